@@ -2,7 +2,6 @@
 
 #include "engineering/design_load.h"
 #include "model/data_model.h"
-#include "platform/state_reset.h"
 #include "model/program_state.h"
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
@@ -12,11 +11,8 @@
 
 namespace velmo::zuded {
 
-bool u1_is_berekend = false;
-
 namespace {
 constexpr int module_zuded = 1;
-const platform::StateReset berekend_reset{[] { u1_is_berekend = false; }};
 } // namespace
 
 bool bereken_velmou1()

@@ -5,10 +5,9 @@
 // current, and the sizing of the zuded end to end (checks, capacity, grouping, voltage drop,
 // short-circuit protection with the fault currents of each candidate size, final results);
 // the results stay in the records for the window to show.
-namespace velmo::zuded {
+#include "zuded/velmou1_state.h"
 
-// The window shows calculated results (cleared when the records change under it).
-extern bool u1_is_berekend;
+namespace velmo::zuded {
 
 // False when a step stopped the calculation (the step told the user why).
 bool bereken_velmou1();

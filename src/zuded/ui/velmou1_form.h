@@ -40,8 +40,7 @@ public:
     // Colours the panels by kind; all grey at display level 0 or with the grey option.
     void set_kleuren_vande_panelen_u1();
 
-private:
-    // Small helpers over the named controls.
+    // Small helpers over the named controls, shared with the hint setters.
     void vis(const char *name, bool visible);
     bool shown(const char *name) const;
     void set_text(const char *name, const QString &text);
@@ -51,6 +50,7 @@ private:
     // The items of a choice box, keeping its text.
     void set_items(const char *name, const QStringList &items);
 
+private:
     void calculate();
     // The calculated size, device and voltage drop in the result rows.
     void toon_resultaten();
