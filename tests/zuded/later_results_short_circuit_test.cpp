@@ -73,6 +73,31 @@ TEST_F(LaterResults, MotorStartDipNotApplicableOrTooLarge)
     EXPECT_TRUE(user->messages().back().line2.contains(QStringLiteral("The mains voltage decreases ")));
 }
 
+// The warning comes when the supply point's dip and the zuded's own drop at the start pass
+// 24.999 %: at 25 % in all, not at 24.998 %.
+TEST_F(LaterResults, MotorStartWarningThreshold)
+{
+    Feeder f;
+    f.circuit = 10;
+    f.kw = 15;
+    feeder(f);
+    calculate();
+    toon_aanloopdip_groep(run, display);
+    const double dip = run.waarden.aanloop.dip;
+    ASSERT_GT(dip, 0);
+    ASSERT_LT(dip, 20);
+    for (const double total : {24.998, 25.0}) {
+        SCOPED_TRACE(total);
+        K().du_over_velmo_tijdens_motor_start = total - dip;
+        if (total > 24.999)
+            user->answer_message(1, QStringLiteral("Beware that the voltage decreases significantly"));
+        const std::size_t before = user->messages().size();
+        toon_aanloopdip_groep(run, display);
+        EXPECT_DOUBLE_EQ(run.waarden.aanloop.dip, dip);
+        EXPECT_EQ(user->messages().size(), before + (total > 24.999 ? 1 : 0));
+    }
+}
+
 struct BreakingCase {
     const char *name;
     bool feedback;           // motor feedback and supply-voltage tolerance included
