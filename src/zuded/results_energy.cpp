@@ -37,8 +37,7 @@ void meld_flikkering()
                                   "Motorstart eine Aufleuchten in der Beleuchtung!"));
     m.set_captions(0, QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"));
     m.focus = 2;
-    if (services::boodschap(m) == 7)
-        model::zet_getoond(model::NoticeFlag::getoond_flikkering_in_verlichting, 1);
+    model::toon_melding(model::NoticeFlag::getoond_flikkering_in_verlichting, m);
 }
 
 // The smallest transformer, generators and UPS that can supply the load and its start.
@@ -59,8 +58,7 @@ void toon_minimale_voeding(const model::lijst1 &b, const model::lijst5 &s, Voedi
     pt = std::max(p, pt);
     v.transformator_kVA = pt / 1000;
     if (g.lichtaanwezig_transformator && engineering::trafomodule_is_verbonden(1)
-        && v.transformator_kVA > model::data_model().rail.kVA_trafo + 0.0001
-        && model::getoond(model::NoticeFlag::getoond_flikkering_in_verlichting) == 0)
+        && v.transformator_kVA > model::data_model().rail.kVA_trafo + 0.0001)
         meld_flikkering();
     toon_detail(display, QStringLiteral("E_min_transformer_nodig"), getal(v.transformator_kVA, f1101));
 
