@@ -33,6 +33,11 @@ void AfgaandDisplay::hint(Venster venster, const QString &control, const QString
     windows_[int(venster)][control].hint = value;
 }
 
+void AfgaandDisplay::colour(Venster venster, const QString &control, int value)
+{
+    windows_[int(venster)][control].colour = value;
+}
+
 QString AfgaandDisplay::text_of(Venster venster, const QString &control) const
 {
     const auto &window = windows_[int(venster)];

@@ -23,6 +23,7 @@ struct ControlWaarde {
     std::optional<bool> enabled;
     std::optional<int> width;       // design pixels (the criterion bar)
     std::optional<QString> hint;    // tooltip
+    std::optional<int> colour;      // background, as the colour settings hold it (0xBBGGRR)
 };
 
 class AfgaandDisplay {
@@ -32,6 +33,7 @@ public:
     void enabled(Venster venster, const QString &control, bool value);
     void width(Venster venster, const QString &control, int value);
     void hint(Venster venster, const QString &control, const QString &value);
+    void colour(Venster venster, const QString &control, int value);
 
     // The text written to a control, or an empty text when none was.
     QString text_of(Venster venster, const QString &control) const;

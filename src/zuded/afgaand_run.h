@@ -1,6 +1,8 @@
 #pragma once
 // The state of one run of the single-zuded calculation, shared by the driver and the result
 // groups it runs (a record of the call, not a global).
+#include "zuded/energy_results.h"
+
 #include <QString>
 
 namespace velmo::zuded {
@@ -18,6 +20,7 @@ struct AfgaandRun {
     double belasting_kw = 0;          // the load's power (a motor: the chosen standard power)
     double elektrisch_kw = 0;         // the electrical input power
     int ranknr = 0;                   // position in the upstream device's size range
+    AfgaandWaarden waarden;           // numbers of the later result groups
 };
 
 } // namespace velmo::zuded

@@ -1,10 +1,198 @@
+// The supply-and-energy group: the smallest supplies that can start the load, the currents,
+// drops and laying factors of the detail window, and the zuded's energy loss with its costs
+// and CO2 emission.
 #include "zuded/results_energy.h"
+
+#include "engineering/circuit_kind.h"
+#include "engineering/coupling_state.h"
+#include "engineering/electrical_formulas.h"
+#include "engineering/motor_starting.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "services/boodschap.h"
+#include "sizing/impedance.h"
+#include "zuded/energy_hint.h"
+#include "zuded/impedance_display.h"
+#include "zuded/result_text.h"
+#include "zuded/velmou1_state.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmo::zuded {
 
-void toon_voeding_energie_groep(AfgaandRun &, AfgaandDisplay &) {}
-void toon_aanloopdip_groep(AfgaandRun &, AfgaandDisplay &) {}
-void toon_kortsluitvastheid_groep(AfgaandRun &, AfgaandDisplay &) {}
-void toon_hoogspanning_groep(AfgaandRun &, AfgaandDisplay &, bool) {}
+namespace {
+
+// The start of the motor will make the lights flicker: the transformer is too small for it.
+void meld_flikkering()
+{
+    services::Boodschap m;
+    m.kind = services::soort_waarschuwing;
+    m.set_lines(0, QStringLiteral("De motorstartstroom in combinatie met de grootte van de transformator, zal tijdens het "
+                                  "starten van de motor een knippering in de verlichting te zien geven!"));
+    m.set_lines(1, QStringLiteral("The starting current in relation to the transformer, will during motorstart, be "
+                                  "visible by a flicker in the lighting installation!"));
+    m.set_lines(2, QStringLiteral("Die Größe vom Motoranlaufstrom, in Bezug auf den Transformator, verursacht beim "
+                                  "Motorstart eine Aufleuchten in der Beleuchtung!"));
+    m.set_captions(0, QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"));
+    m.focus = 2;
+    model::toon_melding(model::NoticeFlag::getoond_flikkering_in_verlichting, m);
+}
+
+// The smallest transformer, generators and UPS that can supply the load and its start.
+void toon_minimale_voeding(const model::lijst1 &b, const model::lijst5 &s, VoedingEnergieWaarden &v,
+                           AfgaandDisplay &display)
+{
+    const model::ProgramState &g = model::program_state();
+    const bool motor = engineering::is_motor(s);
+    const double i = b.nom_stroom;
+    const double p = b.fasen_is_3 ? i * b.Unet * engineering::wortel3 : i * b.Unet;  // VA
+    const double ratio = v.aanloopverhouding;
+    v.vermogen_kVA = p / 1000;
+    toon_detail(display, QStringLiteral("E_min_powersupply"), getal(v.vermogen_kVA, f1001));
+
+    double pt = p;
+    if (motor)
+        pt = g.lichtaanwezig_transformator ? p * ratio : p * ratio / 2;
+    pt = std::max(p, pt);
+    v.transformator_kVA = pt / 1000;
+    if (g.lichtaanwezig_transformator && engineering::trafomodule_is_verbonden(1)
+        && v.transformator_kVA > model::data_model().rail.kVA_trafo + 0.0001)
+        meld_flikkering();
+    toon_detail(display, QStringLiteral("E_min_transformer_nodig"), getal(v.transformator_kVA, f1101));
+
+    v.generator_kVA = (motor ? (g.lichtaanwezig_generatordiesel ? p * ratio : p * ratio / 2) : p) / 1000;
+    toon_detail(display, QStringLiteral("E_min_generator_nodig"), getal(v.generator_kVA, f1101));
+    v.turbogenerator_kVA = (motor ? p * 3 * ratio : p) / 1000;
+    toon_detail(display, QStringLiteral("E_min_generatorturbo_nodig"), getal(v.turbogenerator_kVA, f1101));
+    v.ups_kVA = (motor && !g.UPS_mag_in_overload_tijdens_start ? p * ratio : p) / 1000;
+    toon_detail(display, QStringLiteral("E_min_UPS_nodig"), getal(v.ups_kVA, f1101));
+}
+
+// A short-circuit current in A below 99.9 A, else in kA; in quotes when the short-circuit
+// calculation is switched off (the value is then not a calculated one).
+void toon_kortsluitstroom(AfgaandDisplay &display, double stroom, const QString &eenheid_label, const QString &veld,
+                          bool tussen_quotes)
+{
+    const bool ampere = stroom < 99.9;
+    toon_detail(display, eenheid_label, ampere ? QStringLiteral("A") : QStringLiteral("kA"));
+    QString text = getal(ampere ? stroom : stroom / 1000, f1001);
+    if (tussen_quotes)
+        text = QLatin1Char('\'') + text + QLatin1Char('\'');
+    toon_detail(display, veld, text);
+}
+
+void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, const model::lijst5 &s,
+                              const VoedingEnergieWaarden &v, AfgaandDisplay &display)
+{
+    const double i = b.nom_stroom;
+    toon_detail(display, QStringLiteral("E_resultaat_stroom_in"), getal(i, f1001));
+    if (engineering::is_motor(s)) {
+        if (auto t = nl_en_de(QStringLiteral("Startstroom (x "), QStringLiteral("Startingcurrent (x "),
+                              QStringLiteral("Startstrom (x "))) {
+            toon_detail(display, QStringLiteral("Label042"), *t + str_vast(v.aanloopverhouding, 4, 1) + QStringLiteral(" In)"));
+        }
+        toon_detail(display, QStringLiteral("E_resultaat_stroom_ia"), getal(v.aanloopstroom, f1001));
+    } else {
+        if (auto t = nl_en_de(QStringLiteral("Start stroom "), QStringLiteral("Starting current "),
+                              QStringLiteral("Startstrom ")))
+            toon_detail(display, QStringLiteral("Label042"), *t);
+        for (const char *veld : {"E_resultaat_stroom_ia", "E_aanloop_spanningsdaling_voedingspunt",
+                                 "E_resultaat_du_velmo_aanloop"})
+            toon_detail(display, QString::fromLatin1(veld), streepje_lang);
+    }
+    toon_detail(display, QStringLiteral("E_resultaat_stroom_izb"), getal(k.iz_velmo_tabelA52_legfactoren, f1001));
+    toon_detail(display, QStringLiteral("E_resultaat_stroom_iz"), getal(k.iz_velmo_tabelA52_config_en_legfaktoren, f1001));
+
+    toon_kortsluitstroom(display, b.kortsluitstroom_min, QStringLiteral("L_Ik_min3"),
+                         QStringLiteral("E_resultaat_stroom_Ik_min"), b.doeGeenKortsluitberekening);
+    toon_kortsluitstroom(display, b.kortsluitstroom_max, QStringLiteral("L_Ik_max3"),
+                         QStringLiteral("E_resultaat_stroom_ik_max"), b.doeGeenKortsluitberekening);
+
+    const std::pair<const char *, double> velden[] = {
+        {"E_resultaat_du_velmo", k.du_over_velmo},
+        {"E_resultaat_du_velmo_kortsluiting", k.du_over_velmo_tijdens_kortsluiting},
+        {"E_legfactor_grondweerstand", k.f_grondweerstand},
+        {"E_legfactor_gronddiepte", k.f_gronddiepte},
+        {"E_legfactor_omgevingstemp", k.f_omgevingstemp},
+        {"E_legfactor_velmosnaastelkaar", k.f_naastelkaar},
+        {"E_Stroom_door_de_nul", k.Stroom_door_de_nul},
+        {"E_Spanning_op_de_nul", k.Spanning_op_de_nul},
+        {"E_In", i},
+        {"E_du", k.du_over_velmo},
+    };
+    for (const auto &[veld, waarde] : velden)
+        toon_detail(display, QString::fromLatin1(veld), getal(waarde, f1001));
+}
+
+// The loss of the phase conductors of route 1 over a year and the years of operation, its
+// cost and CO2 emission, and the zuded's price with its mounting.
+void toon_verliezen(AfgaandRun &run, model::lijst1 &b, const model::lijst2 &k, VoedingEnergieWaarden &v,
+                    AfgaandDisplay &display)
+{
+    const model::ProgramState &g = model::program_state();
+    double r = 0, xl = 0, xc = 0, loss = 0;
+    sizing::bepaal_impedantie(1, 0, QString(), sizing::geleider_fase, k.doorsnedenr, k.parallel, k.lengte,
+                              k.zlk_adertemp, r, xl, xc, loss, k, b, 97767, run.stop);
+    toon_impedanties(b.nom_stroom, b, k, display);
+    v.R = r;
+    const double n = b.fasen_is_3 ? 3 : 2;
+    const double ic = stroom_incl_capacitieve_lekstroom_u1;
+    const double h = b.bedrijfs_uren;
+    const double y = b.bedrijfs_uren_jaren;
+    const double i_last = ic * b.werkelijke_werktuig_belasting / 100;
+    v.W_vol = ic * ic * r * n;
+    v.W = i_last * i_last * r * n;
+    v.kwh_per_jaar = v.W / 1000 * h;
+    v.kosten_per_jaar = v.W * h * g.kwh_tarief / 1000;
+    v.kosten_over_jaren = v.kosten_per_jaar * y;
+    v.co2_ton_per_jaar = v.kwh_per_jaar * g.CO2_kg_per_kWh / 1000;
+    v.co2_kton_over_jaren = v.kwh_per_jaar * y * g.CO2_kg_per_kWh / 1000000;
+    v.mwh_over_jaren = v.kwh_per_jaar * y / 1000;
+
+    toon_detail(display, QStringLiteral("E_W_loss"), getal(v.W, f0101));
+    toon_detail(display, QStringLiteral("E_kwh_loss"), getal(v.kwh_per_jaar, f0101));
+    toon_detail(display, QStringLiteral("E_f_loss"), getal(v.kosten_per_jaar, f0101));
+    toon_detail(display, QStringLiteral("E_f_loss_years"), getal(v.kosten_over_jaren, f0101));
+    toon_detail(display, QStringLiteral("E_CO2footprint"), getal(v.co2_ton_per_jaar, f0001));
+    toon_detail(display, QStringLiteral("E_resultaat_netto_prijs"), getal(k.netto_prijs, f0101));
+    toon_detail(display, QStringLiteral("E_resultaat_montage_tijd"), getal(k.montage_tijd, f0101));
+    toon_detail(display, QStringLiteral("E_resultaat_prijs_plus_montage"),
+           getal(k.netto_prijs + k.montage_tijd * g.prijsmontageuur, f0101));
+
+    // Emission and consumption over the years; per invested unit only with a price.
+    std::optional<QString> hint;
+    if (k.netto_prijs > 0.001) {
+        display.text(Venster::velmou1, QStringLiteral("E_CO2kWh"),
+                     getal(v.co2_kton_over_jaren, f0001) + QStringLiteral(" / ") + getal(v.mwh_over_jaren, f0000));
+        const QString jaren = QString::number(std::nearbyint(y), 'f', 0);
+        if (auto t = nl_en_de(jaren + QStringLiteral(" j"), jaren + QStringLiteral(" y"), jaren + QStringLiteral(" J")))
+            display.text(Venster::velmou1, QStringLiteral("L_CO2kWh2"), *t);
+        hint = co2_hint(v.W, h, y, k.netto_prijs, g.CO2_kg_per_kWh);
+    } else {
+        hint = co2_hint_zonder_prijs();
+    }
+    if (hint)
+        display.hint(Venster::velmou1, QStringLiteral("E_CO2kWh"), *hint);
+}
+
+} // namespace
+
+void toon_voeding_energie_groep(AfgaandRun &run, AfgaandDisplay &display)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    const model::lijst2 &k = m.zlk_afgaand;
+    const model::lijst5 &s = m.schakeling_afgaand;
+    VoedingEnergieWaarden &v = run.waarden.voeding;
+    v = {};
+    v.aanloopstroom = engineering::motor_aanloopstroom(4036, s, b);
+    // A design current of 0 has no starting ratio (rather than an infinite one).
+    v.aanloopverhouding = b.nom_stroom > 0 ? v.aanloopstroom / b.nom_stroom : 0;
+    toon_minimale_voeding(b, s, v, display);
+    toon_stromen_en_dalingen(b, k, s, v, display);
+    toon_verliezen(run, b, k, v, display);
+}
 
 } // namespace velmo::zuded

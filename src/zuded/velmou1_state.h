@@ -5,4 +5,8 @@ namespace velmo::zuded {
 // The results shown belong to the current inputs (cleared when the records change under them).
 extern bool u1_is_berekend;
 
+// The design current of the last calculation combined with the capacitive leakage current of
+// the chosen zuded, in A (the current the zuded really carries; the energy loss is taken at it).
+extern double stroom_incl_capacitieve_lekstroom_u1;
+
 } // namespace velmo::zuded

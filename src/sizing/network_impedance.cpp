@@ -1,0 +1,19 @@
+#include "sizing/network_impedance.h"
+
+#include "model/data_model.h"
+#include "sizing/short_circuit_extremes.h"
+
+namespace velmo::sizing {
+
+double bereken_z_uit_MVA(int &mva)
+{
+    const model::DataModel &m = model::data_model();
+    if (mva < 1)
+        mva = m.rail.netvermogen_mva_max;
+    if (mva < 1)
+        mva = 250;
+    const double u = m.basis_geg_MS.Unet;
+    return nauwkeurigheidnetspanningverrekenen(true, m.basis_geg_MS, u * u / (double(mva) * 1e6));
+}
+
+} // namespace velmo::sizing

@@ -1,0 +1,193 @@
+// The short-circuit-strength group: the short-circuit current the zuded's device must be able
+// to break at its own place, and the dip of the supply during a short circuit at the zuded's end.
+#include "zuded/results_energy.h"
+
+#include "engineering/coupling_state.h"
+#include "engineering/electrical_formulas.h"
+#include "model/arc_flash_records.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "model/veiligheidtype_lookup.h"
+#include "services/boodschap.h"
+#include "services/words.h"
+#include "sizing/breaking_capacity.h"
+#include "sizing/current_limiting.h"
+#include "sizing/short_circuit_extremes.h"
+#include "sizing/transformer_limiting.h"
+#include "zuded/result_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::zuded {
+
+namespace {
+
+constexpr int grijs = 0xB0B0B0;
+
+const QString veld_icu = QStringLiteral("E_veiligheid_Icu");
+
+// The upstream device lowers the current: a current-limiting upstream breaker caps it at its
+// limiting setting; otherwise cascading with it lets through what its curve lets through.
+void begrens_door_voorbev(model::lijst1 &b, const model::lijst5 &s, model::lijst5 &sv, double &ik)
+{
+    if (sv.limiterend >= 2 && model::is_automaat(sv)) {
+        // The cap is the rating times the limiting setting (× In), as the engine limits it.
+        ik = std::min(ik, sv.zekering * sv.limiterend_instelling);
+        return;
+    }
+    if (s.filiatie != 1)
+        return;
+    sv.filiatie = 1;
+    const auto flag = model::NoticeFlag::getoond_limiterend_van_voorbeveiliging_heeft_Ik_omlaaggebracht;
+    int shown = model::getoond(flag);
+    sizing::check_veiligheid_is_limiting(
+        1, 0, QString(), ik, b, sv, true,
+        QStringLiteral("De door u actief gestelde limiterende eigenschap van de voorliggende beveiliging heeft het "
+                       "kortsluitvermogen omlaag gebracht van"),
+        QStringLiteral("The limiting property of the upstreams protection device, set by you, has reduced the "
+                       "short-circuit power from"),
+        QStringLiteral("Die von Ihnen eingestellte limitierende Eigenschaft des vorliegenden Schutzes die "
+                       "Kurzschlussleistung von"),
+        shown);
+    model::zet_getoond(flag, shown);
+}
+
+// Supply given by its short-circuit current: the current over the supply path up to the
+// zuded (kA).
+double kortsluitvastheid_uit_voeding(AfgaandRun &run, model::lijst1 &b, model::lijst5 &s, model::lijst5 &sv)
+{
+    const double r = run.waarden.aanloop.R_voeding, x = run.waarden.aanloop.X_voeding;
+    const double z = std::hypot(r, x);
+    // No impedance in front of the device gives no finite current: the value stays unknown.
+    double ik = 0;
+    if (z > 0)
+        ik = b.fasen_is_3 ? b.Unet / engineering::wortel3 / z : b.Unet / z / 2;
+    if (s.stepup.bevlgng_is_prim_op_stepup)
+        ik *= s.stepup.overzet;
+    if (sv.selektiviteit >= 1)
+        begrens_door_voorbev(b, s, sv, ik);
+    ik /= 1000;
+    ik = sizing::nauwkeurigheidnetspanningverrekenen(true, b, ik);
+    if (b.incl_terugwerking_en_nauwkeurigheidspanning)
+        ik += s.zekering * model::program_state().terugwerking / 1000;
+    s.kortsluitvastheid_automaat = ik * 1000;
+    s.kortsluitvastheid_automaat_R = r;
+    s.kortsluitvastheid_automaat_X = x;
+    return ik;
+}
+
+// Fed by the transformer module: the largest current at the device from the station, taken
+// three-phase AC without a step-up, after the station's own current-limiting devices (kA).
+double kortsluitvastheid_uit_trafomodule(model::lijst1 &b, const model::lijst2 &k, model::lijst5 &s)
+{
+    const double overzet = s.stepup.overzet;
+    const bool ac = b.acdc_is_ac, drie = b.fasen_is_3;
+    s.stepup.overzet = 1;
+    b.acdc_is_ac = true;
+    b.fasen_is_3 = true;
+    double r = 0, x = 0;
+    s.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
+        1, 0, 0, 0, r, x, b.nom_stroom, b, k, s, model::program_state().trafomodule_verbonden_afgaand, true, 33311);
+    sizing::check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(1, 0, QString(),
+                                                                             s.kortsluitvastheid_automaat);
+    s.stepup.overzet = overzet;
+    b.acdc_is_ac = ac;
+    b.fasen_is_3 = drie;
+    s.kortsluitvastheid_automaat_R = r;
+    s.kortsluitvastheid_automaat_X = x;
+    return s.kortsluitvastheid_automaat / 1000;
+}
+
+void meld_dip_fout(double icu, double ik_max, bool gevoed_door_trafo)
+{
+    const QString a = getal(icu, f0000), b = getal(ik_max, f0000);
+    const QString r = QStringLiteral("\r");
+    const QString inspring = QStringLiteral("                               ");
+    services::Boodschap m;
+    m.kind = services::soort_waarschuwing;
+    m.set_lines(0,
+                QStringLiteral("Programma fout in berekenen kortsluitvastheid beveiligingstoestel. ")
+                    + (gevoed_door_trafo ? QStringLiteral("Wellicht omdat de transformator te klein is.") : QString()),
+                QStringLiteral("Berekende waarden: kortsluitvastheid beveiligingstoestel = ") + a + QStringLiteral(" A, ") + r
+                    + inspring + QStringLiteral("maximale kortsluitstroom = ") + b + QStringLiteral(" A."));
+    m.set_lines(1,
+                QStringLiteral("Program error in calculating the short-circuit strength of the protection device. ")
+                    + (gevoed_door_trafo ? QStringLiteral("Perhaps because the transformer is too small.") : QString()),
+                QStringLiteral("Calculated values: short-circuit strength protection device = ") + a + QStringLiteral(" A, ")
+                    + r + inspring + QStringLiteral("maximum short-circuit current = ") + b + QStringLiteral(" A."));
+    m.set_lines(2,
+                QStringLiteral("Programmfehler bei der Berechnung der Kurzschlussfestigkeit der Schutzeinrichtung. ")
+                    + (gevoed_door_trafo ? QStringLiteral("Vielleicht weil der Transformator zu klein ist.") : QString()),
+                QStringLiteral("Berechnete Werte: kurzschlussfestigkeit Schutzeinrichtung = ") + a + QStringLiteral(" A, ")
+                    + r + inspring + QStringLiteral("maximaler Kurzschlussstrom = ") + b + QStringLiteral(" A."));
+    services::boodschap(m);
+}
+
+// The supply dips by the share of the supply's own fault current that a fault at the zuded's
+// end draws.
+void toon_voedingsdip(AfgaandRun &run, model::lijst1 &b, const model::lijst5 &s, AfgaandDisplay &display)
+{
+    const bool gevoed_door_trafo = engineering::trafomodule_is_verbonden(1);
+    QString text;
+    if (s.kortsluitvastheid_automaat > 0.1 && b.kortsluitstroom_max > 0.1) {
+        const double dip = b.kortsluitstroom_max * 100 / s.kortsluitvastheid_automaat;
+        text = getal(dip, f0001);
+        b.kortsluit_spanningsdaling_voeding = dip;
+        run.waarden.kortsluiting.voedingsdip = dip;
+    } else {
+        text = services::fout();
+        b.kortsluit_spanningsdaling_voeding = 0;
+        meld_dip_fout(s.kortsluitvastheid_automaat, b.kortsluitstroom_max, gevoed_door_trafo);
+    }
+    run.waarden.voedingsdip_tekst = text;
+    display.text(Venster::velmou1, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt"), QStringLiteral(" ") + text);
+    display.text(Venster::velmou12, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt"), QStringLiteral(" ") + text);
+    // The extra cables window shows the dip of this run, not one of an earlier run.
+    if (!gevoed_door_trafo)
+        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
+                     QStringLiteral("dU(k) =") + text + QStringLiteral(" %"));
+}
+
+} // namespace
+
+void toon_kortsluitvastheid_groep(AfgaandRun &run, AfgaandDisplay &display)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst5 &s = m.schakeling_afgaand;
+    KortsluitvastheidWaarden &w = run.waarden.kortsluiting;
+    w = {};
+    if (b.doeGeenKortsluitberekening)
+        return;
+    w.berekend = true;
+    const int kleur = model::program_state().Kleur_resultaat_edit;
+    switch (b.keuze_kortsluitvermogen_voeding) {
+    case 0:
+        display.colour(Venster::velmou1, veld_icu, grijs);
+        display.text(Venster::velmou1, veld_icu, services::nvt());
+        model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 0;
+        break;
+    case 1:
+        w.benodigd_kA = kortsluitvastheid_uit_voeding(run, b, s, m.schakeling_voorbev);
+        display.colour(Venster::velmou1, veld_icu, kleur);
+        display.text(Venster::velmou1, veld_icu, getal(w.benodigd_kA, f0001));
+        model::basis_geg_wizard_vlamboog().kortsluitstroom_max = w.benodigd_kA * 1000;
+        toon_voedingsdip(run, b, s, display);
+        break;
+    case 2:
+        if (model::project_globals().r_MS_trafo_generator_MCC_max > 0.00001) {
+            w.benodigd_kA = kortsluitvastheid_uit_trafomodule(b, m.zlk_afgaand, s);
+            display.colour(Venster::velmou1, veld_icu, kleur);
+            display.text(Venster::velmou1, veld_icu, getal(w.benodigd_kA, f0001));
+            model::basis_geg_wizard_vlamboog().kortsluitstroom_max = s.kortsluitvastheid_automaat;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace velmo::zuded

@@ -1,0 +1,117 @@
+// The starting-dip group: the supply path up to the zuded (supply, extra cables, step-up
+// transformer, UPS) with the drops over it, and the voltage dip at the supply point while a
+// motor starts.
+#include "zuded/results_energy.h"
+
+#include "engineering/circuit_kind.h"
+#include "engineering/coupling_state.h"
+#include "engineering/electrical_formulas.h"
+#include "engineering/motor_starting.h"
+#include "engineering/motor_tables.h"
+#include "model/data_model.h"
+#include "services/boodschap.h"
+#include "services/guarded_math.h"
+#include "services/words.h"
+#include "sizing/upstream_impedance.h"
+#include "zuded/result_text.h"
+
+namespace velmo::zuded {
+
+namespace {
+
+// The drops over the supply path go into the zuded record for the report and the windows.
+void bewaar_dalingen(const sizing::BovenstroomseSpanningsverliezen &du, model::lijst2 &k)
+{
+    k.du_over_extravelmo = du.extravelmo;
+    k.du_over_extravelmo_tijdens_motor_start = du.extravelmo_start;
+    k.du_over_extravelmo_tijdens_kortsluiting = du.extravelmo_kortsluiting;
+    k.du_over_stepup = du.stepup;
+    k.du_over_stepup_tijdens_motor_start = du.stepup_start;
+    k.du_over_stepup_tijdens_kortsluiting = du.stepup_kortsluiting;
+    k.du_over_ups = du.ups;
+    k.du_over_ups_tijdens_motor_start = du.ups_start;
+    k.du_over_ups_tijdens_kortsluiting = du.ups_kortsluiting;
+}
+
+// The dip (%) at the supply point when the motor starts, over what the running load already
+// drops there: √3 (three-phase) × (Ia (R cos φs + X sin φs) − I (R cos φ + X sin φ)) / U.
+double dip_bij_aanloop(const model::lijst1 &b, const model::lijst5 &s, double r, double x)
+{
+    if (b.Unet <= 0)
+        return 0;
+    const double ia = engineering::motor_aanloopstroom(4040, s, b);
+    const double cos_s = engineering::cosinus_tijdens_aanloop(b.kW, engineering::is_vsd(s), b.acdc_is_ac);
+    const double sin_s = engineering::sinus_tijdens_aanloop(b.kW, engineering::is_vsd(s), b.acdc_is_ac);
+    const double sin_phi = services::cos_naar_sin(b.cosphi);
+    double dip = ia * 100 * (cos_s * r + sin_s * x) / b.Unet - b.nom_stroom * 100 * (b.cosphi * r + sin_phi * x) / b.Unet;
+    if (b.fasen_is_3)
+        dip *= engineering::wortel3;
+    return dip;
+}
+
+// The supply point and the zuded together drop 25 % or more while the motor starts.
+void meld_grote_dip(double dip, double daling)
+{
+    const QString d = getal(dip, f1001), v = getal(daling, f1001);
+    services::Boodschap m;
+    m.kind = services::soort_waarschuwing;
+    m.set_lines(0, QStringLiteral("Let op de spanningsdaling tijdens het aanlopen. Deze is aan de hoge kant, namelijk:"),
+                QStringLiteral("Het voedingspunt daalt ") + d + QStringLiteral("%, en over de velmo daalt de spanning met ")
+                    + v + QStringLiteral("%."));
+    m.set_lines(1, QStringLiteral("Beware that the voltage decreases significantly during motorstarting, namely: "),
+                QStringLiteral("The mains voltage decreases ") + d + QStringLiteral("%, and over the zuded the voltage lowers ")
+                    + v + QStringLiteral("%."));
+    m.set_lines(2, QStringLiteral("Beachten Sie das die Spannungssenkung während Motoranlauf ziemlich hoh ist, nämlich:"),
+                QStringLiteral("Die Spannung von der Aspeisung senkt ") + d
+                    + QStringLiteral("%, und über das Velmo senkt die Spannung ") + v + QStringLiteral("%."));
+    services::boodschap(m);
+}
+
+} // namespace
+
+void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst2 &k = m.zlk_afgaand;
+    const model::lijst5 &s = m.schakeling_afgaand;
+    const bool gevoed_door_trafo = engineering::trafomodule_is_verbonden(1);
+    AanloopdipWaarden &w = run.waarden.aanloop;
+    w = {};
+
+    display.visible(Venster::velmou14, QStringLiteral("L_extravelmo_dik_genoeg1"), false);
+    if (!gevoed_door_trafo) {
+        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
+                     QStringLiteral("dU(k) =") + run.waarden.voedingsdip_tekst + QStringLiteral(" %"));
+        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2"), QString());
+    }
+
+    // The supply path at the largest current, with the upstream device's breaker when the
+    // upstream device is sized for selectivity without cascading.
+    const bool met_voorbev = m.schakeling_voorbev.selektiviteit >= 1 && s.filiatie < 1;
+    sizing::BovenstroomseSpanningsverliezen du;
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
+        1, 0, QString(), 0.0, 0.0, engineering::is_motor(s), true, w.R_voeding, w.X_voeding, b, k, s,
+        k.du_over_velmo_tijdens_motor_start, du, b.RX_is_standaard, b.RX, met_voorbev, false, true, run.stop);
+    bewaar_dalingen(du, k);
+    display.text(Venster::velmou12, QStringLiteral("E_aanloop_extracabinet"),
+                 getal(k.du_over_extravelmo_tijdens_motor_start, f1001));
+    display.text(Venster::velmou12, QStringLiteral("E_kortsluiting_extracabinet"),
+                 getal(k.du_over_extravelmo_tijdens_kortsluiting, f1001));
+
+    b.aanloop_sp_daling_in_MCC = 0;
+    if (!engineering::is_motor(s))
+        return;
+    const bool driefasen_ac = b.acdc_is_ac && b.fasen_is_3;
+    if ((gevoed_door_trafo && driefasen_ac) || b.keuze_kortsluitvermogen_voeding == 1)
+        w.dip = dip_bij_aanloop(b, s, w.R_voeding, w.X_voeding);
+    b.aanloop_sp_daling_in_MCC = w.dip;
+    display.text(Venster::velmou12, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt"),
+                 w.dip == 0 ? QStringLiteral(" ") + services::nvt() : getal(w.dip, f1001));
+    display.text(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo_aanloop"),
+                 getal(k.du_over_velmo_tijdens_motor_start, f1001));
+    if (w.dip + k.du_over_velmo_tijdens_motor_start > 24.999 && w.dip != 0)
+        meld_grote_dip(w.dip, k.du_over_velmo_tijdens_motor_start);
+}
+
+} // namespace velmo::zuded
