@@ -33,6 +33,16 @@ void AfgaandDisplay::hint(Venster venster, const QString &control, const QString
     windows_[int(venster)][control].hint = value;
 }
 
+void AfgaandDisplay::colour(Venster venster, const QString &control, unsigned rgb)
+{
+    windows_[int(venster)][control].colour = rgb;
+}
+
+ControlWaarde AfgaandDisplay::of(Venster venster, const QString &control) const
+{
+    return windows_[int(venster)].value(control);
+}
+
 QString AfgaandDisplay::text_of(Venster venster, const QString &control) const
 {
     const auto &window = windows_[int(venster)];

@@ -23,6 +23,7 @@ struct ControlWaarde {
     std::optional<bool> enabled;
     std::optional<int> width;       // design pixels (the criterion bar)
     std::optional<QString> hint;    // tooltip
+    std::optional<unsigned> colour; // fill colour as 0xRRGGBB (the cores of the zuded picture)
 };
 
 class AfgaandDisplay {
@@ -32,10 +33,13 @@ public:
     void enabled(Venster venster, const QString &control, bool value);
     void width(Venster venster, const QString &control, int value);
     void hint(Venster venster, const QString &control, const QString &value);
+    void colour(Venster venster, const QString &control, unsigned rgb);
 
     // The text written to a control, or an empty text when none was.
     QString text_of(Venster venster, const QString &control) const;
     bool has(Venster venster, const QString &control) const;
+    // Everything written to a control (all fields empty when nothing was).
+    ControlWaarde of(Venster venster, const QString &control) const;
     const QMap<QString, ControlWaarde> &controls(Venster venster) const;
 
     void clear();
