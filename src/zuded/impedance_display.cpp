@@ -16,10 +16,9 @@ namespace {
 
 constexpr double twee_pi = 6.28318530718;
 
-QString u12_tekst(AfgaandDisplay &display, const char *name, const QString &text)
+void u12_tekst(AfgaandDisplay &display, const char *name, const QString &text)
 {
     display.text(Venster::velmou12, QLatin1String(name), text);
-    return text;
 }
 
 } // namespace
