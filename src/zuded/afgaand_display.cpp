@@ -38,6 +38,11 @@ void AfgaandDisplay::colour(Venster venster, const QString &control, int value)
     windows_[int(venster)][control].colour = value;
 }
 
+ControlWaarde AfgaandDisplay::of(Venster venster, const QString &control) const
+{
+    return windows_[int(venster)].value(control);
+}
+
 QString AfgaandDisplay::text_of(Venster venster, const QString &control) const
 {
     const auto &window = windows_[int(venster)];

@@ -23,7 +23,7 @@ struct ControlWaarde {
     std::optional<bool> enabled;
     std::optional<int> width;       // design pixels (the criterion bar)
     std::optional<QString> hint;    // tooltip
-    std::optional<int> colour;      // background, as the colour settings hold it (0xBBGGRR)
+    std::optional<int> colour;      // background or fill, as the colour settings hold it (0xBBGGRR)
 };
 
 class AfgaandDisplay {
@@ -38,6 +38,8 @@ public:
     // The text written to a control, or an empty text when none was.
     QString text_of(Venster venster, const QString &control) const;
     bool has(Venster venster, const QString &control) const;
+    // Everything written to a control (all fields empty when nothing was).
+    ControlWaarde of(Venster venster, const QString &control) const;
     const QMap<QString, ControlWaarde> &controls(Venster venster) const;
 
     void clear();

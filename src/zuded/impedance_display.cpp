@@ -1,8 +1,122 @@
 #include "zuded/impedance_display.h"
 
+#include "model/data_model.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "zuded/result_placeholders.h"
+#include "zuded/result_sentences.h"
+
+#include <cmath>
+
 namespace velmo::zuded {
 
-double toon_impedanties(double Ib, const model::lijst1 &, const model::lijst2 &, AfgaandDisplay &) { return Ib; }
-void toon_MCC_inbouw_data(AfgaandDisplay &) {}
+namespace {
+
+constexpr double twee_pi = 6.28318530718;
+
+void u12_tekst(AfgaandDisplay &display, const char *name, const QString &text)
+{
+    display.text(Venster::velmou12, QLatin1String(name), text);
+}
+
+} // namespace
+
+double capacitieve_lekstroom(const model::lijst1 &base, const model::lijst2 &zuded)
+{
+    if (!base.acdc_is_ac || zuded.zlk_XC <= 1e-30)
+        return 0;
+    // The charging current of each phase wire is driven by the phase voltage: the line voltage
+    // over √3 in a three-phase circuit, the circuit voltage itself in a single-phase one.
+    const double u0 = base.fasen_is_3 ? base.Unet / std::sqrt(3.0) : double(base.Unet);
+    const double xc = zuded.harmonischen > 0 ? zuded.zlk_XC * (1 + 3.0 * zuded.harmonischen / 100) : zuded.zlk_XC;
+    return u0 / xc;
+}
+
+ImpedantieWaarden bereken_impedanties(double Ib, const model::lijst1 &base, const model::lijst2 &zuded)
+{
+    ImpedantieWaarden w;
+    w.stroom = Ib;
+    if (zuded.doorsnedenr < 1 || Ib < 0.0001)
+        return w;
+    w.gevuld = true;
+    const double p = zuded.parallel;
+    const double f = base.freq;
+    w.R = p * zuded.zlk_R;
+    w.Rn = p * zuded.zlk_Rnul;
+    w.X = zuded.zlk_XL;
+    w.L = f > 0 ? zuded.zlk_XL / (twee_pi * f) * p : 0;
+    w.Xc = zuded.zlk_XC;
+    w.C = w.Xc > 1e-30 && f > 0 && p > 0 ? 1 / (twee_pi * f * w.Xc * p) : 1e38;
+    w.rc_tijd = w.R * w.C;
+    w.lekstroom = capacitieve_lekstroom(base, zuded);
+    if (w.lekstroom > 0)
+        w.stroom = std::sqrt(w.lekstroom * w.lekstroom + Ib * Ib);
+    return w;
+}
+
+double toon_impedanties(double Ib, const model::lijst1 &base, const model::lijst2 &zuded, AfgaandDisplay &display)
+{
+    const ImpedantieWaarden w = bereken_impedanties(Ib, base, zuded);
+    if (w.gevuld) {
+        const model::DataModel &m = model::data_model();
+        const bool milli = w.R < 0.999;
+        const double eenheid = milli ? 1000 : 1;
+        const QString eenheid_tekst = milli ? QStringLiteral("[mΩ]") : QStringLiteral("[Ω]");
+        QString r_tekst = resultaat_getal(w.R * eenheid);
+        QString x_tekst = resultaat_getal(w.X * eenheid);
+        QString l_r = eenheid_tekst;
+        QString l_xl = eenheid_tekst;
+        const auto tweede = [&](double value) { return QLatin1Char('/') + services::double_to_label(value * eenheid, true, true, 0, 0); };
+        if (zuded.dubbele_legwijze) {
+            // The second route has its own laying and so its own impedance.
+            r_tekst += tweede(zuded.parallel * m.zlk_afgaand_r2.zlk_R);
+            x_tekst += tweede(zuded.parallel * m.zlk_afgaand_r2.zlk_XL);
+            l_r += result_text(QStringLiteral("route_12"));
+            l_xl += result_text(QStringLiteral("route_12"));
+        } else if (w.Rn > 0.00001) {
+            r_tekst += tweede(w.Rn);
+            l_r += result_text(QStringLiteral("fase_nul"));
+        }
+        u12_tekst(display, "E_R", r_tekst);
+        u12_tekst(display, "E_XL", x_tekst);
+        u12_tekst(display, "L_R", l_r);
+        u12_tekst(display, "L_XL", l_xl);
+
+        // The frequency scalings use the circuit's own frequency.
+        const double f = m.basis_geg_afgaand.freq;
+        const double u = base.Unet;
+        const bool met_c = w.Xc > 1e-30 && f > 0;
+        const QString geen = streepje();
+        u12_tekst(display, "E_L", resultaat_getal(w.L * 1e6));
+        u12_tekst(display, "E_C", met_c ? resultaat_getal(w.C * 1e9) : geen);
+        u12_tekst(display, "E_ZL50", resultaat_getal(w.X * 1000));
+        u12_tekst(display, "E_ZL1000", f > 0 ? resultaat_getal(1000 / f * w.X * 1000) : geen);
+        u12_tekst(display, "E_ZL1000000", f > 0 ? resultaat_getal(1e6 / f * w.X * 1000) : geen);
+        u12_tekst(display, "E_ZC50", met_c ? resultaat_getal(w.Xc / 1000) : geen);
+        u12_tekst(display, "E_ZC1000", met_c ? resultaat_getal(w.Xc * f / 1000 / 1000) : geen);
+        u12_tekst(display, "E_ZC1000000", met_c ? resultaat_getal(w.Xc * f / 1e6 / 1000) : geen);
+        u12_tekst(display, "E_I50", met_c ? resultaat_getal(u / (2 * w.Xc) * 1000) : geen);
+        u12_tekst(display, "E_I1000", met_c ? resultaat_getal(u / (2 * w.Xc * f / 1000)) : geen);
+        u12_tekst(display, "E_I1000000", met_c ? resultaat_getal(u / (2 * w.Xc * f / 1e6) / 1000) : geen);
+
+        const double t = w.rc_tijd;
+        u12_tekst(display, "E_RC", resultaat_getal(t * 1e9));
+        const auto rc = [](double value, const char *unit) {
+            return QStringLiteral("T= ") + services::double_to_label(value, true, true, 0, 0) + QLatin1String(unit);
+        };
+        u12_tekst(display, "L_rc", t < 1e-7   ? rc(t * 1e9, " [nsec]")
+                             : t < 1e-4 ? rc(t * 1e6, " [usec]")
+                             : t < 0.1  ? rc(t * 1000, " [msec]")
+                                        : rc(t, " [sec]"));
+        u12_tekst(display, "E_adertemp", resultaat_getal(zuded.zlk_adertemp));
+    }
+    const QString lead = result_text(QStringLiteral("stromen_bij_spanning"));
+    if (!lead.isEmpty())
+        u12_tekst(display, "Label337", lead + QString::number(base.Unet) +
+                                     (base.acdc_is_ac ? QStringLiteral(" [VAC]") : QStringLiteral(" [VDC]")));
+    return w.stroom;
+}
 
 } // namespace velmo::zuded

@@ -15,4 +15,13 @@ void toon_kriterium_groep(const AfgaandRun &run, AfgaandDisplay &display);
 void toon_mechanica_groep(AfgaandRun &run, AfgaandDisplay &display);
 void toon_voorbev_groep(const AfgaandRun &run, AfgaandDisplay &display);
 
+// The cross-section text as `E_doorsnede` shows it: one blank in front, one more below 6
+// characters and one more below 9.
+QString doorsnede_veldtekst(const QString &tekst);
+
+// The design width of the criterion bar's background on the zuded window, and the width of
+// the bar for a criterion level in per cent (design pixels).
+inline constexpr int bargraaf_achtergrond_breedte = 120;
+int bargraaf_breedte(int niveau);
+
 } // namespace velmo::zuded

@@ -1,0 +1,13 @@
+#pragma once
+// The program's own sentences and words of the single-zuded result display, in the interface
+// language, from the table result_texts.tsv.
+#include <QString>
+
+namespace velmo::zuded {
+
+// The text of `key` in `language` (0 Dutch .. 5 Italian); empty when the language has none.
+QString result_text(const QString &key, int language);
+// The same in the interface language `taal`.
+QString result_text(const QString &key);
+
+} // namespace velmo::zuded

@@ -1,0 +1,96 @@
+// The criterion, mechanics and upstream-device groups of the single-zuded results.
+#include "zuded/results_load_device.h"
+
+#include "engineering/zuded_dimensions.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "services/number_text.h"
+#include "services/words.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::zuded {
+
+using services::double_to_label;
+
+namespace {
+
+// Earthing resistances that keep a fault at 50 V touch voltage for 30 mA and 300 mA devices.
+constexpr double max_aarding_30mA = 50 / 0.030;
+constexpr double max_aarding_300mA = 50 / 0.300;
+
+} // namespace
+
+int bargraaf_breedte(int niveau)
+{
+    // The bar never runs past its background: a level above 100 % fills it.
+    const double binnen = bargraaf_achtergrond_breedte - 8;
+    return std::max(1, int(std::nearbyint(std::clamp(niveau, 0, 100) * binnen / 100.0)));
+}
+
+void toon_kriterium_groep(const AfgaandRun &, AfgaandDisplay &display)
+{
+    const model::DataModel &m = model::data_model();
+    const model::lijst2 &k = m.zlk_afgaand;
+    const model::lijst5 &s = m.schakeling_afgaand;
+    const model::lijst202 &grens = k.kriteriumgrens;
+    const int niveau = grens.i_keuze == 1   ? grens.thermisch_niveau
+                       : grens.i_keuze == 2 ? grens.kortsluitlengte_niveau
+                       : grens.i_keuze == 3 ? grens.spanningsverlies_niveau
+                                            : 0;
+    display.text(Venster::velmou1, QStringLiteral("E_keuze"), QLatin1Char(' ') + grens.s_keuze);
+    display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), bargraaf_breedte(niveau));
+
+    display.text(Venster::velmou12, QStringLiteral("E_aanraakspanning"),
+                 double_to_label(s.aanraak_veilig_spanning_berekend, true, true, 0, 1));
+    display.text(Venster::velmou12, QStringLiteral("E_afschakeltijd"),
+                 double_to_label(s.aanraak_veilig_toegestanetijd_berekend, true, false, 0, 1));
+    for (const char *name : {"L_max_aardingsweerstand1", "L_max_aardingsweerstand2", "E_max_aardingsweerstand"})
+        display.visible(Venster::velmou12, QLatin1String(name), s.aardlek);
+    if (s.aardlek)
+        display.text(Venster::velmou12, QStringLiteral("E_max_aardingsweerstand"),
+                     double_to_label(max_aarding_30mA, true, false, 0, 0) + QLatin1Char('/') +
+                         double_to_label(max_aarding_300mA, true, false, 0, 0));
+    display.text(Venster::velmou12, QStringLiteral("E_voltage_on_neutral"),
+                 k.nul >= 1 ? double_to_label(k.Spanning_op_de_nul, false, false, 0, 1) : services::nvt());
+}
+
+void toon_mechanica_groep(AfgaandRun &, AfgaandDisplay &display)
+{
+    const model::DataModel &m = model::data_model();
+    const model::lijst1 &b = m.basis_geg_afgaand;
+    const model::lijst2 &k = m.zlk_afgaand;
+    display.text(Venster::velmou12, QStringLiteral("E_trekkracht"),
+                 double_to_label(engineering::velmo_trekkracht(1, 0, QString(), b, k, 4577), true, true, 0, 1));
+    display.text(Venster::velmou12, QStringLiteral("E_velmogewicht"),
+                 double_to_label(engineering::velmo_gewicht(1, 0, QString(), b, k, false), true, true, 0, 1));
+    display.text(Venster::velmou12, QStringLiteral("E_velmogewicht_incl_isolatie"),
+                 double_to_label(engineering::velmo_gewicht(1, 0, QString(), b, k, true), true, true, 0, 1));
+    for (const char *name : {"L_velmogewicht2", "L_velmogewicht_incl_isolatie2", "L_trekkracht2"})
+        display.text(Venster::velmou12, QLatin1String(name), QStringLiteral("kg"));
+}
+
+void toon_voorbev_groep(const AfgaandRun &, AfgaandDisplay &display)
+{
+    const model::DataModel &m = model::data_model();
+    const model::ProgramState &state = model::program_state();
+    const model::lijst5 &sv = m.schakeling_voorbev;
+    const bool trafo_beveiliging = state.afgaande_voorbev_is_trafo_beveiliging;
+    if (sv.zekering > 0.0001 && !(trafo_beveiliging && state.trafomodule_verbonden_afgaand)) {
+        display.text(Venster::velmou1, QStringLiteral("E_zekeringsterkte_voorbev"),
+                     sv.fuse_plus == 0 ? QStringLiteral(">=") + double_to_label(sv.zekering, false, false, 0, 0)
+                                       : double_to_label(sv.zekering, false, false, 0, 1));
+        if (sv.fuse_parallel_ivm_met_fuse_out_of_range > 1) {
+            display.visible(Venster::velmou1, QStringLiteral("L_veiligheid_parallel_ivm_met_fuse_out_of_range"), true);
+            display.visible(Venster::velmou1, QStringLiteral("E_veiligheid_parallel_ivm_met_fuse_out_of_range"), true);
+            display.text(Venster::velmou1, QStringLiteral("E_veiligheid_parallel_ivm_met_fuse_out_of_range"),
+                         services::int_to_label(sv.fuse_parallel_ivm_met_fuse_out_of_range, 0, 1));
+        }
+    } else if (trafo_beveiliging) {
+        display.text(Venster::velmou1, QStringLiteral("E_zekeringsterkte_voorbev"),
+                     QStringLiteral(">=") + double_to_label(m.schakeling_trafo.zekering, false, false, 0, 0));
+    }
+}
+
+} // namespace velmo::zuded
