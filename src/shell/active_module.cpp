@@ -1,8 +1,10 @@
 #include "shell/active_module.h"
 
+#include "model/project_globals.h"
+
 namespace velmo::shell {
 
-int laatste_form_dat_aktief_was = 0;
+int &laatste_form_dat_aktief_was = model::project_globals().laatste_form_dat_aktief_was;
 bool velmou1_is_aktief = false, velmou3_is_aktief = false, velmou4_is_aktief = false, velmou5_is_aktief = false,
      velmou6_is_aktief = false, velmou7_is_aktief = false, velmou8_is_aktief = false, velmou84_is_aktief = false;
 

@@ -8,7 +8,8 @@ namespace velmo::shell {
 // 6 cabinet cooling, 7 miscellaneous, 8 PV array, 12..18 result details on page 0..6,
 // 31, 32, 33, 35 the transformer module's parameter windows, 70..78 miscellaneous on page
 // 0..8, 99 the engineering calculator.
-extern int laatste_form_dat_aktief_was;
+// The project's own value (the project file stores it; the calculations write it).
+extern int &laatste_form_dat_aktief_was;
 
 // The calculation types worked on in this run; at most one is set.
 extern bool velmou1_is_aktief, velmou3_is_aktief, velmou4_is_aktief, velmou5_is_aktief, velmou6_is_aktief,
