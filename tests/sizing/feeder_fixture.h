@@ -116,6 +116,16 @@ protected:
         use_type(gG_D, 16);
     }
 
+    // The test's records become those of the single zuded's place, for the whole calculation.
+    void publish_single_zuded()
+    {
+        model::DataModel &m = model::data_model();
+        m.basis_geg_afgaand = base;
+        m.zlk_afgaand = zuded;
+        m.zlk_afgaand_r2 = route2;
+        m.schakeling_afgaand = device;
+    }
+
     // The smallest size of `table` that carries `current`.
     static double smallest_carrying(const std::map<double, double> &table, double current)
     {

@@ -65,15 +65,7 @@ protected:
         FeederTest::TearDown();
     }
 
-    // The test's records become those of the single zuded's place.
-    void publish()
-    {
-        model::DataModel &m = model::data_model();
-        m.basis_geg_afgaand = base;
-        m.zlk_afgaand = zuded;
-        m.zlk_afgaand_r2 = route2;
-        m.schakeling_afgaand = device;
-    }
+    void publish() { publish_single_zuded(); }
     bool calculate(AfgaandRun &run)
     {
         publish();
