@@ -4,6 +4,7 @@
 #include "model/data_model.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "sizing/active_sizes.h"
 
 namespace velmo::bench {
