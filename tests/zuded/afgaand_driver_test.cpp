@@ -9,7 +9,9 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
 #include "services/startup_state.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/afgaand_hooks.h"
@@ -500,5 +502,29 @@ TEST_F(AfgaandDriverTest, UpstreamBreakerClimbsAboveTheFaultCurrent)
     // And not far above it: the trip's tolerance may cost a size step, not more.
     EXPECT_LE(sv.zekering, 2 * ik / 5);
 }
+
+// Full selectivity against an upstream type whose magnetic trip is delayed becomes the
+// time-delayed (thermal) kind, and the user is told.
+TEST_F(AfgaandDriverTest, DelayedUpstreamTypeLowersFullSelectivity)
+{
+    set_up_feeder(heater);
+    publish();
+    model::DataModel &m = model::data_model();
+    m.basis_geg_voorbev.nom_stroom = 44;
+    model::lijst5 &sv = m.schakeling_voorbev;
+    sv.veiligheidtype_serienr = sizing::testing::mccb;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+    // The shipped list has no such type: a moulded-case breaker's row made delayed for the test.
+    const sizing::testing::TypeRowGuard kept(sv.veiligheidtype_volgnr);
+    model::veiligheidtypen()[sv.veiligheidtype_volgnr].magnvertraagd = 1;
+    sv.selektiviteit = 2;
+    sv.fuse_plus = -1;
+    user->answer_message(platform::ResultFirst, QStringLiteral("The selectivity is thus changed to time delayed."));
+    Bereken_afgaande_velmo(true, QString(), false, false, false);
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages()[0].line1, QStringLiteral("The type backup protection is time delayed in short circuit area."));
+    EXPECT_EQ(sv.selektiviteit, 1);
+}
+
 } // namespace
 } // namespace velmo::zuded
