@@ -1,17 +1,15 @@
 #include "shell/active_module.h"
 
-#include "model/project_globals.h"
+#include "engineering/shared_settings.h"
 
 namespace velmo::shell {
 
-int &laatste_form_dat_aktief_was = model::project_globals().laatste_form_dat_aktief_was;
-bool velmou1_is_aktief = false, velmou3_is_aktief = false, velmou4_is_aktief = false, velmou5_is_aktief = false,
-     velmou6_is_aktief = false, velmou7_is_aktief = false, velmou8_is_aktief = false, velmou84_is_aktief = false;
-
 bool calculation_type_in_use()
 {
-    return velmou1_is_aktief || velmou3_is_aktief || velmou4_is_aktief || velmou5_is_aktief || velmou6_is_aktief
-           || velmou7_is_aktief || velmou8_is_aktief;
+    for (const int type : {1, 3, 4, 5, 6, 7, 8})
+        if (engineering::velmou_is_aktief(type))
+            return true;
+    return false;
 }
 
 } // namespace velmo::shell
