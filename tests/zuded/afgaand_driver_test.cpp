@@ -526,5 +526,31 @@ TEST_F(AfgaandDriverTest, DelayedUpstreamTypeLowersFullSelectivity)
     EXPECT_EQ(sv.selektiviteit, 1);
 }
 
+
+// The motor side of a converter circuit lies behind the supply-side zuded, whose impedance the
+// sizing adds upstream; any other circuit has none.
+TEST_F(AfgaandDriverTest, MotorSideSeesTheSupplySideZuded)
+{
+    model::DataModel &m = model::data_model();
+    set_up_feeder(heater);
+    ASSERT_TRUE(calculate());
+    const double direct = B().kortsluitstroom_max;
+    m.afgaand_is_in_prim_en_sec_fo_R = 0.05;
+    m.afgaand_is_in_prim_en_sec_fo_Xl = 0.01;
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(m.afgaand_is_in_prim_en_sec_fo_R, 0);
+    EXPECT_EQ(m.afgaand_is_in_prim_en_sec_fo_Xl, 0);
+    EXPECT_DOUBLE_EQ(B().kortsluitstroom_max, direct);
+
+    model::program_state().afgaand_is_in_prim_en_sec_fo = 2;
+    m.afgaand_is_in_prim_en_sec_fo_primisberekend = true;
+    m.afgaand_is_in_prim_en_sec_fo_R = 0.05;
+    m.afgaand_is_in_prim_en_sec_fo_Xl = 0.01;
+    EXPECT_TRUE(calculate());
+    EXPECT_DOUBLE_EQ(m.afgaand_is_in_prim_en_sec_fo_R, 0.05);
+    EXPECT_LT(B().kortsluitstroom_max, 0.9 * direct);
+    model::program_state().afgaand_is_in_prim_en_sec_fo = 0;
+}
+
 } // namespace
 } // namespace velmo::zuded
