@@ -1,6 +1,7 @@
 // One typical feeder sized end to end: 30 kW three-phase resistive load, 50 m Cu/XLPE on a
 // tray, gG fuse, fault currents computed from a 10 kA / 6 kA supply point.
 #include "bench_new_project.h"
+#include "bench_typical_feeder.h"
 #include "engineering/design_load.h"
 #include "engineering/new_project_steps.h"
 #include "model/data_folders.h"
@@ -50,27 +51,7 @@ void BM_bepaal_52_53_du_typical_feeder(benchmark::State &state)
     model::lijst2 zuded = m.zlk_afgaand;
     model::lijst2 route2 = m.zlk_afgaand_r2;
     model::lijst5 device = m.schakeling_afgaand;
-    base.Unet = 400;
-    base.freq = 50;
-    base.fasen_is_3 = true;
-    base.acdc_is_ac = true;
-    base.cosphi = 0.99;
-    base.kW = 30;
-    base.stelsel = 1;
-    base.keuze_kortsluitvermogen_voeding = 1;
-    base.kortsluitvermogen_voeding_max = 10;
-    base.kortsluitvermogen_voeding_min = 6;
-    zuded.velmotype_serienr = 100;  // Cu/XLPE
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), zuded, false);
-    sizing::instellen_actieve_doorsneden(zuded);
-    zuded.lengte = 50;
-    zuded.legwijze = 5;
-    zuded.naast_elkaar = 1;
-    zuded.dumax = 5;
-    zuded.max_afstand = 0;
-    device.circuit = 51;
-    device.veiligheidtype_serienr = 1362;  // gG
-    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), device, true);
+    velmo::bench::typical_feeder(base, zuded, device);
     bool stop = false;
     double kw = 0, ekw = 0;
     engineering::kies_belasting(1, 0, QString(), kw, ekw, base, zuded, device, stop);

@@ -15,10 +15,12 @@ using platform::ProgressState;
 
 // The display's state: a new value keeps the error state, and brings back a hidden bar.
 ProgressState shown_state = ProgressState::None;
+int shown_value = 0;
 
 void show(int value, ProgressState state)
 {
     shown_state = state;
+    shown_value = value;
     platform::interaction().set_progress(value, state);
 }
 
@@ -39,6 +41,8 @@ void icontaskbarprograss_update(int percentage)
     if (icontaskbar_delay > 0)
         Delay(icontaskbar_delay);
 }
+
+void icontaskbar_foutstand() { show(shown_value, ProgressState::Error); }
 
 void icontaskbar_gereed_endaarna_pauzestand(bool ready, bool failed)
 {

@@ -14,6 +14,8 @@ void icontaskbar_init(int base, int step, int delay);
 // Shows base + percentage x step (a value above 100 is passed on unchanged), then waits the
 // delay while the window stays alive.
 void icontaskbarprograss_update(int percentage);
+// Shows the value reached in the error state; later values keep that state.
+void icontaskbar_foutstand();
 // Restores the normal cursor; when ready, shows 100 and then the error state when failed,
 // else no progress (the bar disappears).
 void icontaskbar_gereed_endaarna_pauzestand(bool ready, bool failed);

@@ -4,7 +4,7 @@
 #include "model/definition_globals.h"
 #include "model/program_state.h"
 #include "platform/state_reset.h"
-#include "zuded/bereken_velmou1.h"
+#include "zuded/velmou1_state.h"
 
 namespace velmo::zuded {
 

@@ -28,6 +28,22 @@ TEST(TaskbarProgress, ValuesAndStatesOfARun)
     EXPECT_EQ(user->busy(), std::vector<bool>({false, false, false}));
 }
 
+// A run that stops shows the value it reached in the error state, which later values keep
+// until the next run starts.
+TEST(TaskbarProgress, ErrorStateKeepsTheValueReached)
+{
+    velmo::test::ScriptedScope user;
+    icontaskbar_init(0, 1, 0);
+    icontaskbarprograss_update(30);
+    icontaskbar_foutstand();
+    icontaskbarprograss_update(100);
+    icontaskbar_init(0, 1, 0);
+    const std::vector<std::pair<int, ProgressState>> expected = {
+        {0, ProgressState::Normal}, {30, ProgressState::Normal}, {30, ProgressState::Error},
+        {100, ProgressState::Error}, {0, ProgressState::Normal}};
+    EXPECT_EQ(user->progress(), expected);
+}
+
 TEST(TaskbarProgress, ShownInTheMainWindowsStatusBar)
 {
     velmo::platform::QtUserInteraction qt;

@@ -14,7 +14,9 @@
 #include "print/ui/report_print.h"
 #include "services/language.h"
 #include "services/number_text.h"
-#include "zuded/bereken_velmou1.h"
+#include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/velmou1_state.h"
+#include "zuded/ui/afgaand_display_apply.h"
 #include "zuded/ui/supply_diagram.h"
 #include "zuded/ui/velmou1_lists.h"
 
@@ -195,8 +197,9 @@ void Tvelmou1_form::zet_algemeen_op_form()
 
 void Tvelmou1_form::calculate()
 {
-    bereken_velmou1();
+    u1_is_berekend = Bereken_afgaande_velmo(true, QString(), false, false, true);
     zet_alles_u1();
+    toon_afgaand_display(*this, Venster::velmou1);
     toon_resultaten();
 }
 

@@ -10,7 +10,7 @@
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
-#include "zuded/bereken_velmou1.h"
+#include "zuded/velmou1_state.h"
 #include "zuded/fo_sides.h"
 #include "platform/ui/radio_group.h"
 #include "zuded/ui/velmou1_form.h"

@@ -1,0 +1,474 @@
+#include "zuded/bereken_afgaande_velmo.h"
+
+#include "engineering/design_load.h"
+#include "engineering/generator_impedance.h"
+#include "engineering/input_guards.h"
+#include "model/circuit_codes.h"
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/delay.h"
+#include "services/language.h"
+#include "services/startup_state.h"
+#include "services/taskbar_progress.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/overload_rule.h"
+#include "sizing/rating_choice.h"
+#include "sizing/sizing_loop.h"
+#include "zuded/afgaand_display.h"
+#include "zuded/afgaand_hooks.h"
+#include "zuded/impedance_display.h"
+#include "zuded/results_energy.h"
+#include "zuded/results_load_device.h"
+#include "zuded/selectiviteit_afgaand.h"
+#include "zuded/velmou1_state.h"
+
+#include <cmath>
+
+namespace velmo::zuded {
+
+namespace {
+
+constexpr int module_zuded = 1;
+// The value of `escape_vqm` with which a caller asks for a run that calculates nothing.
+constexpr int escape_niet_berekenen = 99;
+// The converter split: the records hold the motor side.
+constexpr int fo_motorzijde = 2;
+
+// Where the run goes on after the calculating steps.
+enum class Vervolg { tonen, gedeeltelijk_tonen, einde };
+
+// A run nested in another (the transformer calculation runs the zuded once more) writes into
+// the display the outer run is filling, so only the outermost run starts it afresh.
+int lopende_runs = 0;
+
+struct Rit {
+    AfgaandRun &run;
+    model::DataModel &m;
+    model::ProgramState &ps;
+    AfgaandDisplay &display;
+
+    void voortgang(int procent) const
+    {
+        if (run.voortgang_tonen)
+            services::icontaskbarprograss_update(procent);
+    }
+    void foutstand() const
+    {
+        if (run.voortgang_tonen)
+            services::icontaskbar_foutstand();
+    }
+};
+
+void nom_stroom_orgs_bewaren(AfgaandRun &run, const model::lijst1 &b)
+{
+    stroom_incl_capacitieve_lekstroom_u1 = b.nom_stroom;
+    run.bewaarde_nom_stroom = b.nom_stroom;
+    run.bewaarde_kw = b.kW;
+    run.orgs_bewaard = true;
+}
+
+void melding_fo_primair_niet_berekend()
+{
+    services::boodschap_nl_en_de(
+        services::soort_fout,
+        QStringLiteral("U heeft ingesteld staan dat zowel de velmo vòòr de freq.omvormer (FO) als achter de FO berekend "
+                       "moeten worden. Het programma probeert momenteel de velmo achter de FO te berekenen."),
+        QStringLiteral("Echter de velmo vòòr de FO is nog niet berekend en dat moet eerst. Lijkt op een programma fout"),
+        QStringLiteral("You have set the program to calculate the zuded before the freq.convertor (FC) as well as behind "
+                       "the VSD. The program is currently trying to calculate the zuded behind the FC."),
+        QStringLiteral("However the zuded before the FC is not yet calculated and must be first. Seems to be a programm "
+                       "error"),
+        QStringLiteral("Sie haben das Programm so eingestellt, dass es sowohl das Velmo vor dem Frequenzumrichter (FU) als "
+                       "auch das Velmo hinter dem FU berechnet. Das Programm versucht jetzt das Velmo hinter dem FU zu "
+                       "berechnen."),
+        QStringLiteral("Das Velmo vor dem FU ist jedoch noch nicht berechnet und muss zuerst berechnet werden. Scheint ein "
+                       "Programmfehler zu sein "));
+}
+
+void melding_stroom_te_klein()
+{
+    services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("program error, afgaande stroom te klein."),
+                                 QString(), QStringLiteral("program error, off going current too small."), QString(),
+                                 QStringLiteral("program error, abzweigende Strom zu wenig."), QString());
+}
+
+// The marker behind the deciding criterion when the capacitive current made the zuded larger.
+QString kap_stroom_marker()
+{
+    switch (services::taal) {
+    case 0: return QStringLiteral("(cap.stroom)");
+    case 1: return QStringLiteral("(cap.current)");
+    case 2: return QStringLiteral("(kap.Strom)");
+    default: return QString();
+    }
+}
+
+void keuze_marker_toevoegen(Rit &r)
+{
+    const QString &marker = r.run.keuze_toevoeging;
+    if (marker.isEmpty())
+        return;
+    const QString tekst = r.display.text_of(Venster::velmou1, QStringLiteral("E_keuze"));
+    if (tekst.endsWith(marker))
+        return;
+    const bool scheiding = !tekst.isEmpty() && !tekst.endsWith(QLatin1Char(' '));
+    r.display.text(Venster::velmou1, QStringLiteral("E_keuze"),
+                   tekst + (scheiding ? QStringLiteral(" ") : QString()) + marker);
+}
+
+// Conductor area of all parallel cables: what the second sizing of a long high-voltage zuded is
+// compared with.
+double totale_doorsnede(const model::lijst2 &k)
+{
+    const auto &mm2 = model::conductor_tables().sizes.mm2AWG;
+    if (k.doorsnedenr < 1 || k.doorsnedenr > model::max_size_nr)
+        return 0;
+    return std::max(k.parallel, 1) * mm2[k.doorsnedenr];
+}
+
+void dimensioneringslus(Rit &r, double r_extra, double x_extra)
+{
+    model::DataModel &m = r.m;
+    ++r.run.dimensioneringen;
+    sizing::bepaal_52_53_du(module_zuded, 0, r.run.vanaf_tekst, r_extra, x_extra, r_extra, x_extra,
+                            m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
+                            m.schakeling_afgaand_r2, r.ps.trafomodule_verbonden_afgaand, true, r.run.stop);
+}
+
+// The supply of a generator load is the generator itself: its fault current from its impedance.
+void generator_als_voeding(model::lijst1 &b, const model::lijst5 &s)
+{
+    b.keuze_kortsluitvermogen_voeding = 1;
+    engineering::bepaal_generator_impedantie(module_zuded, 0, QString(), b, s);
+    const double zg = std::hypot(b.generator_R, b.generator_X);
+    // Without an impedance (the generator's data were refused) the supply keeps its values.
+    if (!(zg > 1e-12))
+        return;
+    const double ik = b.fasen_is_3 ? b.Unet / 1732.0508075688801 / zg : b.Unet / 1000.0 / zg;
+    b.kortsluitvermogen_voeding_max = ik;
+    b.kortsluitvermogen_voeding_min = ik;
+    b.kortsluitvermogen_voeding_max_onbegrensd = ik;
+    b.kortsluitvermogen_voeding_min_onbegrensd = ik;
+}
+
+// One sizing pass: the zuded sized on the design current, then again on the current with its
+// capacitive charging current when it is a long high-voltage zuded.
+bool Bereken_doorsnede_en_kortsluitstroom_afgaande_velmo(Rit &r)
+{
+    model::DataModel &m = r.m;
+    model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst2 &k = m.zlk_afgaand;
+    // Only the motor side of a split converter circuit lies behind the supply-side zuded.
+    if (r.ps.afgaand_is_in_prim_en_sec_fo != fo_motorzijde) {
+        m.afgaand_is_in_prim_en_sec_fo_R = 0;
+        m.afgaand_is_in_prim_en_sec_fo_Xl = 0;
+    }
+    const double r_extra = m.afgaand_is_in_prim_en_sec_fo_R;
+    const double x_extra = m.afgaand_is_in_prim_en_sec_fo_Xl;
+    if (model::is_generator_kw(m.schakeling_afgaand))
+        generator_als_voeding(b, m.schakeling_afgaand);
+    dimensioneringslus(r, r_extra, x_extra);
+    if (!r.run.stop) {
+        r.voortgang(50);
+        const double stroom = toon_impedanties(b.nom_stroom, b, k, r.display);
+        stroom_incl_capacitieve_lekstroom_u1 = stroom;
+        b.nom_stroom = stroom;
+        if (b.Unet > 1000 && k.lengte > 2000) {
+            const double eerste = totale_doorsnede(k);
+            dimensioneringslus(r, r_extra, x_extra);
+            if (!r.run.stop && totale_doorsnede(k) > eerste * (1 + 1e-9)) {
+                r.run.keuze_toevoeging = kap_stroom_marker();
+                keuze_marker_toevoegen(r);
+            }
+        }
+    }
+    if (r.run.stop)
+        r.foutstand();
+    return !r.run.stop;
+}
+
+bool selectiviteit_doet_mee(const Rit &r)
+{
+    return r.ps.afgaand_is_in_prim_en_sec_fo != fo_motorzijde && !r.ps.afgaande_voorbev_is_trafo_beveiliging;
+}
+
+// The transformer calculation of a zuded fed by the transformer module; false stops the run.
+bool transformator_berekenen(Rit &r)
+{
+    if (bereken_transformator(module_zuded, 0, QString(), false, 1, true))
+        return true;
+    r.run.stop = true;
+    return false;
+}
+
+// The wiring calculation of a printing run, before the zuded is sized; the report's wiring
+// section fills it.
+void bedrading_voor_afdruk(Rit &) {}
+
+// The report of a printing run, after the display.
+void rapport_afdrukken(Rit &) {}
+
+// Device in series with the zuded's own device: the smaller I2/1.45 of the two rules the zuded.
+bool serie_beveiliging(Rit &r, double i2_tijd)
+{
+    model::DataModel &m = r.m;
+    model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst5 &s = m.schakeling_afgaand;
+    model::lijst5 &s2 = m.schakeling_afgaand_r2;
+    bool &stop = r.run.stop;
+    const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
+    sizing::bepaal_zekering(module_zuded, 0, QString(), inschakelstroom, b.nom_stroom, s2, b, m.zlk_afgaand,
+                            s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, stop);
+    if (stop)
+        return false;
+    toon_beveiliging_groep(r.run, r.display, true);
+    const double i = sizing::bepaal_I2_div_145(module_zuded, 0, QString(), m.zlk_afgaand, s2, b, 33812, stop);
+    if (stop)
+        return false;
+    s2.I2_div_145 = i;
+    if (s.I2_div_145 > i)
+        s.I2_div_145 = i;
+    s2.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s2, i2_tijd, s2.th_bev, true, false, b,
+                                          s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
+                                          QString(), 20011, 1, false, true, false, stop);
+    return !stop;
+}
+
+// From the load to the sized zuded and its upstream device.
+Vervolg berekenen(Rit &r)
+{
+    AfgaandRun &run = r.run;
+    model::DataModel &m = r.m;
+    model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst2 &k = m.zlk_afgaand;
+    model::lijst5 &s = m.schakeling_afgaand;
+    bool &stop = run.stop;
+
+    if (r.ps.afgaand_is_in_prim_en_sec_fo == fo_motorzijde && !m.afgaand_is_in_prim_en_sec_fo_primisberekend) {
+        melding_fo_primair_niet_berekend();
+        stop = true;
+        return Vervolg::einde;
+    }
+
+    engineering::kies_belasting(module_zuded, 0, QString(), run.belasting_kw, run.elektrisch_kw, b, k, s, stop);
+    nom_stroom_orgs_bewaren(run, b);
+    if (stop)
+        return Vervolg::einde;
+    if (b.nom_stroom < 0.0001) {
+        melding_stroom_te_klein();
+        b.nom_stroom = 1;
+    }
+    // A motor of the standard series is sized on its own current; any other load may be
+    // over-dimensioned by the percentage of the zuded.
+    if (!(model::is_motor(s) && b.motor_is_uit_standaard_reeks) && k.overdimensionering != 0) {
+        const double factor = 1 + k.overdimensionering / 100.0;
+        b.kW *= factor;
+        b.nom_stroom *= factor;
+        run.belasting_kw *= factor;
+        run.elektrisch_kw *= factor;
+    }
+    if (b.acdc_is_ac)
+        engineering::check_arbeidsfactor(module_zuded, 0, b.cosphi, 0);
+    toon_belasting_groep(run, r.display);
+    r.voortgang(10);
+
+    const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
+    sizing::bepaal_zekering(module_zuded, 0, QString(), inschakelstroom, b.nom_stroom, s, b, k, s.stepup.overzet,
+                            s.stepup.bevlgng_is_prim_op_stepup, stop);
+    r.display.text(Venster::velmou1, QStringLiteral("E_keuze"), QLatin1Char(' ') + k.kriteriumgrens.s_keuze);
+    if (stop)
+        return Vervolg::gedeeltelijk_tonen;
+    toon_beveiliging_groep(run, r.display, false);
+    s.I2_div_145 = sizing::bepaal_I2_div_145(module_zuded, 0, QString(), k, s, b, 33811, stop);
+    if (stop)
+        return Vervolg::einde;
+    const double i2_tijd = sizing::tijd_overbelasting_I2_tijd();
+    s.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s, i2_tijd, s.th_bev, true, false, b,
+                                         s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
+                                         QString(), 20011, 1, false, true, false, stop);
+    if (stop)
+        return Vervolg::gedeeltelijk_tonen;
+    if (s.fuse_in_serie && !serie_beveiliging(r, i2_tijd))
+        return Vervolg::gedeeltelijk_tonen;
+    r.voortgang(20);
+    if (run.afdrukmodus)
+        bedrading_voor_afdruk(r);
+    r.voortgang(25);
+
+    // Without a transformer calculation installed, a coupled zuded is sized once on the supply
+    // data its records hold.
+    const bool met_transformator = r.ps.trafomodule_verbonden_afgaand && bereken_transformator_is_geinstalleerd();
+    if (met_transformator) {
+        model::zet_getoond(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11, 0);
+        b.kortsluitstroom_max = 0;
+        if (!transformator_berekenen(r))
+            return Vervolg::einde;
+    }
+    r.voortgang(30);
+    if (!Bereken_doorsnede_en_kortsluitstroom_afgaande_velmo(r))
+        return Vervolg::gedeeltelijk_tonen;
+    if (selectiviteit_doet_mee(r) && m.schakeling_voorbev.selektiviteit >= 1)
+        do_selectiviteit(run);
+    if (met_transformator) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!transformator_berekenen(r))
+                return Vervolg::einde;
+            if (!Bereken_doorsnede_en_kortsluitstroom_afgaande_velmo(r))
+                return Vervolg::gedeeltelijk_tonen;
+            if (selectiviteit_doet_mee(r))
+                do_selectiviteit(run);
+        }
+    } else if (r.ps.voorbev_meetellen_in_kortsluitlengte_afgaand) {
+        // The upstream device's size now counts in this zuded's short-circuit length.
+        Bereken_doorsnede_en_kortsluitstroom_afgaande_velmo(r);
+    }
+    r.voortgang(70);
+    toon_velmo_groep(run, r.display);
+    r.voortgang(75);
+    return Vervolg::tonen;
+}
+
+// The results after the zuded is sized; after a stop only the criterion.
+void tonen(Rit &r)
+{
+    AfgaandRun &run = r.run;
+    model::DataModel &m = r.m;
+    const model::lijst1 &b = m.basis_geg_afgaand;
+    toon_kriterium_groep(run, r.display);
+    keuze_marker_toevoegen(r);
+    if (!run.stop) {
+        toon_mechanica_groep(run, r.display);
+        toon_voorbev_groep(run, r.display);
+        nom_stroom_orgs_terugzetten(run);
+        toon_voeding_energie_groep(run, r.display);
+        if (!run.stop)
+            toon_MCC_inbouw_data(r.display);
+        toon_aanloopdip_groep(run, r.display);
+        r.voortgang(80);
+        if (!b.doeGeenKortsluitberekening)
+            toon_kortsluitvastheid_groep(run, r.display);
+        const bool hoogspanning = !run.stop && b.acdc_is_ac && b.fasen_is_3;
+        toon_hoogspanning_groep(run, r.display, !hoogspanning);
+        model::lijst8 &g = m.grafische_info;
+        g.circuit = m.schakeling_afgaand.circuit;
+        g.stroom = b.nom_stroom;
+        g.zekering = m.schakeling_afgaand.zekering;
+        g.zekering_voorbev = m.schakeling_voorbev.zekering;
+        g.doorsnedenr = m.zlk_afgaand.doorsnedenr;
+        g.parallel = m.zlk_afgaand.parallel;
+        g.du_over_velmo = m.zlk_afgaand.du_over_velmo;
+        r.voortgang(95);
+        if (run.afdrukmodus)
+            rapport_afdrukken(r);
+    }
+    bereken_middels_formules_IEC60287(r.display);
+}
+
+void starten(Rit &r)
+{
+    model::DataModel &m = r.m;
+    model::lijst2 &k = m.zlk_afgaand;
+    m.zlk_afgaand.kriteriumgrens.s_keuze.clear();
+    m.zlk_voorbev.kriteriumgrens.s_keuze.clear();
+    m.basis_geg_voorbev.freq = m.basis_geg_afgaand.freq;
+    m.basis_geg_voorbev.acdc_is_ac = m.basis_geg_afgaand.acdc_is_ac;
+    platform::interaction().set_busy(true);
+    k.kriteriumgrens.motor_niveau = 999;
+    k.kriteriumgrens.thermisch_niveau = 999;
+    k.kriteriumgrens.spanningsverlies_niveau = 999;
+    k.kriteriumgrens.kortsluitlengte_niveau = 999;
+    if (lopende_runs == 1)
+        r.display.clear();
+    toon_reset_groep(r.display);
+    m.schakeling_voorbev.zekering = 0;
+    model::lijst5 &s = m.schakeling_afgaand;
+    s.kortsluitvastheid_automaat = 0;
+    s.kortsluitvastheid_automaat_R = 0;
+    s.kortsluitvastheid_automaat_X = 0;
+    r.run.stop = false;
+    services::escape_vqm = 0;
+}
+
+void afsluiten(Rit &r, bool &resultaat)
+{
+    AfgaandRun &run = r.run;
+    nom_stroom_orgs_terugzetten(run);
+    resultaat = !run.stop;
+    int &laatste = model::project_globals().laatste_form_dat_aktief_was;
+    if (run.venster_actief)
+        laatste = 1;
+    const int pagina = detailvenster_open_pagina();
+    if (pagina >= 0)
+        laatste = 12 + pagina;
+    if (run.stop) {
+        services::escape_vqm = 1;
+        resultaat = false;
+        r.foutstand();
+    }
+    r.voortgang(100);
+    platform::interaction().set_busy(false);
+}
+
+} // namespace
+
+void nom_stroom_orgs_terugzetten(const AfgaandRun &run)
+{
+    // Before the load step saved them there is nothing to put back.
+    if (!run.orgs_bewaard)
+        return;
+    model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    b.nom_stroom = run.bewaarde_nom_stroom;
+    b.kW = run.bewaarde_kw;
+}
+
+void bereken_middels_formules_IEC60287(AfgaandDisplay &display)
+{
+    display.text(Venster::velmou1, QStringLiteral("L_IEC60287"), QString());
+}
+
+bool Bereken_afgaande_velmo(AfgaandRun &run)
+{
+    struct Diepte {
+        Diepte() { ++lopende_runs; }
+        ~Diepte() { --lopende_runs; }
+    } diepte;
+    Rit r{run, model::data_model(), model::program_state(), afgaand_display()};
+    bool resultaat = true;
+    // The wait lets the window show that a calculation runs; the silent runs (many in a row,
+    // or without a window) have nothing to show.
+    if (run.voortgang_tonen)
+        services::Delay(100);
+    platform::interaction().set_busy(true);
+    if (run.voortgang_tonen) {
+        services::icontaskbar_init(0, 1, 0);
+        r.voortgang(5);
+    }
+    // A caller that wants nothing calculated gets its records back untouched.
+    if (services::escape_vqm != escape_niet_berekenen) {
+        starten(r);
+        if (berekenen(r) != Vervolg::einde)
+            tonen(r);
+    }
+    afsluiten(r, resultaat);
+    return resultaat;
+}
+
+bool Bereken_afgaande_velmo(bool venster_actief, const QString &vanaf_tekst, bool afdrukmodus, bool als_velmoblad,
+                            bool voortgang_tonen)
+{
+    AfgaandRun run;
+    run.venster_actief = venster_actief;
+    run.vanaf_tekst = vanaf_tekst;
+    run.afdrukmodus = afdrukmodus;
+    run.als_velmoblad = als_velmoblad;
+    run.voortgang_tonen = voortgang_tonen;
+    return Bereken_afgaande_velmo(run);
+}
+
+} // namespace velmo::zuded

@@ -1,0 +1,207 @@
+#include "zuded/selectiviteit_afgaand.h"
+
+#include "engineering/motor_starting.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "services/boodschap.h"
+#include "sizing/cabinet_derating.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/rating_choice.h"
+#include "sizing/rating_rank.h"
+#include "sizing/selectivity.h"
+#include "zuded/bereken_afgaande_velmo.h"
+
+#include <algorithm>
+
+namespace velmo::zuded {
+
+namespace {
+
+constexpr int module_selectiviteit = 1;
+constexpr int context_selectiviteit = 11;
+// Selectivity kinds of the upstream device.
+constexpr int selectief_thermisch = 1;
+constexpr int selectief_volledig = 2;
+constexpr int selectief_im_vertraagd = 3;
+constexpr int selectief_ir_im_vertraagd = 5;
+// A type whose sizes start at the first of its range (its high-voltage entry).
+constexpr int hspanning_vanaf_eerste = 10;
+
+void melding_voorbev_tijdvertraagd()
+{
+    services::boodschap_nl_en_de(services::soort_info,
+                                 QStringLiteral("Het type voorbeveiliging is tijdvertraagd in het kortsluitgebied."),
+                                 QStringLiteral("De selectiviteit wordt daarom gewijzigd naar tijdvertraagd."),
+                                 QStringLiteral("The type backup protection is time delayed in short circuit area."),
+                                 QStringLiteral("The selectivity is thus changed to time delayed."),
+                                 QStringLiteral("Der Typ Vorsicherung ist zeitverzögert im Kurzschlussgebiet."),
+                                 QStringLiteral("Die Selektivität wird deshalb jetzt auf zeitverzögert eingestellt."));
+}
+
+struct Apparaten {
+    model::lijst1 &b;
+    model::lijst2 &k;
+    model::lijst5 &s;
+    model::lijst1 &bv;
+    model::lijst5 &sv;
+    bool &stop;
+};
+
+// The delayed-stage rules of an upstream breaker above its instantaneous current: full
+// selectivity needs a delayed magnetic trip; a delayed one counts up to its current multiple.
+bool upstream_breaker_houdt_ik(const Apparaten &a, double ik, const model::lijst1 &basis_iup, double t,
+                               int nummer_iup)
+{
+    const double iup = sizing::bereken_ik_veiligheid(
+        module_selectiviteit, context_selectiviteit, QString(), a.sv, t, 0, false, false, basis_iup, a.s.stepup.overzet, true,
+        QStringLiteral("voorbeveiliging"), QStringLiteral("backup protection"), QStringLiteral("Vorsicherung"),
+        nummer_iup, 2, true, false, false, a.stop);
+    if (!(ik > iup) || a.stop)
+        return true;
+    // A converter in the switchboard limits the current its motor zuded can draw.
+    if (model::is_vsd_achterfo(a.s) && ik > a.s.zekering * a.s.freqomv.fo_kortsl_begrenzing)
+        return true;
+    const int soort = a.sv.selektiviteit;
+    if (soort == selectief_volledig && !a.sv.magnvertraagd)
+        return false;
+    if (soort == selectief_im_vertraagd || soort == selectief_ir_im_vertraagd || a.sv.magnvertraagd) {
+        const double grens = model::program_state().Imax_bij_magnvertraagd * a.s.stepup.overzet * a.sv.zekering;
+        if (ik > grens)
+            return false;
+    }
+    return true;
+}
+
+bool karakteristieken_selectief(const Apparaten &a, int nummer)
+{
+    return sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
+        module_selectiviteit, context_selectiviteit, QString(), 0, a.s, a.sv, a.b, a.bv, a.sv.selektiviteit,
+        a.s.stepup.overzet, nummer, a.stop);
+}
+
+// Whether the candidate rating of the upstream device is selective with the own device.
+bool kandidaat_selectief(const Apparaten &a, int rank, int count)
+{
+    const double ik = a.b.kortsluitstroom_max + a.bv.nom_stroom;
+    const double t = a.sv.instantaneous == 1 ? a.s.tijd_instant_vanaf : a.s.tijd_magn_vanaf;
+    const bool s_zekering = model::is_zekering(a.s);
+    const bool sv_zekering = model::is_zekering(a.sv);
+    bool selectief = true;
+    if (!s_zekering) {
+        // A breaker below: the upstream device seen with its own current, or with the zuded's
+        // base data when it is a fuse.
+        const bool beide_automaat = !sv_zekering;
+        selectief = upstream_breaker_houdt_ik(a, ik, beide_automaat ? a.bv : a.b, t, beide_automaat ? 14130 : 14136);
+        if (selectief && !a.stop && !karakteristieken_selectief(a, beide_automaat ? 14131 : 14137))
+            selectief = false;
+    } else if (!sv_zekering) {
+        if (!a.stop && !karakteristieken_selectief(a, 14134))
+            selectief = false;
+    } else {
+        selectief = karakteristieken_selectief(a, 14135);
+        // A fuse pair ends the search only at the last size.
+        if (rank < count)
+            a.stop = false;
+    }
+    if (model::is_motor(a.s) && !a.stop) {
+        const double aanloop = engineering::motor_aanloopstroom(4035, a.s, a.b);
+        const double ist = sizing::bereken_ik_veiligheid(
+            module_selectiviteit, context_selectiviteit, QString(), a.sv, engineering::motor_aanlooptijd(a.s, a.b), 0, false,
+            false, a.b, a.s.stepup.overzet, true, QStringLiteral("Voorbeveiliging"),
+            QStringLiteral("backup protection"), QStringLiteral("Vorsicherung"), 14138, 2, true, false, false, a.stop);
+        // The upstream device would trip during the start.
+        if (aanloop > a.s.stepup.overzet * ist + 0.01)
+            selectief = false;
+    }
+    return selectief;
+}
+
+} // namespace
+
+bool do_selectiviteit(AfgaandRun &run)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst5 &sv = m.schakeling_voorbev;
+    bool stop = false;
+    const Apparaten a{b, m.zlk_afgaand, m.schakeling_afgaand, m.basis_geg_voorbev, sv, stop};
+    const int rij = sv.veiligheidtype_volgnr;
+    if (rij < 1 || rij > model::max_veiligheidtypen) {
+        sv.zekering = 0;
+        nom_stroom_orgs_terugzetten(run);
+        return false;
+    }
+    const model::veiligheidtype &type = model::veiligheidtypen()[rij];
+    if (sv.selektiviteit == selectief_volledig && type.magnvertraagd == 1) {
+        sv.selektiviteit = selectief_thermisch;
+        melding_voorbev_tijdvertraagd();
+    }
+
+    int &rank = run.ranknr;
+    if (type.HSpanning == hspanning_vanaf_eerste) {
+        rank = 0;
+    } else {
+        // The own rating as the upstream side of a step-up transformer sees it.
+        double start = a.bv.nom_stroom;
+        const double overzet = a.s.stepup.overzet > 0 ? a.s.stepup.overzet : 1;
+        const double eigen = a.s.zekering / overzet;
+        if (eigen > start)
+            start = eigen;
+        sv.zekering = start;
+        rank = sizing::bepaal_zekering_rang_nummer(module_selectiviteit, context_selectiviteit, QString(), rij, sv.zekering,
+                                                   a.k, sv, true, type.soort != 1, 17315, stop);
+        sv.fuse_parallel_ingesteld_door_gebruiker = 1;
+        sv.fuse_parallel_ivm_met_fuse_out_of_range = 1;
+        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_selectiviteit, context_selectiviteit, QString(),
+                                                                       rank, 0.001, b, a.k, sv, 10011, stop);
+        // One below, so that the search tries the start size itself first.
+        rank = sizing::bepaal_zekering_rang_nummer(module_selectiviteit, context_selectiviteit, QString(), rij, sv.zekering,
+                                                   a.k, sv, true, true, 17316, stop)
+               - 1;
+    }
+    const int count = sizing::haal_beveiliging_aantal_uit_range(sv);
+    if (stop) {
+        // The start size stays when it could not be placed in the range.
+        stop = false;
+    } else {
+        const double bv_stroom = a.bv.nom_stroom;
+        for (;;) {
+            ++rank;
+            if (rank > count) {
+                sv.zekering = 0;
+                stop = true;
+                break;
+            }
+            sv.zekering = sizing::haal_zekering_uit_range(rank, sv);
+            sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(
+                module_selectiviteit, context_selectiviteit, QString(), rank, 0.001, b, a.k, sv, 10012, stop);
+            a.bv = b;
+            a.bv.nom_stroom = bv_stroom;
+            if (kandidaat_selectief(a, rank, count) || stop)
+                break;
+        }
+    }
+    if (stop)
+        sv.zekering = 0;
+    nom_stroom_orgs_terugzetten(run);
+    // The user's extra steps on a selective size; none is no size to step from.
+    if (sv.fuse_plus >= 0 && !stop) {
+        double kast = sizing::do_corr_voor_kasttemp(module_selectiviteit, 0, QString(), a.s, true);
+        if (!(kast > 0))
+            kast = 1;
+        const int parallel = std::max(1, sv.fuse_parallel_ingesteld_door_gebruiker);
+        int stap = sizing::bepaal_zekering_rang_nummer(module_selectiviteit, 0, QString(), rij, sv.zekering / parallel / kast,
+                                                       a.k, sv, false, type.soort != 1, 17205, stop)
+                   + sv.fuse_plus;
+        stap = std::clamp(stap, 1, std::max(1, count));
+        sv.zekering = sizing::haal_zekering_uit_range(stap, sv);
+    }
+    return !stop;
+}
+
+} // namespace velmo::zuded

@@ -1,0 +1,15 @@
+#pragma once
+// Puts what a calculation of the single zuded wrote for a window on that window's controls.
+#include "zuded/afgaand_display.h"
+
+namespace velmo::platform {
+class Form;
+}
+
+namespace velmo::zuded {
+
+// Text, visibility, enabled state, width (design pixels) and hint of each named control of
+// `venster` in `afgaand_display()`; a name the window does not have is skipped.
+void toon_afgaand_display(platform::Form &form, Venster venster);
+
+} // namespace velmo::zuded

@@ -1,0 +1,81 @@
+// What a calculation of the single zuded shows reaches the zuded window's named controls.
+#include "sizing/feeder_fixture.h"
+
+#include "platform/ui/controls.h"
+#include "services/startup_state.h"
+#include "zuded/afgaand_display.h"
+#include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/ui/afgaand_display_apply.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velmo::zuded {
+namespace {
+
+class AfgaandDisplayOnWindow : public sizing::testing::FeederTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        FeederTest::SetUp();
+        services::escape_vqm = 0;
+        silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+        silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    }
+    void TearDown() override
+    {
+        release_velmou1_form();
+        FeederTest::TearDown();
+    }
+};
+
+// Every control a calculation of the typical feeders writes for the zuded window is one of the
+// window's, so that a misspelt name cannot vanish silently.
+TEST_F(AfgaandDisplayOnWindow, EveryControlTheRunWritesExists)
+{
+    Tvelmou1_form &window = velmou1_form();
+    for (const auto &f : sizing::testing::loop_feeders) {
+        SCOPED_TRACE(f.name);
+        set_up_feeder(f);
+        publish_single_zuded();
+        ASSERT_TRUE(Bereken_afgaande_velmo(true, QString(), false, false, true));
+        const auto &controls = afgaand_display().controls(Venster::velmou1);
+        ASSERT_FALSE(controls.isEmpty());
+        for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+            EXPECT_NE(window.control(it.key()), nullptr) << it.key().toStdString();
+    }
+}
+
+TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkipped)
+{
+    Tvelmou1_form &window = velmou1_form();
+    AfgaandDisplay &display = afgaand_display();
+    display.clear();
+    display.text(Venster::velmou1, QStringLiteral("E_keuze"), QStringLiteral(" Thermal & more"));
+    display.hint(Venster::velmou1, QStringLiteral("E_keuze"), QStringLiteral("first\rsecond"));
+    display.enabled(Venster::velmou1, QStringLiteral("E_keuze"), false);
+    display.text(Venster::velmou1, QStringLiteral("L_IEC60287"), QStringLiteral("formula"));
+    display.visible(Venster::velmou1, QStringLiteral("L_IEC60287"), false);
+    display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), 40);
+    display.text(Venster::velmou1, QStringLiteral("E_not_a_control"), QStringLiteral("x"));
+    // Another window's values stay there.
+    display.text(Venster::velmou12, QStringLiteral("E_doorsnede"), QStringLiteral("detail"));
+    const QString size_before = window.require<QLineEdit>(QStringLiteral("E_doorsnede"))->text();
+
+    toon_afgaand_display(window, Venster::velmou1);
+
+    auto *keuze = window.require<QLineEdit>(QStringLiteral("E_keuze"));
+    EXPECT_EQ(keuze->text(), QStringLiteral(" Thermal & more"));
+    EXPECT_EQ(platform::hint(keuze), QStringLiteral("first\rsecond"));
+    EXPECT_FALSE(keuze->isEnabled());
+    auto *formula = window.require<QLabel>(QStringLiteral("L_IEC60287"));
+    EXPECT_EQ(formula->text(), QStringLiteral("formula"));
+    EXPECT_TRUE(formula->isHidden());
+    EXPECT_EQ(platform::design_geometry(window.require<QWidget>(QStringLiteral("P_bargraaf"))).width(), 40);
+    EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_doorsnede"))->text(), size_before);
+}
+
+} // namespace
+} // namespace velmo::zuded
