@@ -20,7 +20,6 @@
 #include "services/number_text.h"
 #include "services/startup_state.h"
 #include "services/unit_conversion.h"
-#include "services/words.h"
 #include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
 #include "zuded/ui/afgaand_display_apply.h"
@@ -75,7 +74,10 @@ QStringList maat_teksten()
     return texts;
 }
 
+// The unit setting of the windows (one switch for lengths and temperatures).
 bool in_voeten() { return !model::program_state().GradenCF_is_C; }
+QString lengte_eenheid() { return in_voeten() ? QStringLiteral("ft") : QStringLiteral("m"); }
+QString temperatuur_eenheid() { return QString::fromUtf8(in_voeten() ? "°F" : "°C"); }
 
 int afgerond(double value) { return int(std::lround(value)); }
 
@@ -298,7 +300,7 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     for (int i = 1; i <= 3; ++i) {
         const model::lijst514 &e = extra(i);
         require<QLineEdit>(naam("E_distributor_name", i))->setText(e.naam);
-        require<QLabel>(naam("L_extravelmolengte", i, "2"))->setText(services::m_ft_string());
+        require<QLabel>(naam("L_extravelmolengte", i, "2"))->setText(lengte_eenheid());
         require<QLineEdit>(naam("E_extravelmolengte", i))
             ->setText(QLatin1Char(' ') + QString::number(feet ? afgerond(services::m_to_ft(e.lengte)) : e.lengte));
         for (const char *list : {"CbB_extravelmodoorsnedenr", "CbB_afgeschermdvastedoorsnedenr", "CbB_nulvastedoorsnedenr"}) {
@@ -313,7 +315,7 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
         auto *neutral = require<QComboBox>(naam("CbB_nul", i));
         neutral->setCurrentIndex(e.nul >= 0 && e.nul < neutral->count() ? e.nul : -1);
         require<QCheckBox>(naam("CB_flexibel", i))->setChecked(engineering::is_flexibelclass56(e.flexibel));
-        require<QLabel>(naam("L_adertemp", i, "2"))->setText(services::Cls_frht_string());
+        require<QLabel>(naam("L_adertemp", i, "2"))->setText(temperatuur_eenheid());
         require<QLineEdit>(naam("E_adertemp", i))
             ->setText(services::double_to_label(feet ? services::CtoF(e.adertemp) : e.adertemp, false, false, 0, 0));
         require<QCheckBox>(naam("CB_Al_ipv_Cu", i))->setChecked(!e.cu_ipv_al);
