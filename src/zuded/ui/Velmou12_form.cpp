@@ -1,9 +1,9 @@
 #include "zuded/ui/Velmou12_form.h"
 
+#include "engineering/module_window.h"
 #include "engineering/zuded_predicates.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
-#include "model/project_globals.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
@@ -180,7 +180,8 @@ void TVelmou12_form::kies_pagina(int page)
     Notebook->setCurrentIndex(page);
     if (TabSet->currentIndex() != page)
         TabSet->setCurrentIndex(page);
-    model::project_globals().laatste_form_dat_aktief_was = velmou12_module_window(page);
+    // The page in use is the last module window (of the single zuded's calculation type).
+    engineering::module_venster_actief(velmou12_module_window(page), 1);
 }
 
 void TVelmou12_form::controleer_tabkeuze()
