@@ -205,7 +205,6 @@ void TVelmou12_form::vul_invoer()
     const model::ProgramState &g = model::program_state();
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     const model::lijst31 &rail = model::data_model().rail;
-    const QSignalBlocker block(this);
     require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_transformator"))->setChecked(g.lichtaanwezig_transformator);
     require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatordiesel"))->setChecked(g.lichtaanwezig_generatordiesel);
     require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatorturbo"))->setChecked(g.lichtaanwezig_generatorturbo);
