@@ -5,7 +5,9 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "services/settings_access.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -212,6 +214,34 @@ TEST_F(DetailWindow, InputsAreStoredAsTyped)
     EXPECT_EQ(text_of("E_running_hours"), QStringLiteral("12.5")) << "English shows a decimal point";
     EXPECT_EQ(text_of("E_afstandrailgeleiders"), QStringLiteral("12.5"));
     EXPECT_EQ(details().require<QLabel>(QStringLiteral("L_prijs_per_kwh2"))->text(), g.currency_symbol);
+}
+
+// The mouse on a field makes its help the one F1 opens: the window's key for the field, the
+// few keys of their own, and the see-also topics of the short-circuit fields.
+TEST_F(DetailWindow, FieldsHandTheirHelpToF1)
+{
+    services::install_help_keys();
+    details().show();
+    const struct {
+        const char *control;
+        const char *key;
+        const char *first_see_also;
+    } fields[] = {
+        {"E_resultaat_stroom_in", "velmou12.E_resultaat_stroom_in", ""},
+        {"E_prijs_per_kwh", "velmou12.E_prijs_per_kw", ""},
+        {"E_XL", "velmou12.E_R", ""},
+        {"E_Spanning_op_de_nul", "velmou12.E_legfactor_velmosnaastelkaar", ""},
+        {"CbB_HS_velmo_metaal", "velmou12.CbB_HS_velmo_metaal", ""},
+        {"B_calculate", "velmou1.B_calculate", ""},
+        {"E_resultaat_stroom_ik_max", "velmou12.E_resultaat_stroom_ik_max", "general.shortcircuit_current_types"},
+        {"E_afstandrailgeleiders", "velmou12.E_afstandrailgeleiders", "general.adersonderlingekracht"},
+    };
+    for (const auto &field : fields) {
+        SCOPED_TRACE(field.control);
+        ASSERT_TRUE(platform::mouse_enter(details(), QString::fromLatin1(field.control)));
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(field.key));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(field.first_see_also));
+    }
 }
 
 // Enter in a field does nothing: no button is pressed, the window stays open.
