@@ -18,6 +18,7 @@
 #include "zuded/ui/supply_diagram.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_lists.h"
 
 #include "ui_velmou1_form.h"
@@ -81,6 +82,7 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,
                                        model::program_state().trafomodule_verbonden_afgaand, cable);
     // The extra cables change the supply of the results shown.
+    zet_B_extravelmo(*this, false);
     zet_basis_geg_controls_u1();
     u1_is_berekend = false;
     toon_resultaten();
