@@ -11,6 +11,7 @@
 #include "services/settings_access.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "texts/ui/screen_texts.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/bereken_velmou1.h"
 #include "zuded/ui/Velmou12_form.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -242,6 +244,26 @@ TEST_F(DetailWindow, FieldsHandTheirHelpToF1)
         EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(field.key));
         EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(field.first_see_also));
     }
+}
+
+// The window is made in the interface language, and a change of language reaches it.
+TEST_F(DetailWindow, TextsFollowTheLanguage)
+{
+    services::taal = 0;
+    auto *tabs = details().require<QTabBar>(QStringLiteral("TabSet"));
+    EXPECT_EQ(details().windowTitle(), QStringLiteral("VELMO++, Meer informatie Velmoberekening"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral(" Diverse velmo info "));
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("Label030"))->text(), QStringLiteral("Velmostromen"));
+    tabs->setCurrentIndex(3);
+    const texts::ScreenTextReport report = texts::Zet_taal(2, 0);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral(" diverse Velmo Info "));
+    EXPECT_EQ(tabs->tabText(4), QStringLiteral(" Hochspannungsvelmo "));
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("Label030"))->text(), QString::fromUtf8("Velmoströme"));
+    EXPECT_EQ(details().require<QGroupBox>(QStringLiteral("GB_200"))->title(),
+              QString::fromUtf8("Benötigte Motoreinspeisungsräume und thermische Verluste"));
+    EXPECT_EQ(tabs->currentIndex(), 3) << "a language run keeps the page";
+    for (const QString &problem : report.problems)
+        EXPECT_FALSE(problem.startsWith(QStringLiteral("Velmou12_form"))) << problem.toStdString();
 }
 
 // Enter in a field does nothing: no button is pressed, the window stays open.
