@@ -172,8 +172,6 @@ void TVelmou14_al_form::bind_cable(int i)
             [i](bool ticked) { extra(i).cu_ipv_al = !ticked; });
     connect(require<QCheckBox>(naam("CB_flexibel", i)), &QCheckBox::clicked, this,
             [i](bool ticked) { extra(i).flexibel = ticked ? 5 : 2; });
-    for (QLineEdit *field : {length, parallel, temperature})
-        connect(field, &QLineEdit::editingFinished, this, [this] { controleer_getallen(); });
 }
 
 bool TVelmou14_al_form::controleer_getallen()
