@@ -55,6 +55,9 @@
 #include "services/settings_access.h"
 #include "shell/new_project_data.h"
 #include "texts/ui/screen_texts.h"
+#include "model/notice_flags.h"
+#include "zuded/ui/Velmou12_form.h"
+#include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QApplication>
@@ -348,6 +351,23 @@ void render_all(Renderer &r)
             r.save_as(form, QStringLiteral("velmou1_form_level%1").arg(level));
         }
         form.hide();
+        // The detail window after the calculation above, one picture per page.
+        velmo::zuded::toon_velmou12_na_berekening();
+        velmo::zuded::TVelmou12_form &details = velmo::zuded::Velmou12_form();
+        for (int page = 0; page < 5; ++page) {
+            details.kies_pagina(page);
+            details.adjustSize();
+            r.save_as(details, QStringLiteral("Velmou12_form_page%1").arg(page));
+        }
+        details.hide();
+        // The substations dialog with two cables, the second with a fixed neutral.
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_extra_velmo_is_geen_berekening);
+        for (int i = 1; i <= 3; ++i)
+            m.schakeling_afgaand.extravelmo[i].doorsnedenr = 1;
+        m.schakeling_afgaand.extravelmo[1] = {40, 16, 2, 1, 1, 0, 1, 2, 70, true, QStringLiteral("MCC 1"), 0, 0};
+        m.schakeling_afgaand.extravelmo[2] = {25, 12, 1, 5, 9, 0, 1, 5, 90, false, QStringLiteral("Pump house"), 0, 0};
+        r.answer(driver, "B_cancel");
+        velmo::zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand, false, 1);
     });
 
     r.run("first-run dialog", [&] {
@@ -520,6 +540,8 @@ int main(int argc, char **argv)
     Renderer renderer(arguments[1], language);
     render_all(renderer);
     velmo::shell::release_velmomnu_form();
+    velmo::zuded::release_Velmou12_form();
+    velmo::zuded::release_Velmou14_al_form();
     velmo::zuded::release_velmou1_form();
     velmo::platform::install_interaction(nullptr);
 

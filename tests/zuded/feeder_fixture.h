@@ -12,7 +12,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/afgaand_run.h"
-#include "zuded/bereken_velmou1.h"
+#include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
         user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
         user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
         user->answer_message(platform::ResultFirst, QStringLiteral("thermal is set to 'yes'"));
-        ASSERT_TRUE(bereken_velmou1());
+        ASSERT_TRUE(Bereken_afgaande_velmo(false, QString(), false, false, false));
         ASSERT_EQ(m.zlk_afgaand.doorsnedenr >= 1, true);
     }
 

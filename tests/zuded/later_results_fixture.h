@@ -16,7 +16,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/afgaand_run.h"
-#include "zuded/bereken_velmou1.h"
+#include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/results_energy.h"
 #include "zuded/velmou1_state.h"
 
@@ -125,7 +125,7 @@ protected:
     // current including the capacitive current (no long high-voltage zuded here).
     void calculate()
     {
-        ASSERT_TRUE(bereken_velmou1());
+        ASSERT_TRUE(Bereken_afgaande_velmo(false, QString(), false, false, false));
         stroom_incl_capacitieve_lekstroom_u1 = B().nom_stroom;
     }
 

@@ -8,7 +8,7 @@ class Form;
 
 namespace velmo::zuded {
 
-// Text, visibility, enabled state, width (design pixels) and hint of each named control of
+// Text, visibility, enabled state, width (design pixels), colour and hint of each named control of
 // `venster` in `afgaand_display()`; a name the window does not have is skipped.
 void toon_afgaand_display(platform::Form &form, Venster venster);
 

@@ -18,6 +18,9 @@
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/afgaand_display_apply.h"
 #include "zuded/ui/supply_diagram.h"
+#include "zuded/ui/Velmou12_form.h"
+#include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_lists.h"
 
 #include "ui_velmou1_form.h"
@@ -65,6 +68,26 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent) : Form(QStringLiteral("velmou1_for
         print::afdrukken_velmo_afgaand(this);
     });
     on_click(ui.B_close, [this] { hide(); });
+    // The results that do not fit here, after a calculation of what is entered now.
+    on_click(ui.B_more_info, [this] {
+        if (calculate())
+            toon_velmou12_na_berekening();
+    });
+    on_click(ui.B_extravelmo, [this] { doe_B_extravelmo_u1(0); });
+}
+
+void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
+{
+    if (!shown("B_extravelmo"))
+        return;
+    model::DataModel &m = model::data_model();
+    maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,
+                                       model::program_state().trafomodule_verbonden_afgaand, cable);
+    // The extra cables change the supply of the results shown.
+    zet_B_extravelmo(*this, false);
+    zet_basis_geg_controls_u1();
+    u1_is_berekend = false;
+    toon_resultaten();
 }
 
 void Tvelmou1_form::vis(const char *name, bool visible) { require<QWidget>(QString::fromLatin1(name))->setVisible(visible); }
@@ -195,12 +218,17 @@ void Tvelmou1_form::zet_algemeen_op_form()
     vis("L_doorsnede", shown("L_pijlnaarvelmo"));
 }
 
-void Tvelmou1_form::calculate()
+bool Tvelmou1_form::calculate()
 {
-    u1_is_berekend = Bereken_afgaande_velmo(true, QString(), false, false, true);
+    const bool calculated = Bereken_afgaande_velmo(true, QString(), false, false, true);
+    u1_is_berekend = calculated;
     zet_alles_u1();
     toon_afgaand_display(*this, Venster::velmou1);
     toon_resultaten();
+    // An open detail window follows the calculation.
+    if (TVelmou12_form *details = Velmou12_form_if_made(); details && details->isVisible())
+        details->toon_resultaten();
+    return calculated;
 }
 
 void Tvelmou1_form::pas_grootte_aan(bool within_screen)

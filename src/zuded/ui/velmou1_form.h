@@ -50,8 +50,13 @@ public:
     // The items of a choice box, keeping its text.
     void set_items(const char *name, const QStringList &items);
 
+    // The substations dialog for the extra supply cables; `cable` 0 to 3 takes the cursor to a
+    // cable's length.
+    void doe_B_extravelmo_u1(int cable);
+
 private:
-    void calculate();
+    // False when the calculation stopped.
+    bool calculate();
     // The calculated size, device and voltage drop in the result rows.
     void toon_resultaten();
 };

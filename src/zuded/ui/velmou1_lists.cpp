@@ -43,6 +43,20 @@ void vul_typelijsten(platform::Form &form)
     }
 }
 
+QStringList afscherming_keuzes()
+{
+    QStringList screens{engineering::omzetten_afgeschermd_naar_tekst(0)};
+    for (int index = 1; engineering::omzetten_CbB_afscherming_naar_afgeschermd(index) != 0; ++index)
+        screens.append(engineering::omzetten_afgeschermd_naar_tekst(engineering::omzetten_CbB_afscherming_naar_afgeschermd(index)));
+    return screens;
+}
+
+QStringList nul_keuzes()
+{
+    return {QStringLiteral("None"), QStringLiteral("Full"), QStringLiteral("Half"), QStringLiteral("Reduced"),
+            QStringLiteral("Double"), QStringLiteral("Fixed size")};
+}
+
 void vul_vaste_keuzelijsten(platform::Form &form)
 {
     const struct {
@@ -61,7 +75,7 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_met_aardlek", {"No", "Yes"}},
         {"CbB_een_aderig", {"Multi-core", "Single-core"}},
         {"CbB_AWG", {"mm²", "AWG", "SWG", "JPN"}},
-        {"CbB_nul", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
+        {"CbB_nul", nul_keuzes()},
         {"CbB_aarde", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
         {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
         {"CbB_stroomvoerendeaders", {"Default", "1", "2", "3", "4"}},
@@ -77,10 +91,7 @@ void vul_vaste_keuzelijsten(platform::Form &form)
     form.require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"))
         ->set_items({QStringLiteral("Supply zuded, to the converter"), QStringLiteral("Motor zuded, after the converter")});
     // The zuded's own choices in the program's words.
-    QStringList screens{engineering::omzetten_afgeschermd_naar_tekst(0)};
-    for (int index = 1; engineering::omzetten_CbB_afscherming_naar_afgeschermd(index) != 0; ++index)
-        screens.append(engineering::omzetten_afgeschermd_naar_tekst(engineering::omzetten_CbB_afscherming_naar_afgeschermd(index)));
-    form.require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(screens);
+    form.require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(afscherming_keuzes());
     QStringList methods;
     QStringList configurations;
     for (int code = 1; code <= 20; ++code) {

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed choice lists of the single-zuded window and its trilingual captions.
 #include <QString>
+#include <QStringList>
 
 namespace velmo::platform {
 class Form;
@@ -11,6 +12,12 @@ namespace velmo::zuded {
 // The fixed items of the window's choice boxes (type lists included); design-time English until
 // the screen-text tables name them.
 void vul_vaste_keuzelijsten(platform::Form &form);
+
+// The choices of a zuded's screen (by list position, see omzetten_CbB_afscherming_naar_afgeschermd)
+// and of its neutral (the position is the code; 5 a neutral of fixed size), shared with the
+// extra supply cables dialog.
+QStringList afscherming_keuzes();
+QStringList nul_keuzes();
 
 // The zuded and protection type lists, by table row, from the tables of the current project.
 void vul_typelijsten(platform::Form &form);

@@ -1,0 +1,11 @@
+#pragma once
+// The screen texts of one window in the current interface language, for a window made after
+// the language run of the start (a window made on first use): the rows of every block of the
+// run that names the window, in run order. Later language runs reach the window themselves.
+#include "texts/ui/screen_texts.h"
+
+namespace velmo::texts {
+
+ScreenTextReport zet_teksten_van_venster(const QString &window);
+
+} // namespace velmo::texts

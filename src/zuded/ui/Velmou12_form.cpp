@@ -1,0 +1,356 @@
+#include "zuded/ui/Velmou12_form.h"
+
+#include "engineering/module_window.h"
+#include "engineering/zuded_predicates.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "platform/ui/control_roles.h"
+#include "platform/ui/controls.h"
+#include "services/boodschap.h"
+#include "services/delay.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/settings_access.h"
+#include "texts/ui/window_texts.h"
+#include "sizing/questions_support.h"
+#include "zuded/ui/afgaand_display_apply.h"
+#include "zuded/velmou12_page.h"
+
+#include "ui_Velmou12_form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace velmo::zuded {
+
+namespace {
+
+QPointer<TVelmou12_form> &velmou12_pointer()
+{
+    static QPointer<TVelmou12_form> form;
+    return form;
+}
+
+// The see-also topics of the fields whose help reaches further than the field itself.
+struct SeeAlso {
+    const char *link;
+    const char *nl, *en, *de;
+    std::array<const char *, 4> images;
+};
+const SeeAlso shortcircuit_types{"general.shortcircuit_current_types", "overzicht kortsluitstromen",
+                                 "overview short circuit currents", "Übersicht Kurzschlussströme",
+                                 {"Grafiekverloopkortsluitstroom.png", "Grafiek_tijdstroom_kortsluitstromen.png",
+                                  "Doorsmelten_fuse_kapstroom.png", nullptr}};
+const SeeAlso breaker_settings{"general.adjustments_powerbreaker", "overzicht instellingen vermogensautomaat",
+                               "overview about setting power circuit breaker",
+                               "Übersicht zu Einstellungen von Leistungsschutz", {}};
+const SeeAlso minimum_current{"velmou12.E_resultaat_stroom_ik_min", "Minimum kortsluitstroom",
+                              "Minimum short circuit current", "Minimum Kurzschlussstrom", {}};
+const SeeAlso maximum_current{"velmou12.E_resultaat_stroom_ik_max", "Maximum kortsluitstroom",
+                              "Maximum short circuit current", "Maximum Kurzschlussstrom", {}};
+const SeeAlso conductor_force{"general.adersonderlingekracht", "kracht tussen twee geleiders",
+                              "force between two conductors", "Kraft zwischen zwei Leitern", {}};
+const SeeAlso generator_info{"general.generator", "generator info", "generator info", "Generator Info",
+                             {"Generator-diesel.jpg", "PEN-Splitsingop1punt.png", "Generator_withintake.png", nullptr}};
+const SeeAlso transformer_info{"general.trafo", "transformator info", "transformer info", "Transformator Info",
+                               {"Transformator-rendement.png", "Trafo2.png", "Trafo_connection.png",
+                                "Machinetransformator.png"}};
+
+const struct {
+    const char *control;
+    std::vector<const SeeAlso *> see_also;
+} see_also_fields[] = {
+    {"E_resultaat_stroom_ik_max", {&shortcircuit_types, &breaker_settings, &minimum_current}},
+    {"E_resultaat_stroom_Ik_min", {&shortcircuit_types, &maximum_current}},
+    {"E_shortcircuitcurrent_rail", {&conductor_force}},
+    {"E_kracht_tgv_kortsluitstroom", {&conductor_force}},
+    {"E_kracht_tgv_kortsluitstroom_piek", {&conductor_force}},
+    {"E_length_of_rail_krachtberekening", {&conductor_force}},
+    {"E_afstandrailgeleiders", {&conductor_force}},
+    {"E_min_generator_nodig", {&generator_info}},
+    {"E_min_generatorturbo_nodig", {&generator_info}},
+    {"E_min_transformer_nodig", {&transformer_info}},
+};
+
+QString in_language(const SeeAlso &entry)
+{
+    switch (services::taal) {
+    case 0: return QString::fromUtf8(entry.nl);
+    case 2: return QString::fromUtf8(entry.de);
+    default: return QString::fromUtf8(entry.en);
+    }
+}
+
+// A number for an input field: the width given, the exponent form where asked.
+QString getal(double value, bool exponent, int width)
+{
+    return services::double_to_label(value, exponent, false, width, 0).trimmed();
+}
+
+} // namespace
+
+TVelmou12_form::TVelmou12_form(QWidget *parent) : Form(QStringLiteral("Velmou12_form"), parent)
+{
+    Ui::Velmou12_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Window);
+    TabSet = ui.TabSet;
+    Notebook = ui.Notebook;
+    // The tabs are the pages, in page order (the screen texts give them their words).
+    const char *const titles[] = {" diverse Zuded Info ", " Zuded Energy ", " Cableimpedanties ", " MCC info ",
+                                  " highvoltagecable "};
+    for (int page = 0; page < Notebook->count(); ++page)
+        TabSet->addTab(page < 5 ? QString::fromLatin1(titles[page]) : Notebook->widget(page)->objectName());
+    // The extra switchboard's dips show only while the zuded has extra supply cables.
+    ui.P_extravelmo->setVisible(false);
+    connect(TabSet, &QTabBar::currentChanged, this, [this](int page) { kies_pagina(page); });
+
+    platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
+                                         model::program_state().Kleur_resultaat_edit,
+                                         model::program_state().Kleur_resultaat_edit_font});
+    on_click(ui.B_calculate, [] {
+        if (QWidget *zuded = Form::find_form(QStringLiteral("velmou1_form")))
+            if (auto *calculate = zuded->findChild<QAbstractButton *>(QStringLiteral("B_calculate")))
+                calculate->click();
+    });
+    on_click(ui.B_close, [this] { hide(); });
+
+    // The popup menu of the window.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PMNU_velmou12"));
+    auto *calculate = menu->addAction(QStringLiteral("Calculate"));
+    calculate->setObjectName(QStringLiteral("Calculate1"));
+    auto *hints = menu->addAction(QStringLiteral("Show hints"));
+    hints->setObjectName(QStringLiteral("PMNU_Showhints1"));
+    auto *close = menu->addAction(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("PMNU_Close1"));
+    connect(calculate, &QAction::triggered, this, [this] { controleer_tabkeuze(); });
+    connect(hints, &QAction::triggered, this, [] {
+        // The main window's Hints item switches the hints of every window.
+        if (QWidget *main = Form::find_form(QStringLiteral("velmomnu_form")))
+            if (auto *item = main->findChild<QAction *>(QStringLiteral("MNU_Hintson")))
+                item->trigger();
+    });
+    connect(close, &QAction::triggered, this, [this] { hide(); });
+    platform::set_popup_menu(this, menu);
+
+    // F1 opens the help of the field under the mouse; Enter does nothing in this window.
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    });
+    on_show([this] {
+        controleer_tabkeuze();
+        toon_resultaten();
+        vul_invoer();
+    });
+    bind_inputs();
+    bind_help();
+    set_velmou12_page_hook([] {
+        const TVelmou12_form *form = velmou12_pointer().data();
+        return form && form->isVisible() ? form->pagina() : -1;
+    });
+}
+
+TVelmou12_form::~TVelmou12_form() { set_velmou12_page_hook({}); }
+
+bool TVelmou12_form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        vul_invoer();
+    return Form::event(event);
+}
+
+int TVelmou12_form::pagina() const { return Notebook->currentIndex(); }
+
+void TVelmou12_form::kies_pagina(int page)
+{
+    if (page < 0 || page >= Notebook->count())
+        return;
+    Notebook->setCurrentIndex(page);
+    if (TabSet->currentIndex() != page)
+        TabSet->setCurrentIndex(page);
+    // The page in use is the last module window (of the single zuded's calculation type).
+    engineering::module_venster_actief(velmou12_module_window(page), 1);
+}
+
+void TVelmou12_form::controleer_tabkeuze()
+{
+    const int page = Notebook->currentIndex();
+    const int tab = TabSet->currentIndex();
+    if (page >= 0 && page < Notebook->count() && tab >= 0 && tab < TabSet->count())
+        return;
+    const QString text = QStringLiteral("Error in the tab choice in the sheet with more info. The first tab is now set.");
+    services::boodschap_nl_en_de(services::soort_fout,
+                                 QStringLiteral("Fout in de tabkeuze van het blad met meer informatie. Het eerste tabblad is nu gekozen."),
+                                 QString(), text, QString(),
+                                 QStringLiteral("Fehler in der Registerauswahl im Blatt mit mehr Info. Die erste Registerkarte ist jetzt gewählt."),
+                                 QString());
+    Notebook->setCurrentIndex(0);
+    TabSet->setCurrentIndex(0);
+}
+
+void TVelmou12_form::vul_invoer()
+{
+    const model::ProgramState &g = model::program_state();
+    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    const model::lijst31 &rail = model::data_model().rail;
+    require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_transformator"))->setChecked(g.lichtaanwezig_transformator);
+    require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatordiesel"))->setChecked(g.lichtaanwezig_generatordiesel);
+    require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatorturbo"))->setChecked(g.lichtaanwezig_generatorturbo);
+    require<QCheckBox>(QStringLiteral("CB_UPS_mag_in_overload_tijdens_start"))->setChecked(g.UPS_mag_in_overload_tijdens_start);
+    const struct {
+        const char *edit;
+        double value;
+        bool exponent;
+        int width;
+    } numbers[] = {
+        {"E_prijs_per_kwh", g.kwh_tarief, true, 7},
+        {"E_running_hours", b.bedrijfs_uren, false, 5},
+        {"E_aantaljaren", b.bedrijfs_uren_jaren, false, 5},
+        {"E_prijsmontageuur", g.prijsmontageuur, true, 5},
+        {"E_velmoprijscorrectie", double(g.prijskorting), true, 5},
+        {"E_true_consumption", b.werkelijke_werktuig_belasting, true, 5},
+        {"E_length_of_rail_krachtberekening", rail.raillengte_ivmkrachtberekening * 100, true, 0},
+        {"E_afstandrailgeleiders", rail.railgeleiderafstand_ivmkrachtberekening * 100, true, 0},
+    };
+    for (const auto &number : numbers)
+        require<QLineEdit>(QString::fromLatin1(number.edit))->setText(getal(number.value, number.exponent, number.width));
+    auto *size = require<QComboBox>(QStringLiteral("CbB_HS_zuded_doorsnedenr"));
+    size->setCurrentIndex(rail.doorsnedenr_HS_velmo >= 1 && rail.doorsnedenr_HS_velmo <= size->count() ? rail.doorsnedenr_HS_velmo - 1 : -1);
+    auto *metal = require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal"));
+    metal->setCurrentIndex(rail.kern_HS_velmo >= 1 && rail.kern_HS_velmo <= metal->count() ? rail.kern_HS_velmo - 1 : -1);
+    // The money labels show the currency of the settings as it is now.
+    for (const char *label : {"L_prijs_per_kwh2", "L_prijsmontageuur2", "L_f_loss2", "L_f_loss_years2",
+                              "L_resultaat_netto_prijs2", "L_resultaat_prijs_plus_montage2"})
+        require<QLabel>(QString::fromLatin1(label))->setText(g.currency_symbol);
+}
+
+void TVelmou12_form::lees_invoer_getal(const char *name, double &target)
+{
+    auto *edit = require<QLineEdit>(QString::fromLatin1(name));
+    if (const std::optional<double> value = services::typed_number(edit->text())) {
+        target = *value;
+        return;
+    }
+    // Not a number: the value becomes 0, and the field says so.
+    services::beep();
+    target = 0;
+    edit->setText(QStringLiteral("0"));
+}
+
+void TVelmou12_form::bind_inputs()
+{
+    model::ProgramState &g = model::program_state();
+    const auto on_edit = [this](const char *name, std::function<void()> handler) {
+        connect(require<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::textEdited, this, std::move(handler));
+    };
+    on_edit("E_running_hours", [this] { lees_invoer_getal("E_running_hours", model::data_model().basis_geg_afgaand.bedrijfs_uren); });
+    on_edit("E_aantaljaren", [this] { lees_invoer_getal("E_aantaljaren", model::data_model().basis_geg_afgaand.bedrijfs_uren_jaren); });
+    on_edit("E_true_consumption",
+            [this] { lees_invoer_getal("E_true_consumption", model::data_model().basis_geg_afgaand.werkelijke_werktuig_belasting); });
+    on_edit("E_prijs_per_kwh", [this, &g] { lees_invoer_getal("E_prijs_per_kwh", g.kwh_tarief); });
+    on_edit("E_prijsmontageuur", [this, &g] { lees_invoer_getal("E_prijsmontageuur", g.prijsmontageuur); });
+    on_edit("E_velmoprijscorrectie", [this, &g] {
+        auto *edit = require<QLineEdit>(QStringLiteral("E_velmoprijscorrectie"));
+        bool ok = false;
+        const int value = services::komma_naar_punt(edit->text()).trimmed().toInt(&ok);
+        if (!ok) {
+            services::beep();
+            g.prijskorting = 0;
+            edit->setText(QStringLiteral("0"));
+            return;
+        }
+        g.prijskorting = value;
+        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("prijskorting"),
+                                    QString::number(value));
+    });
+    // The busbar distances are entered in cm and kept in m, each with a least value.
+    on_edit("E_length_of_rail_krachtberekening", [this] {
+        const double cm = sizing::lees_getal_uit_tekst(require<QLineEdit>(QStringLiteral("E_length_of_rail_krachtberekening"))->text()).value;
+        model::data_model().rail.raillengte_ivmkrachtberekening = std::max(cm / 100, 0.01);
+    });
+    on_edit("E_afstandrailgeleiders", [this] {
+        const double cm = sizing::lees_getal_uit_tekst(require<QLineEdit>(QStringLiteral("E_afstandrailgeleiders"))->text()).value;
+        model::data_model().rail.railgeleiderafstand_ivmkrachtberekening = std::max(cm / 100, 0.001);
+    });
+    connect(require<QComboBox>(QStringLiteral("CbB_HS_zuded_doorsnedenr")), &QComboBox::activated, this,
+            [](int index) { model::data_model().rail.doorsnedenr_HS_velmo = index + 1; });
+    connect(require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal")), &QComboBox::activated, this,
+            [](int index) { model::data_model().rail.kern_HS_velmo = index + 1; });
+    const struct {
+        const char *box;
+        bool model::ProgramState::*flag;
+    } boxes[] = {
+        {"CB_lichtaanwezig_transformator", &model::ProgramState::lichtaanwezig_transformator},
+        {"CB_lichtaanwezig_generatordiesel", &model::ProgramState::lichtaanwezig_generatordiesel},
+        {"CB_lichtaanwezig_generatorturbo", &model::ProgramState::lichtaanwezig_generatorturbo},
+        {"CB_UPS_mag_in_overload_tijdens_start", &model::ProgramState::UPS_mag_in_overload_tijdens_start},
+    };
+    for (const auto &box : boxes)
+        connect(require<QCheckBox>(QString::fromLatin1(box.box)), &QCheckBox::clicked, this,
+                [flag = box.flag](bool ticked) { model::program_state().*flag = ticked; });
+}
+
+void TVelmou12_form::bind_help()
+{
+    for (const auto &field : see_also_fields) {
+        QWidget *control = require<QWidget>(QString::fromLatin1(field.control));
+        const std::vector<const SeeAlso *> entries = field.see_also;
+        on_mouse_enter(control, [control, entries] {
+            services::info_help_reset();
+            services::infoHelp = control->property("helpKey").toString();
+            for (std::size_t i = 0; i < entries.size() && i < services::infoHelp.zie_ook.size(); ++i) {
+                services::HelpSeeAlso &slot = services::infoHelp.zie_ook[i];
+                slot.link = QString::fromLatin1(entries[i]->link);
+                slot.visible = in_language(*entries[i]);
+                for (std::size_t p = 0; p < entries[i]->images.size() && p < slot.images.size(); ++p)
+                    if (entries[i]->images[p])
+                        slot.images[p] = QString::fromLatin1(entries[i]->images[p]);
+            }
+        });
+    }
+}
+
+void TVelmou12_form::toon_resultaten() { toon_afgaand_display(*this, Venster::velmou12); }
+
+TVelmou12_form &Velmou12_form()
+{
+    QPointer<TVelmou12_form> &form = velmou12_pointer();
+    if (!form) {
+        form = new TVelmou12_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+TVelmou12_form *Velmou12_form_if_made() { return velmou12_pointer().data(); }
+
+void release_Velmou12_form() { delete velmou12_pointer().data(); }
+
+void toon_velmou12_na_berekening()
+{
+    const model::DataModel &m = model::data_model();
+    TVelmou12_form &form = Velmou12_form();
+    form.toon_resultaten();
+    form.require<QWidget>(QStringLiteral("P_energy_and_zuded_costs"))->setVisible(true);
+    form.require<QWidget>(QStringLiteral("P_weight"))->setVisible(true);
+    form.require<QWidget>(QStringLiteral("P_aanraakveilig"))
+        ->setVisible(engineering::is_aanraakveilig(m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand)
+                     || m.basis_geg_afgaand.medisch);
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+} // namespace velmo::zuded

@@ -1,0 +1,281 @@
+// The result detail window of the single zuded, driven through its named controls: opened by
+// More info after a calculation of the standard feeder, the results the calculation left for
+// it, the page the driver reads, and its inputs with their storage.
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/ui/help_keys.h"
+#include "services/settings_access.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "texts/ui/screen_texts.h"
+#include "zuded/afgaand_display.h"
+#include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/ui/Velmou12_form.h"
+#include "zuded/ui/standard_feeder.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/velmou12_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+class DetailWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+    }
+    void TearDown() override
+    {
+        release_Velmou12_form();
+        release_velmou1_form();
+    }
+
+    static TVelmou12_form &details() { return Velmou12_form(); }
+    static QString text_of(const char *name) { return details().require<QLineEdit>(QString::fromLatin1(name))->text(); }
+    static bool visible(const char *name) { return !details().require<QWidget>(QString::fromLatin1(name))->isHidden(); }
+
+    // Types into an input field as the user does.
+    static void type(const char *name, const QString &text)
+    {
+        auto *edit = details().require<QLineEdit>(QString::fromLatin1(name));
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
+
+    // More info on the zuded window with the standard feeder: the calculation, then the window.
+    static void more_info(const QStringList &further_notices = {})
+    {
+        test_support::zet_standaard_voeding();
+        Tvelmou1_form &zuded = velmou1_form();
+        zuded.zet_alles_u1();
+        test::ScriptedScope user;
+        test_support::beantwoord_meldingen_eerste_berekening(user);
+        for (const QString &notice : further_notices)
+            user->answer_message(platform::ResultFirst, notice);
+        ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_more_info")));
+    }
+};
+
+// More info calculates and opens the window with what the calculation left for it: texts,
+// visibility, hints, on every page; a control the window lacks is passed over.
+TEST_F(DetailWindow, MoreInfoCalculatesAndShowsTheRunsDisplay)
+{
+    // What the result groups write for this window, one control per page and a panel.
+    AfgaandDisplay &display = afgaand_display();
+    display.clear();
+    display.text(Venster::velmou12, QStringLiteral("E_resultaat_stroom_in"), QStringLiteral(" 72,9"));
+    display.text(Venster::velmou12, QStringLiteral("E_W_loss"), QStringLiteral(" 96"));
+    display.text(Venster::velmou12, QStringLiteral("E_R"), QStringLiteral(" 72,1"));
+    display.text(Venster::velmou12, QStringLiteral("L_R"), QStringLiteral("[mΩ]"));
+    display.text(Venster::velmou12, QStringLiteral("E_MCC_inbouwhoogte"), QStringLiteral("   300"));
+    display.text(Venster::velmou12, QStringLiteral("E_HS"), QStringLiteral("    10"));
+    display.text(Venster::velmou12, QStringLiteral("Label042"), QStringLiteral("Starting current "));
+    display.visible(Venster::velmou12, QStringLiteral("P_extravelmo"), true);
+    display.hint(Venster::velmou12, QStringLiteral("E_resultaat_stroom_in"), QStringLiteral("design current"));
+    display.text(Venster::velmou12, QStringLiteral("E_no_such_field"), QStringLiteral("x"));
+    display.text(Venster::velmou1, QStringLiteral("E_HS"), QStringLiteral("of another window"));
+
+    more_info();
+    EXPECT_TRUE(u1_is_berekend);
+    ASSERT_TRUE(details().isVisible());
+    EXPECT_EQ(text_of("E_resultaat_stroom_in"), QStringLiteral(" 72,9"));
+    EXPECT_EQ(text_of("E_W_loss"), QStringLiteral(" 96"));
+    EXPECT_EQ(text_of("E_R"), QStringLiteral(" 72,1"));
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("L_R"))->text(), QStringLiteral("[mΩ]"));
+    EXPECT_EQ(text_of("E_MCC_inbouwhoogte"), QStringLiteral("   300"));
+    EXPECT_EQ(text_of("E_HS"), QStringLiteral("    10"));
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("Label042"))->text(), QStringLiteral("Starting current "));
+    EXPECT_TRUE(visible("P_extravelmo"));
+    EXPECT_EQ(details().require<QWidget>(QStringLiteral("E_resultaat_stroom_in"))->toolTip(), QStringLiteral("design current"));
+    // More info shows the energy and weight panels; the feeder is neither touch safe nor medical.
+    EXPECT_TRUE(visible("P_energy_and_zuded_costs"));
+    EXPECT_TRUE(visible("P_weight"));
+    EXPECT_FALSE(visible("P_aanraakveilig"));
+
+    // A later calculation refreshes the open window.
+    display.text(Venster::velmou12, QStringLiteral("E_resultaat_stroom_in"), QStringLiteral(" 80"));
+    test::ScriptedScope user;
+    test_support::beantwoord_meldingen_eerste_berekening(user);
+    ASSERT_TRUE(platform::click(details(), QStringLiteral("B_calculate")));
+    EXPECT_EQ(text_of("E_resultaat_stroom_in"), QStringLiteral(" 80"));
+}
+
+// A medical circuit needs the touch-safe data, so More info shows that panel.
+TEST_F(DetailWindow, MedicalCircuitShowsTheTouchSafePanel)
+{
+    model::data_model().basis_geg_afgaand.medisch = true;
+    more_info({QStringLiteral("In medical room")});
+    ASSERT_TRUE(details().isVisible());
+    EXPECT_TRUE(visible("P_aanraakveilig"));
+}
+
+// Each tab shows its page; the page becomes the last active module window (12 plus the page),
+// and the calculation driver reads the open page, -1 while the window is hidden.
+TEST_F(DetailWindow, TabsChoosePagesAndTheLastActiveWindow)
+{
+    EXPECT_EQ(velmou12_open_page(), -1) << "no window made yet";
+    details().show();
+    auto *tabs = details().require<QTabBar>(QStringLiteral("TabSet"));
+    auto *pages = details().require<QStackedWidget>(QStringLiteral("Notebook"));
+    ASSERT_EQ(tabs->count(), 5);
+    ASSERT_EQ(pages->count(), 5);
+    for (const int page : {3, 0, 4, 1, 2}) {
+        SCOPED_TRACE(page);
+        tabs->setCurrentIndex(page);
+        EXPECT_EQ(pages->currentIndex(), page);
+        EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 12 + page);
+        EXPECT_EQ(velmou12_open_page(), page);
+    }
+    ASSERT_TRUE(platform::click(details(), QStringLiteral("B_close")));
+    EXPECT_FALSE(details().isVisible());
+    EXPECT_EQ(velmou12_open_page(), -1);
+}
+
+// The inputs as typed: decimal commas, text that is no number, the price correction that goes
+// to the settings, the busbar distances in cm with their least values, the high-voltage zuded.
+TEST_F(DetailWindow, InputsAreStoredAsTyped)
+{
+    model::DataModel &m = model::data_model();
+    model::ProgramState &g = model::program_state();
+    details().show();
+    const QString key = services::keyname_registry_tbv_generalsettings;
+    services::write_to_registry(key, QStringLiteral("prijskorting"), QStringLiteral("15"));
+
+    type("E_running_hours", QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(m.basis_geg_afgaand.bedrijfs_uren, 12.5);
+    g.kwh_tarief = 0.25;
+    type("E_prijs_per_kwh", QStringLiteral("abc"));
+    EXPECT_EQ(g.kwh_tarief, 0);
+    EXPECT_EQ(text_of("E_prijs_per_kwh"), QStringLiteral("0"));
+    g.prijsmontageuur = 60;
+    type("E_prijsmontageuur", QString());
+    EXPECT_EQ(g.prijsmontageuur, 0);
+    EXPECT_EQ(text_of("E_prijsmontageuur"), QStringLiteral("0"));
+
+    type("E_velmoprijscorrectie", QStringLiteral("-10"));
+    EXPECT_EQ(g.prijskorting, -10);
+    EXPECT_EQ(services::read_from_registry(key, QStringLiteral("prijskorting")), QStringLiteral("-10"));
+    type("E_velmoprijscorrectie", QStringLiteral("x"));
+    EXPECT_EQ(g.prijskorting, 0);
+    EXPECT_EQ(text_of("E_velmoprijscorrectie"), QStringLiteral("0"));
+    EXPECT_EQ(services::read_from_registry(key, QStringLiteral("prijskorting")), QStringLiteral("-10"))
+        << "a correction that is no number leaves the settings alone";
+
+    const struct {
+        const char *field;
+        const char *typed;
+        double metres;
+        double model::lijst31::*stored;
+    } rails[] = {
+        {"E_length_of_rail_krachtberekening", "0", 0.01, &model::lijst31::raillengte_ivmkrachtberekening},
+        {"E_length_of_rail_krachtberekening", "250 cm", 2.5, &model::lijst31::raillengte_ivmkrachtberekening},
+        {"E_afstandrailgeleiders", "0,05", 0.001, &model::lijst31::railgeleiderafstand_ivmkrachtberekening},
+        {"E_afstandrailgeleiders", "12,5", 0.125, &model::lijst31::railgeleiderafstand_ivmkrachtberekening},
+    };
+    for (const auto &rail : rails) {
+        SCOPED_TRACE(rail.typed);
+        type(rail.field, QString::fromLatin1(rail.typed));
+        EXPECT_DOUBLE_EQ(m.rail.*rail.stored, rail.metres);
+    }
+
+    auto *metal = details().require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal"));
+    metal->setCurrentIndex(1);
+    Q_EMIT metal->activated(1);
+    EXPECT_EQ(m.rail.kern_HS_velmo, 2);
+    auto *size = details().require<QComboBox>(QStringLiteral("CbB_HS_zuded_doorsnedenr"));
+    size->setCurrentIndex(4);
+    Q_EMIT size->activated(4);
+    EXPECT_EQ(m.rail.doorsnedenr_HS_velmo, 5);
+    auto *lamps = details().require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatorturbo"));
+    lamps->click();
+    EXPECT_EQ(g.lichtaanwezig_generatorturbo, lamps->isChecked());
+
+    // Opening again shows what is stored, also what changed elsewhere meanwhile.
+    details().hide();
+    m.basis_geg_afgaand.bedrijfs_uren_jaren = 25;
+    metal->setCurrentIndex(0);
+    details().show();
+    EXPECT_EQ(metal->currentText(), QStringLiteral("Al"));
+    EXPECT_EQ(size->currentText(), QStringLiteral("50"));
+    EXPECT_EQ(text_of("E_aantaljaren"), QStringLiteral("25"));
+    EXPECT_EQ(text_of("E_running_hours"), QStringLiteral("12.5")) << "English shows a decimal point";
+    EXPECT_EQ(text_of("E_afstandrailgeleiders"), QStringLiteral("12.5"));
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("L_prijs_per_kwh2"))->text(), g.currency_symbol);
+}
+
+// The mouse on a field makes its help the one F1 opens: the window's key for the field, the
+// few keys of their own, and the see-also topics of the short-circuit fields.
+TEST_F(DetailWindow, FieldsHandTheirHelpToF1)
+{
+    services::install_help_keys();
+    details().show();
+    const struct {
+        const char *control;
+        const char *key;
+        const char *first_see_also;
+    } fields[] = {
+        {"E_resultaat_stroom_in", "velmou12.E_resultaat_stroom_in", ""},
+        {"E_prijs_per_kwh", "velmou12.E_prijs_per_kw", ""},
+        {"E_XL", "velmou12.E_R", ""},
+        {"E_Spanning_op_de_nul", "velmou12.E_legfactor_velmosnaastelkaar", ""},
+        {"CbB_HS_velmo_metaal", "velmou12.CbB_HS_velmo_metaal", ""},
+        {"B_calculate", "velmou1.B_calculate", ""},
+        {"E_resultaat_stroom_ik_max", "velmou12.E_resultaat_stroom_ik_max", "general.shortcircuit_current_types"},
+        {"E_afstandrailgeleiders", "velmou12.E_afstandrailgeleiders", "general.adersonderlingekracht"},
+    };
+    for (const auto &field : fields) {
+        SCOPED_TRACE(field.control);
+        ASSERT_TRUE(platform::mouse_enter(details(), QString::fromLatin1(field.control)));
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(field.key));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(field.first_see_also));
+    }
+}
+
+// The window is made in the interface language, and a change of language reaches it.
+TEST_F(DetailWindow, TextsFollowTheLanguage)
+{
+    services::taal = 0;
+    auto *tabs = details().require<QTabBar>(QStringLiteral("TabSet"));
+    EXPECT_EQ(details().windowTitle(), QStringLiteral("VELMO++, Meer informatie Velmoberekening"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral(" Diverse velmo info "));
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("Label030"))->text(), QStringLiteral("Velmostromen"));
+    tabs->setCurrentIndex(3);
+    const texts::ScreenTextReport report = texts::Zet_taal(2, 0);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral(" diverse Velmo Info "));
+    EXPECT_EQ(tabs->tabText(4), QStringLiteral(" Hochspannungsvelmo "));
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("Label030"))->text(), QString::fromUtf8("Velmoströme"));
+    EXPECT_EQ(details().require<QGroupBox>(QStringLiteral("GB_200"))->title(),
+              QString::fromUtf8("Benötigte Motoreinspeisungsräume und thermische Verluste"));
+    EXPECT_EQ(tabs->currentIndex(), 3) << "a language run keeps the page";
+    for (const QString &problem : report.problems)
+        EXPECT_FALSE(problem.startsWith(QStringLiteral("Velmou12_form"))) << problem.toStdString();
+}
+
+// Enter in a field does nothing: no button is pressed, the window stays open.
+TEST_F(DetailWindow, EnterDoesNothing)
+{
+    details().show();
+    auto *edit = details().require<QLineEdit>(QStringLiteral("E_running_hours"));
+    edit->setFocus();
+    test::ScriptedScope user;
+    platform::press_key(edit, Qt::Key_Return);
+    EXPECT_TRUE(details().isVisible());
+}
+
+} // namespace
+} // namespace velmo::zuded

@@ -1,0 +1,213 @@
+// The substations dialog of the single zuded, driven headless through its named controls: a
+// cable entered and confirmed reaches the records, Cancel keeps them, text that is no number is
+// told and corrected, feet, fixed neutral sizes and the notice before it opens.
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/modal_driver.h"
+#include "services/language.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+using platform::Form;
+
+class SubstationsDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        model::niet_meer_tonen(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening);
+        // A New leaves the cables unused with a valid size, as a user finds them.
+        for (int i = 1; i <= 3; ++i) {
+            model::lijst514 &e = model::data_model().schakeling_afgaand.extravelmo[i];
+            e.lengte = 0;
+            e.doorsnedenr = 1;
+        }
+    }
+    void TearDown() override
+    {
+        release_Velmou14_al_form();
+        release_velmou1_form();
+    }
+
+    static void type(Form &form, const QString &name, const QString &text)
+    {
+        auto *edit = form.require<QLineEdit>(name);
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
+    static void choose(Form &form, const QString &name, int index)
+    {
+        auto *box = form.require<QComboBox>(name);
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+    }
+    static int open(int focus = 1)
+    {
+        model::DataModel &m = model::data_model();
+        maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand, false, focus);
+        return 0;
+    }
+    static QString size_text(int nr) { return model::conductor_tables().sizes.mm2AWG_s[nr]; }
+};
+
+// A cable typed in and confirmed with OK reaches the records, with its diagram; Cancel after
+// the same edits keeps the records as they were.
+TEST_F(SubstationsDialog, OkWritesTheCableAndCancelKeepsTheRecords)
+{
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmou14_al_form"), [confirm](Form &form) {
+            type(form, QStringLiteral("E_distributor_name1"), QStringLiteral("MCC 2"));
+            type(form, QStringLiteral("E_extravelmolengte1"), QStringLiteral("40"));
+            choose(form, QStringLiteral("CbB_extravelmodoorsnedenr1"), 15);
+            type(form, QStringLiteral("E_extravelmoparallel1"), QStringLiteral("2"));
+            type(form, QStringLiteral("E_adertemp1"), QStringLiteral("65,5"));
+            form.require<QCheckBox>(QStringLiteral("CB_Al_ipv_Cu1"))->click();
+            form.require<QCheckBox>(QStringLiteral("CB_flexibel1"))->click();
+            EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_velmo_m_1"))->text(), QStringLiteral("40 m, "));
+            EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_velmo_mm2_1"))->text(),
+                      QStringLiteral("2 x ") + size_text(16) + QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption);
+            EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_velmo_m_2"))->text(), QStringLiteral(" ")) << "an unused cable";
+            EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_extravelmodoorsnedenr2"))->currentIndex(), -1);
+            EXPECT_TRUE(platform::click(form, QString::fromLatin1(confirm ? "B_close" : "B_cancel")));
+        });
+        const model::lijst5 before = model::data_model().schakeling_afgaand;
+        open();
+        EXPECT_EQ(driver.pending(), 0);
+        const model::lijst514 &e = model::data_model().schakeling_afgaand.extravelmo[1];
+        if (!confirm) {
+            EXPECT_EQ(e.lengte, before.extravelmo[1].lengte);
+            EXPECT_EQ(e.naam, before.extravelmo[1].naam);
+            EXPECT_EQ(e.cu_ipv_al, before.extravelmo[1].cu_ipv_al);
+            continue;
+        }
+        EXPECT_EQ(e.naam, QStringLiteral("MCC 2"));
+        EXPECT_EQ(e.lengte, 40);
+        EXPECT_EQ(e.doorsnedenr, 16);
+        EXPECT_EQ(e.parallel, 2);
+        EXPECT_DOUBLE_EQ(e.adertemp, 65.5);
+        EXPECT_EQ(e.cu_ipv_al, before.extravelmo[1].cu_ipv_al ? false : true) << "the aluminium box shows the negation";
+        EXPECT_EQ(e.flexibel, before.extravelmo[1].flexibel == 5 || before.extravelmo[1].flexibel == 6 ? 2 : 5);
+    }
+}
+
+// Text that is more than a number is told, shown as the number used, and OK waits for the
+// user to confirm that number.
+TEST_F(SubstationsDialog, TextThatIsNoNumberIsToldAndCorrected)
+{
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) {
+        type(form, QStringLiteral("E_extravelmolengte2"), QStringLiteral("12x"));
+        type(form, QStringLiteral("E_adertemp2"), QStringLiteral("abc"));
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("\"12x\" in the length of zuded 2 is not a number"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\" in the core temperature of zuded 2 is not a number"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        }
+        EXPECT_EQ(form.modal_result(), platform::modal_none) << "the dialog stays open";
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_extravelmolengte2"))->text().trimmed(), QStringLiteral("12"));
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_adertemp2"))->text().trimmed().toDouble(), 0);
+        test::ScriptedScope user;
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    open();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[2].lengte, 12);
+    EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[2].adertemp, 0);
+}
+
+// With lengths in feet 100 m reads 328 ft, and 328 typed is 100 m again; a fixed neutral size
+// opens selected and another choice stores its size number.
+TEST_F(SubstationsDialog, FeetAndFixedNeutralSize)
+{
+    model::program_state().GradenCF_is_C = false;
+    model::lijst514 &e = model::data_model().schakeling_afgaand.extravelmo[3];
+    e.lengte = 100;
+    e.doorsnedenr = 10;
+    e.nul = 5;
+    e.nulvastedoorsnedenr = 7;
+    e.adertemp = 70;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_extravelmolengte3"))->text(), QStringLiteral(" 328"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_extravelmolengte32"))->text(), QStringLiteral("ft"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_velmo_m_3"))->text(), QStringLiteral("328 ft, "));
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_adertemp3"))->text(), QStringLiteral("158")) << "70 °C";
+        auto *neutral = form.require<QComboBox>(QStringLiteral("CbB_nulvastedoorsnedenr3"));
+        EXPECT_FALSE(neutral->isHidden());
+        EXPECT_EQ(neutral->currentIndex(), 6);
+        choose(form, QStringLiteral("CbB_nulvastedoorsnedenr3"), 8);
+        type(form, QStringLiteral("E_extravelmolengte3"), QStringLiteral("328"));
+        // The neutral of the cable back to full: the fixed size goes out of sight.
+        choose(form, QStringLiteral("CbB_nul3"), 1);
+        EXPECT_TRUE(neutral->isHidden());
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    open(3);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(e.lengte, 100);
+    EXPECT_EQ(e.nulvastedoorsnedenr, 9);
+    EXPECT_EQ(e.nul, 1);
+}
+
+// The notice before the dialog: "open help" shows it again, "not show again" keeps it away; a
+// size number outside the series is told and corrected in the caller's record, also on Cancel.
+TEST_F(SubstationsDialog, NoticeAndSizeNumberOutOfRange)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening, 0);
+    model::data_model().schakeling_afgaand.extravelmo[2].doorsnedenr = 40;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultThird, QStringLiteral("extra attenuation"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("extra attenuation"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("cross section number out of range"));
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmou14_al_form"),
+                      [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+        open();
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    EXPECT_FALSE(model::mag_tonen(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening));
+    EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[2].doorsnedenr, 1);
+    // Shown no more.
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+    test::ScriptedScope user;
+    open();
+}
+
+// The substations button of the zuded window opens the dialog at the detailed display level.
+TEST_F(SubstationsDialog, OpensFromTheZudedWindow)
+{
+    model::program_state().advanced_version_advancedmode = 2;
+    Tvelmou1_form &zuded = velmou1_form();
+    zuded.zet_alles_u1();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) {
+        type(form, QStringLiteral("E_extravelmolengte1"), QStringLiteral("15"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_extravelmo")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[1].lengte, 15);
+}
+
+} // namespace
+} // namespace velmo::zuded
