@@ -17,12 +17,14 @@
 #include "zuded/bereken_velmou1.h"
 #include "zuded/ui/supply_diagram.h"
 #include "zuded/ui/velmou1_lists.h"
+#include "zuded/ui/velmou1_state_ui.h"
 
 #include "ui_velmou1_form.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -63,6 +65,10 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent) : Form(QStringLiteral("velmou1_for
         print::afdrukken_velmo_afgaand(this);
     });
     on_click(ui.B_close, [this] { hide(); });
+    install_display_level_menu(*this);
+    install_change_marking(*this);
+    start_hints_set_to_oval_u1(*this);
+    inlezen_motor_kws_u1(*this);
 }
 
 void Tvelmou1_form::vis(const char *name, bool visible) { require<QWidget>(QString::fromLatin1(name))->setVisible(visible); }
@@ -119,28 +125,42 @@ void Tvelmou1_form::set_kleuren_vande_panelen_u1()
 {
     const model::ProgramState &g = model::program_state();
     platform::apply_edit_colours(*this, {g.Kleur_edit, g.Kleur_edit_font, g.Kleur_resultaat_edit, g.Kleur_resultaat_edit_font});
-    // Each kind of panel has its colour; all grey at the simple level or with the grey option.
+    // Each topic has its colour; all grey at the simple level or with the grey option. A colour
+    // the settings leave at 0 takes its default.
     const auto chosen = [](int colour, int fallback) { return colour != 0 ? colour : fallback; };
     const bool grey = g.advanced_version_advancedmode == 0 || g.advanced_version_tochgrijs != 0;
     const int all_grey = chosen(g.kleur_allgray, g.kleur_allgray_default);
+    const int supply = chosen(g.Kleur_basis_geg, g.Kleur_basis_geg_default);
+    const int device = chosen(g.Kleur_schakeling, g.Kleur_schakeling_default);
+    const int route = chosen(g.kleur_zlk_ligging, g.kleur_zlk_ligging_default);
     const struct {
         const char *panel;
         int colour;
     } panels[] = {
-        {"P_basis_geg", chosen(g.Kleur_basis_geg, g.Kleur_basis_geg_default)},
-        {"P_voeding", chosen(g.Kleur_basis_geg, g.Kleur_basis_geg_default)},
-        {"P_velmo_konstruktie", chosen(g.kleur_zlk_constructie, g.kleur_zlk_constructie_default)},
-        {"P_velmo_ligging", chosen(g.kleur_zlk_ligging, g.kleur_zlk_ligging_default)},
-        {"P_velmo_params", chosen(g.kleur_zlk_params, g.kleur_zlk_params_default)},
-        {"P_schakeling", chosen(g.Kleur_schakeling, g.Kleur_schakeling_default)},
         {"P_voorbeveiliging", chosen(g.kleur_selectiviteit, g.kleur_selectiviteit_default)},
+        {"P_voeding", supply},
+        {"P_schakeling", device},
+        {"P_wijze_van_aanloop", device},
+        {"RG_voorachterFO", route},
+        {"P_velmo_konstruktie", chosen(g.kleur_zlk_constructie, g.kleur_zlk_constructie_default)},
+        {"P_velmo_ligging", route},
+        {"P_velmo_params", chosen(g.kleur_zlk_params, g.kleur_zlk_params_default)},
+        {"P_basis_geg", supply},
         {"P_resultaat", chosen(g.kleur_resultaat_panel, g.kleur_resultaat_panel_default)},
     };
     for (const auto &panel : panels) {
-        if (panel.colour == 0 && all_grey == 0)
-            continue;
-        platform::set_colour(require<QWidget>(QString::fromLatin1(panel.panel)), grey ? all_grey : panel.colour);
+        const int colour = grey ? all_grey : panel.colour;
+        if (colour != 0)
+            platform::set_colour(require<QWidget>(QString::fromLatin1(panel.panel)), colour);
     }
+    const int buttons = chosen(g.kleur_knoppen_panel, g.kleur_knoppen_panel_default);
+    if (buttons != 0)
+        platform::set_colour(require<QWidget>(QStringLiteral("P_knoppen")), buttons);
+    // Flat panels: the colour alone tells the topics apart (group boxes keep the style's frame).
+    for (const char *name : {"P_voorbeveiliging", "P_voeding", "P_schakeling", "P_wijze_van_aanloop", "P_velmo_konstruktie",
+                             "P_velmo_ligging", "P_velmo_params", "P_basis_geg", "P_resultaat", "P_knoppen"})
+        if (auto *frame = qobject_cast<QFrame *>(require<QWidget>(QString::fromLatin1(name))))
+            frame->setFrameShape(QFrame::NoFrame);
 }
 
 void Tvelmou1_form::zet_alles_u1()
@@ -195,9 +215,13 @@ void Tvelmou1_form::zet_algemeen_op_form()
 
 void Tvelmou1_form::calculate()
 {
-    bereken_velmou1();
+    enable_bereken_knoppen_u1(*this, false);
+    start_hints_gezien_u1(*this);
+    inlezen_motor_kws_u1(*this);
+    const bool calculated = bereken_velmou1();
     zet_alles_u1();
     toon_resultaten();
+    reset_hints_met_berekeningsresultaat_u1(*this, calculated, 1);
 }
 
 void Tvelmou1_form::pas_grootte_aan(bool within_screen)
@@ -260,7 +284,9 @@ Tvelmou1_form &velmou1_form()
 void toon_velmou1()
 {
     Tvelmou1_form &form = velmou1_form();
-    form.zet_alles_u1();
+    // The stored level applies on every activation (it refills the window).
+    set_advanced_u1(form, model::program_state().advanced_version_advancedmode, false);
+    starthier_u1_visible(form);
     form.pas_grootte_aan();
     form.show();
     form.raise();
