@@ -55,8 +55,11 @@
 #include "services/settings_access.h"
 #include "shell/new_project_data.h"
 #include "texts/ui/screen_texts.h"
+#include "zuded/ui/VelmoColorconvention_form.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -335,6 +338,8 @@ void render_all(Renderer &r)
         for (int level = 0; level <= 2; ++level) {
             velmo::model::program_state().advanced_version_advancedmode = level;
             form.zet_alles_u1();
+            velmo::zuded::starthier_u1_visible(form);
+            form.vis("P_starthier_u1_41", false);
             if (level == 2) {
                 // The notices of the calculation are not part of the picture: the silent user
                 // takes their first button.
@@ -348,6 +353,18 @@ void render_all(Renderer &r)
             r.save_as(form, QStringLiteral("velmou1_form_level%1").arg(level));
         }
         form.hide();
+    });
+
+    r.run("colour convention", [&] {
+        // Opened from the zuded window's display-level menu, at the detailed level.
+        velmo::zuded::VelmoColorconvention_form();
+        velmo::texts::ScreenTextReport report;
+        velmo::texts::apply_screen_text_table(
+            QStringLiteral("VelmoColorconvention_form"),
+            velmo::texts::screen_text_table(velmo::texts::language_folder(r.j), QStringLiteral("velmocolorconvention_form")), report);
+        r.failures.append(report.problems);
+        r.answer(driver, "OKButton");
+        velmo::zuded::velmou1_form().require<QAction>(QStringLiteral("PMNU_colorconvention"))->trigger();
     });
 
     r.run("first-run dialog", [&] {

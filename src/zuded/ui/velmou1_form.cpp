@@ -69,6 +69,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent) : Form(QStringLiteral("velmou1_for
     install_change_marking(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
+    enable_bereken_knoppen_u1(*this, u1_is_berekend);
 }
 
 void Tvelmou1_form::vis(const char *name, bool visible) { require<QWidget>(QString::fromLatin1(name))->setVisible(visible); }
@@ -216,7 +217,7 @@ void Tvelmou1_form::zet_algemeen_op_form()
 void Tvelmou1_form::calculate()
 {
     enable_bereken_knoppen_u1(*this, false);
-    start_hints_gezien_u1(*this);
+    start_hints_bij_berekenen_u1(*this);
     inlezen_motor_kws_u1(*this);
     const bool calculated = bereken_velmou1();
     zet_alles_u1();
@@ -286,7 +287,9 @@ void toon_velmou1()
     Tvelmou1_form &form = velmou1_form();
     // The stored level applies on every activation (it refills the window).
     set_advanced_u1(form, model::program_state().advanced_version_advancedmode, false);
+    // The hint on the results waits for the first Calculate.
     starthier_u1_visible(form);
+    form.vis("P_starthier_u1_41", false);
     form.pas_grootte_aan();
     form.show();
     form.raise();

@@ -94,6 +94,14 @@ void start_hints_gezien_u1(Tvelmou1_form &form)
     starthier_u1_visible(form);
 }
 
+void start_hints_bij_berekenen_u1(Tvelmou1_form &form)
+{
+    // Pressing Calculate as the third hint said: the fourth points at the results now.
+    form.vis("P_starthier_u1_41",
+             form.shown("P_starthier_u1_31") && model::getoond(model::NoticeFlag::getoond_starthint_u1) == 0);
+    start_hints_gezien_u1(form);
+}
+
 void start_hints_set_to_oval_u1(Tvelmou1_form &form)
 {
     const struct {

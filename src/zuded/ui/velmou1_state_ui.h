@@ -31,6 +31,8 @@ void start_hints_set_to_oval_u1(Tvelmou1_form &form);
 // The user has seen the start hints (calculated, chose all options, clicked a hint): the first
 // three go; the last, which points at the results, stays until it is clicked.
 void start_hints_gezien_u1(Tvelmou1_form &form);
+// At Calculate: the hint on the results shows when the user followed the hints this far.
+void start_hints_bij_berekenen_u1(Tvelmou1_form &form);
 
 // The step-up transformer and UPS in the diagram (removed below level 2) and the request-form
 // button.

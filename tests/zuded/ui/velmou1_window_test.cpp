@@ -10,6 +10,7 @@
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "zuded/ui/heating_feeder.h"
 #include "zuded/bereken_velmou1.h"
 #include "zuded/fo_sides.h"
 #include "platform/ui/radio_group.h"
@@ -256,32 +257,11 @@ TEST_F(ZudedWindow, CalculateShowsSizeDeviceAndVoltageDrop)
 {
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_afgaand;
-    model::lijst2 &k = m.zlk_afgaand;
-    m.schakeling_afgaand.circuit = 51;
-    b.kW = 50;
-    b.cosphi = 0.99;
-    b.Unet = 400;
-    b.fasen_is_3 = true;
-    b.acdc_is_ac = true;
-    k.velmotype_serienr = 100;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    k.lengte = 50;
-    k.legwijze = 5;
-    k.configuratie = 2;
-    k.temp_amb = 30;
-    k.naast_elkaar = 1;
-    k.een_aderig = false;
-    k.dumax = 5;
-    model::program_state().advanced_version_advancedmode = 2;
+    test::set_heating_feeder();
     window().zet_alles_u1();
 
-    // The check pass's notices a first calculation of a new project shows.
     test::ScriptedScope user;
-    user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("thermal is set to 'yes'"));
+    test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
     EXPECT_TRUE(u1_is_berekend);
     EXPECT_NEAR(b.nom_stroom, 72.9, 0.1);
