@@ -109,4 +109,10 @@ void set_advanced_u1(Tvelmou1_form &form, int level, bool from_user)
     focus_calculate(form);
 }
 
+void set_advanced_u1_opgeslagen()
+{
+    if (auto *form = qobject_cast<Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
+        set_advanced_u1(*form, model::program_state().advanced_version_advancedmode, false);
+}
+
 } // namespace velmo::zuded

@@ -24,6 +24,9 @@ void onthoud_parameters_u1(Tvelmou1_form &form);
 // a step down asks before the hidden inputs are reset and the choice is stored in the
 // settings; otherwise the level is applied as given.
 void set_advanced_u1(Tvelmou1_form &form, int level, bool from_user);
+// After a New or an Open: the window, when it has been made, applies the stored level to the
+// new records.
+void set_advanced_u1_opgeslagen();
 
 // The start hints at the simple level until they were dismissed, and their rounded shapes.
 void starthier_u1_visible(Tvelmou1_form &form);
