@@ -347,6 +347,19 @@ void render_all(Renderer &r)
                     velmo::platform::install_interaction(&velmo::platform::silent_interaction());
                 velmo::platform::click(form, QStringLiteral("B_calculate"));
                 velmo::platform::install_interaction(shown);
+                // All options draw a step-up transformer, a UPS and two extra supply cables.
+                velmo::model::lijst5 &s = m.schakeling_afgaand;
+                s.stepup.kVA = 250;
+                s.stepup.bevlgng_is_prim_op_stepup = false;
+                s.stepup.voedingsvelmo_is_prim_op_stepup = true;
+                s.UPS.soort = 1;
+                s.UPS.Inom = 200;
+                for (int i = 1; i <= 2; ++i) {
+                    s.extravelmo[i].lengte = 40 * i;
+                    s.extravelmo[i].doorsnedenr = 10 + i;
+                    s.extravelmo[i].parallel = 1;
+                }
+                form.zet_alles_u1();
             }
             form.show();
             form.pas_grootte_aan(false);

@@ -182,8 +182,9 @@ void Tvelmou1_form::zet_alles_u1()
     zet_veiligheid_controls_u1();
     zet_voorbev_veiligheid_controls();
     zet_images_en_teksten_inschema_linksboven();
-    // The extra supply cables, the step-up/UPS indications and the input guide come with the
-    // windows that edit them.
+    toon_stepup_ups_vlamboog_levensduur(*this);
+    toon_extravelmo_in_velmou1(*this);
+    // The input guide comes with the window that edits it.
 }
 
 void Tvelmou1_form::zet_ivm_wijzigen_belastingtype()
