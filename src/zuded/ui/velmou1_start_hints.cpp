@@ -78,8 +78,12 @@ void starthier_u1_visible(Tvelmou1_form &form)
                        && model::getoond(model::NoticeFlag::getoond_starthint_u1) == 0;
     for (const StartHint &hint : start_hints) {
         const QString text = kies_taal3(hint.nl, hint.en, hint.de);
-        if (!text.isNull())
-            form.require<platform::Panel>(QString::fromLatin1(hint.panel))->set_caption(text);
+        if (text.isNull())
+            continue;
+        auto *panel = form.require<platform::Panel>(QString::fromLatin1(hint.panel));
+        panel->set_caption(text);
+        // The caption is drawn, so the panel asks the room for it.
+        panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(text) + form.pixels(24));
     }
     // The last hint stays as it is: it belongs to the results, which the refill shows.
     for (int i = 0; i < 3; ++i)

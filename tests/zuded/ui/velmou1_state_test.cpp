@@ -270,10 +270,14 @@ TEST_F(ZudedDisplayLevel, AllOptionsLiftTheStandardRestriction)
 // after the question when the user chose the level, without it when the window applies it.
 TEST_F(ZudedDisplayLevel, SimplerLevelUncouplesTheTransformerModule)
 {
-    for (const bool from_user : {true, false}) {
+    const struct {
+        bool from_user;
+        int level;
+    } cases[] = {{true, 0}, {false, 1}};
+    for (const auto [from_user, level] : cases) {
         SCOPED_TRACE(from_user);
         model::DataModel &m = model::data_model();
-        model::program_state().advanced_version_advancedmode = from_user ? 2 : 0;
+        model::program_state().advanced_version_advancedmode = from_user ? 2 : level;
         model::program_state().trafomodule_verbonden_afgaand = true;
         m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 2;
         window().zet_alles_u1();
@@ -281,11 +285,11 @@ TEST_F(ZudedDisplayLevel, SimplerLevelUncouplesTheTransformerModule)
         if (from_user)
             user->answer_message(platform::ResultFirst, QStringLiteral("simpler view"));
         user->answer_message(platform::ResultFirst, QStringLiteral("connection to the transformer calculation module has been disconnected"));
-        set_advanced_u1(window(), 0, from_user);
+        set_advanced_u1(window(), level, from_user);
         user.verify_done();
         EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
         EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 0);
-        EXPECT_EQ(model::program_state().advanced_version_advancedmode, 0);
+        EXPECT_EQ(model::program_state().advanced_version_advancedmode, level);
         EXPECT_FALSE(u1_is_berekend);
     }
 }
