@@ -172,6 +172,8 @@ TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
 
     ModalDriver driver;
     driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    // The zuded window in use makes New ask first.
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
     menu_item("MNU_New1")->trigger();
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_NE(model::data_model().zlk_afgaand.lengte, 80);
