@@ -120,10 +120,9 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
         text = device_text("short_circuit_label") + plain(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, ") + CR + device_text(first)
                + CR + device_text(second);
         text += CR;
-        text += CR + device_text("dip");
+        // Without a breaking capacity there is no dip to show, and no line for it.
         if (icu > 0.001)
-            text += plain(b.kortsluitstroom_max * 100 / icu);
-        text += QStringLiteral(" % ");
+            text += CR + device_text("dip") + plain(b.kortsluitstroom_max * 100 / icu) + QStringLiteral(" % ");
     }
     if ((b.keuze_kortsluitvermogen_voeding == 1 || b.keuze_kortsluitvermogen_voeding == 2) && x > 1e-5) {
         if (transformer_module)
