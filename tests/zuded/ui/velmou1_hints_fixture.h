@@ -7,6 +7,7 @@
 #include "model/velmotype.h"
 #include "platform/user_interaction.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
