@@ -84,6 +84,7 @@ protected:
     // notices a first calculation of a new project shows answered.
     static void calculate_standard_feeder()
     {
+        services::taal = 1;
         set_standard_feeder();
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
