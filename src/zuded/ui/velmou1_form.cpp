@@ -16,6 +16,7 @@
 #include "services/number_text.h"
 #include "zuded/bereken_velmou1.h"
 #include "zuded/ui/supply_diagram.h"
+#include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_lists.h"
 
 #include "ui_velmou1_form.h"
@@ -63,6 +64,10 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent) : Form(QStringLiteral("velmou1_for
         print::afdrukken_velmo_afgaand(this);
     });
     on_click(ui.B_close, [this] { hide(); });
+    // A click on a picture of the starting method offers the methods beside it.
+    for (int picture = 1; picture <= 3; ++picture)
+        on_click(require<QWidget>(QStringLiteral("Img_wijze_van_aanloop%1").arg(picture)),
+                 [this, picture] { instellen_Img_wijze_van_aanloop(*this, picture); });
 }
 
 void Tvelmou1_form::vis(const char *name, bool visible) { require<QWidget>(QString::fromLatin1(name))->setVisible(visible); }

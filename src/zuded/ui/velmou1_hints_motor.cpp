@@ -5,7 +5,14 @@
 #include "model/data_model.h"
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
+#include "services/language.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+#include <cmath>
 
 namespace velmo::zuded {
 
@@ -14,6 +21,33 @@ using namespace hint;
 namespace {
 
 QString motor_text(const char *key) { return stuk("motor", key); }
+
+// The menu items in the order of the starting-method box.
+constexpr const char *start_items[] = {"PMNU_CbB_wijze_van_aanlopen_dol",    "PMNU_CbB_wijze_van_aanlopen_sterd",
+                                       "PMNU_CbB_wijze_van_aanlopen_ss",     "PMNU_CbB_wijze_van_aanlopen_foprim",
+                                       "PMNU_CbB_wijze_van_aanlopen_fosec",  "PMNU_CbB_wijze_van_aanlopen_foprimsec",
+                                       "PMNU_CbB_wijze_van_aanlopen_sleepring"};
+
+int scaled(double pixels) { return int(std::nearbyint(pixels * (services::schermfaktor > 0 ? services::schermfaktor : 1.0))); }
+
+// The window's starting-method menu, made on first use with the items of the box; an item
+// chooses its method in the box.
+QMenu &start_menu(Tvelmou1_form &form)
+{
+    const QString name = QStringLiteral("PMNU_CbB_wijze_van_aanlopenChange");
+    if (auto *menu = form.findChild<QMenu *>(name))
+        return *menu;
+    auto *box = form.require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"));
+    auto *menu = new QMenu(&form);
+    menu->setObjectName(name);
+    for (int index = 0; index < int(std::size(start_items)); ++index) {
+        QAction *item = menu->addAction(box->itemText(index));
+        item->setObjectName(QString::fromLatin1(start_items[index]));
+        item->setCheckable(true);
+        QObject::connect(item, &QAction::triggered, box, [box, index] { box->setCurrentIndex(index); });
+    }
+    return *menu;
+}
 
 } // namespace
 
@@ -73,6 +107,26 @@ void zet_Img_wijze_van_aanloop123(Tvelmou1_form &form)
         text += CR + CR + motor_text("softstarter_header") + CR + motor_text("fo_starting_current") + plain(s.softst.ss_aanloopstroom);
     for (const char *picture : {"Img_wijze_van_aanloop3", "Img_wijze_van_aanloop1", "Img_wijze_van_aanloop2"})
         set_tip(form, picture, text);
+}
+
+void instellen_Img_wijze_van_aanloop(Tvelmou1_form &form, int picture)
+{
+    QMenu &menu = start_menu(form);
+    const auto *box = form.require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"));
+    const QList<QAction *> items = menu.actions();
+    for (int index = 0; index < items.size(); ++index) {
+        // The box's items follow the interface language.
+        items[index]->setText(box->itemText(index));
+        items[index]->setChecked(index == box->currentIndex());
+    }
+    if (picture < 1 || picture > 3)
+        return;
+    // Right of the clicked picture: above it for the pictures in the diagram, below its top for
+    // the one in the starting panel.
+    const QWidget *image = form.require<QWidget>(QStringLiteral("Img_wijze_van_aanloop%1").arg(picture));
+    const QPoint offset = picture == 3 ? QPoint(image->width() + scaled(25), scaled(10))
+                                       : QPoint(image->width() + scaled(15), -scaled(25));
+    menu.popup(image->mapToGlobal(offset));
 }
 
 } // namespace velmo::zuded

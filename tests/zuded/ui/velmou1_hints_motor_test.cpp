@@ -2,7 +2,13 @@
 // and the pictures of the starting method, in Dutch, English and German.
 #include "velmou1_hints_fixture.h"
 
-#include "engineering/motor_starting.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <cmath>
 
 namespace velmo::zuded::test_hints {
 namespace {
@@ -128,6 +134,46 @@ TEST_F(Velmou1Hints, StartingMethodPictures)
     zet_Img_wijze_van_aanloop123(window());
     EXPECT_TRUE(tip("Img_wijze_van_aanloop3").endsWith(QStringLiteral(" Le impostazioni del softstarter sono: \r -  Corrente di avviamento: 3,5")))
         << tip("Img_wijze_van_aanloop3").toStdString();
+}
+
+} // namespace
+} // namespace velmo::zuded::test_hints
+
+namespace velmo::zuded::test_hints {
+namespace {
+
+// A click on the starting panel's picture offers the methods right of it with the current one
+// checked; an item chooses its method in the box.
+TEST_F(Velmou1Hints, StartingMethodMenu)
+{
+    auto *box = window().require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"));
+    box->setCurrentIndex(2);
+    QWidget *picture = window().require<QWidget>(QStringLiteral("Img_wijze_van_aanloop3"));
+    const QPointF inside(1, 1);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, picture->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(picture, &release);
+
+    auto *menu = window().findChild<QMenu *>(QStringLiteral("PMNU_CbB_wijze_van_aanlopenChange"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    QStringList checked;
+    for (const QAction *item : menu->actions())
+        if (item->isChecked())
+            checked << item->objectName();
+    EXPECT_EQ(checked, QStringList{QStringLiteral("PMNU_CbB_wijze_van_aanlopen_ss")});
+    const double s = services::schermfaktor > 0 ? services::schermfaktor : 1.0;
+    EXPECT_EQ(menu->pos(), picture->mapToGlobal(QPoint(picture->width() + int(std::nearbyint(25 * s)), int(std::nearbyint(10 * s)))));
+
+    menu->findChild<QAction *>(QStringLiteral("PMNU_CbB_wijze_van_aanlopen_fosec"))->trigger();
+    EXPECT_EQ(box->currentIndex(), 4);
+    menu->hide();
+
+    // Any other picture number only moves the check mark.
+    instellen_Img_wijze_van_aanloop(window(), 0);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(menu->findChild<QAction *>(QStringLiteral("PMNU_CbB_wijze_van_aanlopen_fosec"))->isChecked());
+    EXPECT_FALSE(menu->findChild<QAction *>(QStringLiteral("PMNU_CbB_wijze_van_aanlopen_ss"))->isChecked());
 }
 
 } // namespace
