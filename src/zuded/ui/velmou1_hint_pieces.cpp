@@ -1,5 +1,6 @@
 #include "zuded/ui/velmou1_hint_pieces.h"
 
+#include "platform/ui/controls.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "zuded/ui/hint_table.h"
@@ -35,12 +36,12 @@ int error_number(int dutch)
 
 void set_tip(Tvelmou1_form &form, const char *control, const QString &text)
 {
-    form.require<QWidget>(QString::fromLatin1(control))->setToolTip(text);
+    platform::set_hint(form.require<QWidget>(QString::fromLatin1(control)), text);
 }
 
 QString tip(const Tvelmou1_form &form, const char *control)
 {
-    return form.require<QWidget>(QString::fromLatin1(control))->toolTip();
+    return platform::hint(form.require<QWidget>(QString::fromLatin1(control)));
 }
 
 } // namespace velmo::zuded::hint

@@ -27,6 +27,7 @@ QString whole(int value);
 // for English, two more for German; the English one for any other language.
 int error_number(int dutch);
 
+// The hint of a named control (shown as its tooltip, the line breaks kept in the text).
 void set_tip(Tvelmou1_form &form, const char *control, const QString &text);
 QString tip(const Tvelmou1_form &form, const char *control);
 

@@ -16,7 +16,7 @@ TEST_F(Velmou1Hints, DeviceHintsBeforeCalculation)
         SCOPED_TRACE(language.name);
         services::taal = language.taal;
         s.zekering = 80;
-        window().require<QWidget>(QStringLiteral("E_zekeringsterkte"))->setToolTip(QStringLiteral("earlier"));
+        set_tip("E_zekeringsterkte", QStringLiteral("earlier"));
         zet_CbB_type_veiligheid_hint(window(), false);
         zet_E_veiligheid_Icu(window(), false);
         EXPECT_EQ(tip("CbB_type_veiligheid"), QString::fromUtf8(waiting[language.taal]));
@@ -35,7 +35,7 @@ TEST_F(Velmou1Hints, DeviceCurrentsOfTheCalculatedFeeder)
     calculate_standard_feeder();
     model::DataModel &m = model::data_model();
     model::lijst5 &s = m.schakeling_afgaand;
-    window().require<QWidget>(QStringLiteral("CbB_temp_panel"))->setToolTip(QStringLiteral("panel temperature"));
+    set_tip("CbB_temp_panel", QStringLiteral("panel temperature"));
     const struct {
         const char *corrected, *fault, *unlimited, *limited;
         char decimal;

@@ -5,6 +5,7 @@
 #include "model/program_state.h"
 #include "model/velmotypen.h"
 #include "model/velmotype.h"
+#include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -50,7 +51,11 @@ protected:
     }
 
     static Tvelmou1_form &window() { return velmou1_form(); }
-    static QString tip(const char *control) { return window().require<QWidget>(QString::fromLatin1(control))->toolTip(); }
+    static void set_tip(const char *control, const QString &text)
+    {
+        platform::set_hint(window().require<QWidget>(QString::fromLatin1(control)), text);
+    }
+    static QString tip(const char *control) { return platform::hint(window().require<QWidget>(QString::fromLatin1(control))); }
 
     // A 50 kW three-phase feeder at 400 V, cos φ 0.99, 50 m of XLPE zuded on a tray, as the
     // window shows it after New at the detailed level.

@@ -77,7 +77,7 @@ TEST_F(Velmou1Hints, StartingHintsAfterCalculation)
 
     // A heater has no start: the boxes keep their hint, the method still gets the dip lines.
     services::taal = 1;
-    window().require<QWidget>(QStringLiteral("CbB_aanloopstroom"))->setToolTip(QStringLiteral("earlier"));
+    set_tip("CbB_aanloopstroom", QStringLiteral("earlier"));
     m.schakeling_afgaand.circuit = 51;
     zet_CbBs_motor_hint(window(), true);
     zet_CbB_wijze_van_aanlopen_hint(window(), true);
