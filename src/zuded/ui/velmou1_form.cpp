@@ -81,6 +81,10 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent) : Form(QStringLiteral("velmou1_for
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);
+    // A click on a picture of the starting method offers the methods beside it.
+    for (int picture = 1; picture <= 3; ++picture)
+        on_click(require<QWidget>(QStringLiteral("Img_wijze_van_aanloop%1").arg(picture)),
+                 [this, picture] { instellen_Img_wijze_van_aanloop(*this, picture); });
 }
 
 void Tvelmou1_form::doe_B_extravelmo_u1(int cable)

@@ -20,11 +20,7 @@
 
 namespace velmo::zuded {
 
-int modulenr_voor_tweede_route = 0;
-
 namespace {
-
-const platform::StateReset tweede_route_reset{[] { modulenr_voor_tweede_route = 0; }};
 
 // The text of a result field: an edit, the edit text of a choice box, or a caption.
 QString result_text(QWidget *field)

@@ -4,6 +4,7 @@
 // result-dependent buttons work, the undo step after a change, the display level with what it
 // clears, the start hints, the supply-side
 // indications in the diagram and the list of standard motor powers.
+#include "zuded/velmou1_state.h"
 
 namespace velmo::zuded {
 
@@ -50,8 +51,5 @@ void inlezen_motor_kws_u1(Tvelmou1_form &form);
 // button B_advanced, and the stale marking and undo step after every input the user changes.
 void install_display_level_menu(Tvelmou1_form &form);
 void install_change_marking(Tvelmou1_form &form);
-
-// The module whose second zuded route the route-2 dialog edits (1: the single zuded).
-extern int modulenr_voor_tweede_route;
 
 } // namespace velmo::zuded
