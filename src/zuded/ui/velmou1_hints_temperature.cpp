@@ -49,10 +49,12 @@ QString maximum_temperature(const model::lijst2 &zuded)
 // A calculated temperature in the unit of the settings, not rounded.
 double shown_temperature(double celsius) { return services::GradenCF_is_C ? celsius : services::CtoF(celsius); }
 
+// A length with one leading blank and a thousands separator; never in exponent form, which
+// would show a maximum length of 3500 m as 3.5E+3. A length of 0 leaves the text empty.
 QString length_text(double metres)
 {
     const double value = services::GradenCF_is_C ? metres : services::m_to_ft(metres);
-    return services::duizendteken_toevoegen_double(value, services::double_to_label(value, true, false, 0, 0), 1);
+    return services::duizendteken_toevoegen_double(value, services::double_to_label(value, false, false, 0, 1), 1);
 }
 
 // The conductor, overload and sheath lines of one route.
