@@ -105,8 +105,9 @@ inline double number_after(const QString &text, const QString &label)
     QString digits;
     for (qsizetype i = at + label.size(); i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(','))
-            digits += c == QLatin1Char(',') ? QLatin1Char('.') : c;
+        const bool separator = (c == QLatin1Char('.') || c == QLatin1Char(',')) && i + 1 < text.size() && text[i + 1].isDigit();
+        if (c.isDigit() || separator)
+            digits += separator ? QLatin1Char('.') : c;
         else if (!digits.isEmpty() || c != QLatin1Char(' '))
             break;
     }
