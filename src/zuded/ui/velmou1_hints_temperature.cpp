@@ -90,13 +90,17 @@ void build_zet_P_bargraaf(Tvelmou1_form &form, bool calculated)
 
 void build_zet_CbB_max_core_temp(Tvelmou1_form &form, bool calculated)
 {
-    if (!has_hint_texts())
-        return;
     const model::DataModel &m = model::data_model();
     const model::lijst2 &k = m.zlk_afgaand;
-    const QString maximum = tx("maximum").arg(maximum_temperature(k) + unit_text());
     QWidget *box = control(form, "CbB_max_core_temp");
-    if (!(calculated && k.zlk_adertemp >= 0.00001)) {
+    const bool temperatures = calculated && k.zlk_adertemp >= 0.00001;
+    // The calculated hint is rebuilt from empty, also in a language without its texts.
+    if (temperatures)
+        platform::set_hint(box, QString());
+    if (!has_hint_texts())
+        return;
+    const QString maximum = tx("maximum").arg(maximum_temperature(k) + unit_text());
+    if (!temperatures) {
         platform::set_hint(box, maximum + QStringLiteral("\r\r") + tx("maximum_not_calculated"));
         return;
     }
@@ -112,7 +116,6 @@ void build_zet_CbB_max_core_temp(Tvelmou1_form &form, bool calculated)
         lines << first.conductor << first.sheath << tx("partial_load_1") << partial_load_2 << first.overload;
     }
     lines << notes;
-    platform::set_hint(box, QString());
     platform::set_hint(box, lines.join(QLatin1Char('\r')));
 }
 
@@ -152,7 +155,9 @@ void build_zet_CbB_maxspanningsverlies(Tvelmou1_form &form, bool calculated)
     if (!calculated || k.du_over_velmo <= 0.000001) {
         k.du_over_velmo = 0;
         platform::set_hint(box, services::wachtopberekening());
-    } else if (texts) {
+    } else if (!texts) {
+        platform::set_hint(box, QString());
+    } else {
         QString hint;
         if (k.dubbele_legwijze) {
             const QString unit = services::m_ft_string();

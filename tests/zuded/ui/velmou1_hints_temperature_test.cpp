@@ -2,6 +2,7 @@
 #include "hints_fixture.h"
 
 #include "services/number_text.h"
+#include "services/words.h"
 
 #include <QComboBox>
 
@@ -171,6 +172,32 @@ TEST_F(ZudedHints, TemperaturesInFahrenheitAndSecondRoute)
     EXPECT_EQ(lines[10], QStringLiteral(" The conductor temperature during overload will be 212 °F.  "));
     EXPECT_EQ(lines[11], QStringLiteral(" The calculated operating conductor temperature is 176 °F.   (at 100% load) "));
     EXPECT_EQ(lines[12], QStringLiteral(" The outside sheath temperature then about ≈122 °F.  "));
+}
+
+} // namespace
+} // namespace velmo::zuded::test_hints
+
+namespace velmo::zuded::test_hints {
+namespace {
+
+// In a language without hint texts (Spanish) the waiting words are still shown, a calculated
+// hint that is rebuilt from empty stays empty, and the others keep what they held.
+TEST_F(ZudedHints, LanguageWithoutHintTexts)
+{
+    records().zlk_afgaand.zlk_adertemp = 60;
+    records().zlk_afgaand.du_over_velmo = 2;
+    services::taal = 4;
+    for (const char *name : {"P_bargraaf", "CbB_max_core_temp", "CbB_maxspanningsverlies"})
+        platform::set_hint(control(name), QStringLiteral("previous"));
+    zet_P_bargraaf(window(), true);
+    zet_CbB_max_core_temp(window(), true);
+    zet_CbB_maxspanningsverlies(window(), true);
+    EXPECT_EQ(hint("P_bargraaf"), QStringLiteral("previous"));
+    EXPECT_EQ(hint("CbB_max_core_temp"), QString());
+    EXPECT_EQ(hint("CbB_maxspanningsverlies"), QString());
+    zet_CbB_maxspanningsverlies(window(), false);
+    EXPECT_EQ(hint("CbB_maxspanningsverlies"), services::wachtopberekening());
+    EXPECT_FALSE(hint("CbB_maxspanningsverlies").isEmpty());
 }
 
 } // namespace
