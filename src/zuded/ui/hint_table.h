@@ -1,19 +1,15 @@
 #pragma once
-// The sentences of the single-zuded window's result hints. They are data: one table per group
-// of controls and language, compiled in as a resource
-// (":/zuded/hints/<nl|en|de>/<table>.tsv", rows of key, tab, text; "\r" in a text is a line
-// break; %1, %2 ... are filled in by the setter with QString::arg). The library that holds a
-// table initialises its resource before the first look-up.
+// The texts of the result hints are data: one table per group of controls and per language,
+// compiled in as the resource ":/hints/<language>/<group>.tsv" (language nl, en, de, fr, es or
+// it for the interface language 0 to 5). Each line holds a key, a tab and the text; "\r" in a
+// text is a line break, %1, %2... stand for numbers the caller fills in with QString::arg.
+// The library that holds a table initialises its resource (Q_INIT_RESOURCE) before asking.
 #include <QString>
 
 namespace velmo::zuded {
 
-// True for the interface languages that have hint tables: Dutch, English and German. A setter
-// leaves its hint as it is in any other language.
-bool has_hint_texts();
-
-// The text of `key` in `table` in the interface language; empty in a language without hint
-// tables or for a key the table lacks.
-QString hint_text(const QString &table, const QString &key);
+// The text of `key` in the `group` table of `language`; null when that language has no table
+// of the group or its table lacks the key, so that a missing piece drops out of a hint.
+QString hint_text(const QString &group, const QString &key, int language);
 
 } // namespace velmo::zuded

@@ -6,6 +6,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "platform/ui/controls.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "services/words.h"
 #include "zuded/ui/hint_table.h"
@@ -25,8 +26,11 @@ QString tx(const char *key)
 {
     static const bool ready = (init_options_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("options"), QString::fromLatin1(key));
+    return hint_text(QStringLiteral("options"), QString::fromLatin1(key), services::taal);
 }
+
+// The languages that have this table: the others leave the hints as they are.
+bool has_hint_texts() { return !tx("nothing_set").isNull(); }
 
 QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
 

@@ -7,6 +7,7 @@
 #include "model/data_model.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/ui/controls.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 #include "services/words.h"
@@ -30,8 +31,11 @@ QString tx(const char *key)
 {
     static const bool ready = (init_soil_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("soil"), QString::fromLatin1(key));
+    return hint_text(QStringLiteral("soil"), QString::fromLatin1(key), services::taal);
 }
+
+// The languages that have this table: the others leave the hints as they are.
+bool has_hint_texts() { return !tx("no_derating").isNull(); }
 
 QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
 

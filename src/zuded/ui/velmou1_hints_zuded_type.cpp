@@ -38,8 +38,11 @@ QString tx(const char *key)
 {
     static const bool ready = (init_zuded_type_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("zuded_type"), QString::fromLatin1(key));
+    return hint_text(QStringLiteral("zuded_type"), QString::fromLatin1(key), services::taal);
 }
+
+// The languages that have this table: the others leave the hints as they are.
+bool has_hint_texts() { return !tx("construction").isNull(); }
 
 QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
 QString whole(int value) { return services::int_to_label(value, 0, 0); }
