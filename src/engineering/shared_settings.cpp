@@ -9,6 +9,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "platform/state_reset.h"
 #include "services/boodschap.h"
 #include "services/language.h"
 
@@ -22,6 +23,7 @@ namespace {
 // The calculation windows that can be marked active, by code.
 constexpr std::array<int, 8> settings_window_codes{1, 3, 4, 5, 6, 7, 8, 84};
 std::array<bool, 8> settings_window_active{};
+const platform::StateReset active_reset{[] { settings_window_active = {}; }};
 
 template <typename F>
 void settings_for_groups(bool single, bool transformer, bool trunk, bool list, F &&apply)

@@ -1,15 +1,15 @@
 #include "shell/active_module.h"
 
-namespace velmo::shell {
+#include "engineering/shared_settings.h"
 
-int laatste_form_dat_aktief_was = 0;
-bool velmou1_is_aktief = false, velmou3_is_aktief = false, velmou4_is_aktief = false, velmou5_is_aktief = false,
-     velmou6_is_aktief = false, velmou7_is_aktief = false, velmou8_is_aktief = false, velmou84_is_aktief = false;
+namespace velmo::shell {
 
 bool calculation_type_in_use()
 {
-    return velmou1_is_aktief || velmou3_is_aktief || velmou4_is_aktief || velmou5_is_aktief || velmou6_is_aktief
-           || velmou7_is_aktief || velmou8_is_aktief;
+    for (const int type : {1, 3, 4, 5, 6, 7, 8})
+        if (engineering::velmou_is_aktief(type))
+            return true;
+    return false;
 }
 
 } // namespace velmo::shell

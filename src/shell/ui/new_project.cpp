@@ -10,6 +10,7 @@
 #include "services/note_pads.h"
 #include "services/plot_output.h"
 #include "services/program_state.h"
+#include "model/project_globals.h"
 #include "shell/active_module.h"
 #include "shell/new_project_data.h"
 #include "shell/ui/splash_interaction.h"
@@ -91,7 +92,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
         release();
         return NewResult::DataFailed;
     }
-    laatste_form_dat_aktief_was = 0;
+    model::project_globals().laatste_form_dat_aktief_was = 0;
     // The CSV settings as the user left them; the one-time CSV notices show again.
     files::inladen_cvs_instellingen();
     // Every window shows the texts of the interface language again.

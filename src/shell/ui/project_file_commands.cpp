@@ -16,6 +16,7 @@
 #include "services/settings_access.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
+#include "model/project_globals.h"
 #include "shell/active_module.h"
 #include "shell/ui/new_project.h"
 #include "shell/ui/splash_interaction.h"
@@ -252,7 +253,7 @@ bool do_close_procedure()
     } else if (answer == platform::ResultSecond) {
         stop = save_as();
     }
-    laatste_form_dat_aktief_was = 0;
+    model::project_globals().laatste_form_dat_aktief_was = 0;
     return stop;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ui/velmomnu_form.h"
 
+#include "engineering/module_window.h"
 #include "model/animation_setting.h"
 #include "model/notice_flags.h"
 #include "services/language.h"
@@ -29,6 +30,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 
 #include <vector>
 
@@ -60,6 +62,14 @@ Tvelmomnu_form *&velmomnu_form_pointer()
 {
     static Tvelmomnu_form *form = nullptr;
     return form;
+}
+
+// The opener of the single-zuded window for the menu item, the picture button and the module
+// chooser: the window opens and is marked in use.
+void open_single_zuded()
+{
+    zuded::toon_velmou1();
+    engineering::module_venster_actief(1, 1);
 }
 
 } // namespace
@@ -95,8 +105,15 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
     connect(ui->MNU_New1, &QAction::triggered, this, [this] { new_command(); });
     connect(ui->SB_clearvariablesonly, &QToolButton::clicked, this, [this] { new_command(); });
-    connect(ui->MNU_velmo_berekening, &QAction::triggered, this, [] { zuded::toon_velmou1(); });
-    connect(ui->IMG_velmo, &QToolButton::clicked, this, [] { zuded::toon_velmou1(); });
+    connect(ui->MNU_velmo_berekening, &QAction::triggered, this, [] { open_single_zuded(); });
+    connect(ui->IMG_velmo, &QToolButton::clicked, this, [] { open_single_zuded(); });
+    // A calculation window in use gives the file commands and its own print commands.
+    engineering::set_module_window_handler([main = QPointer<Tvelmomnu_form>(this)](int, int type, bool) {
+        if (!main)
+            return;
+        main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+        main->activeer_print_menu_commands(type);
+    });
     connect(ui->MNU_exit1, &QAction::triggered, this, [this] { close(); });
     connect(ui->MNU_Open1, &QAction::triggered, this, [] { open_project_command(); });
     connect(ui->SB_open, &QToolButton::clicked, this, [] { open_project_command(); });

@@ -62,7 +62,6 @@ protected:
         services::taal = 1;
         services::land = 0;
         model::reset_notice_flags();
-        velmou1_is_aktief = false;
     }
     template <class T> T *menu_control(const char *name)
     {
@@ -122,7 +121,7 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
     // The recent project of this test does not exist on disk.
     user->answer_message(platform::ResultFirst, QStringLiteral("no longer present"));
-    velmou1_is_aktief = true;
+    menu_item("MNU_velmo_berekening")->trigger();
     driver.expect(QStringLiteral("Kiesmodule_form"), [&](Form &form) {
         auto *list = form.find<QComboBox>(QStringLiteral("CbB_bestaandeberekening"));
         EXPECT_TRUE(list->isEnabled());

@@ -18,6 +18,7 @@
 #include "services/start_checks.h"
 #include "services/startup_state.h"
 #include "services/ui/help_keys.h"
+#include "model/project_globals.h"
 #include "shell/active_module.h"
 #include "shell/ui/Kiestaalenspanning_al_form.h"
 #include "shell/ui/program_start.h"
@@ -89,7 +90,6 @@ protected:
     {
         release_velmomnu_form();
         services::set_command_line_arguments({});
-        velmou1_is_aktief = false;
     }
     // The one-time tip about F1 that every start shows until it is switched off.
     void expect_f1_tip() { user->answer_message(platform::ResultFirst, QStringLiteral("help key F1")); }
@@ -131,7 +131,7 @@ TEST_F(ProgramStart, StartsWithANewProjectAndTheMainWindow)
     EXPECT_EQ(QDir(model::dir_data_alg).canonicalPath(), QDir(data).canonicalPath());
     EXPECT_GT(model::velmotypen_aantal, 8) << "the shipped zuded types were read";
     EXPECT_EQ(services::projekt_filenaam, QStringLiteral("noname"));
-    EXPECT_EQ(laatste_form_dat_aktief_was, 0);
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 0);
 
     Tvelmomnu_form &main = velmomnu_form();
     EXPECT_TRUE(main.isVisible());
@@ -173,6 +173,12 @@ TEST_F(ProgramStart, StartsWithANewProjectAndTheMainWindow)
     EXPECT_TRUE(zuded_window.isVisible());
     EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_type_velmo"))->currentIndex(),
               model::data_model().zlk_afgaand.velmotype_volgnr);
+    // A calculation in use can be saved and printed, and is the window the project keeps.
+    for (const char *on : {"MNU_Save1", "MNU_Saveas1", "MNU_Print_zuded", "MNU_Plot_graph"})
+        EXPECT_TRUE(control<QAction>(on)->isEnabled()) << on;
+    EXPECT_TRUE(control<QToolButton>("SB_print")->isEnabled());
+    EXPECT_FALSE(control<QAction>("MNU_print_list_cables")->isEnabled());
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 1);
 }
 
 TEST_F(ProgramStart, AFirstStartWritesTheDefaultSettings)
@@ -227,7 +233,8 @@ TEST_F(ProgramStart, NewAsksOnlyAfterACalculationWasWorkedOn)
     services::projekt_filenaam = QStringLiteral("Plant A");
     main.header_form_velmomnu(QStringLiteral("/data"), services::projekt_filenaam);
 
-    velmou1_is_aktief = true;
+    // Worked on: the single-zuded window was opened.
+    control<QAction>("MNU_velmo_berekening")->trigger();
     user->answer_message(platform::ResultSecond, QStringLiteral("Overwrite all values?"));
     control<QAction>("MNU_New1")->trigger();
     EXPECT_EQ(services::projekt_filenaam, QStringLiteral("Plant A")) << "cancelled: nothing cleared";

@@ -10,6 +10,7 @@
 #include "services/settings_access.h"
 #include "services/start_checks.h"
 #include "services/startup_state.h"
+#include "model/project_globals.h"
 #include "shell/active_module.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/project_file_commands.h"
@@ -119,11 +120,11 @@ TEST_F(MainWindowFiles, ARecentFileThatIsGoneIsNamedAndChangesNothing)
 
 TEST_F(MainWindowFiles, TheClosingQuestionKeepsTheProgramOnCancel)
 {
-    laatste_form_dat_aktief_was = 4;
+    model::project_globals().laatste_form_dat_aktief_was = 4;
     user->answer_message(platform::ResultThird, QStringLiteral("save the data first"));
     action("MNU_exit1")->trigger();
     EXPECT_TRUE(velmomnu_form().isVisible());
-    EXPECT_EQ(laatste_form_dat_aktief_was, 0);
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 0);
 
     // "Save" and then no file chosen: the program goes on as well.
     user->answer_message(platform::ResultSecond, QStringLiteral("save the data first"));
