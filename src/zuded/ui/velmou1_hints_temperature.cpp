@@ -136,7 +136,10 @@ void build_zet_CbB_velmo_lengte(Tvelmou1_form &form, bool show_maximum)
     QWidget *box = control(form, "CbB_velmo_lengte");
     // The maximum length stands in the result colours until the next refresh.
     const bool maximum = show_maximum && k.max_afstand > 1;
-    form.set_text("CbB_velmo_lengte", length_text(maximum ? k.max_afstand : k.lengte));
+    // A length the user is typing is not written over: the stale marking after each key runs
+    // this setter too.
+    if (maximum || !box->hasFocus())
+        form.set_text("CbB_velmo_lengte", length_text(maximum ? k.max_afstand : k.lengte));
     platform::set_colour(box, maximum ? g.Kleur_resultaat_edit : g.Kleur_edit);
     platform::set_font_colour(box, maximum ? g.Kleur_resultaat_edit_font : g.Kleur_edit_font);
 }

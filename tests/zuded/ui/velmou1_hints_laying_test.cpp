@@ -137,3 +137,33 @@ TEST_F(ZudedHints, GroupingAndEnvironmentOptions)
 
 } // namespace
 } // namespace velmo::zuded::test_hints
+
+namespace velmo::zuded::test_hints {
+namespace {
+
+// A refresh while the user types in the length or the number of cables together leaves the
+// typed text alone; without the focus the field shows the record again.
+TEST_F(ZudedHints, RefreshLeavesTheFieldBeingTyped)
+{
+    window().show();
+    window().activateWindow();
+    for (const char *name : {"CbB_velmo_lengte", "CbB_velmo_naast_elkaar"}) {
+        SCOPED_TRACE(name);
+        auto *box = window().require<QComboBox>(QString::fromLatin1(name));
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        box->setEditText(QStringLiteral("6"));
+        zet_CbB_velmo_lengte(window(), false);
+        zet_CbB_velmo_naast_elkaar(window(), false);
+        EXPECT_EQ(box->currentText(), QStringLiteral("6"));
+        control("B_calculate")->setFocus();
+        QCoreApplication::processEvents();
+        zet_CbB_velmo_lengte(window(), false);
+        zet_CbB_velmo_naast_elkaar(window(), false);
+        EXPECT_NE(box->currentText(), QStringLiteral("6"));
+    }
+}
+
+} // namespace
+} // namespace velmo::zuded::test_hints
