@@ -26,6 +26,7 @@
 #include "zuded/results_energy.h"
 #include "zuded/results_load_device.h"
 #include "zuded/selectiviteit_afgaand.h"
+#include "zuded/velmou12_page.h"
 #include "zuded/velmou1_state.h"
 
 #include <cmath>
@@ -403,9 +404,9 @@ void afsluiten(Rit &r, bool &resultaat)
     int &laatste = model::project_globals().laatste_form_dat_aktief_was;
     if (run.venster_actief)
         laatste = 1;
-    const int pagina = detailvenster_open_pagina();
+    const int pagina = velmou12_open_page();
     if (pagina >= 0)
-        laatste = 12 + pagina;
+        laatste = velmou12_module_window(pagina);
     if (run.stop) {
         services::escape_vqm = 1;
         resultaat = false;

@@ -17,6 +17,7 @@
 #include "zuded/afgaand_hooks.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/selectiviteit_afgaand.h"
+#include "zuded/velmou12_page.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ protected:
     void TearDown() override
     {
         installeer_bereken_transformator({});
-        installeer_detailvenster_pagina({});
+        set_velmou12_page_hook({});
         FeederTest::TearDown();
     }
 
@@ -84,6 +85,16 @@ protected:
     static model::lijst5 &S() { return model::data_model().schakeling_afgaand; }
     static model::lijst5 &Sv() { return model::data_model().schakeling_voorbev; }
     static const AfgaandDisplay &display() { return afgaand_display(); }
+    // A number the run shows on the zuded window, without blanks and thousands separators.
+    static double shown_number(const char *control)
+    {
+        QString text = afgaand_display().text_of(Venster::velmou1, QString::fromLatin1(control)).trimmed();
+        text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+        bool number = false;
+        const double value = text.toDouble(&number);
+        EXPECT_TRUE(number) << control << ": " << text.toStdString();
+        return value;
+    }
     bool progress_ended_in_error() const
     {
         const auto &log = const_cast<test::ScriptedScope &>(user)->progress();
@@ -116,6 +127,7 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     EXPECT_DOUBLE_EQ(model::data_model().grafische_info.stroom, B().nom_stroom);
     if (f.circuit != 10)
         EXPECT_DOUBLE_EQ(B().cosphi, 0.99);
+    EXPECT_NEAR(shown_number("E_nom_stroom"), ib, 0.01 * ib);
 
     // The device: a standard gG rating that carries the design current; for a load without
     // start the smallest one.
@@ -125,6 +137,7 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     EXPECT_GE(fuse, B().nom_stroom);
     if (f.circuit != 10)
         EXPECT_LT(*std::prev(rating), B().nom_stroom);
+    EXPECT_DOUBLE_EQ(shown_number("E_zekeringsterkte"), fuse);
     // I2 of a gG fuse from 16 A is 1.6 In (IEC 60269-1 Table 2).
     if (fuse >= 16)
         EXPECT_NEAR(S().I2_div_145, 1.6 * fuse / 1.45, 0.01);
@@ -133,6 +146,13 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     const double mm2 = area_of(K().doorsnedenr);
     EXPECT_EQ(mm2, f.mm2);
     EXPECT_EQ(K().parallel, 1);
+    // The window names the deciding criterion: the capacity (1) where the table size carries
+    // I2/1.45, the voltage drop (3) where the drop needed a larger one.
+    const int deciding = K().kriteriumgrens.i_keuze;
+    EXPECT_TRUE(deciding == 1 || deciding == 3) << deciding;
+    EXPECT_FALSE(K().kriteriumgrens.s_keuze.isEmpty());
+    EXPECT_EQ(display().text_of(Venster::velmou1, QStringLiteral("E_keuze")),
+              QLatin1Char(' ') + K().kriteriumgrens.s_keuze);
     const bool copper = f.zuded_type == sizing::testing::zuded_cu_xlpe;
     if (copper)
         EXPECT_GE(mm2, smallest_carrying(f.three_phase ? sizing::testing::iec_b52_5_cu_c
@@ -250,8 +270,9 @@ TEST_F(AfgaandDriverTest, LoadWithoutCurrentIsCalculatedWithOneAmpere)
     device.circuit = 50;  // a load given by its current
     base.nom_stroom = 0;
     user->answer_message(platform::ResultFirst, QStringLiteral("off going current too small"));
-    // The check before sizing sees a load of 0 kW as well.
+    // The check before sizing sees a load of 0 kW as well, and so does the starting dip.
     user->answer_message(platform::ResultFirst, QStringLiteral("The entered power must be between"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("motor starting current is calculated smaller"));
     EXPECT_TRUE(calculate());
     EXPECT_EQ(user->messages()[0].line1, QStringLiteral("program error, off going current too small."));
     EXPECT_EQ(B().nom_stroom, 0);
@@ -418,7 +439,7 @@ TEST_F(AfgaandDriverTest, WindowInUseAfterTheRun)
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 5);
     ASSERT_TRUE(calculate());
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 1);
-    installeer_detailvenster_pagina([] { return 2; });
+    set_velmou12_page_hook([] { return 2; });
     ASSERT_TRUE(calculate(silent));
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 14);
 }
