@@ -65,6 +65,8 @@ TEST_F(LaterResults, MotorStartDipNotApplicableOrTooLarge)
     f.supply_kA = 0.5;
     feeder(f);
     B().doeGeenKortsluitberekening = true;
+    // The calculation shows the starting dip group as well.
+    user->answer_message(1, QStringLiteral("Beware that the voltage decreases significantly during motorstarting"));
     calculate();
     user->answer_message(1, QStringLiteral("Beware that the voltage decreases significantly during motorstarting"));
     toon_aanloopdip_groep(run, display);
