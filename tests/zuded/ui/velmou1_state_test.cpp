@@ -86,7 +86,8 @@ TEST_F(ZudedWindowState, InputChangeMarksResultsStaleUntilCalculate)
     const QString rating = text_of("E_zekeringsterkte");
     const QString criterion = text_of("E_keuze");
     const QString current = text_of("E_nom_stroom");
-    ASSERT_EQ(size.trimmed(), QStringLiteral("16"));
+    // Five cores of 16 mm².
+    ASSERT_EQ(size.trimmed(), QStringLiteral("5x16"));
     ASSERT_EQ(rating.trimmed(), QStringLiteral("80"));
     for (const char *name : result_buttons)
         EXPECT_TRUE(enabled(name)) << name;
