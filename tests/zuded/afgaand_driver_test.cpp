@@ -18,6 +18,7 @@
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/selectiviteit_afgaand.h"
 #include "zuded/velmou12_page.h"
+#include "zuded/velmou1_state.h"
 
 #include <cmath>
 
@@ -355,6 +356,43 @@ TEST_F(AfgaandDriverTest, LongHighVoltageZudedIsSizedTwice)
         EXPECT_EQ(run.dimensioneringen, c.sizings);
         EXPECT_TRUE(run.keuze_toevoeging.isEmpty()) << "the charging current of 2 kW's zuded changes no size";
     }
+}
+
+// Where the charging current of a long 10 kV zuded pushes its voltage drop over the limit, the
+// second sizing ends one size up and the deciding criterion is marked. The load at which that
+// happens lies just below where the design current alone would need the larger size; it is
+// found by bisection between a load that stays on 1.5 mm² and one that needs 2.5 mm².
+TEST_F(AfgaandDriverTest, SizeRaisedByTheChargingCurrentIsMarked)
+{
+    const auto run_at = [&](double kw, AfgaandRun &run) {
+        set_up_feeder(heater);
+        base.kW = kw;
+        base.Unet = 10000;
+        zuded.lengte = 2500;
+        zuded.isolatie_extra = true;  // a zuded insulated for the voltage: no notices on its type
+        user->answer_message(platform::ResultFirst, QStringLiteral("higher than the scope of the IEC 60364"));
+        run = {};
+        run.voortgang_tonen = false;
+        EXPECT_TRUE(calculate(run));
+        user.verify_done();
+        return area_of(K().doorsnedenr);
+    };
+    AfgaandRun run;
+    double lo = 100, hi = 200;
+    ASSERT_EQ(run_at(lo, run), 1.5);
+    ASSERT_GT(run_at(hi, run), 1.5);
+    for (int step = 0; step < 40 && hi - lo > 1e-9 * hi; ++step) {
+        const double mid = (lo + hi) / 2;
+        (run_at(mid, run) > 1.5 ? hi : lo) = mid;
+    }
+    ASSERT_EQ(run_at(hi, run), 2.5);
+    EXPECT_EQ(run.dimensioneringen, 2);
+    EXPECT_EQ(run.keuze_toevoeging, QStringLiteral("(cap.current)"));
+    EXPECT_TRUE(display().text_of(Venster::velmou1, QStringLiteral("E_keuze")).endsWith(QStringLiteral(" (cap.current)")));
+    // The records keep the design current of the load; the charging current is in its own value.
+    EXPECT_LT(B().nom_stroom, stroom_incl_capacitieve_lekstroom_u1);
+    ASSERT_EQ(run_at(lo, run), 1.5);
+    EXPECT_TRUE(run.keuze_toevoeging.isEmpty());
 }
 
 // A generator feeds its load with the fault current of its own impedance:
