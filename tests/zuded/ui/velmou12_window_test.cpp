@@ -18,6 +18,7 @@
 #include "zuded/ui/standard_feeder.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou12_page.h"
+#include "zuded/velmou1_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
