@@ -58,8 +58,11 @@
 #include "model/notice_flags.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/VelmoColorconvention_form.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -338,6 +341,8 @@ void render_all(Renderer &r)
         for (int level = 0; level <= 2; ++level) {
             velmo::model::program_state().advanced_version_advancedmode = level;
             form.zet_alles_u1();
+            velmo::zuded::starthier_u1_visible(form);
+            form.vis("P_starthier_u1_41", false);
             if (level == 2) {
                 // The notices of the calculation are not part of the picture: the silent user
                 // takes their first button.
@@ -345,6 +350,19 @@ void render_all(Renderer &r)
                     velmo::platform::install_interaction(&velmo::platform::silent_interaction());
                 velmo::platform::click(form, QStringLiteral("B_calculate"));
                 velmo::platform::install_interaction(shown);
+                // All options draw a step-up transformer, a UPS and two extra supply cables.
+                velmo::model::lijst5 &s = m.schakeling_afgaand;
+                s.stepup.kVA = 250;
+                s.stepup.bevlgng_is_prim_op_stepup = false;
+                s.stepup.voedingsvelmo_is_prim_op_stepup = true;
+                s.UPS.soort = 1;
+                s.UPS.Inom = 200;
+                for (int i = 1; i <= 2; ++i) {
+                    s.extravelmo[i].lengte = 40 * i;
+                    s.extravelmo[i].doorsnedenr = 10 + i;
+                    s.extravelmo[i].parallel = 1;
+                }
+                form.zet_alles_u1();
             }
             form.show();
             form.pas_grootte_aan(false);
@@ -368,6 +386,18 @@ void render_all(Renderer &r)
         m.schakeling_afgaand.extravelmo[2] = {25, 12, 1, 5, 9, 0, 1, 5, 90, false, QStringLiteral("Pump house"), 0, 0};
         r.answer(driver, "B_cancel");
         velmo::zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand, false, 1);
+    });
+
+    r.run("colour convention", [&] {
+        // Opened from the zuded window's display-level menu, at the detailed level.
+        velmo::zuded::VelmoColorconvention_form();
+        velmo::texts::ScreenTextReport report;
+        velmo::texts::apply_screen_text_table(
+            QStringLiteral("VelmoColorconvention_form"),
+            velmo::texts::screen_text_table(velmo::texts::language_folder(r.j), QStringLiteral("velmocolorconvention_form")), report);
+        r.failures.append(report.problems);
+        r.answer(driver, "OKButton");
+        velmo::zuded::velmou1_form().require<QAction>(QStringLiteral("PMNU_colorconvention"))->trigger();
     });
 
     r.run("first-run dialog", [&] {

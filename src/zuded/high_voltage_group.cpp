@@ -9,7 +9,6 @@
 #include "model/data_model.h"
 #include "services/number_text.h"
 #include "sizing/network_impedance.h"
-#include "zuded/result_placeholders.h"
 #include "zuded/result_text.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ void leeg_maken(AfgaandDisplay &display)
     toon_detail(display, QStringLiteral("Label522"), QString());
     toon_detail(display, QStringLiteral("Label500"), QString());
     for (const char *veld : hs_velden)
-        toon_detail(display, QString::fromLatin1(veld), streepje_hs());
+        toon_detail(display, QString::fromLatin1(veld), streepje_hs);
 }
 
 // Resistance (Ω/km) of the medium-voltage zuded by its size (1 to 10) and core metal; a size
@@ -95,7 +94,7 @@ void toon_hoogspanning_groep(AfgaandRun &run, AfgaandDisplay &display, bool leeg
     if (!motor) {
         for (const char *veld : {"E_HS_result_starting_current", "E_HS_voltage_drop_at_starting", "E_U_drop_netvermogen",
                                  "E_U_drop_smoorspoel"})
-            toon_detail(display, QString::fromLatin1(veld), streepje());
+            toon_detail(display, QString::fromLatin1(veld), streepje);
         if (auto bij = nl_en_de(QStringLiteral("bij "), QStringLiteral("at "), QStringLiteral("bei ")))
             toon_detail(display, QStringLiteral("Label546"),
                    *bij + services::int_to_label(m.rail.netvermogen_mva_max, 0, 0) + QStringLiteral(" MVA"));

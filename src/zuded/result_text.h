@@ -42,4 +42,10 @@ QString str_vast(double value, int width, int decimals);
 // others (their controls keep what they show).
 std::optional<QString> nl_en_de(const QString &nl, const QString &en, const QString &de);
 
+// The placeholders of empty results: two blanks and a minus, four blanks and a minus, and a
+// blank, a minus and two blanks.
+inline const QString streepje = QStringLiteral("  -");
+inline const QString streepje_lang = QStringLiteral("    -");
+inline const QString streepje_hs = QStringLiteral(" -  ");
+
 } // namespace velmo::zuded

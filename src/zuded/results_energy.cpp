@@ -14,7 +14,6 @@
 #include "sizing/impedance.h"
 #include "zuded/energy_hint.h"
 #include "zuded/impedance_display.h"
-#include "zuded/result_placeholders.h"
 #include "zuded/result_text.h"
 #include "zuded/velmou1_state.h"
 
@@ -101,7 +100,7 @@ void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, co
             toon_detail(display, QStringLiteral("Label042"), *t);
         for (const char *veld : {"E_resultaat_stroom_ia", "E_aanloop_spanningsdaling_voedingspunt",
                                  "E_resultaat_du_velmo_aanloop"})
-            toon_detail(display, QString::fromLatin1(veld), streepje4());
+            toon_detail(display, QString::fromLatin1(veld), streepje_lang);
     }
     toon_detail(display, QStringLiteral("E_resultaat_stroom_izb"), getal(k.iz_velmo_tabelA52_legfactoren, f1001));
     toon_detail(display, QStringLiteral("E_resultaat_stroom_iz"), getal(k.iz_velmo_tabelA52_config_en_legfaktoren, f1001));

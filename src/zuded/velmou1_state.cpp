@@ -6,11 +6,13 @@ namespace velmo::zuded {
 
 bool u1_is_berekend = false;
 double stroom_incl_capacitieve_lekstroom_u1 = 0;
+int modulenr_voor_tweede_route = 0;
 
 namespace {
 const platform::StateReset berekend_reset{[] {
     u1_is_berekend = false;
     stroom_incl_capacitieve_lekstroom_u1 = 0;
+    modulenr_voor_tweede_route = 0;
 }};
 } // namespace
 

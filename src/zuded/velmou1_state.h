@@ -4,6 +4,8 @@ namespace velmo::zuded {
 
 // The results shown belong to the current inputs (cleared when the records change under them).
 extern bool u1_is_berekend;
+// The window whose records the shared dialogs (second route, undo) work on; 1 the single zuded.
+extern int modulenr_voor_tweede_route;
 
 // The design current of the last calculation combined with the capacitive leakage current of
 // the chosen zuded, in A (the current the zuded really carries; the energy loss is taken at it).

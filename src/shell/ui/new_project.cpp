@@ -16,6 +16,7 @@
 #include "shell/ui/splash_interaction.h"
 #include "shell/ui/velmomnu_form.h"
 #include "texts/ui/screen_texts.h"
+#include "zuded/ui/velmou1_state_ui.h"
 
 #include <QToolButton>
 
@@ -110,6 +111,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     services::dxf = false;
     // The display level of the calculation windows as the settings keep it.
     engineering::advanced_version_advancedmode_van_registry();
+    zuded::set_advanced_u1_opgeslagen();
     release();
     return NewResult::Made;
 }

@@ -42,6 +42,7 @@
 #include "shell/ui/new_project.h"
 #include "shell/ui/velmomnu_form.h"
 #include "shell/ui/vqmloading_form.h"
+#include "zuded/ui/VelmoColorconvention_form.h"
 #include "shell/ui/window_hints.h"
 #include "shell/ui/zoom_windows.h"
 #include "texts/ui/screen_texts.h"
@@ -112,6 +113,7 @@ void install_help_and_screen_texts()
     Kiesmodule_form();
     about_AL_form();
     vqminfoplaatje_form();
+    zuded::VelmoColorconvention_form();
     help::install_help_viewer();
     help::HelpProgress progress;
     progress.open = [](const QString &nl, const QString &en, const QString &de, int steps) {

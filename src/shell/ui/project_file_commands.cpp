@@ -21,6 +21,7 @@
 #include "shell/ui/new_project.h"
 #include "shell/ui/splash_interaction.h"
 #include "shell/ui/velmomnu_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,6 +60,8 @@ bool open_project(const QString &folder, const QString &name)
     if (main)
         main->file_opslaan_inladen_menu_commandos_enabled(true, true);
     refresh_main_window();
+    if (opened)
+        zuded::set_advanced_u1_opgeslagen();
     return opened;
 }
 

@@ -46,8 +46,6 @@ void toon_afgaand_display(platform::Form &form, Venster venster)
             platform::set_design_width(widget, *waarde.width);
         if (waarde.colour)
             platform::set_colour(widget, *waarde.colour);
-        if (waarde.colour)
-            platform::set_colour(widget, *waarde.colour);
         if (waarde.enabled)
             widget->setEnabled(*waarde.enabled);
         if (waarde.visible)

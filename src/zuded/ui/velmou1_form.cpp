@@ -1,6 +1,8 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include "engineering/installation_standards.h"
+#include "engineering/module_window.h"
+#include "model/project_globals.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
@@ -22,12 +24,15 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_lists.h"
+#include "zuded/ui/velmou1_state_ui.h"
 
 #include "ui_velmou1_form.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -74,6 +79,15 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent) : Form(QStringLiteral("velmou1_for
             toon_velmou12_na_berekening();
     });
     on_click(ui.B_extravelmo, [this] { doe_B_extravelmo_u1(0); });
+    install_display_level_menu(*this);
+    install_change_marking(*this);
+    start_hints_set_to_oval_u1(*this);
+    inlezen_motor_kws_u1(*this);
+    enable_bereken_knoppen_u1(*this, u1_is_berekend);
+    // A click on a picture of the starting method offers the methods beside it.
+    for (int picture = 1; picture <= 3; ++picture)
+        on_click(require<QWidget>(QStringLiteral("Img_wijze_van_aanloop%1").arg(picture)),
+                 [this, picture] { instellen_Img_wijze_van_aanloop(*this, picture); });
 }
 
 void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
@@ -86,8 +100,7 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     // The extra cables change the supply of the results shown.
     zet_B_extravelmo(*this, false);
     zet_basis_geg_controls_u1();
-    u1_is_berekend = false;
-    toon_resultaten();
+    reset_hints_met_berekeningsresultaat_u1(*this, false, 0);
 }
 
 void Tvelmou1_form::vis(const char *name, bool visible) { require<QWidget>(QString::fromLatin1(name))->setVisible(visible); }
@@ -144,28 +157,42 @@ void Tvelmou1_form::set_kleuren_vande_panelen_u1()
 {
     const model::ProgramState &g = model::program_state();
     platform::apply_edit_colours(*this, {g.Kleur_edit, g.Kleur_edit_font, g.Kleur_resultaat_edit, g.Kleur_resultaat_edit_font});
-    // Each kind of panel has its colour; all grey at the simple level or with the grey option.
+    // Each topic has its colour; all grey at the simple level or with the grey option. A colour
+    // the settings leave at 0 takes its default.
     const auto chosen = [](int colour, int fallback) { return colour != 0 ? colour : fallback; };
     const bool grey = g.advanced_version_advancedmode == 0 || g.advanced_version_tochgrijs != 0;
     const int all_grey = chosen(g.kleur_allgray, g.kleur_allgray_default);
+    const int supply = chosen(g.Kleur_basis_geg, g.Kleur_basis_geg_default);
+    const int device = chosen(g.Kleur_schakeling, g.Kleur_schakeling_default);
+    const int route = chosen(g.kleur_zlk_ligging, g.kleur_zlk_ligging_default);
     const struct {
         const char *panel;
         int colour;
     } panels[] = {
-        {"P_basis_geg", chosen(g.Kleur_basis_geg, g.Kleur_basis_geg_default)},
-        {"P_voeding", chosen(g.Kleur_basis_geg, g.Kleur_basis_geg_default)},
-        {"P_velmo_konstruktie", chosen(g.kleur_zlk_constructie, g.kleur_zlk_constructie_default)},
-        {"P_velmo_ligging", chosen(g.kleur_zlk_ligging, g.kleur_zlk_ligging_default)},
-        {"P_velmo_params", chosen(g.kleur_zlk_params, g.kleur_zlk_params_default)},
-        {"P_schakeling", chosen(g.Kleur_schakeling, g.Kleur_schakeling_default)},
         {"P_voorbeveiliging", chosen(g.kleur_selectiviteit, g.kleur_selectiviteit_default)},
+        {"P_voeding", supply},
+        {"P_schakeling", device},
+        {"P_wijze_van_aanloop", device},
+        {"RG_voorachterFO", route},
+        {"P_velmo_konstruktie", chosen(g.kleur_zlk_constructie, g.kleur_zlk_constructie_default)},
+        {"P_velmo_ligging", route},
+        {"P_velmo_params", chosen(g.kleur_zlk_params, g.kleur_zlk_params_default)},
+        {"P_basis_geg", supply},
         {"P_resultaat", chosen(g.kleur_resultaat_panel, g.kleur_resultaat_panel_default)},
     };
     for (const auto &panel : panels) {
-        if (panel.colour == 0 && all_grey == 0)
-            continue;
-        platform::set_colour(require<QWidget>(QString::fromLatin1(panel.panel)), grey ? all_grey : panel.colour);
+        const int colour = grey ? all_grey : panel.colour;
+        if (colour != 0)
+            platform::set_colour(require<QWidget>(QString::fromLatin1(panel.panel)), colour);
     }
+    const int buttons = chosen(g.kleur_knoppen_panel, g.kleur_knoppen_panel_default);
+    if (buttons != 0)
+        platform::set_colour(require<QWidget>(QStringLiteral("P_knoppen")), buttons);
+    // Flat panels: the colour alone tells the topics apart (group boxes keep the style's frame).
+    for (const char *name : {"P_voorbeveiliging", "P_voeding", "P_schakeling", "P_wijze_van_aanloop", "P_velmo_konstruktie",
+                             "P_velmo_ligging", "P_velmo_params", "P_basis_geg", "P_resultaat", "P_knoppen"})
+        if (auto *frame = qobject_cast<QFrame *>(require<QWidget>(QString::fromLatin1(name))))
+            frame->setFrameShape(QFrame::NoFrame);
 }
 
 void Tvelmou1_form::zet_alles_u1()
@@ -186,8 +213,9 @@ void Tvelmou1_form::zet_alles_u1()
     zet_veiligheid_controls_u1();
     zet_voorbev_veiligheid_controls();
     zet_images_en_teksten_inschema_linksboven();
-    // The extra supply cables, the step-up/UPS indications and the input guide come with the
-    // windows that edit them.
+    toon_stepup_ups_vlamboog_levensduur(*this);
+    toon_extravelmo_in_velmou1(*this);
+    // The input guide comes with the window that edits it.
 }
 
 void Tvelmou1_form::zet_ivm_wijzigen_belastingtype()
@@ -218,13 +246,25 @@ void Tvelmou1_form::zet_algemeen_op_form()
     vis("L_doorsnede", shown("L_pijlnaarvelmo"));
 }
 
+bool Tvelmou1_form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        engineering::module_venster_actief(1, 1);
+    return Form::event(event);
+}
+
 bool Tvelmou1_form::calculate()
 {
+    enable_bereken_knoppen_u1(*this, false);
+    start_hints_bij_berekenen_u1(*this);
+    inlezen_motor_kws_u1(*this);
     const bool calculated = Bereken_afgaande_velmo(true, QString(), false, false, true);
-    u1_is_berekend = calculated;
+    engineering::module_venster_actief(model::project_globals().laatste_form_dat_aktief_was, 1);
     zet_alles_u1();
     toon_afgaand_display(*this, Venster::velmou1);
-    toon_resultaten();
+    // The voltage drop of the detail window also stands in this window's result rows.
+    set_text("E_resultaat_du_velmo", afgaand_display().text_of(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo")));
+    reset_hints_met_berekeningsresultaat_u1(*this, calculated, 1);
     // An open detail window follows the calculation.
     if (TVelmou12_form *details = Velmou12_form_if_made(); details && details->isVisible())
         details->toon_resultaten();
@@ -246,39 +286,6 @@ void Tvelmou1_form::pas_grootte_aan(bool within_screen)
     resize(wanted);
 }
 
-void Tvelmou1_form::toon_resultaten()
-{
-    const model::DataModel &m = model::data_model();
-    const model::lijst2 &k = m.zlk_afgaand;
-    const model::SizeSystems &sizes = model::conductor_tables().sizes;
-    if (!u1_is_berekend || k.doorsnedenr < 1) {
-        for (const char *name : {"E_doorsnede", "E_zekeringsterkte", "E_keuze", "E_resultaat_du_velmo"})
-            set_text(name, QStringLiteral("  -"));
-        require<QWidget>(QStringLiteral("P_bargraaf"))->resize(1, 1);
-        return;
-    }
-    const QString size = sizes.mm2AWG_s[k.doorsnedenr];
-    const QString parallel = k.parallel > 1 ? QString::number(k.parallel) + QStringLiteral(" x ") : QString();
-    set_text("E_doorsnede", QLatin1Char(' ') + parallel + size);
-    set_text("L_doorsnede2", sizes.mm2AWG_caption);
-    set_text("L_doorsnede", parallel + size + QLatin1Char(' ') + sizes.mm2AWG_caption);
-    const double rating = m.schakeling_afgaand.zekering;
-    set_text("E_zekeringsterkte", services::double_to_label(rating, false, true, 0, 1));
-    set_text("L_veiligheid_inschema", services::double_to_label(rating, false, true, 0, 0) + QStringLiteral(" A"));
-    set_text("L_vermogenInSchema", services::double_to_label(m.basis_geg_afgaand.kW, false, true, 0, 0) + QStringLiteral(" kW"));
-    set_text("E_keuze", QLatin1Char(' ') + k.kriteriumgrens.s_keuze);
-    set_text("E_resultaat_du_velmo", services::double_to_label_opgegeven_nauwkeurig(k.du_over_velmo, 2, 1));
-    // The bar shows how far the deciding criterion has used its limit.
-    const int i = k.kriteriumgrens.i_keuze;
-    const int level = i == 1 ? k.kriteriumgrens.thermisch_niveau
-                      : i == 2 ? k.kriteriumgrens.kortsluitlengte_niveau
-                      : i == 3 ? k.kriteriumgrens.spanningsverlies_niveau
-                               : 0;
-    QWidget *background = require<QWidget>(QStringLiteral("P_bargraaf_achtergrond"));
-    const int inner = background->width() - int(std::nearbyint(8 * (services::schermfaktor > 0 ? services::schermfaktor : 1.0)));
-    require<QWidget>(QStringLiteral("P_bargraaf"))->setGeometry(2, 2, std::max(1, int(std::nearbyint(std::clamp(level, 0, 100) * inner / 100.0))),
-                                                               std::max(1, background->height() - 4));
-}
 
 Tvelmou1_form &velmou1_form()
 {
@@ -291,7 +298,11 @@ Tvelmou1_form &velmou1_form()
 void toon_velmou1()
 {
     Tvelmou1_form &form = velmou1_form();
-    form.zet_alles_u1();
+    // The stored level applies on every activation (it refills the window).
+    set_advanced_u1(form, model::program_state().advanced_version_advancedmode, false);
+    // The hint on the results waits for the first Calculate.
+    starthier_u1_visible(form);
+    form.vis("P_starthier_u1_41", false);
     form.pas_grootte_aan();
     form.show();
     form.raise();

@@ -17,6 +17,9 @@ void zet_harmonischen_hint(Tvelmou1_form &form, bool calculated);
 void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated);
 void zet_CbB_wijze_van_aanlopen_hint(Tvelmou1_form &form, bool calculated);
 void zet_Img_wijze_van_aanloop123(Tvelmou1_form &form);
+// The starting-method menu beside picture 1, 2 or 3 of the starting method, the current method
+// checked; another picture number only sets the check marks.
+void instellen_Img_wijze_van_aanloop(Tvelmou1_form &form, int picture);
 
 // Protection device result hints (velmou1_hints_device.cpp)
 void zet_CbB_type_veiligheid_hint(Tvelmou1_form &form, bool calculated);

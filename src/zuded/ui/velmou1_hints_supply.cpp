@@ -1,14 +1,227 @@
 #include "zuded/ui/velmou1_hints.h"
 
+#include "engineering/motor_starting.h"
+#include "engineering/supply_topology.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/veiligheidtype_lookup.h"
+#include "services/words.h"
+#include "sizing/voltage_drop.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/velmou1_state.h"
+
+#include <cmath>
 
 namespace velmo::zuded {
 
-void zet_L_instellen_voedingskracht(Tvelmou1_form &) {}
-void zet_B_instellen_voedingskracht(Tvelmou1_form &, bool) {}
-void zet_B_undo_hints_u1(Tvelmou1_form &) {}
-void zet_B_extravelmo(Tvelmou1_form &, bool) {}
-void zet_hint_setup(Tvelmou1_form &) {}
-void zet_hint_ups(Tvelmou1_form &) {}
+using namespace hint;
+
+namespace {
+
+QString supply_text(const char *key) { return stuk("supply", key); }
+
+// A whole number as the captions show it: rounded half to even.
+QString rounded(double value) { return whole(int(std::nearbyint(value))); }
+
+constexpr const char *extra_zuded_labels[] = {"L_extravelmo_voltagedrop_prim1", "L_extravelmo_voltagedrop_prim2",
+                                              "L_extravelmo_voltagedrop_prim3", "L_extravelmo_voltagedrop_sec1",
+                                              "L_extravelmo_voltagedrop_sec2", "L_extravelmo_voltagedrop_sec3"};
+
+} // namespace
+
+void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
+{
+    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    const bool all_options = model::program_state().advanced_version_advancedmode > 1;
+    QString c1, c2, c3;
+    if (model::automaat_is_dIdt(model::data_model().schakeling_afgaand)) {
+        c1 = supply_text("didt");
+    } else {
+        switch (b.keuze_kortsluitvermogen_voeding) {
+        case 0:
+            c1 = supply_text("voltage_drop_caption");
+            c2 = plain(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" %)");
+            break;
+        case 1:
+            c1 = supply_text("short_circuit_caption");
+            c2 = rounded(b.kortsluitvermogen_voeding_min) + QStringLiteral(" - ") + rounded(b.kortsluitvermogen_voeding_max)
+                 + QStringLiteral(" kA");
+            if (all_options) {
+                c2 += QStringLiteral(",");
+                c3 = QStringLiteral("R/X = ") + plain(b.RX) + QStringLiteral(")");
+            } else {
+                c3 = QStringLiteral(")");
+            }
+            break;
+        case 2:
+            // The transformer window names the busbar's short-circuit current and R/X; until it
+            // exists the captions stay empty.
+            break;
+        case 3: {
+            const model::lijst105 &dc = b.DCvoeding;
+            c1 = supply_text("regulated_caption");
+            c2 = rounded(dc.stroom_nom) + QStringLiteral(" A, ") + rounded(dc.stroom_long) + QStringLiteral("x, ")
+                 + rounded(dc.stroom_short) + QStringLiteral("x, ") + rounded(dc.stroom_veryshort)
+                 + QStringLiteral("x, ") + rounded(dc.time_short) + QStringLiteral("sec, ")
+                 + rounded(dc.time_veryshort * 1000) + QStringLiteral("msec)");
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // The panel's layout places the three captions in a row.
+    form.set_text("L_instellen_voedingskracht1", c1);
+    form.set_text("L_instellen_voedingskracht2", c2);
+    form.set_text("L_instellen_voedingskracht3", c3);
+}
+
+void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated)
+{
+    if (!calculated) {
+        set_tip(form, "B_instellen_voedingskracht", services::tekst_nog_niet_berekend());
+        return;
+    }
+    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    QString text = supply_text("opening");
+    switch (b.keuze_kortsluitvermogen_voeding) {
+    case 0:
+        text += CR + supply_text("based_on") + QString::number(b.kortsluit_spanningsdaling_voeding, 'g', 15) + supply_text("voltage_drop_end");
+        break;
+    case 1:
+        text += CR + supply_text("based_on_max") + plain(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, ") + CR
+                + supply_text("and_min") + plain(b.kortsluitvermogen_voeding_min) + QStringLiteral(" kA. ");
+        if (b.kortsluitvermogen_voeding_max > 0.001)
+            text += CR + CR + supply_text("dip") + plain(b.kortsluitstroom_max * 100 / 1000 / b.kortsluitvermogen_voeding_max)
+                    + QStringLiteral(" % ");
+        else
+            text += CR + supply_text("dip_not_calculated");
+        text += CR + supply_text("rx_intro") + CR;
+        if (b.RX_is_standaard)
+            text += supply_text("rx_program") + CR + supply_text("rx_determined") + plain(b.RX);
+        else
+            text += supply_text("rx_user");
+        break;
+    case 2:
+        text += CR + supply_text("transformer") + CR + supply_text("rx_calculated");
+        break;
+    default:
+        break;
+    }
+    set_tip(form, "B_instellen_voedingskracht", text);
+}
+
+void zet_B_extravelmo(Tvelmou1_form &form, bool calculated)
+{
+    const model::DataModel &m = model::data_model();
+    const model::lijst5 &s = m.schakeling_afgaand;
+    const model::lijst2 &k = m.zlk_afgaand;
+    QString text = supply_text("extravelmo_explanation");
+    if (calculated) {
+        if (engineering::er_is_een_extra_velmo(s) > 0)
+            text += CR + supply_text("loss") + plain(k.du_over_extravelmo) + QStringLiteral(" %. ");
+        if (model::is_motor(s) && m.basis_geg_afgaand.fasen_is_3 && k.du_over_extravelmo_tijdens_motor_start > 1e-4)
+            text += CR + supply_text("starting_loss") + both(k.du_over_extravelmo_tijdens_motor_start) + QStringLiteral(" %");
+    }
+    set_tip(form, "B_extravelmo", text);
+    for (int i = 1; i <= 3; ++i) {
+        const QString cable = calculated ? QStringLiteral(" R = ") + plain(s.extravelmo[i].r) + QStringLiteral(" Ω ") + CR
+                                               + QStringLiteral(" X ≈ ") + plain(s.extravelmo[i].x) + QStringLiteral(" Ω ")
+                                         : QStringLiteral(" R = ? Ω ") + CR + QStringLiteral(" X = ? Ω ");
+        set_tip(form, extra_zuded_labels[i - 1], cable);
+        set_tip(form, extra_zuded_labels[i + 2], cable);
+    }
+}
+
+void zet_hint_setup(Tvelmou1_form &form)
+{
+    const model::DataModel &m = model::data_model();
+    const model::lijst1 &b = m.basis_geg_afgaand;
+    const model::lijst5 &s = m.schakeling_afgaand;
+    const model::lijst2 &k = m.zlk_afgaand;
+    if (!engineering::er_is_een_stepup(s)) {
+        set_tip(form, "B_stepup", supply_text("stepup_none"));
+        return;
+    }
+    const auto &up = s.stepup;
+    // The scale follows the rating: VA and Ω for the smallest, MVA and µΩ for the largest.
+    double q = up.kVA, impedance = 1000, loss = up.kortsluitverlies / 1000;
+    QString q_unit = QStringLiteral(" kVA,  "), z_unit = QStringLiteral(" mΩ,  "), loss_unit = QStringLiteral(" kW.  ");
+    if (up.kVA < 2.9) {
+        q = up.kVA * 1000;
+        q_unit = QStringLiteral(" VA,  ");
+        impedance = 1;
+        z_unit = QStringLiteral(" Ω,  ");
+        loss = up.kortsluitverlies;
+        loss_unit = QStringLiteral(" W.  ");
+    } else if (up.kVA >= 2999) {
+        q = up.kVA / 1000;
+        q_unit = QStringLiteral(" MVA,  ");
+        impedance = 1000000;
+        z_unit = QStringLiteral(" µΩ,  ");
+    }
+    QString text = supply_text("stepup_header");
+    text += CR + QStringLiteral("   Q = ") + plain(q) + q_unit;
+    text += CR + QStringLiteral("   R = ") + plain(up.R_stepup * impedance) + z_unit;
+    text += CR + QStringLiteral("   X = ") + plain(up.X_stepup * impedance) + z_unit;
+    text += CR + QStringLiteral("   Uk = ") + plain(up.uk) + QStringLiteral(" %,  ");
+    text += CR + QStringLiteral("   Pk = ") + plain(loss) + loss_unit;
+    if (k.zlk_R > 1e-5 && b.nom_stroom > 1) {
+        const double drop = sizing::spanningsverlies_du(1, 0, QString(), b, b.nom_stroom, b.cosphi, up.R_stepup, up.X_stepup,
+                                                        1e22, k.harmonischen, 44129);
+        text += CR + CR + supply_text("stepup_loss") + plain(drop) + QStringLiteral(" % ");
+        if (model::is_motor(s)) {
+            const double start = engineering::motor_aanloopstroom(4034, s, b);
+            const double start_drop = sizing::spanningsverlies_du(1, 0, QString(), b, start, b.cosphi, up.R_stepup,
+                                                                  up.X_stepup, 1e22, k.harmonischen, 44130);
+            text += CR + CR + supply_text("stepup_start_loss") + plain(start_drop) + QStringLiteral(" % ");
+        }
+        text += CR + CR + supply_text("comparison");
+        const bool small = k.zlk_R < 0.01;
+        const double scale = small ? 1000 : 1;
+        const QString unit = small ? QStringLiteral(" mΩ,  ") : QStringLiteral(" Ω,  ");
+        text += CR + QStringLiteral("   R  = ") + plain(k.zlk_R * scale) + unit;
+        text += CR + QStringLiteral("   Xl = ") + plain(k.zlk_XL * scale) + unit;
+    }
+    set_tip(form, "B_stepup", text);
+}
+
+void zet_hint_ups(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    const model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst512 &ups = m.schakeling_afgaand.UPS;
+    if (ups.soort == 0) {
+        set_tip(form, "B_UPS", supply_text("ups_none"));
+        return;
+    }
+    // The internal resistance of a stand-by (4 %) or eco (2 %) UPS from its rated current; a
+    // UPS without a rated current has none of its own.
+    if (ups.soort == 1 || ups.soort == 2) {
+        const double share = ups.soort == 1 ? 0.04 : 0.02;
+        ups.R_ups = ups.Inom > 0 ? b.Unet * share / ups.Inom : 0;
+        if (b.fasen_is_3)
+            ups.R_ups /= 1.73205080756888;
+    }
+    ups.X_ups = 0;
+    const bool small = ups.Inom <= 1000;
+    const double scale = small ? 1000 : 1000000;
+    const QString unit = small ? QStringLiteral(" mΩ,  ") : QStringLiteral(" µΩ,  ");
+    const QString kind = ups.soort == 1 ? QStringLiteral("standby") : QStringLiteral("ECO");
+    set_tip(form, "B_UPS",
+            supply_text("type_label") + kind + CR + QStringLiteral(" I  = ") + plain(ups.Inom) + QStringLiteral(" A,  ") + CR
+                + QStringLiteral(" Ik = ") + plain(ups.Ik / 1000) + QStringLiteral(" kA,  ") + CR + QStringLiteral(" R  = ")
+                + plain(ups.R_ups * scale) + unit + CR + QStringLiteral(" X  = ") + plain(ups.X_ups * scale) + unit);
+}
+
+void zet_B_undo_hints_u1(Tvelmou1_form &form)
+{
+    if (modulenr_voor_tweede_route != 1)
+        return;
+    set_tip(form, "IMG_undo",
+            supply_text("restore") + whole(model::data_model().undo_u1_aantal - 1) + supply_text("stored") + CR + CR + supply_text("keys"));
+}
 
 } // namespace velmo::zuded

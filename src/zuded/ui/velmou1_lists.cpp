@@ -83,6 +83,9 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_brand_en_rookklasse", {"From the table", "Aca", "B1ca", "B2ca", "Cca", "Dca", "Eca", "Fca"}},
         {"CbB_max_core_temp", {"Type", "70", "90", "105"}},
         {"CbB_temp_panel", {"Default", "35", "40", "45", "50"}},
+        // The numbers of cables together that the grouping tables know.
+        {"CbB_velmo_naast_elkaar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
+                                    "18", "19", "20", "21", "22", "23"}},
     };
     for (const auto &list : lists) {
         auto *box = form.require<QComboBox>(QString::fromLatin1(list.box));

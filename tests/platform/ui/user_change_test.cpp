@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 
 using namespace velmo::platform;
@@ -23,19 +24,21 @@ TEST(UserChange, ProgramWritesDoNotLookLikeUserEdits)
     auto *check = new QCheckBox(&form);
     auto *memo = new Memo(&form);
     auto *group = new RadioGroup(&form);
+    auto *spin = new QSpinBox(&form);
     edit->setObjectName(QStringLiteral("E_lengte"));
     pick->addItems({QStringLiteral("a"), QStringLiteral("b")});
     typed->setEditable(true);
     typed->addItems({QStringLiteral("1"), QStringLiteral("2")});
     group->set_items({QStringLiteral("x"), QStringLiteral("y")});
 
-    int edits = 0, picks = 0, types = 0, checks = 0, memos = 0, groups = 0;
+    int edits = 0, picks = 0, types = 0, checks = 0, memos = 0, groups = 0, spins = 0;
     ASSERT_TRUE(on_user_change(edit, [&] { ++edits; }));
     ASSERT_TRUE(on_user_change(pick, [&] { ++picks; }));
     ASSERT_TRUE(on_user_change(typed, [&] { ++types; }));
     ASSERT_TRUE(on_user_change(check, [&] { ++checks; }));
     ASSERT_TRUE(on_user_change(memo, [&] { ++memos; }));
     ASSERT_TRUE(on_user_change(group, [&] { ++groups; }));
+    ASSERT_TRUE(on_user_change(spin, [&] { ++spins; }));
     EXPECT_FALSE(on_user_change(new QWidget(&form), [] {}));
 
     // Program writes.
@@ -49,7 +52,8 @@ TEST(UserChange, ProgramWritesDoNotLookLikeUserEdits)
     memo->setPlainText(QStringLiteral("regel"));
     memo->appendPlainText(QStringLiteral("nog een"));
     group->set_item_index(1);
-    EXPECT_EQ(edits + picks + types + checks + memos + groups, 0);
+    spin->setValue(3);
+    EXPECT_EQ(edits + picks + types + checks + memos + groups + spins, 0);
 
     // The user.
     form.show();
@@ -59,18 +63,23 @@ TEST(UserChange, ProgramWritesDoNotLookLikeUserEdits)
     check->click();
     press_key(memo, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     group->findChildren<QAbstractButton *>().first()->click();
+    press_key(spin, Qt::Key_Up);
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(picks, 1);
     EXPECT_EQ(types, 1);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(memos, 1);
     EXPECT_EQ(groups, 1);
+    EXPECT_EQ(spins, 1);
+    EXPECT_EQ(spin->value(), 4);
     EXPECT_EQ(edit->text(), QStringLiteral("134"));
     EXPECT_EQ(group->item_index(), 0);
 
     // A program write after a user edit is still a program write.
     edit->setText(QStringLiteral("1"));
     typed->setEditText(QStringLiteral("8"));
+    spin->setValue(9);
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(types, 1);
+    EXPECT_EQ(spins, 1);
 }

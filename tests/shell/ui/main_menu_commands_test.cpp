@@ -23,6 +23,8 @@
 #include "start_options_fixture.h"
 #include "support/scripted.h"
 #include "velmo_version.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/velmou1_state.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -154,6 +156,30 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(reopened, 1);
     EXPECT_EQ(driver.pending(), 0);
+}
+
+// A New shows the new project in the zuded window that was open, at the stored display level,
+// with nothing calculated.
+TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    auto *length = zuded_window.find<QComboBox>(QStringLiteral("CbB_velmo_lengte"));
+    model::data_model().zlk_afgaand.lengte = 80;
+    zuded_window.zet_alles_u1();
+    ASSERT_EQ(length->currentText().trimmed(), QStringLiteral("80"));
+    zuded::u1_is_berekend = true;
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    // The zuded window in use makes New ask first.
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_NE(model::data_model().zlk_afgaand.lengte, 80);
+    EXPECT_EQ(length->currentText().trimmed(), QString::number(model::data_model().zlk_afgaand.lengte));
+    EXPECT_FALSE(zuded::u1_is_berekend);
+    zuded::release_velmou1_form();
 }
 
 TEST_F(MainMenuCommands, LanguageItemsRenameTheMenuAndCountryItemsNameTheStandard)

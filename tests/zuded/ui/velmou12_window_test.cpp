@@ -15,10 +15,10 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/Velmou12_form.h"
-#include "zuded/ui/standard_feeder.h"
+#include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
-#include "zuded/velmou12_page.h"
 #include "zuded/velmou1_state.h"
+#include "zuded/velmou12_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,11 +61,11 @@ protected:
     // More info on the zuded window with the standard feeder: the calculation, then the window.
     static void more_info(const QStringList &further_notices = {})
     {
-        test_support::zet_standaard_voeding();
+        velmo::test::set_heating_feeder();
         Tvelmou1_form &zuded = velmou1_form();
         zuded.zet_alles_u1();
         test::ScriptedScope user;
-        test_support::beantwoord_meldingen_eerste_berekening(user);
+        velmo::test::answer_calculation_notices(*user);
         for (const QString &notice : further_notices)
             user->answer_message(platform::ResultFirst, notice);
         ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_more_info")));
@@ -99,7 +99,7 @@ TEST_F(DetailWindow, MoreInfoCalculatesAndShowsTheRunsDisplay)
     // A later calculation refreshes the open window.
     details().require<QLineEdit>(QStringLiteral("E_resultaat_stroom_in"))->setText(QString());
     test::ScriptedScope user;
-    test_support::beantwoord_meldingen_eerste_berekening(user);
+    velmo::test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(details(), QStringLiteral("B_calculate")));
     EXPECT_FALSE(text_of("E_resultaat_stroom_in").trimmed().isEmpty());
     EXPECT_EQ(text_of("E_resultaat_stroom_in"), display.text_of(Venster::velmou12, QStringLiteral("E_resultaat_stroom_in")));

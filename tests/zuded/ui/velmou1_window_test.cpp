@@ -14,7 +14,7 @@
 #include "zuded/fo_sides.h"
 #include "platform/ui/radio_group.h"
 #include "zuded/ui/velmou1_form.h"
-#include "zuded/ui/standard_feeder.h"
+#include "zuded/ui/heating_feeder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -257,17 +257,17 @@ TEST_F(ZudedWindow, CalculateShowsSizeDeviceAndVoltageDrop)
 {
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_afgaand;
-    test_support::zet_standaard_voeding();
+    velmo::test::set_heating_feeder();
     window().zet_alles_u1();
 
-    // The check pass's notices a first calculation of a new project shows.
     test::ScriptedScope user;
-    test_support::beantwoord_meldingen_eerste_berekening(user);
+    velmo::test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
     EXPECT_TRUE(u1_is_berekend);
     EXPECT_NEAR(b.nom_stroom, 72.9, 0.1);
     EXPECT_EQ(text_of("E_zekeringsterkte").trimmed(), QStringLiteral("80"));
-    EXPECT_EQ(text_of("E_doorsnede").trimmed(), QStringLiteral("16"));
+    // The construction: cores times the size.
+    EXPECT_EQ(text_of("E_doorsnede").trimmed(), QStringLiteral("5x16"));
     bool number = false;
     const double drop = text_of("E_resultaat_du_velmo").trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
     ASSERT_TRUE(number) << text_of("E_resultaat_du_velmo").toStdString();

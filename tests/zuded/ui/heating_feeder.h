@@ -1,17 +1,17 @@
 #pragma once
-// The standard feeder of the zuded window tests, on the records of the shipped New: 50 kW of
-// heating at 400 V three-phase and cos φ 0.99 over 50 m of Cu/XLPE on a tray, at the detailed
-// display level; and the notices the first calculation of a new project shows.
+// A feeder whose result is known from the tables: 50 kW of heating at 400 V three-phase and
+// cos φ 0.99 over 50 m of Cu/XLPE on a tray (72.9 A, an 80 A gG fuse, 16 mm²), at the detailed
+// display level, and the notices its first calculation in a new project shows.
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "platform/scripted_interaction.h"
 #include "sizing/active_sizes.h"
-#include "support/scripted.h"
 
-namespace velmo::zuded::test_support {
+namespace velmo::test {
 
-inline void zet_standaard_voeding()
+inline void set_heating_feeder()
 {
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_afgaand;
@@ -36,11 +36,13 @@ inline void zet_standaard_voeding()
     model::program_state().advanced_version_advancedmode = 2;
 }
 
-inline void beantwoord_meldingen_eerste_berekening(velmo::test::ScriptedScope &user)
+// The check pass's notices on every calculation of this feeder in a new project (none is
+// answered with "do not show again").
+inline void answer_calculation_notices(platform::ScriptedInteraction &user)
 {
-    user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("thermal is set to 'yes'"));
+    user.answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
+    user.answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
+    user.answer_message(platform::ResultFirst, QStringLiteral("thermal is set to 'yes'"));
 }
 
-} // namespace velmo::zuded::test_support
+} // namespace velmo::test

@@ -1,0 +1,15 @@
+#pragma once
+// The texts of the result hints are data: one table per group of controls and per language,
+// compiled in as the resource ":/hints/<language>/<group>.tsv" (language nl, en, de, fr, es or
+// it for the interface language 0 to 5). Each line holds a key, a tab and the text; "\r" in a
+// text is a line break, %1, %2... stand for numbers the caller fills in with QString::arg.
+// The library that holds a table initialises its resource (Q_INIT_RESOURCE) before asking.
+#include <QString>
+
+namespace velmo::zuded {
+
+// The text of `key` in the `group` table of `language`; null when that language has no table
+// of the group or its table lacks the key, so that a missing piece drops out of a hint.
+QString hint_text(const QString &group, const QString &key, int language);
+
+} // namespace velmo::zuded

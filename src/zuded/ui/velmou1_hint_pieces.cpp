@@ -1,0 +1,47 @@
+#include "zuded/ui/velmou1_hint_pieces.h"
+
+#include "platform/ui/controls.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "zuded/ui/hint_table.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QWidget>
+
+// Outside any namespace, as the resource initialiser requires.
+static void init_supply_side_hints() { Q_INIT_RESOURCE(hints_supply_side); }
+
+namespace velmo::zuded::hint {
+
+QString stuk(const char *group, const char *key)
+{
+    static const bool initialised = [] {
+        init_supply_side_hints();
+        return true;
+    }();
+    (void)initialised;
+    return hint_text(QString::fromLatin1(group), QString::fromLatin1(key), services::taal);
+}
+
+QString plain(double value) { return services::double_to_label(value, false, false, 0, 0); }
+QString exponent(double value) { return services::double_to_label(value, true, false, 0, 0); }
+QString both(double value) { return services::double_to_label(value, true, true, 0, 0); }
+QString whole(int value) { return services::int_to_label(value, 0, 0); }
+
+int error_number(int dutch)
+{
+    const int taal = services::taal;
+    return dutch + (taal >= 0 && taal <= 2 ? taal : 1);
+}
+
+void set_tip(Tvelmou1_form &form, const char *control, const QString &text)
+{
+    platform::set_hint(form.require<QWidget>(QString::fromLatin1(control)), text);
+}
+
+QString tip(const Tvelmou1_form &form, const char *control)
+{
+    return platform::hint(form.require<QWidget>(QString::fromLatin1(control)));
+}
+
+} // namespace velmo::zuded::hint

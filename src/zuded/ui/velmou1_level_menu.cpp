@@ -1,0 +1,74 @@
+// The display-level menu of the single-zuded window, opened by its button B_advanced: the three
+// levels, the grey option and the colour convention window.
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "engineering/rating_series.h"
+#include "model/program_state.h"
+#include "zuded/ui/VelmoColorconvention_form.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_lists.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace velmo::zuded {
+
+namespace {
+
+QAction *item(Tvelmou1_form &form, const char *name) { return form.require<QAction>(QString::fromLatin1(name)); }
+
+void set_caption(QAction *action, const QString &caption)
+{
+    if (!caption.isNull())
+        action->setText(caption);
+}
+
+// The current level ticked, the grey option only where there are colours to grey.
+void mark_current_level(Tvelmou1_form &form)
+{
+    const model::ProgramState &g = model::program_state();
+    const int level = g.advanced_version_advancedmode;
+    set_caption(item(form, "PMNU_advanced0"), kies_taal3("Weergave eenvoudig", "Presentation simple", "Wiedergabe Einfach"));
+    set_caption(item(form, "PMNU_advanced1"), kies_taal3("Weergave snel", "Presentation fast", "Wiedergabe Schnell"));
+    set_caption(item(form, "PMNU_advanced2"),
+                kies_taal3("Weergave alle opties", "Presentation all options", "Wiedergabe Alle Optionen"));
+    set_caption(item(form, "PMNU_tochgrijs"),
+                kies_taal3("Alle opties toch grijs", "All options but anyway", "Alle Optionen jedoch grau"));
+    set_caption(item(form, "PMNU_colorconvention"), kies_taal3("Toon kleurgebruik", "Show color use", "Farbeinsatz zeigen"));
+    item(form, "PMNU_advanced0")->setChecked(level == 0);
+    item(form, "PMNU_advanced1")->setChecked(level == 1);
+    item(form, "PMNU_advanced2")->setChecked(level == 2);
+    item(form, "PMNU_tochgrijs")->setVisible(level >= 1);
+    item(form, "PMNU_tochgrijs")->setChecked(g.advanced_version_tochgrijs == 1);
+    item(form, "PMNU_colorconvention")->setVisible(g.advanced_version_tochgrijs == 0);
+}
+
+} // namespace
+
+void install_display_level_menu(Tvelmou1_form &form)
+{
+    auto *menu = new QMenu(&form);
+    menu->setObjectName(QStringLiteral("PMNU_advanced"));
+    menu->addActions({item(form, "PMNU_advanced0"), item(form, "PMNU_advanced1"), item(form, "PMNU_advanced2"),
+                      item(form, "PMNU_tochgrijs"), item(form, "PMNU_colorconvention")});
+    form.require<QPushButton>(QStringLiteral("B_advanced"))->setMenu(menu);
+    QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] { mark_current_level(form); });
+    QObject::connect(item(form, "PMNU_advanced0"), &QAction::triggered, &form, [&form] { set_advanced_u1(form, 0, true); });
+    QObject::connect(item(form, "PMNU_advanced1"), &QAction::triggered, &form, [&form] { set_advanced_u1(form, 1, true); });
+    QObject::connect(item(form, "PMNU_advanced2"), &QAction::triggered, &form, [&form] {
+        set_advanced_u1(form, 2, true);
+        start_hints_gezien_u1(form);
+    });
+    QObject::connect(item(form, "PMNU_tochgrijs"), &QAction::triggered, &form, [&form] {
+        // The grey option toggles and is kept in the settings.
+        model::ProgramState &g = model::program_state();
+        engineering::advanced_version_advancedmode_naar_registry_en_instellen(g.advanced_version_advancedmode,
+                                                                              g.advanced_version_tochgrijs == 1 ? 0 : 1);
+        form.set_kleuren_vande_panelen_u1();
+        start_hints_gezien_u1(form);
+    });
+    QObject::connect(item(form, "PMNU_colorconvention"), &QAction::triggered, &form, [] { do_VelmoColorconvention(); });
+}
+
+} // namespace velmo::zuded

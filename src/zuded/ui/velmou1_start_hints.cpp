@@ -1,0 +1,137 @@
+// The start hints of the single-zuded window: a first user is led from the load type to the
+// results.
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/panel.h"
+#include "platform/windows_colour.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_lists.h"
+
+#include <QEvent>
+#include <QPainterPath>
+#include <QRegion>
+
+namespace velmo::zuded {
+
+namespace {
+
+// Keeps a widget's shape a rectangle with rounded corners of the given diameter (design
+// pixels) over its full width and height, whatever size the layout gives it.
+class RoundedShape final : public QObject {
+public:
+    RoundedShape(QWidget *widget, int diameter) : QObject(widget), diameter(diameter)
+    {
+        setObjectName(QString::fromLatin1(name));
+        widget->installEventFilter(this);
+        apply(widget);
+    }
+
+    // One per widget, found again by this name (the class has no meta-object of its own).
+    static constexpr const char *name = "velmo_rounded_shape";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            apply(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void apply(QWidget *widget) const
+    {
+        const double radius = platform::form_of(widget) ? platform::form_of(widget)->pixels(diameter) / 2.0 : diameter / 2.0;
+        QPainterPath path;
+        path.addRoundedRect(QRectF(widget->rect()), radius, radius);
+        widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    }
+
+    int diameter;
+};
+
+struct StartHint {
+    const char *frame;
+    const char *panel;
+    const char *nl;
+    const char *en;
+    const char *de;
+};
+
+constexpr StartHint start_hints[] = {
+    {"P_starthier_u1_11", "P_starthier_u1_1", "1. Kies eerst het type belasting", "1. First choose the type of load",
+     "1. Wählen Sie zuerst die Art der Last"},
+    {"P_starthier_u1_21", "P_starthier_u1_2", "2. Vul dan het vermogen of de stroom in", "2. Then enter the power or current",
+     "2. Geben Sie dann die Leistung oder den Strom ein"},
+    {"P_starthier_u1_31", "P_starthier_u1_3", "3. Druk nu op Bereken", "3. Now press Calculate", "3. Drücken Sie jetzt Berechnen"},
+    {"P_starthier_u1_41", "P_starthier_u1_4", "4. De resultaten staan in de paarse velden",
+     "4. The results appear in the purple fields", "4. Die Ergebnisse stehen in den violetten Feldern"},
+};
+
+} // namespace
+
+void starthier_u1_visible(Tvelmou1_form &form)
+{
+    const bool shown = model::program_state().advanced_version_advancedmode == 0
+                       && model::getoond(model::NoticeFlag::getoond_starthint_u1) == 0;
+    for (const StartHint &hint : start_hints) {
+        const QString text = kies_taal3(hint.nl, hint.en, hint.de);
+        if (text.isNull())
+            continue;
+        auto *panel = form.require<platform::Panel>(QString::fromLatin1(hint.panel));
+        panel->set_caption(text);
+        // The caption is drawn, so the panel asks the room for it.
+        panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(text) + form.pixels(24));
+    }
+    // The last hint stays as it is: it belongs to the results, which the refill shows.
+    for (int i = 0; i < 3; ++i)
+        form.vis(start_hints[i].frame, shown);
+    if (shown)
+        form.vis(start_hints[3].frame, true);
+}
+
+void start_hints_gezien_u1(Tvelmou1_form &form)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u1, 1);
+    starthier_u1_visible(form);
+}
+
+void start_hints_bij_berekenen_u1(Tvelmou1_form &form)
+{
+    // Pressing Calculate as the third hint said: the fourth points at the results now.
+    form.vis("P_starthier_u1_41",
+             form.shown("P_starthier_u1_31") && model::getoond(model::NoticeFlag::getoond_starthint_u1) == 0);
+    start_hints_gezien_u1(form);
+}
+
+void start_hints_set_to_oval_u1(Tvelmou1_form &form)
+{
+    const struct {
+        const char *name;
+        int diameter;
+    } shapes[] = {
+        {"P_starthier_u1_1", 50},  {"P_starthier_u1_2", 50},  {"P_starthier_u1_11", 55}, {"P_starthier_u1_21", 55},
+        {"P_starthier_u1_3", 30},  {"P_starthier_u1_4", 30},  {"P_starthier_u1_31", 33}, {"P_starthier_u1_41", 33},
+    };
+    for (const auto &shape : shapes) {
+        QWidget *panel = form.require<QWidget>(QString::fromLatin1(shape.name));
+        if (!panel->findChild<QObject *>(QString::fromLatin1(RoundedShape::name), Qt::FindDirectChildrenOnly))
+            new RoundedShape(panel, shape.diameter);
+    }
+    // A hint stands out from the panels it points at; a click on it dismisses all of them.
+    for (const StartHint &hint : start_hints) {
+        QWidget *frame = form.require<QWidget>(QString::fromLatin1(hint.frame));
+        QWidget *panel = form.require<QWidget>(QString::fromLatin1(hint.panel));
+        platform::set_colour(frame, platform::colours::clMedGray);
+        platform::set_colour(panel, platform::colours::clCream);
+        for (QWidget *part : {frame, panel})
+            form.on_click(part, [&form] {
+                start_hints_gezien_u1(form);
+                form.vis("P_starthier_u1_41", false);
+            });
+    }
+}
+
+} // namespace velmo::zuded

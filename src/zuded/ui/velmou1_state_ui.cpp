@@ -1,0 +1,162 @@
+// Fresh or stale results of the single-zuded window, the buttons that need a result and the
+// undo step after every change.
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "engineering/zuded_predicates.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/undo_history.h"
+#include "platform/state_reset.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/controls.h"
+#include "services/taskbar_progress.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hints.h"
+#include "zuded/velmou1_state.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace velmo::zuded {
+
+namespace {
+
+// The text of a result field: an edit, the edit text of a choice box, or a caption.
+QString result_text(QWidget *field)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        return edit->text();
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        return box->currentText();
+    return platform::caption(field);
+}
+
+// " ?" behind a result that does not belong to the inputs any more; once only, and never on
+// a text too short to be a result.
+void mark_stale(Tvelmou1_form &form, const char *name)
+{
+    QWidget *field = form.require<QWidget>(QString::fromLatin1(name));
+    const QString text = result_text(field);
+    if (engineering::check_vraagteken(text))
+        form.set_text(name, text + QStringLiteral(" ?"));
+}
+
+void mark_results_stale(Tvelmou1_form &form)
+{
+    const int result_colour = model::program_state().Kleur_resultaat_edit;
+    // Power and current are results only when the other one was the input.
+    for (const char *name : {"CbB_kw", "E_nom_stroom"})
+        if (platform::colour(form.require<QWidget>(QString::fromLatin1(name))) == result_colour)
+            mark_stale(form, name);
+    mark_stale(form, "E_doorsnede");
+    mark_stale(form, "L_doorsnede");
+    mark_stale(form, "E_zekeringsterkte");
+    if (form.shown("E_zekeringsterkte_r2"))
+        mark_stale(form, "E_zekeringsterkte_r2");
+    if (form.shown("E_zekeringsterkte_voorbev") && form.shown("P_voorbeveiliging"))
+        mark_stale(form, "E_zekeringsterkte_voorbev");
+    if (form.require<QWidget>(QStringLiteral("E_veiligheid_Icu"))->isEnabled())
+        mark_stale(form, "E_veiligheid_Icu");
+    mark_stale(form, "E_keuze");
+    mark_stale(form, "E_kortsluiting_spanningsdaling_voedingspunt");
+    // The cross-section picture shows the calculated zuded.
+    for (const char *name : {"SH_1", "SH_2", "SH_3", "SH_4", "SH_5", "SH_vulling", "SH_afscherming", "SH_1_platvlak",
+                             "SH_2_platvlak", "SH_3_platvlak", "SH_4_platvlak", "SH_5_platvlak", "L_sh_mm2", "L_sh_parallel",
+                             "P_sh_ondersteuningenkeladerig"})
+        form.vis(name, false);
+}
+
+// Every control whose hint or state carries a result, in the order the hints depend on each
+// other.
+void zet_resultaat_hints(Tvelmou1_form &form, bool calculated)
+{
+    zet_CbB_velmo_lengte(form, false);
+    zet_CbB_velmo_naast_elkaar(form, calculated);
+    zet_CbB_aanraakveilig(form, calculated);
+    zet_CbB_is_eindgroep(form);
+    zet_L_instellen_voedingskracht(form);
+    zet_CbB_kw(form, calculated);
+    zet_E_nom_stroom(form, calculated);
+    zet_Img_wijze_van_aanloop123(form);
+    zet_CbB_afscherming(form, calculated);
+    zet_CB_fb(form);
+    zet_P_bargraaf(form, calculated);
+    zet_CbB_max_core_temp(form, calculated);
+    zet_CbB_omg_temp(form);
+    zet_CB_mantelparameters(form);
+    zet_CbB_maxspanningsverlies(form, calculated);
+    zet_CbB_type_veiligheid_hint(form, calculated);
+    zet_CbB_temp_panel_hint(form, calculated);
+    zet_CB_aantalbanen_ernaastonder_hint(form);
+    zet_CB_vertikaalgelegd_hint(form);
+    zet_CB_eris_windzonstof_hint(form);
+    zet_CB_corrigerenvoorhogebedrijfstemp_hint(form, calculated);
+    zet_CbB_grondweerstand_hint(form, calculated);
+    zet_CbB_type_velmo_hint(form, calculated);
+    zet_CbB_E_doorsnede_hint(form, calculated);
+    zet_CbBs_motor_hint(form, calculated);
+    zet_CbB_wijze_van_aanlopen_hint(form, calculated);
+    zet_CB_DC_hint(form, calculated);
+    zet_CB_n50Hz_hint(form, calculated);
+    zet_asymmetrie_hint(form, calculated);
+    zet_isboegschroef_hint(form, calculated);
+    zet_schip_intermittend_hint(form, calculated);
+    zet_korterelevensduur_hint(form);
+    zet_naast_elkaar_hint(form, calculated);
+    zet_harmonischen_hint(form, calculated);
+    zet_B_undo_hints_u1(form);
+    zet_B_instellen_voedingskracht(form, calculated);
+    zet_CB_naast_elkaar_ivmparallmeetellen(form);
+    zet_CbB_limiterend(form);
+    zet_E_dikte_hint(form, calculated);
+    zet_E_veiligheid_Icu(form, calculated);
+    zet_montageuren_hint(form, calculated);
+    zet_B_extravelmo(form, calculated);
+    zet_hint_setup(form);
+    zet_hint_ups(form);
+}
+
+} // namespace
+
+void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculated, int /*caller*/)
+{
+    const platform::BusyCursor busy;
+    u1_is_berekend = calculated;
+    if (!calculated)
+        services::icontaskbar_init(0, 1, 0);
+    enable_bereken_knoppen_u1(form, calculated);
+    if (!calculated)
+        mark_results_stale(form);
+    // A circuit split at a frequency converter: the side before it counts as calculated only
+    // while it is the side shown; editing the side after it keeps the earlier result.
+    model::DataModel &m = model::data_model();
+    if (m.afgaand_is_in_prim_en_sec_fo == 1)
+        m.afgaand_is_in_prim_en_sec_fo_primisberekend = calculated;
+    else if (m.afgaand_is_in_prim_en_sec_fo == 0)
+        m.afgaand_is_in_prim_en_sec_fo_primisberekend = false;
+    zet_resultaat_hints(form, calculated);
+}
+
+void enable_bereken_knoppen_u1(Tvelmou1_form &form, bool enabled)
+{
+    for (const char *name : {"B_Vlamboog", "B_CO2", "B_ageing", "B_show_graphic", "B_print_graphic", "B_print",
+                             "B_calculate_eco", "B_optimum_bij_belastingvariatie"})
+        form.set_enabled(name, enabled);
+    for (const char *name : {"PMNU_aanvraagformulier_offerteaanvraag", "PAB_printen", "PAB_toongrafiek"})
+        form.require<QAction>(QString::fromLatin1(name))->setEnabled(enabled);
+    // A request for a calculation needs no result.
+    form.set_enabled("B_aanvraagformulier", true);
+    form.require<QAction>(QStringLiteral("PMNU_aanvraagformulier_berekeningaanvraag"))->setEnabled(true);
+}
+
+void onthoud_parameters_u1(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    model::onthoud_parameters(m, model::UndoWindow::u1);
+    form.vis("IMG_undo", m.undo_u1_aantal >= 2 && model::program_state().advanced_version_advancedmode == 2);
+    modulenr_voor_tweede_route = 1;
+    zet_B_undo_hints_u1(form);
+}
+
+} // namespace velmo::zuded
