@@ -88,7 +88,7 @@ double toon_impedanties(double Ib, const model::lijst1 &base, const model::lijst
         const double f = m.basis_geg_afgaand.freq;
         const double u = base.Unet;
         const bool met_c = w.Xc > 1e-30 && f > 0;
-        const QString geen = streepje();
+        const QString geen = streepje;
         u12_tekst(display, "E_L", resultaat_getal(w.L * 1e6));
         u12_tekst(display, "E_C", met_c ? resultaat_getal(w.C * 1e9) : geen);
         u12_tekst(display, "E_ZL50", resultaat_getal(w.X * 1000));

@@ -128,8 +128,8 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
     w.kracht = kracht_tussen_rails(ik, rail.raillengte_ivmkrachtberekening, rail.railgeleiderafstand_ivmkrachtberekening);
     w.kracht_piek = kracht_tussen_rails(kappa * std::sqrt(2.0) * ik, rail.raillengte_ivmkrachtberekening,
                                         rail.railgeleiderafstand_ivmkrachtberekening);
-    u12("E_kracht_tgv_kortsluitstroom", w.kracht ? resultaat_getal(*w.kracht) : streepje());
-    u12("E_kracht_tgv_kortsluitstroom_piek", w.kracht_piek ? resultaat_getal(*w.kracht_piek) : streepje());
+    u12("E_kracht_tgv_kortsluitstroom", w.kracht ? resultaat_getal(*w.kracht) : streepje);
+    u12("E_kracht_tgv_kortsluitstroom_piek", w.kracht_piek ? resultaat_getal(*w.kracht_piek) : streepje);
     return w;
 }
 

@@ -18,15 +18,15 @@ void toon_reset_groep(AfgaandDisplay &display)
     const model::DataModel &m = model::data_model();
     const auto u1 = [&](const char *name, const QString &text) { display.text(Venster::velmou1, QLatin1String(name), text); };
     if (model::is_motor(m.schakeling_afgaand)) {
-        u1("E_cosinus", streepje());
-        u1("E_nom_stroom", streepje());
+        u1("E_cosinus", streepje);
+        u1("E_nom_stroom", streepje);
     }
     for (const char *name :
          {"E_kortsluiting_spanningsdaling_voedingspunt", "E_dikte", "E_resultaat_netto_prijs", "E_resultaat_montage_tijd",
           "E_CO2kWh", "E_keuze", "E_zekeringsterkte_voorbev", "E_veiligheid_parallel_ivm_met_fuse_out_of_range",
           "E_zekeringsterkte", "E_zekeringsterkte_r2", "L_extravelmo_voltagedrop_prim1", "L_extravelmo_voltagedrop_prim2",
           "L_extravelmo_voltagedrop_prim3", "L_extravelmo_Icu", "L_veiligheid_inschema", "L_vermogenInSchema"})
-        u1(name, streepje());
+        u1(name, streepje);
     u1("E_veiligheid_Icu", QString());
     display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), 1);
 
@@ -44,7 +44,7 @@ void toon_reset_groep(AfgaandDisplay &display)
           "E_ZL1000000", "E_I1000000", "E_MCC_inbouwhoogte", "E_MCC_energy_loss", "E_shortcircuitcurrent_rail",
           "E_kracht_tgv_kortsluitstroom", "E_HS", "E_HS_result_nominal_current", "E_HS_result_starting_current",
           "E_HS_voltage_drop_nominal", "E_HS_voltage_drop_at_starting", "E_U_drop_netvermogen", "E_U_drop_smoorspoel"})
-        display.text(Venster::velmou12, QLatin1String(name), streepje());
+        display.text(Venster::velmou12, QLatin1String(name), streepje);
     for (const char *name : {"L_R", "L_XL", "L_rc", "E_adertemp"})
         display.text(Venster::velmou12, QLatin1String(name), QString());
 }
@@ -84,7 +84,7 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
                               : b.nom_stroom;
     u12("E_Stroom", double_to_label(stroom, true, false, 0, 1));
     if (!b.acdc_is_ac)
-        u12("E_cosinus", streepje());
+        u12("E_cosinus", streepje);
     else
         u12("E_cosinus", services::double_to_label_opgegeven_nauwkeurig(
                              model::is_vsd(s) ? s.freqomv.fo_arbeidsfactor : b.cosphi, 3, 1));

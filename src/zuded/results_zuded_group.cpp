@@ -94,12 +94,12 @@ void toon_velmo_groep(AfgaandRun &, AfgaandDisplay &display)
 
     if (!engineering::is_busbar(k)) {
         // A price or time that cannot be estimated leaves its placeholder; the run goes on.
-        u1("E_resultaat_netto_prijs", streepje());
+        u1("E_resultaat_netto_prijs", streepje);
         stop = false;
         engineering::velmo_prijs(1, 0, QString(), b, k, m.zlk_afgaand_r2, m.schakeling_afgaand, 1331, stop);
         if (!stop)
             u1("E_resultaat_netto_prijs", double_to_label(k.netto_prijs, false, false, 0, 1));
-        u1("E_resultaat_montage_tijd", streepje4());
+        u1("E_resultaat_montage_tijd", streepje_lang);
         stop = false;
         engineering::velmo_montagetijd(1, 0, QString(), b, k, m.zlk_afgaand_r2, m.schakeling_afgaand, 1332, stop);
         if (!stop)

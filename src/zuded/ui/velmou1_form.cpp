@@ -1,6 +1,8 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include "engineering/installation_standards.h"
+#include "engineering/module_window.h"
+#include "model/project_globals.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
@@ -29,6 +31,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,7 +100,6 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     // The extra cables change the supply of the results shown.
     zet_B_extravelmo(*this, false);
     zet_basis_geg_controls_u1();
-    toon_resultaten();
     reset_hints_met_berekeningsresultaat_u1(*this, false, 0);
 }
 
@@ -244,15 +246,24 @@ void Tvelmou1_form::zet_algemeen_op_form()
     vis("L_doorsnede", shown("L_pijlnaarvelmo"));
 }
 
+bool Tvelmou1_form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        engineering::module_venster_actief(1, 1);
+    return Form::event(event);
+}
+
 bool Tvelmou1_form::calculate()
 {
     enable_bereken_knoppen_u1(*this, false);
     start_hints_bij_berekenen_u1(*this);
     inlezen_motor_kws_u1(*this);
     const bool calculated = Bereken_afgaande_velmo(true, QString(), false, false, true);
+    engineering::module_venster_actief(model::project_globals().laatste_form_dat_aktief_was, 1);
     zet_alles_u1();
     toon_afgaand_display(*this, Venster::velmou1);
-    toon_resultaten();
+    // The voltage drop of the detail window also stands in this window's result rows.
+    set_text("E_resultaat_du_velmo", afgaand_display().text_of(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo")));
     reset_hints_met_berekeningsresultaat_u1(*this, calculated, 1);
     // An open detail window follows the calculation.
     if (TVelmou12_form *details = Velmou12_form_if_made(); details && details->isVisible())
@@ -275,39 +286,6 @@ void Tvelmou1_form::pas_grootte_aan(bool within_screen)
     resize(wanted);
 }
 
-void Tvelmou1_form::toon_resultaten()
-{
-    const model::DataModel &m = model::data_model();
-    const model::lijst2 &k = m.zlk_afgaand;
-    const model::SizeSystems &sizes = model::conductor_tables().sizes;
-    if (!u1_is_berekend || k.doorsnedenr < 1) {
-        for (const char *name : {"E_doorsnede", "E_zekeringsterkte", "E_keuze", "E_resultaat_du_velmo"})
-            set_text(name, QStringLiteral("  -"));
-        require<QWidget>(QStringLiteral("P_bargraaf"))->resize(1, 1);
-        return;
-    }
-    const QString size = sizes.mm2AWG_s[k.doorsnedenr];
-    const QString parallel = k.parallel > 1 ? QString::number(k.parallel) + QStringLiteral(" x ") : QString();
-    set_text("E_doorsnede", QLatin1Char(' ') + parallel + size);
-    set_text("L_doorsnede2", sizes.mm2AWG_caption);
-    set_text("L_doorsnede", parallel + size + QLatin1Char(' ') + sizes.mm2AWG_caption);
-    const double rating = m.schakeling_afgaand.zekering;
-    set_text("E_zekeringsterkte", services::double_to_label(rating, false, true, 0, 1));
-    set_text("L_veiligheid_inschema", services::double_to_label(rating, false, true, 0, 0) + QStringLiteral(" A"));
-    set_text("L_vermogenInSchema", services::double_to_label(m.basis_geg_afgaand.kW, false, true, 0, 0) + QStringLiteral(" kW"));
-    set_text("E_keuze", QLatin1Char(' ') + k.kriteriumgrens.s_keuze);
-    set_text("E_resultaat_du_velmo", services::double_to_label_opgegeven_nauwkeurig(k.du_over_velmo, 2, 1));
-    // The bar shows how far the deciding criterion has used its limit.
-    const int i = k.kriteriumgrens.i_keuze;
-    const int level = i == 1 ? k.kriteriumgrens.thermisch_niveau
-                      : i == 2 ? k.kriteriumgrens.kortsluitlengte_niveau
-                      : i == 3 ? k.kriteriumgrens.spanningsverlies_niveau
-                               : 0;
-    QWidget *background = require<QWidget>(QStringLiteral("P_bargraaf_achtergrond"));
-    const int inner = background->width() - int(std::nearbyint(8 * (services::schermfaktor > 0 ? services::schermfaktor : 1.0)));
-    require<QWidget>(QStringLiteral("P_bargraaf"))->setGeometry(2, 2, std::max(1, int(std::nearbyint(std::clamp(level, 0, 100) * inner / 100.0))),
-                                                               std::max(1, background->height() - 4));
-}
 
 Tvelmou1_form &velmou1_form()
 {

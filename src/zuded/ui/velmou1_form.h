@@ -54,11 +54,13 @@ public:
     // cable's length.
     void doe_B_extravelmo_u1(int cable);
 
+protected:
+    // The window in use marks the single zuded as the calculation worked on.
+    bool event(QEvent *event) override;
+
 private:
     // False when the calculation stopped.
     bool calculate();
-    // The calculated size, device and voltage drop in the result rows.
-    void toon_resultaten();
 };
 
 // Opens the window from the main window's module entry, filled from the records.

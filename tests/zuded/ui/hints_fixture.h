@@ -17,6 +17,8 @@
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/hint_print.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,11 +29,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Hints read as text in failure messages, with their line breaks shown as "|".
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << QString(text).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString() << '"';
-}
 
 namespace velmo::zuded::test_hints {
 
@@ -60,38 +57,14 @@ protected:
     static QString hint(const char *name) { return platform::hint(control(name)); }
     static model::DataModel &records() { return model::data_model(); }
 
-    static void set_standard_feeder()
-    {
-        model::DataModel &m = model::data_model();
-        model::lijst1 &b = m.basis_geg_afgaand;
-        model::lijst2 &k = m.zlk_afgaand;
-        m.schakeling_afgaand.circuit = 51;
-        b.kW = 50;
-        b.cosphi = 0.99;
-        b.Unet = 400;
-        b.fasen_is_3 = true;
-        b.acdc_is_ac = true;
-        k.velmotype_serienr = 100;
-        model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-        k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-        sizing::instellen_actieve_doorsneden(k);
-        k.lengte = 50;
-        k.legwijze = 5;
-        k.configuratie = 2;
-        k.temp_amb = 30;
-        k.naast_elkaar = 1;
-        k.een_aderig = false;
-        k.dumax = 5;
-    }
+    static void set_standard_feeder() { test::set_heating_feeder(); }
 
     // The real Calculate button, with the notices a first calculation of a new project shows.
     static void calculate()
     {
         services::taal = 1;
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("thermal is set to 'yes'"));
+        test::answer_calculation_notices(*user);
         ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
         ASSERT_TRUE(u1_is_berekend);
     }

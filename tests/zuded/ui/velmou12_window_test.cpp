@@ -17,6 +17,7 @@
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/velmou1_state.h"
 #include "zuded/velmou12_page.h"
 
 #include <QCheckBox>

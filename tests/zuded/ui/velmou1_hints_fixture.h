@@ -12,9 +12,11 @@
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
-#include "zuded/bereken_velmou1.h"
+#include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/hint_print.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -23,8 +25,6 @@
 
 #include <ostream>
 
-// Hints print as text in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace velmo::zuded::test_hints {
 
@@ -61,27 +61,7 @@ protected:
     // window shows it after New at the detailed level.
     static void set_standard_feeder()
     {
-        model::DataModel &m = model::data_model();
-        model::lijst1 &b = m.basis_geg_afgaand;
-        model::lijst2 &k = m.zlk_afgaand;
-        m.schakeling_afgaand.circuit = 51;
-        b.kW = 50;
-        b.cosphi = 0.99;
-        b.Unet = 400;
-        b.fasen_is_3 = true;
-        b.acdc_is_ac = true;
-        k.velmotype_serienr = 100;
-        model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-        k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-        sizing::instellen_actieve_doorsneden(k);
-        k.lengte = 50;
-        k.legwijze = 5;
-        k.configuratie = 2;
-        k.temp_amb = 30;
-        k.naast_elkaar = 1;
-        k.een_aderig = false;
-        k.dumax = 5;
-        model::program_state().advanced_version_advancedmode = 2;
+        test::set_heating_feeder();
         window().zet_alles_u1();
     }
 
@@ -92,10 +72,8 @@ protected:
         services::taal = 1;
         set_standard_feeder();
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("thermal is set to 'yes'"));
-        ASSERT_TRUE(bereken_velmou1());
+        test::answer_calculation_notices(*user);
+        ASSERT_TRUE(Bereken_afgaande_velmo(false, QString(), false, false, false));
     }
 };
 

@@ -266,7 +266,8 @@ TEST_F(ZudedWindow, CalculateShowsSizeDeviceAndVoltageDrop)
     EXPECT_TRUE(u1_is_berekend);
     EXPECT_NEAR(b.nom_stroom, 72.9, 0.1);
     EXPECT_EQ(text_of("E_zekeringsterkte").trimmed(), QStringLiteral("80"));
-    EXPECT_EQ(text_of("E_doorsnede").trimmed(), QStringLiteral("16"));
+    // The construction: cores times the size.
+    EXPECT_EQ(text_of("E_doorsnede").trimmed(), QStringLiteral("5x16"));
     bool number = false;
     const double drop = text_of("E_resultaat_du_velmo").trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
     ASSERT_TRUE(number) << text_of("E_resultaat_du_velmo").toStdString();
