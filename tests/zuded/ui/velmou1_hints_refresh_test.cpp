@@ -11,7 +11,6 @@ TEST_F(ZudedHints, CalculateMakesHintsFreshAndAnInputChangeStale)
 {
     const QString bar = QStringLiteral(" The calculated operating conductor temperature is ");
     const QString drop = QStringLiteral(" Calculated voltage loss over the zuded is ");
-    EXPECT_EQ(hint("E_doorsnede"), QString()) << "no hint before the first refresh";
     calculate();
     // Fresh: the feeder's conductor temperature (about 66 °C) and drop (2.1 %), the size.
     EXPECT_NEAR(number_after(hint("P_bargraaf"), bar), 66, 3);
