@@ -100,7 +100,9 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     // The extra cables change the supply of the results shown.
     zet_B_extravelmo(*this, false);
     zet_basis_geg_controls_u1();
-    reset_hints_met_berekeningsresultaat_u1(*this, false, 0);
+    toon_extravelmo_in_velmou1(*this);
+    reset_hints_met_berekeningsresultaat_u1(*this, false, 75);
+    onthoud_parameters_u1(*this);
 }
 
 void Tvelmou1_form::vis(const char *name, bool visible) { require<QWidget>(QString::fromLatin1(name))->setVisible(visible); }
