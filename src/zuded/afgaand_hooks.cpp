@@ -12,8 +12,17 @@ TransformatorBerekening &transformator_berekening()
     return berekening;
 }
 
-// The module that installed it is gone when the program state is reset.
-const platform::StateReset hooks_reset{[] { transformator_berekening() = {}; }};
+std::function<int()> &detailvenster_pagina()
+{
+    static std::function<int()> pagina;
+    return pagina;
+}
+
+// The windows that installed these are gone when the program state is reset.
+const platform::StateReset hooks_reset{[] {
+    transformator_berekening() = {};
+    detailvenster_pagina() = {};
+}};
 
 } // namespace
 
@@ -29,6 +38,14 @@ bool bereken_transformator(int module, int context, const QString &text, bool zu
 {
     const TransformatorBerekening &berekening = transformator_berekening();
     return !berekening || berekening(module, context, text, zuded_herberekenen, pass, meldingen);
+}
+
+void installeer_detailvenster_pagina(std::function<int()> pagina) { detailvenster_pagina() = std::move(pagina); }
+
+int detailvenster_open_pagina()
+{
+    const std::function<int()> &pagina = detailvenster_pagina();
+    return pagina ? pagina() : -1;
 }
 
 } // namespace velmo::zuded

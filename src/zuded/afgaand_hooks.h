@@ -1,7 +1,8 @@
 #pragma once
-// What the single-zuded calculation needs from the transformer module above it: the transformer
-// calculation of a zuded fed by that module. The module installs its function at start-up;
-// until it is installed the calculation goes on without it.
+// What the single-zuded calculation needs from modules and windows above it: the transformer
+// calculation of a zuded fed by the transformer module, and the page of the result detail
+// window when it is open. Those modules install their function at start-up; until one is
+// installed the calculation goes on without it.
 #include <QString>
 
 #include <functional>
@@ -19,5 +20,10 @@ bool bereken_transformator_is_geinstalleerd();
 // Runs the installed transformer calculation; true when none is installed.
 bool bereken_transformator(int module, int context, const QString &text, bool zuded_herberekenen, int pass,
                            bool meldingen);
+
+// The result detail window tells which page it shows: 0 and up while it is visible, -1 while it
+// is hidden or not made. An empty function removes it.
+void installeer_detailvenster_pagina(std::function<int()> pagina);
+int detailvenster_open_pagina();
 
 } // namespace velmo::zuded

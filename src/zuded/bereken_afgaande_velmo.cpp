@@ -26,7 +26,6 @@
 #include "zuded/results_energy.h"
 #include "zuded/results_load_device.h"
 #include "zuded/selectiviteit_afgaand.h"
-#include "zuded/velmou12_page.h"
 #include "zuded/velmou1_state.h"
 
 #include <cmath>
@@ -404,9 +403,10 @@ void afsluiten(Rit &r, bool &resultaat)
     int &laatste = model::project_globals().laatste_form_dat_aktief_was;
     if (run.venster_actief)
         laatste = 1;
-    const int pagina = velmou12_open_page();
+    // The result detail window's page, 12 plus the page, when it is open.
+    const int pagina = detailvenster_open_pagina();
     if (pagina >= 0)
-        laatste = velmou12_module_window(pagina);
+        laatste = 12 + pagina;
     if (run.stop) {
         services::escape_vqm = 1;
         resultaat = false;

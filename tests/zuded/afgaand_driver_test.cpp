@@ -17,7 +17,6 @@
 #include "zuded/afgaand_hooks.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/selectiviteit_afgaand.h"
-#include "zuded/velmou12_page.h"
 #include "zuded/velmou1_state.h"
 
 #include <cmath>
@@ -65,7 +64,7 @@ protected:
     void TearDown() override
     {
         installeer_bereken_transformator({});
-        set_velmou12_page_hook({});
+        installeer_detailvenster_pagina({});
         FeederTest::TearDown();
     }
 
@@ -271,9 +270,8 @@ TEST_F(AfgaandDriverTest, LoadWithoutCurrentIsCalculatedWithOneAmpere)
     device.circuit = 50;  // a load given by its current
     base.nom_stroom = 0;
     user->answer_message(platform::ResultFirst, QStringLiteral("off going current too small"));
-    // The check before sizing sees a load of 0 kW as well, and so does the starting dip.
+    // The check before sizing sees a load of 0 kW as well.
     user->answer_message(platform::ResultFirst, QStringLiteral("The entered power must be between"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("motor starting current is calculated smaller"));
     EXPECT_TRUE(calculate());
     EXPECT_EQ(user->messages()[0].line1, QStringLiteral("program error, off going current too small."));
     EXPECT_EQ(B().nom_stroom, 0);
@@ -477,7 +475,7 @@ TEST_F(AfgaandDriverTest, WindowInUseAfterTheRun)
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 5);
     ASSERT_TRUE(calculate());
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 1);
-    set_velmou12_page_hook([] { return 2; });
+    installeer_detailvenster_pagina([] { return 2; });
     ASSERT_TRUE(calculate(silent));
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 14);
 }
