@@ -86,7 +86,7 @@ TEST_F(ZudedWindowState, InputChangeMarksResultsStaleUntilCalculate)
     const QString rating = text_of("E_zekeringsterkte");
     const QString criterion = text_of("E_keuze");
     const QString current = text_of("E_nom_stroom");
-    ASSERT_EQ(size.trimmed(), QStringLiteral("16"));
+    ASSERT_TRUE(size.trimmed().endsWith(QStringLiteral("16"))) << size.toStdString();  // cores x 16 mm²
     ASSERT_EQ(rating.trimmed(), QStringLiteral("80"));
     for (const char *name : result_buttons)
         EXPECT_TRUE(enabled(name)) << name;
