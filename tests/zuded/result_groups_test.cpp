@@ -5,6 +5,7 @@
 
 #include "model/conductor_tables.h"
 #include "services/words.h"
+#include "zuded/velmou1_state.h"
 #include "zuded/zuded_picture.h"
 #include "zuded/results_load_device.h"
 
@@ -100,6 +101,29 @@ TEST_F(ResultGroups, ZudedCriterionAndMechanics)
     EXPECT_EQ(u12("L_trekkracht2"), QStringLiteral("kg"));
     if (m.zlk_afgaand.nul < 1)
         EXPECT_EQ(u12("E_voltage_on_neutral"), services::nvt());
+}
+
+// The calculation's own run (the fixture's) leaves these groups in the display the windows
+// show: device, load, construction, impedance and MCC pages, and the design current with the
+// cable's few milliamperes of charging current.
+TEST_F(ResultGroups, TheCalculationShowsTheGroups)
+{
+    const AfgaandDisplay &run_display = afgaand_display();
+    const auto zuded = [&](const char *name) { return run_display.text_of(Venster::velmou1, QString::fromLatin1(name)); };
+    const auto detail = [&](const char *name) { return run_display.text_of(Venster::velmou12, QString::fromLatin1(name)); };
+    EXPECT_EQ(zuded("E_zekeringsterkte"), QStringLiteral(" 80"));
+    EXPECT_EQ(zuded("L_veiligheid_inschema"), QStringLiteral("80 A"));
+    EXPECT_EQ(zuded("L_vermogenInSchema"), QStringLiteral("50 kW"));
+    const QString caption = model::conductor_tables().sizes.mm2AWG_caption;
+    const QString construction = zuded("L_doorsnede").chopped(caption.size() + 1);
+    EXPECT_TRUE(construction.endsWith(QStringLiteral("16"))) << construction.toStdString();
+    EXPECT_EQ(zuded("E_doorsnede"), doorsnede_veldtekst(construction));
+    EXPECT_EQ(detail("L_R"), QStringLiteral("[mΩ] (phase/null)"));
+    EXPECT_EQ(detail("Label337"), QStringLiteral("Currents calculated at a supplyvoltage of 400 [VAC]"));
+    EXPECT_EQ(detail("E_MCC_inbouwhoogte"), QStringLiteral("   300"));
+    EXPECT_NEAR(getal_van(detail("E_afstandrailgeleiders")), 10, 1e-9);
+    EXPECT_GT(stroom_incl_capacitieve_lekstroom_u1, 72.89);
+    EXPECT_LT(stroom_incl_capacitieve_lekstroom_u1, 72.91);
 }
 
 // The field text gets one blank, one more below 6 characters and one more below 9.
