@@ -187,7 +187,9 @@ void toon_voeding_energie_groep(AfgaandRun &run, AfgaandDisplay &display)
     const model::lijst5 &s = m.schakeling_afgaand;
     VoedingEnergieWaarden &v = run.waarden.voeding;
     v = {};
-    v.aanloopstroom = engineering::motor_aanloopstroom(4036, s, b);
+    // Only a motor's start is shown and sized for; asking another load for a starting current
+    // would only complain about a load without current.
+    v.aanloopstroom = engineering::is_motor(s) ? engineering::motor_aanloopstroom(4036, s, b) : b.nom_stroom;
     // A design current of 0 has no starting ratio (rather than an infinite one).
     v.aanloopverhouding = b.nom_stroom > 0 ? v.aanloopstroom / b.nom_stroom : 0;
     toon_minimale_voeding(b, s, v, display);

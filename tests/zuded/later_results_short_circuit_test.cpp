@@ -61,16 +61,18 @@ TEST_F(LaterResults, MotorStartDipNotApplicableOrTooLarge)
     EXPECT_EQ(detail("E_aanloop_spanningsdaling_voedingspunt"), QStringLiteral(" n/a"));
 
     // A weak supply of 0.5 kA (whose fault currents would not trip the device: that check is
-    // left out here).
+    // left out here): the calculation itself warns.
     f.supply_kA = 0.5;
     feeder(f);
     B().doeGeenKortsluitberekening = true;
-    calculate();
     user->answer_message(1, QStringLiteral("Beware that the voltage decreases significantly during motorstarting"));
-    toon_aanloopdip_groep(run, display);
-    EXPECT_GT(run.waarden.aanloop.dip + K().du_over_velmo_tijdens_motor_start, 25);
+    calculate();
+    EXPECT_GT(B().aanloop_sp_daling_in_MCC + K().du_over_velmo_tijdens_motor_start, 25);
     ASSERT_FALSE(user->messages().empty());
-    EXPECT_TRUE(user->messages().back().line2.contains(QStringLiteral("The mains voltage decreases ")));
+    const QString line2 = user->messages().back().line2;
+    EXPECT_TRUE(line2.startsWith(QStringLiteral("The mains voltage decreases ")
+                                 + services::double_to_label(B().aanloop_sp_daling_in_MCC, true, false, 0, 1)))
+        << line2.toStdString();
 }
 
 // The warning comes when the supply point's dip and the zuded's own drop at the start pass

@@ -14,8 +14,8 @@
 #include "services/settings_access.h"
 #include "texts/ui/window_texts.h"
 #include "sizing/questions_support.h"
+#include "zuded/afgaand_hooks.h"
 #include "zuded/ui/afgaand_display_apply.h"
-#include "zuded/velmou12_page.h"
 
 #include "ui_Velmou12_form.h"
 
@@ -156,13 +156,13 @@ TVelmou12_form::TVelmou12_form(QWidget *parent) : Form(QStringLiteral("Velmou12_
     });
     bind_inputs();
     bind_help();
-    set_velmou12_page_hook([] {
+    installeer_detailvenster_pagina([] {
         const TVelmou12_form *form = velmou12_pointer().data();
         return form && form->isVisible() ? form->pagina() : -1;
     });
 }
 
-TVelmou12_form::~TVelmou12_form() { set_velmou12_page_hook({}); }
+TVelmou12_form::~TVelmou12_form() { installeer_detailvenster_pagina({}); }
 
 bool TVelmou12_form::event(QEvent *event)
 {
@@ -181,7 +181,7 @@ void TVelmou12_form::kies_pagina(int page)
     if (TabSet->currentIndex() != page)
         TabSet->setCurrentIndex(page);
     // The page in use is the last module window (of the single zuded's calculation type).
-    engineering::module_venster_actief(velmou12_module_window(page), 1);
+    engineering::module_venster_actief(12 + page, 1);
 }
 
 void TVelmou12_form::controleer_tabkeuze()

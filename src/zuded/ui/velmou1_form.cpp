@@ -99,10 +99,10 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,
                                        model::program_state().trafomodule_verbonden_afgaand, cable);
     // The extra cables change the supply of the results shown.
-    toon_extravelmo_in_velmou1(*this);
     zet_B_extravelmo(*this, false);
     zet_basis_geg_controls_u1();
-    reset_hints_met_berekeningsresultaat_u1(*this, false, 0);
+    toon_extravelmo_in_velmou1(*this);
+    reset_hints_met_berekeningsresultaat_u1(*this, false, 75);
     onthoud_parameters_u1(*this);
 }
 

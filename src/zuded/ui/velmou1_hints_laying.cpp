@@ -9,7 +9,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "sizing/screen_derating.h"
-#include "zuded/ui/hint_table.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -27,19 +27,11 @@ QString tx(const char *key)
 {
     static const bool ready = (init_laying_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("laying"), QString::fromLatin1(key), services::taal);
+    return hint::stuk("laying", key);
 }
 
 // The languages that have this table: the others leave the hints as they are.
 bool has_hint_texts() { return !tx("set").isNull(); }
-
-QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
-QString whole(int value) { return services::int_to_label(value, 0, 0); }
-
-void set_hint(Tvelmou1_form &form, const char *control, const QString &hint)
-{
-    platform::set_hint(form.require<QWidget>(QString::fromLatin1(control)), hint);
-}
 
 // The cables the calculation added to the group because of the parallel count; 0 for none.
 int extra_cables(const model::lijst2 &k)
@@ -71,7 +63,7 @@ void build_zet_CbB_velmo_naast_elkaar(Tvelmou1_form &form, bool calculated)
         text = box->itemText(k.naast_elkaar - 1);
     const int extra = calculated ? extra_cables(k) : 0;
     if (extra > 0)
-        text += QStringLiteral(" (+") + whole(extra) + QLatin1Char(')');
+        text += QStringLiteral(" (+") + hint::whole(extra) + QLatin1Char(')');
     // A number the user is typing is not written over: the stale marking after each key runs
     // this setter too.
     if (!box->hasFocus())
@@ -83,7 +75,7 @@ void build_zet_CbB_velmo_naast_elkaar(Tvelmou1_form &form, bool calculated)
 void build_zet_naast_elkaar_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_hint(form, "CbB_velmo_naast_elkaar", services::tekst_nog_niet_berekend());
+        hint::set_tip(form, "CbB_velmo_naast_elkaar", services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
@@ -91,8 +83,8 @@ void build_zet_naast_elkaar_hint(Tvelmou1_form &form, bool calculated)
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     QString hint = tx("grouping_factor").arg(regional_number(k.f_naastelkaar));
     if (const int extra = extra_cables(k); extra > 0)
-        hint += QStringLiteral("\r\r") + tx("extra_cables").arg(whole(extra)) + QLatin1Char('\r') + tx("extra_cables_remark");
-    set_hint(form, "CbB_velmo_naast_elkaar", hint);
+        hint += QStringLiteral("\r\r") + tx("extra_cables").arg(hint::whole(extra)) + QLatin1Char('\r') + tx("extra_cables_remark");
+    hint::set_tip(form, "CbB_velmo_naast_elkaar", hint);
 }
 
 void build_zet_CB_naast_elkaar_ivmparallmeetellen(Tvelmou1_form &form)
@@ -105,7 +97,7 @@ void build_zet_CB_naast_elkaar_ivmparallmeetellen(Tvelmou1_form &form)
     QString hint = tx("set") + QLatin1Char('\r') + tx(keys[counting]);
     if (counting > 0)
         hint += QLatin1Char('\r') + tx(k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren ? "lower_current" : "no_lower_current");
-    set_hint(form, "CB_naast_elkaar_ivmparallmeetellen", hint);
+    hint::set_tip(form, "CB_naast_elkaar_ivmparallmeetellen", hint);
 }
 
 void build_zet_CB_aantalbanen_ernaastonder_hint(Tvelmou1_form &form)
@@ -114,14 +106,14 @@ void build_zet_CB_aantalbanen_ernaastonder_hint(Tvelmou1_form &form)
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     const int air = k.aantalbanen_ernaastonder_welgeenluchtstroom;
-    QString hint = tx("trays_factor").arg(num(sizing::bereken_faktor_aantalbanen_ernaastonder(k))) + QStringLiteral("\r\r") +
-                   tx("trays_below").arg(whole(k.aantalbanen_eronder)) + QLatin1Char('\r') + tx("trays_beside").arg(whole(k.aantalbanen_ernaast));
+    QString hint = tx("trays_factor").arg(hint::plain(sizing::bereken_faktor_aantalbanen_ernaastonder(k))) + QStringLiteral("\r\r") +
+                   tx("trays_below").arg(hint::whole(k.aantalbanen_eronder)) + QLatin1Char('\r') + tx("trays_beside").arg(hint::whole(k.aantalbanen_ernaast));
     if (k.aantalbanen_eronder >= 1)
         hint += QLatin1Char('\r') + tx("distance_below").arg(distance_word(k.aantalbanen_eronder_afstandmeerminder));
     if (k.aantalbanen_ernaast >= 1)
         hint += QLatin1Char('\r') + tx("distance_beside").arg(distance_word(k.aantalbanen_ernaast_afstandmeerminder));
     hint += QLatin1Char('\r') + tx("air_flow").arg(tx(air >= 1 ? "air_flow_yes" : air == 0 ? "closed_room" : "air_flow_no"));
-    set_hint(form, "CB_aantalbanen_ernaastonder", hint);
+    hint::set_tip(form, "CB_aantalbanen_ernaastonder", hint);
 }
 
 void build_zet_CB_vertikaalgelegd_hint(Tvelmou1_form &form)
@@ -129,12 +121,12 @@ void build_zet_CB_vertikaalgelegd_hint(Tvelmou1_form &form)
     if (!has_hint_texts())
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
-    set_hint(form, "CB_vertikaalgelegd", k.vertikaalgelegd ? tx("vertical_factor").arg(num(k.vertikaalgelegd_waarde)) : tx("no_correction"));
+    hint::set_tip(form, "CB_vertikaalgelegd", k.vertikaalgelegd ? tx("vertical_factor").arg(hint::plain(k.vertikaalgelegd_waarde)) : tx("no_correction"));
 }
 
 void build_zet_CB_eris_windzonstof_hint(Tvelmou1_form &form)
 {
-    set_hint(form, "CB_eris_windzonstof", QString());
+    hint::set_tip(form, "CB_eris_windzonstof", QString());
     if (!has_hint_texts())
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
@@ -145,7 +137,7 @@ void build_zet_CB_eris_windzonstof_hint(Tvelmou1_form &form)
         return text;
     };
     // The dust weight is held as a fraction, the others as shown.
-    set_hint(form, "CB_eris_windzonstof",
+    hint::set_tip(form, "CB_eris_windzonstof",
              block("wind", k.eris_altijdwind, k.eris_altijdwind_faktor) + QStringLiteral("\r\r") + block("sun", k.eris_zon, k.eris_zon_faktor) +
                  QStringLiteral("\r\r") + block("dust", k.eris_laagstof, k.eris_laagstof_faktor * 100));
 }

@@ -9,7 +9,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/words.h"
-#include "zuded/ui/hint_table.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QLineEdit>
@@ -26,18 +26,11 @@ QString tx(const char *key)
 {
     static const bool ready = (init_options_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("options"), QString::fromLatin1(key), services::taal);
+    return hint::stuk("options", key);
 }
 
 // The languages that have this table: the others leave the hints as they are.
 bool has_hint_texts() { return !tx("nothing_set").isNull(); }
-
-QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
-
-void set_hint(Tvelmou1_form &form, const char *control, const QString &hint)
-{
-    platform::set_hint(form.require<QWidget>(QString::fromLatin1(control)), hint);
-}
 
 // An option that is off says so whatever the calculated state; one that is on waits for the
 // calculation. False when the calculated hint is still to be built.
@@ -45,11 +38,11 @@ bool option_state_hint(Tvelmou1_form &form, const char *control, bool on, bool c
 {
     if (!on) {
         if (has_hint_texts())
-            set_hint(form, control, tx("nothing_set"));
+            hint::set_tip(form, control, tx("nothing_set"));
         return true;
     }
     if (!calculated) {
-        set_hint(form, control, services::tekst_nog_niet_berekend());
+        hint::set_tip(form, control, services::tekst_nog_niet_berekend());
         return true;
     }
     return !has_hint_texts();
@@ -64,19 +57,19 @@ void build_zet_isboegschroef_hint(Tvelmou1_form &form, bool calculated)
     const QString example = k.isboegschroef_tijd == 5    ? tx("example_starter")
                             : k.isboegschroef_tijd == 30 ? tx("example_bow_thruster")
                                                          : QString();
-    QString hint = tx("short_duty_time").arg(num(k.isboegschroef_tijd), example) + QLatin1Char('\r') +
-                   tx("short_duty_factor").arg(num(k.f_isboegschroef));
+    QString hint = tx("short_duty_time").arg(hint::plain(k.isboegschroef_tijd), example) + QLatin1Char('\r') +
+                   tx("short_duty_factor").arg(hint::plain(k.f_isboegschroef));
     // The cooling time constant is known for metric sizes only.
     if (k.is_awg == 0) {
         const double time_constant = engineering::bereken_tijdconstante_schip_intermitterend(1, 0, QString(), m.basis_geg_afgaand, k);
         if (time_constant > 0.0001)
-            hint += QLatin1Char('\r') + tx("minimum_off_time").arg(num(3 * time_constant));
+            hint += QLatin1Char('\r') + tx("minimum_off_time").arg(hint::plain(3 * time_constant));
     }
     bool undefined = false;
     const double diameter = engineering::velmo_dikte(1, 0, QString(), k, m.basis_geg_afgaand, undefined);
     if (diameter > 0.0001 && !undefined)
-        hint += QLatin1Char('\r') + tx("diameter").arg(num(diameter));
-    set_hint(form, "CB_isboegschroef", hint);
+        hint += QLatin1Char('\r') + tx("diameter").arg(hint::plain(diameter));
+    hint::set_tip(form, "CB_isboegschroef", hint);
 }
 
 void build_zet_schip_intermittend_hint(Tvelmou1_form &form, bool calculated)
@@ -84,9 +77,9 @@ void build_zet_schip_intermittend_hint(Tvelmou1_form &form, bool calculated)
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     if (option_state_hint(form, "CB_schip_intermittend", k.schip_intermittend, calculated))
         return;
-    set_hint(form, "CB_schip_intermittend",
-             tx("ship_time").arg(num(k.schip_intermittend_ts)) + QLatin1Char('\r') + tx("ship_no_load").arg(num(k.schip_intermittend_tp)) +
-                 QLatin1Char('\r') + tx("ship_factor").arg(num(k.f_schip_intermittend)));
+    hint::set_tip(form, "CB_schip_intermittend",
+             tx("ship_time").arg(hint::plain(k.schip_intermittend_ts)) + QLatin1Char('\r') + tx("ship_no_load").arg(hint::plain(k.schip_intermittend_tp)) +
+                 QLatin1Char('\r') + tx("ship_factor").arg(hint::plain(k.f_schip_intermittend)));
 }
 
 void build_zet_korterelevensduur_hint(Tvelmou1_form &form)
@@ -96,13 +89,13 @@ void build_zet_korterelevensduur_hint(Tvelmou1_form &form)
     const char *const keys[] = {"nothing_set", "shorter_life", "longer_life"};
     const int life = model::data_model().zlk_afgaand.korterelevensduur;
     if (life >= 0 && life <= 2)
-        set_hint(form, "CB_korterelevensduur", tx(keys[life]));
+        hint::set_tip(form, "CB_korterelevensduur", tx(keys[life]));
 }
 
 void build_zet_montageuren_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_hint(form, "E_resultaat_montage_tijd", services::tekst_nog_niet_berekend());
+        hint::set_tip(form, "E_resultaat_montage_tijd", services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
@@ -113,9 +106,9 @@ void build_zet_montageuren_hint(Tvelmou1_form &form, bool calculated)
     const QString sign = g.currency_symbol.toUpper() == QStringLiteral("EUR") ? QStringLiteral("€") : QString();
     // The hours as the calculation wrote them into the field.
     const QString hours = form.require<QLineEdit>(QStringLiteral("E_resultaat_montage_tijd"))->text();
-    set_hint(form, "E_resultaat_montage_tijd",
-             tx("mounting_hours").arg(hours) + QLatin1Char('\r') + tx("mounting_cost").arg(sign, num(g.prijsmontageuur), num(labour)) +
-                 QLatin1Char('\r') + tx("mounting_total").arg(sign, num(labour + k.netto_prijs)));
+    hint::set_tip(form, "E_resultaat_montage_tijd",
+             tx("mounting_hours").arg(hours) + QLatin1Char('\r') + tx("mounting_cost").arg(sign, hint::plain(g.prijsmontageuur), hint::plain(labour)) +
+                 QLatin1Char('\r') + tx("mounting_total").arg(sign, hint::plain(labour + k.netto_prijs)));
 }
 
 } // namespace options_hints

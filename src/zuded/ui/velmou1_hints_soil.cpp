@@ -12,7 +12,7 @@
 #include "services/unit_conversion.h"
 #include "services/words.h"
 #include "sizing/cabinet_derating.h"
-#include "zuded/ui/hint_table.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QWidget>
@@ -31,24 +31,22 @@ QString tx(const char *key)
 {
     static const bool ready = (init_soil_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("soil"), QString::fromLatin1(key), services::taal);
+    return hint::stuk("soil", key);
 }
 
 // The languages that have this table: the others leave the hints as they are.
 bool has_hint_texts() { return !tx("no_derating").isNull(); }
-
-QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 QWidget *control(Tvelmou1_form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name)); }
 
 // A temperature as a whole number in the unit of the settings.
 QString whole_temperature(double celsius)
 {
-    return services::int_to_label(int(std::lround(services::GradenCF_is_C ? celsius : services::CtoF(celsius))), 0, 0);
+    return hint::whole(int(std::lround(services::GradenCF_is_C ? celsius : services::CtoF(celsius))));
 }
 
 // The soil factor of a thermal resistivity, which the factor may correct.
-QString soil_factor(double &rho) { return num(engineering::grondweerstand_naar_factor(1, 0, QString(), rho)); }
+QString soil_factor(double &rho) { return hint::plain(engineering::grondweerstand_naar_factor(1, 0, QString(), rho)); }
 
 void build_zet_CB_corrigerenvoorhogebedrijfstemp_hint(Tvelmou1_form &form, bool calculated)
 {
@@ -75,7 +73,7 @@ void build_zet_CB_corrigerenvoorhogebedrijfstemp_hint(Tvelmou1_form &form, bool 
     } else {
         lines << tx("raised_1").arg(whole_temperature(k.grondweerstand_zlk_adertemp_org), unit,
                                     whole_temperature(k.grondweerstand_zlk_buitenkanttemp_org))
-              << tx("raised_2") << tx("raised_3").arg(num(k.grondweerstand_d), num(k.grondweerstand_d_verhoogd)) << QString()
+              << tx("raised_2") << tx("raised_3").arg(hint::plain(k.grondweerstand_d), hint::plain(k.grondweerstand_d_verhoogd)) << QString()
               << tx("raised_4") << tx("raised_5").arg(conductor, unit, sheath);
     }
     platform::set_hint(box, lines.join(QLatin1Char('\r')));
@@ -121,7 +119,7 @@ void build_zet_CbB_temp_panel_hint(Tvelmou1_form &form)
         if (std::fabs(factor - 1) <= 0.0001) {
             hint = tx("not_corrected");
         } else {
-            hint = tx("corrected").arg(services::double_to_label(factor, true, false, 0, 0));
+            hint = tx("corrected").arg(hint::exponent(factor));
             if (s.temp_panel != 99)
                 hint += QLatin1Char('\r') + tx("cabinet_temperature");
             if (s.automaten_tegen_elkaar)

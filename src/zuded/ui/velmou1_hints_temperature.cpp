@@ -12,7 +12,7 @@
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 #include "services/words.h"
-#include "zuded/ui/hint_table.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QWidget>
@@ -29,13 +29,11 @@ QString tx(const char *key)
 {
     static const bool ready = (init_temperature_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("temperature"), QString::fromLatin1(key), services::taal);
+    return hint::stuk("temperature", key);
 }
 
 // The languages that have this table: the others leave the hints as they are.
 bool has_hint_texts() { return !tx("maximum").isNull(); }
-
-QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 QWidget *control(Tvelmou1_form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name)); }
 
@@ -47,7 +45,7 @@ QString maximum_temperature(const model::lijst2 &zuded)
     const int celsius = model::VelmotypeTable::contains(zuded.velmotype_volgnr)
                             ? model::velmotypen()[zuded.velmotype_volgnr].velmomaxbedrijfstemp
                             : 0;
-    return services::int_to_label(services::GradenCF_is_C ? celsius : int(std::lround(services::CtoF(celsius))), 0, 0);
+    return hint::whole(services::GradenCF_is_C ? celsius : int(std::lround(services::CtoF(celsius))));
 }
 
 // A calculated temperature in the unit of the settings, not rounded.
@@ -71,9 +69,9 @@ RouteLines route_lines(const model::lijst2 &route)
     const QString unit = unit_text();
     const double sheath = shown_temperature(route.zlk_buitenkanttemp);
     // A sheath value of exactly 0 (as shown) was not calculated.
-    return {tx("conductor").arg(num(shown_temperature(route.zlk_adertemp)) + unit),
-            tx("overload").arg(num(shown_temperature(route.zlk_adertemp_bij_overbelasting)) + unit),
-            tx("sheath").arg(sheath == 0 ? QStringLiteral("?") : num(sheath) + unit)};
+    return {tx("conductor").arg(hint::plain(shown_temperature(route.zlk_adertemp)) + unit),
+            tx("overload").arg(hint::plain(shown_temperature(route.zlk_adertemp_bij_overbelasting)) + unit),
+            tx("sheath").arg(sheath == 0 ? QStringLiteral("?") : hint::plain(sheath) + unit)};
 }
 
 void build_zet_P_bargraaf(Tvelmou1_form &form, bool calculated)
@@ -83,8 +81,8 @@ void build_zet_P_bargraaf(Tvelmou1_form &form, bool calculated)
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     QString hint;
     if (calculated && k.zlk_adertemp >= 0.00001) {
-        const QString value = services::GradenCF_is_C ? num(k.zlk_adertemp)
-                                                      : services::int_to_label(int(std::lround(services::CtoF(k.zlk_adertemp))), 0, 0);
+        const QString value = services::GradenCF_is_C ? hint::plain(k.zlk_adertemp)
+                                                      : hint::whole(int(std::lround(services::CtoF(k.zlk_adertemp))));
         hint = tx("bar_calculated").arg(value, unit_text());
     } else {
         hint = tx("bar_maximum").arg(maximum_temperature(k), unit_text());
@@ -108,7 +106,7 @@ void build_zet_CbB_max_core_temp(Tvelmou1_form &form, bool calculated)
         platform::set_hint(box, maximum + QStringLiteral("\r\r") + tx("maximum_not_calculated"));
         return;
     }
-    const QString partial_load_2 = tx("partial_load_2").arg(services::int_to_label(model::program_state().dTemp_bij_80pctload, 0, 0));
+    const QString partial_load_2 = tx("partial_load_2").arg(hint::whole(model::program_state().dTemp_bij_80pctload));
     const QStringList notes{QStringLiteral("  "), tx("note_1"), tx("note_2"), tx("note_3")};
     const RouteLines first = route_lines(k);
     QStringList lines{maximum, QString()};
@@ -168,27 +166,27 @@ void build_zet_CbB_maxspanningsverlies(Tvelmou1_form &form, bool calculated)
         QString hint;
         if (k.dubbele_legwijze) {
             const QString unit = services::m_ft_string();
-            const auto length = [](double metres) { return num(services::GradenCF_is_C ? metres : services::m_to_ft(metres)); };
-            hint = QLatin1Char('\r') + tx("drop_two_routes").arg(num(k.du_over_velmo)) + QLatin1Char('\r') +
-                   tx("drop_route_1").arg(length(k.lengte), unit, num(k.du_over_velmo1)) + QLatin1Char('\r') +
-                   tx("drop_route_2").arg(length(m.zlk_afgaand_r2.lengte), unit, num(k.du_over_velmo2));
+            const auto length = [](double metres) { return hint::plain(services::GradenCF_is_C ? metres : services::m_to_ft(metres)); };
+            hint = QLatin1Char('\r') + tx("drop_two_routes").arg(hint::plain(k.du_over_velmo)) + QLatin1Char('\r') +
+                   tx("drop_route_1").arg(length(k.lengte), unit, hint::plain(k.du_over_velmo1)) + QLatin1Char('\r') +
+                   tx("drop_route_2").arg(length(m.zlk_afgaand_r2.lengte), unit, hint::plain(k.du_over_velmo2));
         } else {
-            hint = tx("drop_one_route").arg(num(k.du_over_velmo));
+            hint = tx("drop_one_route").arg(hint::plain(k.du_over_velmo));
         }
         if (motor)
-            hint += QStringLiteral("\r\r") + tx("drop_motor_start").arg(num(k.du_over_velmo_tijdens_motor_start));
+            hint += QStringLiteral("\r\r") + tx("drop_motor_start").arg(hint::plain(k.du_over_velmo_tijdens_motor_start));
         platform::set_hint(box, hint);
     }
     if (texts) {
         QString hint = platform::hint(box);
         if (engineering::er_is_een_extra_velmo(s) >= 1) {
-            hint += QStringLiteral("\r\r") + tx("drop_extra").arg(num(k.du_over_extravelmo));
+            hint += QStringLiteral("\r\r") + tx("drop_extra").arg(hint::plain(k.du_over_extravelmo));
             if (motor && b.fasen_is_3 && k.du_over_extravelmo_tijdens_motor_start > 0.0001)
                 hint += QLatin1Char('\r') +
-                        tx("drop_extra_motor_start").arg(services::double_to_label(k.du_over_extravelmo_tijdens_motor_start, true, true, 0, 0));
+                        tx("drop_extra_motor_start").arg(hint::both(k.du_over_extravelmo_tijdens_motor_start));
         }
         if (motor && b.fasen_is_3 && !b.doeGeenKortsluitberekening && b.keuze_kortsluitvermogen_voeding == 1)
-            hint += QStringLiteral("\r\r") + tx("drop_feeding_point").arg(num(b.aanloop_sp_daling_in_MCC));
+            hint += QStringLiteral("\r\r") + tx("drop_feeding_point").arg(hint::plain(b.aanloop_sp_daling_in_MCC));
         platform::set_hint(box, hint);
     }
     platform::set_hint(control(form, "CbB_velmo_lengte"), platform::hint(box));

@@ -21,7 +21,7 @@
 #include "services/words.h"
 #include "sizing/device_services.h"
 #include "sizing/screen_derating.h"
-#include "zuded/ui/hint_table.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QWidget>
@@ -38,25 +38,18 @@ QString tx(const char *key)
 {
     static const bool ready = (init_zuded_type_hint_resources(), true);
     Q_UNUSED(ready);
-    return hint_text(QStringLiteral("zuded_type"), QString::fromLatin1(key), services::taal);
+    return hint::stuk("zuded_type", key);
 }
 
 // The languages that have this table: the others leave the hints as they are.
 bool has_hint_texts() { return !tx("construction").isNull(); }
 
-QString num(double value) { return services::double_to_label(value, false, false, 0, 0); }
-QString whole(int value) { return services::int_to_label(value, 0, 0); }
 QString yes_no(bool value) { return services::ja_nee_naar_tekst(value, 0); }
 
 // A construction code of the type table: 99 is "not known".
 QString code_word(int code, int yes_from) { return code == 99 ? QStringLiteral("...") : yes_no(code >= yes_from); }
 
 QString five_decimals(double value) { return QString::number(value, 'f', 5); }
-
-void set_hint(Tvelmou1_form &form, const char *control, const QString &hint)
-{
-    platform::set_hint(form.require<QWidget>(QString::fromLatin1(control)), hint);
-}
 
 // A size number in 1..31, checked without a message on a copy: a hint never changes a record.
 bool valid_size(int size_number) { return model::check_doorsnedenr(1, 0, QString(), 0, 0, 0, size_number, false); }
@@ -71,8 +64,8 @@ void build_zet_CbB_type_velmo_hint(Tvelmou1_form &form, bool calculated)
     const model::velmotype &type = model::velmotypen()[k.velmotype_volgnr];
     const int j = services::taal;
     const QString maximum = services::GradenCF_is_C
-                                ? whole(type.velmomaxbedrijfstemp) + QStringLiteral(" °C ")
-                                : whole(int(std::lround(services::CtoF(type.velmomaxbedrijfstemp)))) + QStringLiteral(" °F ");
+                                ? hint::whole(type.velmomaxbedrijfstemp) + QStringLiteral(" °C ")
+                                : hint::whole(int(std::lround(services::CtoF(type.velmomaxbedrijfstemp)))) + QStringLiteral(" °F ");
     const QString material = type.kern_materiaal;
     const QStringList lines{
         tx("construction"),
@@ -86,8 +79,8 @@ void build_zet_CbB_type_velmo_hint(Tvelmou1_form &form, bool calculated)
         tx("retention").arg(code_word(type.functiebehoud, 1)),
         QString(),
         tx("maximum_temperature").arg(maximum),
-        tx("insulation_resistance").arg(num(type.isolatie_wgc)),
-        tx("k_value").arg(num(engineering::bereken_k_faktor_vande_velmo(1, 0, QString(), k, material, true))),
+        tx("insulation_resistance").arg(hint::plain(type.isolatie_wgc)),
+        tx("k_value").arg(hint::plain(engineering::bereken_k_faktor_vande_velmo(1, 0, QString(), k, material, true))),
     };
     QString hint = lines.join(QLatin1Char('\r')) + QLatin1Char('\r');
 
@@ -100,7 +93,7 @@ void build_zet_CbB_type_velmo_hint(Tvelmou1_form &form, bool calculated)
         // The size is read from the series, so only a size number in range is shown.
         if (calculated && valid_size(k.doorsnedenr)) {
             const QString k_factor =
-                k.zlk_adertemp > 1.0 ? num(engineering::bereken_k_faktor_vande_velmo(1, 0, QString(), k, material, false))
+                k.zlk_adertemp > 1.0 ? hint::plain(engineering::bereken_k_faktor_vande_velmo(1, 0, QString(), k, material, false))
                                      : QStringLiteral("-");
             const QString overload = services::punt_naar_komma(
                 std::fabs(sizing::tijd_overbelasting_I2_factor() - 1.45) <= 0.1 ? QStringLiteral("1.45") : QStringLiteral("1.25"));
@@ -113,23 +106,23 @@ void build_zet_CbB_type_velmo_hint(Tvelmou1_form &form, bool calculated)
             const QStringList calculated_lines{
                 tx("calculated_k").arg(k_factor),
                 QString(),
-                tx("calculated_iz").arg(num(k.iz_velmo_tabelA52_config_en_legfaktoren), services::sub2(), overload,
-                                        num(model::data_model().schakeling_afgaand.I2_div_145)),
+                tx("calculated_iz").arg(hint::plain(k.iz_velmo_tabelA52_config_en_legfaktoren), services::sub2(), overload,
+                                        hint::plain(model::data_model().schakeling_afgaand.I2_div_145)),
                 QString(),
                 tx("resistivity_corrected").arg(label, five_decimals(corrected)),
-                tx("phase_resistance").arg(num(k.zlk_R * 1000)),
-                tx("phase_reactance").arg(num(k.zlk_XL * 1000), num(impedance * 1000)),
+                tx("phase_resistance").arg(hint::plain(k.zlk_R * 1000)),
+                tx("phase_reactance").arg(hint::plain(k.zlk_XL * 1000), hint::plain(impedance * 1000)),
             };
             hint += QLatin1Char('\r') + calculated_lines.join(QLatin1Char('\r'));
         }
     }
-    set_hint(form, "CbB_type_velmo", hint);
+    hint::set_tip(form, "CbB_type_velmo", hint);
 }
 
 void build_zet_CbB_afscherming(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_hint(form, "CbB_afscherming", services::wachtopberekening());
+        hint::set_tip(form, "CbB_afscherming", services::wachtopberekening());
         return;
     }
     if (!has_hint_texts())
@@ -140,21 +133,21 @@ void build_zet_CbB_afscherming(Tvelmou1_form &form, bool calculated)
     // A size number out of range has no section to judge the bonding by: no line then.
     const double cross_bonding =
         valid_size(k.doorsnedenr) ? sizing::bereken_faktor_voor_nietcrossbonding(section_of(k.doorsnedenr), m.basis_geg_afgaand, k) : 1.0;
-    QString hint = tx("screen_influence").arg(k.afgeschermd <= 0 ? tx("screen_not") : QString(), num(screen));
+    QString hint = tx("screen_influence").arg(k.afgeschermd <= 0 ? tx("screen_not") : QString(), hint::plain(screen));
     if (cross_bonding != 1.0)
-        hint += QLatin1Char('\r') + tx("cross_bonding").arg(num(cross_bonding));
+        hint += QLatin1Char('\r') + tx("cross_bonding").arg(hint::plain(cross_bonding));
     if (k.afgeschermd >= 1 && k.harmonischen >= 0.01)
-        hint += QLatin1Char('\r') + tx("harmonics").arg(num(1 - 0.00178 * k.harmonischen));
-    set_hint(form, "CbB_afscherming", hint);
+        hint += QLatin1Char('\r') + tx("harmonics").arg(hint::plain(1 - 0.00178 * k.harmonischen));
+    hint::set_tip(form, "CbB_afscherming", hint);
 }
 
 void build_zet_CB_mantelparameters(Tvelmou1_form &form)
 {
-    set_hint(form, "CB_mantelparameters", QString());
+    hint::set_tip(form, "CB_mantelparameters", QString());
     if (!has_hint_texts())
         return;
     const model::lijst270 &sheath = model::data_model().zlk_afgaand.manteleigenschappen;
-    set_hint(form, "CB_mantelparameters",
+    hint::set_tip(form, "CB_mantelparameters",
              tx("sheath_design").arg(engineering::manteluitvoering_nr_to_text(sheath.manteluitvoering, false)) + QLatin1Char('\r') +
                  tx("outer_colour").arg(engineering::mantelkleur_nr_to_text(sheath.mantelkleur, false)) + QLatin1Char('\r') +
                  tx("corrugated").arg(yes_no(sheath.mantelgeribbeldoppervlak == 1)));
@@ -170,31 +163,31 @@ void build_zet_CB_fb(Tvelmou1_form &form)
     if (!has_hint_texts())
         return;
     if (!set) {
-        set_hint(form, "CB_is_fb", tx("fire_not_set"));
+        hint::set_tip(form, "CB_is_fb", tx("fire_not_set"));
         return;
     }
     const QStringList lines{
         tx("fire_head"),
-        tx("fire_duration").arg(whole(k.is_fb)),
-        tx("fire_part").arg(whole(k.fb_deel)),
+        tx("fire_duration").arg(hint::whole(k.is_fb)),
+        tx("fire_part").arg(hint::whole(k.fb_deel)),
         tx("fire_voltage_loss").arg(yes_no(k.fb_spanningsverlieshandhaventijdensbrand)),
         tx("fire_short_circuit").arg(yes_no(k.fb_kortsluitlengtehandhaventijdensbrand)),
     };
-    set_hint(form, "CB_is_fb", lines.join(QLatin1Char('\r')));
+    hint::set_tip(form, "CB_is_fb", lines.join(QLatin1Char('\r')));
 }
 
 void build_zet_E_dikte_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_hint(form, "E_dikte", services::tekst_nog_niet_berekend());
+        hint::set_tip(form, "E_dikte", services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
         return;
     const model::DataModel &m = model::data_model();
-    set_hint(form, "E_dikte",
-             tx("insulation_thickness").arg(num(engineering::isolatie_dikte(m.basis_geg_afgaand, m.zlk_afgaand))) + QLatin1Char('\r') +
-                 tx("sheath_thickness").arg(num(engineering::mantel_dikte(m.basis_geg_afgaand, m.zlk_afgaand))));
+    hint::set_tip(form, "E_dikte",
+             tx("insulation_thickness").arg(hint::plain(engineering::isolatie_dikte(m.basis_geg_afgaand, m.zlk_afgaand))) + QLatin1Char('\r') +
+                 tx("sheath_thickness").arg(hint::plain(engineering::mantel_dikte(m.basis_geg_afgaand, m.zlk_afgaand))));
 }
 
 void build_zet_CbB_E_doorsnede_hint(Tvelmou1_form &form, bool calculated)
@@ -202,7 +195,7 @@ void build_zet_CbB_E_doorsnede_hint(Tvelmou1_form &form, bool calculated)
     const model::DataModel &m = model::data_model();
     const model::lijst2 &k = m.zlk_afgaand;
     if (!calculated || !valid_size(k.doorsnedenr)) {
-        set_hint(form, "E_doorsnede", services::tekst_nog_niet_berekend());
+        hint::set_tip(form, "E_doorsnede", services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
@@ -210,31 +203,31 @@ void build_zet_CbB_E_doorsnede_hint(Tvelmou1_form &form, bool calculated)
     const QString caption = model::conductor_tables().sizes.mm2AWG_caption;
     const double section = section_of(k.doorsnedenr);
     QString hint = QStringList{
-        tx("phase_section").arg(num(section), caption),
-        tx("number_parallel").arg(whole(k.parallel)),
+        tx("phase_section").arg(hint::plain(section), caption),
+        tx("number_parallel").arg(hint::whole(k.parallel)),
         QString(),
-        tx("skin_section").arg(num(engineering::bereken_netto_doorsnede_ivm_skineffect(section, k.zlk_adertemp, m.basis_geg_afgaand, k)),
+        tx("skin_section").arg(hint::plain(engineering::bereken_netto_doorsnede_ivm_skineffect(section, k.zlk_adertemp, m.basis_geg_afgaand, k)),
                                caption),
     }.join(QLatin1Char('\r'));
     if (valid_size(k.thermisch_min_nodig_doorsnedenr)) {
         // Route 2 is sized in the same run; its minimum shows "-" should it hold no size.
         const auto minimum = [](const model::lijst2 &route) {
-            return valid_size(route.thermisch_min_nodig_doorsnedenr) ? num(section_of(route.thermisch_min_nodig_doorsnedenr))
+            return valid_size(route.thermisch_min_nodig_doorsnedenr) ? hint::plain(section_of(route.thermisch_min_nodig_doorsnedenr))
                                                                       : QStringLiteral("-");
         };
         QStringList lines{tx("thermal_minimum")};
         if (k.dubbele_legwijze) {
             const model::lijst2 &k2 = m.zlk_afgaand_r2;
             lines << tx("remark_two_routes") << tx("route_1") << tx("route_section").arg(minimum(k), caption)
-                  << tx("route_parallel").arg(whole(k.thermisch_min_nodig_parallel)) << tx("route_2")
-                  << tx("route_section").arg(minimum(k2), caption) << tx("route_parallel").arg(whole(k2.thermisch_min_nodig_parallel));
+                  << tx("route_parallel").arg(hint::whole(k.thermisch_min_nodig_parallel)) << tx("route_2")
+                  << tx("route_section").arg(minimum(k2), caption) << tx("route_parallel").arg(hint::whole(k2.thermisch_min_nodig_parallel));
         } else {
             lines << tx("remark_one_route") << tx("section").arg(minimum(k), caption)
-                  << tx("parallel").arg(whole(k.thermisch_min_nodig_parallel));
+                  << tx("parallel").arg(hint::whole(k.thermisch_min_nodig_parallel));
         }
         hint += QStringLiteral("\r\r") + lines.join(QLatin1Char('\r'));
     }
-    set_hint(form, "E_doorsnede", hint);
+    hint::set_tip(form, "E_doorsnede", hint);
 }
 
 } // namespace zuded_type_hints

@@ -59,6 +59,7 @@ TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkip
     display.text(Venster::velmou1, QStringLiteral("L_IEC60287"), QStringLiteral("formula"));
     display.visible(Venster::velmou1, QStringLiteral("L_IEC60287"), false);
     display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), 40);
+    display.colour(Venster::velmou1, QStringLiteral("E_veiligheid_Icu"), 0xB0B0B0);
     display.text(Venster::velmou1, QStringLiteral("E_not_a_control"), QStringLiteral("x"));
     // Another window's values stay there.
     display.text(Venster::velmou12, QStringLiteral("E_doorsnede"), QStringLiteral("detail"));
@@ -74,6 +75,7 @@ TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkip
     EXPECT_EQ(formula->text(), QStringLiteral("formula"));
     EXPECT_TRUE(formula->isHidden());
     EXPECT_EQ(platform::design_geometry(window.require<QWidget>(QStringLiteral("P_bargraaf"))).width(), 40);
+    EXPECT_EQ(platform::colour(window.require<QWidget>(QStringLiteral("E_veiligheid_Icu"))), 0xB0B0B0);
     EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_doorsnede"))->text(), size_before);
 }
 

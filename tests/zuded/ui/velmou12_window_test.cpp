@@ -13,12 +13,12 @@
 #include "support/shipped_new_project.h"
 #include "texts/ui/screen_texts.h"
 #include "zuded/afgaand_display.h"
+#include "zuded/afgaand_hooks.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
-#include "zuded/velmou12_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,48 +72,77 @@ protected:
     }
 };
 
-// More info calculates and opens the window with what the calculation left for it: texts,
-// visibility, hints, on every page; a control the window lacks is passed over.
-TEST_F(DetailWindow, MoreInfoCalculatesAndShowsTheRunsDisplay)
+// More info calculates the heating feeder and opens the window with its results on every page.
+// 50 kW at 400 V and cos φ 0.99 is 72.9 A, 50.5 kVA; 16 mm² Cu (IEC 60228: 1.15 Ω/km at 20 °C)
+// over 50 m is 57.5 mΩ cold and about 67 mΩ at 60 °C, with about 0.08 Ω/km reactance (4 mΩ,
+// 13 µH); at 80 % mean load 58.3 A the three phases lose 3 × 58.3² × 0.067 ≈ 680 W, over 4000 h
+// a year 2.7 MWh. A 10 kV supply carries 72.9 × 400 / 10000 = 2.9 A for it.
+TEST_F(DetailWindow, MoreInfoShowsTheCalculatedFeederOnEveryPage)
 {
-    // What the result groups write for this window, one control per page and a panel.
-    AfgaandDisplay &display = afgaand_display();
-    display.clear();
-    display.text(Venster::velmou12, QStringLiteral("E_resultaat_stroom_in"), QStringLiteral(" 72,9"));
-    display.text(Venster::velmou12, QStringLiteral("E_W_loss"), QStringLiteral(" 96"));
-    display.text(Venster::velmou12, QStringLiteral("E_R"), QStringLiteral(" 72,1"));
-    display.text(Venster::velmou12, QStringLiteral("L_R"), QStringLiteral("[mΩ]"));
-    display.text(Venster::velmou12, QStringLiteral("E_MCC_inbouwhoogte"), QStringLiteral("   300"));
-    display.text(Venster::velmou12, QStringLiteral("E_HS"), QStringLiteral("    10"));
-    display.text(Venster::velmou12, QStringLiteral("Label042"), QStringLiteral("Starting current "));
-    display.visible(Venster::velmou12, QStringLiteral("P_extravelmo"), true);
-    display.hint(Venster::velmou12, QStringLiteral("E_resultaat_stroom_in"), QStringLiteral("design current"));
-    display.text(Venster::velmou12, QStringLiteral("E_no_such_field"), QStringLiteral("x"));
-    display.text(Venster::velmou1, QStringLiteral("E_HS"), QStringLiteral("of another window"));
-
     more_info();
     EXPECT_TRUE(u1_is_berekend);
     ASSERT_TRUE(details().isVisible());
-    EXPECT_EQ(text_of("E_resultaat_stroom_in"), QStringLiteral(" 72,9"));
-    EXPECT_EQ(text_of("E_W_loss"), QStringLiteral(" 96"));
-    EXPECT_EQ(text_of("E_R"), QStringLiteral(" 72,1"));
-    EXPECT_EQ(details().require<QLabel>(QStringLiteral("L_R"))->text(), QStringLiteral("[mΩ]"));
-    EXPECT_EQ(text_of("E_MCC_inbouwhoogte"), QStringLiteral("   300"));
-    EXPECT_EQ(text_of("E_HS"), QStringLiteral("    10"));
+    const struct {
+        const char *field;
+        double low, high;
+    } ranges[] = {
+        // zuded information
+        {"E_resultaat_stroom_in", 72, 74},
+        {"E_resultaat_stroom_iz", 88.3, 120},   // at least I2 / 1.45 of the 80 A fuse
+        {"E_kW", 49, 51},
+        {"E_kVA", 50, 51},
+        {"E_cosinus", 0.99, 0.99},
+        {"E_resultaat_du_velmo", 2.0, 2.2},
+        {"E_min_powersupply", 50, 51},
+        // energy and costs
+        {"E_In", 72, 74},
+        {"E_du", 2.0, 2.2},
+        {"E_W_loss", 600, 760},
+        {"E_kwh_loss", 2400, 3040},
+        {"E_velmogewicht", 0.5, 1.0},          // 5 × 16 mm² of copper: 0.71 kg/m
+        // impedances
+        {"E_adertemp", 55, 70},
+        {"E_XL", 3, 6},
+        {"E_L", 10, 16},
+        // MCC data and the high-voltage zuded
+        {"E_MCC_inbouwhoogte", 100, 1000},
+        {"E_HS", 10, 10},
+        {"E_HS_result_nominal_current", 2.5, 3.5},
+    };
+    for (const auto &r : ranges) {
+        SCOPED_TRACE(r.field);
+        bool number = false;
+        const double value = text_of(r.field).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+        ASSERT_TRUE(number) << text_of(r.field).toStdString();
+        EXPECT_GE(value, r.low);
+        EXPECT_LE(value, r.high);
+    }
+    // A yearly energy is the loss power over the year's hours; its cost at the tariff.
+    const auto number_of = [](const char *field) { return text_of(field).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    EXPECT_NEAR(number_of("E_kwh_loss"), number_of("E_W_loss") * 4000 / 1000, 60);
+    EXPECT_NEAR(number_of("E_f_loss"), number_of("E_kwh_loss") * model::program_state().kwh_tarief, 20);
+    // The phase resistance, with the neutral's beside it, between cold and hot copper.
+    const QStringList resistances = text_of("E_R").trimmed().split(QLatin1Char('/'));
+    ASSERT_EQ(resistances.size(), 2) << text_of("E_R").toStdString();
+    EXPECT_GE(resistances[0].toDouble(), 55);
+    EXPECT_LE(resistances[0].toDouble(), 75);
+    EXPECT_TRUE(details().require<QLabel>(QStringLiteral("L_R"))->text().startsWith(QStringLiteral("[mΩ]")));
     EXPECT_EQ(details().require<QLabel>(QStringLiteral("Label042"))->text(), QStringLiteral("Starting current "));
-    EXPECT_TRUE(visible("P_extravelmo"));
-    EXPECT_EQ(details().require<QWidget>(QStringLiteral("E_resultaat_stroom_in"))->toolTip(), QStringLiteral("design current"));
-    // More info shows the energy and weight panels; the feeder is neither touch safe nor medical.
+    EXPECT_EQ(details().require<QLabel>(QStringLiteral("Label522"))->text(), QStringLiteral("Nominal current (load 50 kW)"));
+    EXPECT_EQ(text_of("E_resultaat_stroom_ia").trimmed(), QStringLiteral("-")) << "no starting current for heating";
+    // More info shows the energy and weight panels; the feeder is neither touch safe nor medical,
+    // and has no extra supply cables.
     EXPECT_TRUE(visible("P_energy_and_zuded_costs"));
     EXPECT_TRUE(visible("P_weight"));
     EXPECT_FALSE(visible("P_aanraakveilig"));
+    EXPECT_FALSE(visible("P_extravelmo"));
 
-    // A later calculation refreshes the open window.
-    display.text(Venster::velmou12, QStringLiteral("E_resultaat_stroom_in"), QStringLiteral(" 80"));
+    // Twice the length, twice the drop: the open window follows the next calculation.
+    model::data_model().zlk_afgaand.lengte = 100;
     test::ScriptedScope user;
     velmo::test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(details(), QStringLiteral("B_calculate")));
-    EXPECT_EQ(text_of("E_resultaat_stroom_in"), QStringLiteral(" 80"));
+    EXPECT_NEAR(number_of("E_du"), 4.2, 0.2);
 }
 
 // A medical circuit needs the touch-safe data, so More info shows that panel.
@@ -129,7 +158,7 @@ TEST_F(DetailWindow, MedicalCircuitShowsTheTouchSafePanel)
 // and the calculation driver reads the open page, -1 while the window is hidden.
 TEST_F(DetailWindow, TabsChoosePagesAndTheLastActiveWindow)
 {
-    EXPECT_EQ(velmou12_open_page(), -1) << "no window made yet";
+    EXPECT_EQ(detailvenster_open_pagina(), -1) << "no window made yet";
     details().show();
     auto *tabs = details().require<QTabBar>(QStringLiteral("TabSet"));
     auto *pages = details().require<QStackedWidget>(QStringLiteral("Notebook"));
@@ -140,11 +169,11 @@ TEST_F(DetailWindow, TabsChoosePagesAndTheLastActiveWindow)
         tabs->setCurrentIndex(page);
         EXPECT_EQ(pages->currentIndex(), page);
         EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 12 + page);
-        EXPECT_EQ(velmou12_open_page(), page);
+        EXPECT_EQ(detailvenster_open_pagina(), page);
     }
     ASSERT_TRUE(platform::click(details(), QStringLiteral("B_close")));
     EXPECT_FALSE(details().isVisible());
-    EXPECT_EQ(velmou12_open_page(), -1);
+    EXPECT_EQ(detailvenster_open_pagina(), -1);
 }
 
 // The inputs as typed: decimal commas, text that is no number, the price correction that goes

@@ -10,6 +10,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -194,18 +195,31 @@ TEST_F(SubstationsDialog, NoticeAndSizeNumberOutOfRange)
     open();
 }
 
-// The substations button of the zuded window opens the dialog at the detailed display level.
-TEST_F(SubstationsDialog, OpensFromTheZudedWindow)
+// The substations button of the zuded window opens the dialog at the detailed display level,
+// with the load and the zuded of the last calculation beside the consumer; the cable entered
+// reaches the records and the shown results become stale.
+TEST_F(SubstationsDialog, OpensFromTheZudedWindowAfterACalculation)
 {
-    model::program_state().advanced_version_advancedmode = 2;
+    test::set_heating_feeder();
     Tvelmou1_form &zuded = velmou1_form();
     zuded.zet_alles_u1();
+    {
+        test::ScriptedScope user;
+        test::answer_calculation_notices(*user);
+        ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_calculate")));
+    }
+    ASSERT_TRUE(u1_is_berekend);
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_extravelmo_info4"))->text(), QStringLiteral("50 kW"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_extravelmo_info2"))->text(), QStringLiteral("50 m"));
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("IMG_verbruiker"))->isHidden());
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("L_MCC_dudaling_kortsluitstroom1"))->isHidden())
+            << "the supply is not the transformer module";
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("IMG_trafo"))->isHidden());
         type(form, QStringLiteral("E_extravelmolengte1"), QStringLiteral("15"));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
     });
-    u1_is_berekend = true;
     const int undo_steps = model::data_model().undo_u1_aantal;
     ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_extravelmo")));
     EXPECT_EQ(driver.pending(), 0);
