@@ -81,6 +81,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent) : Form(QStringLiteral("velmou1_for
     on_click(ui.B_extravelmo, [this] { doe_B_extravelmo_u1(0); });
     install_display_level_menu(*this);
     install_change_marking(*this);
+    install_section_picture(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);

@@ -51,5 +51,7 @@ void inlezen_motor_kws_u1(Tvelmou1_form &form);
 // button B_advanced, and the stale marking and undo step after every input the user changes.
 void install_display_level_menu(Tvelmou1_form &form);
 void install_change_marking(Tvelmou1_form &form);
+// The cross-section picture of the result panel, placed in the room the panel keeps for it.
+void install_section_picture(Tvelmou1_form &form);
 
 } // namespace velmo::zuded

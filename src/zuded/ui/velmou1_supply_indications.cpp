@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/supply_diagram.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -91,6 +92,9 @@ void toon_extravelmo_in_velmou1(Tvelmou1_form &form)
             s.extravelmo[i].doorsnedenr = 1;
 
     form.vis("P_rail_extravelmo", rail);
+    // The result detail window lists the extra cables' results while they feed the busbar.
+    if (TVelmou12_form *details = Velmou12_form_if_made())
+        details->require<QWidget>(QStringLiteral("P_extravelmo"))->setVisible(rail);
     form.vis("IMG_velmo_extravelmo1", !rail && level >= 1);
     form.vis("IMG_velmo_extravelmo2", rail);
     const char *const prim[] = {"L_extravelmo_voltagedrop_prim1", "L_extravelmo_voltagedrop_prim2", "L_extravelmo_voltagedrop_prim3"};

@@ -11,8 +11,8 @@
 #include "support/shipped_new_project.h"
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/heating_feeder.h"
-#include "zuded/velmou1_state.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/velmou1_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,10 +220,15 @@ TEST_F(SubstationsDialog, OpensFromTheZudedWindowAfterACalculation)
         type(form, QStringLiteral("E_extravelmolengte1"), QStringLiteral("15"));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
     });
+    const int undo_steps = model::data_model().undo_u1_aantal;
     ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_extravelmo")));
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[1].lengte, 15);
-    EXPECT_FALSE(u1_is_berekend) << "the results no longer belong to the inputs";
+    // The diagram draws the new cable to the busbar; the results no longer belong to the inputs.
+    EXPECT_FALSE(zuded.require<QWidget>(QStringLiteral("P_rail_extravelmo"))->isHidden());
+    EXPECT_FALSE(zuded.require<QWidget>(QStringLiteral("L_extravelmo_voltagedrop_prim1"))->isHidden());
+    EXPECT_FALSE(u1_is_berekend);
+    EXPECT_EQ(model::data_model().undo_u1_aantal, undo_steps + 1);
 }
 
 } // namespace

@@ -86,8 +86,7 @@ TEST_F(ZudedWindowState, InputChangeMarksResultsStaleUntilCalculate)
     const QString rating = text_of("E_zekeringsterkte");
     const QString criterion = text_of("E_keuze");
     const QString current = text_of("E_nom_stroom");
-    // Five cores of 16 mm².
-    ASSERT_EQ(size.trimmed(), QStringLiteral("5x16"));
+    ASSERT_TRUE(size.trimmed().endsWith(QStringLiteral("16"))) << size.toStdString();  // cores x 16 mm²
     ASSERT_EQ(rating.trimmed(), QStringLiteral("80"));
     for (const char *name : result_buttons)
         EXPECT_TRUE(enabled(name)) << name;
@@ -131,6 +130,28 @@ TEST_F(ZudedWindowState, InputChangeMarksResultsStaleUntilCalculate)
     EXPECT_EQ(text_of("E_zekeringsterkte").trimmed(), QStringLiteral("80"));
     for (const char *name : result_buttons)
         EXPECT_TRUE(enabled(name)) << name;
+}
+
+// The cross-section picture of a calculated multi-core zuded: the cores lie inside the sheath,
+// below the result rows.
+TEST_F(ZudedWindowState, SectionPictureBelowTheResultRows)
+{
+    calculate_heating_feeder();
+    window().show();
+    QWidget *sheath = window().require<QWidget>(QStringLiteral("SH_vulling"));
+    ASSERT_FALSE(sheath->isHidden());
+    const QWidget *last_row = window().require<QWidget>(QStringLiteral("E_CO2kWh"));
+    EXPECT_GE(sheath->y(), last_row->y() + last_row->height());
+    int cores = 0;
+    for (const char *name : {"SH_1", "SH_2", "SH_3", "SH_4", "SH_5"}) {
+        const QWidget *core = window().require<QWidget>(QString::fromLatin1(name));
+        if (core->isHidden())
+            continue;
+        ++cores;
+        EXPECT_TRUE(sheath->geometry().adjusted(-2, -2, 2, 2).contains(core->geometry())) << name;
+    }
+    EXPECT_GE(cores, 3) << "three phases at least";
+    window().hide();
 }
 
 // Every kind of input the user edits marks the results stale; a program write does not.

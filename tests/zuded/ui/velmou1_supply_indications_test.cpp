@@ -7,6 +7,7 @@
 #include "model/program_state.h"
 #include "services/language.h"
 #include "support/shipped_new_project.h"
+#include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QLabel>
@@ -97,6 +98,14 @@ TEST_F(ZudedSupplyIndications, CablesBeforeTheStepUpFeedTheBusbar)
     EXPECT_FALSE(visible("L_extravelmo_voltagedrop_prim3"));
     EXPECT_TRUE(visible("L_extravelmo_Icu"));
     EXPECT_FALSE(visible("P_extra1"));
+    // The detail window, once made, lists the cables' results.
+    TVelmou12_form &details = Velmou12_form();
+    window().zet_alles_u1();
+    EXPECT_FALSE(details.require<QWidget>(QStringLiteral("P_extravelmo"))->isHidden());
+    model::data_model().schakeling_afgaand.stepup.voedingsvelmo_is_prim_op_stepup = false;
+    window().zet_alles_u1();
+    EXPECT_TRUE(details.require<QWidget>(QStringLiteral("P_extravelmo"))->isHidden());
+    release_Velmou12_form();
 }
 
 // Below all options the step-up, the UPS and the cables are removed and nothing shows; without
