@@ -29,8 +29,6 @@ protected:
         model::lijst1 &b = m.basis_geg_afgaand;
         model::lijst2 &k = m.zlk_afgaand;
         m.schakeling_afgaand.circuit = 51;
-        // Sized on the design current: the fuse's thermal setting as the window tests use it.
-        m.schakeling_afgaand.th_bev = 1;
         b.kW = 50;
         b.cosphi = 0.99;
         b.Unet = 400;
