@@ -17,9 +17,6 @@ inline void set_heating_feeder()
     model::lijst1 &b = m.basis_geg_afgaand;
     model::lijst2 &k = m.zlk_afgaand;
     m.schakeling_afgaand.circuit = 51;
-    // The fuse's thermal release set to the design current, as a user may set it: the zuded
-    // is sized on 72.9 A rather than on the fuse's conventional fusing current.
-    m.schakeling_afgaand.th_bev = 1;
     b.kW = 50;
     b.cosphi = 0.99;
     b.Unet = 400;
