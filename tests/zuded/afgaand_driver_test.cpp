@@ -513,9 +513,8 @@ TEST_F(AfgaandDriverTest, UpstreamFuseSelectiveFromRatioOnePointSix)
     }
 }
 
-// The user's extra steps move the upstream fuse up from the selective size; no selective size
-// in the range leaves no rating to step from.
-TEST_F(AfgaandDriverTest, UpstreamExtraStepsAndNoSelectiveSize)
+// The user's extra steps move the upstream fuse up from the selective size.
+TEST_F(AfgaandDriverTest, UpstreamExtraStepsFromTheSelectiveSize)
 {
     set_up_feeder(heater);
     base.kW = 40;
