@@ -261,7 +261,10 @@ bool Tvelmou1_form::calculate()
     enable_bereken_knoppen_u1(*this, false);
     start_hints_bij_berekenen_u1(*this);
     inlezen_motor_kws_u1(*this);
+    // The busy indicator runs while the calculation does (its waits process events).
+    vis("AI_berekeningisbezig", true);
     const bool calculated = Bereken_afgaande_velmo(true, QString(), false, false, true);
+    vis("AI_berekeningisbezig", false);
     engineering::module_venster_actief(model::project_globals().laatste_form_dat_aktief_was, 1);
     zet_alles_u1();
     toon_afgaand_display(*this, Venster::velmou1);
