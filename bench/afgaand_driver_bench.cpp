@@ -7,8 +7,6 @@
 #include "model/data_model.h"
 #include "zuded/bereken_afgaande_velmo.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,12 +15,8 @@ using namespace velmo;
 
 void BM_Bereken_afgaande_velmo_typical_feeder(benchmark::State &state)
 {
-    int argc = 1;
-    char name[6] = "bench";
-    char *argv[2] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    QTemporaryDir settings;
-    if (!velmo::bench::make_shipped_new_project(settings.path())) {
+    const velmo::bench::ShippedProject project;
+    if (!project.ok) {
         state.SkipWithError("initialize_variables failed");
         return;
     }

@@ -8,7 +8,9 @@
 #include "platform/settings_store.h"
 #include "services/settings_access.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QString>
 
 #include <utility>
@@ -30,5 +32,17 @@ inline bool make_shipped_new_project(const QString &settings_folder)
     options.definition.halt_when_missing = false;
     return model::initialize_variables(model::dir_data_alg + QStringLiteral("/velmo.def"), 0, options);
 }
+
+// A benchmark's application with its own settings store and a New of the shipped data.
+struct ShippedProject {
+    ShippedProject() : app(argc, argv) { ok = make_shipped_new_project(settings.path()); }
+
+    int argc = 1;
+    char name[6] = "bench";
+    char *argv[2] = {name, nullptr};
+    QCoreApplication app;
+    QTemporaryDir settings;
+    bool ok = false;
+};
 
 } // namespace velmo::bench

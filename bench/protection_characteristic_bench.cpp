@@ -13,17 +13,14 @@
 #include "platform/settings_store.h"
 #include "sizing/device_characteristic.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // A New from the shipped data, made once for all benchmarks of this file.
-struct ProtectionBenchProject {
-    ProtectionBenchProject() : app(argc, argv)
+struct ProtectionBenchProject : velmo::bench::ShippedProject {
+    ProtectionBenchProject()
     {
-        ok = velmo::bench::make_shipped_new_project(settings.path());
         base = velmo::model::data_model().basis_geg_afgaand;
         base.acdc_is_ac = true;
         base.freq = 50;
@@ -44,12 +41,6 @@ struct ProtectionBenchProject {
         return d;
     }
 
-    int argc = 1;
-    char name[6] = "bench";
-    char *argv[2] = {name, nullptr};
-    QCoreApplication app;
-    QTemporaryDir settings;
-    bool ok = false;
     velmo::model::lijst1 base;
 };
 

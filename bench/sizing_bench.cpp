@@ -12,31 +12,15 @@
 #include "sizing/impedance.h"
 #include "sizing/voltage_drop.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace velmo;
 
-struct ShippedProject {
-    ShippedProject() : app(argc, argv)
-    {
-        ok = velmo::bench::make_shipped_new_project(settings.path());
-    }
-
-    int argc = 1;
-    char name[6] = "bench";
-    char *argv[2] = {name, nullptr};
-    QCoreApplication app;
-    QTemporaryDir settings;
-    bool ok = false;
-};
-
 void BM_capacity_impedance_voltage_drop(benchmark::State &state)
 {
-    ShippedProject project;
+    velmo::bench::ShippedProject project;
     if (!project.ok) {
         state.SkipWithError("initialize_variables failed");
         return;

@@ -17,31 +17,15 @@
 #include "sizing/rating_choice.h"
 #include "sizing/sizing_loop.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace velmo;
 
-struct LoopProject {
-    LoopProject() : app(argc, argv)
-    {
-        ok = velmo::bench::make_shipped_new_project(settings.path());
-    }
-
-    int argc = 1;
-    char name[6] = "bench";
-    char *argv[2] = {name, nullptr};
-    QCoreApplication app;
-    QTemporaryDir settings;
-    bool ok = false;
-};
-
 void BM_bepaal_52_53_du_typical_feeder(benchmark::State &state)
 {
-    LoopProject project;
+    velmo::bench::ShippedProject project;
     if (!project.ok) {
         state.SkipWithError("initialize_variables failed");
         return;
