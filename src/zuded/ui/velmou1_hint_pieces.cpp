@@ -9,14 +9,14 @@
 #include <QWidget>
 
 // Outside any namespace, as the resource initialiser requires.
-static void init_supply_side_hints() { Q_INIT_RESOURCE(hints_supply_side); }
+static void init_hint_tables() { Q_INIT_RESOURCE(hints); }
 
 namespace velmo::zuded::hint {
 
 QString stuk(const char *group, const char *key)
 {
     static const bool initialised = [] {
-        init_supply_side_hints();
+        init_hint_tables();
         return true;
     }();
     (void)initialised;

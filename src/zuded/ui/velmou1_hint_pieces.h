@@ -1,6 +1,6 @@
 #pragma once
 // What the result-hint setters of the load, motor, device and supply controls share: their
-// pieces of text in the interface language (from the hint tables of hints_supply_side.qrc),
+// pieces of text in the interface language (from the hint tables of hints.qrc),
 // the number formats of a hint and the tooltip of a named control.
 #include <QString>
 

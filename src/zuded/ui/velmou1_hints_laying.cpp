@@ -16,17 +16,12 @@
 #include <QLocale>
 #include <QWidget>
 
-// Outside any namespace, as the resource initialiser requires.
-static void init_laying_hint_resources() { Q_INIT_RESOURCE(hints_laying); }
-
 namespace velmo::zuded {
 
 namespace laying_hints {
 
 QString tx(const char *key)
 {
-    static const bool ready = (init_laying_hint_resources(), true);
-    Q_UNUSED(ready);
     return hint::stuk("laying", key);
 }
 

@@ -15,17 +15,12 @@
 #include <QLineEdit>
 #include <QWidget>
 
-// Outside any namespace, as the resource initialiser requires.
-static void init_options_hint_resources() { Q_INIT_RESOURCE(hints_options); }
-
 namespace velmo::zuded {
 
 namespace options_hints {
 
 QString tx(const char *key)
 {
-    static const bool ready = (init_options_hint_resources(), true);
-    Q_UNUSED(ready);
     return hint::stuk("options", key);
 }
 

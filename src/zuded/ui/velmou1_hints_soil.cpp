@@ -18,9 +18,6 @@
 #include <QWidget>
 #include <cmath>
 
-// Outside any namespace, as the resource initialiser requires.
-static void init_soil_hint_resources() { Q_INIT_RESOURCE(hints_soil); }
-
 namespace velmo::zuded {
 
 namespace soil_hints {
@@ -29,8 +26,6 @@ constexpr int in_the_ground = 6;
 
 QString tx(const char *key)
 {
-    static const bool ready = (init_soil_hint_resources(), true);
-    Q_UNUSED(ready);
     return hint::stuk("soil", key);
 }
 

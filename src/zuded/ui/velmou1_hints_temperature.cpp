@@ -18,17 +18,12 @@
 #include <QWidget>
 #include <cmath>
 
-// Outside any namespace, as the resource initialiser requires.
-static void init_temperature_hint_resources() { Q_INIT_RESOURCE(hints_temperature); }
-
 namespace velmo::zuded {
 
 namespace temperature_hints {
 
 QString tx(const char *key)
 {
-    static const bool ready = (init_temperature_hint_resources(), true);
-    Q_UNUSED(ready);
     return hint::stuk("temperature", key);
 }
 

@@ -27,17 +27,12 @@
 #include <QWidget>
 #include <cmath>
 
-// Outside any namespace, as the resource initialiser requires.
-static void init_zuded_type_hint_resources() { Q_INIT_RESOURCE(hints_zuded_type); }
-
 namespace velmo::zuded {
 
 namespace zuded_type_hints {
 
 QString tx(const char *key)
 {
-    static const bool ready = (init_zuded_type_hint_resources(), true);
-    Q_UNUSED(ready);
     return hint::stuk("zuded_type", key);
 }
 
