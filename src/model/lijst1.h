@@ -30,7 +30,7 @@ struct lijst105 {
     double stroom_short = 0;      // × In; maximum output current for the short time (5 s)
     double stroom_veryshort = 0;  // × In; maximum output current for the very short time (15 ms)
     double time_short = 0;        // s; the short time
-    double time_veryshort = 0;    // ms; the very short time
+    double time_veryshort = 0;    // s (shown and typed in ms); the very short time
 };
 
 // Base data of a circuit at one calculation place: network, load and short-circuit results.

@@ -161,9 +161,8 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
         stroom = std::min(stroom, limiet);
     }
     if (b.keuze_kortsluitvermogen_voeding == 3) {
-        // The source's times are given in ms (very short) and s (short).
         const model::lijst105 &dc = b.DCvoeding;
-        const double factor = t <= dc.time_veryshort / 1000 ? dc.stroom_veryshort
+        const double factor = t <= dc.time_veryshort ? dc.stroom_veryshort
                               : t <= dc.time_short          ? dc.stroom_short
                                                             : dc.stroom_long;
         stroom = std::min(stroom, factor * dc.stroom_nom);

@@ -69,12 +69,12 @@ protected:
     // The circuit device's own resistance, which every loop holds twice (the program's table by
     // rating).
     double device_r() { return supply_path_services().bereken_weerstand_automaat(b, s, true); }
-    double current(bool maximum, double temp)
+    double current(bool maximum, double temp, double t = 0.01)
     {
         KortsluitContext c{1, 0, QString(), b, k, k2, s};
         c.r_extra_min = c.r_extra_max = r_src;
         c.x_extra_min = c.x_extra_max = x_src;
-        const double i = bereken_kortsluitstroom(c, maximum, size, 1, temp, temp, 0.01);
+        const double i = bereken_kortsluitstroom(c, maximum, size, 1, temp, temp, t);
         lus_r = c.lus_r;
         lus_x = c.lus_x;
         return i;
@@ -145,6 +145,25 @@ TEST_F(ShortCircuitCurrents, MaximumAndPeakAtTheCableEnd)
     s.limiterend_instelling = 10;
     EXPECT_NEAR(current(true, 20), 1000, 1e-9);
     EXPECT_NEAR(b.kortsluitstroom_max_onbegrensd, by_hand, 1e-6 * by_hand);
+}
+
+// A regulated DC source limits the current by how long the device takes to clear: both of its
+// times are kept in seconds (15 ms is 0.015), so a magnetic trip within 15 ms sees the source's
+// very-short current, not the short one.
+TEST_F(ShortCircuitCurrents, RegulatedSourceLimitsByTheDevicesTime)
+{
+    b.keuze_kortsluitvermogen_voeding = 3;
+    b.DCvoeding.stroom_nom = 100;
+    b.DCvoeding.stroom_long = 1.2;
+    b.DCvoeding.stroom_short = 2;
+    b.DCvoeding.stroom_veryshort = 3;
+    b.DCvoeding.time_short = 5;
+    b.DCvoeding.time_veryshort = 0.015;
+    const struct {
+        double t, limit;
+    } cases[] = {{0.01, 300}, {0.015, 300}, {0.02, 200}, {5, 200}, {6, 120}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(current(true, 20, c.t), c.limit, 1e-9) << "t = " << c.t;
 }
 
 } // namespace
