@@ -11,9 +11,12 @@ namespace {
 
 // The short-circuit current in kA behind a transformer on its own main distributor: the kVA over
 // a divisor that grows with the size, as larger transformers have a larger short-circuit voltage.
+// The smallest divisor holds up to 630 kVA, the last size of the 4 % band of IEC 60076-5: with
+// the 5 % divisor the common 630 kVA transformer would be estimated a fifth low, which is the
+// unsafe side for the breaking capacity.
 double direct_op_verdeler(double kva)
 {
-    if (kva <= 600)
+    if (kva <= 630)
         return kva / 28;
     if (kva <= 1500)
         return kva / 35;

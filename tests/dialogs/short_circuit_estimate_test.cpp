@@ -59,9 +59,8 @@ TEST(ShortCircuitEstimate, TheTableOfConnectionsDampingAndLimiting)
         KortsluitSchatting answers;
         double ka;
     } cases[] = {
-        {"630 kVA direct", direct(630), 18},
-        {"600 kVA, last of the small divisor", direct(600), 600.0 / 28},
-        {"601 kVA", direct(601), 601.0 / 35},
+        {"630 kVA, last of the small divisor", direct(630), 630.0 / 28},
+        {"631 kVA", direct(631), 631.0 / 35},
         {"1500 kVA", direct(1500), 1500.0 / 35},
         {"1600 kVA", direct(1600), 40},
         {"400 kVA, limiting", direct(400, 0, 1), 400.0 / 28 * 0.9},
@@ -88,23 +87,21 @@ TEST(ShortCircuitEstimate, TheTableOfConnectionsDampingAndLimiting)
         EXPECT_FALSE(b.RX_is_standaard);
         EXPECT_DOUBLE_EQ(b.RX, engineering::schat_RX_uit_vermogen_in_kA(int(std::lround(c.ka))));
     }
-    // 630 kVA: 18 kA gives R/X 0.5.
+    // 800 kVA: 23 kA gives R/X 0.5.
     model::lijst1 b = known_supply(7);
-    berekenen_geschat_kortsluitvermogen(direct(630), b);
+    berekenen_geschat_kortsluitvermogen(direct(800), b);
     EXPECT_DOUBLE_EQ(b.RX, 0.5);
 }
 
 // Behind a transformer the three-phase current is S / (√3 · U · uk) at 400 V; the rule's
 // divisors stand for uk 4 % up to 600 kVA and 5 % up to 1500 kVA and stay within a few percent
-// of it, a little below (the supply network's own impedance is left out of that formula).
-// Between 600 and 630 kVA the rule takes the 5 % divisor although the common 630 kVA oil
-// transformer has 4 %: there the estimate is about a fifth low, which is why the wizard tells
-// the user to ask for the real value.
+// of it, a little below (the supply network's own impedance is left out of that formula); the
+// 4 % band of IEC 60076-5 ends at 630 kVA.
 TEST(ShortCircuitEstimate, ADirectConnectionFollowsTheTransformersImpedance)
 {
     const struct {
         double kva, uk;
-    } cases[] = {{250, 0.04}, {400, 0.04}, {1000, 0.05}, {1250, 0.05}};
+    } cases[] = {{250, 0.04}, {400, 0.04}, {630, 0.04}, {1000, 0.05}, {1250, 0.05}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kva);
         model::lijst1 b = known_supply(7);
