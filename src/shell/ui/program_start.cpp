@@ -63,6 +63,7 @@
 #include "texts/ui/screen_texts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 
 namespace velmo::shell {
@@ -300,6 +301,12 @@ StartOutcome start_program(const StartOptions &options)
     if (project_named) {
         busy.reset();
         project_opened = do_open(projekt_filepath, projekt_filenaam);
+        // A file that is there but cannot be read must not become the new project's name: a
+        // plain Save would write the new project over it. A name with no file keeps it, so
+        // Save creates the project the user asked for.
+        if (!project_opened
+            && QFileInfo::exists(platform::join_path(projekt_filepath, projekt_filenaam + QStringLiteral(".zlk"))))
+            projekt_filenaam = QStringLiteral("noname");
     } else {
         open_vqmloading(QStringLiteral("Einde opstarten"), QStringLiteral("Ending launch"), QStringLiteral("Ende starten"),
                         0, 1);

@@ -420,6 +420,29 @@ TEST_F(ProgramStart, AProjectOnTheCommandLineSkipsTheSecondCopyQuestion)
     EXPECT_FALSE(splashes.texts().contains(QStringLiteral("Ending launch "))) << "no closing splash with a project";
 }
 
+// A project that is there but cannot be read is reported, and the new project that stays does not
+// take its name: Save would otherwise write over the file the user may still recover.
+TEST_F(ProgramStart, AnUnreadableProjectOnTheCommandLineDoesNotNameTheNewProject)
+{
+    QTemporaryDir plans;
+    const QString file = plans.filePath(QStringLiteral("Damaged.zlk"));
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a project\n");
+    }
+    services::set_command_line_arguments({QStringLiteral("velmo"), file});
+    user->answer_message(platform::ResultFirst, QStringLiteral("Damaged"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("convert from previous versions"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version number"));
+    expect_f1_tip();
+    EXPECT_TRUE(start_program(options).run_event_loop);
+    EXPECT_EQ(services::projekt_filenaam.toLower(), QStringLiteral("noname"));
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("not a project\n"));
+}
+
 TEST_F(ProgramStart, AMissingDataFolderIsNamedAndEndsTheStart)
 {
     QTemporaryDir empty;
