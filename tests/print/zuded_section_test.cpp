@@ -226,6 +226,30 @@ TEST_F(ZudedSectionLines, PropertiesOfEachKindOfZuded)
          {line("Shielded", QStringLiteral("yes")),
           line("Cross bonding or 1 side not connected", QStringLiteral("yes"))},
          {"Correction Iz due not shielded"}},
+        {"screened 10 kV bonded at both ends",
+         [](model::lijst1 &b, model::lijst2 &k) {
+             b.Unet = 10000;
+             k.afgeschermd = 1;
+             k.MS_afgeschermd_nietcrossbonding = true;
+         },
+         {line("Cross bonding or 1 side not connected", QStringLiteral("no"))},
+         {}},
+        {"armoured, with a DoP number",
+         [](model::lijst1 &, model::lijst2 &k) {
+             k.gearmeerd = 1;
+             model::data_model().printinfo.DoPnr = QStringLiteral("DoP-0042");
+         },
+         {label_only("Armoured") + QStringLiteral("yes, not connected"), label_only("DoP number") + QStringLiteral("DoP-0042")},
+         {}},
+        {"laid in two routes of 40 m and 60 m",
+         [](model::lijst1 &, model::lijst2 &k) {
+             k.dubbele_legwijze = true;
+             k.lengte = 40;
+             k.max_afstand = 150;
+         },
+         // The second route's 60 m is added to the maximum; the route blocks show the temperatures.
+         {line("Zuded length maximum", QStringLiteral("210"), QStringLiteral("   [m]"))},
+         {}},
         {"screened 2999 V",
          [](model::lijst1 &b, model::lijst2 &k) {
              b.Unet = 2999;
@@ -239,6 +263,14 @@ TEST_F(ZudedSectionLines, PropertiesOfEachKindOfZuded)
          {"Core diameter (for wire ferrule)", "Current max. allowed (Iz)", "Max. operating temp. of zuded type"}},
         {"Milliken conductor at 50 Hz",
          [](model::lijst1 &b, model::lijst2 &k) {
+             k.millikencompensatie = true;
+             k.millikencompensatie_Ks = 0.35;
+         },
+         {line("Milliken compensation factor", QStringLiteral("0.35"))},
+         {"Milliken not applicable"}},
+        {"Milliken conductor at 62 Hz",
+         [](model::lijst1 &b, model::lijst2 &k) {
+             b.freq = 62;
              k.millikencompensatie = true;
              k.millikencompensatie_Ks = 0.35;
          },
@@ -260,6 +292,7 @@ TEST_F(ZudedSectionLines, PropertiesOfEachKindOfZuded)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        k2.lengte = 60;
         c.set(b, k);
         const QStringList lines = section();
         for (const QString &want : c.present)
@@ -400,6 +433,87 @@ TEST_F(ZudedSectionLines, LanguageFivePrintsItsOwnLinesOnly)
     for (const char *label : {"Afgeschermd", "Shielded"})
         EXPECT_FALSE(has_label(lines, label));
     EXPECT_EQ(lines.last(), QStringLiteral("МАРШРУТ"));
+}
+
+// A zuded laid in two routes: its length over both, no temperatures of its own (each route
+// block prints those of its route), and the thermal-resistance line in the route column.
+TEST_F(ZudedSectionLines, TwoRoutesAndTheRthLine)
+{
+    k.correctieRth_bij_lagetemp = true;
+    QStringList lines = section();
+    EXPECT_EQ(lines.last(), QStringLiteral("Rth ccorrection higher temperature").leftJustified(40) + QStringLiteral(" :  ") +
+                                QStringLiteral("yes").rightJustified(19));
+
+    k.dubbele_legwijze = true;
+    k.lengte = 40;
+    k2.lengte = 60;
+    lines = section();
+    EXPECT_EQ(after(lines, label_only("Cablelength")), QStringLiteral("100").rightJustified(19) + QStringLiteral("   [m]"));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Temperature conductor")));
+    EXPECT_EQ(lines.last(), QStringLiteral(" ") + QStringLiteral("Rth ccorrection higher temperature").leftJustified(40) +
+                                QStringLiteral(":  ") + QStringLiteral("yes").rightJustified(19));
+}
+
+// The same lines in each print language.
+TEST_F(ZudedSectionLines, EachLanguage)
+{
+    const struct {
+        int language;
+        const char *title;
+        const char *heading;
+        const char *cores;
+        const char *multi;
+        const char *route;
+    } languages[] = {
+        {0, "VELMO", "EIGENSCHAPPEN", "Enkel-/meeraderig", "meer", "ROUTE"},
+        {1, "ZUDED", "PROPERTIES", "Single-/multi core", "multi", "ROUTE"},
+        {2, "VELMO", "EIGENSCHAFTEN", "Ein-/mehradrig", "mehr", "VERLEGUNG"},
+        {3, "VARAD", "PROPRIÉTÉS", "Unipolaire/multipolaire", "multi", "ROUTE"},
+        {4, "ZUDED", "PROPIEDADES", "Single-/multi core", "multi", "RUTA"},
+        {5, nullptr, "CARATTERISTICHE:", "Unipolare/multipolare", "multi", "МАРШРУТ"},
+    };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language);
+        services::taal = l.language;
+        const QStringList lines = section();
+        ASSERT_GE(lines.size(), 2);
+        const int heading = l.title ? 1 : 0;
+        if (l.title)
+            EXPECT_EQ(lines[0], QString::fromUtf8(l.title));
+        EXPECT_EQ(lines[heading], QString::fromUtf8(l.heading));
+        EXPECT_TRUE(lines.contains(line(l.cores, QString::fromUtf8(l.multi))));
+        EXPECT_EQ(lines.last(), QString::fromUtf8(l.route));
+    }
+}
+
+// The reduced protective conductor and neutral by their rules: half with the full-size
+// alternative, by three, a fixed size.
+TEST_F(ZudedSectionLines, ReducedConductorTexts)
+{
+    const auto value_of = [](const QStringList &lines, const char *label) {
+        const QString start = label_only(label);
+        for (const QString &l : lines)
+            if (l.startsWith(start))
+                return l.mid(start.size());
+        return QString();
+    };
+    k.doorsnedenr = size_number(95);
+    k.parallel = 3;
+    k.nul = 2;
+    QString neutral = value_of(section(), "Neutral");
+    EXPECT_TRUE(neutral.trimmed().endsWith(QStringLiteral(" or  2x95   [mm²]"))) << neutral.toStdString();
+    k.parallel = 1;
+    neutral = value_of(section(), "Neutral");
+    EXPECT_FALSE(neutral.contains(QStringLiteral(" or "))) << neutral.toStdString();
+
+    k.nul = 4;
+    neutral = value_of(section(), "Neutral");
+    EXPECT_TRUE(neutral.trimmed().startsWith(QStringLiteral("3x"))) << neutral.toStdString();
+
+    k.aarde = 5;
+    k.aardevastedoorsnedenr = size_number(50);
+    k.parallel = 2;
+    EXPECT_EQ(value_of(section(), "Protective conductor (PE)"), QStringLiteral("2x50").rightJustified(19) + QStringLiteral("   [mm²]"));
 }
 
 // The thermal short-circuit strength names the article in a Dutch print for the Netherlands
