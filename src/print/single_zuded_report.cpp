@@ -9,6 +9,8 @@
 #include "print/drive_section.h"
 #include "print/earthing_section.h"
 #include "print/extra_cables_section.h"
+#include "print/fire_class_section.h"
+#include "print/fire_retention_section.h"
 #include "print/inrush_section.h"
 #include "print/load_section.h"
 #include "print/motor_section.h"
@@ -79,7 +81,9 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     printen_softstarter(1, 0, empty, s);
     if (side != ConverterSide::supply)
         printen_frequentieomvormer(1, 0, empty, b, k, s, int(side));
-    // The zuded, CPR and fire and Ex sections come here as they are built.
+    // The zuded section comes here as it is built.
+    printen_CPR(1, 0, QStringLiteral(" "), k, {});
+    printen_functiebehoud_en_ex(1, 0, empty, k, s);
     if (!sheet)
         printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
                                       k.du_over_extravelmo_tijdens_kortsluiting);
