@@ -117,7 +117,18 @@ std::array<QPointer<TEdit_brandveilig_al_form>, 7> &fire_forms()
     return kept;
 }
 
+std::function<void(const model::lijst210 &)> &fire_nl_print()
+{
+    static std::function<void(const model::lijst210 &)> print;
+    return print;
+}
+
 } // namespace
+
+void zet_brandveilig_NL_afdrukken(std::function<void(const model::lijst210 &)> print)
+{
+    fire_nl_print() = std::move(print);
+}
 
 TEdit_brandveilig_al_form::TEdit_brandveilig_al_form(CprRegels rules, QWidget *parent)
     : Form(fire_form_name(rules), parent), rules_(rules)
@@ -144,11 +155,16 @@ TEdit_brandveilig_al_form::TEdit_brandveilig_al_form(CprRegels rules, QWidget *p
         connect(group.box, &platform::RadioGroup::user_changed, this, [this, group] { group_chosen(group); });
     auto *print = require<QCheckBox>(QStringLiteral("CB_printen"));
     connect(print, &QCheckBox::clicked, this, [this](bool on) { working_.printen = on; });
-    if (rules == CprRegels::NL)
+    if (rules == CprRegels::NL) {
         connect(require<QCheckBox>(QStringLiteral("CB_halogeenvrij")), &QCheckBox::clicked, this, [this](bool on) {
             working_.halogeenvrij = on;
             run_rule();
         });
+        on_click(require<QWidget>(QStringLiteral("B_print")), [this] {
+            if (fire_nl_print())
+                fire_nl_print()(working_);
+        });
+    }
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());

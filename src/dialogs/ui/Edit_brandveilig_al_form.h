@@ -7,6 +7,7 @@
 #include "model/lijst2.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmo::platform {
@@ -45,6 +46,10 @@ private:
 
 TEdit_brandveilig_al_form &Edit_brandveilig_al_form(CprRegels rules);
 void release_Edit_brandveilig_al_forms();
+
+// What the Dutch dialog's print button prints (the window that opens the dialog installs the
+// report's print); without one the button does nothing.
+void zet_brandveilig_NL_afdrukken(std::function<void(const model::lijst210 &)> print);
 
 // The window openers of each country's rules.
 void do_brandklassen_NL(model::lijst2 &zuded);

@@ -10,6 +10,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/ui/controls.h"
+#include "print/ui/report_print.h"
 #include "services/boodschap.h"
 #include "services/help_reference.h"
 #include "services/language.h"
@@ -112,7 +113,7 @@ void CbB_brand_en_rookklasseChange(Tvelmou1_form &form)
 
 void zet_brandklasse_u1(Tvelmou1_form &form)
 {
-    model::lijst2 &k = rec().zlk_afgaand;
+    const model::lijst2 &k = rec().zlk_afgaand;
     const model::lijst210 &r = k.brandklassen;
     Ui::velmou1_form &ui = form.ui();
     ui.L_brand_en_rookklasse2->setText(r.land == services::taal
@@ -126,10 +127,12 @@ void zet_brandklasse_u1(Tvelmou1_form &form)
         ui.L_brand_en_rookklasse3->clear();
         return;
     }
-    engineering::controleren_keuze_tegen_de_RadioGroups_alle_landen(k);
+    // Shown as the answers would be after the check; the refill leaves the record as it is.
+    model::lijst2 checked = k;
+    engineering::controleren_keuze_tegen_de_RadioGroups_alle_landen(checked);
     QString klasse;
     int colour = engineering::cpr_creme;
-    engineering::CPR_berekening_naar_form(klasse, colour, r, services::taal);
+    engineering::CPR_berekening_naar_form(klasse, colour, checked.brandklassen, services::taal);
     box->setCurrentIndex(0);
     ui.L_brand_en_rookklasse3->setText(klasse.size() > 3 ? klasse.left(4) : klasse);
     platform::set_font_colour(ui.L_brand_en_rookklasse3, colour);
@@ -151,6 +154,7 @@ void install_velmou1_fire_class(Tvelmou1_form &form)
         f->binder().user_changed(f->ui().CbB_brand_en_rookklasse);
     });
     form.on_click(ui.L_brand_en_rookklasse3, [] { dialogs::do_brandklassen_van_land(rec().zlk_afgaand); });
+    dialogs::zet_brandveilig_NL_afdrukken([](const model::lijst210 &answers) { print::afdrukken_brandveilig_NL(answers); });
 }
 
 } // namespace velmo::zuded

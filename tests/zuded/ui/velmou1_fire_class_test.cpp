@@ -9,6 +9,8 @@
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
 #include "services/string_helpers.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -18,6 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +209,46 @@ TEST_F(FireClassBox, DutchDialogShowsTheRuleAsTheUserAnswers)
     EXPECT_TRUE(fire().halogeenvrij);
     EXPECT_TRUE(fire().printen);
     EXPECT_EQ(window().require<QLabel>(QStringLiteral("L_brand_en_rookklasse3"))->text(), QStringLiteral("Dca "));
+}
+
+TEST_F(FireClassBox, DutchDialogPrintsItsOwnPage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("office");
+    services::font_printer_default = QStringLiteral("Courier New");
+    model::niet_meer_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis);
+    fire().Gebruiksfunctie = 10;
+    fire().Grenswaarden = 1;
+    fire().Vrijgesteld = 2;
+    fire().halogeenvrij = true;
+    const int interface_language = services::taal;
+    platform::ModalDriver driver;
+    test::ScriptedScope user;
+    driver.expect(QStringLiteral("Edit_brandveilig_NL_al_form"), [](Form &form) {
+        platform::click(form, QStringLiteral("B_print"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
+        platform::click(form, QStringLiteral("B_next"));
+    });
+    const QString file = folder.filePath(QStringLiteral("office_fireclass.pdf"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
+    click_label("L_brand_en_rookklasse3");
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(services::taal, interface_language);
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    // Runs of blanks made one, so that matches do not depend on columns.
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    EXPECT_TRUE(text.contains(QStringLiteral("Gebruiksfunctie:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("6. Kantoorfunctie")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zijde grenzend aan de binnenlucht: beschermde vluchtroute")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Halogeen vrij:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Wished fire limiting property of the zuded: Dca s1 d2 a1 halogeenvrij"))) << text.toStdString();
 }
 
 } // namespace
