@@ -54,6 +54,10 @@ int cpr_antwoorden_aantal(const QString &list);
 // The item `index` of a list, or an empty text outside it.
 QString cpr_antwoord(const QString &list, int index, int language);
 
+// The Dutch exemption of a record as a short word ("ja omdat <10%"), or the exemption's answer
+// where it has none; empty outside the list.
+QString cpr_vrijstelling_woord(int vrijgesteld);
+
 // The rules. Each corrects out-of-range answers in the record it is given, as its country
 // does; `language` is the caller's and never changes the class text. The German and Austrian
 // rules keep the groups' visibility of `before` when exactly two groups are answered.

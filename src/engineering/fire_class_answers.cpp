@@ -60,6 +60,12 @@ QString cpr_antwoord(const QString &list, int index, int language)
     return index >= 0 && index < texts.size() ? texts[index] : QString();
 }
 
+QString cpr_vrijstelling_woord(int vrijgesteld)
+{
+    const QString word = cpr_antwoord(QStringLiteral("NL.vrijgesteld_woord"), vrijgesteld, 0);
+    return word.isEmpty() ? cpr_antwoord(QStringLiteral("NL.RG_vrijgesteld"), vrijgesteld, 0) : word;
+}
+
 QStringList cpr_regelcellen(const QString &list, int index)
 {
     const QList<CprItem> &items = items_of(list);

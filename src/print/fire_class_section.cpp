@@ -82,16 +82,8 @@ bool cpr_within(int index, const char *list)
 
 QString cpr_exemption_word(const model::lijst210 &r)
 {
-    switch (r.Vrijgesteld) {
-    case 0: return cpr_right19(QStringLiteral("ja omdat <5%"));
-    case 1: return cpr_right19(QStringLiteral("ja omdat <10%"));
-    case 2: return cpr_right19(QStringLiteral("nee"));
-    case 3: return cpr_right19(QStringLiteral("ja, want in de grond"));
-    case 4: return cpr_right19(QStringLiteral("ja, want in wand"));
-    case 6: return cpr_right19(QStringLiteral("ja, want functiebehoud"));
-    case 9: return cpr_right19(QStringLiteral("nee (vaste connectoren)"));
-    default: return cpr_answer_text(QStringLiteral("NL.RG_vrijgesteld"), r.Vrijgesteld);
-    }
+    const QString word = engineering::cpr_vrijstelling_woord(r.Vrijgesteld);
+    return word.isEmpty() ? cpr_not_applicable() : services::stringRechtsAfbreken(cpr_right19(word), 44);
 }
 
 template <class Rule> QString cpr_class_of(const model::lijst210 &r, Rule rule)

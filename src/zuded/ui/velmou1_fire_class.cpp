@@ -17,6 +17,9 @@
 #include "services/string_helpers.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/hint_table.h"
+#include "services/words.h"
 
 #include "ui_velmou1_form.h"
 
@@ -83,6 +86,36 @@ void brittle_sheath_tip(const model::lijst2 &k)
     }
 }
 
+// The hint of a derived class: the answers of the country's dialog and the class, worded in the
+// country's own language; empty for a country without rules.
+QString country_hint(const model::lijst210 &r, const QString &klasse)
+{
+    const QString key = QStringLiteral("country.%1").arg(r.land);
+    (void)hint::stuk("fire_class", "set_class_1");  // the hint tables are loaded
+    const QString text = hint_text(QStringLiteral("fire_class"), key, 0);
+    if (text.isNull())
+        return QString();
+    const auto item = [](const char *list, int index) { return engineering::cpr_antwoord(QLatin1String(list), index, 0); };
+    const QString route = services::ja_nee_naar_tekst(r.vluchtweg == 1, 0);
+    switch (r.land) {
+    case engineering::cpr_nl:
+        return text.arg(item("NL.RG_Gebruiksfunctie", r.Gebruiksfunctie), item("NL.RG_grenswaarden", r.Grenswaarden),
+                        engineering::cpr_vrijstelling_woord(r.Vrijgesteld), klasse);
+    case engineering::cpr_en: return text.arg(item("EN.RG_Klasse", r.Bouwklasse), klasse);
+    case engineering::cpr_be: return text.arg(item("BE.RG_Bouwklasse", r.Bouwklasse), klasse);
+    case engineering::cpr_de:
+        return text.arg(item("DE.RG_Bouwklasse", r.Bouwklasse), item("DE.RG_Sonderbauten", r.Sonderbauten),
+                        item("DE.RG_Weitere_Zuordnung", r.Weitere_Zuordnung), route, klasse);
+    case engineering::cpr_fr:
+        return text.arg(item("FR.RG_Bouwklasse", r.Bouwklasse), item("FR.RG_Sonderbauten", r.Sonderbauten),
+                        item("FR.RG_Weitere_Zuordnung", r.Weitere_Zuordnung), route, klasse);
+    case engineering::cpr_at:
+        return text.arg(item("AT.RG_bron", r.bron), item("AT.RG_Bouwklasse", r.Bouwklasse), item("AT.RG_Sonderbauten", r.Sonderbauten),
+                        item("AT.RG_Weitere_Zuordnung", r.Weitere_Zuordnung), route, klasse);
+    default: return QString();
+    }
+}
+
 } // namespace
 
 void CbB_brand_en_rookklasseChange(Tvelmou1_form &form)
@@ -125,6 +158,9 @@ void zet_brandklasse_u1(Tvelmou1_form &form)
         box->setCurrentIndex(item >= 1 ? item : 0);
         box->setEditText(r.ingestelde_klasse);
         ui.L_brand_en_rookklasse3->clear();
+        hint::set_tip(form, "CbB_brand_en_rookklasse",
+                      hint::stuk("fire_class", "set_class_1") + r.ingestelde_klasse + hint::stuk("fire_class", "set_class_2") +
+                          hint::CR + hint::CR + hint::stuk("fire_class", "set_class_nb"));
         return;
     }
     // Shown as the answers would be after the check; the refill leaves the record as it is.
@@ -136,6 +172,7 @@ void zet_brandklasse_u1(Tvelmou1_form &form)
     box->setCurrentIndex(0);
     ui.L_brand_en_rookklasse3->setText(klasse.size() > 3 ? klasse.left(4) : klasse);
     platform::set_font_colour(ui.L_brand_en_rookklasse3, colour);
+    hint::set_tip(form, "CbB_brand_en_rookklasse", country_hint(checked.brandklassen, klasse));
 }
 
 void install_velmou1_fire_class(Tvelmou1_form &form)
