@@ -4,6 +4,8 @@
 #include "dialogs/ui/Edit_brandveilig_al_form.h"
 #include "engineering/fire_class.h"
 #include "model/lijst2.h"
+#include "model/notice_flags.h"
+#include "services/help_reference.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
@@ -127,6 +129,22 @@ TEST_F(FireClassDialogs, RiskGraphCorrectsAWrongStoredAnswerWithItsMessage)
     EXPECT_EQ(zuded.brandklassen.gebruikers, 3);
     EXPECT_EQ(zuded.brandklassen.brandklasse_volgnr, 17);
     EXPECT_EQ(zuded.brandklassen.land, engineering::cpr_fr);
+}
+
+TEST_F(FireClassDialogs, HelpOfTheResultBoxAndTheDutchControls)
+{
+    model::niet_meer_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_brandveilig_NL_al_form"), [](Form &form) {
+        ASSERT_TRUE(platform::mouse_enter(form, QStringLiteral("E_brand_en_rookklasse")));
+        EXPECT_EQ(services::infoHelp, QStringLiteral("velmou1.CbB_brand_en_rookklasse"));
+        ASSERT_TRUE(platform::mouse_enter(form, QStringLiteral("CB_halogeenvrij")));
+        EXPECT_EQ(services::infoHelp, QStringLiteral("Edit_brandveilig_NL_al.CB_halogeenvrij"));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("general.CPR"));  // the class box's topics stay
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    do_brandklassen_NL(zuded);
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 } // namespace
