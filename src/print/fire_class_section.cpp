@@ -103,12 +103,17 @@ void cpr_german_lines(const model::lijst210 &r, const QString &country)
 
 } // namespace
 
-void printen_CPR(int /*module*/, int /*context*/, const QString & /*origin*/, const model::lijst2 &zuded,
+void printen_CPR(int module, int /*context*/, const QString & /*origin*/, const model::lijst2 &zuded,
                  const std::array<QString, 6> &title_prefixes)
 {
-    const model::lijst210 &r = zuded.brandklassen;
-    if (!r.printen)
+    if (!zuded.brandklassen.printen)
         return;
+    // The single zuded is printed with its stored answers brought within the dialogs' lists, as
+    // its window shows them; the project itself is not changed by printing.
+    model::lijst2 checked = zuded;
+    if (module == 1)
+        engineering::controleren_keuze_tegen_de_RadioGroups_alle_landen(checked);
+    const model::lijst210 &r = checked.brandklassen;
     QString title;
     text_for_print_language(cpr_t_title, title);
     section_line(cpr_column, QString());

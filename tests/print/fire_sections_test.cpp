@@ -162,9 +162,16 @@ TEST_F(FireSections, RiskGraphInEveryLanguage)
     EXPECT_EQ(cpr(0), want[0]);
     EXPECT_EQ(cpr(1), want[1]);
 
+    // Another caller's German record with an answer beyond its list prints the risk graph; the
+    // single zuded's prints its German block with the list's last answer.
     k.brandklassen.land = engineering::cpr_de;
     k.brandklassen.Bouwklasse = 6;
-    EXPECT_EQ(cpr(1), want[1]);
+    services::taal = 1;
+    EXPECT_EQ(printed([&] { printen_CPR(4, 41, {}, k, {}); }), want[1]);
+    const QStringList single = cpr(1);
+    ASSERT_EQ(single.size(), 6);
+    EXPECT_EQ(single[1], line("Klasse", QStringLiteral("Sonstige Gebäude, einschließlich unterirdischer Gebäude").left(44)));
+    EXPECT_EQ(k.brandklassen.Bouwklasse, 6);
 }
 
 TEST_F(FireSections, NinetyMinutesOfRetentionWithBothFireChecks)

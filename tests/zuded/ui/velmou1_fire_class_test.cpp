@@ -220,6 +220,16 @@ TEST_F(FireClassBox, DutchDialogShowsTheRuleAsTheUserAnswers)
     EXPECT_EQ(window().require<QLabel>(QStringLiteral("L_brand_en_rookklasse3"))->text(), QStringLiteral("Dca "));
 }
 
+TEST_F(FireClassBox, CountryLabelRunsTheBoxAgain)
+{
+    // The box on the top entry: the label asks for the country as the box does.
+    test::ScriptedScope user;
+    country(user, -1);
+    click_label("L_brand_en_rookklasse2");
+    user.verify_done();
+    EXPECT_EQ(fire().is_vast_ingesteld, 0);
+}
+
 TEST_F(FireClassBox, DutchDialogPrintsItsOwnPage)
 {
     QTemporaryDir folder;
