@@ -50,6 +50,7 @@
 #include "dialogs/ui/Edit_DCinstellingen_al_form.h"
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_DrieTweefasenkortsl_al_form.h"
+#include "dialogs/ui/Edit_brandveilig_al_form.h"
 #include "dialogs/ui/Edit_spanningsstelsel_al_form.h"
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
@@ -581,6 +582,41 @@ void render_all(Renderer &r)
         velmo::dialogs::do_voorbereiden_en_openen_aanrakingsveilig(1, 0, basis, zlk);
     });
 
+    r.run("fire and smoke class", [&] {
+        // Each country's dialog on an answer set that gives a class: a Dutch office beside a
+        // protected escape route, the risk graph's sleeping users, a French shop, a German
+        // hospital, an Austrian ward after the ÖVE.
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_nen8012_geenwetteljkebasis);
+        velmo::model::lijst2 zlk = velmo::model::data_model().zlk_afgaand;
+        velmo::model::lijst210 &r210 = zlk.brandklassen;
+        r210.Gebruiksfunctie = 10;
+        r210.Grenswaarden = 1;
+        r210.Vrijgesteld = 2;
+        r210.gebruikers = 3;
+        r210.aantalvelmos = 3;
+        r210.Bouwklasse = 3;
+        r210.Sonderbauten = 3;
+        r210.Weitere_Zuordnung = 0;
+        r210.printen = true;
+        const auto close = [&r](Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        };
+        for (auto open : {velmo::dialogs::do_brandklassen_NL, velmo::dialogs::do_brandklassen_NEN8012,
+                          velmo::dialogs::do_brandklassen_FR, velmo::dialogs::do_brandklassen_BE,
+                          velmo::dialogs::do_brandklassen_EN}) {
+            driver.expect(close);
+            open(zlk);
+        }
+        r210.Bouwklasse = 0;
+        r210.Sonderbauten = 10;
+        driver.expect(close);
+        velmo::dialogs::do_brandklassen_DE(zlk);
+        r210.Sonderbauten = 7;
+        driver.expect(close);
+        velmo::dialogs::do_brandklassen_AT(zlk);
+    });
+
     r.run("DC settings", [&] {
         // A DC circuit on a supply of known strength, 8 to 10 kA.
         velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_erkomtnueenformmetDCinstelingen);
@@ -755,6 +791,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_DCinstellingen_al_form();
     velmo::dialogs::release_Edit_voedingskracht_al_form();
     velmo::dialogs::release_Edit_spanningsstelsel_al_form();
+    velmo::dialogs::release_Edit_brandveilig_al_forms();
     velmo::dialogs::release_Wizard_schatten_kortsluitvermogen_al_form();
     velmo::dialogs::release_Edit_mantelparameters_al_form();
     velmo::dialogs::release_Edit_velmogegevens_al_form();

@@ -20,6 +20,7 @@ const ReportWords report_words[] = {
     {3, {"transformator", "transformer", "Transformator", "", "", ""}},
     {4, {"stamvelmo", "trunc", "Stammvelmo", "", "", ""}},
     {13, {"grafiek", "graphics", "Grafik", "Graphique", "Gráfico", ""}},
+    {210, {"brandklasse", "fireclass", "Brandklasse", "", "", ""}},
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "print/drive_section.h"
 #include "print/earthing_section.h"
 #include "print/extra_cables_section.h"
+#include "print/fire_class_section.h"
+#include "print/fire_retention_section.h"
 #include "print/inrush_section.h"
 #include "print/load_section.h"
 #include "print/motor_section.h"
@@ -84,7 +86,8 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
                   {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"), QStringLiteral("VARAD"),
                    QStringLiteral("ZUDED"), QString()},
                   0, 0, 0, QString(), QString(), false, true, true, QString(), 67698);
-    // The CPR and fire and Ex sections come here as they are built.
+    printen_CPR(1, 0, QStringLiteral(" "), k, {});
+    printen_functiebehoud_en_ex(1, 0, empty, k, s);
     if (!sheet)
         printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
                                       k.du_over_extravelmo_tijdens_kortsluiting);

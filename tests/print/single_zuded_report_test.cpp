@@ -236,6 +236,51 @@ TEST_F(SingleZudedReport, DutchPrintUsesDutchLabelsAndDecimalComma)
     EXPECT_EQ(services::taal_van_de_printer, 0);
 }
 
+TEST_F(SingleZudedReport, FireClassRetentionAndExplosionZoneAreReportedInTheirPlace)
+{
+    // A Dutch office zuded beside a protected escape route, 90 minutes of function retention
+    // at 30 °C and an explosion-hazard zone of temperature class T3.
+    model::lijst2 &k = model::data_model().zlk_afgaand;
+    k.brandklassen = {};
+    k.brandklassen.printen = true;
+    k.brandklassen.land = 0;
+    k.brandklassen.Gebruiksfunctie = 10;
+    k.brandklassen.Grenswaarden = 1;
+    k.brandklassen.Vrijgesteld = 1;
+    k.is_fb = 90;
+    k.temp_amb = 30;
+    k.fb_spanningsverlieshandhaventijdensbrand = true;
+    k.fb_kortsluitlengtehandhaventijdensbrand = true;
+    k.fb_deel = 25;
+    k.EX_ja = true;
+    k.EX_Tnr = 3;
+    services::taal = 1;
+    test::ScriptedScope user;
+    platform::ModalDriver driver;
+    print_in(driver, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
+    const QString file = afdrukken_velmo_afgaand(nullptr);
+    ASSERT_FALSE(file.isEmpty());
+    const QString text = pdf_text(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("FIRE AND SMOKE CLASS"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Gebruiksfunctie : 6. Kantoorfunctie")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Vrijgesteld : ja omdat <10%")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Calculated fire- and smoke class : Dca s2 d2 a3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fire duration : 90 [min]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Max. fire ambient temperature : 910 °C")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Temperature class : T3")));
+    // After the load and before the earthing cross-sections, as the report orders them.
+    const qsizetype load = text.indexOf(QStringLiteral("\nLOAD\n"));
+    const qsizetype fire = text.indexOf(QStringLiteral("FIRE AND SMOKE CLASS"));
+    const qsizetype retention = text.indexOf(QStringLiteral("FUNCTIONAL PRESERVATION"));
+    const qsizetype ex = text.indexOf(QStringLiteral("Temperature class"));
+    const qsizetype sections = text.indexOf(QStringLiteral("EARTHING CROSS SECTIONS"));
+    EXPECT_LT(load, fire);
+    EXPECT_LT(fire, retention);
+    EXPECT_LT(retention, ex);
+    EXPECT_LT(ex, sections);
+}
+
 TEST_F(SingleZudedReport, StopInTheDialogPrintsNothingButKeepsTheEditedProjectData)
 {
     platform::ModalDriver driver;

@@ -1,15 +1,22 @@
 #include "print/ui/report_print.h"
 
+#include "engineering/fire_class.h"
+#include "engineering/report_header.h"
 #include "model/data_model.h"
+#include "model/lijst2.h"
 #include "platform/desktop.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/pdf_canvas.h"
 #include "platform/user_interaction.h"
 #include "print/report_pdf_name.h"
+#include "print/report_lines.h"
 #include "print/single_zuded_report.h"
+#include "print/text_printer.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
 #include "services/boodschap.h"
 #include "services/language.h"
+#include "services/note_pads.h"
+#include "services/words.h"
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
 
@@ -110,6 +117,85 @@ QString afdrukken_velmo_afgaand(QWidget *parent)
             failure = canvas.error();
     }
     // Told in the interface language, which is back now.
+    if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
+        report_pdf_failure(file_name, failure);
+        return QString();
+    }
+    if (open_pdf_after_printing())
+        do_pdf_openen_na_afdrukken(file_name);
+    else
+        tell_where_the_pdf_went(file_name);
+    return file_name;
+}
+
+namespace {
+
+// The lines of the Dutch fire-class page.
+void print_fire_class_page(const model::lijst210 &answers)
+{
+    const auto line = [](const QString &text) { section_line(1, text); };
+    engineering::print_header_velmoberekening(1, true, 210, QString());
+    line(QString());
+    line(QString());
+    const auto answer = [&line](const char *label, const char *list, int index) {
+        line(QString::fromUtf8(label) + QLatin1Char(':'));
+        line(engineering::cpr_antwoord(QString::fromLatin1(list), index, 0));
+        line(QString());
+    };
+    answer("Gebruiksfunctie", "NL.RG_Gebruiksfunctie", answers.Gebruiksfunctie);
+    answer("Eventueel vrijgesteld aan brand- en rookklasse", "NL.RG_vrijgesteld", answers.Vrijgesteld);
+    answer("Grenswaarden", "NL.RG_grenswaarden", answers.Grenswaarden);
+    line(QStringLiteral("Halogeen vrij:"));
+    line(services::ja_nee_naar_tekst(answers.halogeenvrij, 0));
+    line(QString());
+    const LanguageTexts conclusion{"Gewenste brandbeperkende eigenschap van de velmo:  ",
+                                   "Wished fire limiting property of the zuded:  ",
+                                   "Gewünschte Feuerbeschränkendes Eigenschaft vom Velmo:  ",
+                                   "Propriété de limitation du feu souhaitée du varad:  ",
+                                   "Propiedad deseada del zuded que limita el fuego:  ", nullptr};
+    model::lijst210 copy = answers;
+    const QString shown = engineering::bereken_brand_en_rookklasse_NL(copy, 0).vak_tekst;
+    QString label;
+    line(text_for_print_language(conclusion, label) ? label + shown : shown);
+    for (int i = 0; i < 3; ++i)
+        line(QString());
+    if (model::data_model().printinfo.print_toelichting1)
+        services::print_toelichting1(1, 4, false);
+    engineering::print_footer_velmoberekening(1, true, 0, true);
+}
+
+} // namespace
+
+QString afdrukken_brandveilig_NL(const model::lijst210 &answers)
+{
+    QString file_name;
+    QString failure;
+    {
+        const InterfaceLanguageKept kept;
+        services::taal = 0;  // the page is Dutch; the print-job dialog may choose another print language
+        PrintJobRequest request;
+        request.module_nr = 1;
+        request.titles = {QStringLiteral("afdruk instellingen: Velmo brandbestendigheid"),
+                          QStringLiteral("print adjustments: Zuded fire resistance"),
+                          QStringLiteral("Drückereinrichtung: Velmo branddauerhaftigkeit"),
+                          QStringLiteral("print adjustments: Zuded fire resistance"),
+                          QStringLiteral("print adjustments: Zuded fire resistance"),
+                          QStringLiteral("print adjustments: Zuded fire resistance")};
+        request.toon_toelichting2 = false;
+        request.rapport_soort = 210;
+        if (!Velmoprinterinfo_al_form().open(request))
+            return QString();
+        file_name = free_pdf_path(report_pdf_path(210, services::taal));
+        const platform::BusyCursor busy;
+        platform::PdfCanvas canvas(file_name);
+        test_printer_font_in_registry();
+        TextPrinter printer(canvas);
+        if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
+            return QString();
+        print_fire_class_page(answers);
+        if (!printer.sluit_de_printer())
+            failure = canvas.error();
+    }
     if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
         report_pdf_failure(file_name, failure);
         return QString();

@@ -28,6 +28,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_lists.h"
 #include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_fire_class.h"
 #include "zuded/ui/velmou1_help.h"
 #include "model/ui/record_binding.h"
 #include "zuded/ui/velmou1_state_ui.h"
@@ -94,6 +95,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
                                                     [this] { onthoud_parameters_u1(*this); });
     bind_velmou1_controls(*this);
     install_velmou1_actions(*this);
+    install_velmou1_fire_class(*this);
     install_velmou1_supply_buttons(*this);
     install_change_marking(*this);
     install_section_picture(*this);

@@ -86,7 +86,8 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
         {"CbB_stroomvoerendeaders", {"Default", "1", "2", "3", "4"}},
         {"CbB_parallel_plus", {"0", "+1", "+2", "+3", "+4", "+5"}},
-        {"CbB_brand_en_rookklasse", {"From the table", "Aca", "B1ca", "B2ca", "Cca", "Dca", "Eca", "Fca"}},
+        {"CbB_brand_en_rookklasse", {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
+                                     "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
         {"CbB_max_core_temp", {"Type", "70", "90", "105"}},
         {"CbB_temp_panel", {"Default", "35", "40", "45", "50"}},
         // The numbers of cables together that the grouping tables know.

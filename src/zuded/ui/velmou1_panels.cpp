@@ -25,6 +25,7 @@
 #include "services/words.h"
 #include "sizing/questions_general.h"
 #include "sizing/table_current.h"
+#include "zuded/ui/velmou1_fire_class.h"
 #include "zuded/ui/velmou1_lists.h"
 #include "model/ui/record_binding.h"
 
@@ -194,11 +195,7 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
 
     for (const char *name : {"L_brand_en_rookklasse1", "L_brand_en_rookklasse2", "L_brand_en_rookklasse3", "CbB_brand_en_rookklasse"})
         vis(name, m2);
-    set_text("L_brand_en_rookklasse2", k.brandklassen.land == services::taal
-                                           ? QStringLiteral("CPR")
-                                           : services::omzetten_land_naar_omschrijving(k.brandklassen.land, services::taal, true));
-    if (k.brandklassen.is_vast_ingesteld == 1)
-        set_text("CbB_brand_en_rookklasse", k.brandklassen.ingestelde_klasse);
+    zet_brandklasse_u1(*this);
 
     const int type_temp = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)].velmomaxbedrijfstemp;
     for (const char *name : {"L_max_core_temp1", "L_max_core_temp2", "CbB_max_core_temp"})

@@ -1,0 +1,197 @@
+// The fire and smoke class box of the single-zuded window: a class the user sets directly, or
+// the top entry, which asks for a country and opens its rules' dialog; the labels beside the
+// box reopen the country question and the country's dialog; the construction panel shows the
+// derived class in the colour of its letter.
+#include "zuded/ui/velmou1_fire_class.h"
+
+#include "dialogs/ui/Edit_brandveilig_al_form.h"
+#include "engineering/fire_class.h"
+#include "model/notice_flags.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "platform/ui/controls.h"
+#include "print/ui/report_print.h"
+#include "services/boodschap.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/string_helpers.h"
+#include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/hint_table.h"
+#include "services/words.h"
+
+#include "ui_velmou1_form.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace velmo::zuded {
+
+namespace {
+
+using model::NoticeFlag;
+
+void ask_print_question(model::lijst210 &r)
+{
+    const int answer = toon_bericht_eenmalig(
+        NoticeFlag::getoond_Debrandklasseinhetafdrukkenvanhetresultaatmeenemen, services::soort_vraag,
+        {QStringLiteral("De brandklasse in het afdrukken van het resultaat meenemen?"),
+         QStringLiteral("(wordt in het aanvraagformulier wel altijd opgenomen)"),
+         QStringLiteral("Include the fire class in the printing of the result?"),
+         QStringLiteral("(is anyway always included in the application form)"),
+         QStringLiteral("Die Feuerklasse beim Drucken des Ergebnisses einbeziehen?"),
+         QStringLiteral("(ist übrigens immer im Bewerbungsformular enthalten)")},
+        QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"), r.printen ? 1 : 2);
+    if (answer == 1)
+        r.printen = true;
+    else if (answer == 7)
+        r.printen = false;
+}
+
+// The first three letters of the sheath material of the zuded's type, in upper case.
+QString sheath_code(const model::lijst2 &k)
+{
+    const int row = std::clamp(int(k.velmotype_volgnr), 0, 2000);
+    const int language = std::clamp(services::taal, 0, 5);
+    const QString material = services::strupr(model::velmotypen()[row].mantelmateriaal[language].text());
+    return material.size() >= 3 ? material.left(3) : QString();
+}
+
+// B and C class sheaths are more brittle: a tip for the common sheath plastics.
+void brittle_sheath_tip(const model::lijst2 &k)
+{
+    const QString klasse = k.brandklassen.ingestelde_klasse;
+    const QString code = sheath_code(k);
+    if (klasse.isEmpty() || !QStringLiteral("BC").contains(klasse.front().toUpper()) ||
+        !(code == QLatin1String("PVC") || code == QLatin1String("POL") || code == QLatin1String("COP")))
+        return;
+    const MessageTexts tip{
+        QStringLiteral("Let op dat het kunststof van een velmo met een B of C klasse een brosser materiaal is en bij "
+                       "trillingen of insnoering scheurt."),
+        QString(),
+        QStringLiteral("Please note that the plastic of a zuded with a B or C class is a more brittle material and can tear "
+                       "under vibration or constriction."),
+        QString(),
+        QStringLiteral("Bitte beachten Sie, dass der Kunststoff eines Velmos der Klasse B oder C ein spröderes Material ist "
+                       "und bei Vibration oder Einschnürung reißen kann."),
+        QString()};
+    while (toon_bericht_eenmalig(NoticeFlag::getoond_ingesteldklasse_is_brossevelmo, services::soort_tip, tip,
+                                 QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"), 2) == 2) {
+        services::info_help_reset();
+        services::infoHelp = QStringLiteral("general.materiaaleffectCPR");
+        services::load_help_text(Qt::Key_F1);
+    }
+}
+
+// The hint of a derived class: the answers of the country's dialog and the class, worded in the
+// country's own language; empty for a country without rules.
+QString country_hint(const model::lijst210 &r, const QString &klasse)
+{
+    const QString key = QStringLiteral("country.%1").arg(r.land);
+    (void)hint::stuk("fire_class", "set_class_1");  // the hint tables are loaded
+    const QString text = hint_text(QStringLiteral("fire_class"), key, 0);
+    if (text.isNull())
+        return QString();
+    const auto item = [](const char *list, int index) { return engineering::cpr_antwoord(QLatin1String(list), index, 0); };
+    const QString route = services::ja_nee_naar_tekst(r.vluchtweg == 1, 0);
+    switch (r.land) {
+    case engineering::cpr_nl:
+        return text.arg(item("NL.RG_Gebruiksfunctie", r.Gebruiksfunctie), item("NL.RG_grenswaarden", r.Grenswaarden),
+                        engineering::cpr_vrijstelling_woord(r.Vrijgesteld), klasse);
+    case engineering::cpr_en: return text.arg(item("EN.RG_Klasse", r.Bouwklasse), klasse);
+    case engineering::cpr_be: return text.arg(item("BE.RG_Bouwklasse", r.Bouwklasse), klasse);
+    case engineering::cpr_de:
+        return text.arg(item("DE.RG_Bouwklasse", r.Bouwklasse), item("DE.RG_Sonderbauten", r.Sonderbauten),
+                        item("DE.RG_Weitere_Zuordnung", r.Weitere_Zuordnung), route, klasse);
+    case engineering::cpr_fr:
+        return text.arg(item("FR.RG_Bouwklasse", r.Bouwklasse), item("FR.RG_Sonderbauten", r.Sonderbauten),
+                        item("FR.RG_Weitere_Zuordnung", r.Weitere_Zuordnung), route, klasse);
+    case engineering::cpr_at:
+        return text.arg(item("AT.RG_bron", r.bron), item("AT.RG_Bouwklasse", r.Bouwklasse), item("AT.RG_Sonderbauten", r.Sonderbauten),
+                        item("AT.RG_Weitere_Zuordnung", r.Weitere_Zuordnung), route, klasse);
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void CbB_brand_en_rookklasseChange(Tvelmou1_form &form)
+{
+    model::lijst2 &k = rec().zlk_afgaand;
+    model::lijst210 &r = k.brandklassen;
+    QComboBox *box = form.ui().CbB_brand_en_rookklasse;
+    const bool top_entry = box->currentIndex() <= 0 && box->currentText() == box->itemText(0);
+    bool tip = true;
+    if (!top_entry) {
+        r.is_vast_ingesteld = 1;
+        r.ingestelde_klasse = box->currentText();
+        ask_print_question(r);
+    } else if (dialogs::do_opvragen_CPR_land(k)) {
+        if (r.land == engineering::cpr_es || r.land == engineering::cpr_us) {
+            services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("ES en US zijn nog niet geïmplementeerd."), QString(),
+                                         QStringLiteral("ES and US is not supported here yet."), QString(),
+                                         QStringLiteral("ES und US sind noch nicht implimentiert."), QString());
+            tip = false;
+        } else {
+            r.is_vast_ingesteld = 0;
+        }
+    }
+    if (tip)
+        brittle_sheath_tip(k);
+    form.zet_velmo_konstruktie_controls_u1();
+}
+
+void zet_brandklasse_u1(Tvelmou1_form &form)
+{
+    const model::lijst2 &k = rec().zlk_afgaand;
+    const model::lijst210 &r = k.brandklassen;
+    Ui::velmou1_form &ui = form.ui();
+    ui.L_brand_en_rookklasse2->setText(r.land == services::taal
+                                           ? QStringLiteral("CPR")
+                                           : services::omzetten_land_naar_omschrijving(r.land, services::taal, true));
+    QComboBox *box = ui.CbB_brand_en_rookklasse;
+    if (r.is_vast_ingesteld == 1) {
+        int item = box->findText(r.ingestelde_klasse);
+        box->setCurrentIndex(item >= 1 ? item : 0);
+        box->setEditText(r.ingestelde_klasse);
+        ui.L_brand_en_rookklasse3->clear();
+        hint::set_tip(form, "CbB_brand_en_rookklasse",
+                      hint::stuk("fire_class", "set_class_1") + r.ingestelde_klasse + hint::stuk("fire_class", "set_class_2") +
+                          hint::CR + hint::CR + hint::stuk("fire_class", "set_class_nb"));
+        return;
+    }
+    // Shown as the answers would be after the check; the refill leaves the record as it is.
+    model::lijst2 checked = k;
+    engineering::controleren_keuze_tegen_de_RadioGroups_alle_landen(checked);
+    QString klasse;
+    int colour = engineering::cpr_creme;
+    engineering::CPR_berekening_naar_form(klasse, colour, checked.brandklassen, services::taal);
+    box->setCurrentIndex(0);
+    ui.L_brand_en_rookklasse3->setText(klasse.size() > 3 ? klasse.left(4) : klasse);
+    platform::set_font_colour(ui.L_brand_en_rookklasse3, colour);
+    hint::set_tip(form, "CbB_brand_en_rookklasse", country_hint(checked.brandklassen, klasse));
+}
+
+void install_velmou1_fire_class(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    Tvelmou1_form *f = &form;
+    form.binder().bind({.control = ui.CbB_brand_en_rookklasse,
+                        .reading = model::Reading::item_index,
+                        .step = [f](model::Change &change) {
+                            change.marks_stale = false;
+                            CbB_brand_en_rookklasseChange(*f);
+                        },
+                        .step_when_done = true});
+    form.on_click(ui.L_brand_en_rookklasse2, [f] {
+        f->ui().CbB_brand_en_rookklasse->setFocus();
+        f->binder().user_changed(f->ui().CbB_brand_en_rookklasse);
+    });
+    form.on_click(ui.L_brand_en_rookklasse3, [] { dialogs::do_brandklassen_van_land(rec().zlk_afgaand); });
+    dialogs::zet_brandveilig_NL_afdrukken([](const model::lijst210 &answers) { print::afdrukken_brandveilig_NL(answers); });
+}
+
+} // namespace velmo::zuded
