@@ -13,6 +13,7 @@
 #include "print/load_section.h"
 #include "print/motor_section.h"
 #include "print/report_lines.h"
+#include "print/single_core_arrangements_section.h"
 #include "print/summary_section.h"
 #include "print/supply_schema.h"
 #include "print/supply_point_section.h"
@@ -92,7 +93,9 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     // Then the arc energy, switchboard wiring, life time and life cycle sections as they are built.
     if (tail)
         printen_aarding_gegevens_deel2(1, 0, empty, true, b, k, s);
-    // Then the standards and single-core configuration sections as they are built.
+    // Then the standards section as it is built.
+    if (tail)
+        printen_eenaderig_configuratie(1, 0, empty, false, k);
     if (!sheet)
         print_supply_schema(side, b, k, k2, s, dm.schakeling_voorbev);
     if (tail) {
