@@ -19,6 +19,7 @@
 #include "print/supply_point_section.h"
 #include "print/text_printer.h"
 #include "print/ups_stepup_section.h"
+#include "print/zuded_section.h"
 #include "services/note_pads.h"
 
 namespace velmo::print {
@@ -80,7 +81,11 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     printen_softstarter(1, 0, empty, s);
     if (side != ConverterSide::supply)
         printen_frequentieomvormer(1, 0, empty, b, k, s, int(side));
-    // The zuded, CPR and fire and Ex sections come here as they are built.
+    printen_velmo(1, 0, empty, b, k, k2, s,
+                  {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"), QStringLiteral("VARAD"),
+                   QStringLiteral("ZUDED"), QString()},
+                  0, 0, 0, QString(), QString(), false, true, true, QString(), 67698);
+    // The CPR and fire and Ex sections come here as they are built.
     if (!sheet)
         printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
                                       k.du_over_extravelmo_tijdens_kortsluiting);

@@ -1,0 +1,147 @@
+// The materials of conductor, insulation, screen and sheath, the sheath's design, colour and
+// surface, the conductor's resistivity, flexibility, tinning, extra insulation, the fire class
+// and the Milliken conductor.
+#include "engineering/fire_class.h"
+#include "engineering/resistance_corrections.h"
+#include "engineering/zuded_predicates.h"
+#include "engineering/zuded_texts.h"
+#include "model/program_state.h"
+#include "model/velmotype.h"
+#include "print/zuded_lines.h"
+#include "print/zuded_properties.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/words.h"
+
+namespace velmo::print {
+
+namespace {
+
+const LanguageTexts l_conductor{"Materiaal geleider",  "Material conductor", "Material der Leiter",
+                                "Matériau conducteur", "Material conductor", "Materiale conduttore"};
+const LanguageTexts l_insulation{"Materiaal isolatie", "Material insulation", "Material Isolation",
+                                 "Matériau isolant",   "Material aislante",   nullptr};
+const LanguageTexts l_screen_material{"Materiaal afscherming", "Material screen",       "Material Abschirmung",
+                             "Matériau de l'écran",   "Material de pantalla", nullptr};
+const LanguageTexts l_sheath{"Materiaal mantel", "Material sheath",        "Material Mantel",
+                             "Matériau gaine",   "Material de la cubierta", nullptr};
+const LanguageTexts l_insulation_coefficient{"Isolatie geleidbaarheidcoëfficient", "Isolation conductivity coefficient",
+                                             "Isolation Leitfähigkeitskoeffizient", "Coefficient thermique isolant",
+                                             "Coeficiente térmico del aislante",    nullptr};
+const LanguageTexts l_sheath_property{"Mantel eigenschap",    "Sheath property",         "Manteleigenschaft",
+                                      "Propriété de la gaine", "Propiedad de la cubierta", nullptr};
+const LanguageTexts l_sheath_colour{"Mantel kleur",        "Sheath color",          "Mantelfarbe",
+                                    "Couleur de la gaine", "Color de la cubierta", nullptr};
+const LanguageTexts l_ribbed{"Manteloppervlak is geribbeld",   "Sheath surface is ribbed", "Manteloberfläche ist gerippt",
+                             "Surface de la gaine nervurée",   "Superficie de cubierta nervada", nullptr};
+const LanguageTexts v_yes_ribbed{"ja", "yes", "ja", "oui", "sí", nullptr};
+const LanguageTexts l_resistivity{"Soortelijke weerstand ρ",        "Specific electrical resistance ρ",
+                                  "Spezifischer Widerstand ρ",      "Résistivité électrique ρ",
+                                  "Resistividad eléctrica ρ",       "Удельное сопротивление ρ"};
+const LanguageTexts l_flexible{"Flexibel", "Flexible", "Flexible", "Flexible", "Flexible", nullptr};
+const LanguageTexts l_tinned{"Vertind", "Tinplated", "Verzinnt", "Étamé", "Estañado", nullptr};
+const LanguageTexts l_extra_insulation{"Extra dikke aderisolatie (HS velmo)", "Extra thick core isolation (HV zuded)",
+                                       "Extra dicke Isolations Schicht (HS Velmo)",
+                                       "Isolation extra épaisse (varad HT)", "Aislamiento extra grueso (zuded AT)",
+                                       nullptr};
+const LanguageTexts l_fire_class{"Brand- en rookklasse (CPR, EN50575)",  "Fire and smoke class (CPR, EN50575)",
+                                 "Brand- und Rauchklasse (CPR, EN50575)", "Classe feu et fumée (CPR, EN50575)",
+                                 "Clase fuego y humo (CPR, EN50575)",     nullptr};
+const LanguageTexts t_cpr{"CPR:", "CPR:", "CPR:", "CPR:", "CPR:", nullptr};
+const LanguageTexts l_fire_class_derived{"  Brand- en rookklasse (CPR, EN50575)",  "  Fire and smoke class (CPR, EN50575)",
+                                         "  Brand- und Rauchklasse (CPR, EN50575)", "  Classe feu et fumée (CPR, EN50575)",
+                                         "  Clase fuego y humo (CPR, EN50575)",     nullptr};
+const LanguageTexts l_halogen_free{"  Velmo is halogeenvrij (geen CPR eis)", "  Zuded is halogen-free (not )",
+                                   "  Velmo ist halogenfrei (kein CPR)",      "  Varad sans halogène (pas CPR)",
+                                   "  Zuded libre de halógenos (no CPR)",     nullptr};
+const LanguageTexts l_milliken{"Milliken compensatie factor",    "Milliken compensation factor",
+                               "Milliken Ausgleichsfaktor",      "Facteur de compensation Milliken",
+                               "Factor de compensación Milliken", nullptr};
+const LanguageTexts l_no_milliken{"Milliken niet van toepassing", "Milliken not applicable", "Milliken nicht anwendbar",
+                                  "Milliken non applicable",      "Milliken no aplicable",   nullptr};
+
+// "-", a single blank and the empty text stand for no material.
+bool is_material(const QString &text)
+{
+    return !text.isEmpty() && text != QLatin1String("-") && text != QLatin1String(" ");
+}
+
+QString language_slot(const auto &texts, int first, int last)
+{
+    const int language = services::taal;
+    return language >= first && language <= last ? QString(texts[language]) : QString();
+}
+
+// The conductor's resistivity at 20 °C; for a calculated zuded with the corrections the
+// calculation applies (IEC 60228, flexible, tinned).
+QString resistivity_text(const ZudedSection &s, bool copper)
+{
+    const model::ProgramState &state = model::program_state();
+    double rho = copper ? state.elektrische_weerstand_coeff_Cu : state.elektrische_weerstand_coeff_Al;
+    if (s.results) {
+        const double section = zuded_size_mm2(s.route1.doorsnedenr);
+        rho = engineering::doe_weerstandcorrigerenvoor_IEC60228(s.route1, section, 0, rho);
+        rho = engineering::doe_weerstandcorrigerenvoor_flexible(s.route1, section, 0, rho);
+        rho = engineering::doe_weerstandcorrigerenvoor_vertind(s.route1, section, 0, rho);
+    }
+    return services::punt_naar_komma(QString::number(rho, 'f', 5));
+}
+
+void print_fire_class_lines(const ZudedSection &s)
+{
+    const model::lijst210 &classes = s.route1.brandklassen;
+    if (classes.is_vast_ingesteld != 0) {
+        zuded_value_line(l_fire_class, classes.ingestelde_klasse);
+        return;
+    }
+    zuded_text_line(t_cpr);
+    zuded_value_line(l_fire_class_derived, engineering::bereken_brand_en_rookklasse_algemeen(classes, services::taal));
+    zuded_value_line(l_halogen_free, services::ja_nee_naar_tekst(classes.halogeenvrij, 19));
+}
+
+} // namespace
+
+void print_zuded_material_lines(ZudedSection &s)
+{
+    const model::lijst2 &z = s.route1;
+    const model::velmotype &type = zuded_type(s);
+    if (is_material(type.kern_materiaal))
+        zuded_value_line(l_conductor, type.kern_materiaal);
+    const QString insulation = language_slot(type.isolatie_materiaal, 0, 5);
+    if (is_material(insulation))
+        zuded_value_line(l_insulation, insulation);
+    if (engineering::is_afgeschermd(z) && is_material(type.afscherming_materiaal))
+        zuded_value_line(l_screen_material, z.afgeschermd == 40 ? z.afgeschermdvastedoorsnedemateriaal
+                                                       : QString(type.afscherming_materiaal));
+    zuded_value_line(l_sheath, language_slot(type.mantelmateriaal, 0, 5));
+    zuded_value_line(l_insulation_coefficient,
+                     services::double_to_label(type.isolatie_wgc, false, false, ZudedSection::value_width, 0),
+                     QStringLiteral("   [K•m/W]"));
+    const model::lijst270 &sheath = z.manteleigenschappen;
+    if (sheath.manteluitvoering >= 1)
+        zuded_value_line(l_sheath_property, engineering::manteluitvoering_nr_to_text(sheath.manteluitvoering, true));
+    if (sheath.mantelkleur >= 1)
+        zuded_value_line(l_sheath_colour, engineering::mantelkleur_nr_to_text(sheath.mantelkleur, false));
+    if (sheath.mantelgeribbeldoppervlak == 1)
+        zuded_value_line(l_ribbed, zuded_text(v_yes_ribbed));
+    const bool copper = engineering::is_koper(z.velmotype_volgnr);
+    if (copper || engineering::is_aluminium(z))
+        zuded_value_line(l_resistivity, resistivity_text(s, copper), QStringLiteral("   [Ωmm²/m]"));
+    zuded_value_line(l_flexible, engineering::flexible_naar_tekst(z.flexibel, false));
+    if (copper && z.vertind == 1)
+        zuded_value_line(l_tinned, services::ja_nee_naar_tekst(true, 0));
+    if (z.isolatie_extra)
+        zuded_value_line(l_extra_insulation, zuded_text(v_yes_ribbed));
+    if (z.brandklassen.printen)
+        print_fire_class_lines(s);
+    if (z.millikencompensatie)
+        zuded_value_line(l_milliken,
+                         services::double_to_label(z.millikencompensatie_Ks, false, false, ZudedSection::value_width, 0));
+    else if (s.base.freq > 61 && s.base.acdc_is_ac) {
+        QString literal;
+        if (zuded_label(l_no_milliken, literal))
+            zuded_line(literal);
+    }
+}
+
+} // namespace velmo::print

@@ -1,0 +1,129 @@
+#include "print/zuded_section.h"
+
+#include "engineering/conductor_resistivity.h"
+#include "model/size_series.h"
+#include "print/report_lines.h"
+#include "print/zuded_properties.h"
+#include "print/zuded_section_state.h"
+#include "services/language.h"
+#include "services/string_helpers.h"
+#include "services/words.h"
+
+namespace velmo::print {
+
+namespace {
+
+const LanguageTexts t_busbar{"RAIL KOKER GEGEVENS", "BUSBAR DATA", "STROMSCHIENENDATEN", "JEU DE BARRES",
+                             "BARRA DE BUS", ""};
+const LanguageTexts t_properties{"EIGENSCHAPPEN", "PROPERTIES", "EIGENSCHAFTEN", "PROPRIÉTÉS", "PROPIEDADES",
+                                 "CARATTERISTICHE:"};
+const LanguageTexts t_route{"ROUTE", "ROUTE", "VERLEGUNG", "ROUTE", "RUTA", "МАРШРУТ"};
+const LanguageTexts l_rth{"Rth correctie hogere temperatuur", "Rth ccorrection higher temperature",
+                          "Rth Korrektur höherer  Temperatur", "Rth correction température plus haute",
+                          "Rth corrección temperatura más alta", "Rth correzione temperatura più alta"};
+
+QString language_text(const LanguageTexts &texts)
+{
+    QString text;
+    text_for_print_language(texts, text);
+    return text;
+}
+
+QString section_title_text(const ZudedSection &s)
+{
+    if (services::taal == 5)
+        return QString();
+    if (engineering::is_busbar(s.route1))
+        return language_text(t_busbar);
+    return title_of_print_language(s.titles);
+}
+
+// The yes/no of the thermal-resistance correction at higher temperature, in the route column.
+void print_rth_line(ZudedSection &s)
+{
+    if (!s.route1.correctieRth_bij_lagetemp)
+        return;
+    QString label;
+    if (!text_for_print_language(l_rth, label))
+        return;
+    ZudedSection layout = s;
+    set_route_layout(layout, s.route1.dubbele_legwijze);
+    zuded_line(route_line(layout, label, services::ja_nee_naar_tekst(s.route1.correctieRth_bij_lagetemp, 0)));
+}
+
+} // namespace
+
+void set_route_layout(ZudedSection &section, bool double_laying)
+{
+    section.line_prefix = double_laying ? QStringLiteral(" ") : QString();
+    section.separator = double_laying ? QStringLiteral(":  ") : QStringLiteral(" :  ");
+}
+
+QString route_line(const ZudedSection &section, const QString &label, const QString &value, const QString &unit)
+{
+    return section.line_prefix + services::stringRechtsAanvullen(label, ZudedSection::route_label_width) +
+           section.separator + services::StringLinksAanvullen(value, ZudedSection::value_width) + unit;
+}
+
+void zuded_line(const QString &text)
+{
+    section_line(zuded_section_column, text);
+}
+
+void printen_velmo(int module, int context, const QString &origin, const model::lijst1 &base,
+                   const model::lijst2 &route1, const model::lijst2 &route2, const model::lijst5 &circuit,
+                   const std::array<QString, 6> &titles, double leakage_current, double reserved_power,
+                   double power_loss, const QString &energy_loss_text, const QString &co2_text, bool cost,
+                   bool results, bool bold_length, const QString &reserved_text, int reference)
+{
+    ZudedSection s;
+    s.module = module;
+    s.context = context;
+    s.origin = origin;
+    s.base = base;
+    s.route1 = route1;
+    s.route2 = route2;
+    s.circuit = circuit;
+    s.titles = titles;
+    s.leakage_current = leakage_current;
+    s.reserved_power = reserved_power;
+    s.power_loss = power_loss;
+    s.energy_loss_text = energy_loss_text;
+    s.co2_text = co2_text;
+    s.cost = cost;
+    s.results = results;
+    s.bold_length = bold_length;
+    s.reserved_text = reserved_text;
+    s.reference = reference;
+
+    // A calculated zuded with an impossible cross-section prints nothing at all.
+    if (s.results && !model::check_doorsnedenr(module, context, QStringLiteral("Printing"), 0, 2452, 1316,
+                                               s.route1.doorsnedenr, true))
+        return;
+
+    section_title(zuded_section_column, section_title_text(s));
+    zuded_line(language_text(t_properties));
+
+    print_zuded_construction_lines(s);
+    if (s.results)
+        print_zuded_conductor_lines(s);
+    print_zuded_material_lines(s);
+    print_zuded_dimension_lines(s);
+    print_zuded_selection_lines(s);
+
+    zuded_line(QString());
+    zuded_line(language_text(t_route));
+    print_rth_line(s);
+
+    // The route blocks follow here: route 1, and route 2 of a zuded laid in two routes that is
+    // not superconducting.
+    const bool superconducting = s.route1.supergeleidend.is_supergeleidend;
+
+    if (superconducting || !s.results)
+        return;
+    if (!model::check_doorsnedenr(module, context, s.work, 0, 2487, 1316, s.route1.doorsnedenr, false))
+        return;
+    // The losses, load parameters and price follow here.
+}
+
+} // namespace velmo::print

@@ -1,0 +1,28 @@
+#pragma once
+// The zuded block of a calculation report: the properties of the zuded, the route or routes it is
+// laid along, its losses, its load parameters and a price indication.
+#include <QString>
+
+#include <array>
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}
+
+namespace velmo::print {
+
+// `titles`: the section title of languages 0 to 5 (a busbar has its own). `leakage_current`:
+// the current the losses block subtracts from the design current to show the capacitive leakage
+// current; `power_loss`, `energy_loss_text`, `co2_text`: the caller's loss figures (0 or empty
+// when it has none); `cost`: print the price indication; `results`: the zuded has been calculated
+// and its results are printed; `bold_length`: the length value in bold; `reference`: the number
+// the screen cross-section's messages carry. `reserved_power` and `reserved_text` are not read.
+void printen_velmo(int module, int context, const QString &origin, const model::lijst1 &base,
+                   const model::lijst2 &route1, const model::lijst2 &route2, const model::lijst5 &circuit,
+                   const std::array<QString, 6> &titles, double leakage_current, double reserved_power,
+                   double power_loss, const QString &energy_loss_text, const QString &co2_text, bool cost,
+                   bool results, bool bold_length, const QString &reserved_text, int reference);
+
+} // namespace velmo::print

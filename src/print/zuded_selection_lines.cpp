@@ -1,0 +1,139 @@
+// The contact resistance of the connections, the criterion that selected the cross-section, the
+// corrections of Iz for cross-bonding, an unscreened zuded and DC, the k factor and the thermal
+// and dynamic short-circuit strength, IEC 60228 and the installation standard.
+#include "engineering/installation_standards.h"
+#include "engineering/transformer_choice.h"
+#include "print/zuded_lines.h"
+#include "print/zuded_properties.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/string_helpers.h"
+#include "services/words.h"
+#include "sizing/screen_derating.h"
+
+namespace velmo::print {
+
+namespace {
+
+const LanguageTexts l_contact{"Contactweerstand aansluiting 1 kant",  "Contact resistance connection 1 side",
+                              "Kontaktwiderstandsanschluss 1 Seite",  "Résistance de contact 1 côté",
+                              "Resistencia de contacto 1 lado",       "Контактное сопротивление 1 сторона"};
+const LanguageTexts l_selected{"De doorsnede is geselecteerd op basis van", "The cross section was selected based on",
+                               "Der Querschnitt ist ausgewählt auf Grund",  "La section a été choisie selon",
+                               "La sección se eligió según",                nullptr};
+const LanguageTexts l_percentage{"Percentage voor de selectie is",  "Percentage for selection is",
+                                 "Prozentsatz für die Auswahl ist", "Pourcentage pour la sélection",
+                                 "Porcentaje para la selección",    nullptr};
+const LanguageTexts l_iz_cross_bonding{"Correctie Iz vanwege cross bonding", "Correction Iz due to cross bonding",
+                                    "Korrektur Iz weil cross bonding",    "Correction Iz due au cross bonding",
+                                    "Corrección Iz por cross bonding",    "Коррекция Iz из-за кросс-бондинга"};
+const LanguageTexts l_unscreened{"Correctie Iz t.g.v. niet afgeschermd", "Correction Iz due not shielded",
+                                 "Korrektur Iz weil nicht abgeschirmt",  "Correction Iz car non blindé",
+                                 "Corrección Iz por no apantallado",     "Коррекция Iz без экрана"};
+const LanguageTexts l_dc{"Correctie Iz DC i.p.v. AC",       "correction Iz DC instead of AC", "Korrektur Iz DC statt AC",
+                         "Correction Iz DC au lieu de AC",  "Corrección Iz DC en vez de AC",  "Коррекция Iz DC вместо AC"};
+const LanguageTexts l_k_factor{"K faktor van de velmo", "K factor of the zuded", "K-Faktor des Velmos",
+                               "Facteur K du varad",    "Factor K del zuded",    "Fattore K del cavo"};
+const LanguageTexts l_thermal_nl_article{"Kortsluitvastheid thermisch (art 434.5.2)", nullptr, nullptr,
+                                         nullptr, nullptr, nullptr};
+const LanguageTexts l_thermal{"Kortsluitvastheid thermisch",      "Short circuit strength thermal (434.5.2",
+                              "Kurzschlussfestigkeit thermisch (434.5.2)", "Tenue thermique au court-circuit",
+                              "Resistencia térmica al cortocircuito", "Tenuta termica al cortocircuito"};
+const LanguageTexts l_let_through{"Doorgelaten energie I²t bij 0,01 sec", "Throughput energy I²t at 0.01 sec",
+                                  "Durchlassenergie I²t bei 0,01 Sek",    "Énergie traversante I²t à 0,01 sec",
+                                  "Energía pasante I²t a 0,01 seg",       "Energia passante I²t a 0,01 sec"};
+const LanguageTexts l_dynamic{"Kortsluitvastheid dynamisch 1 sec",      "Short-circuit resistance dynamic 1 sec",
+                              "Kurzschlussfestigkeit dynamisch 1 Sek",  "Tenue dynamique au court-circuit 1 sec",
+                              "Resistencia dinámica cortocircuito 1 seg", "Tenuta dinamica al cortocircuito 1 sec"};
+const LanguageTexts l_iec60228{"Velmo voldoet aan de IEC 60228", "Zuded complies with IEC 60228",
+                               "Velmo entspricht IEC 60228",     "Varad conforme à la CEI 60228",
+                               "Zuded cumple con IEC 60228",     nullptr};
+const LanguageTexts l_lighting{"- de installatie betreft verlichting",  "- the connected installation is lighting",
+                               "- die Anlage ist Beleuchtung",          "- l'installation est l'éclairage",
+                               "- la instalación es iluminación",       nullptr};
+
+// The lead text before the standard's name, and whether the language's line closes with its own
+// colon part (the others are filled with blanks to the label width first).
+struct StandardLead {
+    const char *lead;
+    const char *colon;
+};
+const std::array<StandardLead, 6> standard_leads{{
+    {"Berekening is beperkt tot de ", " :  "},
+    {"Calculation is limited to the ", ":  "},
+    {"Berechnung ist beschränkt auf ", ":  "},
+    {"Le calcul est limité à la ", nullptr},
+    {"El cálculo se limita a la ", nullptr},
+    {"Il calcolo è limitato alla ", nullptr},
+}};
+
+int selection_percentage(const model::lijst202 &criterion)
+{
+    switch (criterion.i_keuze) {
+    case 1: return criterion.thermisch_niveau;
+    case 2: return criterion.kortsluitlengte_niveau;
+    case 3: return criterion.spanningsverlies_niveau;
+    default: return 0;
+    }
+}
+
+void print_standard_line(const QString &standard)
+{
+    const int language = services::taal;
+    if (language < 0 || language > 5)
+        return;
+    const StandardLead &lead = standard_leads[std::size_t(language)];
+    const QString name = services::stringRechtsAanvullen(standard, 11);
+    const QString label = lead.colon ? QString::fromUtf8(lead.lead) + name + QString::fromUtf8(lead.colon)
+                                     : zuded_label_literal(QString::fromUtf8(lead.lead) + name);
+    zuded_line(label + services::ja_nee_naar_tekst(true, 19));
+}
+
+} // namespace
+
+void print_zuded_selection_lines(ZudedSection &s)
+{
+    const model::lijst2 &z = s.route1;
+    if (s.results) {
+        const double r = engineering::bereken_kontaktweerstand(s.module, s.context, s.origin, z);
+        zuded_value_line(l_contact, QStringLiteral("~") + services::double_to_label(r * 1000, false, false, 0, 0),
+                         QStringLiteral("   [mΩ]"));
+        zuded_value_line(l_selected, z.kriteriumgrens.s_keuze);
+        zuded_value_line(l_percentage,
+                         services::int_to_label(selection_percentage(z.kriteriumgrens), ZudedSection::value_width, 0),
+                         QStringLiteral("   %"));
+    }
+    if (s.base.acdc_is_ac && z.afgeschermd >= 1 && s.results) {
+        const double f = sizing::bereken_faktor_voor_nietcrossbonding(zuded_size_mm2(z.doorsnedenr), s.base, z);
+        if (!(f == 1.0))
+            zuded_value_line(l_iz_cross_bonding, services::double_to_label(f, false, false, ZudedSection::value_width, 0));
+    }
+    if (s.base.acdc_is_ac && z.afgeschermd == 0)
+        zuded_value_line(l_unscreened,
+                         services::double_to_label(
+                             sizing::bereken_invloed_nietafgeschermd_ivm_nietopgenomenin_ampacitytabellen(s.base, z),
+                             false, false, ZudedSection::value_width, 0));
+    if (!s.base.acdc_is_ac)
+        zuded_value_line(l_dc, services::double_to_label(
+                                   sizing::bereken_invloed_nietafgeschermd_ivm_nietopgenomenin_ampacitytabellen(s.base, z),
+                                   false, false, ZudedSection::value_width, 0));
+    const bool german = services::taal == 2;
+    if (s.results && !z.K2S2.isEmpty()) {
+        zuded_value_line(l_k_factor, z.k_velmofaktor);
+        const bool article = services::taal == 0 && services::land == 0;
+        zuded_value_line(article ? l_thermal_nl_article : l_thermal, z.K2S2, QStringLiteral("   к²S²"));
+    }
+    if (s.results && !z.i2t001.isEmpty())
+        zuded_value_line(l_let_through, QStringLiteral("≈") + z.i2t001,
+                         german ? QStringLiteral("   kA²Sek") : QStringLiteral("   kA²sec"));
+    if (s.results && !z.kA1sec.isEmpty())
+        zuded_value_line(l_dynamic, z.kA1sec, german ? QStringLiteral("   kA/1Sek") : QStringLiteral("   kA/1sec"));
+    zuded_value_line(l_iec60228, services::ja_nee_naar_tekst(z.voldoet_aan_iec60228, 19));
+    const QString standard = engineering::eenvande_Enormen_s(z);
+    if (!standard.isEmpty())
+        print_standard_line(standard);
+    if (engineering::eenvande_Enormen_b(z))
+        zuded_value_line(l_lighting, services::ja_nee_naar_tekst(z.is_Enorm_is_verlichting, 19));
+}
+
+} // namespace velmo::print
