@@ -3,6 +3,7 @@
 #include "print/single_core_arrangements_section.h"
 #include "services/language.h"
 #include "section_fixture.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ class SingleCoreArrangements : public fixtures::SectionTest {
 protected:
     QStringList print(bool all = false)
     {
-        return printed([&] { printen_eenaderig_configuratie(1, 0, QString(), all, k); });
+        return fixtures::with_empty_lines(drawn([&] { printen_eenaderig_configuratie(1, 0, QString(), all, k); }));
     }
 };
 
@@ -62,8 +63,8 @@ TEST_F(SingleCoreArrangements, WhichBlocksAZudedGets)
             EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
             continue;
         }
-        ASSERT_GE(lines.size(), 3);
-        EXPECT_EQ(lines.mid(0, 3), (QStringList{QString(), heading, QString()}));
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.mid(0, 2), (QStringList{heading, QString()}));
         for (const QString &sub : all_three)
             EXPECT_EQ(lines.contains(sub), c.sub_headings.contains(sub)) << sub.toStdString();
     }
@@ -73,7 +74,7 @@ TEST_F(SingleCoreArrangements, ThreeInParallelPrintsItsDiagramsExactly)
 {
     k.een_aderig = true;
     k.parallel = 3;
-    EXPECT_EQ(print(), QStringList({QString(), heading, QString()}) + three_parallel);
+    EXPECT_EQ(print(), QStringList({heading, QString()}) + three_parallel);
 }
 
 TEST_F(SingleCoreArrangements, AllBlocksFollowEachOtherWithoutEmptyLine)
@@ -106,9 +107,9 @@ TEST_F(SingleCoreArrangements, LabelIsTwentyTwoWideInEveryLanguage)
     for (const auto &c : cases) {
         services::taal = c.language;
         const QStringList lines = print();
-        ASSERT_GE(lines.size(), 4);
-        EXPECT_EQ(lines[3], c.line);
-        EXPECT_EQ(lines[3].indexOf(first), 22);
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[2], c.line);
+        EXPECT_EQ(lines[2].indexOf(first), 22);
     }
 }
 

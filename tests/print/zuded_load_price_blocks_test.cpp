@@ -6,6 +6,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "section_fixture.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,9 @@ protected:
 
 const QString yes = QStringLiteral("yes");
 
+// A plain number as the report writes it.
+QString n(double value) { return services::double_to_label(value, false, false, 0, 0); }
+
 TEST_F(ZudedLoadAndPrice, NoCorrectionPrintsNoParameters)
 {
     EXPECT_TRUE(parameters().isEmpty());
@@ -76,7 +80,6 @@ TEST_F(ZudedLoadAndPrice, ParametersAboveGround)
     k.schip_intermittend_tp = 10;
     k.schip_intermittend_ts = 60;
     EXPECT_EQ(parameters(), (QStringList{
-                                QString(),
                                 QStringLiteral("PARAMETERS"),
                                 line("Longer life required (~50y)", yes),
                                 line("Calculated for short operating time", QStringLiteral("12"), QStringLiteral("   min")),
@@ -92,14 +95,14 @@ TEST_F(ZudedLoadAndPrice, CyclicLoadOfABuriedRoute)
     k.grond_intermittend_keuze = 1;
     QStringList lines = parameters();
     EXPECT_TRUE(lines.contains(line("Cyclic load ground zuded", yes)));
-    EXPECT_TRUE(lines.contains(line("Cyclic soil reduction factor", QStringLiteral("0.85"))));
+    EXPECT_TRUE(lines.contains(line("Cyclic soil reduction factor", n(0.85))));
 
     // A daily profile of 100 % all day: its factor and the 24 hourly values.
     k.grond_intermittend_keuze = 2;
     for (int hour = 0; hour <= 23; ++hour)
         k.grond_intermittend_array[hour] = 100;
     lines = parameters();
-    EXPECT_TRUE(lines.contains(line("Cyclic soil reduction factor", QStringLiteral("1"))));
+    EXPECT_TRUE(lines.contains(line("Cyclic soil reduction factor", n(1))));
     QStringList hours;
     for (int hour = 0; hour <= 23; ++hour)
         hours << QStringLiteral("100");
@@ -116,19 +119,18 @@ TEST_F(ZudedLoadAndPrice, PriceIndicationOfACopperZuded)
     ASSERT_GT(k.velmotype_volgnr, 0);
     const QString approx = QStringLiteral("≈") + QString::number(services::afronden(1234), 'f', 0);
     EXPECT_EQ(price(), (QStringList{
-                           QString(),
                            QStringLiteral("PRICE INDICATION"),
                            line("Zuded investment (indication)", approx, QStringLiteral("   €")),
-                           line("at copper price of", QStringLiteral("7"), QStringLiteral("   €/kg")),
-                           line("at a price for plastic of", QStringLiteral("3"), QStringLiteral("   €/kg")),
+                           line("at copper price of", n(7), QStringLiteral("   €/kg")),
+                           line("at a price for plastic of", n(3), QStringLiteral("   €/kg")),
                            line("at a discount percentage of", QStringLiteral("20"), QStringLiteral("   %")),
                            QStringLiteral("Mounting hours (indication)              : ≈") +
-                               QStringLiteral("6").rightJustified(19) + QStringLiteral("   h"),
-                           line("Hourly rate assembly", QStringLiteral("45"), QStringLiteral("   €/h")),
-                           line("Energy price", QStringLiteral("0.25"), QStringLiteral("   €/kWh")),
-                           line("Annual capitalization zuded price", QStringLiteral("4"), QStringLiteral("   %")),
-                           line("Annual capitalization hourly rate", QStringLiteral("5"), QStringLiteral("   %")),
-                           line("Annual capitalization energy price", QStringLiteral("6"), QStringLiteral("   %")),
+                               n(6).rightJustified(19) + QStringLiteral("   h"),
+                           line("Hourly rate assembly", n(45), QStringLiteral("   €/h")),
+                           line("Energy price", n(0.25), QStringLiteral("   €/kWh")),
+                           line("Annual capitalization zuded price", n(4), QStringLiteral("   %")),
+                           line("Annual capitalization hourly rate", n(5), QStringLiteral("   %")),
+                           line("Annual capitalization energy price", n(6), QStringLiteral("   %")),
                        }));
 }
 
@@ -138,7 +140,7 @@ TEST_F(ZudedLoadAndPrice, MaterialCurrencyAndWhenNoPriceIsShown)
     k.velmotype_volgnr = type_of("Al");
     ASSERT_GT(k.velmotype_volgnr, 0);
     const QString all = price().join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(line("at an aluminum price of", QStringLiteral("2.5"), QStringLiteral("   USD/kg"))));
+    EXPECT_TRUE(all.contains(line("at an aluminum price of", n(2.5), QStringLiteral("   USD/kg"))));
     EXPECT_FALSE(all.contains(QStringLiteral("at copper price of")));
 
     EXPECT_TRUE(price(false, true).isEmpty());  // the list and PV prints pass no cost flag
@@ -152,11 +154,11 @@ TEST_F(ZudedLoadAndPrice, LanguageFiveValuesStandFurtherLeft)
     services::taal = 5;
     k.velmotype_volgnr = type_of("Cu");
     const QStringList lines = price();
-    ASSERT_GE(lines.size(), 7);
-    EXPECT_EQ(lines[1], QStringLiteral("INDICAZIONE DEL PREZZO"));
-    EXPECT_EQ(lines[5], QString(25, QLatin1Char(' ')) + QStringLiteral(":  ") + QStringLiteral("20").rightJustified(19) +
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("INDICAZIONE DEL PREZZO"));
+    EXPECT_EQ(lines[4], QString(25, QLatin1Char(' ')) + QStringLiteral(":  ") + QStringLiteral("20").rightJustified(19) +
                             QStringLiteral("   %"));
-    EXPECT_TRUE(lines[6].startsWith(QString(9, QLatin1Char(' ')) + QStringLiteral(": ≈")));
+    EXPECT_TRUE(lines[5].startsWith(QString(9, QLatin1Char(' ')) + QStringLiteral(": ≈")));
     k.schip_intermittend = true;
     k.schip_intermittend_tp = 10;
     k.schip_intermittend_ts = 60;

@@ -6,6 +6,7 @@
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 #include "section_fixture.h"
+#include "text_print.h"
 
 #include <cmath>
 
@@ -64,13 +65,17 @@ protected:
 TEST_F(ZudedLosses, HeadingAndTheZudedsOwnDrop)
 {
     const QStringList lines = print();
-    ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[0], QString());
-    EXPECT_EQ(lines[1], QStringLiteral("LOSSES"));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("LOSSES"));
     // The label alone, then the drop in bold at the value column of that line.
-    EXPECT_EQ(lines[2], QStringLiteral("Voltagedrop zuded at design current").leftJustified(41) + QStringLiteral(":  "));
-    EXPECT_EQ(lines[3], services::double_to_label(1.6, true, false, 19, 0) + QStringLiteral("   %"));
-    EXPECT_EQ(lines[4], line("Voltagedrop zuded allowed", QStringLiteral("5"), QStringLiteral("   %")));
+    EXPECT_EQ(lines[1], QStringLiteral("Voltagedrop zuded at design current").leftJustified(41) + QStringLiteral(":  "));
+    EXPECT_EQ(lines[2], services::double_to_label(1.6, true, false, 19, 0) + QStringLiteral("   %"));
+    EXPECT_EQ(lines[3], line("Voltagedrop zuded allowed", services::double_to_label(5, false, false, 0, 0), QStringLiteral("   %")));
+    const QList<platform::DrawnText> texts = drawn([&] { print_zuded_losses(1, b, k, k2, s, figures); });
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts[2].y, texts[1].y);
+    EXPECT_TRUE(texts[2].font.bold);
+    EXPECT_FALSE(texts[1].font.bold);
 }
 
 TEST_F(ZudedLosses, DropsOfTheSupplyChainAsItIsBuilt)
@@ -190,15 +195,15 @@ TEST_F(ZudedLosses, DutchLabelsAndNoRussianSupplyChainLines)
     services::taal = 0;
     s.circuit = 10;
     const QStringList dutch = print();
-    EXPECT_EQ(dutch[1], QStringLiteral("VERLIEZEN"));
+    EXPECT_EQ(dutch[0], QStringLiteral("VERLIEZEN"));
     EXPECT_TRUE(has_label(dutch, "Spanningsverlies velmo tijdens aanloop"));
     EXPECT_TRUE(dutch.contains(line("  Bedrijfsuren per jaar", QStringLiteral("4000"), QStringLiteral("   uren"))));
     services::taal = 5;
     const QStringList russian = print();
-    EXPECT_EQ(russian[1], QStringLiteral("ПОТЕРЯТЬ"));
+    EXPECT_EQ(russian[0], QStringLiteral("ПОТЕРЯТЬ"));
     EXPECT_TRUE(has_label(russian, "Допустимое падение напряжения"));
     // The heading, the two drops (the first as label and value) and the capacitive reactance only.
-    EXPECT_EQ(russian.size(), 6) << russian.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(russian.size(), 5) << russian.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
