@@ -14,6 +14,7 @@
 #include "print/motor_section.h"
 #include "print/report_lines.h"
 #include "print/single_core_arrangements_section.h"
+#include "print/single_zuded_figures.h"
 #include "print/summary_section.h"
 #include "print/supply_schema.h"
 #include "print/supply_point_section.h"
@@ -45,7 +46,7 @@ void print_load_sections(const model::lijst1 &b, const model::lijst2 &k, const m
 
 } // namespace
 
-void print_report_single_zuded(ConverterSide side, bool sheet)
+void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
 {
     model::DataModel &dm = model::data_model();
     const model::lijst1 &b = dm.basis_geg_afgaand;
@@ -81,10 +82,11 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     printen_softstarter(1, 0, empty, s);
     if (side != ConverterSide::supply)
         printen_frequentieomvormer(1, 0, empty, b, k, s, int(side));
+    const ZudedLossFigures &losses = single_zuded_loss_figures();
     printen_velmo(1, 0, empty, b, k, k2, s,
                   {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"), QStringLiteral("VARAD"),
                    QStringLiteral("ZUDED"), QString()},
-                  0, 0, 0, QString(), QString(), false, true, true, QString(), 67698);
+                  0, 0, losses.power_loss, losses.energy_loss, losses.co2, costs, true, true, QString(), 67698);
     // The CPR and fire and Ex sections come here as they are built.
     if (!sheet)
         printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
@@ -113,13 +115,13 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     }
 }
 
-PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas)
+PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas, bool costs)
 {
     test_printer_font_in_registry();
     TextPrinter printer(canvas);
     if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
         return PrintJobResult::not_started;
-    print_report_single_zuded(ConverterSide::whole, false);
+    print_report_single_zuded(ConverterSide::whole, false, costs);
     return printer.sluit_de_printer() ? PrintJobResult::printed : PrintJobResult::not_completed;
 }
 
