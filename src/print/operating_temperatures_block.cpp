@@ -71,10 +71,11 @@ void printen_berekende_bedrijfstemperaturen(ZudedSection &section, const model::
                                                                 c.width) +
                                 QString(c.filler, QLatin1Char(' '));
 
-    const QString indent = route.dubbele_legwijze ? QStringLiteral(" ") : QString();
-    section.separator = route.dubbele_legwijze ? QStringLiteral(":  ") : QStringLiteral(" :  ");
+    // The route's own flag decides the indentation, also for route 2.
+    const ZudedSection::Layout layout = route_layout(route.dubbele_legwijze);
+    section.separator = layout.separator;
     const auto line = [&](const QString &label, const QString &value) {
-        zuded_line(indent + services::stringRechtsAanvullen(label, ZudedSection::route_label_width) + section.separator +
+        zuded_line(layout.prefix + services::stringRechtsAanvullen(label, ZudedSection::route_label_width) + section.separator +
                    value + unit);
     };
 

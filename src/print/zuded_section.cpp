@@ -41,25 +41,34 @@ QString section_title_text(const ZudedSection &s)
     return title_of_print_language(s.titles);
 }
 
-// The yes/no of the thermal-resistance correction at higher temperature, in the route column.
-void print_rth_line(ZudedSection &s)
+// The yes/no of the thermal-resistance correction at higher temperature, in the value column of
+// the route lines that follow it.
+void print_rth_line(const ZudedSection &s)
 {
     if (!s.route1.correctieRth_bij_lagetemp)
         return;
     QString label;
     if (!text_for_print_language(l_rth, label))
         return;
-    ZudedSection layout = s;
-    set_route_layout(layout, s.route1.dubbele_legwijze);
-    zuded_line(route_line(layout, label, services::ja_nee_naar_tekst(s.route1.correctieRth_bij_lagetemp, 0)));
+    ZudedSection::Layout layout = route_layout(s.route1.dubbele_legwijze);
+    zuded_line(layout.prefix + services::stringRechtsAanvullen(label, ZudedSection::route_label_width) +
+               layout.separator + services::StringLinksAanvullen(services::ja_nee_naar_tekst(true, 0),
+                                                                 ZudedSection::value_width));
 }
 
 } // namespace
 
+ZudedSection::Layout route_layout(bool double_laying)
+{
+    return double_laying ? ZudedSection::Layout{QStringLiteral(" "), QStringLiteral(":  ")}
+                         : ZudedSection::Layout{QString(), QStringLiteral(" :  ")};
+}
+
 void set_route_layout(ZudedSection &section, bool double_laying)
 {
-    section.line_prefix = double_laying ? QStringLiteral(" ") : QString();
-    section.separator = double_laying ? QStringLiteral(":  ") : QStringLiteral(" :  ");
+    const ZudedSection::Layout layout = route_layout(double_laying);
+    section.line_prefix = layout.prefix;
+    section.separator = layout.separator;
 }
 
 QString route_line(const ZudedSection &section, const QString &label, const QString &value, const QString &unit)

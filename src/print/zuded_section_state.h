@@ -44,7 +44,15 @@ struct ZudedSection {
     QString separator;    // between a route label and its value: " :  " or ":  "
     QString label;        // the label of the route's temperature line
     bool cross_section_error = false;
+
+    struct Layout {
+        QString prefix;
+        QString separator;
+    };
 };
+
+// The prefix and separator of a route line for a zuded laid in one route or in two.
+ZudedSection::Layout route_layout(bool double_laying);
 
 // The prefix and separator of a route line for a zuded laid in one route or in two; the value
 // stands in the 45th column either way.
