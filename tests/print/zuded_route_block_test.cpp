@@ -1,6 +1,7 @@
 // The route block of the zuded section: the lines of one route, and of the two routes of a
 // zuded laid in two, on a table of routes.
 #include "engineering/zuded_texts.h"
+#include "model/program_state.h"
 #include "print/zuded_route_block.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -341,11 +342,38 @@ TEST_F(ZudedRoute, ListParameterSetShowsTheAllowedDropAndNoLengthOfRouteOne)
     EXPECT_FALSE(route_lines(true, 1).contains(allowed));
 }
 
-TEST_F(ZudedRoute, DutchAndLanguageFive)
+TEST_F(ZudedRoute, EachLanguage)
 {
-    services::taal = 0;
-    EXPECT_EQ(route_lines().mid(0, 2), (QStringList{one("Legwijze", QStringLiteral("C) open goot")),
-                                                    one("Configuratie", QStringLiteral("2) tegen muur/vloer/goot"))}));
+    const struct {
+        int language;
+        const char *raceway, *laying, *configuration, *laid_against, *ambient, *length, *together;
+    } languages[] = {
+        {0, "Legwijze", "C) open goot", "Configuratie", "2) tegen muur/vloer/goot", "Omgevingstemperatuur", "Lengte",
+         "Aantal velmos naast elkaar opgegeven"},
+        {1, "Raceway", "C) open tray", "Configuration", "2) against wall/floor/tray", "Ambient temperature", "Length",
+         "Number of cables together entered"},
+        {2, "Verlegeart", "C) offene Rinne", "Anordnung", "2) gegen Mauer/Boden/Rinne", "Umgebungstemperatur", "Länge",
+         "Häufung, angegeben"},
+        // The laying method has no French or Spanish text in this form: its value stays blank.
+        {3, "Mode de pose", "", "Configuration", "2) contre mur/plancher/conduit", "Température ambiante", "Longeur",
+         "Nombre d câbles côte à côte (listés)"},
+        {4, "Método de colocación", "", "Configuración", "2) against wall/floor/tray", "Ambient temperature", "Longitud",
+         "Número d cables uno al lado del otro"},
+    };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language);
+        services::taal = l.language;
+        EXPECT_EQ(route_lines().mid(0, 5),
+                  (QStringList{one(l.raceway, QString::fromUtf8(l.laying)),
+                               one(l.configuration, QString::fromUtf8(l.laid_against)),
+                               one(l.ambient, QStringLiteral("30"), QStringLiteral("   °C")),
+                               one(l.length, QStringLiteral("50"), QStringLiteral("   [m]")),
+                               one(l.together, QStringLiteral("1"))}));
+    }
+}
+
+TEST_F(ZudedRoute, LanguageFive)
+{
     services::taal = 5;
     k.naast_elkaar = 2;
     k.naast_elkaar_ivmparallberekend = 2;
@@ -356,6 +384,31 @@ TEST_F(ZudedRoute, DutchAndLanguageFive)
     ASSERT_GT(together, 0);
     EXPECT_TRUE(five.value(together + 1).startsWith(QStringLiteral("Температурный проводника")))
         << five.join(QLatin1Char('\n')).toStdString();
+}
+
+// Language 5 follows the soil resistance with the cyclic load and its factor: the default factor,
+// or the one a daily profile gives (no program fault for the default choice).
+TEST_F(ZudedRoute, LanguageFiveCyclicLoadOfABuriedRoute)
+{
+    services::taal = 5;
+    model::program_state().grond_intermittend_default = 0.85;
+    k.legwijze = 6;
+    k.grondweerstand_d = 1;
+    k.grond_intermittend_keuze = 1;
+    const QString yes = services::ja_nee_naar_tekst(true, 0);
+    QStringList lines = route_lines();
+    qsizetype at = lines.indexOf(one("Тепловое сопротивление почвы (20 °C)", n(1), QStringLiteral("   [K•m/W]")));
+    ASSERT_GE(at, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.value(at + 1), one("Циклического нагружения", yes, QStringLiteral(" ")));
+    EXPECT_EQ(lines.value(at + 2), one("Циклический фактор почвы", n(0.85)));
+
+    k.grond_intermittend_keuze = 2;
+    for (int hour = 0; hour <= 23; ++hour)
+        k.grond_intermittend_array[hour] = 100;
+    lines = route_lines();
+    at = lines.indexOf(one("Тепловое сопротивление почвы (20 °C)", n(1), QStringLiteral("   [K•m/W]")));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.value(at + 2), one("Циклический фактор почвы", n(1)));
 }
 
 } // namespace
