@@ -1,6 +1,7 @@
 // The losses block of the zuded section: which drops of the supply chain it shows, the units of
 // the impedances, the charging current, and the operating figures of the single zuded.
 #include "engineering/charging_current.h"
+#include "engineering/zuded_predicates.h"
 #include "print/zuded_losses_block.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -188,6 +189,19 @@ TEST_F(ZudedLosses, ShortTextsAndTwoRoutes)
                                  services::double_to_label(services::CtoF(48), false, false, 0, 0);
     EXPECT_TRUE(lines.contains(line("  Voltage loss is calculated at", temperatures, QStringLiteral("   °F"))))
         << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The dielectric loss at the average load: the load is a percentage, so 2 W at 50 % is 1 W.
+TEST_F(ZudedLosses, DielectricLossAtTheAverageLoad)
+{
+    ASSERT_TRUE(engineering::velmoheeftisolatie(k));
+    k.zlk_diLoss = 2;
+    b.werkelijke_werktuig_belasting = 50;
+    const QString one_watt = QStringLiteral("≈") + services::double_to_label(1, true, false, 0, 0);
+    EXPECT_TRUE(print().contains(line("Dielectric loss in the insulation", one_watt, QStringLiteral("   [W]"))))
+        << print().join(QLatin1Char('\n')).toStdString();
+    k.zlk_diLoss = 0;
+    EXPECT_FALSE(has_label(print(), "Dielectric loss"));
 }
 
 TEST_F(ZudedLosses, DutchLabelsAndNoRussianSupplyChainLines)
