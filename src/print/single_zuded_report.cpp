@@ -15,6 +15,8 @@
 #include "print/load_section.h"
 #include "print/motor_section.h"
 #include "print/report_lines.h"
+#include "print/single_core_arrangements_section.h"
+#include "print/single_zuded_figures.h"
 #include "print/summary_section.h"
 #include "print/supply_schema.h"
 #include "print/supply_point_section.h"
@@ -46,7 +48,7 @@ void print_load_sections(const model::lijst1 &b, const model::lijst2 &k, const m
 
 } // namespace
 
-void print_report_single_zuded(ConverterSide side, bool sheet)
+void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
 {
     model::DataModel &dm = model::data_model();
     const model::lijst1 &b = dm.basis_geg_afgaand;
@@ -82,10 +84,11 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     printen_softstarter(1, 0, empty, s);
     if (side != ConverterSide::supply)
         printen_frequentieomvormer(1, 0, empty, b, k, s, int(side));
+    const ZudedLossFigures &losses = single_zuded_loss_figures();
     printen_velmo(1, 0, empty, b, k, k2, s,
                   {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"), QStringLiteral("VARAD"),
                    QStringLiteral("ZUDED"), QString()},
-                  0, 0, 0, QString(), QString(), false, true, true, QString(), 67698);
+                  0, 0, losses.power_loss, losses.energy_loss, losses.co2, costs, true, true, QString(), 67698);
     printen_CPR(1, 0, QStringLiteral(" "), k, {});
     printen_functiebehoud_en_ex(1, 0, empty, k, s);
     if (!sheet)
@@ -100,7 +103,9 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     // Then the arc energy, switchboard wiring, life time and life cycle sections as they are built.
     if (tail)
         printen_aarding_gegevens_deel2(1, 0, empty, true, b, k, s);
-    // Then the standards and single-core configuration sections as they are built.
+    // Then the standards section as it is built.
+    if (tail)
+        printen_eenaderig_configuratie(1, 0, empty, false, k);
     if (!sheet)
         print_supply_schema(side, b, k, k2, s, dm.schakeling_voorbev);
     if (tail) {
@@ -113,13 +118,13 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     }
 }
 
-PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas)
+PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas, bool costs)
 {
     test_printer_font_in_registry();
     TextPrinter printer(canvas);
     if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
         return PrintJobResult::not_started;
-    print_report_single_zuded(ConverterSide::whole, false);
+    print_report_single_zuded(ConverterSide::whole, false, costs);
     return printer.sluit_de_printer() ? PrintJobResult::printed : PrintJobResult::not_completed;
 }
 

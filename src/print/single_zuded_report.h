@@ -16,7 +16,8 @@ enum class ConverterSide { whole = 0, supply = 1, motor = 2 };
 
 // Prints the report onto the open print job in the print language `taal`. `sheet` is the
 // one-sheet-per-zuded print of the zuded list, which leaves out the supply path and the schema.
-void print_report_single_zuded(ConverterSide side, bool sheet);
+// `costs`: the user asked for the price indication.
+void print_report_single_zuded(ConverterSide side, bool sheet, bool costs = false);
 
 enum class PrintJobResult {
     printed,
@@ -26,6 +27,6 @@ enum class PrintJobResult {
 
 // A whole print job of the single zuded's report on `canvas` (portrait, 10 points, line spacing
 // 1.1, the report font of the settings).
-PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas);
+PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas, bool costs = false);
 
 } // namespace velmo::print

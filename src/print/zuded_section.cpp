@@ -3,7 +3,10 @@
 #include "engineering/conductor_resistivity.h"
 #include "model/size_series.h"
 #include "print/report_lines.h"
+#include "print/zuded_load_price_blocks.h"
+#include "print/zuded_losses_block.h"
 #include "print/zuded_properties.h"
+#include "print/zuded_route_block.h"
 #include "print/zuded_section_state.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
@@ -127,12 +130,18 @@ void printen_velmo(int module, int context, const QString &origin, const model::
     // The route blocks follow here: route 1, and route 2 of a zuded laid in two routes that is
     // not superconducting.
     const bool superconducting = s.route1.supergeleidend.is_supergeleidend;
+    doe_route(s, 1, s.route1, s.route1.dubbele_legwijze);
+    if (s.route1.dubbele_legwijze && !superconducting)
+        doe_route(s, 2, s.route2, s.route1.dubbele_legwijze);
 
     if (superconducting || !s.results)
         return;
     if (!model::check_doorsnedenr(module, context, s.work, 0, 2487, 1316, s.route1.doorsnedenr, false))
         return;
     // The losses, load parameters and price follow here.
+    print_zuded_losses(s.module, s.base, s.route1, s.route2, s.circuit, {s.power_loss, s.energy_loss_text, s.co2_text});
+    print_zuded_load_parameters(s.route1, s.route2);
+    print_zuded_price_indication(s.route1, s.cost, s.results);
 }
 
 } // namespace velmo::print

@@ -10,6 +10,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/user_interaction.h"
+#include "print/single_zuded_figures.h"
 #include "services/boodschap.h"
 #include "services/delay.h"
 #include "services/language.h"
@@ -68,6 +69,7 @@ struct Rit {
 void nom_stroom_orgs_bewaren(AfgaandRun &run, const model::lijst1 &b)
 {
     stroom_incl_capacitieve_lekstroom_u1 = b.nom_stroom;
+    print::single_zuded_loss_figures() = {};  // until this run shows its own
     run.bewaarde_nom_stroom = b.nom_stroom;
     run.bewaarde_kw = b.kW;
     run.orgs_bewaard = true;

@@ -1,5 +1,6 @@
 #include "zuded/impedance_display.h"
 
+#include "engineering/charging_current.h"
 #include "model/data_model.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -23,17 +24,6 @@ void u12_tekst(AfgaandDisplay &display, const char *name, const QString &text)
 
 } // namespace
 
-double capacitieve_lekstroom(const model::lijst1 &base, const model::lijst2 &zuded)
-{
-    if (!base.acdc_is_ac || zuded.zlk_XC <= 1e-30)
-        return 0;
-    // The charging current of each phase wire is driven by the phase voltage: the line voltage
-    // over √3 in a three-phase circuit, the circuit voltage itself in a single-phase one.
-    const double u0 = base.fasen_is_3 ? base.Unet / std::sqrt(3.0) : double(base.Unet);
-    const double xc = zuded.harmonischen > 0 ? zuded.zlk_XC * (1 + 3.0 * zuded.harmonischen / 100) : zuded.zlk_XC;
-    return u0 / xc;
-}
-
 ImpedantieWaarden bereken_impedanties(double Ib, const model::lijst1 &base, const model::lijst2 &zuded)
 {
     ImpedantieWaarden w;
@@ -50,7 +40,7 @@ ImpedantieWaarden bereken_impedanties(double Ib, const model::lijst1 &base, cons
     w.Xc = zuded.zlk_XC;
     w.C = w.Xc > 1e-30 && f > 0 && p > 0 ? 1 / (twee_pi * f * w.Xc * p) : 1e38;
     w.rc_tijd = w.R * w.C;
-    w.lekstroom = capacitieve_lekstroom(base, zuded);
+    w.lekstroom = engineering::capacitieve_lekstroom(base, zuded);
     if (w.lekstroom > 0)
         w.stroom = std::sqrt(w.lekstroom * w.lekstroom + Ib * Ib);
     return w;

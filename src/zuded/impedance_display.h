@@ -29,10 +29,6 @@ struct ImpedantieWaarden {
 // The impedance page's numbers for the design current `Ib` and the zuded.
 ImpedantieWaarden bereken_impedanties(double Ib, const model::lijst1 &base, const model::lijst2 &zuded);
 
-// The capacitive charging current per phase of the zuded (A): the phase voltage over the
-// capacitive reactance, with the harmonics allowance; 0 for DC or without a reactance.
-double capacitieve_lekstroom(const model::lijst1 &base, const model::lijst2 &zuded);
-
 // Fills the impedance page and returns the design current `Ib` combined with the zuded's
 // capacitive charging current (`Ib` itself when the page is not filled).
 double toon_impedanties(double Ib, const model::lijst1 &base, const model::lijst2 &zuded, AfgaandDisplay &display);

@@ -10,6 +10,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "print/single_zuded_figures.h"
 #include "services/boodschap.h"
 #include "sizing/impedance.h"
 #include "zuded/energy_hint.h"
@@ -153,6 +154,8 @@ void toon_verliezen(AfgaandRun &run, model::lijst1 &b, const model::lijst2 &k, V
 
     toon_detail(display, QStringLiteral("E_W_loss"), getal(v.W, f0101));
     toon_detail(display, QStringLiteral("E_kwh_loss"), getal(v.kwh_per_jaar, f0101));
+    // The report prints the loss, its energy and its CO2 as shown here.
+    print::single_zuded_loss_figures() = {v.W, getal(v.kwh_per_jaar, f0101), getal(v.co2_ton_per_jaar, f0001)};
     toon_detail(display, QStringLiteral("E_f_loss"), getal(v.kosten_per_jaar, f0101));
     toon_detail(display, QStringLiteral("E_f_loss_years"), getal(v.kosten_over_jaren, f0101));
     toon_detail(display, QStringLiteral("E_CO2footprint"), getal(v.co2_ton_per_jaar, f0001));

@@ -77,6 +77,7 @@ protected:
         k.velmotype_volgnr = xlpe_type("Cu");
         ASSERT_GT(k.velmotype_volgnr, 8);
         k.doorsnedenr = size_number(16);
+        k2.doorsnedenr = k.doorsnedenr;  // a calculated second route has the zuded's size
         k.doorsnedemin_gekozen = size_number(1.5);
         k.doorsnedemax_gekozen = size_number(300);
         k.parallel = 1;
@@ -118,14 +119,24 @@ protected:
 
     const model::velmotype &type() const { return model::velmotypen()[k.velmotype_volgnr]; }
 
+    // The properties part up to the route heading and its Rth line; the route blocks, losses
+    // and price that follow have tests of their own.
     QStringList section(bool results = true)
     {
-        return printed([&] {
+        QStringList lines = printed([&] {
             printen_velmo(1, 0, QString(), b, k, k2, s,
                           {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"),
                            QStringLiteral("VARAD"), QStringLiteral("ZUDED"), QString()},
                           0, 0, 0, QString(), QString(), false, results, true, QString(), 67698);
         });
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (QStringList{QStringLiteral("ROUTE"), QStringLiteral("VERLEGUNG"), QStringLiteral("RUTA"),
+                            QStringLiteral("МАРШРУТ")}
+                    .contains(lines[i])) {
+                const bool rth = i + 1 < lines.size() && lines[i + 1].trimmed().startsWith(QStringLiteral("Rth"));
+                return lines.mid(0, i + (rth ? 2 : 1));
+            }
+        return lines;
     }
     // The text drawn right after `first` (a value printed on the label's line).
     static QString after(const QStringList &lines, const QString &first)

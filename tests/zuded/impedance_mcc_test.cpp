@@ -3,6 +3,7 @@
 // force between busbars after IEC 60865-1, and a missing list of MCC systems.
 #include "feeder_fixture.h"
 
+#include "engineering/charging_current.h"
 #include "model/data_folders.h"
 #include "zuded/impedance_display.h"
 
@@ -109,7 +110,7 @@ TEST(ChargingCurrent, PublishedCapacitanceAndHarmonicsAndDc)
         AfgaandDisplay shown;
         const double ib = 100;
         const double stroom = toon_impedanties(ib, k.base, k.zuded, shown);
-        EXPECT_NEAR(capacitieve_lekstroom(k.base, k.zuded), c.charging, 0.005 * c.charging + 1e-12);
+        EXPECT_NEAR(engineering::capacitieve_lekstroom(k.base, k.zuded), c.charging, 0.005 * c.charging + 1e-12);
         EXPECT_NEAR(stroom, std::hypot(ib, c.charging), 1e-3);
         if (!c.ac)
             EXPECT_EQ(stroom, ib) << "a DC zuded carries no charging current";

@@ -107,10 +107,11 @@ QString afdrukken_velmo_afgaand(QWidget *parent)
         request.rapport_soort = 1;
         if (!Velmoprinterinfo_al_form().open(request))
             return QString();
+        const bool costs = Velmoprinterinfo_al_form().include_costs();
         file_name = free_pdf_path(report_pdf_path(1, services::taal));
         const platform::BusyCursor busy;
         platform::PdfCanvas canvas(file_name);
-        const PrintJobResult result = print_single_zuded_job(canvas);
+        const PrintJobResult result = print_single_zuded_job(canvas, costs);
         if (result == PrintJobResult::not_started)
             return QString();
         if (result == PrintJobResult::not_completed)
