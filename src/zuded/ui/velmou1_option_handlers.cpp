@@ -148,15 +148,21 @@ void bind_option_fields(Tvelmou1_form &form)
 
     binder.bind({.control = ui.CB_aantalbanen_ernaastonder,
                  .step = [f](model::Change &) {
-                     dialogs::doe_aantalbanen_ernaastonder(1, rec().zlk_afgaand);
+                     model::lijst2 &k = rec().zlk_afgaand;
+                     dialogs::doe_aantalbanen_ernaastonder(1, k);
                      f->ui().B_calculate->setFocus();
                      f->zet_velmo_ligging_controls_u1();
+                     // The tick follows the trays, also after a cancelled dialog (the refill
+                     // leaves the box being clicked alone).
+                     f->ui().CB_aantalbanen_ernaastonder->setChecked(k.aantalbanen_eronder > 0 || k.aantalbanen_ernaast > 0);
                  }});
     binder.bind({.control = ui.CB_eris_windzonstof,
                  .step = [f](model::Change &) {
-                     dialogs::doe_edit_stofwind_al(1, rec().zlk_afgaand);
+                     model::lijst2 &k = rec().zlk_afgaand;
+                     dialogs::doe_edit_stofwind_al(1, k);
                      f->ui().B_calculate->setFocus();
                      f->zet_velmo_ligging_controls_u1();
+                     f->ui().CB_eris_windzonstof->setChecked(k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
                  }});
     binder.bind({.control = ui.CB_dubbele_legwijze, .step = [f](model::Change &) { double_laying(*f); }});
     binder.bind({.control = ui.CB_correctieRth_bij_lagetemp,
