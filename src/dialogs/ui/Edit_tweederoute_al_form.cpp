@@ -78,7 +78,8 @@ model::lijst2 &route2() { return state.zlk_r2; }
 bool level1() { return model::program_state().advanced_version_advancedmode >= 1; }
 bool level2() { return model::program_state().advanced_version_advancedmode >= 2; }
 
-QString metres(double value) { return services::double_to_label(value, false, true, 0, 0); }
+// A length as typed: a route of 99 m is not shown as 100 m.
+QString metres(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 // The controls the dialog shares with the single-zuded window: its lists, captions and hints
 // are that window's, so the wording has one home.
@@ -205,7 +206,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
     b.bind({.control = ui.CbB_velmo_lengte,
             .field = field("lengte"),
             .unit = Unit::length,
-            .format = [](double shown) { return services::double_to_label(shown, false, true, 0, 1); },
+            .format = [](double shown) { return services::double_to_label(shown, false, false, 0, 0); },
             .step = [this](model::Change &change) {
                 const model::lijst2 &k = route2();
                 if (change.valid && k.dubbele_legwijze) {
