@@ -178,7 +178,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
             }});
     b.bind({.control = ui.CbB_grondweerstand,
             .field = field("grondweerstand_d"),
-            .format = [](double v) { return services::double_to_label(v, false, true, 0, 1); }});
+            .format = [](double v) { return services::double_to_label(v, false, false, 0, 0); }});
     b.bind({.control = ui.CbB_grondvelmodiepte,
             .field = field("grondvelmodiepte"),
             .unit = Unit::length,
@@ -435,7 +435,9 @@ void TEdit_tweederoute_al_form::doe_kopje_tweede_route()
 {
     const QString description = require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->text();
     auto *heading = require<QLabel>(QStringLiteral("L_koptekst"));
-    if (!heading->property("plainCaption").isValid())
+    // The screen texts' caption is the plain heading: a text other than the one shown last
+    // came from a language run.
+    if (heading->text() != heading->property("shownHeading").toString())
         heading->setProperty("plainCaption", heading->text());
     static const char *const second[] = {"Tweede route:  (", "Second route:  (", "Zweite Route:  ("};
     const int language = services::taal;
@@ -443,6 +445,7 @@ void TEdit_tweederoute_al_form::doe_kopje_tweede_route()
         heading->setText(QString::fromUtf8(second[language]) + description + QStringLiteral(")"));
     else
         heading->setText(heading->property("plainCaption").toString());
+    heading->setProperty("shownHeading", heading->text());
     require<QLabel>(QStringLiteral("L_lengte1"))->setText(QStringLiteral("(") + metres(state.zlk_r1.lengte) + QStringLiteral(" m)"));
     require<QLabel>(QStringLiteral("L_lengte2"))->setText(QStringLiteral("(") + metres(state.zlk_r2.lengte) + QStringLiteral(" m)"));
 }
