@@ -66,6 +66,7 @@
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
+#include "dialogs/ui/Edit_grondcyclus_al_form.h"
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
@@ -465,6 +466,18 @@ void render_all(Renderer &r)
         velmo::dialogs::doe_edit_stofwind_al(1, zuded);
     });
 
+    r.run("daily load cycle", [&] {
+        // A buried zuded with the PV profile given hour by hour.
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        zuded.legwijze = 6;
+        zuded.grond_intermittend_keuze = 2;
+        const int pv[24] = {0, 0, 0, 0, 0, 10, 25, 60, 90, 100, 100, 100, 100, 100, 100, 100, 90, 40, 20, 15, 5, 0, 0, 0};
+        for (int hour = 0; hour < 24; ++hour)
+            zuded.grond_intermittend_array[hour] = pv[hour];
+        r.answer(driver, "B_close");
+        velmo::dialogs::do_edit_grondcyclus(zuded, true);
+    });
+
     r.run("second route", [&] {
         // 30 m of the route in the ground, opened from the zuded window.
         velmo::zuded::velmou1_form();
@@ -807,6 +820,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_aantalbanen_ernaastonder_al_form();
     velmo::dialogs::release_Edit_stofwind_al_form();
     velmo::dialogs::release_Edit_tweederoute_al_form();
+    velmo::dialogs::release_Edit_grondcyclus_al_form();
     velmo::dialogs::release_Edit_velmogegevens_al_form();
     velmo::zuded::release_velmou1_form();
     velmo::platform::install_interaction(nullptr);
