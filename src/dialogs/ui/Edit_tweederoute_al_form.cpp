@@ -23,6 +23,8 @@
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "services/startup_state.h"
+#include "services/ui/vqmmemo_form.h"
 #include "services/unit_conversion.h"
 #include "services/words.h"
 #include "sizing/max_operating_temperature_rule.h"
@@ -39,6 +41,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 
 #include <cmath>
@@ -79,6 +82,16 @@ bool level1() { return model::program_state().advanced_version_advancedmode >= 1
 bool level2() { return model::program_state().advanced_version_advancedmode >= 2; }
 
 // A length as typed: a route of 99 m is not shown as 100 m.
+// A laying picture of the picture folder; a missing file leaves the picture empty.
+void show_picture(QLabel *label, const char *file)
+{
+    const QPixmap picture(services::dir_pictures + QLatin1Char('/') + QString::fromLatin1(file));
+    if (picture.isNull())
+        label->clear();
+    else
+        label->setPixmap(picture);
+}
+
 QString metres(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 // The controls the dialog shares with the single-zuded window: its lists, captions and hints
@@ -256,6 +269,11 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
         }
     });
     on_click(ui.IMG_undo, [this] { undo(); });
+    on_click(ui.IMG_notitie, [] {
+        int shown = model::getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel);
+        services::do_open_notitieblok_alsnotitieblok1(false, shown);
+        model::zet_getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel, shown);
+    });
     connect(ui.E_omschrijvingroute2, &QLineEdit::textChanged, this, [this] { doe_kopje_tweede_route(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -342,12 +360,18 @@ void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
     vis("IMG_platvlakgelegd", flat);
     if (!flat)
         k.platvlakgelegd = false;
+    else
+        show_picture(require<QLabel>(QStringLiteral("IMG_platvlakgelegd")),
+                     k.platvlakgelegd ? "IMG_platvlakgelegd_platvlak.png" : "IMG_platvlakgelegd_driehoek.png");
 
     const bool bundles = m1 && k.een_aderig && k.parallel >= 2 && k.onderlinge_afstand == 0;
     vis("CB_eenaderig_bundelsopafstand", bundles);
     vis("IMG_eenaderig_bundelsopafstand", bundles);
     if (!bundles)
         k.eenaderig_bundelsopafstand = 0;
+    else
+        show_picture(require<QLabel>(QStringLiteral("IMG_eenaderig_bundelsopafstand")),
+                     k.eenaderig_bundelsopafstand >= 1 ? "IMG_eenaderig_bundelsopafstand.png" : "IMG_eenaderig_bundelstegenelkaar.png");
 
     vis("CB_aantalbanen_ernaastonder", m2);
     if (!m2)
@@ -506,6 +530,7 @@ void doe_edit_tweederoute_al(int module, const model::lijst1 &base, model::lijst
     TEdit_tweederoute_al_form &form = Edit_tweederoute_al_form();
     form.copy_window_texts();
     form.require<QWidget>(QStringLiteral("IMG_undo"))->setVisible(module == 1);
+    form.require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(model::data_model().undo_u1_aantal >= 2);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
         platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_ligging")), colour);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 23); colour != 999)

@@ -153,6 +153,81 @@ TEST_F(SecondRoute, CancelLeavesBothRoutes)
     EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, route1.dubbele_legwijze_omschr);
 }
 
+// Into the ground and out again: the ground group shows, what only suits laying in the open is
+// hidden and cleared, and back out the ground-only choices are cleared while resistivity and
+// depth keep their values; a spacing of the ground list falls back to "1D".
+TEST_F(SecondRoute, IntoTheGroundAndBack)
+{
+    model::DataModel &m = model::data_model();
+    m.zlk_afgaand.dubbele_legwijze = true;
+    model::lijst2 route1 = m.zlk_afgaand, route2 = m.zlk_afgaand;
+    route2.EX_ja = true;
+    route2.vertikaalgelegd = true;
+    route2.eris_zon = 1;
+    route2.manteleigenschappen.mantelkleur = 2;
+    user->answer_message(platform::ResultSecond, QStringLiteral("Should the zuded became shielded"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("ground depth, ground thermal resistance and ground temperature"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have opted for zuded in the ground"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("the soil may dry out"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have changed zuded in the ground to above ground"));
+    platform::ModalDriver driver;
+    driver.expect([](Form &form) {
+        const auto shown = [&form](const char *name) { return form.require<QWidget>(QString::fromLatin1(name))->isVisibleTo(&form); };
+        EXPECT_TRUE(shown("CB_EX"));
+        EXPECT_FALSE(shown("CbB_grondvelmodiepte"));
+        pick(form, "CbB_velmo_legwijze", 5);
+        for (const char *name : {"CbB_grondweerstand", "CbB_grondvelmodiepte", "CB_grondvelmo_is_in_buis", "CB_corrigerenvoorhogebedrijfstemp",
+                                 "CB_meerderebuizenindegrond", "P_ground1"})
+            EXPECT_TRUE(shown(name)) << name;
+        for (const char *name : {"CbB_velmo_configuratie", "CB_vertikaalgelegd", "CB_EX", "CB_eris_windzonstof", "CbB_mantelkleur"})
+            EXPECT_FALSE(shown(name)) << name;
+        form.require<QCheckBox>(QStringLiteral("CB_grondvelmo_is_in_buis"))->click();
+        form.require<QCheckBox>(QStringLiteral("CB_meerderebuizenindegrond"))->click();
+        pick(form, "CbB_onderlinge_afstand", 4);
+        type(form, "CbB_grondweerstand", QStringLiteral("1,5"));
+        pick(form, "CbB_velmo_legwijze", 4);
+        EXPECT_FALSE(shown("CbB_grondweerstand"));
+        EXPECT_TRUE(shown("CbB_velmo_configuratie"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    dialogs::doe_edit_tweederoute_al(1, m.basis_geg_afgaand, route1, route2, m.schakeling_afgaand);
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_EQ(route2.legwijze, 5);
+    EXPECT_FALSE(route2.EX_ja);
+    EXPECT_FALSE(route2.vertikaalgelegd);
+    EXPECT_EQ(route2.eris_zon, 0);
+    EXPECT_EQ(route2.manteleigenschappen.mantelkleur, 0);
+    EXPECT_FALSE(route2.grondvelmo_is_in_buis);
+    EXPECT_FALSE(route2.meerderebuizenindegrond);
+    EXPECT_DOUBLE_EQ(route2.grondweerstand_d, 1.5) << "the resistivity keeps its value";
+    EXPECT_EQ(route2.onderlinge_afstand, 1) << "50 cm in the ground is 1D above it";
+}
+
+// At the simplest display level every option of the higher levels is hidden and cleared on the
+// first fill, so OK stores route 2 without them; a short description leaves the plain heading.
+TEST_F(SecondRoute, SimplestLevelClearsTheHiddenOptions)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst2 route1 = m.zlk_afgaand, route2 = m.zlk_afgaand;
+    route2.aantalbanen_eronder = 2;
+    route2.eenaderig_bundelsopafstand = 1;
+    route2.eris_altijdwind = 1;
+    route2.dubbele_legwijze_omschr = QStringLiteral("ab");
+    model::program_state().advanced_version_advancedmode = 0;
+    platform::ModalDriver driver;
+    driver.expect([](Form &form) {
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_koptekst"))->text(), QStringLiteral("Second route"));
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CB_aantalbanen_ernaastonder"))->isVisibleTo(&form));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    dialogs::doe_edit_tweederoute_al(1, m.basis_geg_afgaand, route1, route2, m.schakeling_afgaand);
+    EXPECT_EQ(route2.aantalbanen_eronder, 0);
+    EXPECT_EQ(route2.eenaderig_bundelsopafstand, 0);
+    EXPECT_EQ(route2.eris_altijdwind, 0);
+    EXPECT_EQ(route2.dubbele_legwijze_omschr, QStringLiteral("ab"));
+}
+
 // A zuded that keeps its function in a fire takes no second route: the box does not stay ticked.
 TEST_F(SecondRoute, FireRetainingZudedRefusesDoubleLaying)
 {
