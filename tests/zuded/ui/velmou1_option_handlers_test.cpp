@@ -17,7 +17,9 @@
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +206,46 @@ TEST_F(OptionHandlers, EightyPercentBoxFollowsTheAnswer)
         EXPECT_EQ(rule->isChecked(), c.ticked);
         EXPECT_DOUBLE_EQ(model::data_model().schakeling_afgaand.prcnt80_is_nvt, c.factor);
     }
+}
+
+// The bundles picture toggles its box and writes 1 or 0, each click an undo step.
+TEST_F(OptionHandlers, BundlesPictureTogglesTheBox)
+{
+    model::lijst2 &k = model::data_model().zlk_afgaand;
+    k.naast_elkaar = 2;
+    k.onderlinge_afstand = 0;
+    k.eenaderig_bundelsopafstand = 0;
+    window().zet_alles_u1();
+    QWidget *picture = window().require<QWidget>(QStringLiteral("IMG_eenaderig_bundelsopafstand"));
+    ASSERT_FALSE(picture->isHidden());
+    const int steps = model::data_model().undo_u1_aantal;
+    for (const int expected : {1, 0}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), picture->mapToGlobal(QPointF(1, 1)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), picture->mapToGlobal(QPointF(1, 1)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &release);
+        EXPECT_EQ(k.eenaderig_bundelsopafstand, expected);
+        EXPECT_EQ(box(window(), "CB_eenaderig_bundelsopafstand")->isChecked(), expected == 1);
+    }
+    EXPECT_GT(model::data_model().undo_u1_aantal, steps);
+}
+
+// Switching double laying off on a screened zuded whose second route lay in the ground, with
+// route 1 above ground and no converter: the user is told the zuded is still screened.
+TEST_F(OptionHandlers, DoubleLayingOffRemindsOfTheScreen)
+{
+    model::DataModel &m = model::data_model();
+    m.zlk_afgaand.dubbele_legwijze = true;
+    m.zlk_afgaand.afgeschermd = 1;
+    m.zlk_afgaand_r2 = m.zlk_afgaand;
+    m.zlk_afgaand_r2.legwijze = 6;
+    window().zet_alles_u1();
+    QCheckBox *double_laying = box(window(), "CB_dubbele_legwijze");
+    ASSERT_TRUE(double_laying->isChecked());
+    user->answer_message(platform::ResultFirst, QStringLiteral("but the type of zuded is still screened"));
+    double_laying->click();
+    user.verify_done();
+    EXPECT_FALSE(m.zlk_afgaand.dubbele_legwijze);
 }
 
 TEST_F(OptionHandlers, TypedStartingTimeIsStored)
