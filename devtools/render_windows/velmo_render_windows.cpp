@@ -81,6 +81,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -474,7 +475,12 @@ void render_all(Renderer &r)
         const int pv[24] = {0, 0, 0, 0, 0, 10, 25, 60, 90, 100, 100, 100, 100, 100, 100, 100, 90, 40, 20, 15, 5, 0, 0, 0};
         for (int hour = 0; hour < 24; ++hour)
             zuded.grond_intermittend_array[hour] = pv[hour];
-        r.answer(driver, "B_close");
+        // Saved as it opens; then continuous load is chosen, so closing reports no factor.
+        driver.expect([&r](Form &form) {
+            r.save(form);
+            form.require<velmo::platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->findChildren<QRadioButton *>().value(0)->click();
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
         velmo::dialogs::do_edit_grondcyclus(zuded, true);
     });
 
