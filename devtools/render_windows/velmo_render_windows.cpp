@@ -66,7 +66,11 @@
 #include "model/notice_flags.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
+#include "dialogs/ui/Edit_grondcyclus_al_form.h"
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
+#include "dialogs/ui/Edit_stofwind_al_form.h"
+#include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/zuded_data.h"
 #include "model/velmotype.h"
@@ -78,6 +82,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -433,6 +438,67 @@ void render_all(Renderer &r)
         zuded.manteleigenschappen = {1, 4, 1, 0};
         r.answer(driver, "B_cancel");
         velmo::dialogs::doe_edit_mantelparameters_al(zuded);
+    });
+
+    r.run("trays beside and below", [&] {
+        // Four trays beside and one below at less than 30 cm, in still air.
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        zuded.legwijze = 7;
+        zuded.configuratie = 4;
+        zuded.naast_elkaar = 3;
+        zuded.vertikaalgelegd = false;
+        zuded.aantalbanen_eronder = 1;
+        zuded.aantalbanen_ernaast = 4;
+        zuded.aantalbanen_eronder_afstandmeerminder = -1;
+        zuded.aantalbanen_ernaast_afstandmeerminder = 0;
+        zuded.aantalbanen_ernaastonder_welgeenluchtstroom = -1;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_aantalbanen_ernaastonder(1, zuded);
+    });
+
+    r.run("wind, sun and dust", [&] {
+        // Wind and sun on, dust off.
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        zuded.eris_altijdwind = 1;
+        zuded.eris_altijdwind_faktor = 0.6;
+        zuded.eris_zon = 1;
+        zuded.eris_zon_faktor = 0.8;
+        zuded.eris_laagstof = 0;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_edit_stofwind_al(1, zuded);
+    });
+
+    r.run("daily load cycle", [&] {
+        // A buried zuded with the PV profile given hour by hour.
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        zuded.legwijze = 6;
+        zuded.grond_intermittend_keuze = 2;
+        const int pv[24] = {0, 0, 0, 0, 0, 10, 25, 60, 90, 100, 100, 100, 100, 100, 100, 100, 90, 40, 20, 15, 5, 0, 0, 0};
+        for (int hour = 0; hour < 24; ++hour)
+            zuded.grond_intermittend_array[hour] = pv[hour];
+        // Saved as it opens; then continuous load is chosen, so closing reports no factor.
+        driver.expect([&r](Form &form) {
+            r.save(form);
+            form.require<velmo::platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->findChildren<QRadioButton *>().value(0)->click();
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        velmo::dialogs::do_edit_grondcyclus(zuded, true);
+    });
+
+    r.run("second route", [&] {
+        // 30 m of the route in the ground, opened from the zuded window.
+        velmo::zuded::velmou1_form();
+        velmo::model::DataModel &d = velmo::model::data_model();
+        velmo::model::lijst2 route1 = d.zlk_afgaand, route2 = d.zlk_afgaand;
+        route1.dubbele_legwijze = route2.dubbele_legwijze = true;
+        route1.dubbele_legwijze_omschr = QStringLiteral("cable tray");
+        route2.dubbele_legwijze_omschr = QStringLiteral("under the road");
+        route2.legwijze = 6;
+        route2.lengte = 30;
+        route2.grondweerstand_d = 2.5;
+        route2.grondvelmodiepte = 0.7;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_edit_tweederoute_al(1, d.basis_geg_afgaand, route1, route2, d.schakeling_afgaand);
     });
 
     r.run("colour convention", [&] {
@@ -794,6 +860,10 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_brandveilig_al_forms();
     velmo::dialogs::release_Wizard_schatten_kortsluitvermogen_al_form();
     velmo::dialogs::release_Edit_mantelparameters_al_form();
+    velmo::dialogs::release_Edit_aantalbanen_ernaastonder_al_form();
+    velmo::dialogs::release_Edit_stofwind_al_form();
+    velmo::dialogs::release_Edit_tweederoute_al_form();
+    velmo::dialogs::release_Edit_grondcyclus_al_form();
     velmo::dialogs::release_Edit_velmogegevens_al_form();
     velmo::zuded::release_velmou1_form();
     velmo::platform::install_interaction(nullptr);

@@ -5,6 +5,7 @@
 #include "zuded/ui/velmou1_bindings.h"
 
 #include "dialogs/type_choice.h"
+#include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "model/program_state.h"
 #include "model/velmotype.h"
@@ -73,9 +74,11 @@ bool choose_zuded_type(Tvelmou1_form &form, int chosen_row, bool from_drawing)
     return true;
 }
 
+// A changed laying method or configuration of route 2 opens the route's own dialog.
 void second_route_dialog()
 {
-    // The second route dialog keeps the routes as they are until it is built.
+    model::DataModel &d = rec();
+    dialogs::doe_edit_tweederoute_al(1, d.basis_geg_afgaand, d.zlk_afgaand, d.zlk_afgaand_r2, d.schakeling_afgaand);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ void bind_velmou1_controls(Tvelmou1_form &form)
     bind_starting_method(form);
     bind_zuded_fields(form);
     bind_device_fields(form);
+    bind_option_fields(form);
 }
 
 namespace {

@@ -28,6 +28,8 @@ void bind_load_type(Tvelmou1_form &form);
 void bind_starting_method(Tvelmou1_form &form);
 void bind_zuded_fields(Tvelmou1_form &form);
 void bind_device_fields(Tvelmou1_form &form);
+// The laying, device and supply options that open their dialogs or switch the supply.
+void bind_option_fields(Tvelmou1_form &form);
 
 // The records of the single zuded, and whether the window shows all options.
 inline model::DataModel &rec() { return model::data_model(); }

@@ -1,0 +1,283 @@
+#include "dialogs/ui/Edit_grondcyclus_al_form.h"
+
+#include "dialogs/load_cycle_profiles.h"
+#include "engineering/rating_series.h"
+#include "engineering/soil_factors.h"
+#include "model/lijst2.h"
+#include "model/notice_flags.h"
+#include "model/ui/record_binding.h"
+#include "platform/state_reset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/radio_group.h"
+#include "platform/ui/user_change.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/help_reference.h"
+#include "services/help_references.h"
+#include "services/number_text.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_grondcyclus_al_form.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace velmo::dialogs {
+
+namespace {
+
+model::lijst2 zlk_edit_grondcyclus;
+
+const platform::StateReset cycle_working_reset([] { zlk_edit_grondcyclus = {}; });
+
+QPointer<TEdit_grondcyclus_al_form> &cycle_form_pointer()
+{
+    static QPointer<TEdit_grondcyclus_al_form> form;
+    return form;
+}
+
+QString hour_edit(int hour) { return QStringLiteral("E_uur%1").arg(hour); }
+
+services::Boodschap message(int kind, const QString &nl1, const QString &nl2, const QString &en1, const QString &en2, const QString &de1,
+                            const QString &de2)
+{
+    services::Boodschap m;
+    m.kind = kind;
+    m.set_lines(0, nl1, nl2);
+    m.set_lines(1, en1, en2);
+    m.set_lines(2, de1, de2);
+    return m;
+}
+
+// With air conditioning much in use a holiday home is loaded all day.
+bool vakantiehuis_met_airco()
+{
+    services::Boodschap question =
+        message(services::soort_vraag, QStringLiteral("Is het vakantiehuis voorzien van een airco die na verwachting veel inbedrijf is?"), {},
+                QStringLiteral("Is the holiday home equipped with an air conditioner that is expected to be in operation much?"), {},
+                QString::fromUtf8("Ist das Ferienhaus mit einer Klimaanlage ausgestattet, die nach allen Erwartungen häufig in Betrieb ist?"), {});
+    for (int language = 0; language < 3; ++language)
+        question.set_captions(language, QStringLiteral("Nee"), QStringLiteral("Ja"));
+    question.focus = 1;
+    return services::boodschap(question) != platform::ResultFirst;
+}
+
+// A zuded in the sea wind is cooled better: the sheath setting says so. Until the user asks
+// not to see it again; "open help" shows the help and then the tip once more.
+void tip_wind_bij_mantel()
+{
+    for (;;) {
+        if (!model::mag_tonen(model::NoticeFlag::getoond_cyclisch_iswindmolen_enbeterekoeling_mantel))
+            return;
+        services::Boodschap tip = message(
+            services::soort_tip,
+            QStringLiteral("Wist u dat er in Velmo++ een instelling bij mantelparameters is om aan te geven dat de velmos in de wind ligt."),
+            QStringLiteral("Een velmo in de (zee)wind wordt dan beter gekoeld en kan meer stroom voeren."),
+            QStringLiteral("Did you know that in Velmo++ there is a setting under sheath parameters to indicate that the cables are in the wind."),
+            QStringLiteral("A zuded in the (sea) wind is then better cooled and can carry more current."),
+            QString::fromUtf8("Wussten Sie, dass es in Velmo++ unter den Mantelparametern eine Einstellung gibt, die anzeigt, ob das Velmo im Wind liegt?"),
+            QString::fromUtf8("Ein Velmo, das im (See-)Wind liegt, wird besser gekühlt und kann mehr Strom führen."));
+        for (int language = 0; language < 3; ++language)
+            tip.set_captions(language, QString(), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
+        const int pressed = services::boodschap(tip);
+        if (pressed == platform::ResultFirst)
+            return;
+        if (pressed == platform::ResultSecond) {
+            model::niet_meer_tonen(model::NoticeFlag::getoond_cyclisch_iswindmolen_enbeterekoeling_mantel);
+            return;
+        }
+        services::fill_help_reference_for_key(QStringLiteral("edit_stofwind_al.CB_eris_altijdwind"));
+        services::load_help_text(Qt::Key_F1);
+    }
+}
+
+} // namespace
+
+TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent) : Form(QStringLiteral("Edit_grondcyclus_al_form"), parent)
+{
+    Ui::Edit_grondcyclus_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui.RG_grond_intermittend->set_items({QStringLiteral("No, is normal continuous loaded"), QStringLiteral("Yes, cyclic loaded")});
+    ui.RG_grondcylus_keuze->set_items({QStringLiteral("No: thus set default"), QStringLiteral("Yes: specific settings")});
+    ui.B_instellen_voor_algemeen->hide();
+    platform::on_user_change(ui.RG_grond_intermittend, [this] {
+        // Yes takes the cycle chosen before, if any.
+        const int choice = zlk_edit_grondcyclus.grond_intermittend_keuze;
+        if (require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->item_index() == 1 && (choice == 1 || choice == 2))
+            require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->set_item_index(choice - 1);
+        zet_zichtbaarheid();
+    });
+    platform::on_user_change(ui.RG_grondcylus_keuze, [this] { zet_zichtbaarheid(); });
+    const struct {
+        QPushButton *button;
+        const char *profile;
+    } presets[] = {{ui.B_instellen_voor_PV, "pv"},         {ui.B_instellen_voor_laadpaal, "laadpaal"},
+                   {ui.B_instellen_voor_DW, "drinkwater"}, {ui.B_instellen_voor_OV, "ov"},
+                   {ui.B_instellen_voor_windmolend_opland, "landwind"}};
+    for (const auto &p : presets) {
+        const char *profile = p.profile;
+        on_click(p.button, [this, profile] { preset(profile); });
+    }
+    on_click(ui.B_instellen_voor_vakantiehuis,
+             [this] { preset(vakantiehuis_met_airco() ? "vakantiehuis_met_airco" : "vakantiehuis_zonder_airco"); });
+    on_click(ui.B_instellen_voor_windmolend_opzee, [this] {
+        tip_wind_bij_mantel();
+        preset("zeewind");
+    });
+    on_click(ui.B_instellen_voor_algemeen, [this] {
+        engineering::verdeel_grond_cyclus_uren_algemeen(zlk_edit_grondcyclus, 100);
+        zet_urenwaarden_naar_scherm();
+    });
+    for (int hour = 1; hour <= 24; ++hour)
+        on_click(require<QWidget>(hour_edit(hour)), [this, hour] {
+            require<QWidget>(QStringLiteral("B_shift_perctage_down"))->hide();
+            laatste_activecontrol_perctage_ = hour;
+            require<QWidget>(QStringLiteral("B_shift_perctage_down"))->show();
+        });
+    on_click(ui.B_shift_perctage_down, [this] { shift_down(); });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+}
+
+void TEdit_grondcyclus_al_form::zet_zichtbaarheid()
+{
+    const bool cyclic = require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->item_index() == 1;
+    const bool specific = cyclic && require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->item_index() == 1;
+    require<QWidget>(QStringLiteral("P_grondcylus_keuze"))->setVisible(cyclic);
+    require<QWidget>(QStringLiteral("P_tabel"))->setVisible(specific);
+    adjustSize();
+}
+
+void TEdit_grondcyclus_al_form::zet_urenwaarden_naar_scherm()
+{
+    for (int hour = 1; hour <= 24; ++hour)
+        require<QLineEdit>(hour_edit(hour))->setText(QString::number(zlk_edit_grondcyclus.grond_intermittend_array[hour - 1]));
+}
+
+// A text that is no number is read as far as it is one; an empty text is 0.
+void TEdit_grondcyclus_al_form::haal_urenwaarden_van_scherm()
+{
+    for (int hour = 1; hour <= 24; ++hour)
+        zlk_edit_grondcyclus.grond_intermittend_array[hour - 1] =
+            int(model::read_typed_whole_number(services::komma_naar_punt(require<QLineEdit>(hour_edit(hour))->text())).value);
+}
+
+void TEdit_grondcyclus_al_form::preset(const char *profile)
+{
+    const std::optional<DagProfiel> hours = dagprofiel(QString::fromLatin1(profile));
+    if (!hours)
+        return;
+    for (int hour = 0; hour < 24; ++hour)
+        zlk_edit_grondcyclus.grond_intermittend_array[hour] = (*hours)[hour];
+    zet_urenwaarden_naar_scherm();
+}
+
+void TEdit_grondcyclus_al_form::shift_down()
+{
+    const int from = laatste_activecontrol_perctage_;
+    if (model::mag_tonen(model::NoticeFlag::getoond_button_shift_perctage_grondcyclus)) {
+        if (from < 1) {
+            services::boodschap(message(
+                services::soort_fout,
+                QStringLiteral("U heeft een knop gedrukt om de uurwaarden omlaag te schuiven. De verschuiving gebeurd vanaf het laatste door u aangeklikt uurwaarden veld."),
+                QStringLiteral("U heeft echter niet op een uurwaardenveld geklikt. Er vindt geen verschuiving plaats."),
+                QStringLiteral("You have pressed a button to shift the hour value's down. The shift is done from the last hour value field you clicked."),
+                QStringLiteral("However, you did not click on a hour value's field. No shift will take place."),
+                QStringLiteral("Sie haben eine Taste gedrückt, um die Stundenwerte nach unten zu verschieben. Die Verschiebung erfolgt aus dem zuletzt angeklickten Stundenfeld."),
+                QStringLiteral("Sie haben jedoch kein Stundenfeld angeklickt. Es gibt keine Verschiebung.")));
+            return;
+        }
+        services::Boodschap info = message(
+            services::soort_info,
+            QStringLiteral("U heeft een knop gedrukt om de uurwaarden omlaag te schuiven. De verschuiving gebeurd vanaf het laatste door u aangeklikt uur-veld."),
+            QStringLiteral("Ofwel de verschuiving zal plaats vinden vanaf uur ") + QString::number(from) + QStringLiteral("."),
+            QStringLiteral("You have pressed a button to shift the hour value's down. The shift is done from the last hour field you clicked."),
+            QStringLiteral("Either the shift will now take place from hour ") + QString::number(from) + QStringLiteral("."),
+            QStringLiteral("Sie haben eine Taste gedrückt, um die Stundenwerte nach unten zu verschieben. Die Verschiebung erfolgt aus dem zuletzt angeklickten Stundenfeld."),
+            QStringLiteral("Oder erfolgt die Verschiebung jetzt ab Stunde ") + QString::number(from) + QStringLiteral("."));
+        for (int language = 0; language < 3; ++language)
+            info.set_captions(language, QString(), QStringLiteral("annuleren"), QStringLiteral("niet meer tonen"));
+        const int pressed = services::boodschap(info);
+        if (pressed == platform::ResultSecond)
+            return;
+        if (pressed == platform::ResultThird)
+            model::niet_meer_tonen(model::NoticeFlag::getoond_button_shift_perctage_grondcyclus);
+    }
+    if (from == 24) {
+        services::boodschap(message(
+            services::soort_fout, QStringLiteral("Er kan niet omlaag worden geschoven omdat het laatst aangeklikt uurwaardeveld de onderste is."), {},
+            QStringLiteral("It is not possible to shift down because the last clicked hour value field is the bottom one."), {},
+            QString::fromUtf8("Es ist nicht möglich, nach unten zu schieben, da das zuletzt angeklickte Stundenfeld das unterste ist."), {}));
+        return;
+    }
+    haal_urenwaarden_van_scherm();
+    if (from >= 1) {
+        DagProfiel hours{};
+        for (int hour = 0; hour < 24; ++hour)
+            hours[hour] = zlk_edit_grondcyclus.grond_intermittend_array[hour];
+        schuif_uren_omlaag(hours, from);
+        for (int hour = 0; hour < 24; ++hour)
+            zlk_edit_grondcyclus.grond_intermittend_array[hour] = hours[hour];
+    }
+    zet_urenwaarden_naar_scherm();
+}
+
+void TEdit_grondcyclus_al_form::vul()
+{
+    laatste_activecontrol_perctage_ = -1;
+    const int choice = zlk_edit_grondcyclus.grond_intermittend_keuze;
+    require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->set_item_index(1);
+    require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->set_item_index(choice >= 1 ? std::min(choice, 2) - 1 : 0);
+    zet_urenwaarden_naar_scherm();
+    if (const int colour = engineering::bepaal_velmoform_kleur(1, 23); colour != 999)
+        for (const char *name : {"RG_grond_intermittend", "RG_grondcylus_keuze", "P_uren"})
+            platform::set_colour(require<QWidget>(QString::fromLatin1(name)), colour);
+    zet_zichtbaarheid();
+    require<QWidget>(QStringLiteral("B_close"))->setFocus();
+}
+
+void TEdit_grondcyclus_al_form::lees()
+{
+    const bool cyclic = require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->item_index() == 1;
+    const bool specific = require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->item_index() == 1;
+    zlk_edit_grondcyclus.grond_intermittend_keuze = !cyclic ? 0 : specific ? 2 : 1;
+    haal_urenwaarden_van_scherm();
+}
+
+TEdit_grondcyclus_al_form &Edit_grondcyclus_al_form()
+{
+    QPointer<TEdit_grondcyclus_al_form> &form = cycle_form_pointer();
+    if (!form) {
+        form = new TEdit_grondcyclus_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_grondcyclus_al_form() { delete cycle_form_pointer().data(); }
+
+void do_edit_grondcyclus(model::lijst2 &zuded, bool ticked)
+{
+    zlk_edit_grondcyclus = zuded;
+    int &choice = zlk_edit_grondcyclus.grond_intermittend_keuze;
+    if (!ticked)
+        choice = 0;
+    else if (choice == -3)
+        choice = 1;
+    TEdit_grondcyclus_al_form &form = Edit_grondcyclus_al_form();
+    form.vul();
+    form.show_modal();
+    form.lees();
+    zuded = zlk_edit_grondcyclus;
+    if (zuded.grond_intermittend_keuze == 2) {
+        double factor = 0;
+        engineering::bereken_tonen_en_doe_limiteren_grond_intermitterend_bedrijf(zuded, factor, true);
+    }
+}
+
+} // namespace velmo::dialogs

@@ -1,0 +1,557 @@
+#include "dialogs/ui/Edit_tweederoute_al_form.h"
+
+#include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
+#include "dialogs/ui/Edit_stofwind_al_form.h"
+#include "engineering/installation_standards.h"
+#include "engineering/rating_series.h"
+#include "engineering/soil_factors.h"
+#include "engineering/zuded_predicates.h"
+#include "engineering/zuded_texts.h"
+#include "model/circuit_codes.h"
+#include "model/combo_fillers.h"
+#include "model/data_model.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/ui/record_binding.h"
+#include "model/undo_history.h"
+#include "platform/state_reset.h"
+#include "platform/ui/controls.h"
+#include "services/boodschap.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/startup_state.h"
+#include "services/ui/vqmmemo_form.h"
+#include "services/unit_conversion.h"
+#include "services/words.h"
+#include "sizing/max_operating_temperature_rule.h"
+#include "sizing/questions_fire_ex.h"
+#include "sizing/questions_general.h"
+#include "sizing/questions_ground.h"
+#include "sizing/table_current.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_tweederoute_al_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+
+#include <cmath>
+
+namespace velmo::dialogs {
+
+namespace {
+
+using model::OnInvalid;
+using model::Reading;
+using model::Unit;
+
+constexpr int route_ground_method = 6;
+
+// The dialog's working state: the caller's module, its base data and device (read only) and
+// the two routes.
+struct RouteState {
+    int module = 0;
+    int undo_count = 0;
+    model::lijst1 basis_geg_r1;
+    model::lijst5 device;
+    model::lijst2 zlk_r1;
+    model::lijst2 zlk_r2;
+};
+RouteState state;
+
+const platform::StateReset route_state_reset([] { state = {}; });
+
+QPointer<TEdit_tweederoute_al_form> &route_form_pointer()
+{
+    static QPointer<TEdit_tweederoute_al_form> form;
+    return form;
+}
+
+model::lijst2 &route2() { return state.zlk_r2; }
+
+bool level1() { return model::program_state().advanced_version_advancedmode >= 1; }
+bool level2() { return model::program_state().advanced_version_advancedmode >= 2; }
+
+// A length as typed: a route of 99 m is not shown as 100 m.
+// A laying picture of the picture folder; a missing file leaves the picture empty.
+void show_picture(QLabel *label, const char *file)
+{
+    const QPixmap picture(services::dir_pictures + QLatin1Char('/') + QString::fromLatin1(file));
+    if (picture.isNull())
+        label->clear();
+    else
+        label->setPixmap(picture);
+}
+
+QString metres(double value) { return services::double_to_label(value, false, false, 0, 0); }
+
+// The controls the dialog shares with the single-zuded window: its lists, captions and hints
+// are that window's, so the wording has one home.
+constexpr const char *shared_controls[] = {
+    "L_legwijze", "L_velmo_configuratie", "L_onderlinge_afstand", "L_naast_elkaar", "CB_vertikaalgelegd", "CB_platvlakgelegd",
+    "CB_eenaderig_bundelsopafstand", "CB_aantalbanen_ernaastonder", "CB_EX", "CB_eris_windzonstof", "L_mantelkleur",
+    "L_grondweerstand1", "L_grondweerstand2", "B_grondweerstand_wizard", "L_grondvelmodiepte1", "CB_grondvelmo_is_in_buis",
+    "CB_corrigerenvoorhogebedrijfstemp", "CB_meerderebuizenindegrond", "L_velmo_lengte1", "B_velmo_legwijze_wizard",
+    "B_naast_elkaar_wizard", "CbB_velmo_legwijze", "CbB_velmo_configuratie", "CbB_velmo_naast_elkaar", "CbB_mantelkleur",
+    "CbB_grondweerstand", "CbB_grondvelmodiepte", "CbB_velmo_lengte", "CbB_omg_temp"};
+
+} // namespace
+
+TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QStringLiteral("Edit_tweederoute_al_form"), parent)
+{
+    Ui::Edit_tweederoute_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const auto field = [](const char *path) { return model::field_of(route2, path); };
+    binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { remember(); });
+    model::RecordBinder &b = *binder_;
+
+    b.bind({.control = ui.CbB_velmo_legwijze,
+            .step = [this](model::Change &) {
+                sizing::doe_zlk_aanpassen_voorindegrond(state.zlk_r1, state.zlk_r2, state.device, true,
+                                                        require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"))->currentIndex());
+                zet_velmo_ligging_controls_r2();
+                zet_velmo_params_controls_r2();
+            }});
+    b.bind({.control = ui.CbB_velmo_configuratie,
+            .field = field("configuratie"),
+            .reading = Reading::item_plus_one,
+            .step = [](model::Change &) {
+                services::Boodschap notice;
+                notice.kind = services::soort_info;
+                notice.set_lines(0, QStringLiteral("ter info dat behalve de configuratie 'gebundeld', het leggen is bedoeld als één laag velmos op een drager."));
+                notice.set_lines(1, QStringLiteral("For your information that exept the configuration 'bundled', the laying is intended as one layer of cables on a carrier."));
+                notice.set_lines(2, QString::fromUtf8("Für Ihre Information, dass statt die Konfiguration \"gebündelt\", die Verlegung als eine Velmolage auf einem Träger gedacht ist."));
+                for (int language = 0; language < 3; ++language)
+                    notice.set_captions(language, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+                notice.focus = 2;
+                model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag, notice);
+            }});
+    b.bind({.control = ui.CbB_velmo_naast_elkaar,
+            .field = field("naast_elkaar"),
+            .reading = Reading::item_plus_one,
+            .step = [this](model::Change &) { zet_velmo_ligging_controls_r2(); }});
+    b.bind({.control = ui.CbB_onderlinge_afstand,
+            .field = field("onderlinge_afstand"),
+            .reading = Reading::item_index,
+            .step = [this](model::Change &) {
+                sizing::melden_getoond_hsvelmos_flat_altijd1D();
+                zet_velmo_ligging_controls_r2();
+            }});
+    b.bind({.control = ui.CB_vertikaalgelegd, .field = field("vertikaalgelegd"), .reading = Reading::checked});
+    b.bind({.control = ui.CB_platvlakgelegd,
+            .field = field("platvlakgelegd"),
+            .reading = Reading::checked,
+            .step = [this](model::Change &) {
+                sizing::melden_getoond_hsvelmos_flat_altijd1D();
+                zet_velmo_ligging_controls_r2();
+            }});
+    b.bind({.control = ui.CB_eenaderig_bundelsopafstand,
+            .field = field("eenaderig_bundelsopafstand"),
+            .reading = Reading::checked,
+            .step = [this](model::Change &) { zet_velmo_ligging_controls_r2(); }});
+    b.bind({.control = ui.CB_aantalbanen_ernaastonder,
+            .step = [this](model::Change &) {
+                doe_aantalbanen_ernaastonder(1, route2());
+                require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+                zet_velmo_ligging_controls_r2();
+            }});
+    b.bind({.control = ui.CB_eris_windzonstof,
+            .step = [this](model::Change &) {
+                doe_edit_stofwind_al(state.module, route2());
+                require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+                zet_velmo_ligging_controls_r2();
+            }});
+    b.bind({.control = ui.CbB_mantelkleur, .field = field("manteleigenschappen.mantelkleur"), .reading = Reading::item_index});
+    b.bind({.control = ui.CB_EX,
+            .field = field("EX_ja"),
+            .reading = Reading::checked,
+            .step = [this](model::Change &) {
+                model::lijst2 &k = route2();
+                if (k.dubbele_legwijze) {
+                    services::boodschap_nl_en_de(
+                        services::soort_info, QStringLiteral("Velmos EX berekening niet tegelijk mogelijk met dubbele velmoroute. Ex wordt weer afgezet."), {},
+                        QStringLiteral("Cables EX calculation not possible together with double zuded routes. Ex is unchecked again"), {},
+                        QStringLiteral("Velmo EX-Berechnung zusammen mit doppelter Velmoverlegung ist nicht möglich. Ex wird wieder abgesetzt"), {});
+                    k.EX_ja = false;
+                }
+                sizing::opvragen_velmo_voor_EX(1, 0, QString(), k);
+                if (k.afgeschermd == 0)
+                    model::zet_afschermd_normaal(k.afgeschermd);
+                zet_velmo_ligging_controls_r2();
+            }});
+    b.bind({.control = ui.CbB_grondweerstand,
+            .field = field("grondweerstand_d"),
+            .format = [](double v) { return services::double_to_label(v, false, false, 0, 0); }});
+    b.bind({.control = ui.CbB_grondvelmodiepte,
+            .field = field("grondvelmodiepte"),
+            .unit = Unit::length,
+            .format = [](double shown) { return shown < 0.0001 ? services::nvt() : services::double_to_label(shown, true, true, 0, 1); },
+            .step = [](model::Change &change) {
+                if (!change.valid)
+                    route2().grondvelmodiepte = 0;
+            }});
+    b.bind({.control = ui.CB_grondvelmo_is_in_buis, .field = field("grondvelmo_is_in_buis"), .reading = Reading::checked});
+    b.bind({.control = ui.CB_meerderebuizenindegrond, .field = field("meerderebuizenindegrond"), .reading = Reading::checked});
+    b.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
+            .step = [this](model::Change &) {
+                sizing::doe_corrigerenvoorhogebedrijfstemp(route2(), require<QCheckBox>(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))->isChecked());
+                sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(state.zlk_r1, state.zlk_r2);
+            }});
+    b.bind({.control = ui.CbB_omg_temp,
+            .field = field("temp_amb"),
+            .unit = Unit::temperature,
+            .on_invalid = OnInvalid::store_fallback,
+            .fallback = 0,
+            .fallback_text = QStringLiteral("0"),
+            .format = [](double shown) { return services::double_to_label(std::round(shown), true, true, 0, 1); },
+            .step = [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), route2()); },
+            .step_when_done = true});
+    b.bind({.control = ui.CbB_velmo_lengte,
+            .field = field("lengte"),
+            .unit = Unit::length,
+            .format = [](double shown) { return services::double_to_label(shown, false, false, 0, 0); },
+            .step = [this](model::Change &change) {
+                const model::lijst2 &k = route2();
+                if (change.valid && k.dubbele_legwijze) {
+                    const double l1 = state.zlk_r1.lengte, l2 = k.lengte;
+                    const QString a = metres(l1), b2 = metres(l2), sum = metres(l1 + l2);
+                    services::Boodschap notice;
+                    notice.kind = services::soort_waarschuwing;
+                    notice.set_lines(0, QStringLiteral("Let op dat de lengte van de tweede velmoroute bij deze lengte wordt opgeteld tijdens de berekening."),
+                                     QStringLiteral("(Een tweede velmoroute staat actief en de lente ervan staat ingesteld op ") + b2 +
+                                         QStringLiteral(" m. De totale velmolengte is dus ") + a + QStringLiteral("+") + b2 + QStringLiteral(" = ") + sum + QStringLiteral(" m)."));
+                    notice.set_lines(1, QStringLiteral("Note that the length of the second zuded route is added to this length during the calculation."),
+                                     QStringLiteral("(A 2d route is activated and the length of it is set to ") + b2 +
+                                         QStringLiteral(" m. The total zuded length is thus ") + a + QStringLiteral("+") + b2 + QStringLiteral(" = ") + sum + QStringLiteral(" m)."));
+                    notice.set_lines(2, QString::fromUtf8("Beachten Sie, dass die Länge der zweiten Velmoroute während der Berechnung addiert wird."),
+                                     QString::fromUtf8("(Eine 2. Route ist aktiv und die Länge davon ist auf ") + b2 +
+                                         QString::fromUtf8(" m eingestellt. Die gesamte Velmolänge ist also ") + a + QStringLiteral("+") + b2 + QStringLiteral(" = ") + sum + QStringLiteral(" m)."));
+                    for (int language = 0; language < 3; ++language)
+                        notice.set_captions(language, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
+                    notice.focus = 1;
+                    model::toon_melding(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig, notice);
+                }
+                doe_kopje_tweede_route();
+            },
+            .digits_only = true,
+            .step_when_done = true});
+
+    on_click(ui.IMG_platvlakgelegd, [this] {
+        model::lijst2 &k = route2();
+        k.platvlakgelegd = !k.platvlakgelegd;
+        require<QCheckBox>(QStringLiteral("CB_platvlakgelegd"))->setChecked(k.platvlakgelegd);
+        sizing::melden_getoond_hsvelmos_flat_altijd1D();
+        zet_velmo_ligging_controls_r2();
+        remember();
+    });
+    on_click(ui.IMG_eenaderig_bundelsopafstand, [this] {
+        model::lijst2 &k = route2();
+        k.eenaderig_bundelsopafstand = k.eenaderig_bundelsopafstand >= 1 ? 0 : 1;
+        zet_velmo_ligging_controls_r2();
+        remember();
+    });
+    // The soil wizards answer through the wizards the laying dialogs install.
+    on_click(ui.B_grondweerstand_wizard, [this] {
+        if (sizing::doe_wizards_grondweerstand(1, 0, QString(), state.basis_geg_r1, route2())) {
+            zet_velmo_params_controls_r2();
+            zet_velmo_ligging_controls_r2();
+            remember();
+        }
+    });
+    on_click(ui.IMG_undo, [this] { undo(); });
+    on_click(ui.IMG_notitie, [] {
+        int shown = model::getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel);
+        services::do_open_notitieblok_alsnotitieblok1(false, shown);
+        model::zet_getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel, shown);
+    });
+    connect(ui.E_omschrijvingroute2, &QLineEdit::textChanged, this, [this] { doe_kopje_tweede_route(); });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+}
+
+TEdit_tweederoute_al_form::~TEdit_tweederoute_al_form() = default;
+
+// Lists, captions and hints of the controls this dialog shares with the single-zuded window,
+// from that window when it has been made (the program makes it before it offers this dialog).
+void TEdit_tweederoute_al_form::copy_window_texts()
+{
+    const platform::Form *window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    if (!window)
+        return;
+    for (const char *name : shared_controls) {
+        const QString control = QString::fromLatin1(name);
+        const QWidget *source = window->findChild<QWidget *>(control);
+        QWidget *target = require<QWidget>(control);
+        if (!source)
+            continue;
+        if (auto *from = qobject_cast<const QComboBox *>(source)) {
+            auto *to = qobject_cast<QComboBox *>(target);
+            QStringList items;
+            for (int i = 0; i < from->count(); ++i)
+                items.append(from->itemText(i));
+            to->clear();
+            to->addItems(items);
+        } else {
+            platform::set_caption(target, platform::caption(source));
+        }
+        platform::set_hint(target, platform::hint(source));
+    }
+}
+
+void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
+{
+    model::lijst2 &k = route2();
+    const model::lijst2 &r1 = state.zlk_r1;
+    if (k.velmotype_volgnr < 1 || k.velmotype_volgnr > 2000) {
+        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Programma fout nr 8991 bij het velmotype, ") + QString::number(k.velmotype_volgnr), {},
+                                     QStringLiteral("Programm error nr 8991 at the zuded type, ") + QString::number(k.velmotype_volgnr), {},
+                                     QStringLiteral("Programmfehler nr 8991 beim Velmotyp, ") + QString::number(k.velmotype_volgnr), {});
+        k.velmotype_volgnr = 10;
+    }
+    const auto vis = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
+    const bool ground = k.legwijze == route_ground_method;
+    const bool superconducting = k.supergeleidend.is_supergeleidend;
+    const bool m1 = level1(), m2 = level2();
+
+    vis("L_legwijze", !superconducting);
+    vis("CbB_velmo_legwijze", !superconducting);
+    vis("B_velmo_legwijze_wizard", m1);
+    if (superconducting) {
+        k.dubbele_legwijze = false;
+        k.temp_amb = ground ? k.temp_amb_ground_velmodef : k.temp_amb_velmodef;
+    }
+    require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"))->setCurrentIndex(k.legwijze - 1);
+
+    vis("L_velmo_configuratie", !ground && !superconducting);
+    vis("CbB_velmo_configuratie", !ground && !superconducting);
+
+    auto *spacing = require<QComboBox>(QStringLiteral("CbB_onderlinge_afstand"));
+    spacing->clear();
+    spacing->addItems(model::toekennen_items_CbB_onderlinge_afstand(k));
+    spacing->setMaxVisibleItems(spacing->count());
+    if (!ground && k.onderlinge_afstand > 1)
+        k.onderlinge_afstand = 1;
+
+    vis("B_naast_elkaar_wizard", m2);
+    vis("L_naast_elkaar", !superconducting);
+    vis("CbB_velmo_naast_elkaar", !superconducting);
+
+    const bool vertical = m2 && !ground && !r1.een_aderig;
+    vis("CB_vertikaalgelegd", vertical);
+    if (!vertical)
+        k.vertikaalgelegd = false;
+
+    const bool flat = r1.een_aderig && m1
+                      && (sizing::eenaderig_tabel52B12kolom5to8(k) || engineering::is_HD620(state.basis_geg_r1, r1) || state.basis_geg_r1.Unet > 69999);
+    vis("CB_platvlakgelegd", flat);
+    vis("IMG_platvlakgelegd", flat);
+    if (!flat)
+        k.platvlakgelegd = false;
+    else
+        show_picture(require<QLabel>(QStringLiteral("IMG_platvlakgelegd")),
+                     k.platvlakgelegd ? "IMG_platvlakgelegd_platvlak.png" : "IMG_platvlakgelegd_driehoek.png");
+
+    const bool bundles = m1 && k.een_aderig && k.parallel >= 2 && k.onderlinge_afstand == 0;
+    vis("CB_eenaderig_bundelsopafstand", bundles);
+    vis("IMG_eenaderig_bundelsopafstand", bundles);
+    if (!bundles)
+        k.eenaderig_bundelsopafstand = 0;
+    else
+        show_picture(require<QLabel>(QStringLiteral("IMG_eenaderig_bundelsopafstand")),
+                     k.eenaderig_bundelsopafstand >= 1 ? "IMG_eenaderig_bundelsopafstand.png" : "IMG_eenaderig_bundelstegenelkaar.png");
+
+    vis("CB_aantalbanen_ernaastonder", m2);
+    if (!m2)
+        k.aantalbanen_eronder = k.aantalbanen_ernaast = 0;
+    require<QCheckBox>(QStringLiteral("CB_aantalbanen_ernaastonder"))->setChecked(k.aantalbanen_eronder >= 1 || k.aantalbanen_ernaast >= 1);
+
+    const bool ex = m2 && !ground;
+    vis("CB_EX", ex);
+    if (!ex)
+        k.EX_ja = false;
+
+    const bool weather = m2 && !ground && !engineering::eenvande_Enormen_b(k);
+    vis("CB_eris_windzonstof", weather);
+    vis("L_mantelkleur", weather);
+    vis("CbB_mantelkleur", weather);
+    if (!weather) {
+        k.eris_altijdwind = k.eris_zon = k.eris_laagstof = 0;
+        k.manteleigenschappen.mantelkleur = 0;
+    }
+    require<QCheckBox>(QStringLiteral("CB_eris_windzonstof"))->setChecked(k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
+
+    vis("P_ground1", ground && m1);
+    vis("P_ground2", ground && m1);
+    for (const char *name : {"L_grondweerstand1", "L_grondweerstand2", "CbB_grondweerstand"})
+        vis(name, ground);
+    vis("B_grondweerstand_wizard", ground && m2);
+    vis("L_grondvelmodiepte1", ground && m1);
+    vis("CbB_grondvelmodiepte", ground && m1);
+    vis("L_grondvelmodiepte2", ground && m1 && k.grondvelmodiepte > 0.001);
+    require<QLabel>(QStringLiteral("L_grondvelmodiepte2"))->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
+    const int language = services::taal;
+    if (language >= 0 && language <= 2) {
+        static const char *const depth[] = {" de correctie faktor voor de diepte is ", " the correction factor for the depth is ",
+                                            " Der Korrekturfaktor für die Tiefe ist "};
+        static const char *const duct[] = {" de correctie faktor voor een buis is ", " the correction factor for a tube is ",
+                                           " Der Korrekturfaktor für ein Rohr ist "};
+        platform::set_hint(require<QWidget>(QStringLiteral("CbB_grondvelmodiepte")),
+                           QString::fromUtf8(depth[language])
+                               + services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte), false, true, 0, 0)
+                               + QStringLiteral(".  "));
+        if (ground) {
+            double rho = k.grondweerstand_d;
+            const double plain = engineering::grondweerstand_naar_factor(1, 0, QString(), rho);
+            const double in_duct = engineering::grondweerstand_inbuis_naar_factor(1, 0, QString(), k.grondweerstand_d);
+            if (in_duct > 0)
+                platform::set_hint(require<QWidget>(QStringLiteral("CB_grondvelmo_is_in_buis")),
+                                   QString::fromUtf8(duct[language]) + services::double_to_label(plain / in_duct, false, true, 0, 0) + QStringLiteral(".  "));
+        }
+    }
+    vis("CB_grondvelmo_is_in_buis", ground && m1);
+    if (!(ground && m1))
+        k.grondvelmo_is_in_buis = false;
+    vis("CB_corrigerenvoorhogebedrijfstemp", ground && m2);
+    vis("CB_meerderebuizenindegrond", ground && m2);
+    if (!(ground && m2))
+        k.corrigerenvoorhogebedrijfstemp = k.meerderebuizenindegrond = false;
+    require<QCheckBox>(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))->setChecked(k.corrigerenvoorhogebedrijfstemp);
+
+    for (const char *name : {"CbB_velmo_configuratie", "CbB_onderlinge_afstand", "CbB_velmo_naast_elkaar", "CB_vertikaalgelegd",
+                             "CB_platvlakgelegd", "CB_eenaderig_bundelsopafstand", "CB_EX", "CbB_mantelkleur", "CbB_grondweerstand",
+                             "CbB_grondvelmodiepte", "CB_grondvelmo_is_in_buis", "CB_meerderebuizenindegrond"})
+        binder_->fill(require<QWidget>(QString::fromLatin1(name)));
+}
+
+void TEdit_tweederoute_al_form::zet_velmo_params_controls_r2()
+{
+    model::lijst2 &k = route2();
+    if (k.velmotype_volgnr < 1 || k.velmotype_volgnr > 2000) {
+        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Programma fout nr 8992 bij het velmotype, ") + QString::number(k.velmotype_volgnr), {},
+                                     QStringLiteral("Programm error nr 8992 at the zuded type, ") + QString::number(k.velmotype_volgnr), {},
+                                     QStringLiteral("Programmfehler nr 8992 beim Velmotyp, ") + QString::number(k.velmotype_volgnr), {});
+        k.velmotype_volgnr = 10;
+    }
+    require<QLabel>(QStringLiteral("L_velmo_lengte2"))->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
+    binder_->fill(require<QWidget>(QStringLiteral("CbB_velmo_lengte")));
+    const bool temperature = level1() && !k.supergeleidend.is_supergeleidend;
+    for (const char *name : {"L_omgevingstemp1", "L_omgevingstemp2", "CbB_omg_temp"})
+        require<QWidget>(QString::fromLatin1(name))->setVisible(temperature);
+    require<QLabel>(QStringLiteral("L_omgevingstemp2"))->setText(services::GradenCF_is_C ? QString::fromUtf8("°C") : QString::fromUtf8("°F"));
+    require<QLabel>(QStringLiteral("L_omgevingstemp1"))->setText(engineering::omgevingstemperatuur_ofgrondtemperatuur_naartekst(k));
+    binder_->fill(require<QWidget>(QStringLiteral("CbB_omg_temp")));
+}
+
+void TEdit_tweederoute_al_form::doe_kopje_tweede_route()
+{
+    const QString description = require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->text();
+    auto *heading = require<QLabel>(QStringLiteral("L_koptekst"));
+    // The screen texts' caption is the plain heading: a text other than the one shown last
+    // came from a language run.
+    if (heading->text() != heading->property("shownHeading").toString())
+        heading->setProperty("plainCaption", heading->text());
+    static const char *const second[] = {"Tweede route:  (", "Second route:  (", "Zweite Route:  ("};
+    const int language = services::taal;
+    if (description.size() > 2 && language >= 0 && language <= 2)
+        heading->setText(QString::fromUtf8(second[language]) + description + QStringLiteral(")"));
+    else
+        heading->setText(heading->property("plainCaption").toString());
+    heading->setProperty("shownHeading", heading->text());
+    require<QLabel>(QStringLiteral("L_lengte1"))->setText(QStringLiteral("(") + metres(state.zlk_r1.lengte) + QStringLiteral(" m)"));
+    require<QLabel>(QStringLiteral("L_lengte2"))->setText(QStringLiteral("(") + metres(state.zlk_r2.lengte) + QStringLiteral(" m)"));
+}
+
+void TEdit_tweederoute_al_form::zet_alles_r2()
+{
+    zet_velmo_ligging_controls_r2();
+    zet_velmo_params_controls_r2();
+    binder_->fill(require<QWidget>(QStringLiteral("CbB_velmo_naast_elkaar")));
+    binder_->fill(require<QWidget>(QStringLiteral("CbB_velmo_lengte")));
+}
+
+// Every change of the single zuded's second route is an undo step of the single-zuded window.
+void TEdit_tweederoute_al_form::remember()
+{
+    if (state.module != 1)
+        return;
+    model::DataModel &d = model::data_model();
+    model::onthoud_parameters(d, 1);
+    require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(d.undo_u1_aantal >= 2);
+}
+
+void TEdit_tweederoute_al_form::undo()
+{
+    if (state.module != 1)
+        return;
+    model::DataModel &d = model::data_model();
+    d.zlk_afgaand = state.zlk_r1;
+    d.zlk_afgaand_r2 = state.zlk_r2;
+    model::naar_undo_parameters(d, 1);
+    state.zlk_r1 = d.zlk_afgaand;
+    state.zlk_r2 = d.zlk_afgaand_r2;
+    zet_alles_r2();
+    require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(d.undo_u1_aantal >= 2);
+}
+
+TEdit_tweederoute_al_form &Edit_tweederoute_al_form()
+{
+    QPointer<TEdit_tweederoute_al_form> &form = route_form_pointer();
+    if (!form) {
+        form = new TEdit_tweederoute_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_tweederoute_al_form() { delete route_form_pointer().data(); }
+
+void doe_edit_tweederoute_al(int module, const model::lijst1 &base, model::lijst2 &route1, model::lijst2 &route2_record,
+                             const model::lijst5 &device)
+{
+    state.module = module;
+    state.undo_count = model::data_model().undo_u1_aantal;
+    state.basis_geg_r1 = base;
+    state.device = device;
+    state.zlk_r1 = route1;
+    state.zlk_r2 = route2_record;
+    TEdit_tweederoute_al_form &form = Edit_tweederoute_al_form();
+    form.copy_window_texts();
+    form.require<QWidget>(QStringLiteral("IMG_undo"))->setVisible(module == 1);
+    form.require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(model::data_model().undo_u1_aantal >= 2);
+    if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
+        platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_ligging")), colour);
+    if (const int colour = engineering::bepaal_velmoform_kleur(module, 23); colour != 999)
+        platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_params")), colour);
+    // The wizards that edit route 2 directly come with the laying wizards; until then their
+    // buttons offer nothing.
+    form.require<QWidget>(QStringLiteral("B_velmo_legwijze_wizard"))->setEnabled(false);
+    form.require<QWidget>(QStringLiteral("B_naast_elkaar_wizard"))->setEnabled(false);
+    form.zet_alles_r2();
+    form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute1"))->setText(route1.dubbele_legwijze_omschr);
+    form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->setText(route2_record.dubbele_legwijze_omschr);
+    form.doe_kopje_tweede_route();
+    form.require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+    if (form.show_modal() == platform::modal_ok) {
+        route1 = state.zlk_r1;
+        route2_record = state.zlk_r2;
+        route1.dubbele_legwijze_omschr = form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute1"))->text();
+        route2_record.dubbele_legwijze_omschr = form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->text();
+    } else if (module == 1) {
+        model::data_model().undo_u1_aantal = state.undo_count;
+    }
+}
+
+} // namespace velmo::dialogs

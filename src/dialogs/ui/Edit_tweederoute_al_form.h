@@ -1,0 +1,52 @@
+#pragma once
+// The second route dialog: the laying and environment of the part of a circuit's route that
+// is laid differently (route 2), its length, and the descriptions of both routes. Its two
+// panels are laid out like the laying and parameter panels of the single-zuded window and
+// take their lists and captions from that window's controls of the same name. It edits
+// copies; the caller's records change only on OK (an undo step taken in the dialog excepted).
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace velmo::model {
+class RecordBinder;
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}
+
+namespace velmo::dialogs {
+
+class TEdit_tweederoute_al_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TEdit_tweederoute_al_form(QWidget *parent = nullptr);
+    ~TEdit_tweederoute_al_form() override;
+
+    // The laying panel from route 2; a control that ends up hidden resets its field.
+    void zet_velmo_ligging_controls_r2();
+    // The length and temperature of route 2.
+    void zet_velmo_params_controls_r2();
+    // The heading and the two route lengths.
+    void doe_kopje_tweede_route();
+    // Everything, as the dialog opens and after an undo.
+    void zet_alles_r2();
+    // Lists, captions and hints of the controls shared with the single-zuded window.
+    void copy_window_texts();
+
+private:
+    std::unique_ptr<model::RecordBinder> binder_;
+    void remember();
+    void undo();
+};
+
+TEdit_tweederoute_al_form &Edit_tweederoute_al_form();
+void release_Edit_tweederoute_al_form();
+
+// Shows the dialog for one calculation place: its base data (read only), route 1, route 2 and
+// the circuit's device record (read only; the ground adjustment screens a buried zuded behind
+// a frequency converter). OK writes both routes and both descriptions back; Cancel nothing.
+void doe_edit_tweederoute_al(int module, const model::lijst1 &base, model::lijst2 &route1, model::lijst2 &route2,
+                             const model::lijst5 &device);
+
+} // namespace velmo::dialogs

@@ -1,0 +1,245 @@
+// The second route of the single zuded edited in its own dialog from the window, and Calculate
+// sizing the circuit for the worse of the two routes.
+#include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
+#include "dialogs/ui/Edit_stofwind_al_form.h"
+#include "dialogs/ui/Edit_tweederoute_al_form.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/modal_driver.h"
+#include "services/language.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/velmou1_state.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+using platform::Form;
+
+class SecondRoute : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        test::set_heating_feeder();
+        window().zet_alles_u1_met_standaardwaarden();
+    }
+    void TearDown() override
+    {
+        release_velmou1_form();
+        dialogs::release_Edit_tweederoute_al_form();
+    }
+    static Tvelmou1_form &window() { return velmou1_form(); }
+    // Types into an editable box of the dialog and leaves it, as a user finishing the entry.
+    static void type(Form &form, const char *name, const QString &text)
+    {
+        auto *box = form.require<QComboBox>(QString::fromLatin1(name));
+        box->lineEdit()->selectAll();
+        for (const QChar c : text)
+            platform::press_key(box, c.unicode(), Qt::NoModifier, QString(c));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box->lineEdit(), &out);
+    }
+    static void pick(Form &form, const char *name, int index)
+    {
+        auto *list = form.require<QComboBox>(QString::fromLatin1(name));
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+    bool calculate()
+    {
+        test::answer_calculation_notices(*user);
+        const bool done = platform::click(window(), QStringLiteral("B_calculate"));
+        user.verify_done();
+        return done && u1_is_berekend;
+    }
+    test::ScriptedScope user;
+};
+
+// 30 m of the 50 m in the ground (method D, 2.5 K·m/W): both routes carry the size of the worse
+// one, and the lengths add up to the feeder's 50 m.
+TEST_F(SecondRoute, HeatingFeederPartlyInTheGroundIsSizedForTheWorseRoute)
+{
+    model::DataModel &m = model::data_model();
+    ASSERT_TRUE(calculate());
+    const int size_on_tray = m.zlk_afgaand.doorsnedenr;
+    m.zlk_afgaand.lengte = 20;
+    window().zet_alles_u1();
+
+    model::niet_meer_tonen(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig);
+    // Into the ground: not screened, the ground defaults, and the tips on buried cables.
+    user->answer_message(platform::ResultSecond, QStringLiteral("Should the zuded became shielded"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("ground depth, ground thermal resistance and ground temperature"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have opted for zuded in the ground"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("the soil may dry out"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_tweederoute_al_form"), [](Form &form) {
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CbB_grondweerstand"))->isVisibleTo(&form));
+        pick(form, "CbB_velmo_legwijze", 5);
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("CbB_grondweerstand"))->isVisibleTo(&form)) << "in the ground the soil shows";
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CbB_velmo_configuratie"))->isVisibleTo(&form));
+        type(form, "CbB_grondweerstand", QStringLiteral("2,5"));
+        type(form, "CbB_velmo_lengte", QStringLiteral("30"));
+        form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->setText(QStringLiteral("under the road"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_koptekst"))->text(), QStringLiteral("Second route:  (under the road)"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_lengte1"))->text(), QStringLiteral("(20 m)"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_lengte2"))->text(), QStringLiteral("(30 m)"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    window().require<QCheckBox>(QStringLiteral("CB_dubbele_legwijze"))->click();
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+
+    const model::lijst2 &r1 = m.zlk_afgaand;
+    const model::lijst2 &r2 = m.zlk_afgaand_r2;
+    ASSERT_TRUE(r1.dubbele_legwijze);
+    EXPECT_EQ(r2.legwijze, 6);
+    EXPECT_DOUBLE_EQ(r2.grondweerstand_d, 2.5);
+    EXPECT_DOUBLE_EQ(r2.lengte, 30);
+    EXPECT_EQ(r2.dubbele_legwijze_omschr, QStringLiteral("under the road"));
+    EXPECT_NE(r1.legwijze, 6) << "route 1 stays on its tray";
+
+    user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("(Note: The total zuded length is 20 + 30 = 50 m)."));
+    user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("thermal is set to 'yes'"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    user.verify_done();
+    ASSERT_TRUE(u1_is_berekend);
+    EXPECT_DOUBLE_EQ(r1.lengte + r2.lengte, 50);
+    EXPECT_EQ(r1.doorsnedenr, r2.doorsnedenr);
+    EXPECT_EQ(r1.parallel, r2.parallel);
+    EXPECT_GT(r1.doorsnedenr, size_on_tray) << "the route in dry soil is the worse one";
+}
+
+// Cancel after changes leaves both routes and their descriptions as they were.
+TEST_F(SecondRoute, CancelLeavesBothRoutes)
+{
+    model::DataModel &m = model::data_model();
+    m.zlk_afgaand.dubbele_legwijze = true;
+    m.zlk_afgaand_r2 = m.zlk_afgaand;
+    m.zlk_afgaand_r2.lengte = 12;
+    m.zlk_afgaand_r2.dubbele_legwijze_omschr = QStringLiteral("riser");
+    window().zet_alles_u1();
+    const model::lijst2 route1 = m.zlk_afgaand, route2 = m.zlk_afgaand_r2;
+    model::niet_meer_tonen(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig);
+    platform::ModalDriver driver;
+    driver.expect([](Form &form) {
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->text(), QStringLiteral("riser"));
+        type(form, "CbB_velmo_lengte", QStringLiteral("99"));
+        pick(form, "CbB_velmo_naast_elkaar", 3);
+        form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute1"))->setText(QStringLiteral("changed"));
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    platform::click(window(), QStringLiteral("B_dubbele_legwijze"));
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_DOUBLE_EQ(m.zlk_afgaand_r2.lengte, route2.lengte);
+    EXPECT_EQ(m.zlk_afgaand_r2.naast_elkaar, route2.naast_elkaar);
+    EXPECT_EQ(m.zlk_afgaand_r2.dubbele_legwijze_omschr, route2.dubbele_legwijze_omschr);
+    EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, route1.dubbele_legwijze_omschr);
+}
+
+// Into the ground and out again: the ground group shows, what only suits laying in the open is
+// hidden and cleared, and back out the ground-only choices are cleared while resistivity and
+// depth keep their values; a spacing of the ground list falls back to "1D".
+TEST_F(SecondRoute, IntoTheGroundAndBack)
+{
+    model::DataModel &m = model::data_model();
+    m.zlk_afgaand.dubbele_legwijze = true;
+    model::lijst2 route1 = m.zlk_afgaand, route2 = m.zlk_afgaand;
+    route2.EX_ja = true;
+    route2.vertikaalgelegd = true;
+    route2.eris_zon = 1;
+    route2.manteleigenschappen.mantelkleur = 2;
+    user->answer_message(platform::ResultSecond, QStringLiteral("Should the zuded became shielded"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("ground depth, ground thermal resistance and ground temperature"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have opted for zuded in the ground"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("the soil may dry out"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have changed zuded in the ground to above ground"));
+    platform::ModalDriver driver;
+    driver.expect([](Form &form) {
+        const auto shown = [&form](const char *name) { return form.require<QWidget>(QString::fromLatin1(name))->isVisibleTo(&form); };
+        EXPECT_TRUE(shown("CB_EX"));
+        EXPECT_FALSE(shown("CbB_grondvelmodiepte"));
+        pick(form, "CbB_velmo_legwijze", 5);
+        for (const char *name : {"CbB_grondweerstand", "CbB_grondvelmodiepte", "CB_grondvelmo_is_in_buis", "CB_corrigerenvoorhogebedrijfstemp",
+                                 "CB_meerderebuizenindegrond", "P_ground1"})
+            EXPECT_TRUE(shown(name)) << name;
+        for (const char *name : {"CbB_velmo_configuratie", "CB_vertikaalgelegd", "CB_EX", "CB_eris_windzonstof", "CbB_mantelkleur"})
+            EXPECT_FALSE(shown(name)) << name;
+        form.require<QCheckBox>(QStringLiteral("CB_grondvelmo_is_in_buis"))->click();
+        form.require<QCheckBox>(QStringLiteral("CB_meerderebuizenindegrond"))->click();
+        pick(form, "CbB_onderlinge_afstand", 4);
+        type(form, "CbB_grondweerstand", QStringLiteral("1,5"));
+        pick(form, "CbB_velmo_legwijze", 4);
+        EXPECT_FALSE(shown("CbB_grondweerstand"));
+        EXPECT_TRUE(shown("CbB_velmo_configuratie"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    dialogs::doe_edit_tweederoute_al(1, m.basis_geg_afgaand, route1, route2, m.schakeling_afgaand);
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_EQ(route2.legwijze, 5);
+    EXPECT_FALSE(route2.EX_ja);
+    EXPECT_FALSE(route2.vertikaalgelegd);
+    EXPECT_EQ(route2.eris_zon, 0);
+    EXPECT_EQ(route2.manteleigenschappen.mantelkleur, 0);
+    EXPECT_FALSE(route2.grondvelmo_is_in_buis);
+    EXPECT_FALSE(route2.meerderebuizenindegrond);
+    EXPECT_DOUBLE_EQ(route2.grondweerstand_d, 1.5) << "the resistivity keeps its value";
+    EXPECT_EQ(route2.onderlinge_afstand, 1) << "50 cm in the ground is 1D above it";
+}
+
+// At the simplest display level every option of the higher levels is hidden and cleared on the
+// first fill, so OK stores route 2 without them; a short description leaves the plain heading.
+TEST_F(SecondRoute, SimplestLevelClearsTheHiddenOptions)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst2 route1 = m.zlk_afgaand, route2 = m.zlk_afgaand;
+    route2.aantalbanen_eronder = 2;
+    route2.eenaderig_bundelsopafstand = 1;
+    route2.eris_altijdwind = 1;
+    route2.dubbele_legwijze_omschr = QStringLiteral("ab");
+    model::program_state().advanced_version_advancedmode = 0;
+    platform::ModalDriver driver;
+    driver.expect([](Form &form) {
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_koptekst"))->text(), QStringLiteral("Second route"));
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CB_aantalbanen_ernaastonder"))->isVisibleTo(&form));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    dialogs::doe_edit_tweederoute_al(1, m.basis_geg_afgaand, route1, route2, m.schakeling_afgaand);
+    EXPECT_EQ(route2.aantalbanen_eronder, 0);
+    EXPECT_EQ(route2.eenaderig_bundelsopafstand, 0);
+    EXPECT_EQ(route2.eris_altijdwind, 0);
+    EXPECT_EQ(route2.dubbele_legwijze_omschr, QStringLiteral("ab"));
+}
+
+// A zuded that keeps its function in a fire takes no second route: the box does not stay ticked.
+TEST_F(SecondRoute, FireRetainingZudedRefusesDoubleLaying)
+{
+    model::DataModel &m = model::data_model();
+    m.zlk_afgaand.is_fb = 90;
+    window().zet_alles_u1();
+    user->answer_message(platform::ResultFirst, QStringLiteral("It is not possible to choose for cables with functional preservation"));
+    window().require<QCheckBox>(QStringLiteral("CB_dubbele_legwijze"))->click();
+    user.verify_done();
+    EXPECT_FALSE(m.zlk_afgaand.dubbele_legwijze);
+    EXPECT_FALSE(window().require<QCheckBox>(QStringLiteral("CB_dubbele_legwijze"))->isChecked());
+}
+
+} // namespace
+} // namespace velmo::zuded
