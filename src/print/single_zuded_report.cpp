@@ -13,11 +13,14 @@
 #include "print/load_section.h"
 #include "print/motor_section.h"
 #include "print/report_lines.h"
+#include "print/short_circuit_section.h"
+#include "print/single_zuded_protection.h"
 #include "print/summary_section.h"
 #include "print/supply_schema.h"
 #include "print/supply_point_section.h"
 #include "print/text_printer.h"
 #include "print/ups_stepup_section.h"
+#include "print/used_norms_section.h"
 #include "services/note_pads.h"
 
 namespace velmo::print {
@@ -74,7 +77,7 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
             printen_extra_velmos_opgegeven(1, 0, empty, s);
         }
         print_load_sections(b, k, s);
-        // Then the protection device sections as they are built.
+        print_single_zuded_protection(b, k, sheet);
     }
     printen_softstarter(1, 0, empty, s);
     if (side != ConverterSide::supply)
@@ -83,7 +86,11 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     if (!sheet)
         printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
                                       k.du_over_extravelmo_tijdens_kortsluiting);
-    // Then the short-circuit data section as it is built.
+    printen_gegevens_kortsluitstroom(1, 0, empty,
+                                     {QStringLiteral("GEGEVENS KORTSLUITING"), QStringLiteral("SHORTCIRCUIT DATA"),
+                                      QStringLiteral("KURZSCHLUSS DATEN"), QStringLiteral("DATES COURT-CIRCUIT"),
+                                      QStringLiteral("DATOS CORRIENTE DEL CIRCUITO"), empty},
+                                     b, k, k2, s, dm.schakeling_afgaand_r2);
     // The motor side of a circuit split at a converter shows its load after the converter.
     if (side == ConverterSide::motor)
         print_load_sections(b, k, s);
@@ -92,6 +99,8 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
     // Then the arc energy, switchboard wiring, life time and life cycle sections as they are built.
     if (tail)
         printen_aarding_gegevens_deel2(1, 0, empty, true, b, k, s);
+    if (tail)
+        printen_used_norms(1, 0, empty, b, k, s, true);
     // Then the standards and single-core configuration sections as they are built.
     if (!sheet)
         print_supply_schema(side, b, k, k2, s, dm.schakeling_voorbev);
