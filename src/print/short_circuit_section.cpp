@@ -162,6 +162,13 @@ const QString kiloamp = QStringLiteral("   [kA]");
 double temperature(double celsius) { return services::GradenCF_is_C ? celsius : services::CtoF(celsius); }
 QString temperature_unit() { return services::GradenCF_is_C ? QStringLiteral("   °C") : QStringLiteral("   °F"); }
 
+// The conductor temperature a short circuit leaves when the device clears it, as calculated:
+// rounded to 5 degrees, 162 °C would read as the 160 °C limit of PVC.
+QString core_temperature(const model::lijst5 &device)
+{
+    return number(temperature(device.aanraak_veilig_afschakeltemp_berekend), true);
+}
+
 double allowed_time(const model::lijst5 &device)
 {
     return device.aanraak_veilig_toegestanetijd_berekend > 0.001 ? device.aanraak_veilig_toegestanetijd_berekend
@@ -226,8 +233,7 @@ void print_series_device(const model::lijst5 &device, const model::lijst5 &serie
         row(l_series_max_time, number(series.afwijkende_max_kortsluittijd_doorgebruikeringesteld), seconds_unit());
     if (device.aanraak_veilig_spanning_berekend > 0.0001)
         row(l_series_touch, number(series.aanraak_veilig_spanning_berekend), QStringLiteral("   [V]"));
-    row(l_series_core_temperature, number(temperature(series.aanraak_veilig_afschakeltemp_berekend), true, true),
-        temperature_unit());
+    row(l_series_core_temperature, core_temperature(series), temperature_unit());
 }
 
 
@@ -275,8 +281,7 @@ void print_section(int module, int context, const QString &origin,
     if (device.aanraak_veilig_spanning_berekend > 0.0001)
         row(l_touch, number(device.aanraak_veilig_spanning_berekend), QStringLiteral("   [V]"));
     row(l_timespan, number(b.kortsluitstroom_afschakeltijd, true), seconds_unit());
-    row(l_core_temperature, number(temperature(device.aanraak_veilig_afschakeltemp_berekend), true, true),
-        temperature_unit());
+    row(l_core_temperature, core_temperature(device), temperature_unit());
     if (device.fuse_in_serie)
         print_series_device(device, series);
 
