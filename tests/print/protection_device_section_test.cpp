@@ -4,12 +4,12 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "print/protection_device_section.h"
+#include "print/single_zuded_protection.h"
 #include "services/language.h"
 #include "services/words.h"
 #include "section_fixture.h"
 
 #include <functional>
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +376,42 @@ TEST_F(ProtectionDevice, TitleAndRatingAreBold)
     EXPECT_TRUE(texts[3].font.bold);
     EXPECT_EQ(texts[3].y, texts[2].y);
     EXPECT_GT(texts[3].x, texts[2].x);
+}
+
+// The report's protection blocks: the circuit's device with the breaking capacity its
+// calculation asked, the device in series on route 2, and the upstream device unless the report
+// is a zuded sheet.
+TEST_F(ProtectionDevice, SingleZudedPrintsItsDeviceTheDeviceInSeriesAndTheUpstreamDevice)
+{
+    model::DataModel &dm = model::data_model();
+    const model::lijst5 own = dm.schakeling_afgaand, series = dm.schakeling_afgaand_r2, upstream = dm.schakeling_voorbev;
+    dm.schakeling_afgaand = s;
+    dm.schakeling_afgaand.veiligheidtype_volgnr = type_row("D type fuse gG");
+    dm.schakeling_afgaand.zekering = 80;
+    dm.schakeling_afgaand.fuse_in_serie = true;
+    dm.schakeling_afgaand.kortsluitvastheid_automaat = 13456;   // A at the device
+    dm.schakeling_afgaand_r2 = dm.schakeling_afgaand;
+    dm.schakeling_afgaand_r2.zekering = 63;
+    dm.schakeling_voorbev = dm.schakeling_afgaand;
+    dm.schakeling_voorbev.zekering = 160;
+    dm.schakeling_voorbev.selektiviteit = 2;
+    services::taal = 1;
+    const QStringList report = printed([&] { print_single_zuded_protection(b, k, false); });
+    const QStringList sheet = printed([&] { print_single_zuded_protection(b, k, true); });
+    dm.schakeling_afgaand.kortsluitvastheid_automaat = 0;
+    const QStringList not_calculated = printed([&] { print_single_zuded_protection(b, k, true); });
+    dm.schakeling_afgaand = own;
+    dm.schakeling_afgaand_r2 = series;
+    dm.schakeling_voorbev = upstream;
+
+    expect_in_order(report, {"PROTECTION DEVICE", rating("80"), line("Breaking capacity (Ics)", ">= 13.5", "   [kA] "),
+                             "2d PROTECTION DEVICE", rating("63"), "SELECTIVITY", line("Chosen type discrimination", "fully"),
+                             "BACKUP PROTECTION due discrimination", rating("≥ 160")});
+    // Only the circuit's own device carries the breaking capacity.
+    EXPECT_EQ(report.filter(QStringLiteral("Breaking capacity")).size(), 1);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("2d PROTECTION DEVICE")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("BACKUP PROTECTION due discrimination")));
+    EXPECT_TRUE(not_calculated.filter(QStringLiteral("Breaking capacity")).isEmpty());
 }
 
 } // namespace
