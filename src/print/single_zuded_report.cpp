@@ -5,6 +5,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "platform/printer_canvas.h"
+#include "print/cabinet_wiring_section.h"
 #include "print/dc_supply_section.h"
 #include "print/drive_section.h"
 #include "print/earthing_section.h"
@@ -22,6 +23,7 @@
 #include "print/ups_stepup_section.h"
 #include "print/used_norms_section.h"
 #include "services/note_pads.h"
+#include "sizing/cabinet_wiring.h"
 
 namespace velmo::print {
 
@@ -96,7 +98,14 @@ void print_report_single_zuded(ConverterSide side, bool sheet)
         print_load_sections(b, k, s);
     if (side == ConverterSide::whole)
         printen_motor_aanloop_gegevens(1, 0, empty, b, k, s, k.du_over_extravelmo_tijdens_motor_start);
-    // Then the arc energy, switchboard wiring, life time and life cycle sections as they are built.
+    // Then the arc energy section as it is built.
+    if (head) {
+        // The switchboard wiring is worked out for the report alone, which alone shows it.
+        const sizing::CabinetWiring w = sizing::bereken_kastbedrading(b, k, s, dm.schakeling_afgaand_r2);
+        printen_kastbedrading(1, 0, empty, w.duct_drop, w.free_drop, w.duct_text, w.free_text, w.temperature_text,
+                              w.unit_text, k, s);
+    }
+    // Then the life time and life cycle sections as they are built.
     if (tail)
         printen_aarding_gegevens_deel2(1, 0, empty, true, b, k, s);
     if (tail)

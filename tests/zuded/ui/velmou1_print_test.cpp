@@ -94,6 +94,7 @@ TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
     ASSERT_GT(ik_max, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Short-circuit current maximum : ") +
                               services::double_to_label(ik_max, false, false, 0, 0) + QStringLiteral(" [kA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nWIRING PANEL (PVC Cu)\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nSTANDARDS\n")));
     // The report's order: the device before the short-circuit data, the standards after both.
     EXPECT_LT(text.indexOf(QStringLiteral("PROTECTION DEVICE")), text.indexOf(QStringLiteral("SHORTCIRCUIT DATA")));
