@@ -195,9 +195,13 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
                             QStringLiteral("\nUPS\n"),
                             QStringLiteral("ADDITIONAL MAINS CABLES: (from main distributor via 2 subdistributor's)"),
                             QStringLiteral("MOTORDATA"),
+                            QStringLiteral("\nPROTECTION DEVICE\n"),
                             QStringLiteral("ADDITIONAL MAINS CABLES TOGETHER"),
+                            QStringLiteral("\nSHORTCIRCUIT DATA\n"),
                             QStringLiteral("MOTOR DATA STARTING CALCULATED"),
+                            QStringLiteral("\nWIRING PANEL (PVC Cu)\n"),
                             QStringLiteral("EARTHING CROSS SECTIONS (minimum, assuming this connection)"),
+                            QStringLiteral("\nSTANDARDS\n"),
                             QStringLiteral("SCHEMA")};
     qsizetype at = -1;
     for (const QString &title : order) {
@@ -211,8 +215,8 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
     ASSERT_TRUE(pages.hasMatch());
-    // The report over two pages, then the schema on a page of its own.
-    EXPECT_EQ(pages.captured(1).toInt(), 3) << text.toStdString();
+    // The report over three pages, then the schema on a page of its own.
+    EXPECT_EQ(pages.captured(1).toInt(), 4) << text.toStdString();
 }
 
 } // namespace
