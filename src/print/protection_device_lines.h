@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the blocks of the protection device section share: the working copies of one
+// What the blocks of the protection device section share: the working copies of one
 // call and the line shapes of the block (a label filled to 41 characters, ":  ", the value
 // right-aligned in 19, the unit; indented value lines of 44 blanks).
 #include "model/lijst1.h"
