@@ -5,6 +5,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "platform/printer_canvas.h"
+#include "print/cabinet_wiring_section.h"
 #include "print/dc_supply_section.h"
 #include "print/drive_section.h"
 #include "print/earthing_section.h"
@@ -17,13 +18,17 @@
 #include "print/report_lines.h"
 #include "print/single_core_arrangements_section.h"
 #include "print/single_zuded_figures.h"
+#include "print/short_circuit_section.h"
+#include "print/single_zuded_protection.h"
 #include "print/summary_section.h"
 #include "print/supply_schema.h"
 #include "print/supply_point_section.h"
 #include "print/text_printer.h"
 #include "print/ups_stepup_section.h"
 #include "print/zuded_section.h"
+#include "print/used_norms_section.h"
 #include "services/note_pads.h"
+#include "sizing/cabinet_wiring.h"
 
 namespace velmo::print {
 
@@ -79,7 +84,7 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
             printen_extra_velmos_opgegeven(1, 0, empty, s);
         }
         print_load_sections(b, k, s);
-        // Then the protection device sections as they are built.
+        print_single_zuded_protection(b, k, sheet);
     }
     printen_softstarter(1, 0, empty, s);
     if (side != ConverterSide::supply)
@@ -94,18 +99,30 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
     if (!sheet)
         printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
                                       k.du_over_extravelmo_tijdens_kortsluiting);
-    // Then the short-circuit data section as it is built.
+    printen_gegevens_kortsluitstroom(1, 0, empty,
+                                     {QStringLiteral("GEGEVENS KORTSLUITING"), QStringLiteral("SHORTCIRCUIT DATA"),
+                                      QStringLiteral("KURZSCHLUSS DATEN"), QStringLiteral("DATES COURT-CIRCUIT"),
+                                      QStringLiteral("DATOS CORRIENTE DEL CIRCUITO"), empty},
+                                     b, k, k2, s, dm.schakeling_afgaand_r2);
     // The motor side of a circuit split at a converter shows its load after the converter.
     if (side == ConverterSide::motor)
         print_load_sections(b, k, s);
     if (side == ConverterSide::whole)
         printen_motor_aanloop_gegevens(1, 0, empty, b, k, s, k.du_over_extravelmo_tijdens_motor_start);
-    // Then the arc energy, switchboard wiring, life time and life cycle sections as they are built.
+    // Then the arc energy section as it is built.
+    if (head) {
+        // The switchboard wiring is worked out for the report alone, which alone shows it.
+        const sizing::CabinetWiring w = sizing::bereken_kastbedrading(b, k, s, dm.schakeling_afgaand_r2);
+        printen_kastbedrading(1, 0, empty, w.duct_drop, w.free_drop, w.duct_text, w.free_text, w.temperature_text,
+                              w.unit_text, k, s);
+    }
+    // Then the life time and life cycle sections as they are built.
     if (tail)
         printen_aarding_gegevens_deel2(1, 0, empty, true, b, k, s);
-    // Then the standards section as it is built.
-    if (tail)
+    if (tail) {
+        printen_used_norms(1, 0, empty, b, k, s, true);
         printen_eenaderig_configuratie(1, 0, empty, false, k);
+    }
     if (!sheet)
         print_supply_schema(side, b, k, k2, s, dm.schakeling_voorbev);
     if (tail) {

@@ -10,6 +10,7 @@
 #include "services/program_state.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
+#include "support/pdf_text.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
@@ -26,17 +27,7 @@
 namespace velmo::print {
 namespace {
 
-// The text of a PDF as poppler lays it out, with every run of blanks made one blank so that
-// matches do not depend on exact columns.
-QString pdf_text(const QString &file)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    return text;
-}
+using test::pdf_text;
 
 int pdf_pages(const QString &file)
 {

@@ -195,10 +195,14 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
                             QStringLiteral("\nUPS\n"),
                             QStringLiteral("ADDITIONAL MAINS CABLES: (from main distributor via 2 subdistributor's)"),
                             QStringLiteral("MOTORDATA"),
+                            QStringLiteral("\nPROTECTION DEVICE\n"),
                             QStringLiteral("\nZUDED\n"),
                             QStringLiteral("ADDITIONAL MAINS CABLES TOGETHER"),
+                            QStringLiteral("\nSHORTCIRCUIT DATA\n"),
                             QStringLiteral("MOTOR DATA STARTING CALCULATED"),
+                            QStringLiteral("\nWIRING PANEL (PVC Cu)\n"),
                             QStringLiteral("EARTHING CROSS SECTIONS (minimum, assuming this connection)"),
+                            QStringLiteral("\nSTANDARDS\n"),
                             QStringLiteral("SCHEMA")};
     qsizetype at = -1;
     for (const QString &title : order) {

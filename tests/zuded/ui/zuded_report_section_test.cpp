@@ -7,6 +7,7 @@
 #include "services/language.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
+#include "support/pdf_text.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/Velmou12_form.h"
@@ -24,15 +25,7 @@
 namespace velmo::zuded {
 namespace {
 
-QString pdf_text(const QString &file)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    return text;
-}
+using test::pdf_text;
 
 double number_of(const QString &text)
 {

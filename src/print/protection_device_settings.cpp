@@ -1,0 +1,267 @@
+// The rating and trip values of the device, its thermal, magnetic and instantaneous settings,
+// its current limiting and its breaking capacity.
+#include "engineering/protection_texts.h"
+#include "model/data_model.h"
+#include "model/veiligheid_voorstellen.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "print/protection_device_lines.h"
+#include "print/text_printer.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/string_helpers.h"
+#include "services/words.h"
+#include "sizing/device_services.h"
+
+#include <cmath>
+
+namespace velmo::print::protection {
+
+namespace {
+
+const QString amp = QStringLiteral("   [A]");
+const QString kiloamp = QStringLiteral("   [kA]");
+const QString times_in = QStringLiteral("   x In");
+const QString times_ir = QStringLiteral("   x Ir");
+
+const LanguageTexts l_device_count{"Aantal beveiligingstoestellen", "Number of protection devices",
+                                   "Anzahl Schutzeinrichtungen", "Nombre de dispositifs de protection",
+                                   "Número de dispositivos de protección", "Numero di dispositivi di protezione"};
+const LanguageTexts l_rating{"Nominale stroom (In)", "Nominal current (In)", "Nennstrom (In)", "Calibre",
+                             "Corriente nominal (In)", "Corrente nominale (In)"};
+const LanguageTexts l_design_current{"Ontwerpstroom (Ib)", "Design current (Ib)", "Entwurfstrom  (Ib)",
+                                     "Courant d'emploi  (Ib)", "Corriente de diseño (Ib)",
+                                     "Corrente progettazione (Ib)"};
+const LanguageTexts l_overload_lead{"Afschakelwaarde overbelasting I", "Tripping value overload I",
+                                    "Auslösewert Überlastung I", "Valeur de déclenchement surcharge I",
+                                    "Valor de disparo sobrecarga I", "Sovraccarico valore intervento I"};
+const LanguageTexts l_overload_145_lead{"Afschakelwaarde overbelasting I", "Tripping value overload I",
+                                        "Auslösewert Überbelastung I", "Valeur de déclenchement I",
+                                        "Valor de disparo sobrecarga I", "Sovraccarico valore intervento I"};
+const LanguageTexts u_div_145{"/1,45", "/1.45", "/1,45", "/1,45", "/1,45", "/1,45"};
+const LanguageTexts l_short_circuit_trip{"Afschakelwaarde kortsluiting", "Tripping value short circuit",
+                                         "Auslösewert Kurzschluss", "Valeur de déclenchement court-circuit",
+                                         "Valor de disparo cortocircuito", "Valore di taglio cortocircuito"};
+const LanguageTexts l_thermal_adjustable{"Thermisch instelbaar", "Thermic adjustable", "Thermisch einstellbar",
+                                         "Thermique réglable", "Térmica ajustable", "Termicamente regolabile"};
+const LanguageTexts l_thermal_adjustable_off{"Thermisch instelbaar", "Thermic adjustable", "Thermisch einstellbar",
+                                             "Thermique surcharges réglable", "Térmica ajustable",
+                                             "Termicamente regolabile"};
+const LanguageTexts v_no{"nee", "no", "nein", "no", "no", "нет"};
+const LanguageTexts l_thermal_set{"Thermisch ingesteld op", "Thermic adjusted to", "Thermisch eingestellt auf",
+                                  "Thermiques réglable au", "Thermic adjusted to", "Termico impostato su"};
+const LanguageTexts l_check_lead{"Berekend op Ib i.p.v. I", "Calculated on Ib in st I", "Berechnet auf Ib statt I",
+                                 "Calculé sur Ib a.l.d. I", "Calculado en Ib e.l.d. I", nullptr};
+const LanguageTexts l_check_tail{" < 1,45 x Iz", " < 1.45 x Iz", " < 1,45 x Iz", " < 1,45 x Iz", " <1,45 x Iz",
+                                 " <1,45 x Iz"};
+const LanguageTexts l_magnetic_set{"Magnetisch ingesteld op", "Magnetic adjusted to", "Magnetisch eingestellt auf",
+                                   "Magnéto réglable au", "Magnetic adjusted to", "Magneticamente impostato su"};
+const LanguageTexts v_no_protection{"geen beveiliging aanwezig", "no protection present", "kein Schutz vorhanden",
+                                    "pas de protection présente", "sin protección presente",
+                                    "nessuna sicurezza presente"};
+const LanguageTexts l_instantaneous{"Instantaneous ingesteld op", "Instantaneous set to",
+                                    "Instantaneous eingestellt auf", "Instantaneous mis sur",
+                                    "Instantaneous establecer en", "Instantaneous impostato su"};
+const LanguageTexts l_limiting{"Limiterend", "Limiting", "Stromlimitierend", "limitant", "Limiting", "Limitazione"};
+const LanguageTexts l_limiting_estimated{"Limiterende waarde is schatting", "Limiting value is an estimation",
+                                         "Limitierender Wert ist geschätzt", "Valeur limitante est une estimation",
+                                         "El valor límite es una estimación", "Il valore limite è una stima"};
+const LanguageTexts l_limiting_set{"Limiterende kA waarde is ingesteld op", "Limiting kA value is set to",
+                                   "Der kA-Limitwert ist eingestellt auf", "Valeur kA limitante réglée à",
+                                   "Valor kA limitante ajustado a", "Il valore limite di kA è impostato su"};
+const LanguageTexts l_breaking_entered{"Kortsluitvastheid (Ics)", "Breaking capacity (Ics)",
+                                       "Kurzschlussfestigkeit (Ics)", "Résistance de court-circuit (Ics)",
+                                       "Resistencia a cortocircuitos (Ics)", ""};
+const LanguageTexts v_cascading{"(filiatie)", "(filiation)", "(filiation)", "(filiation)", "(filiación)", "(filiatie)"};
+const LanguageTexts l_breaking_required{"Kortsluitvastheid (Ics)", "Breaking capacity (Ics)",
+                                        "Bemessungsschaltvermögen (Ics)", "Résistance de court-circuit (Ics)",
+                                        "Breaking capacity (Ics)", ""};
+
+bool is_switch_or_terminal(const model::lijst5 &device)
+{
+    return model::is_schakelaar(device) || model::is_aansluitklem(device);
+}
+
+QString with_index_mark(const LanguageTexts &lead, const QString &after = QString())
+{
+    QString text;
+    if (!text_for_print_language(lead, text))
+        return QString();
+    return text + services::sub2() + after;
+}
+
+void print_rating_value(const Call &call, bool rating_bold)
+{
+    QString label;
+    if (!label_of(l_rating, label))
+        return;
+    section_line(column, label);
+    QString value = engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(call.device, 0).trimmed();
+    if (call.flags.is_voorbeveiliging && call.device.fuse_plus == 0)
+        value = QStringLiteral("≥ ") + value;
+    value = services::StringLinksAanvullen(value, 21) + amp;
+    TextPrinter *printer = current_text_printer();
+    if (!printer)
+        return;
+    if (rating_bold)
+        printer->printer_stylebold(true);
+    printer->writetxtprn_pos(column, 42, value);
+    if (rating_bold)
+        printer->printer_stylebold(false);
+}
+
+void print_parallel_devices(const Call &call)
+{
+    const int n = call.device.fuse_parallel_ivm_met_fuse_out_of_range * call.device.fuse_parallel_ingesteld_door_gebruiker;
+    if (n < 2)
+        return;
+    const QString words = services::aantal(true) + QLatin1Char(' ') +
+                          model::zekeringautomaat_naar_tekst(call.device, true, false) + QLatin1Char(' ') +
+                          services::parallel();
+    section_line(column, words.leftJustified(45) + QStringLiteral(":  ") + services::int_to_label(n, value_width, 0));
+}
+
+void print_overload_check(const Call &call)
+{
+    const bool on_ib = call.device.berekenenopbasisIbipvI2;
+    QString lead;
+    if (services::taal == 5)
+        lead = on_ib ? QStringLiteral("Calcolato su Ib al invece I") : QStringLiteral("Calcolato su Ib invece su I");
+    else if (!text_for_print_language(l_check_lead, lead))
+        return;
+    const QString label = filled_label(lead + services::sub2() + text_of(l_check_tail));
+    if (!on_ib) {
+        section_line(column, label + yes_no(false));
+        return;
+    }
+    section_line(column, label);
+    if (TextPrinter *printer = current_text_printer()) {
+        printer->printer_stylebold(true);
+        printer->writetxtprn_pos(column, 44, yes_no(true));
+        printer->printer_stylebold(false);
+    }
+}
+
+} // namespace
+
+bool print_rating_block(const Call &call, bool rating_bold)
+{
+    const model::lijst5 &d = call.device;
+    const bool switch_or_terminal = is_switch_or_terminal(d);
+    if (call.module == 3 && model::data_model().rail.aantal_trafos >= 2 && !switch_or_terminal)
+        row(l_device_count, services::int_to_label(model::data_model().rail.aantal_trafos, value_width, 0));
+    print_rating_value(call, rating_bold);
+    if (!call.flags.print_selectiviteit)
+        row(l_design_current, number(call.base.nom_stroom, value_width), amp);
+    if (switch_or_terminal)
+        return false;
+    const QString overload = with_index_mark(l_overload_lead);
+    if (!overload.isEmpty())
+        section_line(column, filled_label(overload) + number(d.I2, value_width) + amp);
+    const QString overload_145 = with_index_mark(l_overload_145_lead, text_of(u_div_145));
+    if (!overload_145.isEmpty())
+        section_line(column, filled_label(overload_145) + number(d.I2_div_145, value_width, true) + amp);
+    if (d.Ikafschakel < 1800)
+        row(l_short_circuit_trip, number(d.Ikafschakel, value_width), amp);
+    else
+        row(l_short_circuit_trip, number(d.Ikafschakel / 1000, value_width), kiloamp);
+    print_parallel_devices(call);
+    return true;
+}
+
+void print_thermal_lines(const Call &call)
+{
+    const model::lijst5 &d = call.device;
+    if (call.flags.is_voorbeveiliging) {
+        row(l_thermal_adjustable, not_applicable());
+        return;
+    }
+    if (!call.flags.print_instellingen) {
+        row(l_thermal_adjustable,
+            yes_no(model::automaat_is_therm_instelbaar(call.module, call.context, call.origin, 0, d, true)));
+        return;
+    }
+    if (d.th_bev <= 0) {
+        QString no;
+        if (text_for_print_language(v_no, no))
+            row(l_thermal_adjustable_off, no);
+    } else {
+        double x = sizing::indexth_bev_naar_Ampinstelling(d, true) * call.base.nom_stroom;
+        if (x > 0.001) {
+            if (d.stepup.bevlgng_is_prim_op_stepup)
+                x /= d.stepup.overzet;
+            row(l_thermal_set, number(x, value_width), amp);
+            const QString per_rating = number(x / d.zekering);
+            indented_row(QStringLiteral("I> = ") + number(x), amp);
+            indented_row(QStringLiteral("Ir = ") + per_rating, times_in);
+            indented_row(QStringLiteral("I> = ") + per_rating, times_in);
+        }
+    }
+    print_overload_check(call);
+}
+
+void print_magnetic_lines(const Call &call)
+{
+    const model::lijst5 &d = call.device;
+    if (!model::automaat_is_magn_instelbaar(call.module, call.context, call.origin, d))
+        return;
+    const double type_magnetic = model::veiligheidtypen()[d.veiligheidtype_volgnr].magnetisch;
+    // Every magnetic setting is a multiple of the rating on the device's own side of a step-up
+    // transformer.
+    const double m = d.magnetische_instelling / d.stepup.overzet;
+    if (type_magnetic == 0) {
+        row(l_magnetic_set, text_of(v_no_protection));
+        return;
+    }
+    QString label;
+    if (label_of(l_magnetic_set, label))
+        section_line(column, label + number(m, value_width, true) + times_in + QStringLiteral(" (+/-") +
+                                 QString::number(std::lround(double(d.automaat_tolerantie_magnetisch))) +
+                                 QStringLiteral("%)"));
+    if (!(d.zekering > 32.001 || call.base.Unet > 1000.01))
+        return;
+    const double in = d.zekering, ib = call.base.nom_stroom;
+    if (!call.flags.is_voorbeveiliging)
+        indented_row(QStringLiteral("Isd = ") + services::double_to_label_extra_nauwkeurig(m * in / ib, 0, 0), times_ir);
+    indented_row(QStringLiteral("Im = ") + services::double_to_label_extra_nauwkeurig(m, 0, 0), times_in);
+    const double pick_up = m * in;
+    if (pick_up < 8888)
+        indented_row(QStringLiteral("Im = ") + number(pick_up), amp);
+    else
+        indented_row(QStringLiteral("Im = ") + number(pick_up / 1000), kiloamp);
+    indented_row(QStringLiteral("I>> = ") + number(m * in / ib), times_ir);
+}
+
+void print_instantaneous_line(const Call &call)
+{
+    const model::lijst5 &d = call.device;
+    if (model::is_zekering(d) || d.instantaneous < 1)
+        return;
+    row(l_instantaneous, number(d.instantaneous_instelling / d.stepup.overzet, value_width), times_in);
+}
+
+void print_limiting_lines(const Call &call)
+{
+    const model::lijst5 &d = call.device;
+    row(l_limiting, yes_no(d.limiterend >= 1));
+    if (d.limiterend == 1)
+        row(l_limiting_estimated, yes_no(true), QStringLiteral("   !"));
+    else if (d.limiterend >= 2)
+        row(l_limiting_set, number(d.limiterend_instelling, value_width), times_in);
+}
+
+void print_breaking_capacity_lines(const Call &call, const QString &icu_text)
+{
+    const model::lijst5 &d = call.device;
+    if (call.base.keuze_kortsluitvermogen_voeding == 1 && call.module == 1 && !icu_text.isEmpty()) {
+        const QString cascading = d.filiatie == 1 ? text_of(v_cascading) : QString();
+        row(l_breaking_entered, QStringLiteral(">=") + icu_text, QStringLiteral("   [kA] ") + cascading);
+    }
+    if (call.flags.trafomodule_verbonden && d.kortsluitvastheid_automaat > 0.001 && !call.flags.is_voorbeveiliging)
+        row(l_breaking_required,
+            QStringLiteral(">=") + services::double_to_label(d.kortsluitvastheid_automaat / 1000, true, false, 3, 0),
+            kiloamp);
+}
+
+} // namespace velmo::print::protection

@@ -1,0 +1,53 @@
+#include "print/single_zuded_protection.h"
+
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "print/protection_device_section.h"
+#include "services/number_text.h"
+
+namespace velmo::print {
+
+QString icu_text_of_calculation(const model::lijst5 &device)
+{
+    // The calculation keeps the current at the device in amperes.
+    if (device.kortsluitvastheid_automaat <= 0.001)
+        return QString();
+    return services::double_to_label(device.kortsluitvastheid_automaat / 1000, false, false, 0, 1);
+}
+
+void print_single_zuded_protection(const model::lijst1 &base, const model::lijst2 &zuded, bool sheet)
+{
+    const model::DataModel &dm = model::data_model();
+    const model::lijst5 &device = dm.schakeling_afgaand;
+    const model::lijst5 &upstream = dm.schakeling_voorbev;
+    const QString empty;
+    ProtectionDeviceFlags flags;
+    flags.trafomodule_verbonden = model::program_state().trafomodule_verbonden_afgaand;
+
+    printen_beveiliging(1, 0, empty, base, zuded, device, upstream,
+                        {QStringLiteral("VEILIGHEID"), QStringLiteral("PROTECTION DEVICE"),
+                         QStringLiteral("SCHUTZEINRICHTUNG"), QStringLiteral("DÉCLENCHEUR"),
+                         QStringLiteral("SEGURIDAD"), empty},
+                        flags, icu_text_of_calculation(device), true);
+    if (device.fuse_in_serie)
+        printen_beveiliging(1, 0, empty, base, zuded, dm.schakeling_afgaand_r2, upstream,
+                            {QStringLiteral("2de VEILIGHEID"), QStringLiteral("2d PROTECTION DEVICE"),
+                             QStringLiteral("ÜBERSCHUTZEINRICHTUNG"), QStringLiteral("DEUXIÈME DÉCLENCHEUR"),
+                             QStringLiteral("SEGUNDO SEGURIDAD"), QStringLiteral("Второй БЕЗОПАСНОСТЬ")},
+                            flags, empty, true);
+    if (upstream.selektiviteit > 0 && !sheet) {
+        ProtectionDeviceFlags upstream_flags = flags;
+        upstream_flags.print_selectiviteit = true;
+        upstream_flags.is_voorbeveiliging = true;
+        printen_beveiliging(1, 0, empty, base, zuded, upstream, upstream,
+                            {QStringLiteral("VOORBEVEILIGING ivm Selektiviteit"),
+                             QStringLiteral("BACKUP PROTECTION due discrimination"),
+                             QStringLiteral("VORSICHERUNG iZm Selektivität"),
+                             QStringLiteral("DISCONJUNTEUR au sélectivité"),
+                             QStringLiteral("DISPOTIVO respecto a la selectividad"),
+                             QStringLiteral("ЗАЩИТА из-за Селективности")},
+                            upstream_flags, empty, true);
+    }
+}
+
+} // namespace velmo::print

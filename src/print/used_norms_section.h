@@ -1,0 +1,19 @@
+#pragma once
+// The report block listing the standards and standard tables a zuded's calculation rests on,
+// chosen by the country: the installation standard, the capacity and correction-factor tables
+// that fit the zuded, the touch-safety rule, the source of the harmonics derating and the
+// general standards. Printed in Dutch, English and German only.
+#include <QString>
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}
+
+namespace velmo::print {
+
+void printen_used_norms(int module, int context, const QString &origin, const model::lijst1 &base,
+                        const model::lijst2 &zuded, const model::lijst5 &device, bool flag);
+
+} // namespace velmo::print

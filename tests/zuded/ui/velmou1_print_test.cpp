@@ -1,0 +1,97 @@
+// Print on the zuded window: the window calculates what is entered and writes the report as a
+// PDF beside the project; the report carries the protection device, the short-circuit data and
+// the standards of that calculation.
+#include "model/data_model.h"
+#include "platform/recording_desktop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal_driver.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
+#include "support/pdf_text.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "zuded/afgaand_display.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+using test::pdf_text;
+
+class ZudedWindowPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(folder.isValid());
+        services::taal = 1;
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("heating");
+        services::taal_van_de_printer = 1;
+        services::font_printer_default = QStringLiteral("Courier New");  // as the program's start sets it
+        previous_desktop = platform::install_desktop(&desktop);
+    }
+    void TearDown() override
+    {
+        platform::install_desktop(previous_desktop);
+        release_velmou1_form();
+    }
+
+    QTemporaryDir folder;
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous_desktop = nullptr;
+};
+
+TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
+{
+    test::set_heating_feeder();
+    model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    ASSERT_EQ(b.keuze_kortsluitvermogen_voeding, 1);  // the New's supply: its short-circuit currents
+    Tvelmou1_form &window = velmou1_form();
+    window.zet_alles_u1();
+
+    test::ScriptedScope user;
+    // Print is offered after a calculation, and calculates again before it prints.
+    test::answer_calculation_notices(*user);
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    test::answer_calculation_notices(*user);
+    user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
+        platform::click(form, QStringLiteral("B_next"));
+    });
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_print")));
+
+    const QString file = folder.filePath(QStringLiteral("heating_zuded.pdf"));
+    const QString text = pdf_text(file);
+    ASSERT_TRUE(text.contains(QStringLiteral("CABLECALCULATION"))) << text.toStdString();
+    const QString icu = afgaand_display().text_of(Venster::velmou1, QStringLiteral("E_veiligheid_Icu")).trimmed();
+    ASSERT_FALSE(icu.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("\nPROTECTION DEVICE\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Nominal current (In) : 80 [A]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Breaking capacity (Ics) : >= ") + icu + QStringLiteral(" [kA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nSHORTCIRCUIT DATA\n")));
+    const double ik_max = b.kortsluitstroom_max / 1000;
+    ASSERT_GT(ik_max, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Short-circuit current maximum : ") +
+                              services::double_to_label(ik_max, false, false, 0, 0) + QStringLiteral(" [kA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nWIRING PANEL (PVC Cu)\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nSTANDARDS\n")));
+    // The report's order: the device before the short-circuit data, the standards after both.
+    EXPECT_LT(text.indexOf(QStringLiteral("PROTECTION DEVICE")), text.indexOf(QStringLiteral("SHORTCIRCUIT DATA")));
+    EXPECT_LT(text.indexOf(QStringLiteral("SHORTCIRCUIT DATA")), text.indexOf(QStringLiteral("STANDARDS")));
+}
+
+} // namespace
+} // namespace velmo::zuded
