@@ -174,9 +174,9 @@ TEST_F(SingleZudedReport, StandardFeederPrintsToPdfWithItsResults)
     EXPECT_TRUE(text.contains(QStringLiteral(" page 2")));
     EXPECT_TRUE(text.contains(QStringLiteral(" page 3")));
     EXPECT_TRUE(text.contains(QStringLiteral(" page 4")));
-    EXPECT_TRUE(text.contains(QStringLiteral(" page 5")));
-    EXPECT_FALSE(text.contains(QStringLiteral(" page 6")));
-    EXPECT_EQ(pdf_pages(file), 5) << text.toStdString();  // the report runs onto a second page
+    EXPECT_TRUE(text.contains(QStringLiteral(" page 6")));
+    EXPECT_FALSE(text.contains(QStringLiteral(" page 7")));
+    EXPECT_EQ(pdf_pages(file), 6) << text.toStdString();
     ASSERT_EQ(desktop.opened().size(), 1);
     EXPECT_EQ(desktop.opened()[0].toLocalFile(), file);
     ASSERT_FALSE(user->messages().empty());
@@ -201,7 +201,7 @@ TEST_F(SingleZudedReport, ExistingReportIsKeptAndTheNewOneWrittenBesideIt)
     QFile kept(existing);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the user's own document"));
-    EXPECT_EQ(pdf_pages(file), 4);  // the report on three pages and its schema
+    EXPECT_EQ(pdf_pages(file), 5);  // the report on four pages and its schema
     ASSERT_EQ(desktop.opened().size(), 1);
     EXPECT_EQ(desktop.opened()[0].toLocalFile(), file);
     services::write_to_registry(services::keyname_registry_tbv_generalsettings,

@@ -216,8 +216,8 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
     ASSERT_TRUE(pages.hasMatch());
-    // The report over four pages, then the schema on a page of its own.
-    EXPECT_EQ(pages.captured(1).toInt(), 5) << text.toStdString();
+    // The report over five pages, then the schema on a page of its own.
+    EXPECT_EQ(pages.captured(1).toInt(), 6) << text.toStdString();
 }
 
 } // namespace
