@@ -255,7 +255,13 @@ TEST_F(ZudedInput, TypeChoicesTakeTheChosenType)
 
     model::lijst5 &s = records().schakeling_afgaand;
     const int device_row = s.veiligheidtype_volgnr == 3 ? 4 : 3;
-    choose("CbB_type_veiligheid", device_row);
+    {
+        // A user characteristic is taken from its row once the user selects it.
+        test::ScriptedScope user;
+        user->answer_message(1, QStringLiteral("a fuse protects the zuded worse"));
+        user->answer_message(1, QStringLiteral("self specified characteristic"));
+        choose("CbB_type_veiligheid", device_row);
+    }
     EXPECT_EQ(s.veiligheidtype_volgnr, device_row);
     EXPECT_EQ(s.veiligheidtype_serienr, model::veiligheidtypen()[device_row].serienr);
 
@@ -266,7 +272,10 @@ TEST_F(ZudedInput, TypeChoicesTakeTheChosenType)
             d_row = row;
     ASSERT_NE(d_row, 0) << "the shipped list has a D-curve breaker";
     s.magnetische_instelling = 10;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
     choose("CbB_type_veiligheid", d_row);
+    EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(s.veiligheidtype_volgnr, d_row);
     EXPECT_DOUBLE_EQ(s.magnetische_instelling, 15);
     EXPECT_EQ(s.automaat_tolerantie_magnetisch, model::veiligheidtypen()[d_row].magnetisch_tolerantie);
@@ -531,6 +540,62 @@ TEST_F(ZudedInput, ChosenTypeIsTheOneSized)
         ASSERT_TRUE(calculate());
         EXPECT_EQ(result_text("E_doorsnede"), QString::fromLatin1(c.size));
         EXPECT_NEAR(k.iz_velmo_tabelA52_config_en_legfaktoren, c.capacity, 0.01);
+    }
+}
+
+// An adjustable breaker chosen in the type box opens the device data dialog; the magnetic
+// setting typed there is what Calculate sizes with, and a Cancel leaves the device as it was.
+TEST_F(ZudedInput, AdjustableBreakerSettingReachesTheCalculation)
+{
+    model::lijst5 &s = records().schakeling_afgaand;
+    int row = 0;
+    for (int r = 1; r <= model::veiligheidtypen_aantal && row == 0; ++r)
+        if (model::veiligheidtypen()[r].serienr == 240)
+            row = r;
+    ASSERT_NE(row, 0) << "the shipped list has an adjustable breaker";
+    model::zet_getoond(model::NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom, 1);
+
+    const model::lijst5 before = s;
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) {
+            form.require<QComboBox>(QStringLiteral("CbB_fuse_magnetisch"))->setEditText(QStringLiteral("3"));
+            platform::click(form, QStringLiteral("B_cancel"));
+        });
+        choose("CbB_type_veiligheid", row);
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    EXPECT_TRUE(model::differing_fields(model::describe<model::lijst5>(), &before, &s).isEmpty());
+
+    const struct {
+        const char *setting;
+        double magnetic;
+    } cases[] = {{"10", 10}, {"5,5", 5.5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [&c](platform::Form &form) {
+            auto *instantaneous = form.require<QComboBox>(QStringLiteral("CbB_instantaneous"));
+            instantaneous->setCurrentIndex(1);
+            Q_EMIT instantaneous->activated(1);
+            form.require<QComboBox>(QStringLiteral("CbB_fuse_magnetisch"))->setEditText(QString::fromLatin1(c.setting));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        control<QComboBox>("CbB_type_veiligheid")->setCurrentIndex(0);
+        choose("CbB_type_veiligheid", row);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(s.veiligheidtype_serienr, 240);
+        EXPECT_DOUBLE_EQ(s.magnetische_instelling, c.magnetic);
+        {
+            // The breaker's own thermal release is on: no question about it.
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
+            ASSERT_TRUE(window().B_calculateClick());
+        }
+        EXPECT_DOUBLE_EQ(s.magnetische_instelling, c.magnetic);
+        EXPECT_GE(s.zekering, records().basis_geg_afgaand.nom_stroom);
+        EXPECT_GE(s.I2_div_145, records().basis_geg_afgaand.nom_stroom);
     }
 }
 
