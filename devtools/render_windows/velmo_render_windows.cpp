@@ -435,6 +435,13 @@ void render_all(Renderer &r)
         // breaker also at the simple one.
         velmo::model::DataModel &d = velmo::model::data_model();
         int &level = velmo::model::program_state().advanced_version_advancedmode;
+        // The one-time notices of the kinds are read once already.
+        using velmo::model::NoticeFlag;
+        for (NoticeFlag flag : {NoticeFlag::getoond_zekering_beveiligdslechter, NoticeFlag::getoond_uitgebreide_zekering_karakteristiek,
+                                NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom,
+                                NoticeFlag::getoond_inversetimetype_is_I2t_or_inverse_and_warningKTr_differs,
+                                NoticeFlag::getoond_inversetimetype_K_Tr_implementatiewijze, NoticeFlag::getoond_gekozen_veiligheid_is_inverse})
+            velmo::model::niet_meer_tonen(flag);
         const int kept_level = level;
         const struct {
             int serial;
