@@ -19,6 +19,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/help_reference.h"
+#include "services/help_references.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/start_checks.h"
@@ -203,6 +204,37 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
         }
     });
     on_mouse_enter(this, [] { services::info_help_reset(); });
+    // The controls whose help is a shared reference of the help table; the tolerance edits
+    // take the see-also topics on breaker tolerances under a key of their own.
+    const struct {
+        const char *control, *reference, *key;
+    } help[] = {{"B_close", "toekennen_B_closeMouseEnter", nullptr},
+                {"B_cancel", "toekennen_B_cancelMouseEnter", nullptr},
+                {"CbB_automaat_is_DC_geschikt", "toekennen_CB_automaat_is_DC_geschiktMouseEnter", nullptr},
+                {"CbB_automaat_is_n50Hz_geschikt", "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
+                {"L_automaat_is_n50Hz_geschikt", "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
+                {"CbB_fuse_magnetisch", "toekennen_CbB_fuse_magnetischMouseEnter", nullptr},
+                {"CbB_InN50prcnt", "toekennen_CB_InN50prcntMouseEnter", nullptr},
+                {"CbB_limiterend", "toekennen_CbB_limiterendMouseEnter", nullptr},
+                {"CbB_max_kortsluittijd", "toekennen_CbB_max_kortsluittijdMouseEnter", nullptr},
+                {"CbB_met_aardlek", "toekennen_CbB_met_aardlekMouseEnter", nullptr},
+                {"CbB_temp_panel", "toekennen_CbB_temp_panelMouseEnter", nullptr},
+                {"CbB_magnvertraagd", "toekennen_CbB_magnvertraagdMouseEnter", nullptr},
+                {"CbB_instantaneous", "toekennen_CbB_instantaneousMouseEnter", nullptr},
+                {"CB_automaten_tegen_elkaar", "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
+                {"CB_arceren", "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
+                {"E_Tr_timeshift", "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
+                {"E_defaulttemp_veiligheid", "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
+                {"E_thermisch_tolerantie", "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_thermisch_tolerantie"},
+                {"E_magnetisch_tolerantie", "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_magnetisch_tolerantie"},
+                {"E_instantaneous_tolerantie", "toekennen_tolerantie_veiligheidsgegevens",
+                 "Edit_veiligheidgegevens_al.E_instantaneous_tolerantie"}};
+    for (const auto &h : help)
+        on_mouse_enter(require<QWidget>(QString::fromLatin1(h.control)), [reference = QString::fromLatin1(h.reference), key = h.key] {
+            services::fill_help_reference(reference);
+            if (key)
+                services::infoHelp.item_tag = QString::fromLatin1(key);
+        });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());

@@ -15,12 +15,15 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "services/ui/vqmlistbox_form.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -387,6 +390,31 @@ TEST_F(DeviceDataDialog, NotesKeepSeventyCharacters)
     ASSERT_TRUE(ask(serial_row(mcb_B), device));
     EXPECT_EQ(device.note1, QString(70, QLatin1Char('x')));
     EXPECT_EQ(device.note2, QStringLiteral("Ir 0.8"));
+}
+
+// The mouse over a control makes its help the one F1 opens.
+TEST_F(DeviceDataDialog, ControlsSetTheirHelp)
+{
+    services::install_help_keys();
+    set_display_level(2);
+    model::lijst5 device = model::data_model().schakeling_afgaand;
+    platform::ModalDriver driver;
+    driver.expect(device_dialog, [](Form &form) {
+        const struct {
+            const char *control, *key;
+        } cases[] = {{"CbB_limiterend", "velmou1.CB_limiterend"},
+                     {"E_magnetisch_tolerantie", "Edit_veiligheidgegevens_al.E_magnetisch_tolerantie"},
+                     {"CbB_max_kortsluittijd", "Edit_veiligheidgegevens_al.CbB_max_kortsluittijd"},
+                     {"E_note2", "Edit_veiligheidgegevens_al.E_note1"},
+                     {"IMG_is_favoriet_veiligheid", "Edit_veiligheidgegevens_al.IMG_is_favoriet_veiligheid"}};
+        for (const auto &c : cases) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &enter);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
+        }
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    EXPECT_FALSE(ask(serial_row(adjustable), device));
 }
 
 // The favourites list shows the starred types and preselects the record's own type only when
