@@ -25,6 +25,7 @@
 #include "services/start_checks.h"
 #include "services/startup_state.h"
 #include "services/unit_conversion.h"
+#include "services/value_query.h"
 #include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
 
@@ -499,6 +500,29 @@ bool take_user_characteristic()
     s.instantaneous_instelling = std::round((first1 + first2) / 2);
     s.automaat_tolerantie_instantaneous = int(std::lround((first1 - first2) / 2 * 100));
     s.limiterend = t.limiterend;
+    if (s.limiterend < 2)
+        return true;
+    // The limiting value of the characteristic, in multiples of its rating.
+    services::WaardeOpvragen query;
+    query.set_title(QStringLiteral("aanvullende waarden"), QStringLiteral("additional values"), QString::fromUtf8("zusätzliche Werte"));
+    query.help_key = QStringLiteral("CbB_limiterend");
+    services::WaardeRij &limit = query.rows[0];
+    limit.shown = true;
+    limit.set_left_label(QStringLiteral("Limiting kortsluitstroom"), QStringLiteral("Limiting short circuit current"),
+                         QStringLiteral("Limitierender Kurzschlussstromwert"));
+    limit.set_right_label(QStringLiteral("x nominale waarde beveiliging"), QStringLiteral("x size protection device"),
+                          QStringLiteral("x Nennwert des Schutzschalters"));
+    limit.items = {QStringLiteral(" ?"), QStringLiteral(" 10"), QStringLiteral(" 12"), QStringLiteral(" 15"), QStringLiteral(" 17"),
+                   QStringLiteral(" 20"), QStringLiteral(" 23"), QStringLiteral(" 25"), QStringLiteral(" 30")};
+    limit.text = QStringLiteral(" ?");
+    services::do_vqmwaardeopvragen(query);
+    const std::optional<double> value = services::typed_number(limit.text);
+    s.limiterend_instelling = value.value_or(0);
+    if (!value || *value < 5) {
+        user_limiting_refused(limit.text.trimmed());
+        s.limiterend = 1;
+        s.limiterend_instelling = 20;
+    }
     return true;
 }
 

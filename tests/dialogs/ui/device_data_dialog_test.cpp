@@ -328,6 +328,35 @@ TEST_F(DeviceDataDialog, UserCharacteristicTakesItsCurves)
     EXPECT_EQ(device.automaat_tolerantie_instantaneous, 100);
 }
 
+// A user characteristic that limits asks its limiting value; below 5 × In it is refused and
+// the program estimates the let-through.
+TEST_F(DeviceDataDialog, UserCharacteristicLimitingValue)
+{
+    model::veiligheidtype &t = model::veiligheidtypen()[2];
+    const model::veiligheidtype kept = t;
+    t.limiterend = 2;
+    checksum = type_table_checksum();
+    const struct {
+        const char *typed;
+        int limiting;
+        double setting;
+        bool refused;
+    } cases[] = {{" 15", 2, 15, false}, {"12,5", 2, 12.5, false}, {"3", 1, 20, true}, {" ?", 1, 20, true}};
+    for (const auto &c : cases) {
+        model::lijst5 device = model::data_model().schakeling_afgaand;
+        test::ScriptedScope user;
+        user->answer_message(1, QStringLiteral("self specified characteristic"));
+        user->answer_values(QStringList{QString::fromLatin1(c.typed)}, QStringLiteral("Limiting short circuit current"));
+        if (c.refused)
+            user->answer_message(1, QStringLiteral("The limiting value of the protection device"));
+        ASSERT_TRUE(ask(2, device));
+        EXPECT_EQ(device.limiterend, c.limiting) << c.typed;
+        EXPECT_DOUBLE_EQ(device.limiterend_instelling, c.setting) << c.typed;
+    }
+    t = kept;
+    checksum = type_table_checksum();
+}
+
 // A one-time notice shows until "niet meer tonen", which sets exactly its own flag; its help
 // button shows it again after the help.
 TEST_F(DeviceDataDialog, NoticeNotShownAgainSetsItsOwnFlag)
