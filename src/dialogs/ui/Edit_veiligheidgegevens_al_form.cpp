@@ -4,6 +4,7 @@
 #include "dialogs/device_favourites.h"
 
 #include "engineering/protection_texts.h"
+#include "engineering/rating_series.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -16,6 +17,7 @@
 #include "model/veiligheidtypen.h"
 #include "platform/state_reset.h"
 #include "platform/ui/control_roles.h"
+#include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/help_reference.h"
@@ -255,7 +257,8 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
         const DeviceBox &box = c.*(p.box);
         QWidget *control = require<QWidget>(QString::fromLatin1(p.control));
         control->setVisible(box.shown);
-        control->setEnabled(box.enabled);
+        // A label only shows a property; it is never greyed.
+        control->setEnabled(box.enabled || qobject_cast<QLabel *>(control));
         for (const char *label : p.labels)
             require<QWidget>(QString::fromLatin1(label))->setVisible(box.shown);
         if (binder_->binds(control))
@@ -426,6 +429,9 @@ void TEdit_veiligheidgegevens_al_form::B_vorigClick()
 
 bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool upstream)
 {
+    // An upstream device has the panel colour of its own group.
+    if (const int colour = engineering::bepaal_velmoform_kleur(device_work.setting.module, upstream ? 52 : 51); colour != 999)
+        platform::set_colour(require<QWidget>(QStringLiteral("P_geel")), colour);
     fill();
     require<QWidget>(QStringLiteral("B_vorig"))->setVisible(!as_previous);
     require<QWidget>(QStringLiteral("B_default_settings"))->setVisible(!as_previous);
