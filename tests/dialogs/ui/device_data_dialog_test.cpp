@@ -480,5 +480,41 @@ TEST_F(DeviceDataDialog, FavouritesListPreselectsOnlyTheOwnType)
     EXPECT_TRUE(favourite_value(1).isEmpty());
 }
 
+// The whole list after its two hints: line n is type row n, the heading line above them
+// chooses nothing, and a chosen type goes on to the device data dialog.
+TEST_F(DeviceDataDialog, WholeListChoosesTheTypeOfItsLine)
+{
+    const struct {
+        int line;  // -1: the B MCB's line
+        bool applied;
+        bool hints;  // answered "niet meer tonen" in the first run, not shown after it
+    } cases[] = {{0, false, true}, {-1, true, false}};
+    for (const auto &c : cases) {
+        model::DataModel &d = model::data_model();
+        model::lijst5 device = d.schakeling_afgaand;
+        test::ScriptedScope user;
+        if (c.hints) {
+            user->answer_message(platform::ResultSecond, QStringLiteral("If you are unsure about the type of fuse you need"));
+            user->answer_message(platform::ResultSecond, QStringLiteral("If you are unsure about the type of circuit breaker you need"));
+        }
+        platform::ModalDriver driver;
+        const int line = c.line < 0 ? serial_row(mcb_B) : c.line;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [line](Form &form) {
+            auto &picker = static_cast<services::Tvqmlistbox_form &>(form);
+            EXPECT_EQ(picker.list()->count(), model::veiligheidtypen_aantal + 1);
+            EXPECT_EQ(picker.selected_index(), model::data_model().schakeling_afgaand.veiligheidtype_volgnr);
+            picker.list()->setCurrentRow(line);
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        if (c.applied)
+            driver.expect(device_dialog, [](Form &form) { platform::click(form, QStringLiteral("B_close")); });
+        EXPECT_EQ(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand, device, 0, 0,
+                                                                           false, false, false, false),
+                  c.applied);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(device.veiligheidtype_serienr, c.applied ? mcb_B : d.schakeling_afgaand.veiligheidtype_serienr);
+    }
+}
+
 } // namespace
 } // namespace velmo::dialogs
