@@ -95,6 +95,14 @@ int toggle_favourite(int row, int slot)
     return slot == 0 ? favourite_slot(serial) : 0;
 }
 
+bool any_favourite()
+{
+    for (int slot = 1; slot <= favourite_slots; ++slot)
+        if (favourite_value(slot).trimmed().toInt() > 0)
+            return true;
+    return false;
+}
+
 std::vector<int> favourite_rows()
 {
     std::vector<int> rows;

@@ -19,6 +19,8 @@ int favourite_slot(int serial);
 int toggle_favourite(int row, int slot);
 // Sorts the filled slots by description; empty slots keep their places.
 void sort_favourites();
+// True when a slot holds a serial number above 0 (the favourite pictures are offered).
+bool any_favourite();
 // The table rows of the filled slots in slot order (a serial number that no longer exists
 // gives the default type's row).
 std::vector<int> favourite_rows();

@@ -66,30 +66,53 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
     change.marks_stale = change.undo = true;
 }
 
-// The type button: the whole type list, then the device data dialog on the chosen type.
-void device_type_from_list(Tvelmou1_form &form)
+// The type button opens the whole type list, the favourite picture the favourites; the device
+// data dialog follows on the chosen type.
+void own_device_from_list(Tvelmou1_form &form, bool favourites)
 {
     model::DataModel &d = rec();
-    form.set_kleuren_vande_panelen_u1();
-    if (!design_current(d.basis_geg_afgaand))
-        return;
     const model::lijst5 kept_vorig = d.schakeling_afgaand_vorig;
     d.schakeling_afgaand_vorig = d.schakeling_afgaand;
-    const QPoint corner = form.mapToGlobal(QPoint(0, 0));
-    if (!dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand,
-                                                                          d.schakeling_afgaand, corner.x(), corner.y(), false, false,
-                                                                          false, false)) {
-        d.schakeling_afgaand_vorig = kept_vorig;
+    if (!favourites && !design_current(d.basis_geg_afgaand))
         return;
+    form.set_kleuren_vande_panelen_u1();
+    const QPoint corner = form.mapToGlobal(QPoint(0, 0));
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand,
+                                                                          d.schakeling_afgaand, corner.x(), corner.y(), false, false,
+                                                                          false, favourites)) {
+        form.vis("B_type_veiligheid_vorig", display_level_2());
+        model::lijst5 &s = d.schakeling_afgaand;
+        if (model::is_schakelaar_of_aansluitklem(s) || model::automaat_is_dIdt(s))
+            s.fuse_in_serie = false;
+        form.zet_basis_geg_controls_u1();
+        form.zet_veiligheid_controls_u1();
+        reset_hints_met_berekeningsresultaat_u1(form, false, favourites ? 130 : 53);
+        onthoud_parameters_u1(form);
+    } else if (favourites) {
+        d.schakeling_afgaand = d.schakeling_afgaand_vorig;
+        d.schakeling_afgaand_vorig = kept_vorig;
+        form.zet_veiligheid_controls_u1();
+    } else {
+        d.schakeling_afgaand_vorig = kept_vorig;
     }
-    model::lijst5 &s = d.schakeling_afgaand;
-    if (model::is_schakelaar_of_aansluitklem(s) || model::automaat_is_dIdt(s))
-        s.fuse_in_serie = false;
-    form.zet_basis_geg_controls_u1();
-    form.zet_veiligheid_controls_u1();
     zet_gids_u1(form);
-    reset_hints_met_berekeningsresultaat_u1(form, false, 0);
-    onthoud_parameters_u1(form);
+}
+
+// The upstream device's favourite picture.
+void upstream_device_from_favourites(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    d.schakeling_voorbev_vorig = d.schakeling_voorbev;
+    form.set_kleuren_vande_panelen_u1();
+    const QPoint corner = form.mapToGlobal(QPoint(0, 0));
+    model::lijst1 base = d.basis_geg_afgaand;
+    const model::lijst2 zuded = d.zlk_afgaand;
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), base, zuded, d.schakeling_voorbev, corner.x(),
+                                                                          corner.y(), false, true, false, true)) {
+        form.vis("B_type_veiligheid_voorbev_vorig", display_level_2());
+        form.zet_voorbev_veiligheid_controls();
+        onthoud_parameters_u1(form);
+    }
 }
 
 void device_type_r2_changed(Tvelmou1_form &form, model::Change &change)
@@ -199,7 +222,9 @@ void bind_device_fields(Tvelmou1_form &form)
     Tvelmou1_form *f = &form;
 
     binder.bind({.control = ui.CbB_type_veiligheid, .step = [f](model::Change &c) { device_type_changed(*f, c); }});
-    form.on_click(ui.B_type_veiligheid, [f] { device_type_from_list(*f); });
+    form.on_click(ui.B_type_veiligheid, [f] { own_device_from_list(*f, false); });
+    form.on_click(ui.IMG_is_favoriet_veiligheid, [f] { own_device_from_list(*f, true); });
+    form.on_click(ui.IMG_is_favoriet_veiligheid_voorbev, [f] { upstream_device_from_favourites(*f); });
     binder.bind({.control = ui.CbB_type_veiligheid_r2, .step = [f](model::Change &c) { device_type_r2_changed(*f, c); }});
     binder.bind({.control = ui.CbB_type_veiligheid_voorbev, .step = [f](model::Change &c) { upstream_type_changed(*f, c); }});
     binder.bind({.control = ui.CbB_thermisch_instelbaar,

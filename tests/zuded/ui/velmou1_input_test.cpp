@@ -1,5 +1,6 @@
 // The single-zuded window as the engineer uses it: what is typed and chosen in the controls,
 // key by key, reaches the circuit records, and Calculate sizes what was entered.
+#include "dialogs/device_favourites.h"
 #include "model/data_model.h"
 #include "model/circuit_codes.h"
 #include "model/field_descriptor.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
+#include "services/ui/vqmlistbox_form.h"
 #include "services/unit_conversion.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -26,6 +28,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QSpinBox>
 
 #include <cmath>
@@ -597,6 +601,41 @@ TEST_F(ZudedInput, AdjustableBreakerSettingReachesTheCalculation)
         EXPECT_GE(s.zekering, records().basis_geg_afgaand.nom_stroom);
         EXPECT_GE(s.I2_div_145, records().basis_geg_afgaand.nom_stroom);
     }
+}
+
+// The favourite picture shows from the fast display level once a type is starred, and opens
+// the favourites: the starred type chosen there goes through the device data dialog.
+TEST_F(ZudedInput, FavouritePictureOpensTheFavourites)
+{
+    model::lijst5 &s = records().schakeling_afgaand;
+    int row = 0;
+    for (int r = 1; r <= model::veiligheidtypen_aantal && row == 0; ++r)
+        if (model::veiligheidtypen()[r].serienr == 201)
+            row = r;
+    ASSERT_NE(row, 0) << "the shipped list has a C breaker";
+    model::program_state().advanced_version_advancedmode = 1;
+    window().zet_veiligheid_controls_u1();
+    EXPECT_FALSE(control("IMG_is_favoriet_veiligheid")->isVisibleTo(&window()));
+    ASSERT_NE(dialogs::toggle_favourite(row, 0), 0);
+    window().zet_veiligheid_controls_u1();
+    QWidget *star = control("IMG_is_favoriet_veiligheid");
+    ASSERT_TRUE(star->isVisibleTo(&window()));
+
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) {
+        auto &picker = static_cast<services::Tvqmlistbox_form &>(form);
+        ASSERT_EQ(picker.list()->count(), 1);
+        picker.list()->setCurrentRow(0);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), star->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), star->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(star, &press);
+    QCoreApplication::sendEvent(star, &release);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(s.veiligheidtype_serienr, 201);
+    EXPECT_DOUBLE_EQ(s.magnetische_instelling, 7.5);
 }
 
 } // namespace
