@@ -480,6 +480,36 @@ TEST_F(DeviceDataDialog, FavouritesListPreselectsOnlyTheOwnType)
     EXPECT_TRUE(favourite_value(1).isEmpty());
 }
 
+// The star in the dialog adds the shown type to the first free slot, sorted among the others,
+// and takes it out again; with all 40 slots taken it says so and changes nothing.
+TEST_F(DeviceDataDialog, StarAddsAndRemovesTheFavourite)
+{
+    const auto click_star = [](int serial) {
+        model::lijst5 device = model::data_model().schakeling_afgaand;
+        platform::ModalDriver driver;
+        driver.expect(device_dialog, [](Form &form) {
+            platform::click(form, QStringLiteral("IMG_is_favoriet_veiligheid"));
+            platform::click(form, QStringLiteral("B_cancel"));
+        });
+        ask(serial_row(serial), device);
+    };
+    toggle_favourite(serial_row(adjustable), 0);  // "MCCB TM adjustable"
+    click_star(mcb_C);
+    EXPECT_EQ(favourite_value(1), QString::number(mcb_C));
+    EXPECT_EQ(favourite_value(2), QString::number(adjustable));
+    click_star(mcb_C);
+    EXPECT_TRUE(favourite_value(1).isEmpty());
+    EXPECT_EQ(favourite_slot(mcb_C), 0);
+
+    for (int slot = 1; slot <= favourite_slots; ++slot)
+        if (favourite_value(slot).isEmpty())
+            toggle_favourite(serial_row(mcb_B), 0);
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("All \"40\" favourites are occupied."));
+    click_star(mcb_C);
+    EXPECT_EQ(favourite_slot(mcb_C), 0);
+}
+
 // The whole list after its two hints: line n is type row n, the heading line above them
 // chooses nothing, and a chosen type goes on to the device data dialog.
 TEST_F(DeviceDataDialog, WholeListChoosesTheTypeOfItsLine)
