@@ -246,16 +246,16 @@ DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const mo
     return c;
 }
 
-int proposal_notice_row(const model::lijst5 &work)
+Proposal proposed_setting(const model::lijst5 &work)
 {
     if (!model::is_automaat(work))
-        return 0;
+        return Proposal::none;
     const model::veiligheidtype &t = rules_type(work);
     if (t.magnetisch == code_adjustable)
-        return 16;
+        return Proposal::magnetic;
     if (t.magnetisch == 0 && t.instantaneous == code_adjustable)
-        return 17;
-    return 0;
+        return Proposal::instantaneous;
+    return Proposal::none;
 }
 
 bool shows_inverse_k(const DeviceControls &controls, const model::lijst5 &work)
@@ -456,7 +456,7 @@ void limiting_changed(const model::lijst1 &base, const model::lijst5 &work, Devi
     }
 }
 
-int check_on_ok(model::lijst5 &work, DeviceControls &c)
+DeviceCheck check_on_ok(model::lijst5 &work, DeviceControls &c)
 {
     int open = 0;
     for (const DeviceBox *box : {&c.aardlek, &c.limiterend, &c.magnvertraagd, &c.tripclass, &c.inversetimetype, &c.InN50prcnt,
@@ -464,30 +464,30 @@ int check_on_ok(model::lijst5 &work, DeviceControls &c)
         if (box->shown && box->enabled && box->item == 0)
             ++open;
     if (open >= 2)
-        return 19;
+        return DeviceCheck::choices_open;
     if (open == 1)
-        return 20;
+        return DeviceCheck::choice_open;
     if (c.magnetisch.shown && c.magnetisch.enabled) {
         const RulesTyped v = rules_read(c.magnetisch.text);
         work.magnetische_instelling = v.value;
         if (!v.valid || v.value <= 0.1)
-            return 21;
+            return DeviceCheck::magnetic_setting;
     }
     if (c.instantaneous.shown && c.instantaneous_waarde.enabled) {
         if (c.instantaneous.item == 0)
-            return 22;
+            return DeviceCheck::instantaneous_open;
         if (c.instantaneous.item == 2) {
             const RulesTyped v = rules_read(c.instantaneous_waarde.text);
             work.instantaneous_instelling = v.value;
             if (!v.valid || v.value <= 0.1)
-                return 23;
+                return DeviceCheck::instantaneous_setting;
         }
     }
     if (c.inversetimetype.shown)
         work.inversetimetype = c.inversetimetype.item;
     if (model::automaat_invers_heeft_K(1, 0, QString(), work) && c.inverse_k.text.trimmed() == QStringLiteral("?"))
-        return 24;
-    return 0;
+        return DeviceCheck::k_missing;
+    return DeviceCheck::passed;
 }
 
 bool asks_fuse_limiting(const model::lijst5 &work, const DeviceControls &c)
@@ -501,7 +501,7 @@ void set_fuse_limiting(DeviceControls &c)
     c.limiterend_waarde.shown = false;
 }
 
-int check_limits(model::lijst5 &work, DeviceControls &c, QString &shown_limit)
+DeviceCheck check_limits(model::lijst5 &work, DeviceControls &c, QString &shown_limit)
 {
     if (c.limiterend.item == 3) {
         const RulesTyped v = rules_read(c.limiterend_waarde.text);
@@ -512,12 +512,12 @@ int check_limits(model::lijst5 &work, DeviceControls &c, QString &shown_limit)
             shown_limit = c.limiterend_waarde.text.trimmed().isEmpty() ? QStringLiteral("0") : c.limiterend_waarde.text;
             work.limiterend_instelling = 40 * work.magnetische_instelling;
             c.limiterend_waarde.text = rules_number_text(work.limiterend_instelling);
-            return 26;
+            return DeviceCheck::limit_below_magnetic;
         }
     }
     if (c.tr_timeshift.shown && !rules_read(c.tr_timeshift.text).valid)
-        return 27;
-    return 0;
+        return DeviceCheck::time_shift_missing;
+    return DeviceCheck::passed;
 }
 
 RangeCorrection correct_time_shift(const model::lijst5 &work, double &value)

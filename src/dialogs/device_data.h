@@ -73,8 +73,10 @@ QString standard_text(int language);
 // temperature, extended range). The proposals are made from the base data.
 DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const model::lijst1 &base, model::lijst5 &work);
 
-// The proposal notice for the magnetic (16) or instantaneous (17) setting, 0 for none.
-int proposal_notice_row(const model::lijst5 &work);
+// The setting the program proposes for the user to check: the magnetic one of an adjustable
+// release, or the instantaneous one of a breaker without magnetic release.
+enum class Proposal { none, magnetic, instantaneous };
+Proposal proposed_setting(const model::lijst5 &work);
 
 // Which K controls show: the curve needs K and a curve is chosen.
 bool shows_inverse_k(const DeviceControls &controls, const model::lijst5 &work);
@@ -91,20 +93,32 @@ void instantaneous_changed(const model::lijst1 &base, model::lijst5 &work, Devic
 // The limiting box changed by the user.
 void limiting_changed(const model::lijst1 &base, const model::lijst5 &work, DeviceControls &controls);
 
-// The first of the checks on OK before the limiting question that fails, as its message row
-// (19 several choices open, 20 one open, 21 magnetic, 22 and 23 instantaneous, 24 K); 0 when
-// they pass. Values read on the way go into the working record.
-int check_on_ok(model::lijst5 &work, DeviceControls &controls);
+// What keeps the dialog open on OK.
+enum class DeviceCheck {
+    passed,
+    choices_open,          // two or more choice boxes still at "--kiezen--"
+    choice_open,           // one still open
+    magnetic_setting,      // no number, or not above 0.1
+    instantaneous_open,    // the instantaneous release not chosen
+    instantaneous_setting, // no number, or not above 0.1
+    k_missing,             // the curve needs K
+    limit_below_magnetic,  // an adjustable limit under the magnetic setting
+    time_shift_missing,
+};
+
+// The first of the checks on OK before the limiting question that fails. Values read on the
+// way go into the working record.
+DeviceCheck check_on_ok(model::lijst5 &work, DeviceControls &controls);
 
 // A fuse whose limiting the user left at "not limiting" is asked about.
 bool asks_fuse_limiting(const model::lijst5 &work, const DeviceControls &controls);
 // "Ja": the fuse limits, with the let-through determined by the program.
 void set_fuse_limiting(DeviceControls &controls);
 
-// The checks after the limiting question: 26 an adjustable limit below the magnetic setting
+// The checks after the limiting question: an adjustable limit below the magnetic setting
 // (corrected to 40 times that setting in the record and the controls, `shown_limit` the text
-// the user left), 27 no time shift; 0 when they pass.
-int check_limits(model::lijst5 &work, DeviceControls &controls, QString &shown_limit);
+// the user left), or no time shift.
+DeviceCheck check_limits(model::lijst5 &work, DeviceControls &controls, QString &shown_limit);
 
 // The time shift and K the read-back corrected, with the limits the message names.
 struct RangeCorrection {

@@ -248,9 +248,9 @@ void user_limiting_refused(const QString &entered)
            utf("\rDie limitierende funktion des Schutzgerätes wird deshalb so eingestellt, dass das Programm den Wert schätzt.")});
 }
 
-void proposal_notice(int row)
+void proposal_notice(Proposal proposal)
 {
-    if (row == 16)
+    if (proposal == Proposal::magnetic)
         device_notice_once(NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom,
                     notice_message(services::soort_tip,
                             {utf("Magnetische instelling: Op te merken dat het programma hier een best passende waarde default instelt. Deze waarde wordt bepaald op basis van de door u ingestelde stroom of motor asvermogen."),
@@ -260,7 +260,7 @@ void proposal_notice(int row)
                              utf("Magnetische Einstellung: Es ist zu beachten, dass das Programm hier standardmäßig einen am besten geeigneten Wert einstellt. Dieser Wert wird anhand der von Ihnen eingestellten Strom- bzw. Motorwellenleistung ermittelt."),
                              utf("Sie müssen den Wert in der Tat selbst bestimmen unter Berücksichtigung von Selektivität, Kurzschlusslänge und Einschaltstrom allerdings selbst ermitteln.")},
                             cap_none, cap_not_again, cap_none, 2));
-    else if (row == 17)
+    else if (proposal == Proposal::instantaneous)
         device_notice_once(NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom,
                     notice_message(services::soort_tip,
                             {utf("Instantaneous instelling: Op te merken dat het programma hier een best passende waarde default instelt. Deze waarde wordt bepaald op basis van de door u ingestelde stroom of motor asvermogen."),
@@ -282,34 +282,34 @@ void dc_device_notice(const QString &d)
                         cap_none, cap_not_again));
 }
 
-void check_message(int row, const QString &value)
+void check_message(DeviceCheck check, const QString &value)
 {
-    switch (row) {
-    case 19:
+    switch (check) {
+    case DeviceCheck::choices_open:
         notice_error({utf("   U moet nog enkele keuzen maken."), {}, utf("   You must still be make choices."), {}, utf("   Sie müssen noch einige Wahlen machen."), {}});
         break;
-    case 20:
+    case DeviceCheck::choice_open:
         notice_error({utf("   U moet nog een keuze maken."), {}, utf("   You must still be make a choice."), {}, utf("   Sie müssen noch eine Wahl machen."), {}});
         break;
-    case 21:
+    case DeviceCheck::magnetic_setting:
         notice_error({utf("U heeft de ingestelde overstroom (magnetische) waarde niet juist ingesteld."), {},
                utf("You have incorrectly set the value for the overcurrent (magnetic) release."), {},
                utf("Sie haben den eingestellten Überstromwert (magnetisch) nicht richtig eingegeben."), {}});
         break;
-    case 22:
+    case DeviceCheck::instantaneous_open:
         notice_error({utf("U heeft de ingestelde overstroom (instantaneous) waarde nog niet gekozen."), {},
                utf("You haven't chosen the presence of the overcurrent (instantaneous) release."), {},
                utf("Sie haben den Überstromwert (instantaneous) noch nicht gewählt."), {}});
         break;
-    case 23:
+    case DeviceCheck::instantaneous_setting:
         notice_error({utf("U heeft de ingestelde overstroom (instantaneous) waarde niet juist ingesteld."), {},
                utf("You have incorrectly set the value for the overcurrent (instantaneous) release."), {},
                utf("Sie haben den eingestellten Überstromwert (instantaneous) nicht richtig eingegeben."), {}});
         break;
-    case 24:
+    case DeviceCheck::k_missing:
         notice_error({utf("U moet de K factor nog instellen."), {}, utf("You haven't  set the K factor."), {}, utf("Sie haben den K-Faktor noch nicht eingegeben."), {}});
         break;
-    case 26:
+    case DeviceCheck::limit_below_magnetic:
         notice_error({utf("De limiet waarde staat niet of lager insteld dan de magnetische instelling. (staat nu op \"") + value + utf("\" x In)."),
                utf("De waarde van 40 x Im wordt nu ingesteld."),
                utf("The limit value is not set or set lower then the magnetic release. (now set to \"") + value + utf("\" x In)."),
@@ -317,7 +317,7 @@ void check_message(int row, const QString &value)
                utf("Das Limit Wert steht jetzt nicht eingestellt oder niedriger als die magnetische Einstellung. (steht jetzt auf \"") + value + utf("\" x In)."),
                utf("Der Wert wird jetzt auf 40 x Im eingestellt.")});
         break;
-    case 27:
+    case DeviceCheck::time_shift_missing:
         notice_error({utf("U heeft de waarde voor de tijdvertraging Tr nog niet ingesteld."), {}, utf("You didn't set the time delay Tr already"), {},
                utf("Sie haben die Zeitverzögerung Tr noch nicht eingestellt."), {}});
         break;

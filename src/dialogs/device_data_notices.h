@@ -11,6 +11,8 @@ struct lijst5;
 namespace velmo::dialogs {
 
 struct RangeCorrection;
+enum class DeviceCheck;
+enum class Proposal;
 
 // A switch or terminal: no protection, and the two settings that follow from it.
 void switch_or_terminal_notices();
@@ -27,15 +29,15 @@ void switch_with_fuse_space_notice();
 void user_characteristic_notice();
 // The limiting value of a user characteristic refused.
 void user_limiting_refused(const QString &entered);
-// The proposal of a magnetic (16) or instantaneous (17) setting.
-void proposal_notice(int row);
+// The setting the program proposed, for the user to check.
+void proposal_notice(Proposal proposal);
 // A device designed for DC.
 void dc_device_notice(const QString &description);
-// A check on OK that failed (rows 19 to 24, 26, 27); `value` for row 26.
-void check_message(int row, const QString &value);
+// A check on OK that failed; `value` is the limit the user left.
+void check_message(DeviceCheck check, const QString &value);
 // "A fuse is always limiting": true for "Ja".
 bool fuse_limiting_question();
-// A heading row reached the read-back.
+// A heading line of the list reached the read-back.
 void heading_row_message();
 
 // The messages after the read-back: tolerance band of a motor protection series,

@@ -388,7 +388,7 @@ void TEdit_veiligheidgegevens_al_form::fill()
         ->setText(QString::number(device_work.setting.celsius ? t.calibratietemp_veiligheid : std::lround(services::CtoF(t.calibratietemp_veiligheid))));
 
     device_work.controls = fill_device_controls(device_work.setting, device_work.basis, device_work.schakeling);
-    proposal_notice(proposal_notice_row(device_work.schakeling));
+    proposal_notice(proposed_setting(device_work.schakeling));
     if (t.automaat_is_DC_geschikt == 1)
         dc_device_notice(QString(t.omschr[lang]).trimmed());
     for (int n = 1; n <= 3; ++n)
@@ -449,19 +449,19 @@ bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool ups
             if (show_modal() != platform::modal_ok)
                 return false;
             read_controls();
-            int row = check_on_ok(device_work.schakeling, device_work.controls);
-            if (row == 0 && asks_fuse_limiting(device_work.schakeling, device_work.controls) && fuse_limiting_question()) {
+            DeviceCheck check = check_on_ok(device_work.schakeling, device_work.controls);
+            if (check == DeviceCheck::passed && asks_fuse_limiting(device_work.schakeling, device_work.controls) && fuse_limiting_question()) {
                 set_fuse_limiting(device_work.controls);
                 show_controls();
             }
             QString shown_limit;
-            if (row == 0)
-                row = check_limits(device_work.schakeling, device_work.controls, shown_limit);
-            if (row == 0)
+            if (check == DeviceCheck::passed)
+                check = check_limits(device_work.schakeling, device_work.controls, shown_limit);
+            if (check == DeviceCheck::passed)
                 break;
-            check_message(row, shown_limit);
+            check_message(check, shown_limit);
             show_controls();
-            if (row == 27)
+            if (check == DeviceCheck::time_shift_missing)
                 require<QWidget>(QStringLiteral("E_Tr_timeshift"))->setFocus();
         }
     }
