@@ -548,7 +548,8 @@ TEST_F(ZudedInput, ChosenTypeIsTheOneSized)
 }
 
 // An adjustable breaker chosen in the type box opens the device data dialog; the magnetic
-// setting typed there is what Calculate sizes with, and a Cancel leaves the device as it was.
+// setting typed there is what Calculate sizes with (the rating from the load, the tripping
+// current from the setting), and a Cancel leaves the device as it was.
 TEST_F(ZudedInput, AdjustableBreakerSettingReachesTheCalculation)
 {
     model::lijst5 &s = records().schakeling_afgaand;
@@ -598,8 +599,12 @@ TEST_F(ZudedInput, AdjustableBreakerSettingReachesTheCalculation)
             ASSERT_TRUE(window().B_calculateClick());
         }
         EXPECT_DOUBLE_EQ(s.magnetische_instelling, c.magnetic);
-        EXPECT_GE(s.zekering, records().basis_geg_afgaand.nom_stroom);
+        // 72 A of heating: the next breaker size up and the section that carries it.
+        EXPECT_EQ(result_text("E_zekeringsterkte"), QStringLiteral("80"));
+        EXPECT_EQ(result_text("E_doorsnede"), QStringLiteral("5x16"));
         EXPECT_GE(s.I2_div_145, records().basis_geg_afgaand.nom_stroom);
+        // The current that trips within the required time: the upper edge of the magnetic band.
+        EXPECT_NEAR(s.Ikafschakel, s.zekering * c.magnetic * (1 + s.automaat_tolerantie_magnetisch / 100.0), 0.01);
     }
 }
 
