@@ -110,12 +110,16 @@ protected:
         b->setCurrentIndex(index);
         Q_EMIT b->activated(index);
     }
+    // Types `text` over what the control showed, key by key as a user does.
     static void type(Form &form, const char *name, const QString &text)
     {
-        if (auto *edit = form.find<QLineEdit>(QString::fromLatin1(name)))
-            edit->setText(text);
+        QWidget *target = form.require<QWidget>(QString::fromLatin1(name));
+        if (auto *edit = qobject_cast<QLineEdit *>(target))
+            edit->selectAll();
         else
-            box(form, name)->setEditText(text);
+            static_cast<QComboBox *>(target)->lineEdit()->selectAll();
+        for (const QChar c : text)
+            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
     }
     static bool shown(Form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name))->isVisibleTo(&form); }
     static void set_display_level(int level) { model::program_state().advanced_version_advancedmode = level; }
@@ -184,6 +188,7 @@ TEST_F(DeviceDataDialog, FixedBreakerTakesItsTypeSettings)
 TEST_F(DeviceDataDialog, AdjustableBreakerChecksOnOk)
 {
     model::lijst5 device = model::data_model().schakeling_afgaand;
+    device.automaat_tolerantie_magnetisch_default = 25;
     test::ScriptedScope user;
     user->answer_message(1, QStringLiteral("You haven't chosen the presence of the overcurrent (instantaneous) release."));
     user->answer_message(1, QStringLiteral("You have incorrectly set the value for the overcurrent (magnetic) release."));
@@ -208,7 +213,7 @@ TEST_F(DeviceDataDialog, AdjustableBreakerChecksOnOk)
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_DOUBLE_EQ(device.magnetische_instelling, 8.5);
     EXPECT_EQ(device.instantaneous, 0);
-    EXPECT_EQ(device.automaat_tolerantie_magnetisch, device.automaat_tolerantie_magnetisch_default);
+    EXPECT_EQ(device.automaat_tolerantie_magnetisch, 25);
     EXPECT_EQ(device.th_bev, 1);
 }
 
@@ -258,6 +263,7 @@ TEST_F(DeviceDataDialog, LimitBelowMagneticSettingBecomesFortyTimes)
         choose(form, "CbB_limiterend", 3);
         EXPECT_TRUE(shown(form, "E_limiterend_ingesteldewaarde"));
         type(form, "CbB_fuse_magnetisch", QStringLiteral("10"));
+        type(form, "E_magnetisch_tolerantie", QStringLiteral("35"));
         type(form, "E_limiterend_ingesteldewaarde", QStringLiteral(" 5"));
         platform::click(form, QStringLiteral("B_close"));
     });
@@ -268,6 +274,7 @@ TEST_F(DeviceDataDialog, LimitBelowMagneticSettingBecomesFortyTimes)
     ASSERT_TRUE(ask(serial_row(adjustable), device));
     EXPECT_EQ(device.limiterend, 2);
     EXPECT_DOUBLE_EQ(device.limiterend_instelling, 400);
+    EXPECT_EQ(device.automaat_tolerantie_magnetisch, 35);
     t = kept;
     checksum = type_table_checksum();
 }
