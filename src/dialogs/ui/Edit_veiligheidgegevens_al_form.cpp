@@ -280,6 +280,9 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
             label->setText(box.item == 2 ? device_words("ja", "yes", "ja") : device_words("nee", "no", "nein"));
         }
     }
+    // Earth leakage and the delayed release show plainly whether the type leaves them open.
+    for (const auto &[name, box] : {std::pair{"CbB_met_aardlek", &c.aardlek}, std::pair{"CbB_magnvertraagd", &c.magnvertraagd}})
+        platform::set_colour(require<QWidget>(QString::fromLatin1(name)), box->enabled ? 0xFDFDFD : 0xB0B0B0);
     const bool flags[] = {c.magn_label1, c.magn_label2, c.magn_label3, c.magn_label4};
     for (int i = 0; i < 4; ++i)
         require<QWidget>(QStringLiteral("L_magnInstelbaar%1").arg(i + 1))->setVisible(flags[i]);
