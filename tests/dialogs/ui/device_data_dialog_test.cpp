@@ -395,6 +395,28 @@ TEST_F(DeviceDataDialog, NoticeNotShownAgainSetsItsOwnFlag)
     }
 }
 
+// Reopened on the same device, the dialog shows the device's own settings at once and offers
+// neither the default nor the previous settings.
+TEST_F(DeviceDataDialog, ReopenedShowsTheDeviceAsItIs)
+{
+    model::DataModel &d = model::data_model();
+    model::lijst5 device = d.schakeling_afgaand;
+    device.veiligheidtype_volgnr = serial_row(adjustable);
+    device.magnetische_instelling = 12;
+    device.instantaneous = 0;
+    platform::ModalDriver driver;
+    driver.expect(device_dialog, [](Form &form) {
+        EXPECT_FALSE(shown(form, "B_vorig"));
+        EXPECT_FALSE(shown(form, "B_default_settings"));
+        EXPECT_EQ(box(form, "CbB_fuse_magnetisch")->currentText().trimmed(), QStringLiteral("12"));
+        EXPECT_EQ(box(form, "CbB_instantaneous")->currentIndex(), 1);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    const int row = device.veiligheidtype_volgnr;
+    ASSERT_TRUE(do_opvragen_veiligheidgegevens(1, 0, QString(), row, row, d.basis_geg_afgaand, d.zlk_afgaand, device, false, true, false, true));
+    EXPECT_DOUBLE_EQ(device.magnetische_instelling, 12);
+}
+
 // Cancel after changes leaves the caller's device exactly as it was.
 TEST_F(DeviceDataDialog, CancelLeavesTheDeviceUntouched)
 {
