@@ -72,6 +72,10 @@
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
+#include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+#include "model/veiligheidtypen.h"
+#include "model/veiligheidtype.h"
+#include "model/program_state.h"
 #include "dialogs/zuded_data.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
@@ -430,6 +434,43 @@ void render_all(Renderer &r)
         });
         velmo::dialogs::do_opvragen_velmogegevens(1, 0, row, row, d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand, false);
         type = kept;
+    });
+
+    r.run("protection device data dialog", [&] {
+        // Each device kind of the shipped list at the detailed display level, the adjustable
+        // breaker also at the simple one.
+        velmo::model::DataModel &d = velmo::model::data_model();
+        int &level = velmo::model::program_state().advanced_version_advancedmode;
+        // The one-time notices of the kinds are read once already.
+        using velmo::model::NoticeFlag;
+        for (NoticeFlag flag : {NoticeFlag::getoond_zekering_beveiligdslechter, NoticeFlag::getoond_uitgebreide_zekering_karakteristiek,
+                                NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom,
+                                NoticeFlag::getoond_inversetimetype_is_I2t_or_inverse_and_warningKTr_differs,
+                                NoticeFlag::getoond_inversetimetype_K_Tr_implementatiewijze, NoticeFlag::getoond_gekozen_veiligheid_is_inverse})
+            velmo::model::niet_meer_tonen(flag);
+        const int kept_level = level;
+        const struct {
+            int serial;
+            int level;
+            const char *name;
+        } kinds[] = {{1362, 2, "fuse"}, {200, 2, "mcb"}, {240, 2, "adjustable"}, {240, 0, "adjustable_simple"},
+                     {241, 2, "electronic"}, {260, 2, "inverse"}};
+        for (const auto &k : kinds) {
+            int row = 0;
+            for (int i = 1; i <= velmo::model::veiligheidtypen_aantal && row == 0; ++i)
+                if (velmo::model::veiligheidtypen()[i].serienr == k.serial)
+                    row = i;
+            level = k.level;
+            driver.expect([&r, &k](Form &form) {
+                form.adjustSize();
+                r.save_as(form, QStringLiteral("Edit_veiligheidgegevens_al_form_") + QString::fromLatin1(k.name));
+                velmo::platform::click(form, QStringLiteral("B_cancel"));
+            });
+            velmo::model::lijst5 device = d.schakeling_afgaand;
+            velmo::dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), device.veiligheidtype_volgnr, row, d.basis_geg_afgaand,
+                                                           d.zlk_afgaand, device, false, false, false, false);
+        }
+        level = kept_level;
     });
 
     r.run("sheath parameters", [&] {
@@ -865,6 +906,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_tweederoute_al_form();
     velmo::dialogs::release_Edit_grondcyclus_al_form();
     velmo::dialogs::release_Edit_velmogegevens_al_form();
+    velmo::dialogs::release_Edit_veiligheidgegevens_al_form();
     velmo::zuded::release_velmou1_form();
     velmo::platform::install_interaction(nullptr);
 

@@ -2,7 +2,8 @@
 // magnetic settings, earth leakage, rating step, parallel devices and the selectivity demand.
 #include "zuded/ui/velmou1_bindings.h"
 
-#include "dialogs/type_choice.h"
+#include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+#include "dialogs/ui/device_type_list.h"
 #include "engineering/design_load.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
@@ -46,8 +47,9 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
     form.ui().B_calculate->setFocus();
     if (!design_current(d.basis_geg_afgaand))
         return;
-    if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, d.schakeling_afgaand.veiligheidtype_volgnr, form.ui().CbB_type_veiligheid->currentIndex(),
-                                                 d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand, false)) {
+    if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_afgaand.veiligheidtype_volgnr,
+                                                 form.ui().CbB_type_veiligheid->currentIndex(), d.basis_geg_afgaand, d.zlk_afgaand,
+                                                 d.schakeling_afgaand, false, false, false, false)) {
         d.schakeling_afgaand_vorig = kept_vorig;
         form.binder().fill(form.ui().CbB_type_veiligheid);
         return;
@@ -64,6 +66,55 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
     change.marks_stale = change.undo = true;
 }
 
+// The type button opens the whole type list, the favourite picture the favourites; the device
+// data dialog follows on the chosen type.
+void own_device_from_list(Tvelmou1_form &form, bool favourites)
+{
+    model::DataModel &d = rec();
+    const model::lijst5 kept_vorig = d.schakeling_afgaand_vorig;
+    d.schakeling_afgaand_vorig = d.schakeling_afgaand;
+    if (!favourites && !design_current(d.basis_geg_afgaand))
+        return;
+    form.set_kleuren_vande_panelen_u1();
+    const QPoint corner = form.mapToGlobal(QPoint(0, 0));
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand,
+                                                                          d.schakeling_afgaand, corner.x(), corner.y(), false, false,
+                                                                          false, favourites)) {
+        form.vis("B_type_veiligheid_vorig", display_level_2());
+        model::lijst5 &s = d.schakeling_afgaand;
+        if (model::is_schakelaar_of_aansluitklem(s) || model::automaat_is_dIdt(s))
+            s.fuse_in_serie = false;
+        form.zet_basis_geg_controls_u1();
+        form.zet_veiligheid_controls_u1();
+        reset_hints_met_berekeningsresultaat_u1(form, false, favourites ? 130 : 53);
+        onthoud_parameters_u1(form);
+    } else if (favourites) {
+        d.schakeling_afgaand = d.schakeling_afgaand_vorig;
+        d.schakeling_afgaand_vorig = kept_vorig;
+        form.zet_veiligheid_controls_u1();
+    } else {
+        d.schakeling_afgaand_vorig = kept_vorig;
+    }
+    zet_gids_u1(form);
+}
+
+// The upstream device's favourite picture.
+void upstream_device_from_favourites(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    d.schakeling_voorbev_vorig = d.schakeling_voorbev;
+    form.set_kleuren_vande_panelen_u1();
+    const QPoint corner = form.mapToGlobal(QPoint(0, 0));
+    model::lijst1 base = d.basis_geg_afgaand;
+    const model::lijst2 zuded = d.zlk_afgaand;
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), base, zuded, d.schakeling_voorbev, corner.x(),
+                                                                          corner.y(), false, true, false, true)) {
+        form.vis("B_type_veiligheid_voorbev_vorig", display_level_2());
+        form.zet_voorbev_veiligheid_controls();
+        onthoud_parameters_u1(form);
+    }
+}
+
 void device_type_r2_changed(Tvelmou1_form &form, model::Change &change)
 {
     model::DataModel &d = rec();
@@ -74,8 +125,9 @@ void device_type_r2_changed(Tvelmou1_form &form, model::Change &change)
         return;
     }
     form.ui().B_calculate->setFocus();
-    if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, d.schakeling_afgaand_r2.veiligheidtype_volgnr, form.ui().CbB_type_veiligheid_r2->currentIndex(),
-                                                 d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand_r2, false)) {
+    if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_afgaand_r2.veiligheidtype_volgnr,
+                                                 form.ui().CbB_type_veiligheid_r2->currentIndex(), d.basis_geg_afgaand, d.zlk_afgaand,
+                                                 d.schakeling_afgaand_r2, false, false, false, false)) {
         d.schakeling_afgaand_r2 = kept;
         form.binder().fill(form.ui().CbB_type_veiligheid_r2);
     }
@@ -97,8 +149,9 @@ void upstream_type_changed(Tvelmou1_form &form, model::Change &change)
     // The upstream device feeds more than this circuit.
     base.kW *= 10;
     form.set_kleuren_vande_panelen_u1();
-    if (dialogs::do_opvragen_veiligheidgegevens(1, 0, d.schakeling_voorbev.veiligheidtype_volgnr, form.ui().CbB_type_veiligheid_voorbev->currentIndex(),
-                                                base, upstream_zuded, d.schakeling_voorbev, true)) {
+    if (dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_voorbev.veiligheidtype_volgnr,
+                                                form.ui().CbB_type_veiligheid_voorbev->currentIndex(), base, upstream_zuded,
+                                                d.schakeling_voorbev, false, true, false, false)) {
         form.vis("B_type_veiligheid_voorbev_vorig", display_level_2() && d.schakeling_voorbev.selektiviteit > 0);
     } else {
         d.schakeling_voorbev_vorig = kept_vorig;
@@ -169,6 +222,9 @@ void bind_device_fields(Tvelmou1_form &form)
     Tvelmou1_form *f = &form;
 
     binder.bind({.control = ui.CbB_type_veiligheid, .step = [f](model::Change &c) { device_type_changed(*f, c); }});
+    form.on_click(ui.B_type_veiligheid, [f] { own_device_from_list(*f, false); });
+    form.on_click(ui.IMG_is_favoriet_veiligheid, [f] { own_device_from_list(*f, true); });
+    form.on_click(ui.IMG_is_favoriet_veiligheid_voorbev, [f] { upstream_device_from_favourites(*f); });
     binder.bind({.control = ui.CbB_type_veiligheid_r2, .step = [f](model::Change &c) { device_type_r2_changed(*f, c); }});
     binder.bind({.control = ui.CbB_type_veiligheid_voorbev, .step = [f](model::Change &c) { upstream_type_changed(*f, c); }});
     binder.bind({.control = ui.CbB_thermisch_instelbaar,

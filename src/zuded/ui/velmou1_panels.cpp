@@ -1,6 +1,7 @@
 // The zuded construction, laying and parameter panels and the two protection panels.
 #include "zuded/ui/velmou1_form.h"
 
+#include "dialogs/device_favourites.h"
 #include "engineering/circuit_kind.h"
 #include "engineering/installation_standards.h"
 #include "engineering/laying_flags.h"
@@ -511,7 +512,7 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     const bool not_switch = !model::is_schakelaar_of_aansluitklem(s);
 
     set_index("CbB_type_veiligheid", s.veiligheidtype_volgnr);
-    vis("IMG_is_favoriet_veiligheid", false);
+    vis("IMG_is_favoriet_veiligheid", m1 && dialogs::any_favourite());
     vis("B_type_veiligheid_wizard", m2);
     vis("B_type_veiligheid", m1);
     vis("B_type_veiligheid_vorig", m2);
@@ -679,7 +680,7 @@ void Tvelmou1_form::zet_voorbev_veiligheid_controls()
                              "L_selektiviteit_stroom2", "E_selektiviteit_stroom", "L_veiligheid_voorbev", "L_veiligheid_voorbev2",
                              "E_zekeringsterkte_voorbev", "L_veiligheid_plus_voorbev", "SPIN_veiligheid_plus_voorbev", "B_type_veiligheid_voorbev_vorig"})
         vis(name, shown_upstream);
-    vis("IMG_is_favoriet_veiligheid_voorbev", false);
+    vis("IMG_is_favoriet_veiligheid_voorbev", shown_upstream && model::program_state().advanced_version_advancedmode >= 1 && dialogs::any_favourite());
     set_enabled("CbB_type_veiligheid_voorbev", editable);
     set_index("CbB_type_veiligheid_voorbev", v.veiligheidtype_volgnr);
     set_enabled("E_selektiviteit_stroom", editable);

@@ -1,5 +1,6 @@
 // The single-zuded window as the engineer uses it: what is typed and chosen in the controls,
 // key by key, reaches the circuit records, and Calculate sizes what was entered.
+#include "dialogs/device_favourites.h"
 #include "model/data_model.h"
 #include "model/circuit_codes.h"
 #include "model/field_descriptor.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
+#include "services/ui/vqmlistbox_form.h"
 #include "services/unit_conversion.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -26,6 +28,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QSpinBox>
 
 #include <cmath>
@@ -255,7 +259,13 @@ TEST_F(ZudedInput, TypeChoicesTakeTheChosenType)
 
     model::lijst5 &s = records().schakeling_afgaand;
     const int device_row = s.veiligheidtype_volgnr == 3 ? 4 : 3;
-    choose("CbB_type_veiligheid", device_row);
+    {
+        // A user characteristic is taken from its row once the user selects it.
+        test::ScriptedScope user;
+        user->answer_message(1, QStringLiteral("a fuse protects the zuded worse"));
+        user->answer_message(1, QStringLiteral("self specified characteristic"));
+        choose("CbB_type_veiligheid", device_row);
+    }
     EXPECT_EQ(s.veiligheidtype_volgnr, device_row);
     EXPECT_EQ(s.veiligheidtype_serienr, model::veiligheidtypen()[device_row].serienr);
 
@@ -266,7 +276,10 @@ TEST_F(ZudedInput, TypeChoicesTakeTheChosenType)
             d_row = row;
     ASSERT_NE(d_row, 0) << "the shipped list has a D-curve breaker";
     s.magnetische_instelling = 10;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
     choose("CbB_type_veiligheid", d_row);
+    EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(s.veiligheidtype_volgnr, d_row);
     EXPECT_DOUBLE_EQ(s.magnetische_instelling, 15);
     EXPECT_EQ(s.automaat_tolerantie_magnetisch, model::veiligheidtypen()[d_row].magnetisch_tolerantie);
@@ -532,6 +545,102 @@ TEST_F(ZudedInput, ChosenTypeIsTheOneSized)
         EXPECT_EQ(result_text("E_doorsnede"), QString::fromLatin1(c.size));
         EXPECT_NEAR(k.iz_velmo_tabelA52_config_en_legfaktoren, c.capacity, 0.01);
     }
+}
+
+// An adjustable breaker chosen in the type box opens the device data dialog; the magnetic
+// setting typed there is what Calculate sizes with (the rating from the load, the tripping
+// current from the setting), and a Cancel leaves the device as it was.
+TEST_F(ZudedInput, AdjustableBreakerSettingReachesTheCalculation)
+{
+    model::lijst5 &s = records().schakeling_afgaand;
+    int row = 0;
+    for (int r = 1; r <= model::veiligheidtypen_aantal && row == 0; ++r)
+        if (model::veiligheidtypen()[r].serienr == 240)
+            row = r;
+    ASSERT_NE(row, 0) << "the shipped list has an adjustable breaker";
+    model::zet_getoond(model::NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom, 1);
+
+    const model::lijst5 before = s;
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) {
+            form.require<QComboBox>(QStringLiteral("CbB_fuse_magnetisch"))->setEditText(QStringLiteral("3"));
+            platform::click(form, QStringLiteral("B_cancel"));
+        });
+        choose("CbB_type_veiligheid", row);
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    EXPECT_TRUE(model::differing_fields(model::describe<model::lijst5>(), &before, &s).isEmpty());
+
+    const struct {
+        const char *setting;
+        double magnetic;
+    } cases[] = {{"10", 10}, {"5,5", 5.5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [&c](platform::Form &form) {
+            auto *instantaneous = form.require<QComboBox>(QStringLiteral("CbB_instantaneous"));
+            instantaneous->setCurrentIndex(1);
+            Q_EMIT instantaneous->activated(1);
+            form.require<QComboBox>(QStringLiteral("CbB_fuse_magnetisch"))->setEditText(QString::fromLatin1(c.setting));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        control<QComboBox>("CbB_type_veiligheid")->setCurrentIndex(0);
+        choose("CbB_type_veiligheid", row);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(s.veiligheidtype_serienr, 240);
+        EXPECT_DOUBLE_EQ(s.magnetische_instelling, c.magnetic);
+        {
+            // The breaker's own thermal release is on: no question about it.
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
+            ASSERT_TRUE(window().B_calculateClick());
+        }
+        EXPECT_DOUBLE_EQ(s.magnetische_instelling, c.magnetic);
+        // 72 A of heating: the next breaker size up and the section that carries it.
+        EXPECT_EQ(result_text("E_zekeringsterkte"), QStringLiteral("80"));
+        EXPECT_EQ(result_text("E_doorsnede"), QStringLiteral("5x16"));
+        EXPECT_GE(s.I2_div_145, records().basis_geg_afgaand.nom_stroom);
+        // The current that trips within the required time: the upper edge of the magnetic band.
+        EXPECT_NEAR(s.Ikafschakel, s.zekering * c.magnetic * (1 + s.automaat_tolerantie_magnetisch / 100.0), 0.01);
+    }
+}
+
+// The favourite picture shows from the fast display level once a type is starred, and opens
+// the favourites: the starred type chosen there goes through the device data dialog.
+TEST_F(ZudedInput, FavouritePictureOpensTheFavourites)
+{
+    model::lijst5 &s = records().schakeling_afgaand;
+    int row = 0;
+    for (int r = 1; r <= model::veiligheidtypen_aantal && row == 0; ++r)
+        if (model::veiligheidtypen()[r].serienr == 201)
+            row = r;
+    ASSERT_NE(row, 0) << "the shipped list has a C breaker";
+    model::program_state().advanced_version_advancedmode = 1;
+    window().zet_veiligheid_controls_u1();
+    EXPECT_FALSE(control("IMG_is_favoriet_veiligheid")->isVisibleTo(&window()));
+    ASSERT_NE(dialogs::toggle_favourite(row, 0), 0);
+    window().zet_veiligheid_controls_u1();
+    QWidget *star = control("IMG_is_favoriet_veiligheid");
+    ASSERT_TRUE(star->isVisibleTo(&window()));
+
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) {
+        auto &picker = static_cast<services::Tvqmlistbox_form &>(form);
+        ASSERT_EQ(picker.list()->count(), 1);
+        picker.list()->setCurrentRow(0);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), star->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), star->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(star, &press);
+    QCoreApplication::sendEvent(star, &release);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(s.veiligheidtype_serienr, 201);
+    EXPECT_DOUBLE_EQ(s.magnetische_instelling, 7.5);
 }
 
 } // namespace

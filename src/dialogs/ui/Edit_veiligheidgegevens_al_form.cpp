@@ -1,0 +1,628 @@
+#include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+
+#include "dialogs/device_data_notices.h"
+#include "dialogs/device_favourites.h"
+
+#include "engineering/protection_texts.h"
+#include "engineering/rating_series.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/data_folders.h"
+#include "model/ui/record_binding.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "platform/state_reset.h"
+#include "platform/ui/control_roles.h"
+#include "platform/ui/controls.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/help_reference.h"
+#include "services/help_references.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/start_checks.h"
+#include "services/startup_state.h"
+#include "services/unit_conversion.h"
+#include "services/value_query.h"
+#include "sizing/questions_support.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_veiligheidgegevens_al_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolButton>
+#include <cmath>
+
+namespace velmo::dialogs {
+
+namespace {
+
+// The device_work copies of the caller's records while the dialog is open, the records as they
+// were at opening ("previous"), and the controls as the rules describe them.
+struct DeviceWorking {
+    model::lijst1 basis;
+    model::lijst2 zlk;
+    model::lijst5 schakeling;
+    model::lijst1 basis_vorig;
+    model::lijst5 schakeling_vorig;
+    DeviceControls controls;
+    DeviceDialogSetting setting;
+    int favoriet_lokatie = 0;
+    bool simocode_values = false;   // the user asked for the values of a C-breaker in front
+};
+DeviceWorking device_work;
+
+const platform::StateReset device_working_reset([] { device_work = {}; });
+
+QPointer<TEdit_veiligheidgegevens_al_form> &device_form_pointer()
+{
+    static QPointer<TEdit_veiligheidgegevens_al_form> form;
+    return form;
+}
+
+const model::veiligheidtype &device_type() { return model::veiligheidtypen()[device_work.schakeling.veiligheidtype_volgnr]; }
+int device_language() { return services::taal; }
+
+QString device_words(const char *nl, const char *en, const char *de)
+{
+    switch (device_language()) {
+    case 0: return QString::fromUtf8(nl);
+    case 2: return QString::fromUtf8(de);
+    default: return QString::fromUtf8(en);
+    }
+}
+
+// Each described control with the labels that come and go with it.
+struct DevicePlace {
+    DeviceBox DeviceControls::*box;
+    const char *control;
+    std::initializer_list<const char *> labels;
+};
+const DevicePlace device_places[] = {
+    {&DeviceControls::thermisch, "CbB_thermisch_instelbaar", {"L_thermisch_instelbaar"}},
+    {&DeviceControls::thermisch_tolerantie, "E_thermisch_tolerantie", {"L_thermisch_tolerantie1", "L_thermisch_tolerantie2"}},
+    {&DeviceControls::magnetisch, "CbB_fuse_magnetisch", {}},
+    {&DeviceControls::magnetisch_tolerantie, "E_magnetisch_tolerantie", {"L_magnetisch_tolerantie1", "L_magnetisch_tolerantie2"}},
+    {&DeviceControls::instantaneous, "CbB_instantaneous", {"L_instantaneous1"}},
+    {&DeviceControls::instantaneous_waarde, "E_fuse_instantaneous", {"L_instantaneous3", "L_instantaneous4"}},
+    {&DeviceControls::instantaneous_tolerantie, "E_instantaneous_tolerantie", {"L_instantaneous_tolerantie1", "L_instantaneous_tolerantie2"}},
+    {&DeviceControls::aardlek, "CbB_met_aardlek", {"L_met_aardlek"}},
+    {&DeviceControls::max_kortsluittijd, "CbB_max_kortsluittijd",
+     {"L_max_kortsluittijd1", "L_max_kortsluittijd2", "L_max_kortsluittijd_ster", "B_tonen_info_kortsluiting_mag_langere_tijd_staan"}},
+    {&DeviceControls::limiterend, "CbB_limiterend", {"L_limiterend1"}},
+    {&DeviceControls::limiterend_waarde, "E_limiterend_ingesteldewaarde", {"L_limiterend_ingesteldewaarde1", "L_limiterend_ingesteldewaarde2"}},
+    {&DeviceControls::magnvertraagd, "CbB_magnvertraagd", {"L_magnvertraagd"}},
+    {&DeviceControls::tripclass, "CbB_tripclass", {"L_tripclass1", "L_tripclass2"}},
+    {&DeviceControls::inversetimetype, "CbB_inversetimetype", {"L_inversetype"}},
+    {&DeviceControls::inverse_k, "E_inverse_K_waarde", {"L_inverse_K_waarde1"}},
+    {&DeviceControls::elektronisch, "L_elektronisch2", {"L_elektronisch1"}},
+    {&DeviceControls::tr_timeshift, "E_Tr_timeshift", {"L_Tr_timeshift1", "L_Tr_timeshift2"}},
+    {&DeviceControls::InN50prcnt, "CbB_InN50prcnt", {"L_InN50prcnt"}},
+    {&DeviceControls::dc_geschikt, "CbB_automaat_is_DC_geschikt", {"L_automaat_is_DC_geschikt"}},
+    {&DeviceControls::n50Hz_geschikt, "CbB_automaat_is_n50Hz_geschikt", {"L_automaat_is_n50Hz_geschikt"}},
+    {&DeviceControls::temp_panel, "CbB_temp_panel", {"L_temp_panel1", "L_temp_panel2"}},
+    {&DeviceControls::temp_panel_gecompenseerd, "CbB_temp_panel_gecompenseerd", {"L_temp_panel_gecompenseerd"}},
+    {&DeviceControls::extendedrange, "CB_automaten_extendedrange", {"L_automaten_extendedrange"}},
+};
+
+// The controls whose value is their text (the item list only offers values).
+bool device_by_text(const char *control)
+{
+    const QString name = QString::fromLatin1(control);
+    return name == QStringLiteral("CbB_fuse_magnetisch") || name.startsWith(QStringLiteral("E_"));
+}
+
+constexpr int device_note_length = 70;
+
+} // namespace
+
+TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_veiligheidgegevens_al_form"), parent)
+{
+    Ui::Edit_veiligheidgegevens_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // What the device_work device record takes at once; the choice boxes are read on OK.
+    binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
+    const auto device = []() -> model::lijst5 & { return device_work.schakeling; };
+    const struct {
+        QWidget *control;
+        const char *field;
+        model::Reading reading;
+    } bound[] = {{ui.E_thermisch_tolerantie, "automaat_tolerantie_thermisch", model::Reading::whole_number},
+                 {ui.E_magnetisch_tolerantie, "automaat_tolerantie_magnetisch", model::Reading::whole_number},
+                 {ui.E_instantaneous_tolerantie, "automaat_tolerantie_instantaneous", model::Reading::whole_number},
+                 {ui.CB_arceren, "arceren", model::Reading::checked},
+                 {ui.CB_automaten_tegen_elkaar, "automaten_tegen_elkaar", model::Reading::checked}};
+    for (const auto &b : bound)
+        binder_->bind({.control = b.control,
+                       .field = model::field_of(device, b.field),
+                       .reading = b.reading,
+                       .on_invalid = model::OnInvalid::store_read,
+                       .marks_stale = false,
+                       .undo = false,
+                       .digits_only = b.reading == model::Reading::whole_number});
+
+    connect(ui.CbB_instantaneous, &QComboBox::activated, this, [this] {
+        read_controls();
+        instantaneous_changed(device_work.basis, device_work.schakeling, device_work.controls);
+        show_controls();
+    });
+    connect(ui.CbB_limiterend, &QComboBox::activated, this, [this] {
+        read_controls();
+        limiting_changed(device_work.basis, device_work.schakeling, device_work.controls);
+        show_controls();
+    });
+    connect(ui.CbB_inversetimetype, &QComboBox::activated, this, [this](int item) {
+        read_controls();
+        device_work.schakeling.inversetimetype = item;
+        device_work.controls.inverse_k.shown = shows_inverse_k(device_work.controls, device_work.schakeling);
+        show_controls();
+    });
+    connect(ui.CbB_max_kortsluittijd, &QComboBox::activated, this, [] {
+        services::Boodschap notice;
+        notice.kind = services::soort_info;
+        notice.set_lines(0, QStringLiteral("Merk op dat dit geen instelling is op het beveiligingstoestel. Lees verder in de help."));
+        notice.set_lines(1, QStringLiteral("Note that this is not a setting on the protection device. Read more in the help."));
+        notice.set_lines(2, QString::fromUtf8("Beachten Sie, dass dies keine Einstellung auf den Leistungsschalter ist. Lesen Sie mehr in der Hilfe."));
+        notice.set_captions(0, QStringLiteral("OK"), QStringLiteral("Open help"));
+        notice.set_captions(1, QStringLiteral("OK"), QStringLiteral("Open help"));
+        notice.set_captions(2, QStringLiteral("OK"), QString::fromUtf8("Hilfe öffnen"));
+        sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_veiligheidgegevens_al.CbB_max_kortsluittijd"));
+    });
+    for (int n = 1; n <= 3; ++n)
+        connect(require<QLineEdit>(QStringLiteral("E_note%1").arg(n)), &QLineEdit::textChanged, this, [this, n] { note_changed(n); });
+
+    on_click(ui.B_vorig, [this] { B_vorigClick(); });
+    on_click(ui.B_default_settings, [this] { B_default_settingsClick(); });
+    on_click(ui.IMG_is_favoriet_veiligheid, [this] { IMG_is_favoriet_veiligheidClick(); });
+    on_click(ui.IMG_copytoclipboard, [] {
+        const QString name = QString(device_type().omschr[device_language()]).trimmed();
+        services::tekst_naar_klembord(name);
+        if (model::mag_tonen(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord)) {
+            services::Boodschap notice;
+            notice.kind = services::soort_info;
+            notice.set_lines(0, QStringLiteral("De naam van dit beveiligingstoestel is gekopieerd naar het klembord."), name);
+            notice.set_lines(1, QStringLiteral("The name of this protection device has been copied to the clipboard."), name);
+            notice.set_lines(2, QString::fromUtf8("Der Name dieses schutzsgerätes wurde in die Zwischenablage kopiert."), name);
+            notice.set_captions(0, QStringLiteral("&OK"), QStringLiteral("niet meer tonen"));
+            notice.set_captions(1, QStringLiteral("&OK"), QStringLiteral("do not show again"));
+            notice.set_captions(2, QStringLiteral("&OK"), QString::fromUtf8("nicht mehr zeigen"));
+            notice.focus = 2;
+            if (services::boodschap(notice) == platform::ResultSecond)
+                model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
+        }
+    });
+    on_mouse_enter(this, [] { services::info_help_reset(); });
+    // The controls whose help is a shared reference of the help table; the tolerance edits
+    // take the see-also topics on breaker tolerances under a key of their own.
+    const struct {
+        const char *control, *reference, *key;
+    } help[] = {{"B_close", "toekennen_B_closeMouseEnter", nullptr},
+                {"B_cancel", "toekennen_B_cancelMouseEnter", nullptr},
+                {"CbB_automaat_is_DC_geschikt", "toekennen_CB_automaat_is_DC_geschiktMouseEnter", nullptr},
+                {"CbB_automaat_is_n50Hz_geschikt", "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
+                {"L_automaat_is_n50Hz_geschikt", "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
+                {"CbB_fuse_magnetisch", "toekennen_CbB_fuse_magnetischMouseEnter", nullptr},
+                {"CbB_InN50prcnt", "toekennen_CB_InN50prcntMouseEnter", nullptr},
+                {"CbB_limiterend", "toekennen_CbB_limiterendMouseEnter", nullptr},
+                {"CbB_max_kortsluittijd", "toekennen_CbB_max_kortsluittijdMouseEnter", nullptr},
+                {"CbB_met_aardlek", "toekennen_CbB_met_aardlekMouseEnter", nullptr},
+                {"CbB_temp_panel", "toekennen_CbB_temp_panelMouseEnter", nullptr},
+                {"CbB_magnvertraagd", "toekennen_CbB_magnvertraagdMouseEnter", nullptr},
+                {"CbB_instantaneous", "toekennen_CbB_instantaneousMouseEnter", nullptr},
+                {"CB_automaten_tegen_elkaar", "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
+                {"CB_arceren", "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
+                {"E_Tr_timeshift", "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
+                {"E_defaulttemp_veiligheid", "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
+                {"E_thermisch_tolerantie", "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_thermisch_tolerantie"},
+                {"E_magnetisch_tolerantie", "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_magnetisch_tolerantie"},
+                {"E_instantaneous_tolerantie", "toekennen_tolerantie_veiligheidsgegevens",
+                 "Edit_veiligheidgegevens_al.E_instantaneous_tolerantie"}};
+    for (const auto &h : help)
+        on_mouse_enter(require<QWidget>(QString::fromLatin1(h.control)), [reference = QString::fromLatin1(h.reference), key = h.key] {
+            services::fill_help_reference(reference);
+            if (key)
+                services::infoHelp.item_tag = QString::fromLatin1(key);
+        });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+    platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
+                                         model::program_state().Kleur_resultaat_edit,
+                                         model::program_state().Kleur_resultaat_edit_font});
+}
+
+TEdit_veiligheidgegevens_al_form::~TEdit_veiligheidgegevens_al_form() = default;
+
+void TEdit_veiligheidgegevens_al_form::show_controls()
+{
+    const DeviceControls &c = device_work.controls;
+    for (const DevicePlace &p : device_places) {
+        const DeviceBox &box = c.*(p.box);
+        QWidget *control = require<QWidget>(QString::fromLatin1(p.control));
+        control->setVisible(box.shown);
+        // A label only shows a property; it is never greyed.
+        control->setEnabled(box.enabled || qobject_cast<QLabel *>(control));
+        for (const char *label : p.labels)
+            require<QWidget>(QString::fromLatin1(label))->setVisible(box.shown);
+        if (binder_->binds(control))
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            if (device_by_text(p.control)) {
+                combo->setCurrentIndex(-1);
+                combo->setEditText(box.text);
+            } else {
+                combo->setCurrentIndex(box.item >= 0 && box.item < combo->count() ? box.item : -1);
+                if (combo->isEditable() && (box.item < 0 || box.item >= combo->count() || box.item == 0))
+                    combo->setEditText(box.text.isEmpty() ? combo->currentText() : box.text);
+            }
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            edit->setText(box.text);
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            check->setChecked(box.item == 1);
+        } else if (auto *label = qobject_cast<QLabel *>(control)) {
+            label->setText(box.item == 2 ? device_words("ja", "yes", "ja") : device_words("nee", "no", "nein"));
+        }
+    }
+    // Earth leakage and the delayed release show plainly whether the type leaves them open.
+    for (const auto &[name, box] : {std::pair{"CbB_met_aardlek", &c.aardlek}, std::pair{"CbB_magnvertraagd", &c.magnvertraagd}})
+        platform::set_colour(require<QWidget>(QString::fromLatin1(name)), box->enabled ? 0xFDFDFD : 0xB0B0B0);
+    const bool flags[] = {c.magn_label1, c.magn_label2, c.magn_label3, c.magn_label4};
+    for (int i = 0; i < 4; ++i)
+        require<QWidget>(QStringLiteral("L_magnInstelbaar%1").arg(i + 1))->setVisible(flags[i]);
+    require<QLabel>(QStringLiteral("L_magnInstelbaar2"))->setText(c.magn_label2_text);
+    binder_->fill_all();
+}
+
+void TEdit_veiligheidgegevens_al_form::read_controls()
+{
+    DeviceControls &c = device_work.controls;
+    for (const DevicePlace &p : device_places) {
+        DeviceBox &box = c.*(p.box);
+        QWidget *control = require<QWidget>(QString::fromLatin1(p.control));
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            box.text = combo->currentText();
+            const int item = combo->currentIndex();
+            box.item = item >= 0 && combo->itemText(item) == box.text ? item : -1;
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            box.text = edit->text();
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            box.item = check->isChecked() ? 1 : 0;
+        }
+    }
+}
+
+void TEdit_veiligheidgegevens_al_form::note_changed(int number)
+{
+    auto *edit = require<QLineEdit>(QStringLiteral("E_note%1").arg(number));
+    if (edit->text().size() > device_note_length) {
+        edit->setText(edit->text().left(device_note_length));
+        edit->setCursorPosition(device_note_length);
+    }
+    require<QLabel>(QStringLiteral("L_note%1").arg(number))->setText(QString::number(device_note_length - edit->text().size()));
+}
+
+void TEdit_veiligheidgegevens_al_form::show_favourite()
+{
+    const bool on = device_work.favoriet_lokatie != 0;
+    auto *star = require<QToolButton>(QStringLiteral("IMG_is_favoriet_veiligheid"));
+    const QString picture = QDir(services::dir_pictures).filePath(on ? QStringLiteral("Favorite_on.png") : QStringLiteral("Favorite_off.png"));
+    if (QFileInfo::exists(picture))
+        star->setIcon(QIcon(picture));
+    star->setText(on ? QString::fromUtf8("★") : QString::fromUtf8("☆"));
+}
+
+void TEdit_veiligheidgegevens_al_form::IMG_is_favoriet_veiligheidClick()
+{
+    device_work.favoriet_lokatie = toggle_favourite(device_work.schakeling.veiligheidtype_volgnr, device_work.favoriet_lokatie);
+    show_favourite();
+}
+
+void TEdit_veiligheidgegevens_al_form::show_pictures()
+{
+    const model::veiligheidtype &t = device_type();
+    bool any = false;
+    const QString names[] = {t.picture_name1, t.picture_name2};
+    for (int i = 0; i < 2; ++i) {
+        auto *image = require<QLabel>(QStringLiteral("Image%1").arg(i + 1));
+        image->hide();
+        const QString file = QDir(model::dir_veiligheidtypen).filePath(names[i].trimmed());
+        if (names[i].trimmed().isEmpty() || names[i].trimmed() == QStringLiteral("-") || !QFileInfo::exists(file))
+            continue;
+        QPixmap picture(file);
+        if (picture.isNull())
+            continue;
+        image->setPixmap(picture.scaledToWidth(200, Qt::SmoothTransformation));
+        image->show();
+        any = true;
+    }
+    require<QWidget>(QStringLiteral("P_panel_image"))->setVisible(any);
+    auto *hint = require<QWidget>(QStringLiteral("L_terinfo_klikken_op_plaatjes"));
+    // The hint to click on the pictures is shown the first time in a run only.
+    static bool hint_shown = false;
+    hint->setVisible(any && !hint_shown);
+    hint_shown = hint_shown || any;
+}
+
+void TEdit_veiligheidgegevens_al_form::fill()
+{
+    const model::veiligheidtype &t = device_type();
+    const int lang = device_language();
+    require<QLabel>(QStringLiteral("L_typebeveiliging2"))->setText(QString(t.omschr[lang]).trimmed());
+    const QString long_text = QString(t.omschr_lang[lang]).trimmed();
+    require<QLabel>(QStringLiteral("L_omschr_lang"))->setText(long_text == QStringLiteral("-") ? QString() : long_text);
+    require<QLabel>(QStringLiteral("L_laatstewijziging2"))->setText(t.laatstewijziging);
+
+    // The curves by name, after the choose entry the screen texts give every choice box.
+    auto *curves = require<QComboBox>(QStringLiteral("CbB_inversetimetype"));
+    curves->clear();
+    curves->addItem(require<QComboBox>(QStringLiteral("CbB_met_aardlek"))->itemText(0));
+    for (int code = 1; code <= 24; ++code)
+        curves->addItem(engineering::maak_string_van_inverse_veiligheidtype(code));
+
+    // The cabinet temperatures in the unit shown.
+    auto *temperatures = require<QComboBox>(QStringLiteral("CbB_temp_panel"));
+    const QString standard = standard_text(lang);
+    temperatures->clear();
+    temperatures->addItem(standard);
+    for (int celsius = -15; celsius <= 80; celsius += 5)
+        temperatures->addItem(QLatin1Char(' ') + QString::number(device_work.setting.celsius ? celsius : std::lround(services::CtoF(celsius))));
+    require<QComboBox>(QStringLiteral("CbB_max_kortsluittijd"))->setItemText(0, standard);
+    const QString unit = device_work.setting.celsius ? QString::fromUtf8("°C") : QString::fromUtf8("°F");
+    require<QLabel>(QStringLiteral("L_temp_panel2"))->setText(unit);
+    require<QLabel>(QStringLiteral("L_defaulttemp_veiligheid2"))->setText(unit);
+    require<QLineEdit>(QStringLiteral("E_defaulttemp_veiligheid"))
+        ->setText(QString::number(device_work.setting.celsius ? t.calibratietemp_veiligheid : std::lround(services::CtoF(t.calibratietemp_veiligheid))));
+
+    device_work.controls = fill_device_controls(device_work.setting, device_work.basis, device_work.schakeling);
+    proposal_notice(proposed_setting(device_work.schakeling));
+    if (t.automaat_is_DC_geschikt == 1)
+        dc_device_notice(QString(t.omschr[lang]).trimmed());
+    for (int n = 1; n <= 3; ++n)
+        require<QLineEdit>(QStringLiteral("E_note%1").arg(n))->clear();
+    device_work.favoriet_lokatie = favourite_slot(t.serienr);
+    show_favourite();
+    show_pictures();
+    show_controls();
+
+    // The focus on the first setting the user can change.
+    QWidget *focus = require<QWidget>(QStringLiteral("B_cancel"));
+    for (const char *name : {"CbB_fuse_magnetisch", "E_magnetisch_tolerantie", "CbB_met_aardlek"}) {
+        QWidget *control = require<QWidget>(QString::fromLatin1(name));
+        if (!control->isHidden() && control->isEnabled()) {
+            focus = control;
+            break;
+        }
+    }
+    focus->setFocus();
+}
+
+void TEdit_veiligheidgegevens_al_form::B_default_settingsClick()
+{
+    read_controls();
+    apply_default_settings(device_work.setting, device_work.basis_vorig, device_work.basis, device_work.schakeling, device_work.controls);
+    show_controls();
+}
+
+void TEdit_veiligheidgegevens_al_form::B_vorigClick()
+{
+    read_controls();
+    apply_previous_values(device_work.setting, device_work.schakeling_vorig, device_work.schakeling, device_work.controls);
+    show_controls();
+    const QString notes[] = {device_work.schakeling.note1, device_work.schakeling.note2, device_work.schakeling.note3};
+    for (int n = 1; n <= 3; ++n)
+        require<QLineEdit>(QStringLiteral("E_note%1").arg(n))->setText(notes[n - 1]);
+}
+
+bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool upstream)
+{
+    // An upstream device has the panel colour of its own group.
+    if (const int colour = engineering::bepaal_velmoform_kleur(device_work.setting.module, upstream ? 52 : 51); colour != 999)
+        platform::set_colour(require<QWidget>(QStringLiteral("P_geel")), colour);
+    fill();
+    require<QWidget>(QStringLiteral("B_vorig"))->setVisible(!as_previous);
+    require<QWidget>(QStringLiteral("B_default_settings"))->setVisible(!as_previous);
+    if (as_previous)
+        B_vorigClick();
+    if (device_work.simocode_values) {
+        // A C-breaker in front: the middle of 5 and 10 × In, 33 % either side.
+        device_work.controls.magnetisch.text = services::punt_naar_komma(QStringLiteral("7.5"));
+        device_work.schakeling.automaat_tolerantie_magnetisch = 33;
+        show_controls();
+    }
+    if (show) {
+        adjustSize();
+        for (;;) {
+            if (show_modal() != platform::modal_ok)
+                return false;
+            read_controls();
+            DeviceCheck check = check_on_ok(device_work.schakeling, device_work.controls);
+            if (check == DeviceCheck::passed && asks_fuse_limiting(device_work.schakeling, device_work.controls) && fuse_limiting_question()) {
+                set_fuse_limiting(device_work.controls);
+                show_controls();
+            }
+            QString shown_limit;
+            if (check == DeviceCheck::passed)
+                check = check_limits(device_work.schakeling, device_work.controls, shown_limit);
+            if (check == DeviceCheck::passed)
+                break;
+            check_message(check, shown_limit);
+            show_controls();
+            if (check == DeviceCheck::time_shift_missing)
+                require<QWidget>(QStringLiteral("E_Tr_timeshift"))->setFocus();
+        }
+    }
+    read_controls();
+    if (device_type().soort == 66) {
+        heading_row_message();
+        return false;
+    }
+    const ReadBackNotes notes = read_back(device_work.setting, device_work.controls, upstream, device_work.schakeling);
+    device_work.schakeling.note1 = require<QLineEdit>(QStringLiteral("E_note1"))->text().left(device_note_length);
+    device_work.schakeling.note2 = require<QLineEdit>(QStringLiteral("E_note2"))->text().left(device_note_length);
+    device_work.schakeling.note3 = require<QLineEdit>(QStringLiteral("E_note3"))->text().left(device_note_length);
+    read_back_messages(device_work.schakeling, notes.instantaneous_below_magnetic, notes.time_shift, notes.inverse_k, device_language());
+    return true;
+}
+
+TEdit_veiligheidgegevens_al_form &Edit_veiligheidgegevens_al_form()
+{
+    QPointer<TEdit_veiligheidgegevens_al_form> &form = device_form_pointer();
+    if (!form) {
+        form = new TEdit_veiligheidgegevens_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_veiligheidgegevens_al_form() { delete device_form_pointer().data(); }
+
+namespace {
+
+// A user characteristic of rows 1 to 8 is taken as its row defines it.
+bool take_user_characteristic()
+{
+    user_characteristic_notice();
+    model::lijst5 &s = device_work.schakeling;
+    const int row = s.veiligheidtype_volgnr;
+    const model::veiligheidtype &t = device_type();
+    s.veiligheidtype_serienr = row;
+    s.instantaneous = t.instantaneous;
+    const auto &user = model::veiligheidtypen_user();
+    const double first1 = user.user_punt_stroom[row][1][1], first2 = user.user_punt_stroom[row][2][1];
+    s.instantaneous_instelling = std::round((first1 + first2) / 2);
+    s.automaat_tolerantie_instantaneous = int(std::lround((first1 - first2) / 2 * 100));
+    s.limiterend = t.limiterend;
+    if (s.limiterend < 2)
+        return true;
+    // The limiting value of the characteristic, in multiples of its rating.
+    services::WaardeOpvragen query;
+    query.set_title(QStringLiteral("aanvullende waarden"), QStringLiteral("additional values"), QString::fromUtf8("zusätzliche Werte"));
+    query.help_key = QStringLiteral("CbB_limiterend");
+    services::WaardeRij &limit = query.rows[0];
+    limit.shown = true;
+    limit.set_left_label(QStringLiteral("Limiting kortsluitstroom"), QStringLiteral("Limiting short circuit current"),
+                         QStringLiteral("Limitierender Kurzschlussstromwert"));
+    limit.set_right_label(QStringLiteral("x nominale waarde beveiliging"), QStringLiteral("x size protection device"),
+                          QStringLiteral("x Nennwert des Schutzschalters"));
+    limit.items = {QStringLiteral(" ?"), QStringLiteral(" 10"), QStringLiteral(" 12"), QStringLiteral(" 15"), QStringLiteral(" 17"),
+                   QStringLiteral(" 20"), QStringLiteral(" 23"), QStringLiteral(" 25"), QStringLiteral(" 30")};
+    limit.text = QStringLiteral(" ?");
+    services::do_vqmwaardeopvragen(query);
+    const std::optional<double> value = services::typed_number(limit.text);
+    s.limiterend_instelling = value.value_or(0);
+    if (!value || *value < 5) {
+        user_limiting_refused(limit.text.trimmed());
+        s.limiterend = 1;
+        s.limiterend_instelling = 20;
+    }
+    return true;
+}
+
+// The general fuse type: the first fuse of the list.
+int general_fuse_row()
+{
+    model::lijst5 probe;
+    for (int row = 1; row <= model::veiligheidtypen_aantal; ++row) {
+        probe.veiligheidtype_volgnr = row;
+        if (model::veiligheidtypen()[row].soort != 0 && model::is_zekering(probe))
+            return row;
+    }
+    return 1;
+}
+
+} // namespace
+
+bool do_opvragen_veiligheidgegevens(int modulenr, int modulenr_additional, const QString &tag, int oude_volgnr, int nieuwe_volgnr,
+                                    model::lijst1 &basis, const model::lijst2 &zlk, model::lijst5 &schakeling, bool stil,
+                                    bool voorbeveiliging, bool route2, bool vorige_tonen)
+{
+    device_work.basis = basis;
+    device_work.zlk = zlk;
+    device_work.schakeling = schakeling;
+    device_work.schakeling.veiligheidtype_volgnr = nieuwe_volgnr;
+    if (nieuwe_volgnr < 0)
+        return false;
+    device_work.basis_vorig = basis;
+    device_work.schakeling_vorig = schakeling;
+    device_work.setting = {.module = modulenr,
+                       .display_level = model::program_state().advanced_version_advancedmode,
+                       .celsius = services::GradenCF_is_C,
+                       .language = device_language()};
+    if (!model::check_veiligheidtype_volgnr(1, 0, QString(), schakeling, 34534, 7532))
+        return false;
+    if (nieuwe_volgnr < 1 || nieuwe_volgnr > model::veiligheidtypen_aantal)
+        return false;
+    const model::veiligheidtype &t = device_type();
+    if (model::check_op_nietbestaandtype66(t.soort, true))
+        return false;
+    if (services::stringbegintmet_puntkomma_resp_tweestreepjes(QString(t.omschr[device_language()]), true, true, 503))
+        return false;
+    if (oude_volgnr >= 1 && oude_volgnr <= model::veiligheidtypen_aantal && model::veiligheidtypen()[oude_volgnr].soort == 85)
+        basis.kortsluitingmaglangerduren = false;
+    if (!model::check_veiligheidtype_volgnr(modulenr, modulenr_additional, tag, device_work.schakeling, 9986, 0))
+        return false;
+
+    model::lijst5 &s = device_work.schakeling;
+    if (model::is_schakelaar_of_aansluitklem(s)) {
+        model::veiligheidtype_volgnr_naar_serienr(modulenr, modulenr_additional, tag, s);
+        device_work.basis.doeGeenKortsluitberekening = true;
+        s.berekenenopbasisIbipvI2 = true;
+        switch_or_terminal_notices();
+        basis = device_work.basis;
+        schakeling = s;
+        return true;
+    }
+    s.arceren = t.arceren == 1;
+    opening_notices(s);
+    if (t.soort == 0) {
+        if (!take_user_characteristic())
+            return false;
+        schakeling = s;
+        return true;
+    }
+    if (t.HSpanning > 9 && device_work.basis.Unet < 1001)
+        high_voltage_fuse_notice();
+    device_work.simocode_values = false;
+    if (QString(t.omschr[device_language()]).toUpper().left(8) == QStringLiteral("SIMOCODE"))
+        device_work.simocode_values = simocode_notices(t.soort != 2);
+    if (t.soort == 88) {
+        switch_with_fuse_space_notice();
+        s.veiligheidtype_volgnr = general_fuse_row();
+        s.th_bev = 1;
+        model::zet_getoond(model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1, 1);
+        model::zet_getoond(model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2, 1);
+        model::veiligheidtype_volgnr_naar_serienr(modulenr, modulenr_additional, tag, s);
+        schakeling = s;
+        return true;
+    }
+    TEdit_veiligheidgegevens_al_form &form = Edit_veiligheidgegevens_al_form();
+    const bool shown = !(stil || t.soort == 85);
+    if (!form.run(shown, vorige_tonen, voorbeveiliging))
+        return false;
+    if (t.soort == 85)
+        special_breaker(basis, s);
+    final_questions({.module = modulenr, .upstream = voorbeveiliging, .route2 = route2}, s);
+    finish_thermal(s);
+    model::veiligheidtype_volgnr_naar_serienr(modulenr, modulenr_additional, tag, s);
+    schakeling = s;
+    return true;
+}
+
+} // namespace velmo::dialogs

@@ -1,0 +1,126 @@
+#include "dialogs/ui/device_type_list.h"
+
+#include "dialogs/device_favourites.h"
+#include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+#include "engineering/rating_series.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+#include "model/notice_flags.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/ui/vqmlistbox_form.h"
+
+#include <QListWidget>
+
+namespace velmo::dialogs {
+
+namespace {
+
+// A hint before the whole list, under its flag.
+void device_list_hint(model::NoticeFlag flag, const char *nl1, const char *nl2, const char *en1, const char *en2, const char *de1,
+               const char *de2)
+{
+    if (!model::mag_tonen(flag))
+        return;
+    services::Boodschap b;
+    b.kind = services::soort_tip;
+    b.set_lines(0, QString::fromUtf8(nl1), QString::fromUtf8(nl2));
+    b.set_lines(1, QString::fromUtf8(en1), QString::fromUtf8(en2));
+    b.set_lines(2, QString::fromUtf8(de1), QString::fromUtf8(de2));
+    b.set_captions(0, QString(), QStringLiteral("&Niet meer tonen"));
+    b.set_captions(1, QString(), QStringLiteral("&Do not show again"));
+    b.set_captions(2, QString(), QStringLiteral("&Nicht mehr zeigen"));
+    b.focus = 2;
+    if (services::boodschap(b) == platform::ResultSecond)
+        model::zet_getoond(flag, 1);
+}
+
+QString device_list_text(int row) { return QString(model::veiligheidtypen()[row].omschr[services::taal]).trimmed(); }
+QString device_list_long_text(int row) { return QString(model::veiligheidtypen()[row].omschr_lang[services::taal]).trimmed(); }
+
+} // namespace
+
+bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int modulenr_additional, const QString &tag,
+                                                              model::lijst1 &basis, const model::lijst2 &zlk,
+                                                              model::lijst5 &schakeling, int links, int boven, bool stil,
+                                                              bool voorbeveiliging, bool route2, bool favorieten)
+{
+    if (!favorieten) {
+        device_list_hint(model::NoticeFlag::getoond_aanwijzingvooralsnietbekendmettypezekering,
+                  "Indien u niet goed weet wat het type smeltzekering moet zijn:",
+                  "voor schroefzekeringen t/m 63 A kiest u type gG D van Siba en type gG NH voor mespatronen. Voor elektronica beveiliging kiest u voor de gS zekering.",
+                  "If you are unsure about the type of fuse you need:",
+                  "For screw fuses up to 63 A choose type gG D from Siba and gG NH for knife fuses. For electronics protection, choose the gS type.",
+                  "Wenn Sie sich nicht sicher sind welche Schmelzsicherung Sie benötigen:",
+                  "Wählen Sie für Schraubsicherungen bis 63 A für Typ gG D von Siba und gG NH für Messer. Für ElektronikSchutz wähle für gS-Sicherung.");
+        device_list_hint(model::NoticeFlag::getoond_aanwijzingvooralsnietbekendmettypeautomaat,
+                  "Indien u niet goed weet wat het type automaat moet zijn:",
+                  "Voor de automaten kiest u B of 'C automaat', en voor de grotere vermogens voor 'vermogensautomaat'. Voor motor starters kiest u de 'Motorbeveiligingsautomaat', en voor de grotere motoren een 'vermogensautomaat'.",
+                  "If you are unsure about the type of circuit breaker you need:",
+                  "Choose B or 'C circuit breaker', and for 'power breaker' for larger powers. For motor starters choose the 'Motor protective circuit-breaker', and for the larger motors for 'power breaker'.",
+                  "Wenn Sie sich nicht sicher sind welche Leistungsschalter Sie benötigen:",
+                  "Für Leistungsschalter wählen Sie B oder 'C Auslöser' und für die größeren Leistungen für 'Leistungsschalter'. Für Motorstarter wählt man für 'Motorschutzschalter' und für die größeren Motoren für 'Leistungsschalter'.");
+    }
+
+    services::Tvqmlistbox_form &picker = services::vqmlistbox_form();
+    QListWidget *list = picker.list();
+    list->clear();
+    QStringList long_texts;
+    std::vector<int> rows;
+    int preselected = -1;
+    if (favorieten) {
+        rows = favourite_rows();
+        for (std::size_t line = 0; line < rows.size(); ++line) {
+            const int row = rows[line];
+            list->addItem(QStringLiteral("  ") + device_list_text(row));
+            long_texts.append(device_list_long_text(row));
+            // The record's own type is preselected only when it is among the favourites.
+            if (row == schakeling.veiligheidtype_volgnr && preselected < 0)
+                preselected = int(line);
+        }
+    } else {
+        const int lang = services::taal;
+        list->addItem(lang == 0 ? QStringLiteral("----------Definieerbaar------------")
+                                : (lang == 2 ? QStringLiteral("----------Definierbar--------------")
+                                             : QStringLiteral("----------Definable----------------")));
+        long_texts.append(QString());
+        for (int row = 1; row <= model::veiligheidtypen_aantal; ++row) {
+            list->addItem(QStringLiteral("  ") + device_list_text(row));
+            long_texts.append(device_list_long_text(row));
+        }
+        preselected = schakeling.veiligheidtype_volgnr;
+    }
+    const int colour = engineering::bepaal_velmoform_kleur(modulenr, voorbeveiliging ? 52 : 51);
+    picker.do_vqmlistbox_settings(435, 750, links, boven, colour, QString(), long_texts,
+                                  QStringLiteral("Kies een type beveiliging uit deze lijst met favorieten"),
+                                  QStringLiteral("Choose a type of protection from this list of favorites"),
+                                  QString::fromUtf8("Wählen Sie eine Typ Schutzeinrichtung aus dieser Liste von Favoriten"), preselected,
+                                  true, true, !favorieten, true);
+    picker.show_modal();
+    const int line = picker.selected_index();
+    if (line < 0)
+        return false;
+    const int chosen = favorieten ? (line < int(rows.size()) ? rows[line] : -1) : line;
+    if (chosen < 1 || chosen > model::veiligheidtypen_aantal)
+        return false;
+    if (model::check_op_nietbestaandtype66(model::veiligheidtypen()[chosen].soort, true))
+        return false;
+    if (services::stringbegintmet_puntkomma_resp_tweestreepjes(device_list_text(chosen), true, true, 502))
+        return false;
+    if (modulenr == 52) {
+        schakeling.veiligheidtype_volgnr = chosen;
+        return true;
+    }
+    (void)modulenr_additional;
+    (void)tag;
+    return do_opvragen_veiligheidgegevens(modulenr, 0, QString(), schakeling.veiligheidtype_volgnr, chosen, basis, zlk, schakeling, stil,
+                                          voorbeveiliging, route2, false);
+}
+
+} // namespace velmo::dialogs
