@@ -453,8 +453,10 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         k.i2t001 = step_label(w * 0.01 / 1000);
     }
 
-    // 24. The unlimited fault current and the life-cycle figures.
-    k.kA1sec = step_label(b.kortsluitstroom_max_onbegrensd / 1000);
+    // 24. The current the zuded withstands for one second, k·S (from k²S² at t = 1 s), and the
+    // life-cycle figures. The report prints it as the zuded's short-time strength, so it must
+    // not be the supply's fault current, which a thin zuded may well not withstand.
+    k.kA1sec = k2s2 > 0.001 ? step_label(std::sqrt(k2s2) / 1000) : QString();
     step_levenscyclus(module, context, text, b, k, k2);
     restore_grouping();
 }

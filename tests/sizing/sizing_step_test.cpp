@@ -66,6 +66,8 @@ TEST_F(SizingStepTest, TypicalFeederIsSizedByCapacity)
     EXPECT_NEAR(k, 143, 0.5);
     EXPECT_NEAR(zuded.k_velmofaktor.toDouble(), k, 1);
     EXPECT_NEAR(zuded.K2S2.toDouble(), k * k * 36, 0.04 * k * k * 36);  // two significant digits
+    // What it withstands for one second is k·S, 0.86 kA, whatever the supply's fault current.
+    EXPECT_NEAR(zuded.kA1sec.toDouble(), k * 6 / 1000, 0.02);
     EXPECT_NEAR(base.kortsluitstroom_min, 1000, 1e-9);
 }
 
@@ -106,6 +108,7 @@ TEST_F(SizingStepTest, ProtectionFailsAlone)
     EXPECT_EQ(zuded.doorsnedenr, size_of(6));
     EXPECT_TRUE(zuded.kriteriumgrens.s_keuze.startsWith(QStringLiteral("Calculation shortcut length overflow")));
     EXPECT_TRUE(zuded.K2S2.isEmpty());
+    EXPECT_TRUE(zuded.kA1sec.isEmpty());
 }
 
 // At 200 A a C40 breaker is in its thermal range and does not clear within 5 s, while a 40 A
