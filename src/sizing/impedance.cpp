@@ -269,9 +269,10 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     const double harmonic = k.harmonischen / 100.0 + 1;
     if (base.acdc_is_ac) {
         const double u = base.Unet;
+        // c is the capacitance of the whole route already: the loss grows with the length, once.
         dielectric_loss = base.fasen_is_3
-            ? f * 18.849555921540002 * c * (u / 1.73205080756888) * (u / 1.73205080756888) * type.tan_d * length
-            : f * two_pi * c * u * u * type.tan_d * length;
+            ? f * 18.849555921540002 * c * (u / 1.73205080756888) * (u / 1.73205080756888) * type.tan_d
+            : f * two_pi * c * u * u * type.tan_d;
         xl = f * two_pi * l * harmonic;
         xc = 1 / (f * two_pi * c * harmonic);
     } else {

@@ -2,6 +2,7 @@
 #include "sizing/impedance.h"
 #include "sizing_fixture.h"
 
+#include "engineering/zuded_type_row.h"
 #include "model/conductor_tables.h"
 
 #include <cmath>
@@ -95,6 +96,28 @@ TEST_F(SizingTest, ReactanceFollowsTheFrequency)
         EXPECT_NEAR(x50, 0.08e-3 * 100, 0.08e-3 * 100 * 0.4) << size;
     }
     EXPECT_TRUE(user->messages().empty());
+}
+
+// The dielectric loss of a route is 3·ω·C·U0²·tan δ with C the route's capacitance
+// (IEC 60287-1-1, 2.2): twice the length, twice the loss.
+TEST_F(SizingTest, DielectricLossGrowsWithTheLength)
+{
+    plain_three_phase_circuit();
+    use_type(cu_xlpe);
+    base.freq = 50;
+    base.Unet = 400;
+    zuded.doorsnedenr = 11;
+    double r = 0, xl = 0, xc_1km = 0, xc_2km = 0, loss_1km = 0, loss_2km = 0;
+    bool stop = false;
+    bepaal_impedantie(1, 0, QString(), geleider_fase, 11, 1, 1000, 20, r, xl, xc_1km, loss_1km, zuded, base, 1, stop);
+    bepaal_impedantie(1, 0, QString(), geleider_fase, 11, 1, 2000, 20, r, xl, xc_2km, loss_2km, zuded, base, 1, stop);
+    ASSERT_FALSE(stop);
+    ASSERT_GT(loss_1km, 0);
+    EXPECT_NEAR(loss_2km / loss_1km, 2, 1e-9);
+    const double c_1km = 1 / (2 * M_PI * 50 * xc_1km);
+    const double tan_d = engineering::velmotype_of(zuded).tan_d;
+    EXPECT_NEAR(loss_1km, 3 * 2 * M_PI * 50 * c_1km * (400 / std::sqrt(3.0)) * (400 / std::sqrt(3.0)) * tan_d,
+                1e-9 * loss_1km);
 }
 
 TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
