@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
 #include "dialogs/zuded_data_notices.h"
+#include "dialogs/zuded_favourites.h"
 
 #include "engineering/soil_factors.h"
 #include "model/conductor_tables.h"
@@ -17,6 +18,7 @@
 #include "model/velmotypen.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/state_reset.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_roles.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
@@ -31,6 +33,7 @@
 
 #include "ui_Edit_velmogegevens_al_form.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -50,6 +53,7 @@ struct Working {
     model::lijst2 zlk;
     model::lijst2 vorig;
     model::lijst5 schakeling;
+    int favoriet_lokatie = 0;  // the favourites slot of the shown type, 0 none
 };
 Working working;
 
@@ -199,6 +203,11 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
         }
     });
+    on_click(ui.IMG_is_favoriet_velmo, [this] {
+        platform::BusyCursor busy;
+        working.favoriet_lokatie = toggle_favourite(type().serienr, working.favoriet_lokatie);
+        show_favourite();
+    });
     connect(ui.CB_mantelparameters, &QCheckBox::clicked, this, [this] {
         doe_edit_mantelparameters_al(working.zlk);
         require<QWidget>(QStringLiteral("B_close"))->setFocus();
@@ -293,6 +302,13 @@ void TEdit_velmogegevens_al_form::weergeven_afgeschermdaardenul_vastewaarde()
     }
 }
 
+void TEdit_velmogegevens_al_form::show_favourite()
+{
+    // A filled star marks a favourite.
+    require<QAbstractButton>(QStringLiteral("IMG_is_favoriet_velmo"))
+        ->setText(working.favoriet_lokatie > 0 ? QStringLiteral("★") : QStringLiteral("☆"));
+}
+
 void TEdit_velmogegevens_al_form::show_sheath()
 {
     require<QCheckBox>(QStringLiteral("CB_mantelparameters"))
@@ -374,6 +390,8 @@ void TEdit_velmogegevens_al_form::fill()
     binder_->fill_all();
     require<QLineEdit>(QStringLiteral("E_DoPnr"))->setText(t.DoPnr);
     require<QLineEdit>(QStringLiteral("E_velmoomschr"))->setText(working.zlk.velmoomschr);
+    working.favoriet_lokatie = favourite_location(t.serienr);
+    show_favourite();
 }
 
 void TEdit_velmogegevens_al_form::B_vorigClick()
