@@ -66,8 +66,10 @@
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
+#include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/zuded_data.h"
+#include "model/conductor_tables.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
@@ -426,6 +428,27 @@ void render_all(Renderer &r)
         type = kept;
     });
 
+    r.run("user zuded construction editor", [&] {
+        // Construction 1 of copper and XLPE with an earth conductor and a screen, paged from the
+        // calculation settings.
+        velmo::model::velmotype &own = velmo::model::velmotypen()[1];
+        const velmo::model::velmotype kept = own;
+        own.kern_materiaal = QStringLiteral("Cu");
+        own.aarde_materiaal = QStringLiteral("Cu");
+        own.afscherming_materiaal = QStringLiteral("Cu");
+        own.aarde_aanwezig = own.afscherming_aanwezig = 1;
+        for (int k = 1; k <= 12; ++k) {
+            own.kern_doorsnede[k] = velmo::model::conductor_tables().sizes.mm2.value[k];
+            own.buitendiameter[k] = 9.5 + 1.7 * k;
+        }
+        driver.expect([&r](Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        velmo::dialogs::voorbereiden_en_open_uservelmoopbouw_form(1, velmo::model::data_model().zlk_afgaand, 1, true);
+        own = kept;
+    });
+
     r.run("sheath parameters", [&] {
         // A black sheath in the sun with a ribbed surface.
         velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
@@ -758,6 +781,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Wizard_schatten_kortsluitvermogen_al_form();
     velmo::dialogs::release_Edit_mantelparameters_al_form();
     velmo::dialogs::release_Edit_velmogegevens_al_form();
+    velmo::dialogs::release_Edit_uservelmoopbouw_al_form();
     velmo::zuded::release_velmou1_form();
     velmo::platform::install_interaction(nullptr);
 

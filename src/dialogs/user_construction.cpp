@@ -3,6 +3,7 @@
 #include "engineering/conductor_resistivity.h"
 #include "engineering/material_properties.h"
 #include "model/conductor_tables.h"
+#include "model/lijst2.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
@@ -245,6 +246,22 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
 
     engineering::velmoeigenschappen_waarden_instellen_uit_de_materialen(n, 7333);
     return true;
+}
+
+void user_construction_in_mm2(model::lijst2 &zuded)
+{
+    if (zuded.is_awg == 0)
+        return;
+    services::Boodschap notice;
+    notice.kind = services::soort_vraag;
+    notice.set_lines(0, QString::fromUtf8("U heeft velmo doorsnede type AWG/SWG ingesteld. De module velmoconstructie is echter alleen "
+                                          "toepasbaar voor mm² en wordt nu aldus ingesteld."));
+    notice.set_lines(1, QString::fromUtf8("You have set the zuded type to AWG/SWG, but the zuded construction module only can handle mm², "
+                                          "and which will be set now."));
+    notice.set_lines(2, QString::fromUtf8("Sie haben Velmoquerschnitt Typ AWG/SWG eingstellt. Das Modul Velmokonstrukton aber ist nur "
+                                          "benutzbar fur mm², und wird jetzt also eingesgtellt."));
+    services::boodschap(notice);
+    zuded.is_awg = 0;
 }
 
 } // namespace velmo::dialogs

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 namespace velmo::model {
+struct lijst2;
 struct velmotype;
 }
 
@@ -62,5 +63,8 @@ UserConstructionForm vars_naar_editvelden(const model::velmotype &row);
 // materials. False after the message of a failed check; the row then keeps what the steps
 // before the check wrote.
 bool editvelden_naar_vars(const UserConstructionForm &form, int row_number);
+
+// Constructions are defined in mm² only: a zuded in AWG or SWG is set to mm², with a notice.
+void user_construction_in_mm2(model::lijst2 &zuded);
 
 } // namespace velmo::dialogs

@@ -1,6 +1,8 @@
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
+#include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
+#include "dialogs/user_construction.h"
 #include "dialogs/zuded_data_notices.h"
 #include "dialogs/zuded_favourites.h"
 
@@ -523,24 +525,29 @@ void release_Edit_velmogegevens_al_form() { delete form_pointer().data(); }
 
 namespace {
 
-// A construction of the user's own is taken as its row defines it; the construction module
-// works in mm² only.
-void take_user_construction()
+// A construction of the user's own is taken as its row defines it, after the user chose to
+// take it as it is or to change it first; false when the editor was cancelled.
+bool take_user_construction(int module)
 {
     model::lijst2 &zlk = working.zlk;
-    if (zlk.is_awg != 0) {
-        services::Boodschap notice;
-        notice.kind = services::soort_vraag;
-        notice.set_lines(0, QStringLiteral("U heeft velmo doorsnede type AWG/SWG ingesteld. De module velmoconstructie is echter alleen "
-                                           "toepasbaar voor mm² en wordt nu aldus ingesteld."));
-        notice.set_lines(1, QStringLiteral("You have set the zuded type to AWG/SWG, but the zuded construction module only can handle mm², "
-                                           "and which will be set now."));
-        notice.set_lines(2, QString::fromUtf8("Sie haben Velmoquerschnitt Typ AWG/SWG eingstellt. Das Modul Velmokonstrukton aber ist nur "
-                                              "benutzbar fur mm², und wird jetzt also eingesgtellt."));
-        services::boodschap(notice);
-        zlk.is_awg = 0;
-    }
+    user_construction_in_mm2(zlk);
+    services::Boodschap question;
+    question.kind = services::soort_vraag;
+    question.set_lines(0, QStringLiteral("U heeft gekozen om zelf ingevoerde velmoconstructies te gebruiken"),
+                       QStringLiteral("Kies 'Selecteren' om te selecteren of  'Wijzigen' om de karakteristieken nu te wijzigen."));
+    question.set_lines(1, QStringLiteral("You chosed a one of your self specified zuded constructions to use"),
+                       QStringLiteral("Choose 'Select' to select or 'Edit' to edit the characteristics now before use."));
+    question.set_lines(2, QString::fromUtf8("Sie haben gewählt, selbst eingegebene Velmokonstruktionen zu benutzen"),
+                       QString::fromUtf8("Wählen Sie 'selektieren' zum Auswählen, oder 'Editieren' um die Charakteristiken jetzt anzupassen"));
+    question.set_captions(0, QStringLiteral("&Selecteer"), QStringLiteral("&Wijzigen"));
+    question.set_captions(1, QStringLiteral("&Select"), QStringLiteral("&Edit"));
+    question.set_captions(2, QStringLiteral("&Selektieren"), QStringLiteral("&Editieren"));
+    question.focus = 1;
+    if (services::boodschap(question) == platform::ResultSecond &&
+        !voorbereiden_en_open_uservelmoopbouw_form(module, zlk, zlk.velmotype_volgnr, false))
+        return false;
     preset_from_type(type(), superconducting(), zlk);
+    return true;
 }
 
 // The size bounds of the new type, its serial number and the active size series.
@@ -590,7 +597,8 @@ bool do_opvragen_velmogegevens(int module, int context, int, int new_row, const 
         return false;
 
     if (new_row <= model::user_type_count) {
-        take_user_construction();
+        if (!take_user_construction(module))
+            return false;
     } else {
         preset_from_type(t, superconducting(), working.zlk);
         if (!Edit_velmogegevens_al_form().run(module, context, as_previous))
