@@ -243,6 +243,7 @@ TEST_F(ZudedDataDialog, OwnConstructionInAwgReturnsToMm2)
     model::velmotypen()[3].nul_aanwezig = 0;
     test::ScriptedScope user;
     user->answer_message(1, QStringLiteral("only can handle mm²"));
+    user->answer_message(1, QStringLiteral("self specified zuded constructions"));
     ASSERT_TRUE(ask(3, zuded));
     EXPECT_EQ(zuded.is_awg, 0);
     EXPECT_EQ(zuded.velmotype_volgnr, 3);
