@@ -29,6 +29,8 @@
 #include "services/number_text.h"
 #include "services/start_checks.h"
 #include "services/unit_conversion.h"
+#include "services/value_query.h"
+#include "engineering/rating_series.h"
 #include "sizing/active_sizes.h"
 #include "sizing/max_operating_temperature_rule.h"
 #include "texts/ui/window_texts.h"
@@ -394,6 +396,7 @@ void TEdit_velmogegevens_al_form::fill()
     require<QLineEdit>(QStringLiteral("E_velmoomschr"))->setText(working.zlk.velmoomschr);
     working.favoriet_lokatie = favourite_location(t.serienr);
     show_favourite();
+    zuded_data_opening_tips(t, working.zlk);
 }
 
 void TEdit_velmogegevens_al_form::B_vorigClick()
@@ -469,6 +472,32 @@ void TEdit_velmogegevens_al_form::take_temperature(int module, int context)
     sizing::check_max_velmo_bedrijfs_temperatuur(module, context, QString(), working.zlk);
 }
 
+namespace {
+
+// A bare conductor in the air has no insulation to set its limit: the user gives it.
+void ask_free_air_temperature()
+{
+    services::WaardeOpvragen query;
+    query.set_title(QStringLiteral("Vrije velmo in de lucht"), QStringLiteral("Free zuded in the air"), QStringLiteral("Freileiter im Luft"));
+    services::WaardeRij &row = query.rows[0];
+    row.shown = true;
+    row.set_left_label(QStringLiteral("Maximum bedrijfstemperatuur"), QStringLiteral("Maximum operating temperature"),
+                       QStringLiteral("Maximum Betriebstemperatur"));
+    row.set_right_label(QString::fromUtf8("°C"), QString::fromUtf8("°C"), QString::fromUtf8("°C"));
+    row.text = QString::number(working.zlk.temp_core_maxbedrijfstemp);
+    query.colour = engineering::bepaal_velmoform_kleur(0, 21);
+    query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
+    if (!services::do_vqmwaardeopvragen(query))
+        return;
+    // A text that is no whole number keeps the limit the zuded had.
+    bool ok = false;
+    const int celsius = int(std::lround(services::komma_naar_punt(query.rows[0].text).trimmed().toDouble(&ok)));
+    if (ok)
+        working.zlk.temp_core_maxbedrijfstemp = celsius;
+}
+
+} // namespace
+
 bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
 {
     fill();
@@ -508,6 +537,8 @@ bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
     working.zlk.DoPnr = require<QLineEdit>(QStringLiteral("E_DoPnr"))->text();
     working.zlk.velmoomschr = require<QLineEdit>(QStringLiteral("E_velmoomschr"))->text();
     zuded_data_notices(type(), working.basis, working.zlk);
+    if (type().toepassing == 89)
+        ask_free_air_temperature();
     return true;
 }
 

@@ -328,5 +328,45 @@ TEST_F(ZudedDataDialog, SheathStandardThenCancelKeepsTheSheath)
     }
 }
 
+
+// Tips on opening (EPDM insulation, a black sheath not in the sun), the busbar notice after OK,
+// and the limit a bare conductor in the air asks for; a tip answered "do not show again" stays away.
+TEST_F(ZudedDataDialog, TypeTipsNoticesAndTheFreeAirLimit)
+{
+    const int row = catalogue_row([](const model::velmotype &t) { return t.velmomaxbedrijfstemp == 90; },
+                                  [](model::velmotype &) {});
+    model::velmotype &t = model::velmotypen()[row];
+    const model::velmotype kept = t;
+    const struct {
+        const char *case_name;
+        std::function<void(model::velmotype &)> make;
+        std::function<void(platform::ScriptedInteraction &)> answers;
+        int temperature;  // the zuded's limit afterwards
+    } cases[] = {
+        {"EPDM", [](model::velmotype &x) { x.isolatie_materiaal[0] = QStringLiteral("EPDM"); },
+         [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultSecond, QStringLiteral("EPDM insulation material")); }, 90},
+        {"EPDM again", [](model::velmotype &x) { x.isolatie_materiaal[0] = QStringLiteral("EPDM"); }, [](platform::ScriptedInteraction &) {}, 90},
+        {"black sheath", [](model::velmotype &x) { x.manteleigenschappen.mantelkleur = 3; },
+         [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultFirst, QStringLiteral("property black sheath")); }, 90},
+        {"busbar", [](model::velmotype &x) { x.toepassing = 78; },
+         [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultFirst, QStringLiteral("busbar trunking with cast resin")); }, 90},
+        {"free air", [](model::velmotype &x) { x.toepassing = 89; },
+         [](platform::ScriptedInteraction &u) { u.answer_values(QStringList{QStringLiteral("85")}, QStringLiteral("Free zuded in the air")); }, 85},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.case_name);
+        t = kept;
+        c.make(t);
+        model::lijst2 zuded = model::data_model().zlk_afgaand;
+        test::ScriptedScope user;
+        c.answers(*user);
+        platform::ModalDriver driver;
+        driver.expect(dialog, [](Form &form) { platform::click(form, QStringLiteral("B_close")); });
+        ASSERT_TRUE(ask(row, zuded));
+        EXPECT_EQ(zuded.temp_core_maxbedrijfstemp, c.temperature);
+    }
+    t = kept;
+}
+
 } // namespace
 } // namespace velmo::dialogs
