@@ -248,6 +248,72 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
     return true;
 }
 
+namespace {
+
+// Screens of copper, steel, iron or water take the copper screen series.
+bool copper_or_steel_screen(const QString &material)
+{
+    static const QStringList names = {QStringLiteral("CU"),          QStringLiteral("ROESTVRIJ STAAL"), QStringLiteral("STAINLESS STEEL"),
+                                      QString::fromUtf8("ROSTFREIER STAHL"), QStringLiteral("VERZINKT STAAL"), QStringLiteral("PLATED STEEL"),
+                                      QStringLiteral("VERZINKT STAHL"), QStringLiteral("IJZER"),  QStringLiteral("IRON"),
+                                      QStringLiteral("EISEN"),         QStringLiteral("GIETIJZER"),       QStringLiteral("CAST IRON"),
+                                      QStringLiteral("GUSSEISEN"),     QStringLiteral("WATER")};
+    return names.contains(material);
+}
+
+QStringList lines_of(const model::BySizeNr<double> &values, int count)
+{
+    QStringList lines;
+    for (int k = 1; k <= construction_sizes; ++k)
+        lines.append(size_line(k <= count ? values[k] : 0));  // SWG has 19 sizes: the rest 0
+    return lines;
+}
+
+} // namespace
+
+QStringList default_sizes(DefaultSizes which, int size_system, const QString &material_text, const QString &conductor_text)
+{
+    const model::ConductorTables &tables = model::conductor_tables();
+    const model::SizeSeries *series = tables.sizes.series(size_system);
+    if (size_system < 0 || size_system > 2 || !series)
+        return {};
+    const model::CrossSectionSet &set = size_system == 0 ? tables.sections.mm2 : size_system == 1 ? tables.sections.AWG : tables.sections.SWG;
+    const QString material = material_text.trimmed().toUpper();
+    const QString conductor = conductor_text.trimmed().toUpper();
+    const int count = series->count;
+    switch (which) {
+    case DefaultSizes::phase: return lines_of(series->value, count);
+    case DefaultSizes::earth_half: return lines_of(set.aarde_half_doorsnede, count);
+    case DefaultSizes::neutral_half: return lines_of(set.nul_half_doorsnede, count);
+    case DefaultSizes::earth_small:
+        if (material == QLatin1String("CU"))
+            return lines_of(set.aarde_thinnest_Cu_doorsnede, count);
+        if (material == QLatin1String("AL"))
+            return lines_of(set.aarde_thinnest_Al_doorsnede, count);
+        return lines_of(series->value, count);
+    case DefaultSizes::neutral_small:
+        if (material == QLatin1String("CU"))
+            return lines_of(set.nul_thinnest_Cu_doorsnede, count);
+        if (material == QLatin1String("AL"))
+            return lines_of(set.nul_thinnest_Al_doorsnede, count);
+        return lines_of(series->value, count);
+    case DefaultSizes::screen: {
+        const bool copper = conductor == QLatin1String("CU"), aluminium = conductor == QLatin1String("AL");
+        if (copper_or_steel_screen(material) && copper)
+            return lines_of(size_system == 0 ? set.afscherming_CuCu_HD604_doorsnede : set.afscherming_CuCu_doorsnede, count);
+        if (copper_or_steel_screen(material) && aluminium)
+            return lines_of(set.afscherming_AlCu_doorsnede, count);
+        // An aluminium screen takes the series of its conductor with an aluminium screen.
+        if (material == QLatin1String("AL") && copper)
+            return lines_of(set.afscherming_CuAl_doorsnede, count);
+        if (material == QLatin1String("AL") && aluminium)
+            return lines_of(set.afscherming_AlAl_doorsnede, count);
+        return {};
+    }
+    }
+    return {};
+}
+
 void user_construction_in_mm2(model::lijst2 &zuded)
 {
     if (zuded.is_awg == 0)

@@ -64,6 +64,12 @@ UserConstructionForm vars_naar_editvelden(const model::velmotype &row);
 // before the check wrote.
 bool editvelden_naar_vars(const UserConstructionForm &form, int row_number);
 
+// The default sizes the editor's default buttons fill a memo with, 31 lines, for the size
+// system of the caller's zuded (0 mm², 1 AWG, 2 SWG; another system gives none). `material`
+// is the earth's, neutral's or screen's material, `conductor` the conductor's.
+enum class DefaultSizes { phase, earth_half, earth_small, neutral_half, neutral_small, screen };
+QStringList default_sizes(DefaultSizes which, int size_system, const QString &material, const QString &conductor);
+
 // Constructions are defined in mm² only: a zuded in AWG or SWG is set to mm², with a notice.
 void user_construction_in_mm2(model::lijst2 &zuded);
 

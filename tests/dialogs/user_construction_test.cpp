@@ -223,5 +223,42 @@ TEST_F(UserConstruction, MalformedFileIsRefusedAtItsLine)
     }
 }
 
+
+// The default buttons' series: the thinnest earth of the earth's material (the phase sizes for
+// another material), the screen of a copper conductor with a steel screen, and nothing for a
+// combination without a series or a size system the editor does not know.
+TEST_F(UserConstruction, DefaultSizesFollowMaterialsAndSizeSystem)
+{
+    const model::ConductorTables &tables = model::conductor_tables();
+    const auto lines = [](const model::BySizeNr<double> &values) {
+        QStringList l;
+        for (int k = 1; k <= construction_sizes; ++k)
+            l.append(size_line(values[k]));
+        return l;
+    };
+    const model::CrossSectionSet &mm2 = tables.sections.mm2;
+    const struct {
+        DefaultSizes which;
+        int system;
+        const char *material, *conductor;
+        QStringList expected;
+    } cases[] = {
+        {DefaultSizes::earth_small, 0, "Cu", "Cu", lines(mm2.aarde_thinnest_Cu_doorsnede)},
+        {DefaultSizes::earth_small, 0, "staal", "Cu", lines(tables.sizes.mm2.value)},
+        {DefaultSizes::neutral_half, 0, "Cu", "Cu", lines(mm2.nul_half_doorsnede)},
+        {DefaultSizes::screen, 0, "Stainless steel", "Cu", lines(mm2.afscherming_CuCu_HD604_doorsnede)},
+        {DefaultSizes::screen, 0, "Cu", "Al", lines(mm2.afscherming_AlCu_doorsnede)},
+        {DefaultSizes::screen, 0, "Cu", "Fe", {}},
+        {DefaultSizes::phase, 1, "", "Cu", lines(tables.sizes.AWG.value)},
+        {DefaultSizes::phase, 5, "", "Cu", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(default_sizes(c.which, c.system, QString::fromUtf8(c.material), QString::fromUtf8(c.conductor)), c.expected)
+            << int(c.which) << ' ' << c.system << ' ' << c.material << ' ' << c.conductor;
+    EXPECT_NE(mm2.aarde_thinnest_Cu_doorsnede[31], 0) << "the shipped tables are read";
+    // SWG has 19 sizes; the memo's other lines are 0.
+    EXPECT_EQ(default_sizes(DefaultSizes::phase, 2, QString(), QStringLiteral("Cu")).value(25), QStringLiteral("0"));
+}
+
 } // namespace
 } // namespace velmo::dialogs

@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
@@ -95,13 +97,42 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
     for (QComboBox *box : {ui.CbB_aarde_aanwezig, ui.CbB_nul_aanwezig, ui.CbB_afscherming_aanwezig, ui.CbB_armering_aanwezig})
         connect(box, &QComboBox::activated, this, [this] { show_groups(); });
     connect(ui.RG_bron_warmtegeleidingscoefficient, &platform::RadioGroup::user_changed, this, [this] { zet_warmtegeleiding(); });
-    on_click(ui.B_default_mm2, [this, memo = ui.M_mm2] {
-        QStringList lines;
-        if (const model::SizeSeries *series = model::conductor_tables().sizes.series(size_system_); series && size_system_ <= 2)
-            for (int k = 1; k <= construction_sizes; ++k)
-                lines.append(size_line(k <= series->count ? series->value[k] : 0));
-        set_editor_memo(memo, lines);
+    const auto fill_default = [this](QPlainTextEdit *memo, DefaultSizes which, QComboBox *material) {
+        set_editor_memo(memo, default_sizes(which, size_system_, material ? material->currentText() : QString(),
+                                            require<QComboBox>(QStringLiteral("CbB_kern_materiaal"))->currentText()));
+    };
+    on_click(ui.B_default_mm2, [fill_default, memo = ui.M_mm2] { fill_default(memo, DefaultSizes::phase, nullptr); });
+    on_click(ui.B_default_afscherming, [fill_default, memo = ui.M_mm2_as, material = ui.CbB_afscherming_materiaal] {
+        fill_default(memo, DefaultSizes::screen, material);
     });
+    // The earth and neutral defaults offer the phase size, half of it, or the thinnest sizes.
+    const struct {
+        QPushButton *button;
+        QPlainTextEdit *memo;
+        QComboBox *material;
+        const char *menu;
+        DefaultSizes half, small;
+    } popups[] = {{ui.B_default_aarde, ui.M_mm2_aarde, ui.CbB_aarde_materiaal, "PMNU_default_aarde", DefaultSizes::earth_half,
+                   DefaultSizes::earth_small},
+                  {ui.B_default_nul, ui.M_mm2_nul, ui.CbB_nul_materiaal, "PMNU_default_nul", DefaultSizes::neutral_half,
+                   DefaultSizes::neutral_small}};
+    for (const auto &p : popups) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(p.menu));
+        const struct {
+            const char *suffix, *caption;
+            DefaultSizes which;
+        } items[] = {{"_phase", "Phase cross section", DefaultSizes::phase},
+                     {"_half", "half of phase cross section", p.half},
+                     {"_small", "16/25 mm2", p.small}};
+        for (const auto &item : items) {
+            QAction *action = menu->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(p.menu) + QString::fromLatin1(item.suffix));
+            connect(action, &QAction::triggered, this,
+                    [fill_default, memo = p.memo, which = item.which, material = p.material] { fill_default(memo, which, material); });
+        }
+        p.button->setMenu(menu);
+    }
     on_click(ui.B_close, [this] {
         if (!editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr))
             set_modal_result(0);

@@ -13,6 +13,8 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -101,6 +103,11 @@ TEST_F(UserConstructionEditor, ExportAndImportThroughTheWindow)
     driver.expect(editor, [this](Form &form) {
         auto &window = static_cast<TEdit_uservelmoopbouw_al_form &>(form);
         edit(form, "E_omschr")->setText(QStringLiteral("Exported"));
+        // The earth's default menu fills its memo with the thinnest copper earth.
+        form.require<QComboBox>(QStringLiteral("CbB_aarde_materiaal"))->setEditText(QStringLiteral("Cu"));
+        form.findChild<QAction *>(QStringLiteral("PMNU_default_aarde_small"))->trigger();
+        EXPECT_EQ(memo(form, "M_mm2_aarde")->toPlainText().split(QLatin1Char('\n')),
+                  default_sizes(DefaultSizes::earth_small, 0, QStringLiteral("Cu"), QStringLiteral("Cu")));
         QStringList diameters = memo(form, "M_buitendiameter")->toPlainText().split(QLatin1Char('\n'));
         diameters[5] = QStringLiteral("23.74");
         memo(form, "M_buitendiameter")->setPlainText(diameters.join(QLatin1Char('\n')));
