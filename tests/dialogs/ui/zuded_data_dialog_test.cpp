@@ -12,6 +12,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -274,7 +275,11 @@ TEST_F(ZudedDataDialog, SheathParametersFromTheirCheckBox)
     const QString sheath = QStringLiteral("Edit_mantelparameters_al_form");
     model::lijst2 zuded = model::data_model().zlk_afgaand;
     test::ScriptedScope user;
+    // "open help" opens the execution's help and shows the notice again; then "do not show again".
+    QStringList help_opened;
+    services::set_help_opener([&help_opened] { help_opened << services::infoHelp.item_tag; });
     user->answer_message(platform::ResultSecond, QStringLiteral("low thermal conductivity"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("low thermal conductivity"));
     platform::ModalDriver driver;
     driver.expect(dialog, [](Form &form) {
         auto *ticked = form.require<QCheckBox>(QStringLiteral("CB_mantelparameters"));
@@ -297,6 +302,8 @@ TEST_F(ZudedDataDialog, SheathParametersFromTheirCheckBox)
         platform::click(form, QStringLiteral("B_close"));
     });
     ASSERT_TRUE(ask(row, zuded));
+    services::set_help_opener({});
+    EXPECT_EQ(help_opened, QStringList{QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering")});
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(zuded.manteleigenschappen.manteluitvoering, 2);
     EXPECT_EQ(zuded.manteleigenschappen.mantelkleur, 4);
