@@ -129,5 +129,29 @@ TEST(UserConstructionProject, EditedConstructionIsSizedAndSurvivesSaveNewOpen)
     zuded::release_velmou1_form();
 }
 
+
+// Editing a construction the zuded does not use leaves the zuded's own size range alone: the
+// catalogue cable is sized as before.
+TEST(UserConstructionProject, EditingAnotherConstructionKeepsTheZudedsSizes)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::taal = 1;
+    test::set_heating_feeder();
+    const int largest = model::data_model().zlk_afgaand.doorsnedemax_gekozen;
+    const Sized before = calculate_own();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_uservelmoopbouw_al_form"), [](platform::Form &form) {
+        form.require<QPlainTextEdit>(QStringLiteral("M_mm2"))->setPlainText(QStringLiteral("1,5\n2,5\n4"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(dialogs::voorbereiden_en_open_uservelmoopbouw_form(1, model::data_model().zlk_afgaand, 2, true));
+    EXPECT_EQ(model::velmotypen()[2].doorsneden_max, 3);
+    const Sized after = calculate_own();
+    EXPECT_EQ(model::data_model().zlk_afgaand.doorsnedemax_gekozen, largest);
+    EXPECT_EQ(after.size, before.size);
+    zuded::release_velmou1_form();
+    dialogs::release_Edit_uservelmoopbouw_al_form();
+}
+
 } // namespace
 } // namespace velmo
