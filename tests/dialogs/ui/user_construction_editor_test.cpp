@@ -86,8 +86,8 @@ TEST_F(UserConstructionEditor, NumberChoiceAndItsButtons)
     EXPECT_NE(model::velmotypen()[3].omschr[1].text(), QStringLiteral("Dropped"));
 }
 
-// Exported, changed and imported again, the editor shows what it exported, every digit of a
-// diameter included; a file cut short is refused with its line and changes nothing; an older
+// Exported (a construction called "noname" takes the file's name), changed and imported again,
+// the editor shows what it exported, every digit of a diameter included; a file cut short is refused with its line and changes nothing; an older
 // version is read after its question.
 TEST_F(UserConstructionEditor, ExportAndImportThroughTheWindow)
 {
@@ -102,7 +102,7 @@ TEST_F(UserConstructionEditor, ExportAndImportThroughTheWindow)
     platform::ModalDriver driver;
     driver.expect(editor, [this](Form &form) {
         auto &window = static_cast<TEdit_uservelmoopbouw_al_form &>(form);
-        edit(form, "E_omschr")->setText(QStringLiteral("Exported"));
+        edit(form, "E_omschr")->setText(QStringLiteral("NoName"));  // named after the file on export
         // The earth's default menu fills its memo with the thinnest copper earth.
         form.require<QComboBox>(QStringLiteral("CbB_aarde_materiaal"))->setEditText(QStringLiteral("Cu"));
         form.findChild<QAction *>(QStringLiteral("PMNU_default_aarde_small"))->trigger();
@@ -111,14 +111,15 @@ TEST_F(UserConstructionEditor, ExportAndImportThroughTheWindow)
         QStringList diameters = memo(form, "M_buitendiameter")->toPlainText().split(QLatin1Char('\n'));
         diameters[5] = QStringLiteral("23.74");
         memo(form, "M_buitendiameter")->setPlainText(diameters.join(QLatin1Char('\n')));
-        const UserConstructionForm exported = window.shown();
+        UserConstructionForm exported = window.shown();
         platform::click(form, QStringLiteral("B_export"));
         ASSERT_TRUE(QFile::exists(file("own.ucf")));
+        EXPECT_EQ(edit(form, "E_omschr")->text(), QStringLiteral("own"));
 
         edit(form, "E_omschr")->setText(QStringLiteral("Changed"));
         memo(form, "M_buitendiameter")->setPlainText(QStringLiteral("1"));
         platform::click(form, QStringLiteral("B_import"));
-        EXPECT_EQ(edit(form, "E_omschr")->text(), QStringLiteral("Exported"));
+        EXPECT_EQ(edit(form, "E_omschr")->text(), QStringLiteral("own"));
         EXPECT_EQ(memo(form, "M_buitendiameter")->toPlainText().split(QLatin1Char('\n'))[5], QStringLiteral("23.74"));
         EXPECT_EQ(window.shown().mm2, exported.mm2);
 
