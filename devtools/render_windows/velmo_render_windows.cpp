@@ -71,12 +71,14 @@
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
+#include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
 #include "model/veiligheidtypen.h"
 #include "model/veiligheidtype.h"
 #include "model/program_state.h"
 #include "dialogs/zuded_data.h"
+#include "model/conductor_tables.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
@@ -471,6 +473,27 @@ void render_all(Renderer &r)
                                                            d.zlk_afgaand, device, false, false, false, false);
         }
         level = kept_level;
+    });
+
+    r.run("user zuded construction editor", [&] {
+        // Construction 1 of copper and XLPE with an earth conductor and a screen, paged from the
+        // calculation settings.
+        velmo::model::velmotype &own = velmo::model::velmotypen()[1];
+        const velmo::model::velmotype kept = own;
+        own.kern_materiaal = QStringLiteral("Cu");
+        own.aarde_materiaal = QStringLiteral("Cu");
+        own.afscherming_materiaal = QStringLiteral("Cu");
+        own.aarde_aanwezig = own.afscherming_aanwezig = 1;
+        for (int k = 1; k <= 12; ++k) {
+            own.kern_doorsnede[k] = velmo::model::conductor_tables().sizes.mm2.value[k];
+            own.buitendiameter[k] = 9.5 + 1.7 * k;
+        }
+        driver.expect([&r](Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        velmo::dialogs::voorbereiden_en_open_uservelmoopbouw_form(1, velmo::model::data_model().zlk_afgaand, 1, true);
+        own = kept;
     });
 
     r.run("sheath parameters", [&] {
@@ -907,6 +930,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_grondcyclus_al_form();
     velmo::dialogs::release_Edit_velmogegevens_al_form();
     velmo::dialogs::release_Edit_veiligheidgegevens_al_form();
+    velmo::dialogs::release_Edit_uservelmoopbouw_al_form();
     velmo::zuded::release_velmou1_form();
     velmo::platform::install_interaction(nullptr);
 

@@ -86,6 +86,16 @@ void zuded_data_notices(const model::velmotype &type, const model::lijst1 &base,
         b.focus = 1;
         notice_once(NoticeFlag::getoond_nietalle_mm2_vanHSvelmos_bestaan, b, 1);
     }
+    if (type.toepassing == 78)
+        notice_with_help(NoticeFlag::getoond_busbar_gekozen,
+                         notice(services::soort_info,
+                                {"Aandacht ervoor dat als u een railkoker met giethars neemt er meerdere soorten van zijn. De met X aangegeven type hebben parallel linked molekulen en hebben daarom een lagere thermische weerstand,",
+                                 "ofwel kunnen een hogere stroom aan.",
+                                 "Note that if you take a busbar trunking with cast resin, there are several types. The type indicated by X have parallel linked molecules and thus have a lower thermal resistance,",
+                                 "either can handle a higher current.",
+                                 "Beachten Sie, dass es bei einem Schienenverteiler mit Gießharz mehrere Typen gibt. Die mit X gekennzeichneten Typen haben parallel gelinkte Moleküle und einen deshalb geringeren thermischen Widerstand,",
+                                 "beides kann also mit einem höheren Strom umgehen."}),
+                         QStringLiteral("general.busbar"));
     if (zuded.afgeschermd == 20 || zuded.afgeschermd == 30) {
         services::Boodschap b = notice(services::soort_info,
             {"Ter info dat de gekozen met name zeer dunne afscherming eigenlijk niet de functie van afscherming heeft en waarschijnlijk is bedoeld als armering (wapening).",
@@ -137,6 +147,40 @@ void zuded_data_notices(const model::velmotype &type, const model::lijst1 &base,
         captions(b, "OK", "Niet meer tonen", "OK", "Do not show again", "OK", "Nicht mehr zeigen");
         b.focus = 1;
         notice_once(NoticeFlag::getoond_gekozen_velmo_is_fb, b, 2);
+    }
+}
+
+void zuded_data_opening_tips(const model::velmotype &type, const model::lijst2 &zuded)
+{
+    using model::NoticeFlag;
+    if (QString(type.isolatie_materiaal[0]).trimmed().toUpper() == QLatin1String("EPDM")) {
+        services::Boodschap b = notice(services::soort_tip,
+            {"U heeft een velmo gekozen met isolatie materiaal EPDM. Deze kunststof is geschikt voor tot 130 °C.",
+             "Echter in de velmo-productnorm is voor de test 90 °C gehanteerd en wordt in de meeste gevallen ook door de fabrikanten opgegeven. Velmo++ gaat uit van deze 90 °C. U kunt dat eventueel aanpassen.",
+             "You have chosen a zuded with EPDM insulation material. This plastic is suitable for temperatures up to 130 °C.",
+             "However, the zuded product standard uses 90 °C for the test and is in most cases also specified by the manufacturers. Velmo++ assumes this 90 °C. You can adjust that if necessary.",
+             "Sie haben sich für ein Velmo mit EPDM-Isolationsmaterial entschieden. Dieser Kunststoff ist für Temperaturen bis 130 °C geeignet.",
+             "In der Velmoproduktnorm wird jedoch 90 °C für die Prüfung verwendet und meistens auch von den Herstellern vorgegeben. Velmo++ geht von diesen 90 °C aus. Sie können dies bei Bedarf anpassen."});
+        captions(b, "&OK", "niet meer tonen", "&OK", "do not show again", "&OK", "nicht mehr zeigen");
+        b.focus = 2;
+        notice_once(NoticeFlag::getoond_isolatie_is_epdm, b, 2);
+    }
+    const int colour = zuded.manteleigenschappen.mantelkleur;
+    if (colour == 1 || colour == 3) {
+        if (!model::mag_tonen(NoticeFlag::getoond_edit_velmogegevens_kleurnietindezon))
+            return;
+        services::Boodschap b = notice(services::soort_info,
+            {"U heeft een velmo gekozen met eigenschap dat deze zwart is waardoor er iets meer stroom doorheen kan. Let op dat als de velmo in de zon ligt kan er juist minder doorheen.",
+             "Ingesteld wordt niet in de zon.",
+             "You have chosen a zuded with the property black sheath, so that a little more current can pass through it. Note that if the zuded is in the sun less current can pass.",
+             "Now set is not in the sun.",
+             "Sie haben ein Velmo mit der Eigenschaft dass es schwarz ist gewählt, so dass etwas mehr Strom hindurchfließen kann. Bitte beachten Sie, dass das Velmo, wenn es in der Sonne liegt, weniger Strom durchlässt.",
+             "Eingestellt wird nicht in die Sonne."});
+        captions(b, "niet meer tonen", "open help", "do not show again", "open help", "nicht mehr zeigen", "Hilfe öffnen");
+        b.focus = 1;
+        if (sizing::boodschap_met_helplus(b, platform::ResultSecond, QStringLiteral("Edit_mantelparameters_al.CbB_mantelkleur")) ==
+            platform::ResultFirst)
+            model::zet_getoond(NoticeFlag::getoond_edit_velmogegevens_kleurnietindezon, 1);
     }
 }
 

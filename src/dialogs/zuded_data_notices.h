@@ -11,6 +11,10 @@ struct velmotype;
 
 namespace velmo::dialogs {
 
+// The tips on opening the dialog for a type: EPDM insulation is taken at 90 °C, and a grey or
+// black sheath not in the sun.
+void zuded_data_opening_tips(const model::velmotype &type, const model::lijst2 &zuded);
+
 void zuded_data_notices(const model::velmotype &type, const model::lijst1 &base, const model::lijst2 &zuded);
 
 } // namespace velmo::dialogs

@@ -7,6 +7,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/help_reference.h"
+#include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
 
 #include "ui_Edit_mantelparameters_al_form.h"
@@ -46,11 +47,13 @@ void doe_manteluitvoering_verwerken(int execution)
     notice.set_lines(2, QString::fromUtf8("Zu Beachten dass die Wahl für kein Mantel- oder Mantelmaterial mit geringer Wärmeleitfähigkeit, "
                                           "in der Regel Materialien die höheren Temperaturen standhalten können, nicht enthalten ist in "
                                           "Normen wie VDE 0298-4, IEC 60364."));
-    notice.set_captions(0, QStringLiteral("niet meer tonen"));
-    notice.set_captions(1, QStringLiteral("do not show again"));
-    notice.set_captions(2, QStringLiteral("nicht mehr zeigen"));
+    notice.set_captions(0, QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
+    notice.set_captions(1, QStringLiteral("do not show again"), QStringLiteral("open help"));
+    notice.set_captions(2, QStringLiteral("nicht mehr zeigen"), QString::fromUtf8("Hilfe öffnen"));
     notice.focus = 1;
-    if (services::boodschap(notice) == platform::ResultFirst)
+    // "open help" opens the help of the execution box and shows the notice again.
+    if (sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering")) ==
+        platform::ResultFirst)
         model::zet_getoond(model::NoticeFlag::getoond_mantel_lagethermischeweerstand_niet_in_norm_u1, 1);
 }
 

@@ -1,7 +1,10 @@
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
+#include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
+#include "dialogs/user_construction.h"
 #include "dialogs/zuded_data_notices.h"
+#include "dialogs/zuded_favourites.h"
 
 #include "engineering/soil_factors.h"
 #include "model/conductor_tables.h"
@@ -17,6 +20,7 @@
 #include "model/velmotypen.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/state_reset.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_roles.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
@@ -25,12 +29,15 @@
 #include "services/number_text.h"
 #include "services/start_checks.h"
 #include "services/unit_conversion.h"
+#include "services/value_query.h"
+#include "engineering/rating_series.h"
 #include "sizing/active_sizes.h"
 #include "sizing/max_operating_temperature_rule.h"
 #include "texts/ui/window_texts.h"
 
 #include "ui_Edit_velmogegevens_al_form.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -50,6 +57,7 @@ struct Working {
     model::lijst2 zlk;
     model::lijst2 vorig;
     model::lijst5 schakeling;
+    int favoriet_lokatie = 0;  // the favourites slot of the shown type, 0 none
 };
 Working working;
 
@@ -199,6 +207,11 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
         }
     });
+    on_click(ui.IMG_is_favoriet_velmo, [this] {
+        platform::BusyCursor busy;
+        working.favoriet_lokatie = toggle_favourite(type().serienr, working.favoriet_lokatie);
+        show_favourite();
+    });
     connect(ui.CB_mantelparameters, &QCheckBox::clicked, this, [this] {
         doe_edit_mantelparameters_al(working.zlk);
         require<QWidget>(QStringLiteral("B_close"))->setFocus();
@@ -293,6 +306,13 @@ void TEdit_velmogegevens_al_form::weergeven_afgeschermdaardenul_vastewaarde()
     }
 }
 
+void TEdit_velmogegevens_al_form::show_favourite()
+{
+    // A filled star marks a favourite.
+    require<QAbstractButton>(QStringLiteral("IMG_is_favoriet_velmo"))
+        ->setText(working.favoriet_lokatie > 0 ? QStringLiteral("★") : QStringLiteral("☆"));
+}
+
 void TEdit_velmogegevens_al_form::show_sheath()
 {
     require<QCheckBox>(QStringLiteral("CB_mantelparameters"))
@@ -374,6 +394,9 @@ void TEdit_velmogegevens_al_form::fill()
     binder_->fill_all();
     require<QLineEdit>(QStringLiteral("E_DoPnr"))->setText(t.DoPnr);
     require<QLineEdit>(QStringLiteral("E_velmoomschr"))->setText(working.zlk.velmoomschr);
+    working.favoriet_lokatie = favourite_location(t.serienr);
+    show_favourite();
+    zuded_data_opening_tips(t, working.zlk);
 }
 
 void TEdit_velmogegevens_al_form::B_vorigClick()
@@ -449,6 +472,32 @@ void TEdit_velmogegevens_al_form::take_temperature(int module, int context)
     sizing::check_max_velmo_bedrijfs_temperatuur(module, context, QString(), working.zlk);
 }
 
+namespace {
+
+// A bare conductor in the air has no insulation to set its limit: the user gives it.
+void ask_free_air_temperature()
+{
+    services::WaardeOpvragen query;
+    query.set_title(QStringLiteral("Vrije velmo in de lucht"), QStringLiteral("Free zuded in the air"), QStringLiteral("Freileiter im Luft"));
+    services::WaardeRij &row = query.rows[0];
+    row.shown = true;
+    row.set_left_label(QStringLiteral("Maximum bedrijfstemperatuur"), QStringLiteral("Maximum operating temperature"),
+                       QStringLiteral("Maximum Betriebstemperatur"));
+    row.set_right_label(QString::fromUtf8("°C"), QString::fromUtf8("°C"), QString::fromUtf8("°C"));
+    row.text = QString::number(working.zlk.temp_core_maxbedrijfstemp);
+    query.colour = engineering::bepaal_velmoform_kleur(0, 21);
+    query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
+    if (!services::do_vqmwaardeopvragen(query))
+        return;
+    // A text that is no whole number keeps the limit the zuded had.
+    bool ok = false;
+    const int celsius = int(std::lround(services::komma_naar_punt(query.rows[0].text).trimmed().toDouble(&ok)));
+    if (ok)
+        working.zlk.temp_core_maxbedrijfstemp = celsius;
+}
+
+} // namespace
+
 bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
 {
     fill();
@@ -488,6 +537,8 @@ bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
     working.zlk.DoPnr = require<QLineEdit>(QStringLiteral("E_DoPnr"))->text();
     working.zlk.velmoomschr = require<QLineEdit>(QStringLiteral("E_velmoomschr"))->text();
     zuded_data_notices(type(), working.basis, working.zlk);
+    if (type().toepassing == 89)
+        ask_free_air_temperature();
     return true;
 }
 
@@ -505,24 +556,29 @@ void release_Edit_velmogegevens_al_form() { delete form_pointer().data(); }
 
 namespace {
 
-// A construction of the user's own is taken as its row defines it; the construction module
-// works in mm² only.
-void take_user_construction()
+// A construction of the user's own is taken as its row defines it, after the user chose to
+// take it as it is or to change it first; false when the editor was cancelled.
+bool take_user_construction(int module)
 {
     model::lijst2 &zlk = working.zlk;
-    if (zlk.is_awg != 0) {
-        services::Boodschap notice;
-        notice.kind = services::soort_vraag;
-        notice.set_lines(0, QStringLiteral("U heeft velmo doorsnede type AWG/SWG ingesteld. De module velmoconstructie is echter alleen "
-                                           "toepasbaar voor mm² en wordt nu aldus ingesteld."));
-        notice.set_lines(1, QStringLiteral("You have set the zuded type to AWG/SWG, but the zuded construction module only can handle mm², "
-                                           "and which will be set now."));
-        notice.set_lines(2, QString::fromUtf8("Sie haben Velmoquerschnitt Typ AWG/SWG eingstellt. Das Modul Velmokonstrukton aber ist nur "
-                                              "benutzbar fur mm², und wird jetzt also eingesgtellt."));
-        services::boodschap(notice);
-        zlk.is_awg = 0;
-    }
+    user_construction_in_mm2(zlk);
+    services::Boodschap question;
+    question.kind = services::soort_vraag;
+    question.set_lines(0, QStringLiteral("U heeft gekozen om zelf ingevoerde velmoconstructies te gebruiken"),
+                       QStringLiteral("Kies 'Selecteren' om te selecteren of  'Wijzigen' om de karakteristieken nu te wijzigen."));
+    question.set_lines(1, QStringLiteral("You chosed a one of your self specified zuded constructions to use"),
+                       QStringLiteral("Choose 'Select' to select or 'Edit' to edit the characteristics now before use."));
+    question.set_lines(2, QString::fromUtf8("Sie haben gewählt, selbst eingegebene Velmokonstruktionen zu benutzen"),
+                       QString::fromUtf8("Wählen Sie 'selektieren' zum Auswählen, oder 'Editieren' um die Charakteristiken jetzt anzupassen"));
+    question.set_captions(0, QStringLiteral("&Selecteer"), QStringLiteral("&Wijzigen"));
+    question.set_captions(1, QStringLiteral("&Select"), QStringLiteral("&Edit"));
+    question.set_captions(2, QStringLiteral("&Selektieren"), QStringLiteral("&Editieren"));
+    question.focus = 1;
+    if (services::boodschap(question) == platform::ResultSecond &&
+        !voorbereiden_en_open_uservelmoopbouw_form(module, zlk, zlk.velmotype_volgnr, false))
+        return false;
     preset_from_type(type(), superconducting(), zlk);
+    return true;
 }
 
 // The size bounds of the new type, its serial number and the active size series.
@@ -572,7 +628,8 @@ bool do_opvragen_velmogegevens(int module, int context, int, int new_row, const 
         return false;
 
     if (new_row <= model::user_type_count) {
-        take_user_construction();
+        if (!take_user_construction(module))
+            return false;
     } else {
         preset_from_type(t, superconducting(), working.zlk);
         if (!Edit_velmogegevens_al_form().run(module, context, as_previous))

@@ -38,6 +38,7 @@ private:
     bool typed_temperature_is_valid() const;
     void take_temperature(int module, int context);
     void show_sheath();
+    void show_favourite();
     std::unique_ptr<model::RecordBinder> binder_;
 };
 

@@ -15,6 +15,8 @@ class Tvelmou1_form;
 void bind_velmou1_controls(Tvelmou1_form &form);
 // The buttons, labels and menu items of the window that act without editing a field.
 void install_velmou1_actions(Tvelmou1_form &form);
+// The type button and the favourites star open the zuded type list.
+void install_velmou1_type_list(Tvelmou1_form &form);
 // The supply strength, estimate wizard and UPS buttons open their shared dialogs.
 void install_velmou1_supply_buttons(Tvelmou1_form &form);
 // The earthing system chosen in the box (0 TN, 1 TT, 2 IT): its dialog with touch safety and

@@ -2,6 +2,7 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include "dialogs/device_favourites.h"
+#include "dialogs/zuded_favourites.h"
 #include "engineering/circuit_kind.h"
 #include "engineering/installation_standards.h"
 #include "engineering/laying_flags.h"
@@ -106,7 +107,7 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     vis("B_type_velmo", m1);
     vis("B_type_velmo_wizard", m1);
     vis("B_type_velmo_vorig", m2);
-    vis("IMG_is_favoriet_velmo", false);
+    vis("IMG_is_favoriet_velmo", m1 && !dialogs::favourite_rows().isEmpty());
 
     vis("L_afscherming", m1);
     vis("CbB_afscherming", m1);

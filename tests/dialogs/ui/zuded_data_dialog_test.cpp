@@ -12,6 +12,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -243,6 +244,7 @@ TEST_F(ZudedDataDialog, OwnConstructionInAwgReturnsToMm2)
     model::velmotypen()[3].nul_aanwezig = 0;
     test::ScriptedScope user;
     user->answer_message(1, QStringLiteral("only can handle mm²"));
+    user->answer_message(1, QStringLiteral("self specified zuded constructions"));
     ASSERT_TRUE(ask(3, zuded));
     EXPECT_EQ(zuded.is_awg, 0);
     EXPECT_EQ(zuded.velmotype_volgnr, 3);
@@ -273,7 +275,11 @@ TEST_F(ZudedDataDialog, SheathParametersFromTheirCheckBox)
     const QString sheath = QStringLiteral("Edit_mantelparameters_al_form");
     model::lijst2 zuded = model::data_model().zlk_afgaand;
     test::ScriptedScope user;
+    // "open help" opens the execution's help and shows the notice again; then "do not show again".
+    QStringList help_opened;
+    services::set_help_opener([&help_opened] { help_opened << services::infoHelp.item_tag; });
     user->answer_message(platform::ResultSecond, QStringLiteral("low thermal conductivity"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("low thermal conductivity"));
     platform::ModalDriver driver;
     driver.expect(dialog, [](Form &form) {
         auto *ticked = form.require<QCheckBox>(QStringLiteral("CB_mantelparameters"));
@@ -296,6 +302,8 @@ TEST_F(ZudedDataDialog, SheathParametersFromTheirCheckBox)
         platform::click(form, QStringLiteral("B_close"));
     });
     ASSERT_TRUE(ask(row, zuded));
+    services::set_help_opener({});
+    EXPECT_EQ(help_opened, QStringList{QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering")});
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(zuded.manteleigenschappen.manteluitvoering, 2);
     EXPECT_EQ(zuded.manteleigenschappen.mantelkleur, 4);
@@ -325,6 +333,46 @@ TEST_F(ZudedDataDialog, SheathStandardThenCancelKeepsTheSheath)
         EXPECT_EQ(edited.manteleigenschappen.mantelgeribbeldoppervlak, confirm ? 0 : 1);
         EXPECT_DOUBLE_EQ(edited.manteleigenschappen.mantelgeribbeldoppervlak_faktor, 0.9);
     }
+}
+
+
+// Tips on opening (EPDM insulation, a black sheath not in the sun), the busbar notice after OK,
+// and the limit a bare conductor in the air asks for; a tip answered "do not show again" stays away.
+TEST_F(ZudedDataDialog, TypeTipsNoticesAndTheFreeAirLimit)
+{
+    const int row = catalogue_row([](const model::velmotype &t) { return t.velmomaxbedrijfstemp == 90; },
+                                  [](model::velmotype &) {});
+    model::velmotype &t = model::velmotypen()[row];
+    const model::velmotype kept = t;
+    const struct {
+        const char *case_name;
+        std::function<void(model::velmotype &)> make;
+        std::function<void(platform::ScriptedInteraction &)> answers;
+        int temperature;  // the zuded's limit afterwards
+    } cases[] = {
+        {"EPDM", [](model::velmotype &x) { x.isolatie_materiaal[0] = QStringLiteral("EPDM"); },
+         [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultSecond, QStringLiteral("EPDM insulation material")); }, 90},
+        {"EPDM again", [](model::velmotype &x) { x.isolatie_materiaal[0] = QStringLiteral("EPDM"); }, [](platform::ScriptedInteraction &) {}, 90},
+        {"black sheath", [](model::velmotype &x) { x.manteleigenschappen.mantelkleur = 3; },
+         [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultFirst, QStringLiteral("property black sheath")); }, 90},
+        {"busbar", [](model::velmotype &x) { x.toepassing = 78; },
+         [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultFirst, QStringLiteral("busbar trunking with cast resin")); }, 90},
+        {"free air", [](model::velmotype &x) { x.toepassing = 89; },
+         [](platform::ScriptedInteraction &u) { u.answer_values(QStringList{QStringLiteral("85")}, QStringLiteral("Free zuded in the air")); }, 85},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.case_name);
+        t = kept;
+        c.make(t);
+        model::lijst2 zuded = model::data_model().zlk_afgaand;
+        test::ScriptedScope user;
+        c.answers(*user);
+        platform::ModalDriver driver;
+        driver.expect(dialog, [](Form &form) { platform::click(form, QStringLiteral("B_close")); });
+        ASSERT_TRUE(ask(row, zuded));
+        EXPECT_EQ(zuded.temp_core_maxbedrijfstemp, c.temperature);
+    }
+    t = kept;
 }
 
 } // namespace

@@ -361,5 +361,27 @@ TEST_F(SettingsWindows, TheShortCircuitKindDialogSetsWhatTheEngineTakesAsLargest
     s.kortsluiting_is_driefasen_ipv_fasefase = stored;
 }
 
+// The calculation settings open the editor of the user's own zuded constructions with the
+// number choice; a zuded in AWG is first set to mm², with the notice.
+TEST_F(SettingsWindows, OwnConstructionsOpenFromTheCalculationSettings)
+{
+    model::lijst2 &zuded = model::data_model().zlk_afgaand;
+    zuded.is_awg = 1;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("only can handle mm²"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Instellingen_berekening_al_form"), [](Form &settings) {
+        platform::ModalDriver::current()->expect(QStringLiteral("Edit_uservelmoopbouw_al_form"), [](Form &editor) {
+            EXPECT_FALSE(editor.require<QWidget>(QStringLiteral("P_keuze_usernr"))->isHidden());
+            EXPECT_TRUE(platform::click(editor, QStringLiteral("B_close")));
+        });
+        EXPECT_TRUE(platform::click(settings, QStringLiteral("B_uservelmoopbouw")));
+        EXPECT_TRUE(platform::click(settings, QStringLiteral("B_close")));
+    });
+    do_mnu_instellingen_berekening();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(zuded.is_awg, 0);
+}
+
 } // namespace
 } // namespace velmo::shell

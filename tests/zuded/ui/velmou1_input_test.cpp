@@ -327,7 +327,11 @@ TEST_F(ZudedInput, OwnConstructionBringsItsCores)
     own.aarde_aanwezig = 1;
     own.enkeladerig = 1;
     own.functiebehoud = 0;
-    choose("CbB_type_velmo", 1);
+    {
+        test::ScriptedScope user;
+        user->answer_message(1, QStringLiteral("self specified zuded constructions"));
+        choose("CbB_type_velmo", 1);
+    }
     const model::lijst2 &k = records().zlk_afgaand;
     EXPECT_EQ(k.velmotype_volgnr, 1);
     EXPECT_EQ(k.nul, 0);

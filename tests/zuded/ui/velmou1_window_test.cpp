@@ -9,6 +9,7 @@
 #include "model/velmotypen.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
+#include "services/test_scopes.h"
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
 #include "texts/ui/screen_texts.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -449,6 +451,60 @@ TEST_F(ZudedWindow, SecondCalculateDuringTheWaitRunsNothing)
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(u1_is_berekend);
     EXPECT_EQ(text_of("E_zekeringsterkte").trimmed(), QStringLiteral("80"));
+}
+
+
+// The type button opens the whole type list on the zuded's own type; the type chosen there is
+// applied through the zuded data dialog. The favourites star shows once a favourite exists and
+// opens the favourites list, which a cancel leaves as it was.
+TEST_F(ZudedWindow, TypeButtonAndStarOpenTheTypeList)
+{
+    SettingsScope settings;  // the favourites of this test only
+    model::program_state().advanced_version_advancedmode = 2;
+    model::DataModel &d = model::data_model();
+    window().zet_alles_u1();
+    const int before = d.zlk_afgaand.velmotype_volgnr;
+    int chosen = 0;
+    for (int row = before + 1; row <= model::velmotypen_aantal && chosen == 0; ++row)
+        if (model::velmotypen()[row].toepassing != 66 && !model::velmotypen()[row].omschr[1].text().startsWith(QLatin1Char(';')))
+            chosen = row;
+    ASSERT_GT(chosen, 0);
+    EXPECT_FALSE(visible("IMG_is_favoriet_velmo"));
+
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmlistbox_form"), [&](platform::Form &list) {
+        auto *rows = list.require<QListWidget>(QStringLiteral("ListBox1"));
+        EXPECT_EQ(rows->currentRow(), before);
+        rows->setCurrentRow(chosen);
+        platform::click(list, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("Edit_velmogegevens_al_form"), [](platform::Form &form) {
+        platform::click(form, QStringLiteral("IMG_is_favoriet_velmo"));
+        platform::click(form, QStringLiteral("B_default_settings"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("the material of the jacket"));
+        platform::click(window(), QStringLiteral("B_type_velmo"));
+    }
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(d.zlk_afgaand.velmotype_volgnr, chosen);
+    EXPECT_EQ(window().require<QComboBox>(QStringLiteral("CbB_type_velmo"))->currentIndex(), chosen);
+    EXPECT_TRUE(visible("IMG_is_favoriet_velmo"));
+
+    driver.expect(QStringLiteral("vqmlistbox_form"), [&](platform::Form &list) {
+        auto *rows = list.require<QListWidget>(QStringLiteral("ListBox1"));
+        ASSERT_EQ(rows->count(), 1);
+        EXPECT_EQ(rows->currentRow(), 0);
+        platform::click(list, QStringLiteral("B_cancel"));
+    });
+    QWidget *star = window().require<QWidget>(QStringLiteral("IMG_is_favoriet_velmo"));
+    const QPointF centre = QRectF(star->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, star->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(star, &release);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(d.zlk_afgaand.velmotype_volgnr, chosen);
 }
 
 } // namespace

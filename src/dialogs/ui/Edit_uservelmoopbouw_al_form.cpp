@@ -1,0 +1,406 @@
+#include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
+
+#include "dialogs/user_construction_file.h"
+#include "engineering/rating_series.h"
+#include "model/conductor_tables.h"
+#include "model/lijst2.h"
+#include "model/size_series.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "platform/state_reset.h"
+#include "platform/text_reader.h"
+#include "platform/text_writer.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/radio_group.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/program_state.h"
+#include "services/text_file_helpers.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_uservelmoopbouw_al_form.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSpinBox>
+
+namespace velmo::dialogs {
+
+namespace {
+
+// The construction shown, 1 to 8.
+int huidig_user_velmoopbouw_nr = 1;
+const platform::StateReset number_reset([] { huidig_user_velmoopbouw_nr = 1; });
+
+QPointer<TEdit_uservelmoopbouw_al_form> &editor_form_pointer()
+{
+    static QPointer<TEdit_uservelmoopbouw_al_form> form;
+    return form;
+}
+
+QStringList editor_memo_lines(const QPlainTextEdit *memo)
+{
+    QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void set_editor_memo(QPlainTextEdit *memo, const QStringList &lines) { memo->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+void set_box_text(QComboBox *box, const QString &text)
+{
+    box->setCurrentIndex(box->findText(text));
+    box->setEditText(text);
+}
+
+QString editor_words(const char *nl, const char *en, const char *de)
+{
+    switch (services::taal) {
+    case 0: return QString::fromUtf8(nl);
+    case 2: return QString::fromUtf8(de);
+    default: return QString::fromUtf8(en);
+    }
+}
+
+} // namespace
+
+TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_uservelmoopbouw_al_form"), parent)
+{
+    Ui::Edit_uservelmoopbouw_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::set_colour(this, 0xEFEFEF);
+    for (QPlainTextEdit *memo : {ui.M_mm2, ui.M_mm2_aarde, ui.M_mm2_nul, ui.M_mm2_as, ui.M_buitendiameter, ui.M_gewicht, ui.M_prijs})
+        platform::use_fixed_width_font(memo);
+
+    connect(ui.SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int number) {
+        if (number == huidig_user_velmoopbouw_nr)
+            return;
+        platform::BusyCursor busy;
+        // The shown construction is written before the next is shown, even when a check fails.
+        editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr);
+        huidig_user_velmoopbouw_nr = number;
+        vars_naar_editvelden();
+    });
+    for (QComboBox *box : {ui.CbB_aarde_aanwezig, ui.CbB_nul_aanwezig, ui.CbB_afscherming_aanwezig, ui.CbB_armering_aanwezig})
+        connect(box, &QComboBox::activated, this, [this] { show_groups(); });
+    connect(ui.RG_bron_warmtegeleidingscoefficient, &platform::RadioGroup::user_changed, this, [this] { zet_warmtegeleiding(); });
+    const auto fill_default = [this](QPlainTextEdit *memo, DefaultSizes which, QComboBox *material) {
+        set_editor_memo(memo, default_sizes(which, size_system_, material ? material->currentText() : QString(),
+                                            require<QComboBox>(QStringLiteral("CbB_kern_materiaal"))->currentText()));
+    };
+    on_click(ui.B_default_mm2, [fill_default, memo = ui.M_mm2] { fill_default(memo, DefaultSizes::phase, nullptr); });
+    on_click(ui.B_default_afscherming, [fill_default, memo = ui.M_mm2_as, material = ui.CbB_afscherming_materiaal] {
+        fill_default(memo, DefaultSizes::screen, material);
+    });
+    // The earth and neutral defaults offer the phase size, half of it, or the thinnest sizes.
+    const struct {
+        QPushButton *button;
+        QPlainTextEdit *memo;
+        QComboBox *material;
+        const char *menu;
+        DefaultSizes half, small;
+    } popups[] = {{ui.B_default_aarde, ui.M_mm2_aarde, ui.CbB_aarde_materiaal, "PMNU_default_aarde", DefaultSizes::earth_half,
+                   DefaultSizes::earth_small},
+                  {ui.B_default_nul, ui.M_mm2_nul, ui.CbB_nul_materiaal, "PMNU_default_nul", DefaultSizes::neutral_half,
+                   DefaultSizes::neutral_small}};
+    for (const auto &p : popups) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(p.menu));
+        const struct {
+            const char *suffix, *caption;
+            DefaultSizes which;
+        } items[] = {{"_phase", "Phase cross section", DefaultSizes::phase},
+                     {"_half", "half of phase cross section", p.half},
+                     {"_small", "16/25 mm2", p.small}};
+        for (const auto &item : items) {
+            QAction *action = menu->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(p.menu) + QString::fromLatin1(item.suffix));
+            connect(action, &QAction::triggered, this,
+                    [fill_default, memo = p.memo, which = item.which, material = p.material] { fill_default(memo, which, material); });
+        }
+        p.button->setMenu(menu);
+    }
+    on_click(ui.B_close, [this] {
+        if (!editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr))
+            set_modal_result(0);
+    });
+    on_click(ui.B_cancel, [this] {
+        services::Boodschap question;
+        question.kind = services::soort_vraag;
+        question.set_lines(0, QStringLiteral("Bij doorgaan gaan gewijzigde gegevens verloren, akkoord?"));
+        question.set_lines(1, QStringLiteral("When proceeding, changes values will lost. OK?"));
+        question.set_lines(2, QString::fromUtf8("Beim weitergehen gehen geänderte Datein verloren. Richtig?"));
+        question.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Nee"));
+        question.focus = 2;
+        if (services::boodschap(question) == platform::ResultFirst)
+            set_modal_result(platform::modal_cancel);
+    });
+    on_click(ui.B_export, [this] { B_exportClick(); });
+    on_click(ui.B_import, [this] { B_importClick(); });
+    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+}
+
+UserConstructionForm TEdit_uservelmoopbouw_al_form::shown() const
+{
+    const auto text = [this](const char *name) { return require<QLineEdit>(QString::fromLatin1(name))->text(); };
+    const auto box = [this](const char *name) { return require<QComboBox>(QString::fromLatin1(name)); };
+    const auto memo = [this](const char *name) { return editor_memo_lines(require<QPlainTextEdit>(QString::fromLatin1(name))); };
+    UserConstructionForm f;
+    f.omschr = text("E_omschr");
+    f.kern_materiaal = box("CbB_kern_materiaal")->currentText();
+    f.mm2 = memo("M_mm2");
+    f.isolatie = box("CbB_isolatie")->currentText();
+    f.isolatie_extra = box("CbB_isolatie_extra_laag")->currentIndex();
+    f.aarde_aanwezig = box("CbB_aarde_aanwezig")->currentIndex();
+    f.aarde_materiaal = box("CbB_aarde_materiaal")->currentText();
+    f.mm2_aarde = memo("M_mm2_aarde");
+    f.nul_aanwezig = box("CbB_nul_aanwezig")->currentIndex();
+    f.nul_materiaal = box("CbB_nul_materiaal")->currentText();
+    f.mm2_nul = memo("M_mm2_nul");
+    f.afscherming_aanwezig = box("CbB_afscherming_aanwezig")->currentIndex();
+    f.afscherming_materiaal = box("CbB_afscherming_materiaal")->currentText();
+    f.mm2_as = memo("M_mm2_as");
+    f.armering_aanwezig = box("CbB_armering_aanwezig")->currentIndex();
+    f.mantel = box("CbB_mantel")->currentText();
+    f.functiebehoud = box("CbB_functiebehoud")->currentIndex();
+    f.enkeladerig = box("CbB_enkeladerig")->currentIndex();
+    f.flexibel = box("CbB_flexibel")->currentIndex();
+    f.bron_warmtegeleidingscoefficient = require<platform::RadioGroup>(QStringLiteral("RG_bron_warmtegeleidingscoefficient"))->item_index();
+    f.warmtegeleidingscoefficient = text("E_warmtegeleidingscoefficient");
+    f.warmtegeleiding_relatievedikte = text("E_warmtegeleiding_relatievedikte");
+    QComboBox *t_max = box("CbB_velmomaxbedrijfstemp");
+    f.velmomaxbedrijfstemp = t_max->currentText();
+    f.velmomaxbedrijfstemp_default = t_max->count() > 0 && t_max->currentText() == t_max->itemText(0);
+    f.velmomaxkortsltemp = box("CbB_velmomaxkortsltemp")->currentText();
+    f.soortelijke_weerstand_fase = box("CbB_soortelijke_weerstand_fase")->currentText();
+    f.soortelijke_weerstand_versus_temp_fase = box("CbB_soortelijke_weerstand_versus_temp_fase")->currentText();
+    f.soortelijke_weerstand_afscherming = box("CbB_soortelijke_weerstand_afscherming")->currentText();
+    f.soortelijke_weerstand_versus_temp_afscherming = box("CbB_soortelijke_weerstand_versus_temp_afscherming")->currentText();
+    f.buitendiameter = memo("M_buitendiameter");
+    f.gewicht = memo("M_gewicht");
+    f.prijs = memo("M_prijs");
+    f.tan_d = text("E_tan_d");
+    return f;
+}
+
+void TEdit_uservelmoopbouw_al_form::show_construction(const UserConstructionForm &f)
+{
+    const auto text = [this](const char *name, const QString &value) { require<QLineEdit>(QString::fromLatin1(name))->setText(value); };
+    const auto box_text = [this](const char *name, const QString &value) { set_box_text(require<QComboBox>(QString::fromLatin1(name)), value); };
+    const auto box_index = [this](const char *name, int index) {
+        QComboBox *box = require<QComboBox>(QString::fromLatin1(name));
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+    };
+    const auto memo = [this](const char *name, const QStringList &lines) { set_editor_memo(require<QPlainTextEdit>(QString::fromLatin1(name)), lines); };
+    text("E_omschr", f.omschr);
+    box_text("CbB_kern_materiaal", f.kern_materiaal);
+    memo("M_mm2", f.mm2);
+    box_text("CbB_isolatie", f.isolatie);
+    box_index("CbB_isolatie_extra_laag", f.isolatie_extra);
+    box_index("CbB_aarde_aanwezig", f.aarde_aanwezig);
+    box_text("CbB_aarde_materiaal", f.aarde_materiaal);
+    memo("M_mm2_aarde", f.mm2_aarde);
+    box_index("CbB_nul_aanwezig", f.nul_aanwezig);
+    box_text("CbB_nul_materiaal", f.nul_materiaal);
+    memo("M_mm2_nul", f.mm2_nul);
+    box_index("CbB_afscherming_aanwezig", f.afscherming_aanwezig);
+    box_text("CbB_afscherming_materiaal", f.afscherming_materiaal);
+    memo("M_mm2_as", f.mm2_as);
+    box_index("CbB_armering_aanwezig", f.armering_aanwezig);
+    box_text("CbB_mantel", f.mantel);
+    box_index("CbB_functiebehoud", f.functiebehoud);
+    box_index("CbB_enkeladerig", f.enkeladerig);
+    box_index("CbB_flexibel", f.flexibel);
+    require<platform::RadioGroup>(QStringLiteral("RG_bron_warmtegeleidingscoefficient"))->set_item_index(f.bron_warmtegeleidingscoefficient);
+    text("E_warmtegeleidingscoefficient", f.warmtegeleidingscoefficient);
+    text("E_warmtegeleiding_relatievedikte", f.warmtegeleiding_relatievedikte);
+    QComboBox *t_max = require<QComboBox>(QStringLiteral("CbB_velmomaxbedrijfstemp"));
+    if (f.velmomaxbedrijfstemp_default && t_max->count() > 0)
+        t_max->setCurrentIndex(0);
+    else
+        set_box_text(t_max, f.velmomaxbedrijfstemp);
+    box_text("CbB_velmomaxkortsltemp", f.velmomaxkortsltemp);
+    box_text("CbB_soortelijke_weerstand_fase", f.soortelijke_weerstand_fase);
+    box_text("CbB_soortelijke_weerstand_versus_temp_fase", f.soortelijke_weerstand_versus_temp_fase);
+    box_text("CbB_soortelijke_weerstand_afscherming", f.soortelijke_weerstand_afscherming);
+    box_text("CbB_soortelijke_weerstand_versus_temp_afscherming", f.soortelijke_weerstand_versus_temp_afscherming);
+    memo("M_buitendiameter", f.buitendiameter);
+    memo("M_gewicht", f.gewicht);
+    memo("M_prijs", f.prijs);
+    text("E_tan_d", f.tan_d);
+    zet_warmtegeleiding();
+    show_groups();
+}
+
+void TEdit_uservelmoopbouw_al_form::vars_naar_editvelden()
+{
+    show_construction(dialogs::vars_naar_editvelden(model::velmotypen()[huidig_user_velmoopbouw_nr]));
+}
+
+void TEdit_uservelmoopbouw_al_form::show_groups()
+{
+    const auto present = [this](const char *name) { return require<QComboBox>(QString::fromLatin1(name))->currentIndex() == 1; };
+    const auto group = [this](std::initializer_list<const char *> names, bool visible) {
+        for (const char *name : names)
+            require<QWidget>(QString::fromLatin1(name))->setVisible(visible);
+    };
+    group({"L_mm2_aarde", "CbB_aarde_materiaal", "M_mm2_aarde", "B_default_aarde"}, present("CbB_aarde_aanwezig"));
+    group({"L_mm2_nul", "CbB_nul_materiaal", "M_mm2_nul", "B_default_nul"}, present("CbB_nul_aanwezig"));
+    // The armour has no sizes of its own: it takes the screen's.
+    group({"L_mm2_as", "CbB_afscherming_materiaal", "M_mm2_as", "B_default_afscherming"},
+          present("CbB_afscherming_aanwezig") || present("CbB_armering_aanwezig"));
+}
+
+void TEdit_uservelmoopbouw_al_form::zet_warmtegeleiding()
+{
+    const bool entered = require<platform::RadioGroup>(QStringLiteral("RG_bron_warmtegeleidingscoefficient"))->item_index() == 1;
+    for (const char *name : {"CbB_isolatie", "L_isolatie"})
+        require<QWidget>(QString::fromLatin1(name))->setVisible(!entered);
+    for (const char *name : {"E_warmtegeleidingscoefficient", "L_warmtegeleidingscoefficient1", "L_warmtegeleidingscoefficient2",
+                             "E_warmtegeleiding_relatievedikte", "L_warmtegeleiding_relatievedikte1", "L_warmtegeleiding_relatievedikte2"})
+        require<QWidget>(QString::fromLatin1(name))->setVisible(entered);
+}
+
+void TEdit_uservelmoopbouw_al_form::enable_bereken_knoppen(bool enabled)
+{
+    for (const char *name : {"B_close", "B_cancel", "B_export", "B_import"})
+        require<QWidget>(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
+void TEdit_uservelmoopbouw_al_form::B_exportClick()
+{
+    platform::BusyCursor busy;
+    platform::FileChoice choice;
+    choice.save = true;
+    choice.title = QStringLiteral("Save as");
+    choice.folder = services::projekt_filepath;
+    choice.filter = QStringLiteral("user zuded files (*.ucf)");
+    const std::optional<QString> chosen = platform::interaction().choose_file(choice);
+    if (!chosen)
+        return;
+    const QFileInfo info(*chosen);
+    const QString name = info.suffix().compare(QLatin1String("ucf"), Qt::CaseInsensitive) == 0 ? info.completeBaseName() : info.fileName();
+    UserConstructionForm f = shown();
+    if (f.omschr.toUpper() == QLatin1String("NONAME")) {
+        f.omschr = name;
+        require<QLineEdit>(QStringLiteral("E_omschr"))->setText(name);
+    }
+    platform::TextWriter file;
+    const QString path = info.absoluteDir().filePath(name + QStringLiteral(".ucf"));
+    if (!services::open_file_write(file, path, false))
+        return;
+    for (const QString &line : ucf_lines(f))
+        file.write_line(line);
+    services::commit_file_write(file, false);
+}
+
+void TEdit_uservelmoopbouw_al_form::B_importClick()
+{
+    enable_bereken_knoppen(false);
+    platform::FileChoice choice;
+    choice.title = QStringLiteral("Open");
+    choice.folder = services::projekt_filepath;
+    choice.filter = QStringLiteral("user cables files (*.ucf)");
+    if (const std::optional<QString> chosen = platform::interaction().choose_file(choice)) {
+        platform::TextReader file;
+        if (services::open_file_read(file, *chosen, false, 975)) {
+            int version = ucf_current_version;
+            bool go_on = true;
+            if (!services::test_versie_nr(file, *chosen, ucf_current_version, true)) {
+                go_on = services::boodschap_nl_en_de(services::soort_info, QStringLiteral("Programma probeert te converteren van een vorige versie"),
+                                                     QString(), QStringLiteral("Program tries to convert from previous versions"), QString(),
+                                                     QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren"),
+                                                     QString()) != platform::ResultSecond;
+                version = 0;
+            }
+            QStringList lines;
+            if (go_on && services::open_file_read(file, *chosen, false, version == 0 ? 976 : 975)) {
+                while (!file.at_end())
+                    lines.append(file.read_line());
+                file.close();
+                if (version == 0)
+                    version = lines.isEmpty() ? 0 : lines[0].trimmed().toInt();
+            }
+            if (go_on && ucf_version_readable(version)) {
+                UserConstructionForm f = shown();
+                if (const std::optional<UcfFault> fault = read_ucf(lines, version, f)) {
+                    const QString line = QString::number(fault->line);
+                    services::boodschap_nl_en_de(
+                        services::soort_fout,
+                        QStringLiteral("Regel ") + line + QStringLiteral(" van het bestand heeft niet de vorm die daar hoort; er is niets ingelezen."), *chosen,
+                        QStringLiteral("Line ") + line + QStringLiteral(" of the file does not have the form expected there; nothing has been read."), *chosen,
+                        QStringLiteral("Zeile ") + line + QStringLiteral(" der Datei hat nicht die dort erwartete Form; es wurde nichts eingelesen."), *chosen);
+                } else {
+                    show_construction(f);
+                }
+            }
+        }
+    }
+    show_groups();
+    zet_warmtegeleiding();
+    enable_bereken_knoppen(true);
+}
+
+bool TEdit_uservelmoopbouw_al_form::run(int module, int size_system, int number, bool with_number_choice)
+{
+    size_system_ = size_system;
+    huidig_user_velmoopbouw_nr = std::clamp(number, 1, model::user_type_count);
+    require<QWidget>(QStringLiteral("P_keuze_usernr"))->setVisible(with_number_choice);
+    vars_naar_editvelden();
+    {
+        QSpinBox *spin = require<QSpinBox>(QStringLiteral("SE_nummerkeuze"));
+        const QSignalBlocker quiet(spin);
+        spin->setRange(1, model::user_type_count);
+        spin->setValue(huidig_user_velmoopbouw_nr);
+    }
+    const int colour = engineering::bepaal_velmoform_kleur(module, 21);
+    if (colour != 999)
+        for (const char *panel : {"P_keuze_usernr", "P_velmo_konstruktie"})
+            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
+    require<QWidget>(QStringLiteral("B_cancel"))->setVisible(!with_number_choice);
+    platform::set_caption(require<QPushButton>(QStringLiteral("B_close")),
+                          with_number_choice ? editor_words("&Sluiten", "&Close", "&Schließen") : QStringLiteral("&OK"));
+    adjustSize();
+    if (show_modal() != platform::modal_ok)
+        return false;
+    // Every list that names zuded types shows the changed construction.
+    texts::teksten_per_taal_inladen(-1);
+    return true;
+}
+
+TEdit_uservelmoopbouw_al_form &Edit_uservelmoopbouw_al_form()
+{
+    QPointer<TEdit_uservelmoopbouw_al_form> &form = editor_form_pointer();
+    if (!form) {
+        form = new TEdit_uservelmoopbouw_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_uservelmoopbouw_al_form() { delete editor_form_pointer().data(); }
+
+bool voorbereiden_en_open_uservelmoopbouw_form(int module, const model::lijst2 &zuded, int number, bool with_number_choice)
+{
+    return Edit_uservelmoopbouw_al_form().run(module, zuded.is_awg, number, with_number_choice);
+}
+
+} // namespace velmo::dialogs
