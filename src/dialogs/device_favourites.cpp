@@ -8,7 +8,7 @@
 #include "services/language.h"
 #include "services/settings_access.h"
 
-namespace velmo::dialogs {
+namespace velmo::dialogs::device_favo {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::vector<int> favourite_rows()
     return rows;
 }
 
-} // namespace velmo::dialogs
+} // namespace velmo::dialogs::device_favo

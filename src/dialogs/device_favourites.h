@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace velmo::dialogs {
+namespace velmo::dialogs::device_favo {
 
 inline constexpr int favourite_slots = 40;
 
@@ -25,4 +25,4 @@ bool any_favourite();
 // gives the default type's row).
 std::vector<int> favourite_rows();
 
-} // namespace velmo::dialogs
+} // namespace velmo::dialogs::device_favo

@@ -3,6 +3,7 @@
 #include "engineering/conductor_resistivity.h"
 #include "engineering/material_properties.h"
 #include "model/conductor_tables.h"
+#include "model/definition_globals.h"
 #include "model/lijst2.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace velmo::dialogs {
+namespace velmo::dialogs::zuded_favo {
 
 namespace {
 
@@ -129,4 +129,4 @@ int toggle_favourite(int serienr, int location)
     return location >= 1 && location <= favourite_slots ? 0 : now;
 }
 
-} // namespace velmo::dialogs
+} // namespace velmo::dialogs::zuded_favo

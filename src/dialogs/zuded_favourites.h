@@ -4,7 +4,7 @@
 // An empty slot, or one that holds no positive number, is free.
 #include <QList>
 
-namespace velmo::dialogs {
+namespace velmo::dialogs::zuded_favo {
 
 inline constexpr int favourite_slots = 40;
 
@@ -20,4 +20,4 @@ QList<int> favourite_rows();
 // error is shown and nothing changes).
 int toggle_favourite(int serienr, int location);
 
-} // namespace velmo::dialogs
+} // namespace velmo::dialogs::zuded_favo

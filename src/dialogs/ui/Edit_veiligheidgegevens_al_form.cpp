@@ -330,7 +330,7 @@ void TEdit_veiligheidgegevens_al_form::show_favourite()
 
 void TEdit_veiligheidgegevens_al_form::IMG_is_favoriet_veiligheidClick()
 {
-    device_work.favoriet_lokatie = toggle_favourite(device_work.schakeling.veiligheidtype_volgnr, device_work.favoriet_lokatie);
+    device_work.favoriet_lokatie = device_favo::toggle_favourite(device_work.schakeling.veiligheidtype_volgnr, device_work.favoriet_lokatie);
     show_favourite();
 }
 
@@ -396,7 +396,7 @@ void TEdit_veiligheidgegevens_al_form::fill()
         dc_device_notice(QString(t.omschr[lang]).trimmed());
     for (int n = 1; n <= 3; ++n)
         require<QLineEdit>(QStringLiteral("E_note%1").arg(n))->clear();
-    device_work.favoriet_lokatie = favourite_slot(t.serienr);
+    device_work.favoriet_lokatie = device_favo::favourite_slot(t.serienr);
     show_favourite();
     show_pictures();
     show_controls();

@@ -209,7 +209,7 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
     });
     on_click(ui.IMG_is_favoriet_velmo, [this] {
         platform::BusyCursor busy;
-        working.favoriet_lokatie = toggle_favourite(type().serienr, working.favoriet_lokatie);
+        working.favoriet_lokatie = zuded_favo::toggle_favourite(type().serienr, working.favoriet_lokatie);
         show_favourite();
     });
     connect(ui.CB_mantelparameters, &QCheckBox::clicked, this, [this] {
@@ -394,7 +394,7 @@ void TEdit_velmogegevens_al_form::fill()
     binder_->fill_all();
     require<QLineEdit>(QStringLiteral("E_DoPnr"))->setText(t.DoPnr);
     require<QLineEdit>(QStringLiteral("E_velmoomschr"))->setText(working.zlk.velmoomschr);
-    working.favoriet_lokatie = favourite_location(t.serienr);
+    working.favoriet_lokatie = zuded_favo::favourite_location(t.serienr);
     show_favourite();
     zuded_data_opening_tips(t, working.zlk);
 }

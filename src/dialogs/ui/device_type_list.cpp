@@ -75,7 +75,7 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
     std::vector<int> rows;
     int preselected = -1;
     if (favorieten) {
-        rows = favourite_rows();
+        rows = device_favo::favourite_rows();
         for (std::size_t line = 0; line < rows.size(); ++line) {
             const int row = rows[line];
             list->addItem(QStringLiteral("  ") + device_list_text(row));

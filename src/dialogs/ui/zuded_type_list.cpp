@@ -92,7 +92,7 @@ bool vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(int module, int context
     };
     int initial = -1;
     if (favourites_only) {
-        for (const int row : favourite_rows()) {
+        for (const int row : zuded_favo::favourite_rows()) {
             if (row == zuded.velmotype_volgnr && initial < 0)
                 initial = int(rows.size());
             add(row);

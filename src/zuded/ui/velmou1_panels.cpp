@@ -107,7 +107,7 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     vis("B_type_velmo", m1);
     vis("B_type_velmo_wizard", m1);
     vis("B_type_velmo_vorig", m2);
-    vis("IMG_is_favoriet_velmo", m1 && !dialogs::favourite_rows().isEmpty());
+    vis("IMG_is_favoriet_velmo", m1 && !dialogs::zuded_favo::favourite_rows().isEmpty());
 
     vis("L_afscherming", m1);
     vis("CbB_afscherming", m1);
@@ -513,7 +513,7 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     const bool not_switch = !model::is_schakelaar_of_aansluitklem(s);
 
     set_index("CbB_type_veiligheid", s.veiligheidtype_volgnr);
-    vis("IMG_is_favoriet_veiligheid", m1 && dialogs::any_favourite());
+    vis("IMG_is_favoriet_veiligheid", m1 && dialogs::device_favo::any_favourite());
     vis("B_type_veiligheid_wizard", m2);
     vis("B_type_veiligheid", m1);
     vis("B_type_veiligheid_vorig", m2);
@@ -681,7 +681,7 @@ void Tvelmou1_form::zet_voorbev_veiligheid_controls()
                              "L_selektiviteit_stroom2", "E_selektiviteit_stroom", "L_veiligheid_voorbev", "L_veiligheid_voorbev2",
                              "E_zekeringsterkte_voorbev", "L_veiligheid_plus_voorbev", "SPIN_veiligheid_plus_voorbev", "B_type_veiligheid_voorbev_vorig"})
         vis(name, shown_upstream);
-    vis("IMG_is_favoriet_veiligheid_voorbev", shown_upstream && model::program_state().advanced_version_advancedmode >= 1 && dialogs::any_favourite());
+    vis("IMG_is_favoriet_veiligheid_voorbev", shown_upstream && model::program_state().advanced_version_advancedmode >= 1 && dialogs::device_favo::any_favourite());
     set_enabled("CbB_type_veiligheid_voorbev", editable);
     set_index("CbB_type_veiligheid_voorbev", v.veiligheidtype_volgnr);
     set_enabled("E_selektiviteit_stroom", editable);

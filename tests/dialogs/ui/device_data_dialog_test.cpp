@@ -479,12 +479,12 @@ TEST_F(DeviceDataDialog, ControlsSetTheirHelp)
 // it is one of them.
 TEST_F(DeviceDataDialog, FavouritesListPreselectsOnlyTheOwnType)
 {
-    const int slot = toggle_favourite(serial_row(mcb_C), 0);
-    EXPECT_EQ(slot, favourite_slot(mcb_C));
+    const int slot = device_favo::toggle_favourite(serial_row(mcb_C), 0);
+    EXPECT_EQ(slot, device_favo::favourite_slot(mcb_C));
     EXPECT_EQ(slot, 1);
-    EXPECT_NE(toggle_favourite(serial_row(mcb_B), 0), 0);
-    EXPECT_EQ(favourite_value(1), QStringLiteral("200"));  // sorted: "B MCB" before "C MCB"
-    EXPECT_EQ(favourite_value(2), QStringLiteral("201"));
+    EXPECT_NE(device_favo::toggle_favourite(serial_row(mcb_B), 0), 0);
+    EXPECT_EQ(device_favo::favourite_value(1), QStringLiteral("200"));  // sorted: "B MCB" before "C MCB"
+    EXPECT_EQ(device_favo::favourite_value(2), QStringLiteral("201"));
     const struct {
         int own_serial;
         int preselected;
@@ -505,8 +505,8 @@ TEST_F(DeviceDataDialog, FavouritesListPreselectsOnlyTheOwnType)
         EXPECT_EQ(driver.pending(), 0);
     }
     // Taking one out leaves its slot free for the next.
-    EXPECT_EQ(toggle_favourite(serial_row(mcb_B), favourite_slot(mcb_B)), 0);
-    EXPECT_TRUE(favourite_value(1).isEmpty());
+    EXPECT_EQ(device_favo::toggle_favourite(serial_row(mcb_B), device_favo::favourite_slot(mcb_B)), 0);
+    EXPECT_TRUE(device_favo::favourite_value(1).isEmpty());
 }
 
 // The star in the dialog adds the shown type to the first free slot, sorted among the others,
@@ -522,21 +522,21 @@ TEST_F(DeviceDataDialog, StarAddsAndRemovesTheFavourite)
         });
         ask(serial_row(serial), device);
     };
-    toggle_favourite(serial_row(adjustable), 0);  // "MCCB TM adjustable"
+    device_favo::toggle_favourite(serial_row(adjustable), 0);  // "MCCB TM adjustable"
     click_star(mcb_C);
-    EXPECT_EQ(favourite_value(1), QString::number(mcb_C));
-    EXPECT_EQ(favourite_value(2), QString::number(adjustable));
+    EXPECT_EQ(device_favo::favourite_value(1), QString::number(mcb_C));
+    EXPECT_EQ(device_favo::favourite_value(2), QString::number(adjustable));
     click_star(mcb_C);
-    EXPECT_TRUE(favourite_value(1).isEmpty());
-    EXPECT_EQ(favourite_slot(mcb_C), 0);
+    EXPECT_TRUE(device_favo::favourite_value(1).isEmpty());
+    EXPECT_EQ(device_favo::favourite_slot(mcb_C), 0);
 
-    for (int slot = 1; slot <= favourite_slots; ++slot)
-        if (favourite_value(slot).isEmpty())
-            toggle_favourite(serial_row(mcb_B), 0);
+    for (int slot = 1; slot <= device_favo::favourite_slots; ++slot)
+        if (device_favo::favourite_value(slot).isEmpty())
+            device_favo::toggle_favourite(serial_row(mcb_B), 0);
     test::ScriptedScope user;
     user->answer_message(1, QStringLiteral("All \"40\" favourites are occupied."));
     click_star(mcb_C);
-    EXPECT_EQ(favourite_slot(mcb_C), 0);
+    EXPECT_EQ(device_favo::favourite_slot(mcb_C), 0);
 }
 
 // The whole list after its two hints: line n is type row n, the heading line above them

@@ -66,14 +66,14 @@ TEST_F(ZudedFavourites, AddedTypeIsSortedByNameAndRemovedFromItsSlot)
 {
     set_slot(1, a());
     set_slot(2, c());
-    EXPECT_EQ(favourite_location(serial[1]), 0);
-    const int at = toggle_favourite(serial[1], 0);
+    EXPECT_EQ(zuded_favo::favourite_location(serial[1]), 0);
+    const int at = zuded_favo::toggle_favourite(serial[1], 0);
     EXPECT_EQ(at, 2);
     EXPECT_EQ((QStringList{slot(1), slot(2), slot(3)}), (QStringList{a(), b(), c()}));
-    EXPECT_EQ(favourite_rows(), (QList<int>{rows[0], rows[1], rows[2]}));
-    EXPECT_EQ(toggle_favourite(serial[1], at), 0);
+    EXPECT_EQ(zuded_favo::favourite_rows(), (QList<int>{rows[0], rows[1], rows[2]}));
+    EXPECT_EQ(zuded_favo::toggle_favourite(serial[1], at), 0);
     EXPECT_EQ((QStringList{slot(1), slot(2), slot(3)}), (QStringList{a(), QString(), c()}));
-    EXPECT_EQ(favourite_rows(), (QList<int>{rows[0], rows[2]}));
+    EXPECT_EQ(zuded_favo::favourite_rows(), (QList<int>{rows[0], rows[2]}));
 }
 
 // A slot holding "0" is free; when all 40 are taken the 41st is refused with the exact text
@@ -81,10 +81,10 @@ TEST_F(ZudedFavourites, AddedTypeIsSortedByNameAndRemovedFromItsSlot)
 TEST_F(ZudedFavourites, ZeroSlotIsFreeAndTheFortyFirstIsRefused)
 {
     set_slot(1, QStringLiteral("0"));
-    EXPECT_EQ(toggle_favourite(serial[0], 0), 1);
+    EXPECT_EQ(zuded_favo::toggle_favourite(serial[0], 0), 1);
     EXPECT_EQ(slot(1), a());
 
-    for (int n = 2; n <= favourite_slots; ++n)
+    for (int n = 2; n <= zuded_favo::favourite_slots; ++n)
         set_slot(n, c());
     test::ScriptedScope user;
     user->answer_message(1, QStringLiteral("All 40 favourites are occupied."));
@@ -92,12 +92,12 @@ TEST_F(ZudedFavourites, ZeroSlotIsFreeAndTheFortyFirstIsRefused)
         LanguageScope dutch(0);
         test::ScriptedScope dutch_user;
         dutch_user->answer_message(1, QStringLiteral("Alle 40  de favorieten zijn bezet."));
-        EXPECT_EQ(toggle_favourite(serial[1], 0), 0);
+        EXPECT_EQ(zuded_favo::toggle_favourite(serial[1], 0), 0);
     }
-    EXPECT_EQ(toggle_favourite(serial[1], 0), 0);
-    EXPECT_EQ(favourite_location(serial[1]), 0);
+    EXPECT_EQ(zuded_favo::toggle_favourite(serial[1], 0), 0);
+    EXPECT_EQ(zuded_favo::favourite_location(serial[1]), 0);
     EXPECT_EQ(slot(1), a());
-    EXPECT_EQ(slot(favourite_slots), c());
+    EXPECT_EQ(slot(zuded_favo::favourite_slots), c());
 }
 
 // The star of the zuded data dialog marks the shown type, and shows whether it is one.
@@ -115,7 +115,7 @@ TEST_F(ZudedFavourites, StarOfTheDataDialogMarksTheShownType)
     });
     EXPECT_FALSE(do_opvragen_velmogegevens(1, 0, zuded.velmotype_volgnr, rows[1], d.basis_geg_afgaand, zuded, d.schakeling_afgaand, false));
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(favourite_location(serial[1]), 1);
+    EXPECT_EQ(zuded_favo::favourite_location(serial[1]), 1);
 }
 
 // The favourites list shows the favourites by name with the zuded's own type selected, and

@@ -625,7 +625,7 @@ TEST_F(ZudedInput, FavouritePictureOpensTheFavourites)
     model::program_state().advanced_version_advancedmode = 1;
     window().zet_veiligheid_controls_u1();
     EXPECT_FALSE(control("IMG_is_favoriet_veiligheid")->isVisibleTo(&window()));
-    ASSERT_NE(dialogs::toggle_favourite(row, 0), 0);
+    ASSERT_NE(dialogs::device_favo::toggle_favourite(row, 0), 0);
     window().zet_veiligheid_controls_u1();
     QWidget *star = control("IMG_is_favoriet_veiligheid");
     ASSERT_TRUE(star->isVisibleTo(&window()));
