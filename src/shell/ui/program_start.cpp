@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
+#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
 #include "engineering/country_settings.h"
 #include "engineering/new_project_steps.h"
 #include "help/ui/vqmhelp_form.h"
@@ -45,6 +47,7 @@
 #include "services/ui/vqmwaardeopvragen_form.h"
 #include "shell/new_project_data.h"
 #include "shell/update_check.h"
+#include "sizing/questions_ground.h"
 #include "sizing/questions_standard.h"
 #include "zuded/afgaand_hooks.h"
 #include "zuded/ui/Velmou14_al_form.h"
@@ -163,11 +166,11 @@ void install_help_and_screen_texts()
 
 // The windows that code below them opens: the substations dialog of the main window's
 // extra-cable panels, the note pad that shows the country information, the main menu's
-// country items that a change of standard ticks, and the offer to save a never-saved project
-// that the Calculate button makes. (The two ground wizards the laying questions
-// can open are windows of a later version; until then those questions go on without them.)
+// country items that a change of standard ticks, the offer to save a never-saved project
+// that the Calculate button makes, and the two soil wizards the soil resistance offer runs.
 void install_window_hooks()
 {
+    sizing::install_grond_wizards(&dialogs::do_Wizard_legwijzeconfiguratie, &dialogs::do_Wizard_grondwaterpeil);
     set_extra_cables_dialog([](int module, model::lijst1 &base, model::lijst5 &schakeling, bool coupled) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(module, base, schakeling, coupled, 0);
     });

@@ -95,6 +95,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     bind_velmou1_controls(*this);
     install_velmou1_actions(*this);
     install_velmou1_supply_buttons(*this);
+    install_velmou1_wizard_buttons(*this);
     install_change_marking(*this);
     install_section_picture(*this);
     install_velmou1_help(*this);
