@@ -1,6 +1,7 @@
 #include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
 
 #include "dialogs/ui/ground_section.h"
+#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
 #include "dialogs/ui/language_pick.h"
 #include "engineering/rating_series.h"
 #include "model/lijst1.h"
@@ -12,6 +13,7 @@
 #include "services/help_reference.h"
 #include "services/number_text.h"
 #include "sizing/groundwater_wizard.h"
+#include "sizing/questions_ground.h"
 #include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
 
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <cmath>
 
 namespace velmo::dialogs {
 
@@ -46,7 +49,12 @@ enum Depth { boundary, water_table, zuded_depth };
 const char *const groundwater_depth_edits[] = {"E_diepte_funicu_capillair", "E_diepte_grondwater", "E_diepte_velmos"};
 const char *const groundwater_soil_groups[] = {"RG_pendulair", "RG_funicu_capillair", "RG_grondwater", "RG_backfill"};
 
-QString groundwater_depth_text(double cm) { return cm > 0 ? services::double_to_label(cm, false, false, 0, 1) : QStringLiteral(" ?"); }
+QString groundwater_depth_text(double cm)
+{
+    if (cm <= 0)
+        return QStringLiteral(" ?");
+    return cm == std::floor(cm) ? services::int_to_label(int(cm), 0, 1) : services::double_to_label(cm, false, false, 0, 1);
+}
 
 int *groundwater_field_of(const QString &group)
 {
@@ -229,5 +237,7 @@ bool do_Wizard_grondwaterpeil(int module, int, const QString &, const model::lij
     zuded = wizard_grondwaterpeil_zlk;
     return true;
 }
+
+void install_soil_wizards() { sizing::install_grond_wizards(&do_Wizard_legwijzeconfiguratie, &do_Wizard_grondwaterpeil); }
 
 } // namespace velmo::dialogs

@@ -36,4 +36,8 @@ void release_Wizard_grondwaterpeil_al_form();
 bool do_Wizard_grondwaterpeil(int module, int context, const QString &text, const model::lijst1 &base,
                               model::lijst2 &zuded);
 
+// Hands the laying method wizard (in its soil-only mode) and this wizard to the soil resistance
+// offer of the laying questions; the program does this at start.
+void install_soil_wizards();
+
 } // namespace velmo::dialogs

@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
-#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
 #include "engineering/country_settings.h"
 #include "engineering/new_project_steps.h"
 #include "help/ui/vqmhelp_form.h"
@@ -47,7 +46,6 @@
 #include "services/ui/vqmwaardeopvragen_form.h"
 #include "shell/new_project_data.h"
 #include "shell/update_check.h"
-#include "sizing/questions_ground.h"
 #include "sizing/questions_standard.h"
 #include "zuded/afgaand_hooks.h"
 #include "zuded/ui/Velmou14_al_form.h"
@@ -170,7 +168,7 @@ void install_help_and_screen_texts()
 // that the Calculate button makes, and the two soil wizards the soil resistance offer runs.
 void install_window_hooks()
 {
-    sizing::install_grond_wizards(&dialogs::do_Wizard_legwijzeconfiguratie, &dialogs::do_Wizard_grondwaterpeil);
+    dialogs::install_soil_wizards();
     set_extra_cables_dialog([](int module, model::lijst1 &base, model::lijst5 &schakeling, bool coupled) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(module, base, schakeling, coupled, 0);
     });
