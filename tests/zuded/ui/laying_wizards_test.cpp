@@ -161,5 +161,136 @@ TEST_F(LayingWizards, NoZoneIsNotConfirmedAndDraggingSetsTheDepth)
     EXPECT_DOUBLE_EQ(k.grondvelmodiepte, before.grondvelmodiepte);
 }
 
+
+// Against a wall, bunched, three together touching: the wizard gives method C in a bunch, and
+// Calculate takes the grouping factor of three bunched circuits (IEC 60364-5-52 B.52.17: 0.70).
+TEST_F(LayingWizards, LayingWizardAnswersBecomeTheLayingCalculateSizesWith)
+{
+    model::lijst2 &k = zuded();
+    k.legwijze = 7;
+    window().zet_alles_u1_met_standaardwaarden();
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have started a wizard to quickly determine"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("not distinguishes between single or multi core"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), [](Form &form) {
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("RG_drager"))->isHidden()) << "the pictures come first";
+        auto *picture = form.require<QWidget>(QStringLiteral("IMG_drager_is_velmogebeugeldtegenmuur"));
+        mouse(picture, QEvent::MouseButtonRelease, picture->rect().center());
+        EXPECT_EQ(form.require<platform::RadioGroup>(QStringLiteral("RG_drager"))->item_index(), 7);
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("B_close"))->isHidden());
+        pick(form, "RG_gebundeld", 1);
+        pick(form, "RG_hor_vertikaal", 0);
+        pick(form, "RG_laageronder", 0);
+        pick(form, "RG_naastelkaar", 2);
+        pick(form, "RG_onderlingeafstand", 0);
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_velmo_legwijze_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(k.legwijze, 5);
+    EXPECT_EQ(k.configuratie, 1);
+    EXPECT_EQ(k.naast_elkaar, 3);
+    EXPECT_EQ(k.onderlinge_afstand, 0);
+    EXPECT_FALSE(k.vertikaalgelegd);
+    EXPECT_EQ(k.aantalbanen_eronder, 0);
+
+    // The next opening shows the answers of this one.
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have started a wizard"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("not distinguishes"));
+    driver.expect(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<platform::RadioGroup>(QStringLiteral("RG_naastelkaar"))->item_index(), 2);
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+    });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_velmo_legwijze_wizard")));
+
+    test::answer_calculation_notices(*user);
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    EXPECT_TRUE(u1_is_berekend);
+    EXPECT_NEAR(k.f_naastelkaar, 0.70, 1e-9);
+}
+
+// Three cables at 80 % load and simultaneity, sized for grouping: the zuded itself is 50 m
+// long, the others 30 m. The wizard proposes 2, which the zuded takes; Cancel changes nothing.
+TEST_F(LayingWizards, SideBySideWizardProposesTheCount)
+{
+    model::lijst2 &k = zuded();
+    k.is_AREI = true;   // the button shows under a named standard only for the AREI
+    window().zet_alles_u1_met_standaardwaarden();
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("A window will now open"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("with a load of 30% or less"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"), [](Form &form) {
+        auto *count = form.require<QComboBox>(QStringLiteral("CB_aantal"));
+        count->setCurrentIndex(2);
+        Q_EMIT count->activated(2);
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("TB_belasting3"))->isHidden());
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("TB_belasting4"))->isHidden());
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_lengte1"))->text(), QStringLiteral(" 50"));
+        for (int row = 1; row <= 3; ++row) {
+            const QString n = QString::number(row);
+            form.require<QSlider>(QStringLiteral("TB_belasting") + n)->setValue(80);
+            form.require<QSlider>(QStringLiteral("TB_gelijktijdig") + n)->setValue(80);
+            form.require<QCheckBox>(QStringLiteral("CB") + n)->setChecked(true);
+            if (row > 1) {
+                form.require<QSlider>(QStringLiteral("TB_dikte") + n)->setValue(0);
+                form.require<QLineEdit>(QStringLiteral("E_lengte") + n)->setText(QStringLiteral("30"));
+            }
+        }
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_calculate")));
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_resultaat"))->text(), QStringLiteral(" 2"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_naast_elkaar_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(k.naast_elkaar, 2);
+    EXPECT_EQ(k.configuratie, 2);
+    EXPECT_EQ(k.wizard_naast_elkaar.aantal_ingevoerd, 3);
+    EXPECT_EQ(k.wizard_naast_elkaar.berekend_aantal, 2);
+    EXPECT_EQ(k.wizard_naast_elkaar.lengte[2], 30);
+
+    const model::lijst2 before = k;
+    user->answer_message(platform::ResultSecond, QStringLiteral("A window will now open"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("with a load of 30% or less"));
+    driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"), [](Form &form) {
+        form.require<QSlider>(QStringLiteral("TB_belasting2"))->setValue(10);
+        form.require<QCheckBox>(QStringLiteral("CB_gebundeld"))->setChecked(true);
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+    });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_naast_elkaar_wizard")));
+    EXPECT_EQ(k.naast_elkaar, before.naast_elkaar);
+    EXPECT_EQ(k.configuratie, before.configuratie);
+    EXPECT_EQ(k.wizard_naast_elkaar.belasting[2], before.wizard_naast_elkaar.belasting[2]);
+
+    // Silenced, the two notices stay away.
+    driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"),
+                  [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_naast_elkaar_wizard")));
+}
+
+// Clearing the parallel-counting box switches the counting off; ticking it asks how to count.
+TEST_F(LayingWizards, ParallelCountingBoxOpensItsDialog)
+{
+    model::lijst2 &k = zuded();
+    window().zet_alles_u1_met_standaardwaarden();
+    auto *box = window().require<QCheckBox>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen"));
+    box->setChecked(true);
+    box->click();
+    EXPECT_EQ(k.naast_elkaar_ivmparallmeetellen, 0);
+
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_naast_elkaar_ivmparallmeetellen_al_form"), [](Form &form) {
+        EXPECT_TRUE(platform::click(form, QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_1")));
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren"))->isHidden());
+        EXPECT_TRUE(platform::click(form, QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren")));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    box->click();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(k.naast_elkaar_ivmparallmeetellen, 1);
+    EXPECT_TRUE(k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+}
+
 } // namespace
 } // namespace velmo::zuded
