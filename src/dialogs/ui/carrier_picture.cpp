@@ -308,7 +308,7 @@ void draw(QPainter &p, const QString &name)
 CarrierPicture::CarrierPicture(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize CarrierPicture::sizeHint() const { return {84, 68}; }

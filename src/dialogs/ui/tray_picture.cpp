@@ -51,10 +51,10 @@ void TrayPicture::paintEvent(QPaintEvent *)
     const double h = height();
     const double step = (w - 28) / max_shapes;
     const double r = std::min(6.0, step * 0.4);
-    const auto cable = [&](QPointF c) {
+    const auto cable = [&](QPointF c, double radius) {
         p.setPen(QPen(ink, 1));
         p.setBrush(QColor(0x40, 0x40, 0x40));
-        p.drawEllipse(c, r, r);
+        p.drawEllipse(c, radius, radius);
     };
     if (bundle()) {
         // One tray with the cables bunched in rows of five, touching.
@@ -63,11 +63,14 @@ void TrayPicture::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(8, bottom - 60), QPointF(8, bottom));
         p.drawLine(QPointF(8, bottom), QPointF(w - 8, bottom));
         p.drawLine(QPointF(w - 8, bottom - 60), QPointF(w - 8, bottom));
+        // The bundle lies in rows of about its square root, each row in the hollows of the one below.
         const int n = counts.value(0);
+        const int per_row = std::max(1, int(std::ceil(std::sqrt(double(n)))));
+        const double big = 1.6 * r;
         for (int i = 0; i < n; ++i) {
-            const int row = i / 5;
-            const int col = i % 5;
-            cable(QPointF(w / 2 - 4 * r + col * 2 * r + (row % 2) * r, bottom - r - 1 - row * 1.75 * r));
+            const int row = i / per_row;
+            const int col = i % per_row;
+            cable(QPointF(w / 2 - (per_row - 1) * big + col * 2 * big + (row % 2) * big, bottom - big - 1 - row * 1.75 * big), big);
         }
         return;
     }
@@ -81,7 +84,7 @@ void TrayPicture::paintEvent(QPaintEvent *)
         p.setPen(QPen(ink, 1, Qt::DashLine));
         p.drawLine(QPointF(8, shelf), QPointF(8, shelf - pitch + 6));
         for (int i = 0; i < counts[layer]; ++i)
-            cable(QPointF(14 + r + i * step, shelf - r - 1));
+            cable(QPointF(14 + r + i * step, shelf - r - 1), r);
     }
 }
 
