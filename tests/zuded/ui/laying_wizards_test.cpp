@@ -162,6 +162,48 @@ TEST_F(LayingWizards, NoZoneIsNotConfirmedAndDraggingSetsTheDepth)
 }
 
 
+// The soil offer's other wizard: the laying wizard asks only about the soil and leaves the
+// laying method and grouping of the buried feeder as they were.
+TEST_F(LayingWizards, SoilOnlyLayingWizardSetsOnlyTheSoil)
+{
+    model::lijst2 &k = zuded();
+    k.legwijze = 6;
+    k.configuratie = 1;
+    k.naast_elkaar = 2;
+    k.temp_amb = 20;
+    k.grondweerstand_d = 1.0;
+    // Without a named standard the window offers the in-ground options that keep these answers.
+    for (bool model::lijst2::*standard : {&model::lijst2::is_AREI, &model::lijst2::is_BS7671, &model::lijst2::is_IEC60364,
+                                          &model::lijst2::is_NEN1010, &model::lijst2::is_NFC15100, &model::lijst2::is_OVE8101,
+                                          &model::lijst2::is_VDE0100, &model::lijst2::is_NEC})
+        k.*standard = false;
+    window().zet_alles_u1_met_standaardwaarden();
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("You can choose from 2 wizards"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("not distinguishes between single or multi core"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), [](Form &form) {
+        pick(form, "RG_buisingrond", 1);
+        pick(form, "RG_soortgrond", 3);
+        pick(form, "RG_vochtigheid", 1);
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("B_close"))->isHidden()) << "the detailed level asks more";
+        pick(form, "RG_intermitterend", 1);
+        pick(form, "RG_corrigerenvoorhogebedrijfstemp", 1);
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("RG_gebundeld"))->isHidden());
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_grondweerstand_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(k.legwijze, 6);
+    EXPECT_EQ(k.configuratie, 1);
+    EXPECT_EQ(k.naast_elkaar, 2);
+    EXPECT_NEAR(k.grondweerstand_d, 2.8, 1e-9);
+    EXPECT_DOUBLE_EQ(k.grondvelmodiepte, 0.6);
+    EXPECT_TRUE(k.grondvelmo_is_in_buis);
+    EXPECT_EQ(k.grond_intermittend_keuze, 1);
+    EXPECT_TRUE(k.corrigerenvoorhogebedrijfstemp);
+}
+
 // Against a wall, bunched, three together touching: the wizard gives method C in a bunch, and
 // Calculate takes the grouping factor of three bunched circuits (IEC 60364-5-52 B.52.17: 0.70).
 TEST_F(LayingWizards, LayingWizardAnswersBecomeTheLayingCalculateSizesWith)
