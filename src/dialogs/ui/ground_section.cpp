@@ -29,7 +29,7 @@ const QColor water_colour(0x6f, 0xa8, 0xdc);
 GroundSection::GroundSection(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::ArrowCursor);
-    setMouseTracking(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
 QSize GroundSection::sizeHint() const { return {280, 440}; }
@@ -113,8 +113,8 @@ void GroundSection::paintEvent(QPaintEvent *)
     const double span = yw - y0;
     const int cap_top = std::max(y0, yw - int(std::lround(result_.capillair_cm / water * span)));
     const int fun_top = std::max(y0, cap_top - int(std::lround(result_.funiculair_cm / water * span)));
-    p.fillRect(0, fun_top, w, cap_top - fun_top, QColor(0x6f, 0xa8, 0xdc, 60));
-    p.fillRect(0, cap_top, w, yw - cap_top, QColor(0x6f, 0xa8, 0xdc, 120));
+    p.fillRect(0, fun_top, w, cap_top - fun_top, QColor(0x6f, 0xa8, 0xdc, 40));
+    p.fillRect(0, cap_top, w, yw - cap_top, QColor(0x6f, 0xa8, 0xdc, 85));
     p.fillRect(0, yw, w, h - yw, water_colour);
     // Speckles give the soil its grain.
     p.setPen(QPen(QColor(0, 0, 0, 50), 1));
