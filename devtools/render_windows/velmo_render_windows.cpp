@@ -578,6 +578,8 @@ void render_all(Renderer &r)
             {"Wizard_legwijzeconfiguratie_al_form_drum_level0", {.drager = 24, .trommelventilatie = 1, .aantallagenoptrommel = 2},
              false, 0},
             {"Wizard_legwijzeconfiguratie_al_form_soil_level0", {.buisingrond = 0, .soortgrond = 0, .vochtigheid = 2}, true, 0},
+            {"Wizard_legwijzeconfiguratie_al_form_sea_level1", {.drager = 25, .gebundeld = 0, .naastelkaar = 0, .onderlingeafstand = 1,
+             .buisingrond = 0, .soortonderwater = 3}, false, 1},
         };
         for (const View &view : views) {
             level = view.level;
