@@ -9,14 +9,14 @@ namespace velmo::sizing {
 
 namespace {
 
-struct Grondsoort {
+struct GrondwaterSoort {
     double droog;         // K·m/W, dry
     double onder_water;   // K·m/W, below the water table
     double capillair;     // cm, height of the capillary zone
     double funiculair;    // cm, height of the funicular zone
 };
 
-constexpr Grondsoort grondsoorten[aantal_grondsoorten] = {
+constexpr GrondwaterSoort grondwater_soorten[aantal_grondsoorten] = {
     {20.0, 1.65, 100, 200},   // humus
     {8.0, 1.65, 100, 200},    // sand, somewhat organic
     {6.0, 1.65, 20, 40},      // sand, coarse, gravel
@@ -28,10 +28,10 @@ constexpr Grondsoort grondsoorten[aantal_grondsoorten] = {
     {5.0, 3.0, 300, 600},     // loam
 };
 
-bool is_soort(int kind) { return kind >= 0 && kind < aantal_grondsoorten; }
-bool is_regen(int rain) { return rain >= 0 && rain <= 2; }
+bool is_grondwater_soort(int kind) { return kind >= 0 && kind < aantal_grondsoorten; }
+bool is_regenval_antwoord(int rain) { return rain >= 0 && rain <= 2; }
 
-QString in_taal(const char *nl, const char *en, const char *de)
+QString grondwater_in_taal(const char *nl, const char *en, const char *de)
 {
     switch (services::taal) {
     case 0: return QString::fromUtf8(nl);
@@ -40,7 +40,7 @@ QString in_taal(const char *nl, const char *en, const char *de)
     }
 }
 
-void fout(const QString &nl, const QString &en, const QString &de)
+void grondwater_fout(const QString &nl, const QString &en, const QString &de)
 {
     services::boodschap_nl_en_de(services::soort_fout, nl, QString(), en, QString(), de, QString());
 }
@@ -49,21 +49,21 @@ void fout(const QString &nl, const QString &en, const QString &de)
 
 bool grondwater_antwoorden_compleet(const model::lijst230 &w)
 {
-    return is_regen(w.regenval) && is_soort(w.grondsoort_pendulair) && is_soort(w.grondsoort_funicu_capillair)
+    return is_regenval_antwoord(w.regenval) && is_grondwater_soort(w.grondsoort_pendulair) && is_grondwater_soort(w.grondsoort_funicu_capillair)
            && w.diepte_funicu_capillair > 0 && w.diepte_grondwater > 0;
 }
 
 bool waarden_ok_ingevuld(const model::lijst230 &w)
 {
     bool ok = true;
-    if (!is_regen(w.regenval) || !is_soort(w.grondsoort_pendulair) || !is_soort(w.grondsoort_funicu_capillair)) {
-        fout(QStringLiteral("U moet een van de grondsoorten nog kiezen."),
+    if (!is_regenval_antwoord(w.regenval) || !is_grondwater_soort(w.grondsoort_pendulair) || !is_grondwater_soort(w.grondsoort_funicu_capillair)) {
+        grondwater_fout(QStringLiteral("U moet een van de grondsoorten nog kiezen."),
              QStringLiteral("You have to enter a value in one or more of the soil types."),
              QStringLiteral("Sie sollten nog einige Arten von der Erdetypen noch wählen."));
         ok = false;
     }
     if (w.diepte_funicu_capillair <= 0 || w.diepte_grondwater <= 0) {
-        fout(QStringLiteral("U moet een of meer de gronddiepten nog ingeven."),
+        grondwater_fout(QStringLiteral("U moet een of meer de gronddiepten nog ingeven."),
              QStringLiteral("You have to enter a value in one or more of the soil depths."),
              QStringLiteral("Sie sollten noch einige Tiefen der Erde eingeben."));
         ok = false;
@@ -77,7 +77,7 @@ GrondwaterUitkomst bereken_grondwaterpeil(const model::lijst230 &w)
     const double d_b = w.diepte_funicu_capillair;
     const double d_w = w.diepte_grondwater;
     const double d_c = w.diepte_velmos;
-    const Grondsoort onder = grondsoorten[is_soort(w.grondsoort_funicu_capillair) ? w.grondsoort_funicu_capillair : 0];
+    const GrondwaterSoort onder = grondwater_soorten[is_grondwater_soort(w.grondsoort_funicu_capillair) ? w.grondsoort_funicu_capillair : 0];
     u.capillair_cm = onder.capillair;
     u.funiculair_cm = onder.funiculair;
     double r = 0;
@@ -85,10 +85,10 @@ GrondwaterUitkomst bereken_grondwaterpeil(const model::lijst230 &w)
         u.zone = zone_pendulair;
         const int kind = d_c < d_b ? w.grondsoort_pendulair : w.grondsoort_funicu_capillair;
         u.kleur = d_c < d_b ? GrondKleur::bovenlaag : GrondKleur::onderlaag;
-        if (is_soort(kind))
-            r = grondsoorten[kind].droog;
-        if (w.eris_backfill && is_soort(w.grondsoort_backfill))
-            r = grondsoorten[w.grondsoort_backfill].droog;
+        if (is_grondwater_soort(kind))
+            r = grondwater_soorten[kind].droog;
+        if (w.eris_backfill && is_grondwater_soort(w.grondsoort_backfill))
+            r = grondwater_soorten[w.grondsoort_backfill].droog;
         double h = d_w - d_c;
         if (h < onder.capillair + 1) {
             r *= 0.16;
@@ -104,7 +104,7 @@ GrondwaterUitkomst bereken_grondwaterpeil(const model::lijst230 &w)
         }
         static constexpr double regen_funiculair[3] = {0.6, 0.8, 1.0};
         static constexpr double regen_pendulair[3] = {0.3, 0.7, 1.0};
-        if (is_regen(w.regenval)) {
+        if (is_regenval_antwoord(w.regenval)) {
             if (u.zone == zone_funiculair)
                 r *= regen_funiculair[w.regenval];
             else if (u.zone == zone_pendulair)
@@ -113,7 +113,7 @@ GrondwaterUitkomst bereken_grondwaterpeil(const model::lijst230 &w)
     } else if (d_c > d_w) {
         u.zone = zone_grondwater;
         u.kleur = GrondKleur::grondwater;
-        r = is_soort(w.grondsoort_grondwater) ? grondsoorten[w.grondsoort_grondwater].onder_water : 0;
+        r = is_grondwater_soort(w.grondsoort_grondwater) ? grondwater_soorten[w.grondsoort_grondwater].onder_water : 0;
     }
     if (r < 0.001) {
         u.zone = zone_geen;
@@ -128,27 +128,27 @@ QString grondwater_zone_tekst(const model::lijst230 &w, const GrondwaterUitkomst
     switch (u.zone) {
     case zone_pendulair:
         if (w.regenval == 0)
-            return in_taal("Pendulair, Vochtig door regenval", "Pendulair, Humid due to rainfall", "Pendular, Feucht durch Regenfälle");
+            return grondwater_in_taal("Pendulair, Vochtig door regenval", "Pendulair, Humid due to rainfall", "Pendular, Feucht durch Regenfälle");
         if (w.regenval == 1)
-            return in_taal("Pendulair, Beetje vochtig door weinig regen", "Pendulair, Little damp due to little rain",
+            return grondwater_in_taal("Pendulair, Beetje vochtig door weinig regen", "Pendulair, Little damp due to little rain",
                            "Pendular, Wenig Feuchtigkeit aufgrund von wenig Regen");
-        return in_taal("Droge grond", "Dry soil", "Trockener Boden");
+        return grondwater_in_taal("Droge grond", "Dry soil", "Trockener Boden");
     case zone_funiculair:
-        return in_taal("Funiculaire laag, nog beïnvloed door grondwater", "Funiculairy layer, still influenced by ground water",
+        return grondwater_in_taal("Funiculaire laag, nog beïnvloed door grondwater", "Funiculairy layer, still influenced by ground water",
                        "Funiculaire Schicht, noch beeinflusst durch Grundwasser");
     case zone_capillair:
-        return in_taal("Capillaire laag, volledig beïnvloed door grondwater", "Capillairy layer, fully influenced by ground water",
+        return grondwater_in_taal("Capillaire laag, volledig beïnvloed door grondwater", "Capillairy layer, fully influenced by ground water",
                        "Kapillaire Schicht,  vollständig beeinflusst durch Grundwasser");
     case zone_grondwater:
-        return in_taal("velmo ligt in grondwater", "Zuded is laying in the ground water", "Velmo liegt im Grundwasser");
+        return grondwater_in_taal("velmo ligt in grondwater", "Zuded is laying in the ground water", "Velmo liegt im Grundwasser");
     default:
-        return in_taal("Geen grondlaag gevonden.", "No ground layer found.", "Kein Bodenschicht gefunden.");
+        return grondwater_in_taal("Geen grondlaag gevonden.", "No ground layer found.", "Kein Bodenschicht gefunden.");
     }
 }
 
 QString grondwater_weerstand_tekst(double resistance)
 {
-    return in_taal("Thermische grondweerstand is berekend als ", "Thermical soil resistance calculated as ",
+    return grondwater_in_taal("Thermische grondweerstand is berekend als ", "Thermical soil resistance calculated as ",
                    "Thermische Bodenwiderstand berechnet als ")
            + services::double_to_label(resistance, false, false, 0, 0) + QStringLiteral(" K•m/W");
 }
@@ -159,7 +159,7 @@ bool bepaal_resultaat_wizard_grondwaterpeil(model::lijst2 &z)
     const GrondwaterUitkomst u = bereken_grondwaterpeil(w);
     w.berekende_grondsoort = u.zone;
     if (u.zone == zone_geen) {
-        fout(QStringLiteral("Geen grondlaag gevonden."), QStringLiteral("No ground layer found."),
+        grondwater_fout(QStringLiteral("Geen grondlaag gevonden."), QStringLiteral("No ground layer found."),
              QStringLiteral("Kein Bodenschicht gefunden."));
         return false;
     }

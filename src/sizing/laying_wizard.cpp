@@ -17,29 +17,29 @@ int wizard_velmokeuze_isdoorlopen_ditivm_enkel_meeraderig = 0;
 
 namespace {
 
-LegwijzeAntwoorden antwoorden_van_de_run;
+LegwijzeAntwoorden legwijze_antwoorden_van_de_run;
 
 const platform::StateReset laying_wizard_reset([] {
-    antwoorden_van_de_run = {};
+    legwijze_antwoorden_van_de_run = {};
     wizard_velmokeuze_isdoorlopen_ditivm_enkel_meeraderig = 0;
 });
 
-bool beantwoord(int answer) { return answer >= 0; }
+bool legwijze_beantwoord(int answer) { return answer >= 0; }
 
-bool is_speciale_drager(int drager) { return drager >= drager_indegrond && drager <= drager_stilstaandwater; }
+bool is_speciale_legwijze_drager(int drager) { return drager >= drager_indegrond && drager <= drager_stilstaandwater; }
 
-constexpr int legwijze_indegrond = 6;
-constexpr int configuratie_trommel = 6;
-constexpr int grondsoort_leem = 5;
-constexpr int grondsoort_klei = 6;
+constexpr int legwijze_code_indegrond = 6;
+constexpr int legwijze_configuratie_trommel = 6;
+constexpr int legwijze_grondsoort_leem = 5;
+constexpr int legwijze_grondsoort_klei = 6;
 
 // The carrier's method and arrangement; the special ones depend on earlier answers.
-struct Toekenning {
+struct LegwijzeToekenning {
     int legwijze;
     int configuratie;
 };
 
-bool vraag_meeraderig(bool single_core_now)
+bool legwijze_vraag_meeraderig(bool single_core_now)
 {
     const int language = services::taal;
     QString t;
@@ -62,9 +62,9 @@ bool vraag_meeraderig(bool single_core_now)
     return services::boodschap(question) != knop_2;
 }
 
-void kies_aderigheid(model::lijst2 &z)
+void legwijze_kies_aderigheid(model::lijst2 &z)
 {
-    const bool single = !vraag_meeraderig(z.een_aderig);
+    const bool single = !legwijze_vraag_meeraderig(z.een_aderig);
     if (single == z.een_aderig)
         return;
     const QString was = engineering::eenaderig_naar_tekst(z.een_aderig);
@@ -76,7 +76,7 @@ void kies_aderigheid(model::lijst2 &z)
     z.een_aderig = single;
 }
 
-bool vraag_vrije_ruimte(int drager)
+bool legwijze_vraag_vrije_ruimte(int drager)
 {
     services::Boodschap question = (drager == 10 || drager == 11)
         ? bericht(services::soort_vraag, QString(),
@@ -97,7 +97,7 @@ bool vraag_vrije_ruimte(int drager)
 
 // Method and arrangement of a carrier; `single` and `vrij` answer the questions that some
 // carriers ask, `ventilatie` is the drum's ventilation answer.
-Toekenning toekenning(int drager, bool single, bool vrij, int ventilatie)
+LegwijzeToekenning legwijze_toekenning(int drager, bool single, bool vrij, int ventilatie)
 {
     switch (drager) {
     case 0: case 1: return {1, 1};
@@ -112,14 +112,14 @@ Toekenning toekenning(int drager, bool single, bool vrij, int ventilatie)
     case 17: return {3, 4};
     case 18: return {7, 4};
     case drager_indegrond: case drager_zee: case drager_stilstaandwater: case drager_ingekapseld: return {6, 1};
-    case drager_trommel: return {ventilatie == 0 ? 4 : ventilatie == 1 ? 5 : 7, configuratie_trommel};
+    case drager_trommel: return {ventilatie == 0 ? 4 : ventilatie == 1 ? 5 : 7, legwijze_configuratie_trommel};
     default: return {0, 0};
     }
 }
 
-void water_notice(const model::lijst1 &base, const model::lijst2 &z, int vochtigheid)
+void legwijze_water_notice(const model::lijst1 &base, const model::lijst2 &z, int vochtigheid)
 {
-    if (base.Unet > 2499 || z.legwijze != legwijze_indegrond || vochtigheid < 3)
+    if (base.Unet > 2499 || z.legwijze != legwijze_code_indegrond || vochtigheid < 3)
         return;
     model::toon_melding(model::NoticeFlag::getoond_nietelkekable_gschikt_voorindegrond,
         bericht(services::soort_info, QString(),
@@ -129,7 +129,7 @@ void water_notice(const model::lijst1 &base, const model::lijst2 &z, int vochtig
             {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}));
 }
 
-void soil_fields(const LegwijzeAntwoorden &a, const LegwijzeVragen &shown, model::lijst2 &z)
+void legwijze_soil_fields(const LegwijzeAntwoorden &a, const LegwijzeVragen &shown, model::lijst2 &z)
 {
     double r = 2.5;
     if (shown.soortonderwater) {
@@ -147,10 +147,10 @@ void soil_fields(const LegwijzeAntwoorden &a, const LegwijzeVragen &shown, model
     if (shown.soortgrond) {
         r = grondweerstand_uit_antwoorden(a.soortgrond, a.vochtigheid, z.temp_amb, r);
         z.grondweerstand_d = r;
-        z.grond_intermittend_keuze = shown.intermitterend && beantwoord(a.intermitterend) ? a.intermitterend : 0;
-        z.corrigerenvoorhogebedrijfstemp = shown.corrigerenvoorhogebedrijfstemp && beantwoord(a.corrigerenvoorhogebedrijfstemp)
+        z.grond_intermittend_keuze = shown.intermitterend && legwijze_beantwoord(a.intermitterend) ? a.intermitterend : 0;
+        z.corrigerenvoorhogebedrijfstemp = shown.corrigerenvoorhogebedrijfstemp && legwijze_beantwoord(a.corrigerenvoorhogebedrijfstemp)
             && a.corrigerenvoorhogebedrijfstemp == 1;
-        if (a.soortgrond == grondsoort_leem || a.soortgrond == grondsoort_klei)
+        if (a.soortgrond == legwijze_grondsoort_leem || a.soortgrond == legwijze_grondsoort_klei)
             z.corrigerenvoorhogebedrijfstemp = true;
         z.grondvelmodiepte = 0.6;
     }
@@ -164,9 +164,9 @@ LegwijzeVragen zet_legwijze_vragen(LegwijzeAntwoorden &a, bool alleen_grondweers
     LegwijzeVragen v;
     const int c = a.drager;
     const bool l2 = niveau >= 2;
-    v.toelichting_kliklinksopplaatje = !alleen_grondweerstand && !beantwoord(c);
+    v.toelichting_kliklinksopplaatje = !alleen_grondweerstand && !legwijze_beantwoord(c);
     v.toelichting2 = alleen_grondweerstand;
-    v.drager = beantwoord(c) && !alleen_grondweerstand;
+    v.drager = legwijze_beantwoord(c) && !alleen_grondweerstand;
     v.plaatjes = !alleen_grondweerstand;
     v.reset = v.drager;
     const bool soil = alleen_grondweerstand || (c == drager_indegrond && v.drager);
@@ -174,64 +174,64 @@ LegwijzeVragen zet_legwijze_vragen(LegwijzeAntwoorden &a, bool alleen_grondweers
     const bool drum = c == drager_trommel && v.drager;
 
     v.buisingrond = soil || sea;
-    const bool conduit = v.buisingrond && beantwoord(a.buisingrond);
+    const bool conduit = v.buisingrond && legwijze_beantwoord(a.buisingrond);
     v.soortonderwater = sea && conduit;
     v.soortgrond = (soil && conduit) || (c == drager_stilstaandwater && v.drager);
     v.L_soortgrond = v.soortgrond || v.soortonderwater;
-    v.vochtigheid = v.soortgrond && beantwoord(a.soortgrond);
-    const bool humid = v.vochtigheid && beantwoord(a.vochtigheid);
+    v.vochtigheid = v.soortgrond && legwijze_beantwoord(a.soortgrond);
+    const bool humid = v.vochtigheid && legwijze_beantwoord(a.vochtigheid);
     v.vochtigheidaanwijzing = soil && humid && c != drager_stilstaandwater;
 
     if (soil && l2) {
         v.intermitterend = humid;
-        v.L_intermitterend = v.intermitterend && beantwoord(a.intermitterend);
+        v.L_intermitterend = v.intermitterend && legwijze_beantwoord(a.intermitterend);
         v.corrigerenvoorhogebedrijfstemp = v.L_intermitterend;
-        const bool clay_or_loam = a.soortgrond == grondsoort_leem || a.soortgrond == grondsoort_klei;
+        const bool clay_or_loam = a.soortgrond == legwijze_grondsoort_leem || a.soortgrond == legwijze_grondsoort_klei;
         v.corrigeren_tekst = v.corrigerenvoorhogebedrijfstemp && clay_or_loam;
         // Loam and clay always get the correction (the decision stores it whatever the
         // answer), so the question answers itself and the path goes on.
-        if (a.soortgrond == grondsoort_leem || (a.soortgrond == grondsoort_klei && v.corrigerenvoorhogebedrijfstemp))
+        if (a.soortgrond == legwijze_grondsoort_leem || (a.soortgrond == legwijze_grondsoort_klei && v.corrigerenvoorhogebedrijfstemp))
             a.corrigerenvoorhogebedrijfstemp = 0;
-        v.L_corrigerenvoorhogebedrijfstemp = v.corrigerenvoorhogebedrijfstemp && beantwoord(a.corrigerenvoorhogebedrijfstemp);
+        v.L_corrigerenvoorhogebedrijfstemp = v.corrigerenvoorhogebedrijfstemp && legwijze_beantwoord(a.corrigerenvoorhogebedrijfstemp);
         v.corrigeren_pijl = v.L_corrigerenvoorhogebedrijfstemp && alleen_grondweerstand;
     }
     if (sea && v.soortonderwater && a.soortonderwater == 3)
         v.corrigeren_pijl = true;
-    v.toelichting_m3m3 = soil && humid && beantwoord(a.soortgrond);
+    v.toelichting_m3m3 = soil && humid && legwijze_beantwoord(a.soortgrond);
     if (soil && v.soortgrond) {
         if (a.soortgrond == 0 || a.soortgrond == 2)
             v.toelichting_soortgrond = a.soortgrond;
-        else if (a.soortgrond == grondsoort_leem || a.soortgrond == grondsoort_klei)
-            v.toelichting_soortgrond = grondsoort_leem;
+        else if (a.soortgrond == legwijze_grondsoort_leem || a.soortgrond == legwijze_grondsoort_klei)
+            v.toelichting_soortgrond = legwijze_grondsoort_leem;
     }
 
     v.trommelventilatie = drum;
-    v.aantallagenoptrommel = drum && beantwoord(a.trommelventilatie);
+    v.aantallagenoptrommel = drum && legwijze_beantwoord(a.trommelventilatie);
 
     if (!alleen_grondweerstand)
-        v.gebundeld = (soil && ((v.corrigerenvoorhogebedrijfstemp && beantwoord(a.corrigerenvoorhogebedrijfstemp))
+        v.gebundeld = (soil && ((v.corrigerenvoorhogebedrijfstemp && legwijze_beantwoord(a.corrigerenvoorhogebedrijfstemp))
                                 || c == drager_stilstaandwater))
                       || (soil && humid && !l2)
-                      || (sea && v.soortonderwater && beantwoord(a.soortonderwater))
-                      || (!drum && !soil && !sea && beantwoord(c))
-                      || (c == drager_stilstaandwater && beantwoord(a.vochtigheid))
+                      || (sea && v.soortonderwater && legwijze_beantwoord(a.soortonderwater))
+                      || (!drum && !soil && !sea && legwijze_beantwoord(c))
+                      || (c == drager_stilstaandwater && legwijze_beantwoord(a.vochtigheid))
                       || c == drager_ingekapseld;
-    const bool bunched = v.gebundeld && beantwoord(a.gebundeld);
+    const bool bunched = v.gebundeld && legwijze_beantwoord(a.gebundeld);
 
     if (!soil && !sea && l2) {
         v.hor_vertikaal = c != drager_indegrond && !v.trommelventilatie && bunched;
         v.L_hor_vertikaal = v.hor_vertikaal;
-        v.laageronder = !v.trommelventilatie && v.hor_vertikaal && beantwoord(a.hor_vertikaal);
+        v.laageronder = !v.trommelventilatie && v.hor_vertikaal && legwijze_beantwoord(a.hor_vertikaal);
         v.L_laageronder = v.laageronder;
     } else {
         v.L_hor_vertikaal = bunched;
         v.L_laageronder = bunched;
     }
-    v.naastelkaar = (bunched && (sea || soil || !l2)) || (v.laageronder && beantwoord(a.laageronder));
-    v.onderlingeafstand = v.naastelkaar && beantwoord(a.naastelkaar);
-    v.L_onderlingeafstand = v.onderlingeafstand && beantwoord(a.onderlingeafstand);
+    v.naastelkaar = (bunched && (sea || soil || !l2)) || (v.laageronder && legwijze_beantwoord(a.laageronder));
+    v.onderlingeafstand = v.naastelkaar && legwijze_beantwoord(a.naastelkaar);
+    v.L_onderlingeafstand = v.onderlingeafstand && legwijze_beantwoord(a.onderlingeafstand);
     v.bedekking = !(c == drager_indegrond || c == drager_trommel || c == drager_stilstaandwater);
-    v.L_aantallagenoptrommel = v.aantallagenoptrommel && beantwoord(a.aantallagenoptrommel);
+    v.L_aantallagenoptrommel = v.aantallagenoptrommel && legwijze_beantwoord(a.aantallagenoptrommel);
     // In the soil-only mode below level 2 the path ends with the humidity; the confirm button
     // then follows it.
     v.instellen = v.L_onderlingeafstand || v.L_aantallagenoptrommel || (alleen_grondweerstand && v.corrigeren_pijl)
@@ -239,19 +239,19 @@ LegwijzeVragen zet_legwijze_vragen(LegwijzeAntwoorden &a, bool alleen_grondweers
     return v;
 }
 
-LegwijzeAntwoorden &legwijze_wizard_antwoorden() { return antwoorden_van_de_run; }
+LegwijzeAntwoorden &legwijze_wizard_antwoorden() { return legwijze_antwoorden_van_de_run; }
 
 void Wizard_legwijzeconfiguratie_reset(bool met_drager)
 {
-    const int drager = antwoorden_van_de_run.drager;
-    antwoorden_van_de_run = {};
+    const int drager = legwijze_antwoorden_van_de_run.drager;
+    legwijze_antwoorden_van_de_run = {};
     if (!met_drager)
-        antwoorden_van_de_run.drager = drager;
+        legwijze_antwoorden_van_de_run.drager = drager;
 }
 
 void kies_drager(LegwijzeAntwoorden &a, int &vorige, int drager)
 {
-    if ((is_speciale_drager(vorige) && drager != vorige) || (!is_speciale_drager(vorige) && is_speciale_drager(drager))) {
+    if ((is_speciale_legwijze_drager(vorige) && drager != vorige) || (!is_speciale_legwijze_drager(vorige) && is_speciale_legwijze_drager(drager))) {
         a = {};
     }
     a.drager = drager;
@@ -289,7 +289,7 @@ double grondweerstand_uit_antwoorden(int soort, int vocht, int temp_amb, double 
         break;
     }
     // Dried clay and loam keep a high resistance.
-    if ((soort == grondsoort_leem || soort == grondsoort_klei) && vocht == 0)
+    if ((soort == legwijze_grondsoort_leem || soort == legwijze_grondsoort_klei) && vocht == 0)
         r = 7.0;
     static constexpr double warm[4] = {0.9, 0.7, 0.9, 0.95};
     static constexpr double koud[4] = {1.1, 1.3, 1.1, 1.05};
@@ -317,13 +317,13 @@ void bepaal_resultaat_wizard_legwijzeconfiguratie(const LegwijzeAntwoorden &a, c
     if (!alleen_grondweerstand) {
         const int c = a.drager;
         if (legwijze_is_voor_aderig(c))
-            kies_aderigheid(z);
+            legwijze_kies_aderigheid(z);
         int toegekend = 0;
         z.configuratie = 4;
         z.naast_elkaar = 1;
-        const bool vrij = ruimte_in_koker_of_systeemplafondvloer(c) && vraag_vrije_ruimte(c);
+        const bool vrij = ruimte_in_koker_of_systeemplafondvloer(c) && legwijze_vraag_vrije_ruimte(c);
         if (c >= 0 && c < aantal_dragers) {
-            const Toekenning t = toekenning(c, z.een_aderig, vrij, a.trommelventilatie);
+            const LegwijzeToekenning t = legwijze_toekenning(c, z.een_aderig, vrij, a.trommelventilatie);
             z.legwijze = t.legwijze;
             z.configuratie = t.configuratie;
             ++toegekend;
@@ -337,13 +337,13 @@ void bepaal_resultaat_wizard_legwijzeconfiguratie(const LegwijzeAntwoorden &a, c
                 QStringLiteral("programma fout, legwijze niet toegekend."), QString(),
                 QStringLiteral("program error, way of laying not assigned."), QString(),
                 QStringLiteral("Programmfehler, Verlegemodus nicht vergeben."), QString()));
-        water_notice(base, z, a.vochtigheid);
-        if (a.gebundeld == 1 && z.configuratie != configuratie_trommel)
+        legwijze_water_notice(base, z, a.vochtigheid);
+        if (a.gebundeld == 1 && z.configuratie != legwijze_configuratie_trommel)
             z.configuratie = 1;
-        z.vertikaalgelegd = shown.hor_vertikaal && beantwoord(a.hor_vertikaal) && z.legwijze != legwijze_indegrond
+        z.vertikaalgelegd = shown.hor_vertikaal && legwijze_beantwoord(a.hor_vertikaal) && z.legwijze != legwijze_code_indegrond
             && a.hor_vertikaal == 1;
-        z.aantalbanen_eronder = shown.laageronder && beantwoord(a.laageronder) ? a.laageronder : 0;
-        if (z.configuratie == configuratie_trommel) {
+        z.aantalbanen_eronder = shown.laageronder && legwijze_beantwoord(a.laageronder) ? a.laageronder : 0;
+        if (z.configuratie == legwijze_configuratie_trommel) {
             z.naast_elkaar = std::max(1, a.aantallagenoptrommel + 1);
             z.onderlinge_afstand = 0;
         } else {
@@ -351,8 +351,8 @@ void bepaal_resultaat_wizard_legwijzeconfiguratie(const LegwijzeAntwoorden &a, c
             z.onderlinge_afstand = std::max(0, a.onderlingeafstand);
         }
     }
-    if (z.legwijze == legwijze_indegrond)
-        soil_fields(a, shown, z);
+    if (z.legwijze == legwijze_code_indegrond)
+        legwijze_soil_fields(a, shown, z);
 }
 
 void opvragen_grondweerstand(model::lijst2 &z)

@@ -12,10 +12,10 @@ namespace velmo::sizing {
 
 namespace {
 
-constexpr int gebundeld_configuratie = 1;
-constexpr int land_belgie = 11;
+constexpr int naast_elkaar_gebundeld_configuratie = 1;
+constexpr int naast_elkaar_land_belgie = 11;
 
-QStringList niet_meer_tonen_knoppen() { return {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}; }
+QStringList naast_elkaar_knoppen() { return {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}; }
 
 } // namespace
 
@@ -78,7 +78,7 @@ NaastElkaarTelling bereken_naast_elkaar(model::lijst2 &z)
         som *= 1.2;
     if (w.mantelsgeleidenwarmtegoed)
         som *= 0.85;
-    if (w.meerderelagennietgebundeld >= 2 && z.configuratie != gebundeld_configuratie)
+    if (w.meerderelagennietgebundeld >= 2 && z.configuratie != naast_elkaar_gebundeld_configuratie)
         som /= naast_elkaar_lagendeler(w.meerderelagennietgebundeld);
     t.som = som;
     t.code = naast_elkaar_uit_som(som);
@@ -89,8 +89,8 @@ NaastElkaarTelling bereken_naast_elkaar(model::lijst2 &z)
 int configuratie_na_naast_elkaar(bool gebundeld, int org)
 {
     if (gebundeld)
-        return gebundeld_configuratie;
-    return org == gebundeld_configuratie ? 4 : org;
+        return naast_elkaar_gebundeld_configuratie;
+    return org == naast_elkaar_gebundeld_configuratie ? 4 : org;
 }
 
 void naast_elkaar_wizard_startberichten()
@@ -103,27 +103,27 @@ void naast_elkaar_wizard_startberichten()
             QStringLiteral("After you have set here, the number of cables in the zuded calculation sheet will be adjusted."),
             QStringLiteral("Es öffnet sich nun ein Fenster, in dem Sie die Belastung und Gleichzeitigkeit des benachbarten Velmos einstellen und um so die Anzahl der daneben zu zählenden Velmo bestimmen zu können."),
             QStringLiteral("Nachdem Sie hier eingestellt haben, wird die Anzahl der Velmo im Velmoberechnungsblatt angepasst."),
-            niet_meer_tonen_knoppen()));
+            naast_elkaar_knoppen()));
     model::toon_melding(model::NoticeFlag::getoond_form_naast_elkaar_info2,
         bericht(services::soort_info, QString(),
             QStringLiteral("De NEN 1010 vermeldt overigens alleen dat bij een belasting van 30% of minder de ernaast liggende velmo niet behoeft te worden meegeteld en doet niks met tussenliggende waarden."),
-            services::land == land_belgie ? QStringLiteral("De AREI zegt er niks over.") : QString(),
+            services::land == naast_elkaar_land_belgie ? QStringLiteral("De AREI zegt er niks over.") : QString(),
             QStringLiteral("The norm any way only indicates that with a load of 30% or less, the next by laying zuded does not need to be included, and does nothing with intermediate values."),
             QString(),
             QStringLiteral("Der DIN weisst übrigens nur aus das bei einer Last von 30% oder weniger, das daneben liegende Velmo nicht enthalten sein darf, und tut nichts mit Zwischenwerten."),
-            QString(), niet_meer_tonen_knoppen()));
+            QString(), naast_elkaar_knoppen()));
 }
 
 void naast_elkaar_configuratie_melden(bool gebundeld, int org)
 {
-    if (gebundeld && org != gebundeld_configuratie)
+    if (gebundeld && org != naast_elkaar_gebundeld_configuratie)
         model::toon_melding(model::NoticeFlag::getoond_wizard_naast_elkaar_configuratiegewijzigd1,
             bericht(services::soort_info, QString(),
                 QStringLiteral("De 'configuratie' wordt nu gewijzigd van enkele laag naar gebundeld."), QString(),
                 QStringLiteral("The 'configuration' is now changed from single layer to bundled."), QString(),
                 QStringLiteral("Die 'Konfiguration' wird nun von einlagig auf gebündelt geändert."), QString(),
-                niet_meer_tonen_knoppen()));
-    else if (!gebundeld && org == gebundeld_configuratie)
+                naast_elkaar_knoppen()));
+    else if (!gebundeld && org == naast_elkaar_gebundeld_configuratie)
         model::toon_melding(model::NoticeFlag::getoond_wizard_naast_elkaar_configuratiegewijzigd2,
             bericht(services::soort_actie, QString(),
                 QStringLiteral("De 'configuratie' wordt nu gewijzigd van gebundeld enkele laag."),
@@ -132,7 +132,7 @@ void naast_elkaar_configuratie_melden(bool gebundeld, int org)
                 QStringLiteral("You still need to choose which single layer configuration it concerns."),
                 QStringLiteral("Die 'Konfiguration' wird nun von gebündelt auf einlagig  geändert."),
                 QStringLiteral("Sie müssen noch auswählen, um welche einlagig-Konfiguration es sich handelt."),
-                niet_meer_tonen_knoppen()));
+                naast_elkaar_knoppen()));
 }
 
 } // namespace velmo::sizing

@@ -49,12 +49,12 @@ QPointer<TWizard_legwijzeconfiguratie_al_form> &laying_wizard_pointer()
 
 // Each picture chooses a carrier; the in-ground pictures also say whether the zuded lies in a
 // conduit.
-struct Picture {
+struct LayingPicture {
     const char *name;
     int drager;
     int buis;   // -1 leaves the conduit answer as it is
 };
-constexpr Picture laying_pictures[] = {
+constexpr LayingPicture laying_pictures[] = {
     {"IMG_drager_is_inprofieltegenwand1", 0, -1}, {"IMG_drager_is_inprofieltegenwand2", 0, -1},
     {"IMG_drager_is_indemuurzonderholte", 1, -1}, {"IMG_drager_is_indemuurmetholte", 2, -1},
     {"IMG_drager_is_inbetonmetholte", 3, -1}, {"IMG_drager_velmogebeugeldinbuiszonderholte", 4, -1},
@@ -73,11 +73,11 @@ constexpr Picture laying_pictures[] = {
 };
 
 // The radio groups and the answer each one holds.
-struct Group {
+struct LayingGroup {
     const char *name;
     int sizing::LegwijzeAntwoorden::*answer;
 };
-constexpr Group laying_groups[] = {
+constexpr LayingGroup laying_groups[] = {
     {"RG_drager", &sizing::LegwijzeAntwoorden::drager},
     {"RG_gebundeld", &sizing::LegwijzeAntwoorden::gebundeld},
     {"RG_hor_vertikaal", &sizing::LegwijzeAntwoorden::hor_vertikaal},
@@ -158,7 +158,7 @@ TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidg
     ui.RG_intermitterend->set_items({QStringLiteral("continuous"), QStringLiteral("intermittent")});
     ui.RG_corrigerenvoorhogebedrijfstemp->set_items({QStringLiteral("no"), QStringLiteral("yes")});
 
-    for (const Picture &picture : laying_pictures) {
+    for (const LayingPicture &picture : laying_pictures) {
         auto *image = require<CarrierPicture>(QString::fromLatin1(picture.name));
         connect(image, &CarrierPicture::clicked, this, [this, picture] {
             drager_gekozen(picture.drager);
@@ -167,7 +167,7 @@ TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidg
             zet_RGs();
         });
     }
-    for (const Group &group : laying_groups) {
+    for (const LayingGroup &group : laying_groups) {
         auto *rg = require<platform::RadioGroup>(QString::fromLatin1(group.name));
         connect(rg, &platform::RadioGroup::user_changed, this, [this, rg, group] {
             if (group.answer == &sizing::LegwijzeAntwoorden::drager)
@@ -194,7 +194,7 @@ void TWizard_legwijzeconfiguratie_al_form::drager_gekozen(int drager)
 void TWizard_legwijzeconfiguratie_al_form::kleuren(int module)
 {
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
-        for (const Group &group : laying_groups)
+        for (const LayingGroup &group : laying_groups)
             platform::set_colour(require<QWidget>(QString::fromLatin1(group.name)), colour);
 }
 
@@ -202,7 +202,7 @@ void TWizard_legwijzeconfiguratie_al_form::zet_RGs()
 {
     sizing::LegwijzeAntwoorden &a = sizing::legwijze_wizard_antwoorden();
     const sizing::LegwijzeVragen v = sizing::zet_legwijze_vragen(a, wizard_velmokeuze_alleen_grondweerstand, laying_level());
-    for (const Group &group : laying_groups)
+    for (const LayingGroup &group : laying_groups)
         require<platform::RadioGroup>(QString::fromLatin1(group.name))->set_item_index(a.*group.answer);
     const auto show = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
     show("L_toelichting_kliklinksopplaatje", v.toelichting_kliklinksopplaatje);
@@ -239,7 +239,7 @@ void TWizard_legwijzeconfiguratie_al_form::zet_RGs()
         spacings[i]->setVisible(!v.bedekking);
     // The picture of the chosen carrier is marked; each picture's hint is its carrier's item.
     const QStringList carriers = require<platform::RadioGroup>(QStringLiteral("RG_drager"))->items();
-    for (const Picture &picture : laying_pictures) {
+    for (const LayingPicture &picture : laying_pictures) {
         auto *image = require<CarrierPicture>(QString::fromLatin1(picture.name));
         image->set_chosen(a.drager == picture.drager);
         image->setToolTip(carriers.value(picture.drager));

@@ -10,10 +10,10 @@ namespace velmo::dialogs {
 
 namespace {
 
-constexpr int zuded_radius = 9;
+constexpr int section_zuded_radius = 9;
 
 // The colour of a soil kind as the drawing shows it, darker for organic soil, lighter for sand.
-QColor soil_colour(int kind)
+QColor section_soil_colour(int kind)
 {
     static const QColor colours[sizing::aantal_grondsoorten] = {
         QColor(0x5b, 0x40, 0x2a), QColor(0x8a, 0x6a, 0x45), QColor(0xb8, 0xa0, 0x78), QColor(0xcf, 0xb4, 0x82),
@@ -22,7 +22,7 @@ QColor soil_colour(int kind)
     return kind >= 0 && kind < sizing::aantal_grondsoorten ? colours[kind] : QColor(0xc8, 0xb4, 0x96);
 }
 
-const QColor water_colour(0x6f, 0xa8, 0xdc);
+const QColor section_water_colour(0x6f, 0xa8, 0xdc);
 
 } // namespace
 
@@ -69,7 +69,7 @@ int GroundSection::zuded_y() const
 QRect GroundSection::zuded_rect() const
 {
     const int x = int(width() * 0.45);
-    return {x - zuded_radius, zuded_y() - zuded_radius, 2 * zuded_radius + 1, 2 * zuded_radius + 1};
+    return {x - section_zuded_radius, zuded_y() - section_zuded_radius, 2 * section_zuded_radius + 1, 2 * section_zuded_radius + 1};
 }
 
 void GroundSection::paintEvent(QPaintEvent *)
@@ -107,15 +107,15 @@ void GroundSection::paintEvent(QPaintEvent *)
 
     // The layers: top layer, lower layer with its moist zones, ground water.
     p.setPen(Qt::NoPen);
-    p.fillRect(0, y0, w, yb - y0, soil_colour(section_.grondsoort_pendulair));
-    p.fillRect(0, yb, w, yw - yb, soil_colour(section_.grondsoort_funicu_capillair));
+    p.fillRect(0, y0, w, yb - y0, section_soil_colour(section_.grondsoort_pendulair));
+    p.fillRect(0, yb, w, yw - yb, section_soil_colour(section_.grondsoort_funicu_capillair));
     const double water = std::max(1.0, section_.diepte_grondwater);
     const double span = yw - y0;
     const int cap_top = std::max(y0, yw - int(std::lround(result_.capillair_cm / water * span)));
     const int fun_top = std::max(y0, cap_top - int(std::lround(result_.funiculair_cm / water * span)));
     p.fillRect(0, fun_top, w, cap_top - fun_top, QColor(0x6f, 0xa8, 0xdc, 40));
     p.fillRect(0, cap_top, w, yw - cap_top, QColor(0x6f, 0xa8, 0xdc, 85));
-    p.fillRect(0, yw, w, h - yw, water_colour);
+    p.fillRect(0, yw, w, h - yw, section_water_colour);
     // Speckles give the soil its grain.
     p.setPen(QPen(QColor(0, 0, 0, 50), 1));
     for (int y = y0 + 6; y < yw; y += 9)
@@ -153,7 +153,7 @@ void GroundSection::paintEvent(QPaintEvent *)
     const bool above_water = section_.diepte_velmos < section_.diepte_grondwater;
     if (section_.eris_backfill && above_water) {
         p.setPen(QPen(QColor(0x80, 0x70, 0x50), 1));
-        p.setBrush(soil_colour(section_.grondsoort_backfill));
+        p.setBrush(section_soil_colour(section_.grondsoort_backfill));
         p.drawRect(zuded.adjusted(-18, -14, 18, 14));
     }
     p.setPen(QPen(QColor(0x60, 0x10, 0x10), 1, Qt::DotLine));
@@ -161,8 +161,8 @@ void GroundSection::paintEvent(QPaintEvent *)
     if (ducts_) {
         p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
         p.setBrush(QColor(0xf0, 0xf0, 0xf0));
-        for (int dx : {-2 * zuded_radius - 10, 2 * zuded_radius + 10})
-            p.drawEllipse(zuded.center() + QPoint(dx, 0), zuded_radius + 2, zuded_radius + 2);
+        for (int dx : {-2 * section_zuded_radius - 10, 2 * section_zuded_radius + 10})
+            p.drawEllipse(zuded.center() + QPoint(dx, 0), section_zuded_radius + 2, section_zuded_radius + 2);
     }
     p.setPen(QPen(QColor(0x50, 0x00, 0x00), 1.5));
     p.setBrush(QColor(0xd0, 0x20, 0x20));

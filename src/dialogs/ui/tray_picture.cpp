@@ -8,10 +8,10 @@ namespace velmo::dialogs {
 
 namespace {
 
-constexpr int max_shapes = 20;
-constexpr int drawn_layers = 4;
+constexpr int tray_max_shapes = 20;
+constexpr int tray_drawn_layers = 4;
 
-int shapes_of(double count) { return std::clamp(int(std::nearbyint(count)), 0, max_shapes); }
+int tray_shapes_of(double count) { return std::clamp(int(std::nearbyint(count)), 0, tray_max_shapes); }
 
 } // namespace
 
@@ -31,13 +31,13 @@ void TrayPicture::set_cables(int cables, int layers)
 QList<int> TrayPicture::shapes() const
 {
     if (bundle())
-        return {std::min(cables_, max_shapes)};
+        return {std::min(cables_, tray_max_shapes)};
     const double q = double(cables_) / layers_;
     // The layers take turns at rounding down and up, so that their sum stays near the count.
-    const double per_layer[drawn_layers] = {q, q - 0.5, q + 0.5, q - 0.5};
+    const double per_layer[tray_drawn_layers] = {q, q - 0.5, q + 0.5, q - 0.5};
     QList<int> result;
-    for (int layer = 0; layer < std::min(layers_, drawn_layers); ++layer)
-        result << shapes_of(per_layer[layer]);
+    for (int layer = 0; layer < std::min(layers_, tray_drawn_layers); ++layer)
+        result << tray_shapes_of(per_layer[layer]);
     return result;
 }
 
@@ -49,7 +49,7 @@ void TrayPicture::paintEvent(QPaintEvent *)
     const QList<int> counts = shapes();
     const double w = width();
     const double h = height();
-    const double step = (w - 28) / max_shapes;
+    const double step = (w - 28) / tray_max_shapes;
     const double r = std::min(6.0, step * 0.4);
     const auto cable = [&](QPointF c, double radius) {
         p.setPen(QPen(ink, 1));
