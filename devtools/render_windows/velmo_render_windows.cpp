@@ -79,6 +79,11 @@
 #include "model/program_state.h"
 #include "dialogs/zuded_data.h"
 #include "model/conductor_tables.h"
+#include "dialogs/ui/Edit_naast_elkaar_ivmparallmeetellen_al_form.h"
+#include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
+#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
+#include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
+#include "sizing/laying_wizard.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
@@ -678,6 +683,104 @@ void render_all(Renderer &r)
         velmo::dialogs::do_Wizard_schatten_kortsluitvermogen(1, 0, QString(), basis, schakeling, false);
     });
 
+    r.run("laying method wizard", [&] {
+        // The pictures first; then the ground path at the detailed level, the drum, and the
+        // soil-only mode of the soil offer at the simplest level.
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_wizard_velmotype_opstart);
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_wizard_velmotype_singlenietapart_aangegeven);
+        velmo::model::DataModel &m = velmo::model::data_model();
+        int &level = velmo::model::program_state().advanced_version_advancedmode;
+        const int level_before = level;
+        struct View {
+            const char *file;
+            velmo::sizing::LegwijzeAntwoorden answers;
+            bool soil_only;
+            int level;
+        };
+        const View views[] = {
+            {"Wizard_legwijzeconfiguratie_al_form", {}, false, 0},
+            {"Wizard_legwijzeconfiguratie_al_form_ground_level2",
+             {.drager = 23, .gebundeld = 0, .naastelkaar = 1, .onderlingeafstand = 2, .buisingrond = 1, .soortgrond = 6,
+              .vochtigheid = 1, .intermitterend = 0},
+             false, 2},
+            {"Wizard_legwijzeconfiguratie_al_form_wall_level2",
+             {.drager = 7, .gebundeld = 1, .hor_vertikaal = 0, .laageronder = 1, .naastelkaar = 2, .onderlingeafstand = 1},
+             false, 2},
+            {"Wizard_legwijzeconfiguratie_al_form_drum_level0", {.drager = 24, .trommelventilatie = 1, .aantallagenoptrommel = 2},
+             false, 0},
+            {"Wizard_legwijzeconfiguratie_al_form_soil_level0", {.buisingrond = 0, .soortgrond = 0, .vochtigheid = 2}, true, 0},
+            {"Wizard_legwijzeconfiguratie_al_form_sea_level1", {.drager = 25, .gebundeld = 0, .naastelkaar = 0, .onderlingeafstand = 1,
+             .buisingrond = 0, .soortonderwater = 3}, false, 1},
+        };
+        for (const View &view : views) {
+            level = view.level;
+            velmo::sizing::legwijze_wizard_antwoorden() = view.answers;
+            velmo::model::lijst2 zlk = m.zlk_afgaand;
+            zlk.legwijze = 6;
+            driver.expect([&r, view](Form &form) {
+                r.save_as(form, QString::fromLatin1(view.file));
+                velmo::platform::click(form, QStringLiteral("B_cancel"));
+            });
+            velmo::dialogs::do_Wizard_legwijzeconfiguratie(1, 0, QString(), m.basis_geg_afgaand, zlk, view.soil_only, true, 10);
+        }
+        velmo::sizing::Wizard_legwijzeconfiguratie_reset(true);
+        level = level_before;
+    });
+
+    r.run("ground water level wizard", [&] {
+        // Humus on fine sand, the water table at 2 m and the zuded at 0.8 m in the capillary zone.
+        velmo::model::lijst2 zlk = velmo::model::data_model().zlk_afgaand;
+        zlk.legwijze = 6;
+        zlk.grondvelmodiepte = 0.8;
+        zlk.meerderebuizenindegrond = true;
+        velmo::model::lijst230 &w = zlk.grondwaterwizard;
+        w.regenval = 0;
+        w.grondsoort_pendulair = 0;
+        w.grondsoort_funicu_capillair = 5;
+        w.grondsoort_grondwater = 7;
+        w.diepte_funicu_capillair = 30;
+        w.diepte_grondwater = 200;
+        driver.expect([&r](Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_Cancel"));
+        });
+        velmo::dialogs::do_Wizard_grondwaterpeil(1, 0, QString(), velmo::model::data_model().basis_geg_afgaand, zlk);
+    });
+
+    r.run("side-by-side wizard", [&] {
+        // Five cables in two layers, and the same five bundled.
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_form_naast_elkaar_info1);
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_form_naast_elkaar_info2);
+        for (const int configuration : {4, 1}) {
+            velmo::model::lijst2 zlk = velmo::model::data_model().zlk_afgaand;
+            zlk.configuratie = configuration;
+            velmo::model::lijst240 &w = zlk.wizard_naast_elkaar;
+            w.aantal_ingevoerd = 5;
+            w.aantal_keuzen = 5;
+            w.meerderelagennietgebundeld = 2;
+            for (int i = 1; i <= 23; ++i) {
+                w.belasting[i] = 80 - 5 * (i % 4);
+                w.gelijktijdig[i] = 80;
+                w.lengte[i] = 30 + 5 * i;
+                w.dikte[i] = i == 3 ? 40 : 0;
+                w.ernaastcorrectberekend[i] = i != 2;
+            }
+            driver.expect([&r, configuration](Form &form) {
+                r.save_as(form, configuration == 1 ? QStringLiteral("Wizard_naast_elkaar_al_form_bundled")
+                                                   : QStringLiteral("Wizard_naast_elkaar_al_form"));
+                velmo::platform::click(form, QStringLiteral("B_cancel"));
+            });
+            velmo::dialogs::doe_Wizard_naast_elkaar_al_form(1, zlk);
+        }
+    });
+
+    r.run("parallel counting", [&] {
+        velmo::model::lijst2 zlk = velmo::model::data_model().zlk_afgaand;
+        zlk.naast_elkaar_ivmparallmeetellen = 2;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, zlk);
+    });
+
     r.run("earthing system", [&] {
         // The single zuded on TN-S with touch safety; then each other system's picture.
         velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_TN_S_wordt_niet_bewaard);
@@ -923,6 +1026,10 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_spanningsstelsel_al_form();
     velmo::dialogs::release_Edit_brandveilig_al_forms();
     velmo::dialogs::release_Wizard_schatten_kortsluitvermogen_al_form();
+    velmo::dialogs::release_Wizard_legwijzeconfiguratie_al_form();
+    velmo::dialogs::release_Wizard_grondwaterpeil_al_form();
+    velmo::dialogs::release_Wizard_naast_elkaar_al_form();
+    velmo::dialogs::release_Edit_naast_elkaar_ivmparallmeetellen_al_form();
     velmo::dialogs::release_Edit_mantelparameters_al_form();
     velmo::dialogs::release_Edit_aantalbanen_ernaastonder_al_form();
     velmo::dialogs::release_Edit_stofwind_al_form();

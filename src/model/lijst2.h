@@ -97,9 +97,9 @@ struct lijst220 {
 
 // Groundwater wizard data of a buried zuded.
 struct lijst230 {
-    double diepte_funicu_capillair = 0;            // m; depth of the capillary zone
-    double diepte_grondwater = 0;                  // m; depth of the groundwater
-    double diepte_velmos = 0;                      // m; depth of the cables
+    double diepte_funicu_capillair = 0;            // cm; depth of the top (pendular) layer
+    double diepte_grondwater = 0;                  // cm; depth of the groundwater
+    double diepte_velmos = 0;                      // cm; depth of the cables
     std::int32_t velmo_is_laag = 0;                // layer in which the cables lie
     std::int32_t regenval = 0;                     // rainfall
     std::int32_t grondsoort_pendulair = 0;         // soil kind of the pendular zone
@@ -108,7 +108,7 @@ struct lijst230 {
     std::int32_t grondsoort_backfill = 0;          // soil kind of the backfill
     bool eris_backfill = false;                    // a backfill is present
     bool printen = false;                          // print the wizard's data
-    std::int32_t berekende_grondsoort = 0;         // soil kind the wizard worked out
+    std::int32_t berekende_grondsoort = 0;         // zone the wizard found the cables in (0 none)
 };
 
 // Side-by-side (grouping) wizard data, for up to 23 neighbouring zuded.

@@ -15,6 +15,7 @@
 #include "shell/new_project_data.h"
 #include "shell/ui/splash_interaction.h"
 #include "shell/ui/velmomnu_form.h"
+#include "sizing/laying_wizard.h"
 #include "texts/ui/screen_texts.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -98,6 +99,8 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
         return NewResult::DataFailed;
     }
     model::project_globals().laatste_form_dat_aktief_was = 0;
+    // A new project starts the laying wizard from its pictures again.
+    sizing::Wizard_legwijzeconfiguratie_reset(true);
     // The CSV settings as the user left them; the one-time CSV notices show again.
     files::inladen_cvs_instellingen();
     // Every window shows the texts of the interface language again.

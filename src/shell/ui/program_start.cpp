@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
 #include "engineering/country_settings.h"
 #include "engineering/new_project_steps.h"
 #include "help/ui/vqmhelp_form.h"
@@ -164,11 +165,11 @@ void install_help_and_screen_texts()
 
 // The windows that code below them opens: the substations dialog of the main window's
 // extra-cable panels, the note pad that shows the country information, the main menu's
-// country items that a change of standard ticks, and the offer to save a never-saved project
-// that the Calculate button makes. (The two ground wizards the laying questions
-// can open are windows of a later version; until then those questions go on without them.)
+// country items that a change of standard ticks, the offer to save a never-saved project
+// that the Calculate button makes, and the two soil wizards the soil resistance offer runs.
 void install_window_hooks()
 {
+    dialogs::install_soil_wizards();
     set_extra_cables_dialog([](int module, model::lijst1 &base, model::lijst5 &schakeling, bool coupled) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(module, base, schakeling, coupled, 0);
     });

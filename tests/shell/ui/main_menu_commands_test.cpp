@@ -25,6 +25,7 @@
 #include "shell/ui/program_start.h"
 #include "shell/ui/velmomnu_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
+#include "sizing/laying_wizard.h"
 #include "start_options_fixture.h"
 #include "support/scripted.h"
 #include "support/zuded_place_records.h"
@@ -363,6 +364,38 @@ TEST_F(MainMenuCommands, TheStartInstallsTheSubstationsDialogAndTheCountryInfo)
     EXPECT_FALSE(services::notitieblok1().regels().isEmpty());
     EXPECT_FALSE(pad.windowTitle().isEmpty());
     pad.hide();
+}
+
+// The start hands the soil offer its two wizards: the laying wizard opens in its soil-only mode
+// from the zuded window's soil button. A New then starts the laying wizard from its pictures.
+TEST_F(MainMenuCommands, TheStartInstallsTheSoilWizardsAndNewClearsTheLayingAnswers)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::program_state().advanced_version_advancedmode = 2;
+    model::data_model().zlk_afgaand.legwijze = 6;
+    zuded_window.zet_alles_u1();
+    sizing::legwijze_wizard_antwoorden().drager = 7;
+
+    ModalDriver driver;
+    user->answer_message(platform::ResultFirst, QStringLiteral("You can choose from 2 wizards"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("not distinguishes between single or multi core"));
+    driver.expect(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), [](Form &form) {
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("L_toelichting2"))->isHidden());
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("P_plaatjes"))->isHidden());
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("RG_buisingrond"))->isHidden());
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+    });
+    EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_grondweerstand_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(sizing::legwijze_wizard_antwoorden().drager, 7);
+
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(sizing::legwijze_wizard_antwoorden().drager, -1);
+    zuded::release_velmou1_form();
 }
 
 // The zuded window's Calculate button first offers to save a project that was never saved, and

@@ -1,0 +1,309 @@
+#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
+
+#include "dialogs/ui/carrier_picture.h"
+#include "dialogs/ui/language_pick.h"
+#include "engineering/rating_series.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/state_reset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/radio_group.h"
+#include "services/boodschap.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "sizing/laying_wizard.h"
+#include "sizing/questions_support.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Wizard_legwijzeconfiguratie_al_form.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace velmo::dialogs {
+
+namespace {
+
+model::lijst1 wizard_velmokeuze_basis_geg;
+model::lijst2 wizard_velmokeuze_zlk;
+bool wizard_velmokeuze_alleen_grondweerstand = false;
+int current_RG_drager = -1;
+
+const platform::StateReset laying_copies_reset([] {
+    wizard_velmokeuze_basis_geg = {};
+    wizard_velmokeuze_zlk = {};
+    wizard_velmokeuze_alleen_grondweerstand = false;
+    current_RG_drager = -1;
+});
+
+QPointer<TWizard_legwijzeconfiguratie_al_form> &laying_wizard_pointer()
+{
+    static QPointer<TWizard_legwijzeconfiguratie_al_form> form;
+    return form;
+}
+
+// Each picture chooses a carrier; the in-ground pictures also say whether the zuded lies in a
+// conduit.
+struct LayingPicture {
+    const char *name;
+    int drager;
+    int buis;   // -1 leaves the conduit answer as it is
+};
+constexpr LayingPicture laying_pictures[] = {
+    {"IMG_drager_is_inprofieltegenwand1", 0, -1}, {"IMG_drager_is_inprofieltegenwand2", 0, -1},
+    {"IMG_drager_is_indemuurzonderholte", 1, -1}, {"IMG_drager_is_indemuurmetholte", 2, -1},
+    {"IMG_drager_is_inbetonmetholte", 3, -1}, {"IMG_drager_velmogebeugeldinbuiszonderholte", 4, -1},
+    {"IMG_drager_velmogebeugeldinbuiszonderholte_vrij", 5, -1}, {"IMG_drager_velmogebeugeldinbuismetholte", 6, -1},
+    {"IMG_drager_is_velmogebeugeldtegenmuur", 7, -1}, {"IMG_drager_is_velmogebeugeldtegenplafond", 8, -1},
+    {"IMG_drager_velmogebeugeldafstandtotmuur1", 9, -1}, {"IMG_drager_is_insysteemplafond", 10, -1},
+    {"IMG_drager_is_insysteemvloer", 11, -1}, {"IMG_drager_is_opvloer", 12, -1},
+    {"IMG_drager_is_ineenopenkoker", 13, -1}, {"IMG_drager_is_ineengeslotenkoker", 14, -1},
+    {"IMG_drager_is_nietgeperforeerdmetdeksel", 15, -1}, {"IMG_drager_is_nietgeperforeerdzonderdeksel", 16, -1},
+    {"IMG_drager_is_geperforeerdmetdeksel", 17, -1}, {"IMG_drager_is_geperforeerdzonderdeksel", 18, -1},
+    {"IMG_drager_velmogebeugeldafstandtotmuur2", 19, -1}, {"IMG_drager_velmogebeugeldafstandtotplafond", 20, -1},
+    {"IMG_drager_is_klampen", 21, -1}, {"IMG_drager_is_ladderbaan", 22, -1},
+    {"IMG_drager_is_indegrond1", 23, 0}, {"IMG_drager_is_indegrond2", 23, 1}, {"IMG_drager_is_indegrond3", 23, 1},
+    {"IMG_drager_is_optrommel", 24, -1}, {"IMG_drager_is_indezee", 25, -1},
+    {"IMG_drager_is_instilstaandwater", 26, -1}, {"IMG_drager_is_ingekapseld", 27, -1},
+};
+
+// The radio groups and the answer each one holds.
+struct LayingGroup {
+    const char *name;
+    int sizing::LegwijzeAntwoorden::*answer;
+};
+constexpr LayingGroup laying_groups[] = {
+    {"RG_drager", &sizing::LegwijzeAntwoorden::drager},
+    {"RG_gebundeld", &sizing::LegwijzeAntwoorden::gebundeld},
+    {"RG_hor_vertikaal", &sizing::LegwijzeAntwoorden::hor_vertikaal},
+    {"RG_laageronder", &sizing::LegwijzeAntwoorden::laageronder},
+    {"RG_naastelkaar", &sizing::LegwijzeAntwoorden::naastelkaar},
+    {"RG_onderlingeafstand", &sizing::LegwijzeAntwoorden::onderlingeafstand},
+    {"RG_buisingrond", &sizing::LegwijzeAntwoorden::buisingrond},
+    {"RG_soortgrond", &sizing::LegwijzeAntwoorden::soortgrond},
+    {"RG_soortonderwater", &sizing::LegwijzeAntwoorden::soortonderwater},
+    {"RG_intermitterend", &sizing::LegwijzeAntwoorden::intermitterend},
+    {"RG_corrigerenvoorhogebedrijfstemp", &sizing::LegwijzeAntwoorden::corrigerenvoorhogebedrijfstemp},
+    {"RG_vochtigheid", &sizing::LegwijzeAntwoorden::vochtigheid},
+    {"RG_trommelventilatie", &sizing::LegwijzeAntwoorden::trommelventilatie},
+    {"RG_aantallagenoptrommel", &sizing::LegwijzeAntwoorden::aantallagenoptrommel},
+};
+
+int laying_level() { return model::program_state().advanced_version_advancedmode; }
+
+// The volumetric water content of a humidity answer.
+QString laying_water_content(int vochtigheid)
+{
+    static const char *const contents[] = {"0 m³/m³", "0,08 m³/m³", "0,15 m³/m³", "≥ 0,3 m³/m³", "≥ 1 m³/m³", "≥ 1 m³/m³"};
+    if (vochtigheid < 0 || vochtigheid > 5)
+        return {};
+    QString content = QString::fromUtf8(contents[vochtigheid]);
+    if (services::taal != 0 && services::taal != 2)
+        content.replace(QLatin1Char(','), QLatin1Char('.'));
+    return taal3("Vochtigheid is ", "Humidity is ", "Feuchtigkeit ist ") + content;
+}
+
+QString laying_soil_remark(int which)
+{
+    switch (which) {
+    case 0:
+        return taal3("Humus heeft slechte capillaire werking en voert warmte zeer slecht af.",
+                     "Humus has poor capillary effect and dissipates heat very badly.",
+                     "Humus hat eine schlechte Kapillarwirkung und leitet die Wärme sehr schlecht ab.");
+    case 2:
+        return taal3("Grof zand heeft en zeer slechte capillaire werking.", "Coarse sand has very poor capillary effect.",
+                     "Grober Sand hat eine sehr schlechte Kapillarwirkung.");
+    default:
+        return taal3("Als klei/leem een keer droog komt te staan, dan wordt de thermische weerstand groot en blijft groot ook als de grond weer wat vochtiger wordt, kies voor droog indien dat voor kan komen!",
+                     "When clay/loam becomes dry once, the thermal resistance becomes high and remains high even when the soil becomes moistlier again, choose for dry when that is possible!",
+                     "Wenn Ton/Lehm einmal zum Trocknen kommt, wird der Wärmewiderstand hoch und bleibt hoch, auch wenn der Boden wider feuchter wird, wähle für trocken when dass passieren kann!");
+    }
+}
+
+} // namespace
+
+TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidget *parent)
+    : Form(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), parent)
+{
+    Ui::Wizard_legwijzeconfiguratie_al_form ui;
+    setup_ui(ui);
+    // Design-time items in the answers' order; the screen texts give them in the user's language.
+    const auto numbered = [](int from, int to) {
+        QStringList items;
+        for (int i = from; i <= to; ++i)
+            items << QString::number(i);
+        return items;
+    };
+    QStringList carriers;
+    for (int i = 0; i < sizing::aantal_dragers; ++i)
+        carriers << QString::number(i);
+    ui.RG_drager->set_items(carriers);
+    ui.RG_gebundeld->set_items({QStringLiteral("not bunched"), QStringLiteral("bunched")});
+    ui.RG_hor_vertikaal->set_items({QStringLiteral("horizontal"), QStringLiteral("vertical")});
+    ui.RG_laageronder->set_items(numbered(0, 3));
+    ui.RG_naastelkaar->set_items(QStringList{QStringLiteral("alone")} + numbered(2, 7));
+    ui.RG_onderlingeafstand->set_items({QStringLiteral("touching"), QStringLiteral("1D"), QStringLiteral("12.5 cm"), QStringLiteral("25 cm")});
+    ui.RG_trommelventilatie->set_items({QStringLiteral("none"), QStringLiteral("between the cables"), QStringLiteral("also through the drum")});
+    ui.RG_aantallagenoptrommel->set_items(numbered(1, 11));
+    ui.RG_aantallagenoptrommel->set_columns(3);
+    ui.RG_buisingrond->set_items({QStringLiteral("not in a conduit"), QStringLiteral("in a conduit")});
+    ui.RG_soortonderwater->set_items(numbered(0, 3));
+    ui.RG_soortgrond->set_items(numbered(0, 8));
+    ui.RG_vochtigheid->set_items(numbered(0, 5));
+    ui.RG_intermitterend->set_items({QStringLiteral("continuous"), QStringLiteral("intermittent")});
+    ui.RG_corrigerenvoorhogebedrijfstemp->set_items({QStringLiteral("no"), QStringLiteral("yes")});
+
+    for (const LayingPicture &picture : laying_pictures) {
+        auto *image = require<CarrierPicture>(QString::fromLatin1(picture.name));
+        connect(image, &CarrierPicture::clicked, this, [this, picture] {
+            drager_gekozen(picture.drager);
+            if (picture.buis >= 0)
+                sizing::legwijze_wizard_antwoorden().buisingrond = picture.buis;
+            zet_RGs();
+        });
+    }
+    for (const LayingGroup &group : laying_groups) {
+        auto *rg = require<platform::RadioGroup>(QString::fromLatin1(group.name));
+        connect(rg, &platform::RadioGroup::user_changed, this, [this, rg, group] {
+            if (group.answer == &sizing::LegwijzeAntwoorden::drager)
+                drager_gekozen(rg->item_index());
+            else
+                sizing::legwijze_wizard_antwoorden().*group.answer = rg->item_index();
+            zet_RGs();
+        });
+    }
+    connect(ui.B_Reset, &QPushButton::clicked, this, [this] {
+        sizing::Wizard_legwijzeconfiguratie_reset(true);
+        current_RG_drager = -1;
+        zet_RGs();
+        require<QWidget>(QStringLiteral("B_Reset"))->setVisible(false);
+    });
+    on_mouse_enter(this, [] { services::info_help_reset(); });
+}
+
+void TWizard_legwijzeconfiguratie_al_form::drager_gekozen(int drager)
+{
+    sizing::kies_drager(sizing::legwijze_wizard_antwoorden(), current_RG_drager, drager);
+}
+
+void TWizard_legwijzeconfiguratie_al_form::kleuren(int module)
+{
+    if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
+        for (const LayingGroup &group : laying_groups)
+            platform::set_colour(require<QWidget>(QString::fromLatin1(group.name)), colour);
+}
+
+void TWizard_legwijzeconfiguratie_al_form::zet_RGs()
+{
+    sizing::LegwijzeAntwoorden &a = sizing::legwijze_wizard_antwoorden();
+    const sizing::LegwijzeVragen v = sizing::zet_legwijze_vragen(a, wizard_velmokeuze_alleen_grondweerstand, laying_level());
+    for (const LayingGroup &group : laying_groups)
+        require<platform::RadioGroup>(QString::fromLatin1(group.name))->set_item_index(a.*group.answer);
+    const auto show = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
+    show("L_toelichting_kliklinksopplaatje", v.toelichting_kliklinksopplaatje);
+    show("L_toelichting2", v.toelichting2);
+    show("P_plaatjes", v.plaatjes);
+    show("P_scheiding", v.plaatjes);
+    show("RG_drager", v.drager);
+    show("B_Reset", v.reset);
+    show("RG_buisingrond", v.buisingrond);
+    show("RG_soortonderwater", v.soortonderwater);
+    show("RG_soortgrond", v.soortgrond);
+    show("RG_vochtigheid", v.vochtigheid);
+    show("L_vochtigheidaanwijzing", v.vochtigheidaanwijzing);
+    show("RG_intermitterend", v.intermitterend);
+    show("RG_corrigerenvoorhogebedrijfstemp", v.corrigerenvoorhogebedrijfstemp);
+    show("L_corrigerenvoorhogebedrijfstemp_tekst", v.corrigeren_tekst);
+    show("RG_trommelventilatie", v.trommelventilatie);
+    show("RG_aantallagenoptrommel", v.aantallagenoptrommel);
+    show("RG_gebundeld", v.gebundeld);
+    show("RG_hor_vertikaal", v.hor_vertikaal);
+    show("RG_laageronder", v.laageronder);
+    show("RG_naastelkaar", v.naastelkaar);
+    show("RG_onderlingeafstand", v.onderlingeafstand);
+    show("B_close", v.instellen);
+    auto *m3 = require<QLabel>(QStringLiteral("L_toelichting_m3m3"));
+    m3->setVisible(v.toelichting_m3m3);
+    m3->setText(laying_water_content(a.vochtigheid));
+    auto *remark = require<QLabel>(QStringLiteral("L_toelichting_soortgrond"));
+    remark->setVisible(v.toelichting_soortgrond >= 0);
+    remark->setText(v.toelichting_soortgrond >= 0 ? laying_soil_remark(v.toelichting_soortgrond) : QString());
+    // The in-ground spacings are offered only in the ground and in stagnant water.
+    const QList<QRadioButton *> spacings = require<QWidget>(QStringLiteral("RG_onderlingeafstand"))->findChildren<QRadioButton *>();
+    for (int i = 2; i < spacings.size(); ++i)
+        spacings[i]->setVisible(!v.bedekking);
+    // The picture of the chosen carrier is marked; each picture's hint is its carrier's item.
+    const QStringList carriers = require<platform::RadioGroup>(QStringLiteral("RG_drager"))->items();
+    for (const LayingPicture &picture : laying_pictures) {
+        auto *image = require<CarrierPicture>(QString::fromLatin1(picture.name));
+        image->set_chosen(a.drager == picture.drager);
+        image->setToolTip(carriers.value(picture.drager));
+    }
+    adjustSize();
+}
+
+TWizard_legwijzeconfiguratie_al_form &Wizard_legwijzeconfiguratie_al_form()
+{
+    QPointer<TWizard_legwijzeconfiguratie_al_form> &form = laying_wizard_pointer();
+    if (!form) {
+        form = new TWizard_legwijzeconfiguratie_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Wizard_legwijzeconfiguratie_al_form() { delete laying_wizard_pointer().data(); }
+
+bool do_Wizard_legwijzeconfiguratie(int module, int, const QString &, const model::lijst1 &base, model::lijst2 &zuded,
+                                    bool alleen_grondweerstand, bool met_startberichten, int left)
+{
+    wizard_velmokeuze_basis_geg = base;
+    wizard_velmokeuze_zlk = zuded;
+    wizard_velmokeuze_alleen_grondweerstand = alleen_grondweerstand;
+    current_RG_drager = -1;
+    if (met_startberichten && !alleen_grondweerstand && model::mag_tonen(model::NoticeFlag::getoond_wizard_velmotype_opstart)) {
+        services::Boodschap tip = sizing::bericht(services::soort_tip, QString(),
+            QStringLiteral("U heeft een wizard opgestart om snel de velmoligging te bepalen."),
+            QStringLiteral("(NB: aandacht voor de knop 'Wizard toepassing' die enkele toepassingen voor de velmo voor u instelt)."),
+            QStringLiteral("You have started a wizard to quickly determine how the zuded will be laid."),
+            QStringLiteral("(Note: please pay attention to the 'Wizard application' button that sets up some applications for the zuded for you.)."),
+            QStringLiteral("Sie haben einen Assistenten gestartet um schnell die Verlegung vom Velmo zu bestimmen."),
+            QStringLiteral("(Hinweis: Bitte beachten Sie die Schaltfläche 'Wizard Anwendung', die einige Anwendungen für das Velmo für Sie einrichtet.)."),
+            {QStringLiteral("doorgaan"), QStringLiteral("Cancel"), QStringLiteral("niet meer tonen")});
+        const int pressed = services::boodschap(tip);
+        if (pressed == sizing::knop_2)
+            return false;
+        if (pressed == sizing::knop_3)
+            model::niet_meer_tonen(model::NoticeFlag::getoond_wizard_velmotype_opstart);
+    }
+    if (met_startberichten)
+        model::toon_melding(model::NoticeFlag::getoond_wizard_velmotype_singlenietapart_aangegeven,
+            sizing::bericht(services::soort_tip, QString(),
+                QStringLiteral("Merk op dat de volgende wizard geen onderscheid laat zien in enkel of meeraderig."),
+                QStringLiteral("Dit is voor een aantal legwijzen wel van belang, maar wordt indien nodig bij afsluiten van de wizard nog gescheckd."),
+                QStringLiteral("Note that the succeeding wizard not distinguishes between single or multi core."),
+                QStringLiteral("This is imperative however for some laying methods, but is checked whenever necessary when finishing the wizard."),
+                QStringLiteral("Zu Beachten dass der Wizard keinen Unterschied gibt zwischen Einzig- oder Mehradriges Velmo."),
+                QStringLiteral("Das ist für sonstige Verlegearten jedoch wichtig, aber wird wenn notwendig am ende des Wizard noch kontrolliert."),
+                {QStringLiteral("ok"), QStringLiteral("niet meer tonen")}));
+    TWizard_legwijzeconfiguratie_al_form &form = Wizard_legwijzeconfiguratie_al_form();
+    form.zet_RGs();
+    form.move(left < 0 ? 10 : left, int(std::lround(services::schermfaktor * 20)));
+    form.kleuren(module);
+    if (form.show_modal() != platform::modal_ok)
+        return false;
+    sizing::wizard_velmokeuze_isdoorlopen_ditivm_enkel_meeraderig = 1;
+    sizing::LegwijzeAntwoorden &a = sizing::legwijze_wizard_antwoorden();
+    const sizing::LegwijzeVragen shown = sizing::zet_legwijze_vragen(a, alleen_grondweerstand, laying_level());
+    sizing::bepaal_resultaat_wizard_legwijzeconfiguratie(a, shown, alleen_grondweerstand, wizard_velmokeuze_basis_geg,
+                                                         wizard_velmokeuze_zlk);
+    zuded = wizard_velmokeuze_zlk;
+    return true;
+}
+
+} // namespace velmo::dialogs

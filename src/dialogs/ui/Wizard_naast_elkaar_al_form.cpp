@@ -1,0 +1,261 @@
+#include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
+
+#include "dialogs/ui/tray_picture.h"
+#include "engineering/rating_series.h"
+#include "model/lijst2.h"
+#include "platform/state_reset.h"
+#include "platform/ui/controls.h"
+#include "services/help_reference.h"
+#include "services/number_text.h"
+#include "sizing/questions_support.h"
+#include "sizing/side_by_side_count.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Wizard_naast_elkaar_al_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::dialogs {
+
+namespace {
+
+using sizing::naast_elkaar_rijen;
+
+model::lijst2 zlk_Wizard_naast_elkaar;
+int zlk_Wizard_naast_elkaar_configuratie_org = 0;
+
+const platform::StateReset side_by_side_copy_reset([] {
+    zlk_Wizard_naast_elkaar = {};
+    zlk_Wizard_naast_elkaar_configuratie_org = 0;
+});
+
+model::lijst240 &side_by_side_block() { return zlk_Wizard_naast_elkaar.wizard_naast_elkaar; }
+
+QPointer<TWizard_naast_elkaar_al_form> &side_by_side_pointer()
+{
+    static QPointer<TWizard_naast_elkaar_al_form> form;
+    return form;
+}
+
+QString side_by_side_row(const char *prefix, int row) { return QString::fromLatin1(prefix) + QString::number(row); }
+
+const char *const side_by_side_copy_buttons[] = {"B_belasting_gelijkzetten", "B_gelijktijdig_gelijkzetten", "B_lengte_gelijkzetten",
+                                    "B_ernaastcorrectberekend_gelijkzetten", "B_dikte_gelijkzetten"};
+// The column of a control of row 1 or 2 whose focus shows that column's copy-down button.
+const char *const side_by_side_columns[] = {"TB_belasting", "TB_gelijktijdig", "E_lengte", "CB", "TB_dikte"};
+
+// The leading whole number of a length text; no digits read as 0.
+int side_by_side_metres(const QString &text) { return int(sizing::lees_geheel_getal_uit_tekst(text.trimmed()).value); }
+
+} // namespace
+
+TWizard_naast_elkaar_al_form::TWizard_naast_elkaar_al_form(QWidget *parent)
+    : Form(QStringLiteral("Wizard_naast_elkaar_al_form"), parent)
+{
+    Ui::Wizard_naast_elkaar_al_form ui;
+    setup_ui(ui);
+    set_key_preview(true);
+    // Row 1 is the zuded itself: its length is the zuded's and its thickness the reference.
+    ui.E_lengte1->setEnabled(false);
+    ui.TB_dikte1->setEnabled(false);
+    for (const char *name : side_by_side_copy_buttons)
+        require<QWidget>(QString::fromLatin1(name))->setVisible(false);
+    for (int column = 0; column < 5; ++column)
+        for (int row : {1, 2})
+            require<QWidget>(side_by_side_row(side_by_side_columns[column], row))->installEventFilter(this);
+
+    connect(ui.B_calculate, &QPushButton::clicked, this, [this] {
+        require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false);
+        form_naar_vars();
+        bereken();
+        vars_naar_form();
+    });
+    connect(ui.CB_aantal, &QComboBox::activated, this, [this] {
+        require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false);
+        form_naar_vars();
+        bereken();
+        vars_naar_form();
+    });
+    connect(ui.CB_gebundeld, &QCheckBox::clicked, this, [this] {
+        form_naar_vars();
+        vars_naar_form();
+    });
+    connect(ui.CbB_meerderelagennietgebundeld, &QComboBox::activated, this, [this](int index) {
+        side_by_side_block().meerderelagennietgebundeld = index + 1;
+        gootplaatjes(side_by_side_block().aantal_ingevoerd, require<QCheckBox>(QStringLiteral("CB_gebundeld"))->isChecked());
+    });
+    on_click(ui.P_starthier11, [this] { require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false); });
+    // Copy-down: the first row's value to every row below (the thickness from row 2, row 1 being
+    // the fixed reference).
+    connect(ui.B_belasting_gelijkzetten, &QToolButton::clicked, this, [this] {
+        for (int i = 2; i <= naast_elkaar_rijen; ++i)
+            require<QSlider>(side_by_side_row("TB_belasting", i))->setValue(require<QSlider>(QStringLiteral("TB_belasting1"))->value());
+    });
+    connect(ui.B_gelijktijdig_gelijkzetten, &QToolButton::clicked, this, [this] {
+        for (int i = 2; i <= naast_elkaar_rijen; ++i)
+            require<QSlider>(side_by_side_row("TB_gelijktijdig", i))->setValue(require<QSlider>(QStringLiteral("TB_gelijktijdig1"))->value());
+    });
+    connect(ui.B_lengte_gelijkzetten, &QToolButton::clicked, this, [this] {
+        for (int i = 2; i <= naast_elkaar_rijen; ++i)
+            require<QLineEdit>(side_by_side_row("E_lengte", i))->setText(require<QLineEdit>(QStringLiteral("E_lengte1"))->text());
+    });
+    connect(ui.B_ernaastcorrectberekend_gelijkzetten, &QToolButton::clicked, this, [this] {
+        for (int i = 2; i <= naast_elkaar_rijen; ++i)
+            require<QCheckBox>(side_by_side_row("CB", i))->setChecked(require<QCheckBox>(QStringLiteral("CB1"))->isChecked());
+    });
+    connect(ui.B_dikte_gelijkzetten, &QToolButton::clicked, this, [this] {
+        for (int i = 3; i <= naast_elkaar_rijen; ++i)
+            require<QSlider>(side_by_side_row("TB_dikte", i))->setValue(require<QSlider>(QStringLiteral("TB_dikte2"))->value());
+    });
+    for (int i = 1; i <= naast_elkaar_rijen; ++i) {
+        auto *slider = require<QSlider>(side_by_side_row("TB_dikte", i));
+        connect(slider, &QSlider::valueChanged, slider, [slider](int value) { slider->setToolTip(QString::number(value)); });
+    }
+    on_mouse_enter(ui.P_totaal, [] { services::info_help_reset(); });
+}
+
+bool TWizard_naast_elkaar_al_form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (int column = 0; column < 5; ++column)
+            for (int row : {1, 2})
+                if (watched->objectName() == side_by_side_row(side_by_side_columns[column], row))
+                    Knoppen_schuiven_omlaagkopieren_weergeven(column + 1);
+    return Form::eventFilter(watched, event);
+}
+
+void TWizard_naast_elkaar_al_form::Knoppen_schuiven_omlaagkopieren_weergeven(int column)
+{
+    require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false);
+    for (int i = 0; i < 5; ++i)
+        require<QWidget>(QString::fromLatin1(side_by_side_copy_buttons[i]))->setVisible(i + 1 == column);
+}
+
+void TWizard_naast_elkaar_al_form::kleuren(int module)
+{
+    if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
+        platform::set_colour(require<QWidget>(QStringLiteral("P_totaal")), colour);
+}
+
+void TWizard_naast_elkaar_al_form::gootplaatjes(int cables, bool bundled)
+{
+    auto *flat = require<TrayPicture>(QStringLiteral("P_plat"));
+    auto *bundle = require<TrayPicture>(QStringLiteral("P_gebundeld"));
+    flat->set_cables(cables, side_by_side_block().meerderelagennietgebundeld);
+    bundle->set_cables(cables, 1);
+    flat->setVisible(!bundled);
+    bundle->setVisible(bundled);
+}
+
+void TWizard_naast_elkaar_al_form::vars_naar_form()
+{
+    const model::lijst2 &z = zlk_Wizard_naast_elkaar;
+    const model::lijst240 &w = side_by_side_block();
+    require<QComboBox>(QStringLiteral("CB_aantal"))->setCurrentIndex(std::clamp(w.aantal_ingevoerd, 1, 120) - 1);
+    gootplaatjes(w.aantal_ingevoerd, z.configuratie == 1 || z.legwijze == 6);
+    require<QCheckBox>(QStringLiteral("CB_gebundeld"))->setChecked(z.configuratie == 1);
+    for (int i = 1; i <= naast_elkaar_rijen; ++i) {
+        require<QSlider>(side_by_side_row("TB_belasting", i))->setValue(w.belasting[i]);
+        require<QSlider>(side_by_side_row("TB_gelijktijdig", i))->setValue(w.gelijktijdig[i]);
+        require<QSlider>(side_by_side_row("TB_dikte", i))->setValue(w.dikte[i]);
+        require<QCheckBox>(side_by_side_row("CB", i))->setChecked(w.ernaastcorrectberekend[i]);
+        require<QLineEdit>(side_by_side_row("E_lengte", i))->setText(services::int_to_label(w.lengte[i], 0, 1));
+        const bool shown = i <= 21 ? w.aantal_ingevoerd >= i : i == 22 ? w.aantal_ingevoerd >= 40 : w.aantal_ingevoerd >= 100;
+        for (const char *prefix : {"L_", "TB_belasting", "TB_gelijktijdig", "E_lengte", "L_lengte", "CB", "TB_dikte", "L_berekend"})
+            require<QWidget>(side_by_side_row(prefix, i))->setVisible(shown);
+    }
+    require<QCheckBox>(QStringLiteral("CB_eenaderiggeenmantels"))->setChecked(w.eenaderiggeenmantels);
+    require<QCheckBox>(QStringLiteral("CB_mantelsgeleidenwarmtegoed"))->setChecked(w.mantelsgeleidenwarmtegoed);
+    const bool layers = z.configuratie != 1;
+    require<QWidget>(QStringLiteral("L_meerderelagennietgebundeld"))->setVisible(layers);
+    auto *layer_box = require<QComboBox>(QStringLiteral("CbB_meerderelagennietgebundeld"));
+    layer_box->setVisible(layers);
+    layer_box->setCurrentIndex(std::clamp(w.meerderelagennietgebundeld, 1, 9) - 1);
+    require<QCheckBox>(QStringLiteral("CB_printen"))->setChecked(w.printen);
+}
+
+void TWizard_naast_elkaar_al_form::form_naar_vars()
+{
+    model::lijst2 &z = zlk_Wizard_naast_elkaar;
+    model::lijst240 &w = side_by_side_block();
+    z.configuratie = require<QCheckBox>(QStringLiteral("CB_gebundeld"))->isChecked() ? 1 : 4;
+    w.aantal_ingevoerd = require<QComboBox>(QStringLiteral("CB_aantal"))->currentIndex() + 1;
+    w.aantal_keuzen = sizing::omrekenen_werkelijknaastelkaar_naar_groterdan21(w.aantal_ingevoerd);
+    for (int i = 1; i <= naast_elkaar_rijen; ++i) {
+        w.belasting[i] = require<QSlider>(side_by_side_row("TB_belasting", i))->value();
+        w.gelijktijdig[i] = require<QSlider>(side_by_side_row("TB_gelijktijdig", i))->value();
+        w.dikte[i] = require<QSlider>(side_by_side_row("TB_dikte", i))->value();
+        w.ernaastcorrectberekend[i] = require<QCheckBox>(side_by_side_row("CB", i))->isChecked();
+        w.lengte[i] = side_by_side_metres(require<QLineEdit>(side_by_side_row("E_lengte", i))->text());
+    }
+    w.eenaderiggeenmantels = require<QCheckBox>(QStringLiteral("CB_eenaderiggeenmantels"))->isChecked();
+    w.mantelsgeleidenwarmtegoed = require<QCheckBox>(QStringLiteral("CB_mantelsgeleidenwarmtegoed"))->isChecked();
+    w.printen = require<QCheckBox>(QStringLiteral("CB_printen"))->isChecked();
+}
+
+void TWizard_naast_elkaar_al_form::bereken()
+{
+    const sizing::NaastElkaarTelling t = sizing::bereken_naast_elkaar(zlk_Wizard_naast_elkaar);
+    for (int i = 1; i <= naast_elkaar_rijen; ++i)
+        if (i <= side_by_side_block().aantal_keuzen)
+            require<QLabel>(side_by_side_row("L_berekend", i))->setText(services::double_to_label(t.gewicht[i], false, false, 0, 0));
+    static const char *const classes[] = {" ≥21", " ≥40", " ≥100"};
+    require<QLineEdit>(QStringLiteral("E_resultaat"))
+        ->setText(t.code > 20 ? QString::fromUtf8(classes[t.code - 21]) : services::int_to_label(t.code, 0, 1));
+}
+
+TWizard_naast_elkaar_al_form &Wizard_naast_elkaar_al_form()
+{
+    QPointer<TWizard_naast_elkaar_al_form> &form = side_by_side_pointer();
+    if (!form) {
+        form = new TWizard_naast_elkaar_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Wizard_naast_elkaar_al_form() { delete side_by_side_pointer().data(); }
+
+bool doe_Wizard_naast_elkaar_al_form(int module, model::lijst2 &zuded)
+{
+    sizing::naast_elkaar_wizard_startberichten();
+    TWizard_naast_elkaar_al_form &form = Wizard_naast_elkaar_al_form();
+    form.kleuren(module);
+    zlk_Wizard_naast_elkaar = zuded;
+    zlk_Wizard_naast_elkaar_configuratie_org = zuded.configuratie;
+    model::lijst240 &w = side_by_side_block();
+    if (w.aantal_keuzen <= 1)
+        w.aantal_ingevoerd = zuded.naast_elkaar;
+    w.aantal_ingevoerd = std::clamp(w.aantal_ingevoerd, 1, 120);
+    w.aantal_keuzen = sizing::omrekenen_werkelijknaastelkaar_naar_groterdan21(w.aantal_ingevoerd);
+    w.lengte[1] = int(std::lround(zuded.lengte));
+    // Row 1 is the reference of the thicknesses, and the pictures need at least one layer.
+    w.dikte[1] = 0;
+    w.meerderelagennietgebundeld = std::clamp(w.meerderelagennietgebundeld, 1, 9);
+    form.vars_naar_form();
+    form.bereken();
+    form.require<QWidget>(QStringLiteral("CB_aantal"))->setFocus();
+    if (form.show_modal() != platform::modal_ok)
+        return false;
+    form.form_naar_vars();
+    form.bereken();
+    model::lijst2 &z = zlk_Wizard_naast_elkaar;
+    z.naast_elkaar = w.berekend_aantal;
+    const bool bundled = form.require<QCheckBox>(QStringLiteral("CB_gebundeld"))->isChecked();
+    sizing::naast_elkaar_configuratie_melden(bundled, zlk_Wizard_naast_elkaar_configuratie_org);
+    z.configuratie = sizing::configuratie_na_naast_elkaar(bundled, zlk_Wizard_naast_elkaar_configuratie_org);
+    zuded = z;
+    return true;
+}
+
+} // namespace velmo::dialogs
