@@ -2,6 +2,8 @@
 
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
 #include "dialogs/ui/Edit_stofwind_al_form.h"
+#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
+#include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
 #include "engineering/installation_standards.h"
 #include "engineering/rating_series.h"
 #include "engineering/soil_factors.h"
@@ -264,6 +266,20 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
     on_click(ui.B_grondweerstand_wizard, [this] {
         if (sizing::doe_wizards_grondweerstand(1, 0, QString(), state.basis_geg_r1, route2())) {
             zet_velmo_params_controls_r2();
+            zet_velmo_ligging_controls_r2();
+            remember();
+        }
+    });
+    // The laying method and side-by-side wizards work on route 2 itself.
+    on_click(ui.B_velmo_legwijze_wizard, [this] {
+        if (do_Wizard_legwijzeconfiguratie(state.module, 0, QString(), state.basis_geg_r1, route2(), false, true, -1)) {
+            zet_velmo_ligging_controls_r2();
+            zet_velmo_params_controls_r2();
+            remember();
+        }
+    });
+    on_click(ui.B_naast_elkaar_wizard, [this] {
+        if (doe_Wizard_naast_elkaar_al_form(state.module, route2())) {
             zet_velmo_ligging_controls_r2();
             remember();
         }
@@ -535,10 +551,6 @@ void doe_edit_tweederoute_al(int module, const model::lijst1 &base, model::lijst
         platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_ligging")), colour);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 23); colour != 999)
         platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_params")), colour);
-    // The wizards that edit route 2 directly come with the laying wizards; until then their
-    // buttons offer nothing.
-    form.require<QWidget>(QStringLiteral("B_velmo_legwijze_wizard"))->setEnabled(false);
-    form.require<QWidget>(QStringLiteral("B_naast_elkaar_wizard"))->setEnabled(false);
     form.zet_alles_r2();
     form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute1"))->setText(route1.dubbele_legwijze_omschr);
     form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->setText(route2_record.dubbele_legwijze_omschr);

@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,52 @@ TEST_F(SecondRoute, HeatingFeederPartlyInTheGroundIsSizedForTheWorseRoute)
     EXPECT_EQ(r1.doorsnedenr, r2.doorsnedenr);
     EXPECT_EQ(r1.parallel, r2.parallel);
     EXPECT_GT(r1.doorsnedenr, size_on_tray) << "the route in dry soil is the worse one";
+}
+
+// The side-by-side wizard opened in the second route's dialog counts the cables beside route 2:
+// its answer lands in route 2 on OK, route 1 keeps its own count.
+TEST_F(SecondRoute, SideBySideWizardWorksOnRouteTwo)
+{
+    model::DataModel &m = model::data_model();
+    model::program_state().advanced_version_advancedmode = 2;
+    m.zlk_afgaand.dubbele_legwijze = true;
+    m.zlk_afgaand_r2 = m.zlk_afgaand;
+    m.zlk_afgaand_r2.lengte = 12;
+    window().zet_alles_u1();
+    const int route1_count = m.zlk_afgaand.naast_elkaar;
+    model::niet_meer_tonen(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig);
+    user->answer_message(platform::ResultFirst, QStringLiteral("A window will now open"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("with a load of 30% or less"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_tweederoute_al_form"), [&driver](Form &form) {
+        driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"), [](Form &wizard) {
+            auto *count = wizard.require<QComboBox>(QStringLiteral("CB_aantal"));
+            count->setCurrentIndex(2);
+            Q_EMIT count->activated(2);
+            for (int row = 1; row <= 3; ++row) {
+                const QString n = QString::number(row);
+                wizard.require<QSlider>(QStringLiteral("TB_belasting") + n)->setValue(80);
+                wizard.require<QSlider>(QStringLiteral("TB_gelijktijdig") + n)->setValue(80);
+                wizard.require<QCheckBox>(QStringLiteral("CB") + n)->setChecked(true);
+                if (row > 1) {
+                    wizard.require<QSlider>(QStringLiteral("TB_dikte") + n)->setValue(0);
+                    wizard.require<QLineEdit>(QStringLiteral("E_lengte") + n)->setText(QStringLiteral("12"));
+                }
+            }
+            EXPECT_TRUE(platform::click(wizard, QStringLiteral("B_calculate")));
+            EXPECT_TRUE(platform::click(wizard, QStringLiteral("B_close")));
+        });
+        ASSERT_TRUE(form.require<QWidget>(QStringLiteral("B_naast_elkaar_wizard"))->isEnabled());
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_naast_elkaar_wizard")));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    platform::click(window(), QStringLiteral("B_dubbele_legwijze"));
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_EQ(m.zlk_afgaand_r2.wizard_naast_elkaar.aantal_ingevoerd, 3);
+    EXPECT_EQ(m.zlk_afgaand_r2.naast_elkaar, m.zlk_afgaand_r2.wizard_naast_elkaar.berekend_aantal);
+    EXPECT_GE(m.zlk_afgaand_r2.naast_elkaar, 2);
+    EXPECT_EQ(m.zlk_afgaand.naast_elkaar, route1_count);
 }
 
 // Cancel after changes leaves both routes and their descriptions as they were.
