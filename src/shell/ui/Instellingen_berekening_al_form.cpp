@@ -1,6 +1,7 @@
 #include "shell/ui/Instellingen_berekening_al_form.h"
 
 #include "dialogs/ui/Edit_DrieTweefasenkortsl_al_form.h"
+#include "dialogs/ui/Edit_userveiligheid_al_form.h"
 #include "engineering/conductor_resistivity.h"
 #include "engineering/rating_series.h"
 #include "engineering/shared_settings.h"
@@ -75,10 +76,11 @@ TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget *pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_key_preview(true);
     platform::set_colour(this, 0xEFEFEF);
-    // The editors of user protection devices and cable constructions are windows of their own
-    // modules; until those exist the buttons stay off.
-    for (QPushButton *editor : {ui.B_usersafeties, ui.B_uservelmoopbouw})
-        editor->setEnabled(false);
+    // The editor of user cable constructions is a window of its own module; until it exists
+    // its button stays off.
+    ui.B_uservelmoopbouw->setEnabled(false);
+    // All eight user protection devices, with the number chooser.
+    connect(ui.B_usersafeties, &QPushButton::clicked, this, [] { dialogs::voorbereiden_en_open_userveiligheid_form(1, true); });
     connect(ui.B_kiesFasenKortsluiting, &QPushButton::clicked, this,
             [] { dialogs::Edit_DrieTweefasenkortsl_al_form().show_modal(); });
     connect(ui.B_close, &QPushButton::clicked, this, [this] { B_closeClick(); });
