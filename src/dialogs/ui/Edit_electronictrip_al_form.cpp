@@ -56,6 +56,7 @@ TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent) : Fo
     Ui::Edit_electronictrip_al_form ui;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::set_colour(this, 0xEFEFEF);
     // A pasted note is cut too, so the field itself needs no limit; the label counts down.
     for (int number = 1; number <= 3; ++number)
         connect(require<QLineEdit>(QStringLiteral("E_note%1").arg(number)), &QLineEdit::textChanged, this,

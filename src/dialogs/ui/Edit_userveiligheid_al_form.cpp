@@ -53,6 +53,7 @@ TEdit_userveiligheid_al_form::TEdit_userveiligheid_al_form(QWidget *parent) : Fo
     Ui::Edit_userveiligheid_al_form ui;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::set_colour(this, 0xEFEFEF);
     ui.L_voorbeeld->setVisible(false);
     set_help_key(ui.B_close, QStringLiteral("Velmou1.B_close"));
     connect(ui.SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int nummer) {

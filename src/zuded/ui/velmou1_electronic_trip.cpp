@@ -31,6 +31,8 @@ void B_electronictripClick(Tvelmou1_form &form)
     model::lijst5 &device = rec().schakeling_afgaand;
     dialogs::do_Edit_electronictrip(device);
     device.magnetische_instelling = device.dt_i1;
+    // The device panel shows the magnetic setting the sheet just set.
+    form.zet_veiligheid_controls_u1();
     reset_hints_met_berekeningsresultaat_u1(form, false, 74);
     onthoud_parameters_u1(form);
 }
