@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace velmo::dialogs {
 
 namespace {
@@ -123,8 +125,14 @@ void TEdit_electronictrip_al_form::draw()
     for (const ValueField &v : value_fields)
         shown.*v.field = leading_number(require<QLineEdit>(QString::fromLatin1(v.name))->text());
     auto *chart = require<LogLogChart>(QStringLiteral("Image1"));
-    const double largest = std::max({shown.dt_i1, shown.dt_i2, shown.dt_i4, 1.0});
-    chart->set_axes(0.9, std::max(10.0, 1.3 * largest), chart_bottom_time, chart_top_time);
+    // The long-time pick-up of a trip unit may lie well below the device size (Ir 0.4 x In).
+    double smallest = 1.0, largest = 1.0;
+    for (const double j : {shown.dt_i1, shown.dt_i2, shown.dt_i4})
+        if (j > 0) {
+            smallest = std::min(smallest, j);
+            largest = std::max(largest, j);
+        }
+    chart->set_axes(std::min(0.9, 0.9 * smallest), std::max(10.0, 1.3 * largest), chart_bottom_time, chart_top_time);
     chart->set_axis_titles(QStringLiteral("x In"), QStringLiteral("t [s]"));
     chart->set_series({{.points = electronic_trip_curve(shown, chart_top_time, chart_bottom_time), .colour = QColor(251, 0, 0), .title = {}}});
 }

@@ -184,6 +184,9 @@ TEST_F(ElectronicTripDialog, CharacteristicFollowsTheFields)
         EXPECT_DOUBLE_EQ(chart->y_min(), 0.01);
         EXPECT_DOUBLE_EQ(chart->y_max(), 1e5);
         EXPECT_GE(chart->x_max(), 12);
+        EXPECT_DOUBLE_EQ(chart->x_min(), 0.9);
+        retype(form, "E_i4", QStringLiteral("0.4"));
+        EXPECT_LT(chart->x_min(), 0.4) << "a long-time pick-up below the device size stays on the chart";
         platform::click(form, QStringLiteral("B_close"));
     });
     do_Edit_electronictrip(device);
