@@ -165,6 +165,23 @@ TEST_F(UserCharacteristicsEditor, ExportAndImportThroughTheWindow)
     EXPECT_EQ(QString(model::veiligheidtypen()[2].omschr[1]), QStringLiteral("curve1"));
 }
 
+// The note on the instantaneous box comes with every change until "Niet meer tonen".
+TEST_F(UserCharacteristicsEditor, InstantaneousNoteUntilNotAgain)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec, 0);
+    user->answer_message(1, QStringLiteral("the values at 0.01 sec are set for the instantaneous setting"));
+    user->answer_message(7, QStringLiteral("the values at 0.01 sec are set for the instantaneous setting"));
+    platform::ModalDriver driver;
+    driver.expect(editor, [](Form &form) {
+        form.require<QCheckBox>(QStringLiteral("CB_iszekering"))->setChecked(false);
+        for (int click = 0; click < 3; ++click)
+            EXPECT_TRUE(platform::click(form, QStringLiteral("CB_heeftinstantaneous")));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(voorbereiden_en_open_userveiligheid_form(6, false));
+    EXPECT_FALSE(model::mag_tonen(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec));
+}
+
 // "&Wijzigen" on a user type in the device data dialog opens the editor on that row; what the
 // editor stored is what the device takes; Cancel there cancels the type choice.
 TEST_F(UserCharacteristicsEditor, DeviceDialogEditsTheUserType)
