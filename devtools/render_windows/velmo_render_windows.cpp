@@ -74,6 +74,8 @@
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+#include "dialogs/ui/Edit_electronictrip_al_form.h"
+#include "dialogs/ui/Edit_userveiligheid_al_form.h"
 #include "model/veiligheidtypen.h"
 #include "model/veiligheidtype.h"
 #include "model/program_state.h"
@@ -507,6 +509,28 @@ void render_all(Renderer &r)
         zuded.manteleigenschappen = {1, 4, 1, 0};
         r.answer(driver, "B_cancel");
         velmo::dialogs::doe_edit_mantelparameters_al(zuded);
+    });
+
+    r.run("electronic trip settings", [&] {
+        // A trip unit with its long-time, short-time and instantaneous points and a note.
+        velmo::model::lijst5 device = velmo::model::data_model().schakeling_afgaand;
+        device.dt_t4 = 10000;
+        device.dt_t3 = 20;
+        device.dt_t2 = 0.3;
+        device.dt_t1 = 0.05;
+        device.dt_i4 = 1.05;
+        device.dt_i2 = 3;
+        device.dt_i1 = 10;
+        device.automaat_marge_electrtrip_release = 10;
+        device.note1 = QStringLiteral("Ir 0.8 In");
+        r.answer(driver, "B_close");
+        velmo::dialogs::do_Edit_electronictrip(device);
+    });
+
+    r.run("user protection characteristics", [&] {
+        // The first user characteristic with the number chooser, as the settings window opens it.
+        r.answer(driver, "B_close");
+        velmo::dialogs::voorbereiden_en_open_userveiligheid_form(1, true);
     });
 
     r.run("trays beside and below", [&] {
@@ -1038,6 +1062,8 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_velmogegevens_al_form();
     velmo::dialogs::release_Edit_veiligheidgegevens_al_form();
     velmo::dialogs::release_Edit_uservelmoopbouw_al_form();
+    velmo::dialogs::release_Edit_electronictrip_al_form();
+    velmo::dialogs::release_Edit_userveiligheid_al_form();
     velmo::zuded::release_velmou1_form();
     velmo::platform::install_interaction(nullptr);
 

@@ -226,16 +226,17 @@ void switch_with_fuse_space_notice()
              utf("\r(Ein allgemeines Typ Sicherung wird jetzt durch Velmo++ eingestellt).")});
 }
 
-void user_characteristic_notice()
+bool user_characteristic_edit_asked()
 {
-    services::boodschap(notice_message(services::soort_vraag,
+    return services::boodschap(notice_message(services::soort_vraag,
                                 {utf("U heeft gekozen om zelf ingevoerde karakteristieken te gebruiken"),
                                  utf("Kies 'Selekteren' om te selecteren of  'Wijzigen' om de karakteristieken nu te wijzigen."),
                                  utf("You chose a one of your self specified characteristic to use"),
                                  utf("Choose 'Select' to select or 'Edit' to edit the characteristics now before use."),
                                  utf("Sie haben gewählt, selbst eingegebene Charakteristiken zu benutzen"),
                                  utf("Wählen Sie 'Selektieren' zum Auswählen, oder 'Editieren' um die Charakteristiken jetzt anzupassen")},
-                                {"&Selecteer", "&Select", "&Selektieren"}, cap_none, cap_none, 1));
+                                {"&Selecteer", "&Select", "&Selektieren"}, {"&Wijzigen", "&Edit", "&Editieren"}, cap_none, 1)) ==
+           platform::ResultSecond;
 }
 
 void user_limiting_refused(const QString &entered)
@@ -485,8 +486,6 @@ void final_questions(const FinalQuestions &context, model::lijst5 &work)
                              utf("Der von Ihnen gewählte Löser ist vom Typ elektronischen Schalter. Dieser müssen Sie hiernach noch einstellen."),
                              utf("(Die Charakteristik stellen Sie hier ein mittels einige Punkten auf die Charakteristik. Im Schutzschalter selber muss man oft die Charakteristik einstellen mittels long time und short time Verzögerungen).")},
                             cap_none, cap_not_again));
-        // The trip unit's own points stay as the record holds them.
-        work.magnetische_instelling = work.dt_i1;
     }
 }
 

@@ -25,8 +25,8 @@ void high_voltage_fuse_notice();
 bool simocode_notices(bool other_than_fuse_kind);
 // A switch with a thermal release and room for a fuse.
 void switch_with_fuse_space_notice();
-// A user characteristic: "&Selecteer" only, its editor is not offered here.
-void user_characteristic_notice();
+// A user characteristic: "&Selecteer" or "&Wijzigen"; true when the user asks to edit it.
+bool user_characteristic_edit_asked();
 // The limiting value of a user characteristic refused.
 void user_limiting_refused(const QString &entered);
 // The setting the program proposed, for the user to check.
@@ -47,7 +47,7 @@ void read_back_messages(const model::lijst5 &work, bool instantaneous_below_magn
 // The special breaker of kind 85: its notices and what it sets in the caller's base data.
 void special_breaker(model::lijst1 &caller_base, model::lijst5 &work);
 // The questions and notices at the end: extended fuse, thermal release and earth leakage the
-// type has not, no magnetic release, electronic trip.
+// type has not, no magnetic release, the electronic trip notice.
 struct FinalQuestions {
     int module = 1;
     bool upstream = false;

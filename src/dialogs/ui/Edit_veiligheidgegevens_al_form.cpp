@@ -2,6 +2,8 @@
 
 #include "dialogs/device_data_notices.h"
 #include "dialogs/device_favourites.h"
+#include "dialogs/ui/Edit_electronictrip_al_form.h"
+#include "dialogs/ui/Edit_userveiligheid_al_form.h"
 
 #include "engineering/protection_texts.h"
 #include "engineering/rating_series.h"
@@ -498,9 +500,10 @@ namespace {
 // A user characteristic of rows 1 to 8 is taken as its row defines it.
 bool take_user_characteristic()
 {
-    user_characteristic_notice();
     model::lijst5 &s = device_work.schakeling;
     const int row = s.veiligheidtype_volgnr;
+    if (user_characteristic_edit_asked() && !voorbereiden_en_open_userveiligheid_form(row, false))
+        return false;
     const model::veiligheidtype &t = device_type();
     s.veiligheidtype_serienr = row;
     s.instantaneous = t.instantaneous;
@@ -619,6 +622,12 @@ bool do_opvragen_veiligheidgegevens(int modulenr, int modulenr_additional, const
     if (t.soort == 85)
         special_breaker(basis, s);
     final_questions({.module = modulenr, .upstream = voorbeveiliging, .route2 = route2}, s);
+    // A trip unit's characteristic is set on the unit itself; its short-time pick-up is the
+    // magnetic setting the calculation uses.
+    if (model::automaat_is_met_electronictrip(1, 0, QString(), s)) {
+        do_Edit_electronictrip(s);
+        s.magnetische_instelling = s.dt_i1;
+    }
     finish_thermal(s);
     model::veiligheidtype_volgnr_naar_serienr(modulenr, modulenr_additional, tag, s);
     schakeling = s;

@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/Edit_DrieTweefasenkortsl_al_form.h"
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
+#include "dialogs/ui/Edit_userveiligheid_al_form.h"
 #include "dialogs/user_construction.h"
 #include "engineering/conductor_resistivity.h"
 #include "engineering/rating_series.h"
@@ -77,14 +78,13 @@ TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget *pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_key_preview(true);
     platform::set_colour(this, 0xEFEFEF);
-    // The editor of user protection devices is a window of its own module; until it exists
-    // its button stays off.
-    ui.B_usersafeties->setEnabled(false);
     connect(ui.B_uservelmoopbouw, &QPushButton::clicked, this, [] {
         model::lijst2 &zuded = model::data_model().zlk_afgaand;
         dialogs::user_construction_in_mm2(zuded);
         dialogs::voorbereiden_en_open_uservelmoopbouw_form(1, zuded, 1, true);
     });
+    // All eight user protection devices, with the number chooser.
+    connect(ui.B_usersafeties, &QPushButton::clicked, this, [] { dialogs::voorbereiden_en_open_userveiligheid_form(1, true); });
     connect(ui.B_kiesFasenKortsluiting, &QPushButton::clicked, this,
             [] { dialogs::Edit_DrieTweefasenkortsl_al_form().show_modal(); });
     connect(ui.B_close, &QPushButton::clicked, this, [this] { B_closeClick(); });

@@ -29,7 +29,7 @@ namespace velmo::dialogs {
 namespace {
 
 using platform::Form;
-const QString editor = QStringLiteral("Edit_uservelmoopbouw_al_form");
+const QString construction_editor = QStringLiteral("Edit_uservelmoopbouw_al_form");
 
 class UserConstructionEditor : public ::testing::Test {
 protected:
@@ -58,7 +58,7 @@ protected:
 TEST_F(UserConstructionEditor, NumberChoiceAndItsButtons)
 {
     platform::ModalDriver driver;
-    driver.expect(editor, [](Form &form) {
+    driver.expect(construction_editor, [](Form &form) {
         EXPECT_FALSE(form.require<QWidget>(QStringLiteral("P_keuze_usernr"))->isHidden());
         EXPECT_TRUE(form.require<QWidget>(QStringLiteral("B_cancel"))->isHidden());
         EXPECT_EQ(platform::caption(form.require<QPushButton>(QStringLiteral("B_close"))), QStringLiteral("&Close"));
@@ -70,7 +70,7 @@ TEST_F(UserConstructionEditor, NumberChoiceAndItsButtons)
     EXPECT_TRUE(open(1, true));
     EXPECT_EQ(model::velmotypen()[1].omschr[1].text(), QStringLiteral("First own"));
 
-    driver.expect(editor, [](Form &form) {
+    driver.expect(construction_editor, [](Form &form) {
         EXPECT_TRUE(form.require<QWidget>(QStringLiteral("P_keuze_usernr"))->isHidden());
         EXPECT_FALSE(form.require<QWidget>(QStringLiteral("B_cancel"))->isHidden());
         EXPECT_EQ(platform::caption(form.require<QPushButton>(QStringLiteral("B_close"))), QStringLiteral("&OK"));
@@ -100,7 +100,7 @@ TEST_F(UserConstructionEditor, ExportAndImportThroughTheWindow)
     user->answer_message(1, QStringLiteral("Wrong version (720"));
     user->answer_message(1, QStringLiteral("Program tries to convert"));
     platform::ModalDriver driver;
-    driver.expect(editor, [this](Form &form) {
+    driver.expect(construction_editor, [this](Form &form) {
         auto &window = static_cast<TEdit_uservelmoopbouw_al_form &>(form);
         edit(form, "E_omschr")->setText(QStringLiteral("NoName"));  // named after the file on export
         // The earth's default menu fills its memo with the thinnest copper earth.

@@ -1,0 +1,67 @@
+#include "dialogs/electronic_trip.h"
+
+#include "model/lijst5.h"
+#include "services/boodschap.h"
+#include "services/number_text.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace velmo::dialogs {
+
+double leading_number(const QString &text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch match = leading.match(services::komma_naar_punt(text));
+    if (!match.hasMatch())
+        return 0.0;
+    const double value = match.captured(1).toDouble();
+    return std::isfinite(value) ? value : 0.0;
+}
+
+bool electronic_trip_bandwidth_valid(double percent) { return percent >= 0.1 && percent <= 40; }
+
+void electronic_trip_bandwidth_message(double percent)
+{
+    const QString value = services::double_to_label(percent, false, false, 0, 0);
+    services::boodschap_nl_en_de(
+        services::soort_fout,
+        QStringLiteral("U heeft een verkeerde waarde ingevuld voor de bandbreedte, namelijk: ") + value +
+            QStringLiteral("%. De waarde wordt nu op 5% ingesteld"),
+        QString(),
+        QStringLiteral("You set a wrong value to the bandwidth, namely: ") + value + QStringLiteral("%. The bandwidth will now be reset to 5%."),
+        QString(),
+        QString::fromUtf8("Sie haben einen falschen Wert für die Bandbreite ausgefühllt, nämlich: ") + value +
+            QStringLiteral("%. Der Wert wird jetzt auf 5% eingestellt."),
+        QString());
+}
+
+std::optional<QString> electronic_trip_range_hint(const QString &current_text, const QString &bandwidth_text, int language)
+{
+    if (language < 0 || language > 2)
+        return std::nullopt;
+    const std::optional<double> current = services::typed_number(current_text);
+    const std::optional<double> band = services::typed_number(bandwidth_text);
+    if (!current || !band) {
+        static const char *const fail[] = {"bereik niet te berekenen. ", "Range could not be calculated. ",
+                                           "Bereich konnt nicht berechnet werden. "};
+        return QString::fromUtf8(fail[language]);
+    }
+    static const char *const start[] = {"bereik ", "range ", "Bereich "};
+    static const char *const end[] = {" x de grootte van de bveiliging (dus niet x de ontwerpstroom). ",
+                                      " x the size of the device (thus not x the design current). ",
+                                      " x der Grösse des Schutzes  (also nicht x der entwurfstrom). "};
+    const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0); };
+    return QString::fromUtf8(start[language]) + shown(*current * (1 - *band / 100)) + QStringLiteral(" - ") +
+           shown(*current * (1 + *band / 100)) + QString::fromUtf8(end[language]);
+}
+
+QString electronic_trip_note(const QString &text) { return text.left(electronic_trip_note_length); }
+
+QList<QPointF> electronic_trip_curve(const model::lijst5 &d, double top_time, double bottom_time)
+{
+    return {{d.dt_i4, top_time}, {d.dt_i4, d.dt_t4}, {d.dt_i2, d.dt_t3}, {d.dt_i2, d.dt_t2},
+            {d.dt_i1, d.dt_t1}, {d.dt_i1, bottom_time}};
+}
+
+} // namespace velmo::dialogs

@@ -1,0 +1,160 @@
+#include "dialogs/ui/Edit_electronictrip_al_form.h"
+
+#include "dialogs/electronic_trip.h"
+#include "dialogs/ui/log_log_chart.h"
+#include "engineering/rating_series.h"
+#include "model/lijst5.h"
+#include "platform/ui/controls.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_electronictrip_al_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace velmo::dialogs {
+
+namespace {
+
+QPointer<TEdit_electronictrip_al_form> &trip_form_pointer()
+{
+    static QPointer<TEdit_electronictrip_al_form> form;
+    return form;
+}
+
+// The chart's time axis, as on the device's own characteristic sheet.
+constexpr double chart_top_time = 1e5;
+constexpr double chart_bottom_time = 0.01;
+
+struct ValueField {
+    const char *name;
+    double model::lijst5::*field;
+    bool exponent;   // long times read better in exponent form
+    int leading;     // the shorter values get one blank in front
+};
+constexpr ValueField value_fields[] = {
+    {"E_t4", &model::lijst5::dt_t4, true, 0},
+    {"E_t3", &model::lijst5::dt_t3, true, 0},
+    {"E_t2", &model::lijst5::dt_t2, false, 1},
+    {"E_t1", &model::lijst5::dt_t1, false, 1},
+    {"E_i4", &model::lijst5::dt_i4, false, 1},
+    {"E_i2", &model::lijst5::dt_i2, false, 1},
+    {"E_i1", &model::lijst5::dt_i1, false, 1},
+    {"E_automaat_marge_electrtrip_release", &model::lijst5::automaat_marge_electrtrip_release, false, 1},
+};
+constexpr QString model::lijst5::*note_fields[] = {&model::lijst5::note1, &model::lijst5::note2, &model::lijst5::note3};
+
+} // namespace
+
+TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent) : Form(QStringLiteral("Edit_electronictrip_al_form"), parent)
+{
+    Ui::Edit_electronictrip_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::set_colour(this, 0xEFEFEF);
+    // A pasted note is cut too, so the field itself needs no limit; the label counts down.
+    for (int number = 1; number <= 3; ++number)
+        connect(require<QLineEdit>(QStringLiteral("E_note%1").arg(number)), &QLineEdit::textChanged, this,
+                [this, number] { note_changed(number); });
+    for (const char *field : {"E_i1", "E_i2", "E_i4"})
+        on_mouse_enter(require<QWidget>(QString::fromLatin1(field)), [this, field] { range_hint(field); });
+    for (const ValueField &v : value_fields)
+        connect(require<QLineEdit>(QString::fromLatin1(v.name)), &QLineEdit::textEdited, this, [this] { draw(); });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+}
+
+void TEdit_electronictrip_al_form::fill(const model::lijst5 &device)
+{
+    for (const ValueField &v : value_fields)
+        require<QLineEdit>(QString::fromLatin1(v.name))->setText(services::double_to_label(device.*v.field, v.exponent, false, 0, v.leading));
+    for (int number = 1; number <= 3; ++number)
+        require<QLineEdit>(QStringLiteral("E_note%1").arg(number))->setText(device.*note_fields[number - 1]);
+    for (int number = 1; number <= 3; ++number)
+        note_changed(number);
+    if (const int colour = engineering::bepaal_velmoform_kleur(0, 5); colour != 999)
+        platform::set_colour(require<QWidget>(QStringLiteral("P_schakeling")), colour);
+    draw();
+}
+
+void TEdit_electronictrip_al_form::store(model::lijst5 &device)
+{
+    for (const ValueField &v : value_fields)
+        device.*v.field = leading_number(require<QLineEdit>(QString::fromLatin1(v.name))->text());
+    if (!electronic_trip_bandwidth_valid(device.automaat_marge_electrtrip_release)) {
+        electronic_trip_bandwidth_message(device.automaat_marge_electrtrip_release);
+        device.automaat_marge_electrtrip_release = electronic_trip_default_bandwidth;
+    }
+    for (int number = 1; number <= 3; ++number)
+        device.*note_fields[number - 1] = require<QLineEdit>(QStringLiteral("E_note%1").arg(number))->text();
+}
+
+void TEdit_electronictrip_al_form::note_changed(int number)
+{
+    auto *note = require<QLineEdit>(QStringLiteral("E_note%1").arg(number));
+    const QString cut = electronic_trip_note(note->text());
+    if (cut != note->text()) {
+        note->setText(cut);
+        note->setCursorPosition(int(cut.size()));
+    }
+    require<QLabel>(QStringLiteral("L_note%1").arg(number))->setText(QString::number(electronic_trip_note_length - cut.size()));
+}
+
+void TEdit_electronictrip_al_form::range_hint(const char *field)
+{
+    auto *edit = require<QLineEdit>(QString::fromLatin1(field));
+    const std::optional<QString> hint =
+        electronic_trip_range_hint(edit->text(), require<QLineEdit>(QStringLiteral("E_automaat_marge_electrtrip_release"))->text(), services::taal);
+    if (hint)
+        edit->setToolTip(*hint);
+}
+
+void TEdit_electronictrip_al_form::draw()
+{
+    model::lijst5 shown;
+    for (const ValueField &v : value_fields)
+        shown.*v.field = leading_number(require<QLineEdit>(QString::fromLatin1(v.name))->text());
+    auto *chart = require<LogLogChart>(QStringLiteral("Image1"));
+    // The long-time pick-up of a trip unit may lie well below the device size (Ir 0.4 x In).
+    double smallest = 1.0, largest = 1.0;
+    for (const double j : {shown.dt_i1, shown.dt_i2, shown.dt_i4})
+        if (j > 0) {
+            smallest = std::min(smallest, j);
+            largest = std::max(largest, j);
+        }
+    chart->set_axes(std::min(0.9, 0.9 * smallest), std::max(10.0, 1.3 * largest), chart_bottom_time, chart_top_time);
+    chart->set_axis_titles(QStringLiteral("x In"), QStringLiteral("t [s]"));
+    chart->set_series({{.points = electronic_trip_curve(shown, chart_top_time, chart_bottom_time), .colour = QColor(251, 0, 0), .title = {}}});
+}
+
+TEdit_electronictrip_al_form &Edit_electronictrip_al_form()
+{
+    QPointer<TEdit_electronictrip_al_form> &form = trip_form_pointer();
+    if (!form) {
+        form = new TEdit_electronictrip_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_electronictrip_al_form() { delete trip_form_pointer().data(); }
+
+void do_Edit_electronictrip(model::lijst5 &schakeling)
+{
+    TEdit_electronictrip_al_form &form = Edit_electronictrip_al_form();
+    form.fill(schakeling);
+    form.show_modal();
+    form.store(schakeling);
+}
+
+} // namespace velmo::dialogs

@@ -1,0 +1,242 @@
+#include "dialogs/ui/Edit_userveiligheid_al_form.h"
+
+#include "dialogs/ui/log_log_chart.h"
+#include "dialogs/user_protection_file.h"
+#include "engineering/rating_series.h"
+#include "model/notice_flags.h"
+#include "platform/ui/controls.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/language.h"
+#include "services/program_state.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_userveiligheid_al_form.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace velmo::dialogs {
+
+namespace {
+
+QPointer<TEdit_userveiligheid_al_form> &user_form_pointer()
+{
+    static QPointer<TEdit_userveiligheid_al_form> form;
+    return form;
+}
+
+const char *const side_letter[] = {"", "l", "r"};
+
+struct Flag {
+    const char *box;
+    bool UserCharacteristicFields::*field;
+};
+constexpr Flag flags[] = {
+    {"CB_arceren", &UserCharacteristicFields::arceren},
+    {"CB_iszekering", &UserCharacteristicFields::iszekering},
+    {"CB_heeftinstantaneous", &UserCharacteristicFields::heeftinstantaneous},
+    {"CB_islimiterend", &UserCharacteristicFields::islimiterend},
+    {"CB_programmabepaald_limiterend", &UserCharacteristicFields::programmabepaald_limiterend},
+};
+
+const QString upd_filter = QStringLiteral("user protection device (*.upd)");
+
+} // namespace
+
+TEdit_userveiligheid_al_form::TEdit_userveiligheid_al_form(QWidget *parent) : Form(QStringLiteral("Edit_userveiligheid_al_form"), parent)
+{
+    Ui::Edit_userveiligheid_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::set_colour(this, 0xEFEFEF);
+    ui.L_voorbeeld->setVisible(false);
+    set_help_key(ui.B_close, QStringLiteral("Velmou1.B_close"));
+    connect(ui.SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int nummer) {
+        if (!filling_)
+            number_changed(nummer);
+    });
+    for (QCheckBox *box : {ui.CB_iszekering, ui.CB_islimiterend, ui.CB_programmabepaald_limiterend})
+        connect(box, &QCheckBox::toggled, this, [this] { instellen_voor_zekering(); });
+    connect(ui.CB_heeftinstantaneous, &QCheckBox::clicked, this, [this] { instantaneous_notice(); });
+    connect(ui.B_refresh, &QPushButton::clicked, this, [this] { ververs_preview_user_kar(); });
+    connect(ui.B_export, &QPushButton::clicked, this, [this] { B_exportClick(); });
+    connect(ui.B_import, &QPushButton::clicked, this, [this] { B_importClick(); });
+    connect(ui.B_cancel, &QPushButton::clicked, this, [this] { B_cancelClick(); });
+}
+
+UserCharacteristicFields TEdit_userveiligheid_al_form::fields() const
+{
+    UserCharacteristicFields f;
+    f.naam = require<QLineEdit>(QStringLiteral("E_naam"))->text();
+    for (int side = 1; side <= 2; ++side)
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            f.current[side][point] = require<QLineEdit>(QStringLiteral("E_current%1%2").arg(QLatin1String(side_letter[side])).arg(point))->text();
+            f.time[side][point] = require<QLineEdit>(QStringLiteral("E_tijd%1%2").arg(QLatin1String(side_letter[side])).arg(point))->text();
+        }
+    for (const Flag &flag : flags)
+        f.*flag.field = require<QCheckBox>(QString::fromLatin1(flag.box))->isChecked();
+    return f;
+}
+
+void TEdit_userveiligheid_al_form::set_fields(const UserCharacteristicFields &f)
+{
+    require<QLineEdit>(QStringLiteral("E_naam"))->setText(f.naam);
+    for (int side = 1; side <= 2; ++side)
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            require<QLineEdit>(QStringLiteral("E_current%1%2").arg(QLatin1String(side_letter[side])).arg(point))->setText(f.current[side][point]);
+            require<QLineEdit>(QStringLiteral("E_tijd%1%2").arg(QLatin1String(side_letter[side])).arg(point))->setText(f.time[side][point]);
+        }
+    for (const Flag &flag : flags)
+        require<QCheckBox>(QString::fromLatin1(flag.box))->setChecked(f.*flag.field);
+    instellen_voor_zekering();
+}
+
+void TEdit_userveiligheid_al_form::vars_naar_editvelden(int u) { set_fields(user_characteristic_fields(u, services::taal)); }
+
+void TEdit_userveiligheid_al_form::instellen_voor_zekering()
+{
+    const bool breaker = !require<QCheckBox>(QStringLiteral("CB_iszekering"))->isChecked();
+    require<QWidget>(QStringLiteral("CB_heeftinstantaneous"))->setVisible(breaker);
+    require<QWidget>(QStringLiteral("CB_islimiterend"))->setVisible(breaker);
+    require<QWidget>(QStringLiteral("CB_programmabepaald_limiterend"))->setVisible(breaker);
+}
+
+void TEdit_userveiligheid_al_form::ververs_preview_user_kar()
+{
+    const UserCharacteristicFields f = fields();
+    auto *chart = require<LogLogChart>(QStringLiteral("Chart1"));
+    chart->set_axes(0.9, user_preview_current_end(f), 0.01, 100000);
+    static const char *const titles[3][2] = {{"links", "rechts"}, {"left", "right"}, {"Links", "Rechts"}};
+    const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
+    QList<LogLogChart::Series> series;
+    const QColor colours[] = {QColor(251, 0, 0), QColor(0, 132, 0)};
+    for (int side = 1; side <= 2; ++side) {
+        auto points = user_side_points(f, side);
+        std::stable_sort(points.begin(), points.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        LogLogChart::Series s{.points = {}, .colour = colours[side - 1], .title = QString::fromUtf8(titles[language][side - 1])};
+        for (const auto &[current, time] : points)
+            s.points.append({current, time});
+        series.append(s);
+    }
+    chart->set_series(series);
+    chart->set_axis_titles(QStringLiteral("x In"), QStringLiteral("t [s]"));
+}
+
+void TEdit_userveiligheid_al_form::number_changed(int nummer)
+{
+    if (nummer < 1 || nummer > user_characteristic_count || nummer == huidig_user_kar_)
+        return;
+    store_user_characteristic(huidig_user_kar_, fields());
+    huidig_user_kar_ = nummer;
+    vars_naar_editvelden(nummer);
+    ververs_preview_user_kar();
+}
+
+void TEdit_userveiligheid_al_form::instantaneous_notice()
+{
+    if (!model::mag_tonen(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec))
+        return;
+    services::Boodschap notice;
+    notice.kind = services::soort_info;
+    notice.set_lines(0, QStringLiteral("Ter info dat de waarden bij 0,01 sec worden ingesteld voor de instantaneous-instelling van de automaat."));
+    notice.set_lines(1, QStringLiteral("For your information that the values at 0.01 sec are set for the instantaneous setting of the circuit breaker."));
+    notice.set_lines(2, QString::fromUtf8("Zu Ihrer Information: Die Werte bei 0,01 Sekunden sind für den Instantaneous-Einstellung des Schutzschalters eingestellt."));
+    for (int language = 0; language < services::boodschap_talen; ++language)
+        notice.set_captions(language, QStringLiteral("&OK"), QStringLiteral("Niet meer &tonen"));
+    if (services::boodschap(notice) == platform::ResultSecond)
+        model::zet_getoond(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec, 1);
+}
+
+void TEdit_userveiligheid_al_form::B_cancelClick()
+{
+    services::Boodschap question;
+    question.kind = services::soort_vraag;
+    question.set_lines(0, QStringLiteral("Bij doorgaan gaan gewijzigde gegevens verloren, akkoord?"));
+    question.set_lines(1, QStringLiteral("When proceeding, changes values will lost. OK?"));
+    question.set_lines(2, QString::fromUtf8("Beim weitergehen gehen geänderte Datein verloren. Richtig?"));
+    for (int language = 0; language < services::boodschap_talen; ++language)
+        question.set_captions(language, QStringLiteral("&Ja"), QStringLiteral("&Nee"));
+    question.focus = 2;
+    if (services::boodschap(question) == platform::ResultFirst)
+        set_modal_result(platform::modal_cancel);
+}
+
+void TEdit_userveiligheid_al_form::B_exportClick()
+{
+    platform::FileChoice choice{.save = true, .title = QStringLiteral("Save as"), .folder = services::projekt_filepath, .file_name = {},
+                                .filter = upd_filter};
+    const std::optional<QString> chosen = platform::interaction().choose_file(choice);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QFileInfo info(*chosen);
+    const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    auto *naam = require<QLineEdit>(QStringLiteral("E_naam"));
+    if (naam->text().toUpper() == QLatin1String("NONAME"))
+        naam->setText(base);
+    write_upd(info.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".upd"), fields());
+}
+
+void TEdit_userveiligheid_al_form::B_importClick()
+{
+    platform::FileChoice choice{.save = false, .title = QStringLiteral("Open"), .folder = services::projekt_filepath, .file_name = {},
+                                .filter = upd_filter};
+    const std::optional<QString> chosen = platform::interaction().choose_file(choice);
+    if (chosen && !chosen->isEmpty()) {
+        UserCharacteristicFields f = fields();
+        if (import_upd(*chosen, f))
+            set_fields(f);
+    }
+    ververs_preview_user_kar();
+}
+
+bool TEdit_userveiligheid_al_form::open(int nummer, bool met_keuze)
+{
+    if (nummer < 1 || nummer > user_characteristic_count)
+        nummer = 1;
+    const UserRowsCopy at_opening = copy_user_rows();
+    huidig_user_kar_ = nummer;
+    require<QWidget>(QStringLiteral("P_keuze_usernr"))->setVisible(met_keuze);
+    vars_naar_editvelden(nummer);
+    filling_ = true;
+    require<QSpinBox>(QStringLiteral("SE_nummerkeuze"))->setValue(nummer);
+    filling_ = false;
+    ververs_preview_user_kar();
+    require<QWidget>(QStringLiteral("B_cancel"))->setVisible(!met_keuze);
+    static const char *const close_captions[] = {"&Sluiten", "&Close", "&Schließen"};
+    const int language = services::taal;
+    require<QPushButton>(QStringLiteral("B_close"))
+        ->setText(!met_keuze ? QStringLiteral("&OK")
+                             : QString::fromUtf8(close_captions[language >= 0 && language <= 2 ? language : 1]));
+    if (const int colour = engineering::bepaal_velmoform_kleur(0, 5); colour != 999) {
+        platform::set_colour(require<QWidget>(QStringLiteral("P_keuze_usernr")), colour);
+        platform::set_colour(require<QWidget>(QStringLiteral("P_schakeling1")), colour);
+    }
+    if (show_modal() == platform::modal_ok) {
+        store_user_characteristic(huidig_user_kar_, fields());
+        return true;
+    }
+    // Cancel and the close box: what was stored while switching numbers is undone too.
+    restore_user_rows(at_opening);
+    return false;
+}
+
+TEdit_userveiligheid_al_form &Edit_userveiligheid_al_form()
+{
+    QPointer<TEdit_userveiligheid_al_form> &form = user_form_pointer();
+    if (!form) {
+        form = new TEdit_userveiligheid_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_userveiligheid_al_form() { delete user_form_pointer().data(); }
+
+bool voorbereiden_en_open_userveiligheid_form(int nummer, bool met_keuze) { return Edit_userveiligheid_al_form().open(nummer, met_keuze); }
+
+} // namespace velmo::dialogs

@@ -1,0 +1,104 @@
+#include "dialogs/user_characteristic.h"
+
+#include "dialogs/electronic_trip.h"
+#include "model/veiligheidtypen.h"
+#include "services/number_text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace velmo::dialogs {
+
+namespace {
+
+bool valid_row(int u) { return u >= 1 && u <= user_characteristic_count && u <= model::veiligheidtypen_aantal; }
+
+} // namespace
+
+UserCharacteristicFields user_characteristic_fields(int u, int language)
+{
+    UserCharacteristicFields f;
+    if (!valid_row(u))
+        return f;
+    const model::veiligheidtype &t = model::veiligheidtypen()[u];
+    const model::veiligheid_user_karakteristieken &user = model::veiligheidtypen_user();
+    f.naam = t.omschr[std::clamp(language, 0, 5)];
+    f.arceren = t.arceren == 1;
+    f.iszekering = user.user_soort[u] == 0;
+    f.islimiterend = t.limiterend == 1 || t.limiterend == 2;
+    f.programmabepaald_limiterend = t.limiterend == 1;
+    f.heeftinstantaneous = t.instantaneous >= 2;
+    for (int side = 1; side <= 2; ++side)
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            f.time[side][point] = services::double_to_label(user.user_punt_tijd[u][side][point], true, false, 0, 1);
+            const int decimals = point <= 3 ? 1 : 2;
+            f.current[side][point] = services::punt_naar_komma(QString::number(user.user_punt_stroom[u][side][point], 'f', decimals), language);
+        }
+    return f;
+}
+
+int user_instantaneous(double first_left, double first_right)
+{
+    const double mean = (first_left + first_right) / 2;
+    if (!std::isfinite(mean))
+        return 0;
+    return int(std::clamp(std::nearbyint(mean), double(INT_MIN), double(INT_MAX)));
+}
+
+std::array<std::pair<double, double>, user_characteristic_points> user_side_points(const UserCharacteristicFields &f, int side)
+{
+    std::array<std::pair<double, double>, user_characteristic_points> points{};
+    for (int point = 1; point <= user_characteristic_points; ++point)
+        points[point - 1] = {leading_number(f.current[side][point]), leading_number(f.time[side][point])};
+    return points;
+}
+
+void store_user_characteristic(int u, const UserCharacteristicFields &f)
+{
+    if (!valid_row(u))
+        return;
+    model::veiligheidtype &t = model::veiligheidtypen()[u];
+    model::veiligheid_user_karakteristieken &user = model::veiligheidtypen_user();
+    for (int side = 1; side <= 2; ++side) {
+        const auto points = user_side_points(f, side);
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            user.user_punt_stroom[u][side][point] = points[point - 1].first;
+            user.user_punt_tijd[u][side][point] = points[point - 1].second;
+        }
+    }
+    for (int language = 0; language <= 2; ++language)
+        t.omschr[language] = f.naam;
+    t.arceren = f.arceren ? 1 : 0;
+    user.user_soort[u] = f.iszekering ? 0 : 1;
+    t.limiterend = !f.islimiterend ? 0 : (f.programmabepaald_limiterend ? 1 : 2);
+    t.instantaneous = f.heeftinstantaneous ? user_instantaneous(user.user_punt_stroom[u][1][1], user.user_punt_stroom[u][2][1]) : 0;
+}
+
+double user_preview_current_end(const UserCharacteristicFields &f)
+{
+    double largest = 0;
+    for (const auto &[current, time] : user_side_points(f, 2))
+        largest = std::max(largest, current);
+    return std::max(10.0, 1.3 * largest);
+}
+
+UserRowsCopy copy_user_rows()
+{
+    UserRowsCopy copy;
+    for (int u = 1; u <= user_characteristic_count; ++u)
+        if (valid_row(u))
+            copy.rows[u] = model::veiligheidtypen()[u];
+    copy.curves = model::veiligheidtypen_user();
+    return copy;
+}
+
+void restore_user_rows(const UserRowsCopy &copy)
+{
+    for (int u = 1; u <= user_characteristic_count; ++u)
+        if (valid_row(u))
+            model::veiligheidtypen()[u] = copy.rows[u];
+    model::veiligheidtypen_user() = copy.curves;
+}
+
+} // namespace velmo::dialogs

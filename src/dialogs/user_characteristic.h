@@ -1,0 +1,50 @@
+#pragma once
+// The user protection characteristics: rows 1 to 8 of the protection type table, each a band
+// of two curves of ten (current, time) points with a name and four properties. The editor
+// works on the texts of its fields; these functions fill them from a row, store them into a
+// row, and keep a copy of all eight rows so that a cancelled edit leaves the table as it was.
+#include "model/veiligheidtype.h"
+
+#include <QString>
+#include <array>
+
+namespace velmo::dialogs {
+
+inline constexpr int user_characteristic_count = 8;
+inline constexpr int user_characteristic_points = 10;
+
+// The editor's fields, as texts: [side 1 left, 2 right][point 1..10]; index 0 is unused.
+struct UserCharacteristicFields {
+    QString naam;
+    std::array<std::array<QString, user_characteristic_points + 1>, 3> current{};
+    std::array<std::array<QString, user_characteristic_points + 1>, 3> time{};
+    bool arceren = false;
+    bool iszekering = false;
+    bool heeftinstantaneous = false;
+    bool islimiterend = false;
+    bool programmabepaald_limiterend = false;
+    bool operator==(const UserCharacteristicFields &) const = default;
+};
+
+// The fields for row `u` (1..8) in the interface language `language`.
+UserCharacteristicFields user_characteristic_fields(int u, int language);
+// Stores the fields into row `u`: numbers by their leading number (0 when none), the name into
+// the Dutch, English and German slots, the instantaneous pick-up from the two first currents.
+void store_user_characteristic(int u, const UserCharacteristicFields &fields);
+// The instantaneous pick-up of a band: the mean of both first currents, rounded half to even,
+// held within the whole numbers a row can store.
+int user_instantaneous(double first_left, double first_right);
+// The points of one side as the fields hold them, read as numbers (current, time).
+std::array<std::pair<double, double>, user_characteristic_points> user_side_points(const UserCharacteristicFields &fields, int side);
+// The end of the preview's current axis: 1.3 times the largest right-side current, at least 10.
+double user_preview_current_end(const UserCharacteristicFields &fields);
+
+// All eight rows as they are, to put back when an edit is cancelled.
+struct UserRowsCopy {
+    std::array<model::veiligheidtype, user_characteristic_count + 1> rows{};
+    model::veiligheid_user_karakteristieken curves{};
+};
+UserRowsCopy copy_user_rows();
+void restore_user_rows(const UserRowsCopy &copy);
+
+} // namespace velmo::dialogs
