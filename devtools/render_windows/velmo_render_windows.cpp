@@ -64,8 +64,12 @@
 #include "shell/new_project_data.h"
 #include "texts/ui/screen_texts.h"
 #include "model/notice_flags.h"
+#include "model/arc_flash_records.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/Wizard_vlamboog_al_form.h"
+#include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
@@ -659,6 +663,46 @@ void render_all(Renderer &r)
         velmo::dialogs::Edit_DrieTweefasenkortsl_al_form().show_modal();
     });
 
+    r.run("arc flash", [&] {
+        // Behind the single zuded's arc-flash button: 20 kA at the device, 8 kA at the end.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        basis.Unet = 400;
+        basis.keuze_kortsluitvermogen_voeding = 1;
+        basis.kortsluitstroom_afschakeltijd = 0.1;
+        basis.kortsluitstroom_max_symmetrisch = 8000;
+        velmo::model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 20000;
+        m.vlamboog[1].Werkafstand = 46;
+        m.vlamboog[2].Werkafstand = 46;
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_info_doel_vlamboogberekening);
+        r.answer(driver, "B_close");
+        velmo::zuded::do_wizard_vlamboog(1, basis, m.schakeling_afgaand);
+    });
+
+    r.run("service life", [&] {
+        // Behind the single zuded's "Levensduur" button.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        basis.bedrijfs_uren = 8760;
+        basis.werkelijke_werktuig_belasting = 80;
+        r.answer(driver, "B_close");
+        velmo::zuded::do_levensduur(1, basis, zlk);
+    });
+
+    r.run("disconnection time", [&] {
+        // Behind the single zuded's touch-safety time label: a TT circuit.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        velmo::model::lijst5 schakeling = m.schakeling_afgaand;
+        basis.stelsel = 2;
+        r.answer(driver, "B_cancel");
+        velmo::zuded::do_Edit_alleswatmetafs_tijd_temakenheeft(
+            1, basis, zlk, schakeling, {QStringLiteral("0.4 s"), QStringLiteral("5 s")},
+            {QStringLiteral("yes"), QStringLiteral("no")});
+    });
+
     r.run("supply strength", [&] {
         // The single zuded's supply: known short-circuit currents of 25 and 20 kA.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1043,6 +1087,9 @@ int main(int argc, char **argv)
     velmo::shell::release_velmomnu_form();
     velmo::zuded::release_Velmou12_form();
     velmo::zuded::release_Velmou14_al_form();
+    velmo::zuded::release_Wizard_vlamboog_al_form();
+    velmo::zuded::release_Edit_levensduur_al_form();
+    velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();
     velmo::dialogs::release_Edit_DCvoeding_al_form();
     velmo::dialogs::release_Edit_DCinstellingen_al_form();

@@ -171,16 +171,17 @@ struct lijst52 {
 void reset_new_project(lijst52& record);
 
 // Arc-flash results at one point; the [0..3] arrays hold open air, switchgear, switchboard, zuded.
+// A negative result was not computed (see engineering/arc_flash_side.h).
 // Starts all zero; reset_new_project sets the fields a new project gives a fixed value.
 struct lijst17 {
     std::int32_t Werkafstand = 0;                  // cm; working distance
     double vlamboogafschakeltijd = 0;              // s; clearing time of the arc
-    double vlamboogkortsluitstroom = 0;            // kA; bolted short-circuit current
+    double vlamboogkortsluitstroom = 0;            // A; bolted short-circuit current
     PArray<std::int32_t, 0, 3> gap{};              // mm; electrode gap per case
     PArray<double, 0, 3> incidentalenergy_NFPA{};  // J/cm²; incident energy by the NFPA method
     PArray<double, 0, 3> incidentalenergy_IEEE{};  // J/cm²; incident energy by the IEEE method
     PArray<std::int32_t, 0, 3> risico{};           // category; risk (protective equipment) category
-    PArray<double, 0, 3> vlamboogstroom{};         // kA; arcing current
+    PArray<double, 0, 3> vlamboogstroom{};         // A; arcing current
     PArray<std::int32_t, 0, 3> veilige_afstand{};  // cm; safe (arc-flash boundary) distance
     bool printen = false;                          // include the arc-flash results in the report
 };

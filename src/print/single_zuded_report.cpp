@@ -5,6 +5,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "platform/printer_canvas.h"
+#include "print/arc_flash_section.h"
 #include "print/cabinet_wiring_section.h"
 #include "print/dc_supply_section.h"
 #include "print/drive_section.h"
@@ -13,6 +14,8 @@
 #include "print/fire_class_section.h"
 #include "print/fire_retention_section.h"
 #include "print/inrush_section.h"
+#include "print/life_cycle_section.h"
+#include "print/life_time_section.h"
 #include "print/load_section.h"
 #include "print/motor_section.h"
 #include "print/report_lines.h"
@@ -109,14 +112,17 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
         print_load_sections(b, k, s);
     if (side == ConverterSide::whole)
         printen_motor_aanloop_gegevens(1, 0, empty, b, k, s, k.du_over_extravelmo_tijdens_motor_start);
-    // Then the arc energy section as it is built.
+    printen_vlamboogenergie(1, 0, empty, b, k, s);
     if (head) {
         // The switchboard wiring is worked out for the report alone, which alone shows it.
         const sizing::CabinetWiring w = sizing::bereken_kastbedrading(b, k, s, dm.schakeling_afgaand_r2);
         printen_kastbedrading(1, 0, empty, w.duct_drop, w.free_drop, w.duct_text, w.free_text, w.temperature_text,
                               w.unit_text, k, s);
     }
-    // Then the life time and life cycle sections as they are built.
+    if (head) {
+        printen_levensduur(1, 0, empty, b, k, true);
+        printen_LCA(1, 0, empty, b, k, true);
+    }
     if (tail)
         printen_aarding_gegevens_deel2(1, 0, empty, true, b, k, s);
     if (tail) {

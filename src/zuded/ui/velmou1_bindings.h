@@ -24,6 +24,7 @@ void install_velmou1_wizard_buttons(Tvelmou1_form &form);
 // The electronic trip button: the trip unit's settings sheet on the outgoing device.
 void install_velmou1_electronic_trip(Tvelmou1_form &form);
 void B_electronictripClick(Tvelmou1_form &form);
+void install_velmou1_assessment_buttons(Tvelmou1_form &form);
 // The earthing system chosen in the box (0 TN, 1 TT, 2 IT): its dialog with touch safety and
 // earth resistances, then the window shows what it changed.
 void stroomstelsel_gekozen(Tvelmou1_form &form, int item);

@@ -1,0 +1,52 @@
+#pragma once
+// The arc-flash results of one location ("side") of a circuit: 1 in front of the protection
+// device, 2 at the end of the zuded. The side's record in the data model holds the inputs
+// (working distance, clearing time, bolted current) and receives the results of all four
+// installation parts. The window and the report both show what this leaves in the record.
+#include <QString>
+
+namespace velmo::model {
+struct lijst1;
+struct lijst5;
+struct lijst17;
+} // namespace velmo::model
+
+namespace velmo::engineering {
+
+// Stored in a result field that could not be computed (energies, arcing current, safe
+// distance), and as category of an unknown energy; a valid result is never negative.
+constexpr double arc_not_computed = -1.0;
+// Stored as NFPA energy of a box configuration above 600 V: outside the method's range.
+constexpr double arc_outside_method = -2.0;
+constexpr int arc_category_unknown = -1;
+
+// The smallest working distance (cm) the formulas take.
+constexpr int arc_min_working_distance = 1;
+
+// The bolted current (A) a side needs before anything is calculated.
+bool arc_side_has_current(const model::lijst17 &side);
+
+// The side `side` (1 or 2) of the data model's arc-flash records, recalculated from its own
+// inputs with the circuit's base data and device.
+void berekenen_vlamboog(int side, const model::lijst1 &base, const model::lijst5 &device);
+
+// Takes the short-circuit currents and clearing time of a calculated circuit into both sides
+// (the bolted current at the protection device only when the supply is given by a
+// short-circuit power or current), then calculates both sides.
+void vlamboog_zijden_overnemen(const model::lijst1 &base, const model::lijst5 &device);
+
+// The validity notice of a side's bolted current (A): empty, or which methods it is out of.
+QString arc_validity_notice(double bolted_current);
+bool arc_in_ieee_range(double bolted_current);
+bool arc_in_nfpa_range(double bolted_current);
+
+// The protective clothing advice of a side: the device's advice, or "unknown" when the side
+// has a current but none of its incident energies could be computed.
+QString arc_side_advice(const model::lijst17 &side, const model::lijst5 &device);
+
+// A result as shown and printed: the number, or the words for "not computed" and "outside
+// the method's range".
+QString arc_value_text(double value);
+QString arc_category_text(int category);
+
+} // namespace velmo::engineering

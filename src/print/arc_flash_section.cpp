@@ -1,0 +1,175 @@
+#include "print/arc_flash_section.h"
+
+#include "engineering/arc_flash_side.h"
+#include "engineering/circuit_texts.h"
+#include "engineering/value_texts.h"
+#include "model/data_model.h"
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+#include "print/report_lines.h"
+#include "services/language.h"
+#include "services/number_text.h"
+
+namespace velmo::print {
+
+namespace {
+
+constexpr int arc_column = 1;
+
+const LanguageTexts arc_t_title{"VLAMBOOG ENERGIE", "ARC ENERGY", "LICHTBOGEN ENERGIE ", "ÉNERGIE D'ARC ",
+                            "ENERGÍA DEL ARCO ", "ЭЛЕКТРОДУГОВАЯ ЭНЕРГИЯ:"};
+const LanguageTexts arc_t_location_1{"LOCATIE VÒÒR DE BEVEILIGING", "LOCATION BEFORE THE PROTECTION DEVICE",
+                                 "ORT VOR DER SCHUTZEINRICHTUNG", "EMPLACEMENT DEVANT LA SÉCURITÉ",
+                                 "EMPLAZAMIENTO DELANTE SEGURIDAD", "МЕСТО ДЛЯ БЕЗОПАСНОСТИ"};
+const LanguageTexts arc_t_location_2{"LOCATIE BIJ EINDE VAN DE VELMO", "LOCATION END OF ZUDED", "ORT AM ENDE DES VELMOS",
+                                 "EMPLACEMENT FIN DU VARAD", "EMPLAZAMIENTO EL FIN DEL ZUDED", "МЕСТО КОНЕЦ КАБЕЛЯ"};
+const LanguageTexts arc_l_ik{"Ik", "Ik", "Ik", "Ik", "Ik", "Ik"};
+const LanguageTexts arc_l_distance{"Werk afstand", "Working distance", "Arbeitsabstand", "Distance de travail",
+                               "Distancia de trabajo", "Рабочее расстояние"};
+const LanguageTexts arc_l_protection{"Vlamboogvaste bescherming nodig", "Flame-resistant protection required",
+                                 "Flammwidriger Schutz erforderlich", "Protection ignifuge requise",
+                                 "Requiere protección ignífuga", "Требуется огнестойкая защита"};
+const LanguageTexts arc_l_part{"Voor installatie deel ", "For installation part ", "Für Installationsteil ",
+                           "Pour la partie d'installation ", "para la Parte de instalación ", nullptr};
+const LanguageTexts arc_l_gap{"  Luchtspleet", "  Gap", "  Luftspalt", "  Intervalle d'air", "  Brecha de aire", nullptr};
+const LanguageTexts arc_l_energy_both{"  Incident energie (IEEE/NFPA)", "  Incidental energy (IEEE/NFPA)",
+                                  "  Incidental Energie (IEEE/NFPA)", "  Énergie incidente (IEEE/NFPA)",
+                                  "  Energía incidente (IEEE/NFPA)", nullptr};
+const LanguageTexts arc_l_energy_nfpa{"  Incident energie (NFPA)", "  Incidental energy (NFPA)",
+                                  "  Incidental Energie (NFPA)", "  Énergie incidente (NFPA)",
+                                  "  Energía incidente (NFPA)", nullptr};
+const LanguageTexts arc_l_energy_ieee{"  Incident energie (IEEE)", "  Incidental energy (IEEE)",
+                                  "  Incidental Energie (IEEE)", "  Énergie incidente (IEEE)",
+                                  "  Energía incidente (IEEE)", nullptr};
+const LanguageTexts arc_l_energy{"  Incident energie", "  Incidental energy", "  Incidental Energie",
+                             "  Énergie incidente", "  Energía incidente", nullptr};
+const LanguageTexts arc_w_out_of_range{"buiten bereik", "out of range", "außer Reichweite", "hors de portée",
+                                   "fuera de rango", nullptr};
+const LanguageTexts arc_l_risk{"  Risico klasse", "  Risk class", "  Risikoklasse", "  Classe de risque",
+                           "  Clase de riesgo", "  Класс риска"};
+const LanguageTexts arc_l_arc_current{"  Vlamboog stroom (IEEE 1584-2002)", "  Electric arc current (IEEE 1584)",
+                                  "  Lichtbogenstrom (IEEE 1584-2002)", "  Courant d'arc électrique",
+                                  "  Corriente de arco electrico", nullptr};
+const LanguageTexts arc_l_safe{"  Veilige afstand ", "  Safe distance ", "  Gefahrloser Abstand ", "  Distance sécurité ",
+                           "  Distancia segura ", nullptr};
+const LanguageTexts arc_b_five{"(IEEE, 5 J/cm²)   ", "(IEEE, 5 J/cm²)   ", "(5 J/cm²)   ", "(5 J/cm²)   ",
+                           "(IEEE, 5 J/cm²)   ", nullptr};
+const LanguageTexts arc_b_six{"(IEEE, 6,27 J/cm²)", "(IEEE, 6.27 J/cm²)", "(6,27 J/cm²)", "(6,27 J/cm²)",
+                          "(IEEE, 6,27 J/cm²)", nullptr};
+
+const QString arc_u_ka = QStringLiteral("   [kA]");
+const QString arc_u_energy = QStringLiteral("   [J/cm²]");
+
+QString arc_number(double value) { return services::double_to_label(value, false, false, 0, 0); }
+
+// A location line: the standard 44-character label.
+void arc_location_line(const LanguageTexts &labels, const QString &value, const QString &unit = QString())
+{
+    QString label;
+    if (text_for_print_language(labels, label))
+        section_line(arc_column, label.leftJustified(41) + QStringLiteral(":  ") + value.rightJustified(19) + unit);
+}
+
+// A line of an installation part: a 42-character label, so its value starts two columns left.
+void arc_part_line(const QString &label, const QString &value, const QString &unit = QString())
+{
+    section_line(arc_column, label.leftJustified(41) + QStringLiteral(":") + value.rightJustified(19) + unit);
+}
+
+void arc_part_line(const LanguageTexts &labels, const QString &value, const QString &unit = QString())
+{
+    QString label;
+    if (text_for_print_language(labels, label))
+        arc_part_line(label, value, unit);
+}
+
+void arc_heading(const LanguageTexts &texts)
+{
+    QString text;
+    if (text_for_print_language(texts, text))
+        section_line(arc_column, text);
+}
+
+bool arc_valid(double value) { return value >= 0; }
+
+void arc_print_energy(const model::lijst17 &r, int part)
+{
+    const double ik = r.vlamboogkortsluitstroom;
+    const double ieee = r.incidentalenergy_IEEE[part];
+    const double nfpa = r.incidentalenergy_NFPA[part];
+    const bool in_ieee = engineering::arc_in_ieee_range(ik);
+    const bool in_nfpa = engineering::arc_in_nfpa_range(ik) && arc_valid(nfpa);
+    if (in_ieee && in_nfpa)
+        arc_part_line(arc_l_energy_both, arc_number(ieee) + QStringLiteral("/") + arc_number(nfpa), arc_u_energy);
+    else if (in_nfpa)
+        arc_part_line(arc_l_energy_nfpa, arc_number(nfpa), arc_u_energy);
+    else if (in_ieee)
+        arc_part_line(arc_l_energy_ieee, arc_number(ieee), arc_u_energy);
+    else {
+        QString word;
+        text_for_print_language(arc_w_out_of_range, word);
+        arc_part_line(arc_l_energy, word, arc_u_energy);
+    }
+}
+
+void arc_vlamboogafdrukken(const model::lijst17 &r, int part)
+{
+    QString header;
+    if (text_for_print_language(arc_l_part, header))
+        section_line(arc_column,
+                     header + engineering::maak_string_van_vlambooginstallatiedeel_naar_tekst(part, services::taal) +
+                         QStringLiteral(":"));
+    arc_part_line(arc_l_gap, QString::number(r.gap[part]), QStringLiteral("   [mm]"));
+    const double ieee = r.incidentalenergy_IEEE[part];
+    if (ieee < 0) {
+        // The energy could not be computed: say so, and that the class is unknown.
+        arc_part_line(arc_l_energy, engineering::arc_value_text(ieee), arc_u_energy);
+        arc_part_line(arc_l_risk, engineering::arc_category_text(engineering::arc_category_unknown), QStringLiteral("   -"));
+        return;
+    }
+    if (ieee <= 0.001)
+        return;
+    arc_print_energy(r, part);
+    arc_part_line(arc_l_risk, engineering::arc_category_text(r.risico[part]), QStringLiteral("   -"));
+    const double ia = r.vlamboogstroom[part];
+    arc_part_line(arc_l_arc_current, arc_valid(ia) ? arc_number(ia / 1000) : engineering::arc_value_text(ia), arc_u_ka);
+    QString start;
+    QString boundary;
+    if (text_for_print_language(arc_l_safe, start) &&
+        text_for_print_language(r.vlamboogafschakeltijd > 0.10001 ? arc_b_five : arc_b_six, boundary)) {
+        const int safe = r.veilige_afstand[part];
+        arc_part_line(start + boundary, safe >= 0 ? QString::number(safe) : engineering::arc_value_text(safe),
+                  QStringLiteral("   [cm]"));
+    }
+}
+
+} // namespace
+
+void printen_vlamboogenergie(int module, int context, const QString &origin, const model::lijst1 &base,
+                             const model::lijst2 &zuded, const model::lijst5 &device)
+{
+    (void)module;
+    (void)context;
+    (void)origin;
+    (void)zuded;
+    auto &sides = model::data_model().vlamboog;
+    if (!sides[1].printen || base.doeGeenKortsluitberekening)
+        return;
+    QString title;
+    text_for_print_language(arc_t_title, title);
+    section_title(arc_column, title);
+    for (int side = 1; side <= 2; ++side) {
+        if (side == 2)
+            section_line(arc_column, QString());
+        arc_heading(side == 1 ? arc_t_location_1 : arc_t_location_2);
+        engineering::berekenen_vlamboog(side, base, device);
+        const model::lijst17 &r = sides[side];
+        arc_location_line(arc_l_ik, arc_number(r.vlamboogkortsluitstroom / 1000), arc_u_ka);
+        arc_location_line(arc_l_distance, QString::number(r.Werkafstand), QStringLiteral("   [cm]"));
+        arc_location_line(arc_l_protection, engineering::arc_side_advice(r, device));
+        for (int part = 0; part <= 3; ++part)
+            arc_vlamboogafdrukken(r, part);
+    }
+}
+
+} // namespace velmo::print

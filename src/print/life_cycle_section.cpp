@@ -1,0 +1,172 @@
+#include "print/life_cycle_section.h"
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "print/report_lines.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/words.h"
+
+#include <cmath>
+
+namespace velmo::print {
+
+namespace {
+
+constexpr int lca_column = 1;
+
+const LanguageTexts lca_t_title{"LCA  (indicatie)", "LCA  (indication)", "LCA  (Indikation)", "LCA  (indication)",
+                            "LCA  (indicación)", nullptr};
+const LanguageTexts lca_l_conductor_weight{"Geleider gewicht totaal", "Conductor weight total", "Leiter Gewicht total",
+                                       "Conducteur poids total", "Conductor peso total", nullptr};
+const LanguageTexts lca_l_conductor_material{"Geleider materiaal", "Conductor material", "Leitermaterial",
+                                         "Conducteur matériel", "Conductor material", nullptr};
+const LanguageTexts lca_l_conductor_recyclable{"Geleider recyclebaar", "Conductor recyclable", "Leiter recyclebar",
+                                           "Conducteur recyclable", "Conductor reciclable", nullptr};
+const LanguageTexts lca_l_insulation_weight{"Isolatie gewicht totaal", "Insulation weight total", "Isolierung Gewicht total",
+                                        "Isolation Poids total", "Aislamiento peso total", nullptr};
+const LanguageTexts lca_l_insulation_material{"Isolatie materiaal", "insulation mMaterial", "Isolationmaterial",
+                                          "Isolation matériel", "Aislamiento material", nullptr};
+const LanguageTexts lca_l_insulation_recyclable{"Isolatie recyclebaar", "Insulation recyclable", "Isolierung recyclebar",
+                                            "Isolation recyclable", "Aislamiento reciclable", nullptr};
+const LanguageTexts lca_l_screen_weight{"Afscherming gewicht totaal", "Screen weight total", "Abschirmung Gewicht total",
+                                    "Armé poids total", "Armado Peso  total", nullptr};
+const LanguageTexts lca_l_screen_material{"Afscherming materiaal", "Screen material", "Abschirmungsmaterial",
+                                      "Armé matériel", "Armado material", nullptr};
+const LanguageTexts lca_l_screen_recyclable{"Afscherming recyclebaar", "Screen recyclable", "Abschirmung recyclebar",
+                                        "Armé recyclable", "Armado reciclable", nullptr};
+const LanguageTexts lca_l_sheath_weight{"Mantel gewicht totaal", "Sheath weight total", "Mantel Gewicht total",
+                                    "Manteau Poids total", "Chaquetón peso total", "Вес мантии общее"};
+const LanguageTexts lca_l_sheath_material{"Materiaal isolatie", "Material insulation", "Material Isolation",
+                                      "Matériel isolation", "Material Aislamiento", nullptr};
+const LanguageTexts lca_l_sheath_recyclable{"Mantel recyclebaar", "Sheath recyclable", "Mantel recyclebar",
+                                        "Manteau recyclable", "Chaquetón reciclable", "Перерабатываемая оболочка"};
+const LanguageTexts lca_l_reuse{"Velmo is hergebruik", "Zuded is reuse", "Velmo wird wiederverwendet",
+                            "Varad est réutilisé", "Zuded se reutiliza", nullptr};
+const LanguageTexts lca_l_material_co2{" aanslag van het velmomateriaal", " deposits of the zuded material",
+                                   " Ablagerungen des Velmomaterials", " Dépôts du matériau du varad",
+                                   " Depósitos del material d.zuded", " Отложения в материале кабеля"};
+const LanguageTexts lca_l_transport_co2{" emissie van transport", " emissions from transport", " Emissionen von transport",
+                                    " Émissions transport", " emisiones transporte", nullptr};
+const LanguageTexts lca_l_energy_co2{" emissie energieverlies in velmo", " emissions energy lossin the zuded",
+                                 " Emission Energieverlust im Velmo", " emissions perte d'énergie d varad",
+                                 " emisiones pérdida energía zuded", nullptr};
+const LanguageTexts lca_l_energy_basis{"Emissie berekend bij uren/belasting/jaar", "Emissions calculated at hours/load/year",
+                                   "Emission berechnet bei St./Belastung/Jahr", "Emission calculée en heures/charge/année",
+                                   "Emisión calculada en horas/carga/año", nullptr};
+const LanguageTexts lca_w_hours{"uur/", "h/", "St/", "h/", "h/", nullptr};
+const LanguageTexts lca_w_years{"j", "y", "J", "an", "a", nullptr};
+
+void lca_line(const LanguageTexts &labels, const QString &value, const QString &unit = QString(),
+              const QString &prefix = QString())
+{
+    QString label;
+    if (text_for_print_language(labels, label))
+        section_line(lca_column, (prefix + label).leftJustified(41) + QStringLiteral(":  ") + value.rightJustified(19) +
+                                     unit);
+}
+
+// A material text of "-", empty or a single blank has no line.
+void lca_material_line(const LanguageTexts &labels, const QString &material)
+{
+    if (material != QStringLiteral("-") && !material.isEmpty() && material != QStringLiteral(" "))
+        lca_line(labels, material);
+}
+
+QString lca_whole(double value) { return QString::number(std::nearbyint(value), 'f', 0); }
+
+QString lca_text_of(const LanguageTexts &texts)
+{
+    QString text;
+    text_for_print_language(texts, text);
+    return text;
+}
+
+QString lca_general(double value) { return QString::number(value, 'g', 15); }
+
+} // namespace
+
+QString lca_weight_text(double kg)
+{
+    if (kg < 1.5)
+        return (QStringLiteral("~") + lca_whole(services::afronden(kg * 1000))).rightJustified(19) + QStringLiteral("   [g]");
+    if (kg > 2900)
+        return (QStringLiteral("~") + lca_whole(services::afronden(kg / 1000))).rightJustified(19) + QStringLiteral("   [ton]");
+    return (QStringLiteral("~") + lca_whole(services::afronden(kg))).rightJustified(19) + QStringLiteral("   [kg]");
+}
+
+QString lca_co2_text(double kg, const QString &co2)
+{
+    const double e = services::afronden(kg);
+    double n;
+    QString unit;
+    if (e > 9000000) {
+        n = std::nearbyint(e / 1000000);
+        unit = QStringLiteral("   [kton") + co2 + QStringLiteral("]");
+    } else if (e > 9000) {
+        n = std::nearbyint(e / 1000);
+        unit = QStringLiteral("   [ton") + co2 + QStringLiteral("]");
+    } else {
+        n = std::nearbyint(e);
+        unit = QStringLiteral("   [kg") + co2 + QStringLiteral("]");
+    }
+    return (QStringLiteral("~") + services::double_to_label(n, false, false, 0, 0)).rightJustified(19) + unit;
+}
+
+void printen_LCA(int module, int context, const QString &origin, const model::lijst1 &base, const model::lijst2 &zuded,
+                 bool weights_and_emissions)
+{
+    (void)module;
+    (void)context;
+    (void)origin;
+    const model::lijst280 &lca = zuded.LCA_CO2;
+    if (!lca.afdrukken)
+        return;
+    section_title(lca_column, lca_text_of(lca_t_title));
+    const int language = services::taal;
+    const bool known_type = zuded.velmotype_volgnr >= 1 && zuded.velmotype_volgnr <= model::max_velmotypen;
+    const bool in_range = language >= 0 && language <= 5;
+    const model::velmotype *type = known_type ? &model::velmotypen()[zuded.velmotype_volgnr] : nullptr;
+    const auto recyclable = [](int share) { return services::int_to_label(share, 19, 0); };
+    const QString percent = QStringLiteral("   %");
+
+    if (weights_and_emissions)
+        lca_line(lca_l_conductor_weight, lca_weight_text(lca.gewicht_kern));
+    if (type)
+        lca_material_line(lca_l_conductor_material, type->kern_materiaal.text());
+    lca_line(lca_l_conductor_recyclable, recyclable(lca.kernrecyclebaar), percent);
+    if (weights_and_emissions)
+        lca_line(lca_l_insulation_weight, lca_weight_text(lca.gewicht_isolatie));
+    if (type && in_range)
+        lca_material_line(lca_l_insulation_material, type->isolatie_materiaal[language].text());
+    lca_line(lca_l_insulation_recyclable, recyclable(lca.isolatierecyclebaar), percent);
+    if (weights_and_emissions)
+        lca_line(lca_l_screen_weight, lca_weight_text(lca.gewicht_afscherming));
+    if (type)
+        lca_material_line(lca_l_screen_material, type->afscherming_materiaal.text());
+    lca_line(lca_l_screen_recyclable, recyclable(lca.afschermingrecyclebaar), percent);
+    if (lca.ismetmantel) {
+        if (weights_and_emissions)
+            lca_line(lca_l_sheath_weight, lca_weight_text(lca.gewicht_mantel));
+        if (type && in_range)
+            lca_material_line(lca_l_sheath_material, type->mantelmateriaal[language].text());
+        lca_line(lca_l_sheath_recyclable, recyclable(lca.mantelrecyclebaar), percent);
+    }
+    lca_line(lca_l_reuse, services::ja_nee_naar_tekst(lca.ishergebruik, 0));
+    if (!weights_and_emissions)
+        return;
+    const QString co2 = QStringLiteral("CO") + services::sub2();
+    lca_line(lca_l_material_co2, lca_co2_text(lca.emissie_materiaal, QStringLiteral("CO2")), QString(), co2);
+    lca_line(lca_l_transport_co2, lca_co2_text(lca.emissie_transport, co2), QString(), co2);
+    const double loss = lca.emissie_energieverlies;
+    if (loss <= 0.001)
+        return;
+    lca_line(lca_l_energy_co2, services::double_to_label(loss / 1000, false, false, 19, 0),
+             QStringLiteral("   [ton") + co2 + QStringLiteral("]"), co2);
+    lca_line(lca_l_energy_basis, lca_general(base.bedrijfs_uren) + lca_text_of(lca_w_hours) + lca_general(base.werkelijke_werktuig_belasting) +
+                                 QStringLiteral("%/") + lca_general(base.bedrijfs_uren_jaren) + lca_text_of(lca_w_years));
+}
+
+} // namespace velmo::print

@@ -1,0 +1,251 @@
+#include "engineering/arc_flash.h"
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
+#include "services/language.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace velmo::engineering {
+namespace {
+
+model::lijst1 circuit(int volts)
+{
+    model::lijst1 b;
+    b.Unet = volts;
+    return b;
+}
+
+// The IEEE 1584-2002 equations written out once more, apart from the program's code.
+struct Ieee2002 {
+    double u_kv;
+    int gap;
+    double x;
+    bool open;
+    double arcing_ka(double ibf_ka) const
+    {
+        const double l = std::log10(ibf_ka);
+        if (u_kv > 1.0)
+            return std::pow(10.0, 0.00402 + 0.983 * l);
+        return std::pow(10.0, (open ? -0.153 : -0.097) + 0.662 * l + 0.0966 * u_kv + 0.000526 * gap +
+                                  0.5588 * u_kv * l - 0.00304 * gap * l);
+    }
+    double normalised(double ibf_ka) const
+    {
+        return std::pow(10.0, (open ? -0.792 : -0.555) - 0.113 + 1.081 * std::log10(arcing_ka(ibf_ka)) + 0.0011 * gap) /
+               0.239;
+    }
+    double energy(double ibf_ka, double t, double d_mm) const
+    {
+        const double cf = u_kv <= 1.0 ? 1.5 : 1.0;
+        return cf * normalised(ibf_ka) * (t / 0.2) * std::pow(610.0 / d_mm, x);
+    }
+    double boundary_cm(double ibf_ka, double t) const
+    {
+        const double cf = u_kv <= 1.0 ? 1.5 : 1.0;
+        const double eb = (t > 0.10001 ? 1.2 : 1.5) / 0.239;
+        return 610.0 * std::pow(cf * normalised(ibf_ka) * t / 0.2 / eb, 1.0 / x) / 10.0;
+    }
+};
+
+struct Example {
+    int volts;
+    double ibf_ka;
+    double t;
+    double distance_cm;
+    int configuration;
+    int gap;
+    double x;
+    double ia_ka;      // published or hand-worked value, NaN: only the independent evaluation
+    double ieee_j;
+    double nfpa_j;
+    double boundary_cm;
+    int category;
+};
+
+constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+const Example examples[] = {
+    {400, 20, 0.1, 46, arc_switchgear, 32, 1.473, 9.64, 12.83, 16.92, 74.7, 1},
+    {400, 20, 0.1, 46, arc_open_air, 25, 2.0, 8.95, 7.82, 10.45, 51.4, 0},
+    // A published worked example: 460 V motor control centre, 34.73 kA bolted, arc in a box.
+    {460, 34.73, 0.2, 45.72, arc_switch_cabinet, 25, 1.641, 18.175, none, none, none, -2},
+    {3000, 10, 0.2, 91, arc_open_air, 55, 2.0, 9.71, none, none, none, -2},
+    {3000, 10, 0.2, 91, arc_switchgear, 102, 0.973, 9.71, none, none, none, -2},
+    {3000, 10, 0.2, 91, arc_switch_cabinet, 25, 1.2, 9.71, none, none, none, -2},
+    {3000, 10, 0.2, 91, arc_zuded, 13, 2.0, 9.71, none, none, none, -2},
+    {690, 30, 0.3, 60, arc_zuded, 13, 2.0, none, none, none, none, -2},
+    {6000, 25, 0.5, 91, arc_switchgear, 153, 0.973, none, none, none, none, -2},
+};
+
+TEST(ArcFlash, EnergiesArcingCurrentAndBoundaryFollowTheIeeeEquations)
+{
+    for (const Example &e : examples) {
+        SCOPED_TRACE(testing::Message() << e.volts << " V " << e.ibf_ka << " kA configuration " << e.configuration);
+        const model::lijst1 b = circuit(e.volts);
+        const double ibf = e.ibf_ka * 1000;
+        ASSERT_EQ(bepaal_gap(b, e.configuration), e.gap);
+        ASSERT_DOUBLE_EQ(bepaal_distancefactor_x(b, e.configuration), e.x);
+        const Ieee2002 ref{e.volts / 1000.0, e.gap, e.x, e.configuration == arc_open_air};
+        const double zuded = e.configuration == arc_zuded ? 0.9 : 1.0;
+
+        const std::optional<double> ia = bereken_vlamboogstroom(ibf, e.gap, b, e.configuration);
+        ASSERT_TRUE(ia);
+        EXPECT_NEAR(*ia / 1000, ref.arcing_ka(e.ibf_ka), 1e-9);
+        if (!std::isnan(e.ia_ka))
+            EXPECT_NEAR(*ia / 1000, e.ia_ka, 0.005);
+
+        const std::optional<double> ieee =
+            bereken_vlamboog_incidentenergie_J_IEEE(b, e.distance_cm, e.t, ibf, e.configuration);
+        ASSERT_TRUE(ieee);
+        EXPECT_NEAR(*ieee, zuded * ref.energy(e.ibf_ka, e.t, e.distance_cm * 10), 1e-9);
+        if (!std::isnan(e.ieee_j))
+            EXPECT_NEAR(*ieee, e.ieee_j, 0.005);
+
+        const std::optional<double> boundary = bereken_vlamboog_energie_veilige_afstand(b, e.t, ibf, e.configuration);
+        ASSERT_TRUE(boundary);
+        EXPECT_NEAR(*boundary, ref.boundary_cm(e.ibf_ka, e.t), 1e-9);  // no zuded factor here
+        if (!std::isnan(e.boundary_cm))
+            EXPECT_NEAR(*boundary, e.boundary_cm, 0.05);
+
+        if (!std::isnan(e.nfpa_j)) {
+            const std::optional<double> nfpa =
+                bereken_vlamboog_incidentenergie_J_NFPA(b, e.distance_cm, e.t, ibf, e.configuration);
+            ASSERT_TRUE(nfpa);
+            EXPECT_NEAR(*nfpa, e.nfpa_j, 0.005);
+        }
+        if (e.category >= 0)
+            EXPECT_EQ(bereken_HRC(*ieee * cal_per_joule), e.category);
+    }
+}
+
+TEST(ArcFlash, NfpaChoosesDoughtyBelow601VoltsAndLeeInOpenAirAbove)
+{
+    // 480 V, 30 kA, 0.5 s, 18 in: Doughty's open-air and box formulas; 690 V open air: Lee.
+    const double d = 18 * 2.54;
+    const double open = 5271 * std::pow(18.0, -1.9593) * 0.5 * (0.0016 * 900 - 0.0076 * 30 + 0.8938);
+    const double box = 1038.7 * std::pow(18.0, -1.4738) * 0.5 * (0.0093 * 900 - 0.3453 * 30 + 5.9675);
+    EXPECT_NEAR(*bereken_vlamboog_incidentenergie_cal_NFPA(circuit(480), d, 0.5, 30000, arc_open_air), open, 1e-9);
+    EXPECT_NEAR(*bereken_vlamboog_incidentenergie_cal_NFPA(circuit(480), d, 0.5, 30000, arc_switchgear), box, 1e-9);
+    EXPECT_NEAR(*bereken_vlamboog_incidentenergie_cal_NFPA(circuit(480), d, 0.5, 30000, arc_zuded), 0.9 * box, 1e-9);
+    EXPECT_NEAR(*bereken_vlamboog_incidentenergie_cal_NFPA(circuit(690), d, 0.5, 30000, arc_open_air),
+                793 * 30 * 0.69 * 0.5 / (18.0 * 18.0), 1e-9);
+    EXPECT_NEAR(*bereken_vlamboog_incidentenergie_J_NFPA(circuit(480), d, 0.5, 30000, arc_switchgear), box / 0.239,
+                1e-9);
+}
+
+TEST(ArcFlash, WhatCannotBeComputedIsNoEnergyOfZero)
+{
+    struct Case {
+        const char *what;
+        int volts;
+        double ibf;
+        double t;
+        double distance_cm;
+        int configuration;
+    };
+    const Case cases[] = {
+        {"no current", 400, 0, 0.1, 46, arc_switchgear},
+        {"negative current", 400, -5000, 0.1, 46, arc_switchgear},
+        {"distance 0", 400, 20000, 0.1, 0, arc_switchgear},
+        {"distance below 1 cm", 400, 20000, 0.1, 0.5, arc_open_air},
+        {"no clearing time", 400, 20000, 0, 46, arc_switchgear},
+        {"no voltage", 0, 20000, 0.1, 46, arc_switchgear},
+        {"unknown configuration", 400, 20000, 0.1, 46, 4},
+        {"overflowing power", 400, 1e300, 0.1, 46, arc_switchgear},
+        {"not a number", 400, std::nan(""), 0.1, 46, arc_open_air},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const model::lijst1 b = circuit(c.volts);
+        const std::optional<double> ieee =
+            bereken_vlamboog_incidentenergie_J_IEEE(b, c.distance_cm, c.t, c.ibf, c.configuration);
+        EXPECT_FALSE(ieee);
+        EXPECT_FALSE(bereken_vlamboog_incidentenergie_J_NFPA(b, c.distance_cm, c.t, c.ibf, c.configuration));
+        EXPECT_EQ(bereken_HRC(ieee ? std::optional<double>(*ieee * cal_per_joule) : std::nullopt), -1);
+    }
+    EXPECT_FALSE(bereken_vlamboog_energie_veilige_afstand(circuit(400), 0.1, 0, arc_switchgear));
+    EXPECT_FALSE(bereken_vlamboogstroom(0, 32, circuit(400), arc_switchgear));
+}
+
+TEST(ArcFlash, TheNfpaBoxMethodEndsAt600Volts)
+{
+    for (int c : {arc_switchgear, arc_switch_cabinet, arc_zuded}) {
+        EXPECT_TRUE(nfpa_method_applies(circuit(600), c));
+        EXPECT_FALSE(nfpa_method_applies(circuit(690), c));
+        EXPECT_FALSE(bereken_vlamboog_incidentenergie_J_NFPA(circuit(690), 46, 0.1, 20000, c));
+        EXPECT_TRUE(bereken_vlamboog_incidentenergie_J_IEEE(circuit(690), 46, 0.1, 20000, c));
+    }
+    EXPECT_TRUE(nfpa_method_applies(circuit(690), arc_open_air));
+}
+
+TEST(ArcFlash, EachCategoryThresholdBelongsToTheLowerCategory)
+{
+    const struct {
+        double cal;
+        int category;
+    } cases[] = {{0, 0},    {2, 0},  {2.0001, 1}, {4, 1},  {4.0001, 2}, {8, 2},  {8.0001, 3},
+                 {25, 3},   {25.0001, 4}, {40, 4}, {40.0001, 5}, {500, 5}};
+    for (const auto &c : cases)
+        EXPECT_EQ(bereken_HRC(c.cal), c.category) << c.cal;
+    EXPECT_EQ(bereken_HRC(std::nullopt), -1);
+    EXPECT_EQ(bereken_HRC(-1.0), -1);
+}
+
+class ArcFlashAdvice : public ::testing::Test {
+protected:
+    void SetUp() override { saved = model::veiligheidtypen()[row]; }
+    void TearDown() override
+    {
+        model::veiligheidtypen()[row] = saved;
+        services::taal = 1;
+    }
+    model::lijst5 device(int soort, double rating)
+    {
+        model::veiligheidtypen()[row] = model::veiligheidtype{};
+        model::veiligheidtypen()[row].soort = soort;
+        model::lijst5 d;
+        d.veiligheidtype_volgnr = row;
+        d.zekering = rating;
+        return d;
+    }
+    static constexpr int row = 11;
+    model::veiligheidtype saved;
+};
+
+TEST_F(ArcFlashAdvice, FollowsTheDeviceKindAndRating)
+{
+    constexpr int fuse = 1;
+    constexpr int breaker = 4;
+    const struct {
+        int soort;
+        double rating;
+        int language;
+        const char *advice;
+    } cases[] = {
+        {breaker, 25, 0, "handschoenen"},
+        {breaker, 25, 1, "gloves"},
+        {fuse, 25, 0, "niet nodig"},
+        {fuse, 25, 1, "not necessary"},
+        {fuse, 800, 0, "volledig op basis van berekende waarde"},
+        {fuse, 800, 1, "full based on calculated value"},
+        {breaker, 16, 1, "not necessary"},
+        {breaker, 63, 2, "ganzer Körper"},
+        {breaker, 100, 1, "full based on calculated value"},
+        {fuse, 100, 1, "total body"},
+        {fuse, 630, 1, "total body"},
+    };
+    for (const auto &c : cases) {
+        services::taal = c.language;
+        EXPECT_EQ(bepaal_bescherming_tegen_vlamboog(device(c.soort, c.rating)), QString::fromUtf8(c.advice))
+            << c.soort << " " << c.rating;
+    }
+}
+
+} // namespace
+} // namespace velmo::engineering

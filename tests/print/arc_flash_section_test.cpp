@@ -1,0 +1,161 @@
+// The arc-flash block of a report: which incident-energy line the bolted current chooses, the
+// boundary text of the clearing time, energies that could not be computed, and the languages.
+#include "engineering/arc_flash.h"
+#include "model/data_model.h"
+#include "print/arc_flash_section.h"
+#include "services/language.h"
+#include "section_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::print::arc_flash_test {
+namespace {
+
+using fixtures::line;
+
+QString part_line(const QString &label, const QString &value, const QString &unit)
+{
+    return label.leftJustified(41) + QStringLiteral(":") + value.rightJustified(19) + unit;
+}
+
+class ArcFlashSection : public fixtures::SectionTest {
+protected:
+    void SetUp() override
+    {
+        SectionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        saved = model::data_model().vlamboog;
+        b.Unet = 400;
+        b.doeGeenKortsluitberekening = false;
+        set_sides(20000, 0.1, 46);
+        model::data_model().vlamboog[1].printen = true;
+    }
+    void TearDown() override
+    {
+        model::data_model().vlamboog = saved;
+        SectionTest::TearDown();
+    }
+    void set_sides(double current, double t, int distance)
+    {
+        for (int side = 1; side <= 2; ++side) {
+            model::lijst17 &r = model::data_model().vlamboog[side];
+            r.vlamboogkortsluitstroom = current;
+            r.vlamboogafschakeltijd = t;
+            r.Werkafstand = distance;
+        }
+    }
+    QStringList report()
+    {
+        return printed([&] { printen_vlamboogenergie(1, 0, {}, b, k, s); });
+    }
+    // The lines of the switchgear of the first location, from its header on.
+    QStringList switchgear_lines()
+    {
+        const QStringList lines = report();
+        const qsizetype at = lines.indexOf(QStringLiteral("For installation part switchgear:"));
+        EXPECT_GE(at, 0) << lines.join('\n').toStdString();
+        return at < 0 ? QStringList() : lines.mid(at, 6);
+    }
+    decltype(model::DataModel::vlamboog) saved;
+};
+
+TEST_F(ArcFlashSection, PrintsNothingUnlessAskedForAndShortCircuitIsCalculated)
+{
+    model::data_model().vlamboog[1].printen = false;
+    EXPECT_TRUE(report().isEmpty());
+    model::data_model().vlamboog[1].printen = true;
+    b.doeGeenKortsluitberekening = true;
+    EXPECT_TRUE(report().isEmpty());
+}
+
+TEST_F(ArcFlashSection, TwentyKiloampereAtTheSwitchgear)
+{
+    const QStringList lines = report();
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("ARC ENERGY"));
+    EXPECT_EQ(lines[1], QStringLiteral("LOCATION BEFORE THE PROTECTION DEVICE"));
+    EXPECT_EQ(lines[2], line("Ik", QStringLiteral("20"), QStringLiteral("   [kA]")));
+    EXPECT_EQ(lines[3], line("Working distance", QStringLiteral("46"), QStringLiteral("   [cm]")));
+    EXPECT_EQ(lines[4], line("Flame-resistant protection required", engineering::bepaal_bescherming_tegen_vlamboog(s)));
+    EXPECT_TRUE(lines.contains(QStringLiteral("LOCATION END OF ZUDED")));
+
+    const QStringList gear = switchgear_lines();
+    ASSERT_EQ(gear.size(), 6);
+    EXPECT_EQ(gear[1], part_line(QStringLiteral("  Gap"), QStringLiteral("32"), QStringLiteral("   [mm]")));
+    EXPECT_TRUE(gear[2].startsWith(QStringLiteral("  Incidental energy (IEEE/NFPA)"))) << gear[2].toStdString();
+    EXPECT_TRUE(gear[2].contains(QStringLiteral("12.8"))) << gear[2].toStdString();
+    EXPECT_TRUE(gear[2].contains(QStringLiteral("/16.9"))) << gear[2].toStdString();
+    EXPECT_EQ(gear[3], part_line(QStringLiteral("  Risk class"), QStringLiteral("1"), QStringLiteral("   -")));
+    EXPECT_TRUE(gear[4].startsWith(QStringLiteral("  Electric arc current (IEEE 1584)")));
+    // Cleared within 0.1 s: the 6.27 J/cm² boundary.
+    EXPECT_EQ(gear[5], part_line(QStringLiteral("  Safe distance (IEEE, 6.27 J/cm²)"), QStringLiteral("75"),
+                                 QStringLiteral("   [cm]")));
+}
+
+TEST_F(ArcFlashSection, TheCurrentChoosesTheEnergyLine)
+{
+    const struct {
+        double current;
+        const char *label;
+    } cases[] = {
+        {30000, "  Incidental energy (IEEE/NFPA)"},
+        {10000, "  Incidental energy (IEEE)"},
+        {60000, "  Incidental energy (IEEE)"},
+        {500, "  Incidental energy"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.current);
+        set_sides(c.current, 0.2, 46);
+        const QStringList gear = switchgear_lines();
+        ASSERT_EQ(gear.size(), 6);
+        EXPECT_EQ(gear[2].left(41).trimmed(), QString::fromUtf8(c.label).trimmed());
+        EXPECT_TRUE(gear[5].startsWith(QStringLiteral("  Safe distance (IEEE, 5 J/cm²)")));
+    }
+    set_sides(500, 0.2, 46);
+    EXPECT_TRUE(switchgear_lines().value(2).contains(QStringLiteral("out of range")));
+}
+
+TEST_F(ArcFlashSection, AnEnergyThatCannotBeComputedSaysSo)
+{
+    set_sides(20000, 0.1, 0);
+    const QStringList gear = switchgear_lines();
+    ASSERT_GE(gear.size(), 4);
+    EXPECT_EQ(gear[2], part_line(QStringLiteral("  Incidental energy"), QStringLiteral("not computed"),
+                                 QStringLiteral("   [J/cm²]")));
+    EXPECT_EQ(gear[3], part_line(QStringLiteral("  Risk class"), QStringLiteral("unknown"), QStringLiteral("   -")));
+    EXPECT_TRUE(report().contains(line("Flame-resistant protection required", QStringLiteral("unknown"))));
+}
+
+TEST_F(ArcFlashSection, TheBoxMethodAbove600VoltsIsNoEnergyOfZero)
+{
+    b.Unet = 690;
+    set_sides(30000, 0.2, 46);
+    const QStringList gear = switchgear_lines();
+    ASSERT_EQ(gear.size(), 6);
+    EXPECT_EQ(gear[2].left(41).trimmed(), QStringLiteral("Incidental energy (IEEE)"));
+    EXPECT_FALSE(gear[2].contains(QStringLiteral("/0")));
+}
+
+TEST_F(ArcFlashSection, LanguageFivePrintsOnlyItsLines)
+{
+    services::taal = 5;
+    const QStringList lines = report();
+    EXPECT_EQ(lines.value(0), QStringLiteral("ЭЛЕКТРОДУГОВАЯ ЭНЕРГИЯ:"));
+    EXPECT_TRUE(lines.contains(line("Ik", QStringLiteral("20"), QStringLiteral("   [kA]"))));
+    EXPECT_EQ(lines.filter(QStringLiteral("  Класс риска")).size(), 8);
+    EXPECT_TRUE(lines.filter(QStringLiteral("[mm]")).isEmpty());
+    EXPECT_TRUE(lines.filter(QStringLiteral("[J/cm²]")).isEmpty());
+}
+
+TEST_F(ArcFlashSection, ALocationWithoutCurrentPrintsHeadersAndGaps)
+{
+    set_sides(0, 0.1, 46);
+    const QStringList gear = switchgear_lines();
+    ASSERT_GE(gear.size(), 3);
+    EXPECT_EQ(gear[1], part_line(QStringLiteral("  Gap"), QStringLiteral("32"), QStringLiteral("   [mm]")));
+    EXPECT_TRUE(gear[2].startsWith(QStringLiteral("For installation part")));
+}
+
+} // namespace
+} // namespace velmo::print::arc_flash_test

@@ -1,0 +1,162 @@
+// The arc-flash window behind the zuded window's arc-flash button: what it shows after a
+// Calculate, the working distance as its one input, the question whether to print it, and the
+// printed report that then carries the arc-flash block.
+#include "engineering/arc_flash_side.h"
+#include "model/arc_flash_records.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "platform/recording_desktop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal_driver.h"
+#include "services/language.h"
+#include "services/program_state.h"
+#include "support/pdf_text.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "zuded/ui/Wizard_vlamboog_al_form.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+using platform::Form;
+
+void type(Form &form, const QString &name, const QString &text)
+{
+    auto *edit = form.require<QLineEdit>(name);
+    edit->setText(text);
+    Q_EMIT edit->textEdited(text);
+}
+
+QString shown(Form &form, const QString &name) { return form.require<QLineEdit>(name)->text(); }
+
+class ArcFlashWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(folder.isValid());
+        services::taal = 1;
+        services::taal_van_de_printer = 1;
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("heating");
+        services::font_printer_default = QStringLiteral("Courier New");
+        previous_desktop = platform::install_desktop(&desktop);
+    }
+    void TearDown() override
+    {
+        platform::install_desktop(previous_desktop);
+        release_Wizard_vlamboog_al_form();
+        release_velmou1_form();
+    }
+
+    QTemporaryDir folder;
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous_desktop = nullptr;
+};
+
+TEST_F(ArcFlashWindow, ShowsBothLocationsTakesTheWorkingDistanceAndPrints)
+{
+    test::set_heating_feeder();
+    Tvelmou1_form &window = velmou1_form();
+    window.zet_alles_u1();
+    test::ScriptedScope user;
+    test::answer_calculation_notices(*user);
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+
+    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    ASSERT_EQ(b.keuze_kortsluitvermogen_voeding, 1);
+    const double at_device = model::basis_geg_wizard_vlamboog().kortsluitstroom_max;
+    ASSERT_GT(at_device, 1000);
+    ASSERT_GT(b.kortsluitstroom_max_symmetrisch, 0);
+
+    user->answer_message(platform::ResultFirst, QStringLiteral("A calculation window is next opened"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Should the arc flash calculation be printed"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_vlamboog_al_form"), [&](Form &form) {
+        EXPECT_EQ(shown(form, QStringLiteral("E_werkafstand1")),
+                  QString::number(model::data_model().vlamboog[1].Werkafstand));
+        EXPECT_FALSE(shown(form, QStringLiteral("E_kortsluitstroom1")).isEmpty());
+        EXPECT_EQ(shown(form, QStringLiteral("E_gap_11")), QStringLiteral("32"));
+        EXPECT_TRUE(shown(form, QStringLiteral("E_incidental_energy_11")).contains(QStringLiteral(" / ")));
+        const int before = model::data_model().vlamboog[2].veilige_afstand[1];
+        const double energy_before = model::data_model().vlamboog[2].incidentalenergy_IEEE[1];
+        // Below 1 cm nothing is taken; 61 cm is taken and recalculates that location only.
+        type(form, QStringLiteral("E_werkafstand2"), QStringLiteral("0"));
+        EXPECT_NE(model::data_model().vlamboog[2].Werkafstand, 0);
+        const double side1 = model::data_model().vlamboog[1].incidentalenergy_IEEE[1];
+        type(form, QStringLiteral("E_werkafstand2"), QStringLiteral("61"));
+        EXPECT_EQ(model::data_model().vlamboog[2].Werkafstand, 61);
+        EXPECT_EQ(model::data_model().vlamboog[2].veilige_afstand[1], before);  // the boundary ignores the distance
+        EXPECT_LT(model::data_model().vlamboog[2].incidentalenergy_IEEE[1], energy_before);
+        EXPECT_EQ(model::data_model().vlamboog[1].incidentalenergy_IEEE[1], side1);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    // Which options show the button is the window's display rule, not this test's subject.
+    window.require<QWidget>(QStringLiteral("B_Vlamboog"))->setVisible(true);
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_Vlamboog")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(model::data_model().vlamboog[1].vlamboogkortsluitstroom, at_device);
+    EXPECT_TRUE(model::data_model().vlamboog[1].printen);
+
+    // The report now carries the block, with the distance typed in the window.
+    test::answer_calculation_notices(*user);
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    test::answer_calculation_notices(*user);
+    user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
+        platform::click(form, QStringLiteral("B_next"));
+    });
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_print")));
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("heating_zuded.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ARC ENERGY"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("LOCATION END OF ZUDED")));
+    EXPECT_TRUE(text.contains(QStringLiteral("For installation part switchgear:")));
+}
+
+TEST_F(ArcFlashWindow, ASupplyGivenByAVoltageDropIsRefused)
+{
+    model::lijst1 b = model::data_model().basis_geg_afgaand;
+    b.keuze_kortsluitvermogen_voeding = 0;
+    const auto before = model::data_model().vlamboog;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("The arc calculation is therefore not done"));
+    platform::ModalDriver driver;
+    do_wizard_vlamboog(1, b, model::data_model().schakeling_afgaand);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(model::data_model().vlamboog[2].vlamboogkortsluitstroom, before[2].vlamboogkortsluitstroom);
+}
+
+TEST_F(ArcFlashWindow, ALocationWithoutCurrentShowsNotApplicableButItsGap)
+{
+    model::lijst1 b = model::data_model().basis_geg_afgaand;
+    b.Unet = 400;
+    b.keuze_kortsluitvermogen_voeding = 1;
+    b.kortsluitstroom_max_symmetrisch = 0;
+    b.kortsluitstroom_afschakeltijd = 0.1;
+    model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 10000;
+    model::niet_meer_tonen(model::NoticeFlag::getoond_info_doel_vlamboogberekening);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_vlamboog_al_form"), [](Form &form) {
+        EXPECT_EQ(shown(form, QStringLiteral("E_kortsluitstroom2")), QStringLiteral("n/a"));
+        EXPECT_EQ(shown(form, QStringLiteral("E_risico_23")), QStringLiteral("n/a"));
+        EXPECT_EQ(shown(form, QStringLiteral("E_gap_23")), QStringLiteral("13"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_buitenbereik1"))->text(),
+                  QStringLiteral("Energy calculation out of validity range of the NFPA"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    do_wizard_vlamboog(1, b, model::data_model().schakeling_afgaand);
+    EXPECT_EQ(driver.pending(), 0);
+}
+
+} // namespace
+} // namespace velmo::zuded
