@@ -202,6 +202,39 @@ double sinus_tijdens_aanloop(double kw, bool met_frequentieomvormer, bool acdc_i
     return std::sin(std::acos(cosinus_tijdens_aanloop(kw, met_frequentieomvormer, acdc_is_ac)));
 }
 
+std::optional<MotorList> lees_motorlijst(int freq, const QString &data_folder, int context_number)
+{
+    const QString name = (freq == 60 || freq == 120) ? QStringLiteral("motor60.dat") : QStringLiteral("motor50.dat");
+    const QString path = data_pad(data_folder, name);
+    const auto lines = lees_data_regels(path, context_number);
+    if (!lines)
+        return std::nullopt;
+    MotorList list;
+    bool first = true;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString token = lines->at(i).simplified().section(QLatin1Char(' '), 0, 0);
+        if (token.isEmpty())
+            continue;
+        bool ok = false;
+        const double value = token.toDouble(&ok);
+        // A value that reads as nothing would round every motor to a wrong size or efficiency.
+        if (!ok || !std::isfinite(value) || value <= 0) {
+            const QString where = path + QStringLiteral(", ") + QString::number(i + 1) + QStringLiteral(": ") + lines->at(i);
+            meld(kind_error, QString(),
+                 texts3(QStringLiteral("De motorlijst bevat een regel die geen getal is; de lijst wordt niet gebruikt."), where,
+                        QStringLiteral("The motor list holds a line that is not a number; the list is not used."), where,
+                        QStringLiteral("Die Motorliste enthält eine Zeile, die keine Zahl ist; die Liste wird nicht verwendet."), where));
+            return std::nullopt;
+        }
+        if (first)
+            list.factor = value;
+        else
+            list.kw.append(value);
+        first = false;
+    }
+    return list;
+}
+
 void zoek_standaard_motor_uit_range(double &kw, double &lijst_factor, int freq, bool uit_standaard_reeks,
                                     const QString &data_folder, bool &file_missing, bool *found_size)
 {
@@ -209,22 +242,16 @@ void zoek_standaard_motor_uit_range(double &kw, double &lijst_factor, int freq, 
         return;
     if (found_size)
         *found_size = false;
-    const QString name = (freq == 60 || freq == 120) ? QStringLiteral("motor60.dat") : QStringLiteral("motor50.dat");
-    const auto lines = lees_data_regels(data_pad(data_folder, name), 970);
-    if (!lines) {
+    const std::optional<MotorList> list = lees_motorlijst(freq, data_folder, 970);
+    if (!list) {
         file_missing = true;
         return;
     }
-    auto first_number = [](const QString &line) {
-        return line.simplified().section(QLatin1Char(' '), 0, 0).toDouble();
-    };
-    if (lines->isEmpty())
-        return;
-    lijst_factor = first_number(lines->first());
+    lijst_factor = list->factor;
     double last = 0;
     bool found = false;
-    for (qsizetype i = 1; i < lines->size(); ++i) {
-        last = first_number(lines->at(i));
+    for (const double size : list->kw) {
+        last = size;
         if (kw <= last + 0.0001) {
             found = true;
             break;

@@ -136,6 +136,35 @@ TEST(MotorTables, MissingListIsReported)
     EXPECT_TRUE(rec.messages[0].line2.contains("motor60.dat"));
 }
 
+// A line that is no number would have read as 0: a multiplier of 0 (no efficiency) or a size
+// every motor rounds to. The list is refused with the file and line named; blank lines are skipped.
+TEST(MotorTables, MalformedListIsReported)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *content;
+        bool refused;
+    } cases[] = {{"1.0\n0.75\n1,1\n1.5\n", true}, {"abc\n0.75\n", true}, {"1.0\n0.75\n-2\n", true}, {"1.0\n\n0.75\n1.5\n", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.content);
+        write_file(dir.filePath("motor50.dat"), c.content);
+        MessageRecorder rec;
+        double kw = 1.2, factor = 1;
+        bool missing = false;
+        zoek_standaard_motor_uit_range(kw, factor, 50, true, dir.path(), missing);
+        EXPECT_EQ(missing, c.refused);
+        EXPECT_DOUBLE_EQ(kw, c.refused ? 1.2 : 1.5);
+        ASSERT_EQ(rec.messages.size(), c.refused ? 1 : 0);
+        if (c.refused) {
+            const QString text = rec.texts().join(' ');
+            EXPECT_TRUE(text.contains("motor list holds a line that is not a number") || text.contains("motorlijst bevat een regel die geen getal")
+                        || text.contains("Motorliste enthält eine Zeile"))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains("motor50.dat"));
+        }
+    }
+}
+
 // The shipped lists: ascending, multiplier 1, and the sizes an engineer expects.
 TEST(MotorTables, ShippedListsGiveStandardSizes)
 {
