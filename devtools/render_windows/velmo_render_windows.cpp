@@ -530,7 +530,10 @@ void render_all(Renderer &r)
         velmo::model::lijst2 zuded = d.zlk_afgaand;
         velmo::model::lijst5 device = d.schakeling_afgaand;
         device.circuit = 42;
-        r.answer(driver, "B_cancel");
+        driver.expect([&r](Form &form) {
+            r.save_as(form, QStringLiteral("Edit_vsd_al_form_at_motor"));
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
         velmo::dialogs::do_settings_vsd(1, base, zuded, device, true);
     });
 

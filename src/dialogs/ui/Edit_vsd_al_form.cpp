@@ -108,7 +108,6 @@ TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent) : Form(QStringLiteral("Edi
     }
     on_click(ui.B_default, [this] { default_pressed(); });
     on_click(ui.IMG_verbruiker, [] { do_Tool_motorrendement(copies.module, copies.base, copies.device); });
-    on_mouse_enter(ui.IMG_verbruiker, [label = ui.IMG_verbruiker] { label->setContentsMargins(2, 2, 0, 0); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
