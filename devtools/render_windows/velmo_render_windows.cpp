@@ -75,6 +75,7 @@
 #include "dialogs/ui/Edit_softstarter_al_form.h"
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
+#include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
@@ -566,6 +567,20 @@ void render_all(Renderer &r)
         velmo::dialogs::doe_edit_supergeleidend(zuded);
     });
 
+    r.run("protection device choice", [&] {
+        // A 90 kW feeder with a power circuit breaker chosen: the magnetic proposal shows.
+        velmo::model::lijst1 base = velmo::model::data_model().basis_geg_afgaand;
+        velmo::model::lijst5 device = velmo::model::data_model().schakeling_afgaand;
+        base.kW = 90;
+        device.circuit = 51;
+        velmo::dialogs::Wizard_veiligheidkeuze_reset();
+        Form &wizard = velmo::dialogs::Wizard_veiligheidkeuze_al_Form();
+        wizard.require<velmo::platform::RadioGroup>(QStringLiteral("RG_fusebreaker"))->set_item_index(1);
+        wizard.require<velmo::platform::RadioGroup>(QStringLiteral("RG_Uitvoeringautomaat"))->set_item_index(0);
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::do_Wizard_veiligheidkeuze(1, 0, QString(), base, device, false);
+    });
+
     r.run("daily load cycle", [&] {
         // A buried zuded with the PV profile given hour by hour.
         velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
@@ -961,6 +976,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_aantalbanen_ernaastonder_al_form();
     velmo::dialogs::release_Edit_stofwind_al_form();
     velmo::dialogs::release_Edit_vsd_al_form();
+    velmo::dialogs::release_Wizard_veiligheidkeuze_al_Form();
     velmo::dialogs::release_Edit_flexibel_al_form();
     velmo::dialogs::release_Edit_supergeleidend_al_form();
     velmo::dialogs::release_Edit_softstarter_al_form();

@@ -19,7 +19,8 @@
 
 namespace velmo::dialogs {
 
-namespace {
+// Named, so that the parts of the dialogs built together stay apart.
+namespace flexibel_form_parts {
 
 // The class codes of the entries, in their order.
 constexpr int class_codes[] = {2, 21, 5, 6};
@@ -45,7 +46,9 @@ std::optional<int> entry_of(int code)
     return std::nullopt;
 }
 
-} // namespace
+} // namespace flexibel_form_parts
+
+using namespace flexibel_form_parts;
 
 TEdit_flexibel_al_form::TEdit_flexibel_al_form(QWidget *parent) : Form(QStringLiteral("Edit_flexibel_al_form"), parent)
 {

@@ -27,19 +27,20 @@
 
 namespace velmo::dialogs {
 
-namespace {
+// Named, so that the parts of the dialogs built together stay apart.
+namespace motor_tool_parts {
 
 // The context number of the current's messages in this tool.
 constexpr int message_context = 74447;
 
-struct Copies {
+struct ToolCopies {
     model::lijst1 base;
     model::lijst5 device;
     int module = 1;
 };
-Copies copies;
+ToolCopies tool_copies;
 
-const platform::StateReset tool_copies_reset([] { copies = {}; });
+const platform::StateReset tool_copies_reset([] { tool_copies = {}; });
 
 QPointer<TEdit_motorrendement_plus_al_form> &tool_form_pointer()
 {
@@ -50,7 +51,9 @@ QPointer<TEdit_motorrendement_plus_al_form> &tool_form_pointer()
 QString precise(double value) { return services::double_to_label_extra_nauwkeurig(value, 0, 0); }
 QString three_decimals(double value) { return services::double_to_label_opgegeven_nauwkeurig(value, 3, 0); }
 
-} // namespace
+} // namespace motor_tool_parts
+
+using namespace motor_tool_parts;
 
 TEdit_motorrendement_plus_al_form::TEdit_motorrendement_plus_al_form(QWidget *parent)
     : Form(QStringLiteral("Edit_motorrendement_plus_al_form"), parent)
@@ -63,7 +66,7 @@ TEdit_motorrendement_plus_al_form::TEdit_motorrendement_plus_al_form(QWidget *pa
     // OK recalculates first, so the stored correction is the one shown.
     on_click(ui.B_close, [this] { bereken(); });
     auto *standard = ui.CB_is_standaardmotor;
-    platform::on_user_change(standard, [standard] { copies.base.motor_is_uit_standaard_reeks = standard->isChecked(); });
+    platform::on_user_change(standard, [standard] { tool_copies.base.motor_is_uit_standaard_reeks = standard->isChecked(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -73,13 +76,13 @@ TEdit_motorrendement_plus_al_form::TEdit_motorrendement_plus_al_form(QWidget *pa
 
 void TEdit_motorrendement_plus_al_form::vul(int module)
 {
-    const model::lijst1 &b = copies.base;
+    const model::lijst1 &b = tool_copies.base;
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
         platform::set_colour(require<QWidget>(QStringLiteral("GB_berekeningrendement")), colour);
     require<QLineEdit>(QStringLiteral("E_kW"))->setText(precise(b.kW));
     require<QLineEdit>(QStringLiteral("E_stroom"))->setText(precise(b.nom_stroom));
     require<QLineEdit>(QStringLiteral("E_cosinus"))->setText(three_decimals(b.cosphi));
-    require<QWidget>(QStringLiteral("E_cosinus"))->setEnabled(!(model::is_motor(copies.device) && b.motor_heeft_standaard_cos));
+    require<QWidget>(QStringLiteral("E_cosinus"))->setEnabled(!(model::is_motor(tool_copies.device) && b.motor_heeft_standaard_cos));
     require<QCheckBox>(QStringLiteral("CB_is_standaardmotor"))->setChecked(b.motor_is_uit_standaard_reeks);
     require<QLineEdit>(QStringLiteral("E_rendement_plus"))->clear();
     require<QWidget>(QStringLiteral("E_stroom"))->setFocus();
@@ -98,7 +101,7 @@ bool TEdit_motorrendement_plus_al_form::bereken()
         result_field->setText(QStringLiteral("-"));
         return false;
     }
-    model::lijst1 &b = copies.base;
+    model::lijst1 &b = tool_copies.base;
     double power = *typed_power;
     double cosphi = *typed_cos;
     double list_factor = 1;
@@ -107,12 +110,12 @@ bool TEdit_motorrendement_plus_al_form::bereken()
     power_field->setText(precise(power));
     if (b.motor_heeft_standaard_cos)
         cosphi = engineering::cosinus_standaardmotor(power, b.IE, b.rpm);
-    engineering::check_arbeidsfactor(copies.module, message_context, cosphi, 0);
+    engineering::check_arbeidsfactor(tool_copies.module, message_context, cosphi, 0);
     cos_field->setText(three_decimals(cosphi));
     // The typed power factor counts for this calculation; the record keeps its own.
     model::lijst1 measured = b;
     measured.cosphi = cosphi;
-    const int correction = engineering::bereken_motorrendement_plus_uit_kW_en_A(power, *typed_current, measured, copies.device, 0);
+    const int correction = engineering::bereken_motorrendement_plus_uit_kW_en_A(power, *typed_current, measured, tool_copies.device, 0);
     result_field->setText(QString::number(correction));
     b.Unet = measured.Unet;
     b.motorrendement_plus = correction;
@@ -128,8 +131,8 @@ void TEdit_motorrendement_plus_al_form::standaard()
         require<QLineEdit>(QStringLiteral("E_rendement_plus"))->setText(QStringLiteral("-"));
         return;
     }
-    model::lijst1 &b = copies.base;
-    const model::lijst5 &s = copies.device;
+    model::lijst1 &b = tool_copies.base;
+    const model::lijst5 &s = tool_copies.device;
     const double power = *typed_power;
     int error_code = 0;
     // At the frequency the calculation compares with, so a standard motor comes out at 0 %.
@@ -158,12 +161,12 @@ void release_Edit_motorrendement_plus_al_form() { delete tool_form_pointer().dat
 
 void do_Tool_motorrendement(int module, model::lijst1 &base, const model::lijst5 &device)
 {
-    copies = {base, device, module};
+    tool_copies = {base, device, module};
     TEdit_motorrendement_plus_al_form &form = Edit_motorrendement_plus_al_form();
     form.vul(module);
     if (form.show_modal() == platform::modal_cancel)
         return;
-    base = copies.base;
+    base = tool_copies.base;
 }
 
 } // namespace velmo::dialogs

@@ -20,7 +20,8 @@
 
 namespace velmo::dialogs {
 
-namespace {
+// Named, so that the parts of the dialogs built together stay apart.
+namespace softstarter_form_parts {
 
 model::lijst5 schakeling_edit_softst;
 
@@ -35,7 +36,9 @@ QPointer<TEdit_softstarter_al_form> &softstarter_form_pointer()
 // The boxes in the order of the ways of switching.
 constexpr const char *switching_boxes[] = {"CB_1_1fasegeschakeld", "CB_1fasegeschakeld", "CB_2fasegeschakeld", "CB_3fasegeschakeld"};
 
-} // namespace
+} // namespace softstarter_form_parts
+
+using namespace softstarter_form_parts;
 
 TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget *parent) : Form(QStringLiteral("Edit_softstarter_al_form"), parent)
 {

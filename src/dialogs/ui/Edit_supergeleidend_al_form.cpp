@@ -15,7 +15,8 @@
 
 namespace velmo::dialogs {
 
-namespace {
+// Named, so that the parts of the dialogs built together stay apart.
+namespace supergeleidend_form_parts {
 
 QPointer<TEdit_supergeleidend_al_form> &supergeleidend_form_pointer()
 {
@@ -23,7 +24,9 @@ QPointer<TEdit_supergeleidend_al_form> &supergeleidend_form_pointer()
     return form;
 }
 
-} // namespace
+} // namespace supergeleidend_form_parts
+
+using namespace supergeleidend_form_parts;
 
 TEdit_supergeleidend_al_form::TEdit_supergeleidend_al_form(QWidget *parent) : Form(QStringLiteral("Edit_supergeleidend_al_form"), parent)
 {

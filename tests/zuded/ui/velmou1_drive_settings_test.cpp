@@ -1,12 +1,15 @@
 // The starting method of the shipped New's motor chosen in the window as a user chooses it: the
 // converter and soft starter settings open, what they confirm reaches the records, and the
 // calculation afterwards starts from it. Also the motor efficiency tool from its button.
+#include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
 #include "engineering/motor_starting.h"
 #include "engineering/installation_standards.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
@@ -199,6 +202,80 @@ TEST_F(DriveSettingsInWindow, SuperconductingPointsToTheWizardFirst)
     user->answer_message(platform::ResultFirst, QStringLiteral("better to choose this via the button"));
     EXPECT_TRUE(platform::click(window(), QStringLiteral("CB_supergeleidend")));
     EXPECT_TRUE(records().zlk_afgaand.supergeleidend.is_supergeleidend);
+}
+
+
+// The device wizard from its button: a 20 kW feeder with a somewhat higher inrush current and
+// earth leakage gets the C breaker with earth leakage detection; the device data dialog follows.
+TEST_F(DriveSettingsInWindow, DeviceWizardFromItsButton)
+{
+    model::DataModel &d = records();
+    d.schakeling_afgaand.circuit = 51;
+    d.basis_geg_afgaand.kW = 20;
+    window().zet_alles_u1();
+    dialogs::Wizard_veiligheidkeuze_reset();
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("Did you enter the power/current correctly"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The wizard has selected a protection device type"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_veiligheidkeuze_al_Form"), [](Form &form) {
+        const auto answer = [&form](const char *group, int item) {
+            auto *g = form.require<platform::RadioGroup>(QString::fromLatin1(group));
+            EXPECT_TRUE(g->isVisibleTo(&form)) << group;
+            g->set_item_index(item);
+            Q_EMIT g->user_changed();
+        };
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("B_close"))->isVisibleTo(&form)) << "no device before the answers";
+        answer("RG_fusebreaker", 1);
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("RG_Uitvoeringautomaat"))->isVisibleTo(&form));
+        answer("RG_inschakelstroom", 1);
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("B_close"))->isVisibleTo(&form));
+        answer("RG_aardlek", 1);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](Form &form) { platform::click(form, QStringLiteral("B_close")); });
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("B_type_veiligheid_wizard")));
+    EXPECT_EQ(d.schakeling_afgaand.veiligheidtype_serienr, 209);
+    EXPECT_EQ(model::veiligheidtypen()[d.schakeling_afgaand.veiligheidtype_volgnr].serienr, 209);
+}
+
+// A power circuit breaker for 950 A: the magnetic and instantaneous proposals are shown and stored.
+TEST_F(DriveSettingsInWindow, DeviceWizardProposesSettingsOfAPowerBreaker)
+{
+    model::lijst1 base = records().basis_geg_afgaand;
+    model::lijst5 device = records().schakeling_afgaand;
+    device.circuit = 51;
+    base.kW = 90;
+    base.nom_stroom = 950;
+    dialogs::Wizard_veiligheidkeuze_reset();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_veiligheidkeuze_al_Form"), [](Form &form) {
+        for (const auto &[group, item] : {std::pair{"RG_fusebreaker", 1}, std::pair{"RG_Uitvoeringautomaat", 0}}) {
+            auto *g = form.require<platform::RadioGroup>(QString::fromLatin1(group));
+            g->set_item_index(item);
+            Q_EMIT g->user_changed();
+        }
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("L_magnetisch2"))->isVisibleTo(&form));
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("L_instantaneous2"))->isVisibleTo(&form)) << "950 A is above 900 A";
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(dialogs::do_Wizard_veiligheidkeuze(1, 0, QString(), base, device, false));
+    EXPECT_EQ(device.veiligheidtype_serienr, 240);
+    EXPECT_EQ(device.instantaneous, 1);
+    EXPECT_GT(device.magnetische_instelling, 0);
+    EXPECT_GT(device.instantaneous_instelling, 0);
+}
+
+// Cancelling the wizard's opening notice ends it with the device as it was.
+TEST_F(DriveSettingsInWindow, DeviceWizardCancelledAtItsNotice)
+{
+    model::reset_notice_flags();
+    const model::lijst5 before = records().schakeling_afgaand;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("Did you enter the power/current correctly"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("You have started a wizard"));
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("B_type_veiligheid_wizard")));
+    EXPECT_EQ(records().schakeling_afgaand.veiligheidtype_serienr, before.veiligheidtype_serienr);
 }
 
 } // namespace
