@@ -73,7 +73,13 @@
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
+#include "dialogs/ui/Edit_flexibel_al_form.h"
+#include "dialogs/ui/Edit_motorrendement_plus_al_form.h"
+#include "dialogs/ui/Edit_supergeleidend_al_form.h"
+#include "dialogs/ui/Edit_softstarter_al_form.h"
 #include "dialogs/ui/Edit_stofwind_al_form.h"
+#include "dialogs/ui/Edit_vsd_al_form.h"
+#include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
@@ -563,6 +569,72 @@ void render_all(Renderer &r)
         zuded.eris_laagstof = 0;
         r.answer(driver, "B_cancel");
         velmo::dialogs::doe_edit_stofwind_al(1, zuded);
+    });
+
+    r.run("converter in the switchboard", [&] {
+        velmo::model::DataModel &d = velmo::model::data_model();
+        velmo::model::lijst1 base = d.basis_geg_afgaand;
+        velmo::model::lijst2 zuded = d.zlk_afgaand;
+        velmo::model::lijst5 device = d.schakeling_afgaand;
+        device.circuit = 40;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::do_settings_vsd(1, base, zuded, device, true);
+    });
+
+    r.run("converter at the motor", [&] {
+        velmo::model::DataModel &d = velmo::model::data_model();
+        velmo::model::lijst1 base = d.basis_geg_afgaand;
+        velmo::model::lijst2 zuded = d.zlk_afgaand;
+        velmo::model::lijst5 device = d.schakeling_afgaand;
+        device.circuit = 42;
+        driver.expect([&r](Form &form) {
+            r.save_as(form, QStringLiteral("Edit_vsd_al_form_at_motor"));
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
+        velmo::dialogs::do_settings_vsd(1, base, zuded, device, true);
+    });
+
+    r.run("soft starter", [&] {
+        velmo::model::lijst5 device = velmo::model::data_model().schakeling_afgaand;
+        device.circuit = 30;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::do_settings_sofstarter(1, device);
+    });
+
+    r.run("motor efficiency tool", [&] {
+        velmo::model::lijst1 base = velmo::model::data_model().basis_geg_afgaand;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::do_Tool_motorrendement(1, base, velmo::model::data_model().schakeling_afgaand);
+    });
+
+    r.run("conductor class", [&] {
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        zuded.flexibel = 21;
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_flexible_versus_ss);
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_edit_flexibel_al(1, zuded);
+    });
+
+    r.run("superconducting zuded", [&] {
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        zuded.supergeleidend.faktor_load = 2;
+        zuded.supergeleidend.faktor_impedantie = 0.5;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_edit_supergeleidend(zuded);
+    });
+
+    r.run("protection device choice", [&] {
+        // A 90 kW feeder with a power circuit breaker chosen: the magnetic proposal shows.
+        velmo::model::lijst1 base = velmo::model::data_model().basis_geg_afgaand;
+        velmo::model::lijst5 device = velmo::model::data_model().schakeling_afgaand;
+        base.kW = 90;
+        device.circuit = 51;
+        velmo::dialogs::Wizard_veiligheidkeuze_reset();
+        Form &wizard = velmo::dialogs::Wizard_veiligheidkeuze_al_Form();
+        wizard.require<velmo::platform::RadioGroup>(QStringLiteral("RG_fusebreaker"))->set_item_index(1);
+        wizard.require<velmo::platform::RadioGroup>(QStringLiteral("RG_Uitvoeringautomaat"))->set_item_index(0);
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::do_Wizard_veiligheidkeuze(1, 0, QString(), base, device, false);
     });
 
     r.run("daily load cycle", [&] {
@@ -1104,6 +1176,12 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_mantelparameters_al_form();
     velmo::dialogs::release_Edit_aantalbanen_ernaastonder_al_form();
     velmo::dialogs::release_Edit_stofwind_al_form();
+    velmo::dialogs::release_Edit_vsd_al_form();
+    velmo::dialogs::release_Wizard_veiligheidkeuze_al_Form();
+    velmo::dialogs::release_Edit_flexibel_al_form();
+    velmo::dialogs::release_Edit_supergeleidend_al_form();
+    velmo::dialogs::release_Edit_softstarter_al_form();
+    velmo::dialogs::release_Edit_motorrendement_plus_al_form();
     velmo::dialogs::release_Edit_tweederoute_al_form();
     velmo::dialogs::release_Edit_grondcyclus_al_form();
     velmo::dialogs::release_Edit_velmogegevens_al_form();

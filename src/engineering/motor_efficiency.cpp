@@ -42,11 +42,10 @@ int bereken_motorrendement_plus_uit_kW_en_A(double kw, double stroom, model::lij
                     de));
         return 0;
     }
-    const QString name = (basis.freq == 60 || basis.freq == 120) ? QStringLiteral("motor60.dat") : QStringLiteral("motor50.dat");
-    const auto lines = lees_data_regels(data_pad(model::dir_data_alg, name), 880);
-    if (!lines)
+    const std::optional<MotorList> list = lees_motorlijst(basis.freq, model::dir_data_alg, 880);
+    if (!list)
         return 0;
-    const double lijst_factor = lines->isEmpty() ? 1.0 : lines->first().simplified().section(QLatin1Char(' '), 0, 0).toDouble();
+    const double lijst_factor = list->factor;
     const double cosphi = basis.motor_heeft_standaard_cos ? cosinus_standaardmotor(kw, basis.IE, basis.rpm) : basis.cosphi;
     int error_code = 0;
     const bool omvormer = is_vsd_inkast(schakeling) || is_vsd_naastmotor(schakeling);

@@ -25,9 +25,10 @@ constexpr MotorRow eff[2][3][3] = {
      {{80.7, 82.7, 84.2, 85.9, 87.1, 87.6, 88.1, 89.2, 90.1, 91.2, 91.9, 92.4, 92.7, 93.3, 93.7, 94, 94.3, 94.7, 95, 95.2, 95.4, 95.5, 95.6, 95.7, 95.8, 95.8, 95.8, 95.8, 95.8, 95.8},
       {82.5, 84.1, 85.3, 86.7, 87.7, 88.3, 88.6, 89.6, 90.4, 91.4, 92.1, 92.6, 93, 93.6, 93.9, 94.2, 94.6, 95, 95.2, 95.4, 95.6, 95.7, 95.8, 95.9, 96, 96, 96, 96, 96, 96},
       {78.9, 81, 82.5, 84.3, 85.6, 86.4, 86.8, 88, 89.1, 90.3, 91.2, 91.7, 92.2, 92.9, 93.3, 93.7, 94.1, 94.6, 94.9, 95.1, 95.4, 95.5, 95.6, 95.7, 95.8, 95.8, 95.8, 95.8, 95.8, 95.8}},
-     {{83.7, 85.7, 87.2, 88.9, 90, 90, 90.1, 91.2, 90.1, 92.2, 92.9, 94.4, 94, 95, 95, 97, 95.3, 95.7, 96, 96.2, 96.4, 96.5, 96.6, 96.7, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8},
-      {83.5, 87.1, 88.3, 89.7, 90.7, 91.3, 90.6, 91.6, 92.4, 93.4, 94.1, 94.6, 95, 95.6, 94.9, 95.2, 95.6, 96, 96.2, 96.4, 96.6, 96.7, 96.8, 96.9, 97, 97, 97, 97, 97, 97},
-      {81.9, 84, 85.5, 86.3, 88.6, 89.4, 88.8, 90, 91.1, 92.3, 93.2, 93.7, 94.2, 94.9, 94.3, 94.7, 95.1, 95.6, 95.9, 96.1, 96.4, 96.5, 96.6, 96.7, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8}}},
+     // IE4 by IEC 60034-30-1; a size between two of its ratings takes the lower one (the safe side).
+     {{83.5, 85.2, 86.5, 88, 89.1, 89.1, 90, 90.9, 91.7, 92.6, 93.3, 93.7, 94, 94.5, 94.8, 95, 95.3, 95.6, 95.8, 96, 96.2, 96.2, 96.3, 96.3, 96.5, 96.5, 96.5, 96.5, 96.5, 96.5},
+      {85.7, 87.2, 88.2, 89.5, 90.4, 90.4, 91.1, 91.9, 92.6, 93.3, 93.9, 94.2, 94.5, 94.9, 95.2, 95.4, 95.7, 96, 96.1, 96.3, 96.4, 96.4, 96.6, 96.6, 96.7, 96.7, 96.7, 96.7, 96.7, 96.7},
+      {82.7, 84.5, 85.9, 87.4, 88.6, 88.6, 89.5, 90.5, 91.3, 92.3, 92.9, 93.4, 93.7, 94.2, 94.5, 94.8, 95.1, 95.4, 95.6, 95.8, 96, 96, 96.2, 96.2, 96.3, 96.3, 96.3, 96.3, 96.3, 96.3}}},
     {{{75.5, 82.5, 84, 85.5, 86.2, 87.5, 88, 88.5, 89.5, 90.2, 90.2, 91, 91, 91.7, 92.4, 93, 93, 93.6, 94.5, 94.5, 94.7, 95, 95, 95.4, 95.4, 95.4, 95.4, 95.4, 95.4, 95.4},
       {82.5, 84, 84, 87.5, 87.5, 87.5, 88, 89.5, 89.5, 91, 91, 92.4, 92.4, 93, 93, 93.6, 94.1, 94.5, 94.5, 95, 95, 95, 95, 95.4, 95.4, 95.4, 95.4, 95.4, 95.4, 95.4},
       {80, 85.5, 86.5, 87.5, 87.5, 87.5, 88, 89.5, 89.5, 90.2, 90.2, 91.7, 91.7, 93, 93, 93.6, 93.6, 94.1, 94.1, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95}},
@@ -202,6 +203,39 @@ double sinus_tijdens_aanloop(double kw, bool met_frequentieomvormer, bool acdc_i
     return std::sin(std::acos(cosinus_tijdens_aanloop(kw, met_frequentieomvormer, acdc_is_ac)));
 }
 
+std::optional<MotorList> lees_motorlijst(int freq, const QString &data_folder, int context_number)
+{
+    const QString name = (freq == 60 || freq == 120) ? QStringLiteral("motor60.dat") : QStringLiteral("motor50.dat");
+    const QString path = data_pad(data_folder, name);
+    const auto lines = lees_data_regels(path, context_number);
+    if (!lines)
+        return std::nullopt;
+    MotorList list;
+    bool first = true;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString token = lines->at(i).simplified().section(QLatin1Char(' '), 0, 0);
+        if (token.isEmpty())
+            continue;
+        bool ok = false;
+        const double value = token.toDouble(&ok);
+        // A value that reads as nothing would round every motor to a wrong size or efficiency.
+        if (!ok || !std::isfinite(value) || value <= 0) {
+            const QString where = path + QStringLiteral(", ") + QString::number(i + 1) + QStringLiteral(": ") + lines->at(i);
+            meld(kind_error, QString(),
+                 texts3(QStringLiteral("De motorlijst bevat een regel die geen getal is; de lijst wordt niet gebruikt."), where,
+                        QStringLiteral("The motor list holds a line that is not a number; the list is not used."), where,
+                        QStringLiteral("Die Motorliste enthält eine Zeile, die keine Zahl ist; die Liste wird nicht verwendet."), where));
+            return std::nullopt;
+        }
+        if (first)
+            list.factor = value;
+        else
+            list.kw.append(value);
+        first = false;
+    }
+    return list;
+}
+
 void zoek_standaard_motor_uit_range(double &kw, double &lijst_factor, int freq, bool uit_standaard_reeks,
                                     const QString &data_folder, bool &file_missing, bool *found_size)
 {
@@ -209,22 +243,16 @@ void zoek_standaard_motor_uit_range(double &kw, double &lijst_factor, int freq, 
         return;
     if (found_size)
         *found_size = false;
-    const QString name = (freq == 60 || freq == 120) ? QStringLiteral("motor60.dat") : QStringLiteral("motor50.dat");
-    const auto lines = lees_data_regels(data_pad(data_folder, name), 970);
-    if (!lines) {
+    const std::optional<MotorList> list = lees_motorlijst(freq, data_folder, 970);
+    if (!list) {
         file_missing = true;
         return;
     }
-    auto first_number = [](const QString &line) {
-        return line.simplified().section(QLatin1Char(' '), 0, 0).toDouble();
-    };
-    if (lines->isEmpty())
-        return;
-    lijst_factor = first_number(lines->first());
+    lijst_factor = list->factor;
     double last = 0;
     bool found = false;
-    for (qsizetype i = 1; i < lines->size(); ++i) {
-        last = first_number(lines->at(i));
+    for (const double size : list->kw) {
+        last = size;
         if (kw <= last + 0.0001) {
             found = true;
             break;

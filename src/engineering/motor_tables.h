@@ -1,7 +1,10 @@
 #pragma once
 // Standard induction motors: efficiency and power factor by frequency, poles, efficiency class
 // and rated power, the corrections for the way a motor is fed, and the next standard size.
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace velmo::engineering {
 
@@ -26,9 +29,20 @@ double cosinus_standaardmotor(double kw, int ie, int rpm);
 double cosinus_tijdens_aanloop(double kw, bool met_frequentieomvormer, bool acdc_is_ac);
 double sinus_tijdens_aanloop(double kw, bool met_frequentieomvormer, bool acdc_is_ac);
 
+// A motor list: its first line the efficiency multiplier of the series, then the rated powers
+// in kW, one a line (blank lines are skipped).
+struct MotorList {
+    double factor = 1;
+    QList<double> kw;
+};
+// The list of the frequency (motor60.dat for 60 and 120 Hz, else motor50.dat). Nothing when the
+// file cannot be read (its reader reports that) or holds a line that is no number (reported
+// here with the file and the line).
+std::optional<MotorList> lees_motorlijst(int freq, const QString &data_folder, int context_number);
+
 // Raises `kw` to the next size of the motor list of the frequency (motor60.dat for 60 and
 // 120 Hz, else motor50.dat) and gives the list's efficiency multiplier, when the motor is from
-// the standard series. `file_missing` is set when the list could not be opened; `found`, when
+// the standard series. `file_missing` is set when the list could not be read; `found`, when
 // given, tells whether a listed size covers the request.
 void zoek_standaard_motor_uit_range(double &kw, double &lijst_factor, int freq, bool uit_standaard_reeks,
                                     const QString &data_folder, bool &file_missing, bool *found = nullptr);

@@ -39,6 +39,20 @@ TEST(MotorTables, Ie3EfficienciesFollowIec60034_30_1)
     }
 }
 
+TEST(MotorTables, Ie2AndIe4EfficienciesFollowIec60034_30_1)
+{
+    struct Case { double kw; int rpm; int ie; double percent; };
+    const Case cases[] = {{0.75, 1500, 2, 79.6}, {7.5, 1500, 2, 88.7}, {55, 3000, 2, 93.2}, {110, 1000, 2, 94.3},
+                          {0.75, 3000, 4, 83.5}, {4, 3000, 4, 90.0}, {5.5, 3000, 4, 90.9}, {7.5, 3000, 4, 91.7}, {45, 3000, 4, 95.0}, {200, 3000, 4, 96.5},
+                          {0.75, 1500, 4, 85.7}, {4, 1500, 4, 91.1}, {7.5, 1500, 4, 92.6}, {30, 1500, 4, 94.9}, {37, 1500, 4, 95.2}, {200, 1500, 4, 96.7},
+                          {0.75, 1000, 4, 82.7}, {4, 1000, 4, 89.5}, {7.5, 1000, 4, 91.3}, {37, 1000, 4, 94.5}, {200, 1000, 4, 96.3}};
+    for (const Case &c : cases) {
+        int err = 0;
+        EXPECT_NEAR(motor_rendement(c.kw, true, true, c.ie, c.rpm, c.rpm, true, false, false, err), c.percent / 100, 1e-9)
+            << c.kw << " kW " << c.rpm << " rpm IE" << c.ie;
+    }
+}
+
 TEST(MotorTables, EfficiencyCorrections)
 {
     MessageRecorder rec;
@@ -51,7 +65,7 @@ TEST(MotorTables, EfficiencyCorrections)
     EXPECT_NEAR(motor_rendement(11, true, true, 3, 1450, 1450, true, false, true, err), 0.914 * 0.99, 1e-9);
     // IE1 uses the IE2 row, class 5 the IE4 row.
     EXPECT_NEAR(motor_rendement(11, true, true, 1, 1450, 1450, true, false, false, err), 0.898, 1e-9);
-    EXPECT_NEAR(motor_rendement(11, true, true, 5, 1450, 1450, true, false, false, err), 0.934, 1e-9);
+    EXPECT_NEAR(motor_rendement(11, true, true, 5, 1450, 1450, true, false, false, err), 0.933, 1e-9);
     EXPECT_NEAR(motor_rendement(0.75, true, true, 4, 1200, 1200, false, false, false, err), 0.855, 1e-9);
     EXPECT_TRUE(rec.messages.isEmpty());
 }
@@ -134,6 +148,35 @@ TEST(MotorTables, MissingListIsReported)
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].line1.startsWith("Error 2: file not found, error 970 while file open")) << rec.messages[0].line1.toStdString();
     EXPECT_TRUE(rec.messages[0].line2.contains("motor60.dat"));
+}
+
+// A line that is no number would have read as 0: a multiplier of 0 (no efficiency) or a size
+// every motor rounds to. The list is refused with the file and line named; blank lines are skipped.
+TEST(MotorTables, MalformedListIsReported)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *content;
+        bool refused;
+    } cases[] = {{"1.0\n0.75\n1,1\n1.5\n", true}, {"abc\n0.75\n", true}, {"1.0\n0.75\n-2\n", true}, {"1.0\n\n0.75\n1.5\n", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.content);
+        write_file(dir.filePath("motor50.dat"), c.content);
+        MessageRecorder rec;
+        double kw = 1.2, factor = 1;
+        bool missing = false;
+        zoek_standaard_motor_uit_range(kw, factor, 50, true, dir.path(), missing);
+        EXPECT_EQ(missing, c.refused);
+        EXPECT_DOUBLE_EQ(kw, c.refused ? 1.2 : 1.5);
+        ASSERT_EQ(rec.messages.size(), c.refused ? 1 : 0);
+        if (c.refused) {
+            const QString text = rec.texts().join(' ');
+            EXPECT_TRUE(text.contains("motor list holds a line that is not a number") || text.contains("motorlijst bevat een regel die geen getal")
+                        || text.contains("Motorliste enthält eine Zeile"))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains("motor50.dat"));
+        }
+    }
 }
 
 // The shipped lists: ascending, multiplier 1, and the sizes an engineer expects.

@@ -4,7 +4,6 @@
 // earth conductor outside the zuded.
 #include "zuded/ui/velmou1_bindings.h"
 
-#include "dialogs/type_choice.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "model/program_state.h"

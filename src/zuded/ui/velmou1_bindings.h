@@ -25,6 +25,8 @@ void install_velmou1_wizard_buttons(Tvelmou1_form &form);
 void install_velmou1_electronic_trip(Tvelmou1_form &form);
 void B_electronictripClick(Tvelmou1_form &form);
 void install_velmou1_assessment_buttons(Tvelmou1_form &form);
+// The motor efficiency tool and the conductor-class and superconducting dialogs.
+void install_velmou1_drive_tools(Tvelmou1_form &form);
 // The earthing system chosen in the box (0 TN, 1 TT, 2 IT): its dialog with touch safety and
 // earth resistances, then the window shows what it changed.
 void stroomstelsel_gekozen(Tvelmou1_form &form, int item);

@@ -101,6 +101,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_wizard_buttons(*this);
     install_velmou1_electronic_trip(*this);
     install_velmou1_assessment_buttons(*this);
+    install_velmou1_drive_tools(*this);
     install_change_marking(*this);
     install_section_picture(*this);
     install_velmou1_help(*this);

@@ -2,7 +2,8 @@
 // of the two the window shows and edits.
 #include "zuded/ui/velmou1_bindings.h"
 
-#include "dialogs/type_choice.h"
+#include "dialogs/ui/Edit_softstarter_al_form.h"
+#include "dialogs/ui/Edit_vsd_al_form.h"
 #include "model/data_model.h"
 #include "model/circuit_codes.h"
 #include "model/program_state.h"

@@ -5,6 +5,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
 #include "support/scripted.h"
@@ -194,6 +195,8 @@ TEST_F(LoadType, StartingMethodAndConverterSides)
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("one after the other"));
         user->answer_message(platform::ResultFirst, QStringLiteral("primary side"));
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_vsd_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
         choose("CbB_wijze_van_aanlopen", 5);
     }
     EXPECT_EQ(model::data_model().afgaand_is_in_prim_en_sec_fo, 1);

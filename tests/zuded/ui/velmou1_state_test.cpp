@@ -164,7 +164,14 @@ TEST_F(ZudedWindowState, EachKindOfInputMarksStale)
     } inputs[] = {
         {"CbB_velmo_lengte", [](QWidget *w) { type(static_cast<QComboBox *>(w)->lineEdit(), QStringLiteral("0")); }},
         {"CbB_velmo_legwijze", [](QWidget *w) { Q_EMIT static_cast<QComboBox *>(w)->activated(1); }},
-        {"CB_flexibel", [](QWidget *w) { static_cast<QAbstractButton *>(w)->click(); }},
+        {"CB_flexibel",
+         [](QWidget *w) {
+             // The box opens the conductor class choice, confirmed as it stands.
+             model::niet_meer_tonen(model::NoticeFlag::getoond_flexible_versus_ss);
+             platform::ModalDriver driver;
+             driver.expect(QStringLiteral("Edit_flexibel_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
+             static_cast<QAbstractButton *>(w)->click();
+         }},
         {"SPIN_veiligheid_plus", [](QWidget *w) { platform::press_key(w, Qt::Key_Up); }},
     };
     for (const auto &input : inputs) {

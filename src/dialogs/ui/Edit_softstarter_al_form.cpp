@@ -1,0 +1,119 @@
+#include "dialogs/ui/Edit_softstarter_al_form.h"
+
+#include "dialogs/drive_settings.h"
+#include "engineering/rating_series.h"
+#include "model/lijst5.h"
+#include "model/notice_flags.h"
+#include "platform/state_reset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/user_change.h"
+#include "services/help_reference.h"
+#include "services/number_text.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_softstarter_al_form.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace velmo::dialogs {
+
+// Named, so that the parts of the dialogs built together stay apart.
+namespace softstarter_form_parts {
+
+model::lijst5 schakeling_edit_softst;
+
+const platform::StateReset softst_copy_reset([] { schakeling_edit_softst = {}; });
+
+QPointer<TEdit_softstarter_al_form> &softstarter_form_pointer()
+{
+    static QPointer<TEdit_softstarter_al_form> form;
+    return form;
+}
+
+// The boxes in the order of the ways of switching.
+constexpr const char *switching_boxes[] = {"CB_1_1fasegeschakeld", "CB_1fasegeschakeld", "CB_2fasegeschakeld", "CB_3fasegeschakeld"};
+
+} // namespace softstarter_form_parts
+
+using namespace softstarter_form_parts;
+
+TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget *parent) : Form(QStringLiteral("Edit_softstarter_al_form"), parent)
+{
+    Ui::Edit_softstarter_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The boxes are one choice: ticking one unticks the others; unticking leaves none.
+    for (const char *name : switching_boxes) {
+        auto *box = require<QCheckBox>(QString::fromLatin1(name));
+        platform::on_user_change(box, [this, box] {
+            if (!box->isChecked())
+                return;
+            for (const char *other : switching_boxes)
+                if (auto *o = require<QCheckBox>(QString::fromLatin1(other)); o != box)
+                    o->setChecked(false);
+        });
+    }
+    on_click(ui.B_default, [this] { default_pressed(); });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+}
+
+void TEdit_softstarter_al_form::vul(int module)
+{
+    require<QLineEdit>(QStringLiteral("E_aanloopstroom"))
+        ->setText(services::double_to_label(schakeling_edit_softst.softst.ss_aanloopstroom, false, false, 0, 0));
+    if (const int colour = engineering::bepaal_velmoform_kleur(module, 5); colour != 999)
+        for (const char *panel : {"P_softstarter", "P_default"})
+            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
+    require<QWidget>(QStringLiteral("E_aanloopstroom"))->setFocus();
+}
+
+void TEdit_softstarter_al_form::default_pressed()
+{
+    melden_overnemen_standaard_ss();
+    for (int way = 0; way < 4; ++way)
+        if (require<QCheckBox>(QString::fromLatin1(switching_boxes[way]))->isChecked()) {
+            const double value = softstarter_default(schakeling_edit_softst.softst, SoftStarterSwitching(way));
+            require<QLineEdit>(QStringLiteral("E_aanloopstroom"))->setText(services::double_to_label(value, false, false, 0, 0));
+            return;
+        }
+}
+
+TEdit_softstarter_al_form &Edit_softstarter_al_form()
+{
+    QPointer<TEdit_softstarter_al_form> &form = softstarter_form_pointer();
+    if (!form) {
+        form = new TEdit_softstarter_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_softstarter_al_form() { delete softstarter_form_pointer().data(); }
+
+bool do_settings_sofstarter(int module, model::lijst5 &device)
+{
+    schakeling_edit_softst = device;
+    TEdit_softstarter_al_form &form = Edit_softstarter_al_form();
+    form.vul(module);
+    if (form.show_modal() != platform::modal_ok)
+        return false;
+    // A text that is no number keeps the starting current the record had.
+    double &current = schakeling_edit_softst.softst.ss_aanloopstroom;
+    current = services::typed_number(form.require<QLineEdit>(QStringLiteral("E_aanloopstroom"))->text()).value_or(current);
+    device = schakeling_edit_softst;
+    return true;
+}
+
+void melden_overnemen_standaard_ss()
+{
+    model::toon_melding(model::NoticeFlag::getoond_melden_bedoeling_aanloopstroom_ss_overnemen, default_button_notice());
+}
+
+} // namespace velmo::dialogs

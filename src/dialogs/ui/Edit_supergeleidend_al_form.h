@@ -1,0 +1,24 @@
+#pragma once
+// The two factors of a superconducting zuded: the increased load it carries and its lowered
+// impedance.
+#include "platform/ui/form.h"
+
+namespace velmo::model {
+struct lijst2;
+}
+
+namespace velmo::dialogs {
+
+class TEdit_supergeleidend_al_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TEdit_supergeleidend_al_form(QWidget *parent = nullptr);
+};
+
+TEdit_supergeleidend_al_form &Edit_supergeleidend_al_form();
+void release_Edit_supergeleidend_al_form();
+
+// True, with both factors written, on OK; a text that is no number keeps its factor.
+bool doe_edit_supergeleidend(model::lijst2 &zuded);
+
+} // namespace velmo::dialogs

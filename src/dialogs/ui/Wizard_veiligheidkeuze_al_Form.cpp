@@ -1,0 +1,192 @@
+#include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
+
+#include "dialogs/protection_choice.h"
+#include "engineering/rating_series.h"
+#include "model/circuit_codes.h"
+#include "model/data_folders.h"
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+#include "model/notice_flags.h"
+#include "model/veiligheid_voorstellen.h"
+#include "model/veiligheidtype_lookup.h"
+#include "platform/state_reset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/radio_group.h"
+#include "services/boodschap.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Wizard_veiligheidkeuze_al_Form.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+
+namespace velmo::dialogs {
+
+// Named, so that the parts of the dialogs built together stay apart.
+namespace protection_wizard_parts {
+
+struct WizardCopies {
+    model::lijst1 base;
+    model::lijst5 device;
+};
+WizardCopies wizard_copies;
+
+const platform::StateReset wizard_copies_reset([] { wizard_copies = {}; });
+
+QPointer<TWizard_veiligheidkeuze_al_Form> &wizard_form_pointer()
+{
+    static QPointer<TWizard_veiligheidkeuze_al_Form> form;
+    return form;
+}
+
+constexpr const char *groups[] = {"RG_fusebreaker", "RG_D_NH", "RG_inschakelstroom", "RG_aardlek", "RG_Uitvoeringautomaat"};
+
+QString tr3(const char *nl, const char *en, const char *de)
+{
+    return QString::fromUtf8(services::taal == 0 ? nl : services::taal == 2 ? de : en);
+}
+
+QString power_and_current(const model::lijst1 &b, const char *joint)
+{
+    return services::double_to_label(b.kW, false, false, 0, 0) + QString::fromUtf8(joint) + services::double_to_label(b.nom_stroom, false, false, 0, 0)
+           + QStringLiteral(" A");
+}
+
+} // namespace protection_wizard_parts
+
+using namespace protection_wizard_parts;
+
+TWizard_veiligheidkeuze_al_Form::TWizard_veiligheidkeuze_al_Form(QWidget *parent) : Form(QStringLiteral("Wizard_veiligheidkeuze_al_Form"), parent)
+{
+    Ui::Wizard_veiligheidkeuze_al_Form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    for (const char *name : groups) {
+        auto *group = require<platform::RadioGroup>(QString::fromLatin1(name));
+        group->set_item_index(-1);
+        connect(group, &platform::RadioGroup::user_changed, this, [this] { zet_RGs(); });
+    }
+}
+
+int TWizard_veiligheidkeuze_al_Form::zet_RGs()
+{
+    const auto answer = [this](const char *name) { return require<platform::RadioGroup>(QString::fromLatin1(name))->item_index(); };
+    const ProtectionAnswers answers{answer("RG_fusebreaker"), answer("RG_D_NH"), answer("RG_inschakelstroom"), answer("RG_aardlek"),
+                                    answer("RG_Uitvoeringautomaat")};
+    const bool motor = model::is_motor(wizard_copies.device);
+    const double kw = wizard_copies.base.kW;
+    const ProtectionQuestions shown = protection_questions(answers, kw, motor);
+    require<QWidget>(QStringLiteral("RG_D_NH"))->setVisible(shown.fuse_kind);
+    require<QWidget>(QStringLiteral("RG_inschakelstroom"))->setVisible(shown.inrush);
+    require<QWidget>(QStringLiteral("RG_aardlek"))->setVisible(shown.earth_leakage);
+    require<QWidget>(QStringLiteral("RG_Uitvoeringautomaat"))->setVisible(shown.breaker_kind);
+    require<QWidget>(QStringLiteral("B_close"))->setVisible(shown.complete);
+
+    // The result: its text, its picture when the file is there, and for a power circuit breaker
+    // the proposed magnetic (and for large currents instantaneous) setting.
+    for (const char *name : {"L_magnetisch1", "L_magnetisch2", "L_instantaneous1", "L_instantaneous2"})
+        require<QWidget>(QString::fromLatin1(name))->setVisible(false);
+    const int serial = protection_serial(answers, kw, motor);
+    const ProtectionProposal proposal = protection_proposal(serial);
+    const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
+    require<QLabel>(QStringLiteral("ST_resultaat_omschrijving"))->setText(proposal.text[language]);
+    if (!proposal.picture.isEmpty()) {
+        const QString file = QDir(model::dir_veiligheidtypen).filePath(proposal.picture);
+        if (QFileInfo::exists(file))
+            require<QLabel>(QStringLiteral("IMG_resultaat"))->setPixmap(QPixmap(file).scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    if (serial == 240) {
+        const QString magnetic = model::bepaal_magnetischeinstelling_opbasisvanstroom_enmotor(wizard_copies.base, wizard_copies.device);
+        require<QLabel>(QStringLiteral("L_magnetisch2"))->setText(magnetic + QStringLiteral(" x In"));
+        wizard_copies.device.magnetische_instelling = services::typed_number(magnetic).value_or(wizard_copies.device.magnetische_instelling);
+        for (const char *name : {"L_magnetisch1", "L_magnetisch2"})
+            require<QWidget>(QString::fromLatin1(name))->setVisible(true);
+        if (wizard_copies.base.nom_stroom > 900) {
+            const QString instantaneous = model::bepaal_instantaneousinstelling_opbasisvanstroom_enmotor(wizard_copies.base, wizard_copies.device);
+            require<QLabel>(QStringLiteral("L_instantaneous2"))->setText(instantaneous + QStringLiteral(" x In"));
+            wizard_copies.device.instantaneous_instelling = services::typed_number(instantaneous).value_or(wizard_copies.device.instantaneous_instelling);
+            wizard_copies.device.instantaneous = 1;
+            for (const char *name : {"L_instantaneous1", "L_instantaneous2"})
+                require<QWidget>(QString::fromLatin1(name))->setVisible(true);
+        }
+    }
+    return serial;
+}
+
+TWizard_veiligheidkeuze_al_Form &Wizard_veiligheidkeuze_al_Form()
+{
+    QPointer<TWizard_veiligheidkeuze_al_Form> &form = wizard_form_pointer();
+    if (!form) {
+        form = new TWizard_veiligheidkeuze_al_Form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Wizard_veiligheidkeuze_al_Form() { delete wizard_form_pointer().data(); }
+
+void Wizard_veiligheidkeuze_reset()
+{
+    TWizard_veiligheidkeuze_al_Form &form = Wizard_veiligheidkeuze_al_Form();
+    for (const char *name : groups)
+        form.require<platform::RadioGroup>(QString::fromLatin1(name))->set_item_index(-1);
+    form.zet_RGs();
+}
+
+bool do_Wizard_veiligheidkeuze(int module, int context, const QString &text, model::lijst1 &base, model::lijst5 &device, bool ask)
+{
+    wizard_copies = {base, device};
+    const bool motor = model::is_motor(device);
+    const QString p_i_nl = power_and_current(base, " kW en ");
+    const QString p_i_en = power_and_current(base, " kW and ");
+    const QString p_i_de = power_and_current(base, " kW und ");
+    if (ask)
+        services::boodschap_nl_en_de(
+            services::soort_vraag,
+            QStringLiteral("Heeft u het vermogen/stroom juist ingegeven") + (motor ? QStringLiteral(" voor de motor?") : QStringLiteral(" voor de voeding van de velmo?")),
+            QStringLiteral("Staat nu ingesteld op ") + p_i_nl + QStringLiteral(", en omdat de hierna volgende keuzen hierop gebaseerd worden."),
+            QStringLiteral("Did you enter the power/current correctly") + (motor ? QStringLiteral(" for the motor?") : QStringLiteral(" for the power supply of the zuded?")),
+            QStringLiteral("Is set to ") + p_i_en + QStringLiteral(", and because the following choices are based on these."),
+            QStringLiteral("Haben Sie die Leistung/Stromstärke korrekt eingegeben") + (motor ? QStringLiteral(" für den Motor?") : QStringLiteral(" für die Anspeisung des Velmos?")),
+            QStringLiteral("Steht jetzt eingestellt auf ") + p_i_de + QStringLiteral(", und weil die folgenden Entscheidungen sich darauf basieren."));
+    TWizard_veiligheidkeuze_al_Form &form = Wizard_veiligheidkeuze_al_Form();
+    form.require<QLabel>(QStringLiteral("L_vermogenstroom"))
+        ->setText(tr3(motor ? "Wizard gaat uit van ingesteld op een motor met " : "Wizard gaat uit van ingesteld voor een voeding van ",
+                                       motor ? "Wizard assumes to set for a motor with: " : "Wizard assumes to set for a power supply of: ",
+                                       motor ? "Wizard geht aus von einem Motor mit " : "Wizard geht aus von einer Anspeisung von ")
+                  + power_and_current(base, services::taal == 0 ? " kW en " : services::taal == 2 ? " kW und " : " kW and "));
+    if (ask && model::mag_tonen(model::NoticeFlag::getoond_wizard_veiligheidkeuze)) {
+        services::Boodschap notice;
+        notice.kind = services::soort_info;
+        notice.set_lines(0, QStringLiteral("U heeft een wizard opgestart om het type van het beveiligingstoestel te bepalen voor het geval er te weinig bekend is."))
+            .set_lines(1, QStringLiteral("You have started a wizard to determine the type of security device in case too little is known."))
+            .set_lines(2, QStringLiteral("Sie haben einen Assistenten gestartet, um den Typ der Schutzeinrichtung zu bestimmen, falls zu wenig bekannt ist."))
+            .set_captions(0, QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("niet meer tonen"));
+        const int pressed = services::boodschap(notice);
+        if (pressed == 7)
+            return false;
+        if (pressed == 2)
+            model::zet_getoond(model::NoticeFlag::getoond_wizard_veiligheidkeuze, 1);
+    }
+    form.zet_RGs();
+    if (const int colour = engineering::bepaal_velmoform_kleur(module, 5); colour != 999)
+        for (const char *name : groups)
+            platform::set_colour(form.require<QWidget>(QString::fromLatin1(name)), colour);
+    if (form.show_modal() != platform::modal_ok)
+        return false;
+    const int serial = form.zet_RGs();
+    if (serial == 0)
+        return false;
+    wizard_copies.device.veiligheidtype_serienr = serial;
+    model::veiligheidtype_serienr_naar_volgnr(module, context, text, wizard_copies.device, true);
+    base = wizard_copies.base;
+    device = wizard_copies.device;
+    return true;
+}
+
+} // namespace velmo::dialogs
