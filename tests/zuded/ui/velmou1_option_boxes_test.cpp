@@ -209,28 +209,42 @@ TEST_F(OptionBoxes, SingleCoreFollowsTheType)
     EXPECT_EQ(list("CbB_een_aderig")->currentIndex(), 0);
 }
 
-// Cascading behind a breaker that does not limit makes it limiting and says so.
-TEST_F(OptionBoxes, CascadingMakesTheUpstreamBreakerLimiting)
+// Cascading behind a breaker that does not limit makes it limiting and says so; behind a fuse
+// it explains the fuse's limiting and changes nothing upstream.
+TEST_F(OptionBoxes, CascadingAndTheUpstreamDevice)
 {
     model::DataModel &d = model::data_model();
     model::niet_meer_tonen(model::NoticeFlag::getoond_limiteren_beperktnietdekortsluitlengte);
     const auto &types = model::veiligheidtypen();
-    int breaker = 0;
-    for (int row = 1; row < 400 && breaker == 0; ++row) {
-        model::lijst5 probe = d.schakeling_voorbev;
-        probe.veiligheidtype_volgnr = row;
-        if (types[row].soort >= 4 && model::is_automaat(probe))
-            breaker = row;
+    const auto first_row = [&](bool fuse) {
+        for (int row = 1; row < 2000; ++row) {
+            model::lijst5 probe = d.schakeling_voorbev;
+            probe.veiligheidtype_volgnr = row;
+            if (types[row].soort >= 1 && (fuse ? model::is_zekering(probe) : (types[row].soort >= 4 && model::is_automaat(probe))))
+                return row;
+        }
+        return 0;
+    };
+    const struct {
+        bool fuse;
+        const char *notice;
+        int limiting_after;
+    } cases[] = {{false, "now set to be limiting", 1}, {true, "therefore short-circuit limiting", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.notice);
+        const int row = first_row(c.fuse);
+        ASSERT_GT(row, 0);
+        d.schakeling_voorbev.veiligheidtype_volgnr = row;
+        d.schakeling_voorbev.limiterend = 0;
+        d.schakeling_voorbev.selektiviteit = 1;
+        d.schakeling_afgaand.filiatie = 0;
+        box("CB_filiatie")->setChecked(false);
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(c.notice));
+        box("CB_filiatie")->click();
+        user.verify_done();
+        EXPECT_EQ(d.schakeling_afgaand.filiatie, 1);
+        EXPECT_EQ(d.schakeling_voorbev.limiterend, c.limiting_after);
     }
-    ASSERT_GT(breaker, 0);
-    d.schakeling_voorbev.veiligheidtype_volgnr = breaker;
-    d.schakeling_voorbev.limiterend = 0;
-    d.schakeling_voorbev.selektiviteit = 1;
-    user->answer_message(platform::ResultFirst, QStringLiteral("now set to be limiting"));
-    box("CB_filiatie")->click();
-    user.verify_done();
-    EXPECT_EQ(d.schakeling_afgaand.filiatie, 1);
-    EXPECT_EQ(d.schakeling_voorbev.limiterend, 1);
 }
 
 // Unticking the bow thruster neither makes the results stale nor stores an undo step.
