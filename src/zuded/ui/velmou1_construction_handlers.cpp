@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::zuded {
@@ -50,7 +51,7 @@ void max_core_temperature(Tvelmou1_form &form, const model::Change &change)
     QComboBox *box = form.ui().CbB_max_core_temp;
     const bool own_maximum = box->count() == 0 || change.text == box->itemText(0) || change.text.trimmed().isEmpty();
     if (own_maximum) {
-        k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+        k.temp_core_maxbedrijfstemp = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)].velmomaxbedrijfstemp;
     } else {
         double shown = model::read_typed_number(change.text).value;
         if (!services::GradenCF_is_C)

@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::zuded {
@@ -85,7 +86,7 @@ void notice_with_help(NoticeFlag flag, int kind, const MessageTexts &texts, cons
 void panel_temperature_notice(int temperature)
 {
     const model::lijst5 &s = rec().schakeling_afgaand;
-    const int calibration = model::veiligheidtypen()[s.veiligheidtype_volgnr].calibratietemp_veiligheid;
+    const int calibration = model::veiligheidtypen()[std::clamp(int(s.veiligheidtype_volgnr), 0, 2000)].calibratietemp_veiligheid;
     if (temperature == 99 || temperature == calibration)
         return;
     if (temperature < calibration)
@@ -319,7 +320,7 @@ void doe_wijzigingen_een_aderig_u1(Tvelmou1_form &form)
 {
     model::DataModel &d = rec();
     model::lijst2 &k = d.zlk_afgaand;
-    const model::velmotype &type = model::velmotypen()[k.velmotype_volgnr];
+    const model::velmotype &type = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)];
     const int single = type.enkeladerig;
     if ((single == 1 && !k.een_aderig) || (single == 0 && k.een_aderig)) {
         toon_bericht(services::soort_fout,

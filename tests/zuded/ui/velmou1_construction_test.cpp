@@ -128,6 +128,8 @@ TEST_F(Construction, MaximumConductorTemperature)
     k.temp_core_maxbedrijfstemp = 70;
     type_into(temperature, QStringLiteral("158"));
     EXPECT_EQ(k.temp_core_maxbedrijfstemp, 70) << "158 °F is 70 °C";
+    window().zet_velmo_konstruktie_controls_u1();
+    EXPECT_EQ(temperature->currentText().trimmed(), QStringLiteral("158")) << "the refilled box shows °F";
     services::GradenCF_is_C = true;
     k.temp_core_maxbedrijfstemp = 70;
     temperature->setCurrentIndex(0);

@@ -156,6 +156,9 @@ TEST_F(OptionBoxes, PanelTemperatureOwnAndUpstream)
         pick("CbB_temp_panel", item);
         EXPECT_EQ(d.schakeling_afgaand.temp_panel, c.own);
         EXPECT_EQ(d.schakeling_voorbev.temp_panel, c.upstream);
+        // The refilled box shows the choice in the window's unit.
+        window().zet_veiligheid_controls_u1();
+        EXPECT_EQ(list("CbB_temp_panel")->currentText().trimmed(), QString::fromLatin1(c.item));
     }
 }
 
