@@ -176,8 +176,9 @@ double zoek_stroom_in_tabel_52_op(int module, int context, const QString &origin
     t *= k.f_harmonischen;
     if (k.afgeschermd == 0)
         k.MS_afgeschermd_nietcrossbonding = false;
+    // The continuous maximum load keeps its percentage of the table current (100 % by default).
     if (k.kontinuebelasting_enmaximaal >= 1)
-        t *= k.kontinuebelasting_enmaximaal_perc;
+        t *= k.kontinuebelasting_enmaximaal_perc / 100;
     if ((b.freq > g.bovengrens_5060Hz || size > 17) && b.acdc_is_ac && !national_standard && k.millikencompensatie
         && a >= 239.99)
         t *= 1 + 1.1 * (a - 240) / 2500;

@@ -3,7 +3,9 @@
 #include "model/program_state.h"
 #include "services/boodschap.h"
 #include "services/number_text.h"
+#include "zuded/ui/velmou1_construction_handlers.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_option_boxes.h"
 
 #include <QComboBox>
 
@@ -37,6 +39,8 @@ void bind_velmou1_controls(Tvelmou1_form &form)
     bind_zuded_fields(form);
     bind_device_fields(form);
     bind_option_fields(form);
+    bind_option_boxes(form);
+    bind_construction_handlers(form);
 }
 
 namespace {

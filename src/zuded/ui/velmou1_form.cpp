@@ -1,4 +1,5 @@
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_menus.h"
 
 #include "engineering/installation_standards.h"
 #include "engineering/module_window.h"
@@ -95,6 +96,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
                                                     [this] { onthoud_parameters_u1(*this); });
     bind_velmou1_controls(*this);
     install_velmou1_actions(*this);
+    install_velmou1_menus(*this);
     install_velmou1_fire_class(*this);
     install_velmou1_type_list(*this);
     install_velmou1_supply_buttons(*this);

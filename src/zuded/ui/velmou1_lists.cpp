@@ -89,7 +89,7 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_brand_en_rookklasse", {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
                                      "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
         {"CbB_max_core_temp", {"Type", "70", "90", "105"}},
-        {"CbB_temp_panel", {"Default", "35", "40", "45", "50"}},
+        {"CbB_temp_panel", {"Default", "-10", "-5", "0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}},
         // The numbers of cables together that the grouping tables know.
         {"CbB_velmo_naast_elkaar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
                                     "18", "19", "20", "21", "22", "23"}},

@@ -21,6 +21,7 @@
 #include "sizing/temperature_checks.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
+#include "zuded/ui/velmou1_option_boxes.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include "ui_velmou1_form.h"
@@ -219,6 +220,7 @@ void bind_option_fields(Tvelmou1_form &form)
     form.on_click(ui.IMG_een_aderig, [f] {
         model::lijst2 &k = rec().zlk_afgaand;
         k.een_aderig = !k.een_aderig;
+        doe_wijzigingen_een_aderig_u1(*f);
         f->zet_velmo_konstruktie_controls_u1();
         f->zet_velmo_ligging_controls_u1();
         changed_and_remembered(*f, 143);

@@ -33,6 +33,8 @@
 
 #include "ui_velmou1_form.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QSpinBox>
 
@@ -207,7 +209,8 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     if (k.temp_core_maxbedrijfstemp == type_temp)
         require<QComboBox>(QStringLiteral("CbB_max_core_temp"))->setCurrentIndex(0);
     else
-        set_text("CbB_max_core_temp", services::int_to_label(int(k.temp_core_maxbedrijfstemp), 0, 1));
+        set_text("CbB_max_core_temp",
+                 services::int_to_label(int(std::lround(model::to_shown_unit(model::Unit::temperature, k.temp_core_maxbedrijfstemp))), 0, 1));
     set_text("L_max_core_temp2", QString::fromUtf8(services::GradenCF_is_C ? "°C" : "°F"));
 }
 
@@ -646,7 +649,7 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     if (s.temp_panel == 99)
         require<QComboBox>(QStringLiteral("CbB_temp_panel"))->setCurrentIndex(0);
     else
-        set_text("CbB_temp_panel", services::double_to_label(s.temp_panel, true, true, 0, 1));
+        set_text("CbB_temp_panel", services::int_to_label(int(std::lround(model::to_shown_unit(model::Unit::temperature, s.temp_panel))), 0, 1));
     for (const char *name : {"L_veiligheid_ik1", "L_veiligheid_ik2", "E_veiligheid_Icu"})
         vis(name, m2);
     const bool symbol2 = shown("IMG_veiligheid") && s.fuse_in_serie && m2;

@@ -1,0 +1,94 @@
+// The popup menus of the single-zuded window beside the display level: the restriction of the
+// zuded to one installation standard (button B_Enormbeperkt) and the load-type shortcuts of the
+// load picture.
+#include "zuded/ui/velmou1_menus.h"
+
+#include "model/data_model.h"
+#include "model/ui/record_binding.h"
+#include "sizing/questions_standard.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "ui_velmou1_form.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace velmo::zuded {
+
+namespace menus {
+
+// The installation standards a zuded can be restricted to, with the code the restriction and
+// the country take, and the flag that marks it.
+struct Standard {
+    const char *item;
+    int code;
+    bool model::lijst2::*flag;
+};
+constexpr Standard standards[] = {
+    {"PMNU_AREI", 11, &model::lijst2::is_AREI},         {"PMNU_BS7671", 1, &model::lijst2::is_BS7671},
+    {"PMNU_IEC60364", 88, &model::lijst2::is_IEC60364}, {"PMNU_NFC15100", 3, &model::lijst2::is_NFC15100},
+    {"PMNU_NEN1010", 0, &model::lijst2::is_NEN1010},   {"PMNU_OVE8101", 22, &model::lijst2::is_OVE8101},
+    {"PMNU_VDE0100", 2, &model::lijst2::is_VDE0100},   {"PMNU_NEC", 99, &model::lijst2::is_NEC},
+};
+
+// The load types in the order of the load-type box.
+constexpr const char *load_items[] = {"PMNU_motor",           "PMNU_statisch_stroom", "PMNUstatischkw", "PMNU_voedinginschakel",
+                                      "PMNUdesignverlichting", "PMNU_generator",       "PMNU_PV"};
+
+QAction *action(Tvelmou1_form &form, const char *name) { return form.require<QAction>(QString::fromLatin1(name)); }
+
+void restrict_to(Tvelmou1_form &form, int code)
+{
+    model::DataModel &d = model::data_model();
+    sizing::verwerk_alleen_volgens_E_norm(code, d.basis_geg_afgaand, d.zlk_afgaand);
+    form.zet_alles_u1();
+    onthoud_parameters_u1(form);
+}
+
+// The same path as choosing the item in the load-type box.
+void choose_load_type(Tvelmou1_form &form, int item)
+{
+    QComboBox *box = form.ui().CbB_belastingtype;
+    box->setCurrentIndex(item);
+    box->setFocus();
+    form.binder().user_changed(box);
+}
+
+} // namespace menus
+
+void install_velmou1_menus(Tvelmou1_form &form)
+{
+    using namespace menus;
+    Tvelmou1_form *f = &form;
+
+    auto *standards_menu = new QMenu(&form);
+    standards_menu->setObjectName(QStringLiteral("PMNU_Enormbeperkt"));
+    for (const Standard &standard : standards) {
+        QAction *item = action(form, standard.item);
+        standards_menu->addAction(item);
+        const int code = standard.code;
+        QObject::connect(item, &QAction::triggered, &form, [f, code] { restrict_to(*f, code); });
+    }
+    QObject::connect(standards_menu, &QMenu::aboutToShow, &form, [f] {
+        const model::lijst2 &k = model::data_model().zlk_afgaand;
+        for (const Standard &standard : standards)
+            action(*f, standard.item)->setChecked(k.*standard.flag);
+    });
+    form.ui().B_Enormbeperkt->setMenu(standards_menu);
+
+    auto *load_menu = new QMenu(&form);
+    load_menu->setObjectName(QStringLiteral("PMNU_belastingtype"));
+    for (int item = 0; item < int(std::size(load_items)); ++item) {
+        QAction *entry = action(form, load_items[item]);
+        load_menu->addAction(entry);
+        QObject::connect(entry, &QAction::triggered, &form, [f, item] { choose_load_type(*f, item); });
+    }
+    form.on_click(form.ui().IMG_verbruiker, [load_menu] { load_menu->popup(QCursor::pos()); });
+}
+
+} // namespace velmo::zuded

@@ -1,0 +1,468 @@
+// The option check boxes and small fields of the single-zuded window: harmonics, motor
+// efficiency class, single-core, instantaneous settings, panel temperature, spacing, vertical
+// laying, the short-circuit calculation, ship duties, insulation, EX, the size system, cyclic
+// load in the ground, the breaker options, cascading, fire retention and the life and load
+// options. Each writes its field on the user's own change, refreshes what depends on it and
+// leaves the sizing to Calculate.
+#include "zuded/ui/velmou1_bindings.h"
+
+#include "dialogs/ui/Edit_grondcyclus_al_form.h"
+#include "engineering/circuit_queries.h"
+#include "engineering/zuded_predicates.h"
+#include "model/circuit_codes.h"
+#include "model/conductor_tables.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "services/boodschap.h"
+#include "services/number_text.h"
+#include "services/unit_conversion.h"
+#include "sizing/questions_fire_ex.h"
+#include "sizing/questions_frequency.h"
+#include "sizing/questions_general.h"
+#include "sizing/questions_ground.h"
+#include "sizing/questions_limiting.h"
+#include "sizing/questions_motor.h"
+#include "sizing/questions_ship.h"
+#include "sizing/questions_support.h"
+#include "sizing/questions_temperature.h"
+#include "sizing/temperature_checks.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hints.h"
+#include "zuded/ui/velmou1_option_boxes.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "ui_velmou1_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::zuded {
+
+// A named namespace: the module builds in unity chunks, where two anonymous helpers of one
+// name would collide.
+namespace option_boxes {
+
+using model::NoticeFlag;
+using model::Reading;
+
+void focus_calculate(Tvelmou1_form &form) { form.ui().B_calculate->setFocus(); }
+
+void changed_and_remembered(Tvelmou1_form &form, int caller)
+{
+    reset_hints_met_berekeningsresultaat_u1(form, false, caller);
+    onthoud_parameters_u1(form);
+}
+
+// A notice with "OK", "niet meer tonen" and "open help": the help opens on the control's key
+// and the notice comes back; "niet meer tonen" sets the flag.
+void notice_with_help(NoticeFlag flag, int kind, const MessageTexts &texts, const char *control)
+{
+    if (!model::mag_tonen(flag))
+        return;
+    services::Boodschap message;
+    message.kind = kind;
+    message.set_lines(0, texts.nl1, texts.nl2);
+    message.set_lines(1, texts.en1, texts.en2);
+    message.set_lines(2, texts.de1, texts.de2);
+    for (int language = 0; language < 3; ++language)
+        message.set_captions(language, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
+    message.focus = 1;
+    if (sizing::boodschap_met_helplus(message, 2, sizing::helpsleutel_velmou1(QString::fromLatin1(control))) == 7)
+        model::niet_meer_tonen(flag);
+}
+
+// The panel temperature of the own device against its calibration temperature: a colder panel
+// may give a thicker zuded, a warmer one a thinner.
+void panel_temperature_notice(int temperature)
+{
+    const model::lijst5 &s = rec().schakeling_afgaand;
+    const int calibration = model::veiligheidtypen()[std::clamp(int(s.veiligheidtype_volgnr), 0, 2000)].calibratietemp_veiligheid;
+    if (temperature == 99 || temperature == calibration)
+        return;
+    if (temperature < calibration)
+        toon_bericht_eenmalig(
+            NoticeFlag::getoond_lagere_panel_temp_leidt_thermisch_tot_hogere_doorsnede, services::soort_info,
+            {QStringLiteral("U heeft een lagere temperatuur van de schakelkast ingesteld dan de standaard temperatuur waarde van de beveiliging. Dit kan voor het thermische belastingskriterium tot een dikkere velmodoorsnede leiden!"),
+             QStringLiteral("Dit kan er ook to leiden dat een kleinere beveiliging wordt geselecteerd en daarmee dunnere velmo."),
+             QStringLiteral("You have set a lower temperature in the switch panel than the standard temperature value of the protection device. This can lead to a thicker zuded cross-section for the thermal load criterion!"),
+             QStringLiteral("This can also lead to the selection of a smaller protection device and therefore thinner zuded."),
+             QString::fromUtf8("Sie haben im Schaltschrank eine niedrigere Temperatur als die Standardtemperatur des Schutzes eingestellt. Dies kann zu einem dickeren Velmoquerschnitt für das thermische Belastungskriterium führen!"),
+             QString::fromUtf8("Dies kann auch dazu führen, dass ein kleinerer Schutz und damit ein dünneres Velmo gewählt wird.")},
+            QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+    else
+        toon_bericht_eenmalig(
+            NoticeFlag::getoond_hogere_panel_temp_leidt_thermisch_tot_lagere_doorsnede, services::soort_waarschuwing,
+            {QStringLiteral("U heeft een hogere temperatuur van de schakelkast ingesteld dan de standaard temperatuur waarde van de beveiliging. Dit kan voor het thermische belastingskriterium tot een dunnere velmodoorsnede leiden!"),
+             QStringLiteral("Bij koudere temperatuur zou de velmo dan dus te dun zijn qua beveiliging.\rDit kan er ook toe leiden dat een grotere beveiliging wordt geselecteerd en een daarmee juist dikkere velmo!"),
+             QStringLiteral("You have set a higher temperature in the switch panel than the standard temperature value of the protection device. This can lead to a thinner zuded cross-section for the thermal load criterion!"),
+             QStringLiteral("At colder temperatures, the zuded would then be too thin in terms of protection.\rThis can also lead to the selection of a larger protection and therefore thicker zuded!"),
+             QString::fromUtf8("Sie haben im Schaltschrank eine höhere Temperatur als die Standardtemperatur des Schutzes eingestellt. Dies kann zu einem dünneren Velmoquerschnitt für das thermische Belastungskriterium führen!"),
+             QString::fromUtf8("Bei kälteren Temperaturen wäre das Velmo dann schutztechnisch zu dünn.\rDies kann auch dazu führen, dass ein größerer Schutz und damit jedoch ein dickeres Velmo gewählt wird!")},
+            QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+}
+
+// "default" keeps the device's own standard (99) on the own device; a temperature, typed in
+// the window's unit, goes to the own and the upstream device.
+void panel_temperature(Tvelmou1_form &form, model::Change &change)
+{
+    model::DataModel &d = rec();
+    QComboBox *box = form.ui().CbB_temp_panel;
+    if (box->count() > 0 && change.text == box->itemText(0)) {
+        d.schakeling_afgaand.temp_panel = 99;
+    } else {
+        double shown = model::read_typed_number(change.text).value;
+        if (!services::GradenCF_is_C)
+            shown = services::FtoC(shown);
+        const int temperature = int(std::lround(shown));
+        d.schakeling_afgaand.temp_panel = temperature;
+        d.schakeling_voorbev.temp_panel = temperature;
+        panel_temperature_notice(temperature);
+    }
+    change.value = d.schakeling_afgaand.temp_panel;
+}
+
+void extra_insulation(Tvelmou1_form &form)
+{
+    model::lijst2 &k = rec().zlk_afgaand;
+    k.isolatie_extra = form.ui().CB_isolatie_extra->isChecked();
+    reset_hints_met_berekeningsresultaat_u1(form, false, 72);
+    if (k.isolatie_extra)
+        notice_with_help(
+            NoticeFlag::getoond_isolatie_extra_niet_in_norm, services::soort_waarschuwing,
+            {QStringLiteral("De keuze voor het selecteren van een extra isolatie in de velmo is meestal van toepassing in hoogspanningsvelmos."), {},
+             QStringLiteral("The choice of selecting additional insulation in the zuded is usually applicable in high voltage cables."), {},
+             QString::fromUtf8("Die Wahl einer zusätzlichen Isolierung im Velmo ist normalerweise bei Hochspannungsvelmon anwendbar."), {}},
+            "CB_isolatie_extra");
+    onthoud_parameters_u1(form);
+}
+
+void cascading(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    d.schakeling_afgaand.filiatie = form.ui().CB_filiatie->isChecked() ? 1 : 0;
+    form.ui().E_veiligheid_Icu->setText(QStringLiteral(" ?"));
+    if (d.schakeling_afgaand.filiatie == 1) {
+        model::lijst5 &v = d.schakeling_voorbev;
+        if (model::is_zekering(v))
+            toon_bericht(services::soort_info,
+                         {QStringLiteral("De voorbeveiliging is een zekering en is dus kortsluitstroom limiterend. Met de check voor filiatie wordt deze limitering meegenomen in de berekening van Icu."), {},
+                          QStringLiteral("The backup fuse is type fuse and is therefore short-circuit limiting. With the check for filiation, this limitation is included in the calculation of Icu."), {},
+                          QString::fromUtf8("Die Vorsicherung ist eine Schmelzsicherung und damit Kurzschlussstrombegrenzung. Bei der Prüfung auf Filiation wird diese Limitierung in die Berechnung des Icu einbezogen."), {}});
+        notice_with_help(
+            NoticeFlag::getoond_limiteren_beperktnietdekortsluitlengte, services::soort_tip,
+            {QStringLiteral("Op te merken dat een voorbeveiliging die limiterend is, de Icu verlaagd, maar niet de kortsluitstroom in de kortsluitlengte berekening."), {},
+             QStringLiteral("To note that a upstream-protection device which is limiting, reduces the Icu but not the short-circuit current in the short-circuit length calculation."), {},
+             QString::fromUtf8("Zu beachten ist, dass das Limiteren von einer vorgeschaltenen Schutzeinrichtung zwar den Icu, nicht aber den Kurzschlussstrom bei der Kurzschlusslängenberechnung reduziert."), {}},
+            "CB_filiatie");
+        if (v.limiterend == 0 && model::is_automaat(v)) {
+            toon_bericht(services::soort_waarschuwing,
+                         {QStringLiteral("Van de voorbeveiliging wordt nu ingesteld dat deze limiterend is. Graag checken of dat juist is!"), {},
+                          QStringLiteral("The pre-protection is now set to be limiting. Please check whether this is correct."), {},
+                          QStringLiteral("Der Vorschutz wird jetzt auf limitierend umgestellt. Bitte kontrollieren ob dass richtig ist."), {}});
+            v.limiterend = 1;
+        }
+    }
+    form.zet_veiligheid_controls_u1();
+    form.zet_voorbev_veiligheid_controls();
+    onthoud_parameters_u1(form);
+}
+
+void ex_zone(Tvelmou1_form &form)
+{
+    model::lijst2 &k = rec().zlk_afgaand;
+    k.EX_ja = form.ui().CB_EX->isChecked();
+    if (k.EX_ja && k.dubbele_legwijze) {
+        toon_bericht(services::soort_info,
+                     {QStringLiteral("Velmos EX berekening niet tegelijk mogelijk met dubbele velmoroute. Ex wordt weer afgezet."), {},
+                      QStringLiteral("Cables EX calculation not possible together with double zuded routes. Ex is unchecked again"), {},
+                      QStringLiteral("Velmo EX-Berechnung zusammen mit doppelter Velmoverlegung ist nicht möglich. Ex wird wieder abgesetzt"), {}});
+        k.EX_ja = false;
+    }
+    sizing::opvragen_velmo_voor_EX(1, 0, QString(), k);
+    model::maak_velmo_afgeschermd_ipv_aarde(k);
+    form.zet_velmo_ligging_controls_u1();
+    form.ui().CB_EX->setChecked(k.EX_ja);
+    changed_and_remembered(form, 73);
+}
+
+void fire_retention(Tvelmou1_form &form)
+{
+    model::lijst2 &k = rec().zlk_afgaand;
+    QCheckBox *box = form.ui().CB_is_fb;
+    if (sizing::functiebehoud_gelijk_met_dubbeleroute_gekozen(1, 0, QString(), box->isChecked(), k.dubbele_legwijze, false))
+        box->setChecked(false);
+    if (box->isChecked()) {
+        sizing::opvragen_velmo_voor_functiebehoud(1, k, true);
+        focus_calculate(form);
+        box->setChecked(engineering::check_is_fb(k));
+    } else {
+        sizing::opvragen_velmo_voor_functiebehoud(1, k, false);
+    }
+    changed_and_remembered(form, 86);
+}
+
+void size_system(Tvelmou1_form &form, int item)
+{
+    model::lijst2 &k = rec().zlk_afgaand;
+    k.is_awg = item;
+    // The user asked for the zuded-type list: the type box takes the focus, its list one key
+    // away.
+    if (model::do_instellen_AWG_vanuit_u1(k))
+        form.ui().CbB_type_velmo->setFocus();
+    form.zet_velmo_konstruktie_controls_u1();
+    changed_and_remembered(form, 76);
+}
+
+void bow_thruster(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    form.set_kleuren_vande_panelen_u1();
+    d.zlk_afgaand.isboegschroef = form.ui().CB_isboegschroef->isChecked();
+    if (d.zlk_afgaand.isboegschroef)
+        sizing::opvragen_factor_isboegschroef(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand);
+    if (d.zlk_afgaand.isboegschroef) {
+        form.zet_velmo_params_controls_u1();
+        changed_and_remembered(form, 71);
+    } else {
+        focus_calculate(form);
+        form.ui().CB_isboegschroef->setChecked(false);
+    }
+}
+
+void ship_duty(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    form.set_kleuren_vande_panelen_u1();
+    d.zlk_afgaand.schip_intermittend = form.ui().CB_schip_intermittend->isChecked();
+    if (d.zlk_afgaand.schip_intermittend)
+        d.zlk_afgaand.schip_intermittend = sizing::opvragen_factor_schip_intermittend(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand);
+    sizing::controleren_hogere_bedrijfstemperauur_mogelijk(1, 0, QStringLiteral(" "), d.zlk_afgaand);
+    form.zet_velmo_params_controls_u1();
+    changed_and_remembered(form, 90);
+}
+
+void cyclic_ground_load(Tvelmou1_form &form)
+{
+    model::lijst2 &k = rec().zlk_afgaand;
+    QCheckBox *box = form.ui().CB_grond_intermittend;
+    if (box->isChecked()) {
+        form.set_kleuren_vande_panelen_u1();
+        dialogs::do_edit_grondcyclus(k, true);
+        box->setChecked(k.grond_intermittend_keuze > 0);
+    } else {
+        k.grond_intermittend_keuze = 0;
+    }
+    changed_and_remembered(form, 79);
+}
+
+void breaker_suitability(Tvelmou1_form &form, QCheckBox *box, bool model::lijst5::*flag, bool dc, int caller)
+{
+    model::DataModel &d = rec();
+    d.schakeling_afgaand.*flag = box->isChecked();
+    if (dc)
+        sizing::doe_verwerken_keuze_DC(1, d.basis_geg_afgaand, d.schakeling_afgaand);
+    else
+        sizing::doe_verwerken_keuze_n50Hz(1, d.basis_geg_afgaand, d.schakeling_afgaand);
+    focus_calculate(form);
+    box->setChecked(d.schakeling_afgaand.*flag);
+    form.zet_veiligheid_controls_u1();
+    changed_and_remembered(form, caller);
+}
+
+void shorter_life(Tvelmou1_form &form)
+{
+    model::lijst2 &k = rec().zlk_afgaand;
+    QCheckBox *box = form.ui().CB_korterelevensduur;
+    if (box->isChecked())
+        sizing::doe_verwerken_korterelevensduur(1, 0, QString(), k, true);
+    else
+        k.korterelevensduur = 0;
+    if (k.korterelevensduur == 0)
+        box->setChecked(false);
+    changed_and_remembered(form, 88);
+}
+
+void longer_short_circuit(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    bool permitted = form.ui().CB_kortsluitingmaglangerduren->isChecked();
+    engineering::doe_opvragen_kortsluitingmaglangerduren(d.basis_geg_afgaand, d.schakeling_afgaand, permitted);
+    form.ui().CB_kortsluitingmaglangerduren->setChecked(permitted);
+    changed_and_remembered(form, 89);
+}
+
+void no_short_circuit(Tvelmou1_form &form)
+{
+    model::lijst1 &b = rec().basis_geg_afgaand;
+    if (!b.doeGeenKortsluitberekening)
+        b.keuze_kortsluitvermogen_voeding = 1;
+    toon_extravelmo_in_velmou1(form);
+    form.zet_images_en_teksten_inschema_linksboven();
+    form.zet_voorbev_veiligheid_controls();
+    form.zet_basis_geg_controls_u1();
+}
+
+} // namespace option_boxes
+
+using model::NoticeFlag;
+
+void doe_wijzigingen_een_aderig_u1(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    model::lijst2 &k = d.zlk_afgaand;
+    const model::velmotype &type = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)];
+    const int single = type.enkeladerig;
+    if ((single == 1 && !k.een_aderig) || (single == 0 && k.een_aderig)) {
+        toon_bericht(services::soort_fout,
+                     {QStringLiteral("Uw aanpassing voor enkel aderige velmo klopt niet met de door u geselecteerde type velmo."), {},
+                      QStringLiteral("Your choice for single core zuded does not correspond with the type of zuded."), {},
+                      QString::fromUtf8("Ihre Option für einadrige Velmo passt nicht zu dem von Ihnen selektierten Velmo."), {}},
+                     QStringLiteral("OK"));
+        k.een_aderig = single == 1;
+        form.ui().CbB_een_aderig->setCurrentIndex(single == 1 ? 1 : 0);
+    }
+    if (k.een_aderig && k.temp_core_maxbedrijfstemp == type.velmomaxbedrijfstemp && model::project_globals().laatste_wizard_bedrading_gekozen == 0 &&
+        d.basis_geg_afgaand.Unet < 500.5)
+        toon_bericht_eenmalig(
+            NoticeFlag::getoond_bedradingmaxbedrijfstemp_is_80procent, services::soort_tip,
+            {QStringLiteral("Indien het om kastbedrading gaat: De doorsnede van kastbedrading moet zodanig zijn berekend dat de bedrijfstemperatuur niet meer is dan 80% van de maximale bedrijfstemperatuur van dat type draad. (IEC 61439-1:2011 art 10.10.4.2)\rDit kunt u instellen door de maximum bedrijfstemperatuur van de velmo aan te passen."),
+             {},
+             QStringLiteral("The cross section of wiring in panels should be calculated such that the operating temperature is less then 80% of the maximum allowed operating temperature for that type of wiring. (IEC 61439-1:2011 art 10.10.4.2)\rThis can be adjusted by adjusting the maximum operating temperature of the zuded."),
+             {},
+             QString::fromUtf8("Der Querschnitt von Bedrahtung in Schaltschränken muss so berechnet sein, dass die Betriebstemperatur nicht höher wird als 80% von der maximalen Betriebstemperatur für den Typ Draht. (IEC 61439-1:2011 art 10.10.4.2)\rSie können dies einstellen, indem Sie die maximale Betriebstemperatur des Velmos anpassen."),
+             {}},
+            QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+}
+
+void bind_option_boxes(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    model::RecordBinder &binder = form.binder();
+    Tvelmou1_form *f = &form;
+    using namespace option_boxes;
+    using model::Reading;
+
+    // Plain options: the box writes its field, Calculate does the rest.
+    const struct {
+        QWidget *control;
+        model::FieldRef field;
+    } plain[] = {
+        {ui.CB_vertikaalgelegd, zlk_field("vertikaalgelegd")},
+        {ui.CB_parallel_gezamenlijk_beveiligd, schakeling_field("parallel_gezamenlijk_beveiligd")},
+        {ui.CB_MS_afgeschermd_nietcrossbonding, zlk_field("MS_afgeschermd_nietcrossbonding")},
+        {ui.CB_kontinuebelasting_enmaximaal, zlk_field("kontinuebelasting_enmaximaal")},
+        {ui.CB_spanningsverlies_bij_stroom_iz, zlk_field("spanningsverlies_bij_stroom_iz")},
+        {ui.CB_incl_terugwerking_en_nauwkeurigheidspanning, basis_field("incl_terugwerking_en_nauwkeurigheidspanning")},
+    };
+    for (const auto &option : plain)
+        binder.bind({.control = option.control, .field = option.field, .reading = Reading::checked});
+    binder.bind({.control = ui.CB_automaten_tegen_elkaar,
+                 .field = schakeling_field("automaten_tegen_elkaar"),
+                 .reading = Reading::checked,
+                 .step = [](model::Change &) { sizing::check_tegenelkaar_en_prcnt80(rec().schakeling_afgaand); }});
+    binder.bind({.control = ui.CB_kleinerezekeringtoegestaan,
+                 .field = schakeling_field("kleinerezekeringtoegestaan"),
+                 .reading = Reading::checked,
+                 .marks_stale = false,
+                 .undo = false});
+    binder.bind({.control = ui.CB_doegeenkortsluitberekening,
+                 .field = basis_field("doeGeenKortsluitberekening"),
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &) { no_short_circuit(*f); }});
+    binder.bind({.control = ui.CB_afgaande_voorbev_is_trafo_beveiliging,
+                 .step =
+                     [f](model::Change &) {
+                         model::program_state().afgaande_voorbev_is_trafo_beveiliging = f->ui().CB_afgaande_voorbev_is_trafo_beveiliging->isChecked();
+                         f->zet_images_en_teksten_inschema_linksboven();
+                         f->zet_voorbev_veiligheid_controls();
+                     },
+                 .marks_stale = false});
+
+    // Small fields.
+    binder.bind({.control = ui.CbB_harmonischen,
+                 .field = zlk_field("harmonischen"),
+                 .reading = Reading::whole_number,
+                 .step =
+                     [f](model::Change &) {
+                         zet_gids_u1(*f);
+                         f->zet_velmo_params_controls_u1();
+                     },
+                 .digits_only = true,
+                 .step_when_done = true});
+    binder.bind({.control = ui.CbB_IE, .field = basis_field("IE"), .reading = Reading::item_plus_one});
+    binder.bind({.control = ui.CbB_instantaneous,
+                 .field = schakeling_field("instantaneous_instelling"),
+                 .step = [f](model::Change &) { zet_CbB_type_veiligheid_hint(*f, false); },
+                 .step_when_done = true});
+    // The series device of the second route keeps its own setting.
+    binder.bind({.control = ui.CbB_instantaneous_r2,
+                 .field = schakeling_r2_field("instantaneous_instelling"),
+                 .step = [f](model::Change &) { zet_CbB_type_veiligheid_hint(*f, false); },
+                 .step_when_done = true});
+    binder.bind({.control = ui.CbB_instantaneous_voorbev,
+                 .field = voorbev_field("instantaneous_instelling"),
+                 .step =
+                     [f](model::Change &) {
+                         model::lijst5 &v = rec().schakeling_voorbev;
+                         v.instantaneous = v.instantaneous_instelling >= 2 ? 1 : 0;
+                         f->zet_voorbev_veiligheid_controls();
+                     },
+                 .step_when_done = true});
+    binder.bind({.control = ui.CbB_onderlinge_afstand,
+                 .field = zlk_field("onderlinge_afstand"),
+                 .reading = Reading::item_index,
+                 .step =
+                     [f](model::Change &) {
+                         sizing::melden_getoond_hsvelmos_flat_altijd1D();
+                         f->zet_velmo_ligging_controls_u1();
+                         zet_gids_u1(*f);
+                     }});
+    binder.bind({.control = ui.CbB_temp_panel, .step = [f](model::Change &c) { panel_temperature(*f, c); }, .step_when_done = true});
+    binder.bind({.control = ui.CbB_een_aderig,
+                 .field = zlk_field("een_aderig"),
+                 .reading = Reading::item_index,
+                 .step =
+                     [f](model::Change &) {
+                         doe_wijzigingen_een_aderig_u1(*f);
+                         f->zet_velmo_konstruktie_controls_u1();
+                         f->zet_velmo_ligging_controls_u1();
+                     }});
+    binder.bind({.control = ui.CbB_AWG, .step = [f](model::Change &) { size_system(*f, f->ui().CbB_AWG->currentIndex()); }, .marks_stale = false, .undo = false});
+
+    // Options that ask a question or open a dialog; each handles its own stale mark and undo.
+    const auto own = [&binder](QWidget *control, std::function<void()> act) {
+        binder.bind({.control = control, .step = [act](model::Change &) { act(); }, .marks_stale = false, .undo = false});
+    };
+    own(ui.CB_isolatie_extra, [f] { extra_insulation(*f); });
+    own(ui.CB_filiatie, [f] { cascading(*f); });
+    own(ui.CB_EX, [f] { ex_zone(*f); });
+    own(ui.CB_is_fb, [f] { fire_retention(*f); });
+    own(ui.CB_isboegschroef, [f] { bow_thruster(*f); });
+    own(ui.CB_schip_intermittend, [f] { ship_duty(*f); });
+    own(ui.CB_grond_intermittend, [f] { cyclic_ground_load(*f); });
+    own(ui.CB_automaat_is_DC_geschikt,
+        [f] { breaker_suitability(*f, f->ui().CB_automaat_is_DC_geschikt, &model::lijst5::automaat_is_DC_geschikt, true, 81); });
+    own(ui.CB_automaat_is_n50Hz_geschikt,
+        [f] { breaker_suitability(*f, f->ui().CB_automaat_is_n50Hz_geschikt, &model::lijst5::automaat_is_n50Hz_geschikt, false, 82); });
+    own(ui.CB_korterelevensduur, [f] { shorter_life(*f); });
+    own(ui.CB_kortsluitingmaglangerduren, [f] { longer_short_circuit(*f); });
+
+    form.on_click(ui.B_motor_is_uit_standaard_reeks, [] { sizing::check_motor_is_uit_standaard_reeks(rec().basis_geg_afgaand); });
+    form.on_click(ui.B_cosinus_standaardmotor, [f] {
+        sizing::check_motor_heeft_standaard_cosine(rec().basis_geg_afgaand);
+        f->zet_basis_geg_controls_u1();
+        onthoud_parameters_u1(*f);
+    });
+}
+
+} // namespace velmo::zuded
