@@ -97,6 +97,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_actions(*this);
     install_velmou1_fire_class(*this);
     install_velmou1_supply_buttons(*this);
+    install_velmou1_stepup_button(*this);
     install_change_marking(*this);
     install_section_picture(*this);
     install_velmou1_help(*this);

@@ -3,6 +3,7 @@
 // regulated supply's own values, and Cancel that leaves the caller's records as they were.
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
@@ -38,6 +39,7 @@ protected:
     {
         release_Edit_voedingskracht_al_form();
         release_Edit_DCvoeding_al_form();
+        release_Edit_stepuptrafo_al_form();
     }
 
     static void type(Form &form, const char *name, const char *text)
@@ -355,6 +357,35 @@ TEST_F(SupplyStrengthDialog, TheTrunkAndListEditTheirUpsInTheDampingPanel)
         platform::click(form, QStringLiteral("B_cancel"));
     });
     run();
+}
+
+// The damping panel's transformer button places an isolation transformer: no voltages to
+// type, ratio 1, and the caller sees it after OK only.
+TEST_F(SupplyStrengthDialog, TheDampingPanelPlacesAnIsolationTransformer)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        schakeling.stepup = {};
+        user->answer_message(platform::ResultFirst, QStringLiteral("Isolation transformer installed"));
+        platform::ModalDriver driver;
+        driver.expect([ok](Form &form) {
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_stepup")));
+            platform::click(form, QString::fromLatin1(ok ? "B_close" : "B_cancel"));
+        });
+        driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [](Form &form) {
+            EXPECT_FALSE(shown(form, "E_stepup_prim_V"));
+            EXPECT_FALSE(shown(form, "E_stepup_sec_V"));
+            auto *kva = form.require<QLineEdit>(QStringLiteral("E_stepup_kva"));
+            kva->setText(QStringLiteral("40"));
+            Q_EMIT kva->textEdited(kva->text());
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        doe_Edit_voedingskracht(4, 41, QString(), 0, 0, basis, zlk, schakeling, false);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_DOUBLE_EQ(schakeling.stepup.kVA, ok ? 40 : 0);
+        EXPECT_DOUBLE_EQ(schakeling.stepup.overzet, 1);
+        EXPECT_EQ(schakeling.stepup.R_stepup > 0, ok) << "standard data of 40 kVA";
+    }
 }
 
 } // namespace

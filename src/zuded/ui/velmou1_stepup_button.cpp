@@ -1,0 +1,57 @@
+// The step-up transformer of the single zuded: its button asks whether there is one and opens
+// its dialog; the transformer's pictures in the supply schema open the dialog straight away.
+#include "zuded/ui/velmou1_bindings.h"
+
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
+#include "engineering/supply_topology.h"
+#include "model/data_model.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hints.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "ui_velmou1_form.h"
+
+namespace velmo::zuded {
+
+namespace {
+
+void kiezen_stepup_u1(Tvelmou1_form &form, bool ask)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    // A first size for a new transformer: one and a half times the load's apparent power.
+    if (b.kVA < 0.0001 && b.cosphi > 0)
+        b.kVA = b.kW * 1.5 / b.cosphi;
+    dialogs::kiezen_stepup(1, 0, QString(), b, m.zlk_afgaand, m.schakeling_afgaand, ask, false, b.kVA);
+    form.zet_basis_geg_controls_u1();
+    toon_extravelmo_in_velmou1(form);
+    toon_stepup_ups_vlamboog_levensduur(form);
+}
+
+void B_stepupClick(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    const bool had_one = engineering::er_is_een_stepup(m.schakeling_afgaand);
+    kiezen_stepup_u1(form, true);
+    // Without its transformer the circuit is back on the supply's voltage.
+    if (had_one && !engineering::er_is_een_stepup(m.schakeling_afgaand)
+        && m.basis_geg_afgaand.Unet != m.basis_geg_trafo.Unet) {
+        m.basis_geg_afgaand.Unet = m.basis_geg_trafo.Unet;
+        form.zet_basis_geg_controls_u1();
+    }
+    onthoud_parameters_u1(form);
+    zet_hint_setup(form);
+}
+
+} // namespace
+
+void install_velmou1_stepup_button(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    Tvelmou1_form *f = &form;
+    form.on_click(ui.B_stepup, [f] { B_stepupClick(*f); });
+    form.on_click(ui.IMG_stepup_prim, [f] { kiezen_stepup_u1(*f, false); });
+    form.on_click(ui.IMG_stepup_sec, [f] { kiezen_stepup_u1(*f, false); });
+}
+
+} // namespace velmo::zuded
