@@ -119,6 +119,7 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     model::DataModel &m = model::data_model();
     maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,
                                        model::program_state().trafomodule_verbonden_afgaand, cable);
+    na_extravelmo_stepup_aanpassen(*this);
     // The extra cables change the supply of the results shown.
     zet_B_extravelmo(*this, false);
     zet_basis_geg_controls_u1();

@@ -5,10 +5,12 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
+#include "platform/ui/radio_group.h"
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -41,6 +43,7 @@ protected:
         model::program_state().trafomodule_verbonden_afgaand = false;
         release_velmou1_form();
         dialogs::release_Edit_stepuptrafo_al_form();
+        release_Velmou14_al_form();
     }
     static Tvelmou1_form &window() { return velmou1_form(); }
     static void type(Form &form, const char *name, const QString &text)
@@ -213,6 +216,36 @@ TEST_F(StepupButton, AnOutOfRangeUkKeepsTheDialogOpen)
     platform::click(window(), QStringLiteral("B_stepup"));
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_DOUBLE_EQ(m.schakeling_afgaand.stepup.uk, 6);
+}
+
+// Extra supply cables beside a step-up transformer: after the cables' dialog the window offers
+// the transformer's dialog to put them on its primary side.
+TEST_F(StepupButton, ExtraCablesOfferTheTransformersSides)
+{
+    model::DataModel &m = model::data_model();
+    open_from_button([](Form &form) { type(form, "E_stepup_kva", QStringLiteral("100")); });
+    ASSERT_TRUE(engineering::er_is_een_stepup(m.schakeling_afgaand));
+    ASSERT_FALSE(m.schakeling_afgaand.stepup.voedingsvelmo_is_prim_op_stepup);
+    m.schakeling_afgaand.extravelmo[1].lengte = 40;
+    m.schakeling_afgaand.extravelmo[1].doorsnedenr = 10;
+    m.schakeling_afgaand.extravelmo[1].parallel = 1;
+
+    user->answer_message(platform::ResultFirst, QStringLiteral("extra attenuation to the shortcircuitcurrent"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("adjust somehow related to the choice primary or secundary"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou14_al_form"),
+                  [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_close"))); });
+    driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [](Form &form) {
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("RG_voedingsvelmo_is_prim_op_stepup"))->isVisibleTo(&form));
+        auto *group = form.require<platform::RadioGroup>(QStringLiteral("RG_voedingsvelmo_is_prim_op_stepup"));
+        group->set_item_index(0);
+        Q_EMIT group->user_changed();
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    window().doe_B_extravelmo_u1(0);
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_TRUE(m.schakeling_afgaand.stepup.voedingsvelmo_is_prim_op_stepup);
 }
 
 } // namespace
