@@ -7,13 +7,17 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "services/words.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "known_supply_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -386,6 +390,36 @@ TEST_F(SupplyStrengthDialog, TheDampingPanelPlacesAnIsolationTransformer)
         EXPECT_DOUBLE_EQ(schakeling.stepup.overzet, 1);
         EXPECT_EQ(schakeling.stepup.R_stepup > 0, ok) << "standard data of 40 kVA";
     }
+}
+
+// The mouse over a control of the dialog prepares the help F1 opens: its own topic and the
+// see-also topics of its reference.
+TEST_F(SupplyStrengthDialog, EachControlPreparesItsHelp)
+{
+    services::install_help_keys();
+    const struct {
+        const char *control, *key, *first_see_also;
+    } cases[] = {
+        {"B_stepup", "velmou1.B_stepup", "general.stepup"},
+        {"B_UPS", "velmou1.B_UPS", nullptr},
+        {"B_extravelmo", "velmou1.B_extravelmo", nullptr},
+        {"E_RX", "velmou3.E_RX", nullptr},
+        {"E_kortsluitvermogen_voeding_min", "Edit_voedingskracht_al.E_kortsluitvermogen_voeding_min", nullptr},
+        {"CbB_keuze_kortsluitvermogen_voeding", "Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding", nullptr},
+    };
+    platform::ModalDriver driver;
+    driver.expect([&cases](Form &form) {
+        for (const auto &c : cases) {
+            QEvent event(QEvent::Enter);
+            QApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &event);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
+            if (c.first_see_also)
+                EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.first_see_also)) << c.control;
+        }
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    doe_Edit_voedingskracht(4, 41, QString(), 0, 0, basis, zlk, schakeling, false);
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 } // namespace
