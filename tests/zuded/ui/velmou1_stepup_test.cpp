@@ -6,7 +6,9 @@
 #include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/heating_feeder.h"
@@ -14,7 +16,9 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -246,6 +250,30 @@ TEST_F(StepupButton, ExtraCablesOfferTheTransformersSides)
     EXPECT_EQ(driver.pending(), 0);
     user.verify_done();
     EXPECT_TRUE(m.schakeling_afgaand.stepup.voedingsvelmo_is_prim_op_stepup);
+}
+
+// The mouse over the dialog's fields prepares the help F1 opens, with the transformer topics.
+TEST_F(StepupButton, TheFieldsPrepareTheirHelp)
+{
+    services::install_help_keys();
+    const struct {
+        const char *control, *key, *first_see_also;
+    } cases[] = {
+        {"E_trafo_ksverlies", "velmou32.E_kortsluitverlies", "general.stepup"},
+        {"E_trafo_R", "velmou32.E_Uk", "general.stepup"},
+        {"CB_keuze_RX_opgegeven", "edit_stepuptrafo_al_form.P_trafo", "general.stepup"},
+        {"CbB_type_stepuptrafo", "velmou3.CbB_trafo_type", "general.trafo"},
+        {"E_stepup_sec_V", "edit_stepuptrafo_al_form.E_stepup_sec_V", nullptr},
+    };
+    open_from_button([&cases](Form &form) {
+        for (const auto &c : cases) {
+            QEvent event(QEvent::Enter);
+            QApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &event);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
+            if (c.first_see_also)
+                EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.first_see_also)) << c.control;
+        }
+    }, "B_Cancel");
 }
 
 } // namespace
