@@ -273,10 +273,7 @@ void TEdit_stepuptrafo_al_form::zet_supply_labels()
 
 void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_kva)
 {
-    filling_ = true;
     prim_en_sec_gewisseld_door_gebruiker_ = false;
-    module_ = module;
-    isolation_ = isolation;
     const model::lijst1 &b = basis_geg_edit_stepuptrafo;
     const model::lijst5 &s = schakeling_edit_stepuptrafo;
     zet_extravelmo_labels(module);
@@ -328,7 +325,6 @@ void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_k
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
         for (const char *panel : {"P_kVA", "P_trafo", "P_basis_geg"})
             platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
-    filling_ = false;
 }
 
 void TEdit_stepuptrafo_al_form::zet_images()
@@ -363,18 +359,14 @@ void TEdit_stepuptrafo_al_form::zet_images()
     show(QStringLiteral("RG_voedingsvelmo_is_prim_op_stepup"), T && E);
     show(QStringLiteral("RG_UPS_is_prim_op_stepup"), T && U);
 
-    // The primary current by the ratio as the dialog shows it now.
-    const double up = services::typed_number(require<QLineEdit>(QStringLiteral("E_stepup_prim_V"))->text()).value_or(0);
+    // The primary current by the plain ratio of the station's and the circuit's voltage.
+    const double up = primair().Unet;
     const double us = b.Unet;
     auto *prim = require<QLabel>(QStringLiteral("L_stroom_prim"));
-    if (up > 0.01 && us > 0.01) {
-        const double ratio = stepup_overzet(isolation_, up, us,
-                                            require<QCheckBox>(QStringLiteral("CB_fasen_prim_is_3"))->isChecked(),
-                                            b.fasen_is_3);
-        prim->setText(getal(b.nom_stroom / ratio) + QStringLiteral(" A"));
-    } else {
+    if (up > 0.01 && us > 0.01)
+        prim->setText(getal(b.nom_stroom / (up / us)) + QStringLiteral(" A"));
+    else
         prim->setText(services::wachtopberekening() + taal3(" Iprim/sec.", " Iprim/sec.", " Iprim/Sek."));
-    }
 
     if (su().keuze_RX_berekenen_uitUK || su().keuze_RX_opgegeven) {
         if (require<QCheckBox>(QStringLiteral("CB_keuze_RX_berekenen_uitUk"))->isChecked()) {

@@ -32,10 +32,7 @@ public:
 private:
     void zet_extravelmo_labels(int module);
     void zet_supply_labels();
-    bool filling_ = false;
     bool prim_en_sec_gewisseld_door_gebruiker_ = false;
-    bool isolation_ = false;
-    int module_ = 1;
 };
 
 TEdit_stepuptrafo_al_form &Edit_stepuptrafo_al_form();
