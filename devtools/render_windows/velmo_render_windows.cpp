@@ -53,6 +53,7 @@
 #include "dialogs/ui/Edit_brandveilig_al_form.h"
 #include "dialogs/ui/Edit_spanningsstelsel_al_form.h"
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
 #include "platform/ui/radio_group.h"
 #include "engineering/new_project_steps.h"
@@ -797,6 +798,24 @@ void render_all(Renderer &r)
         velmo::dialogs::doe_Edit_voedingskracht(4, 41, QString(), 0, 0, basis, zlk, schakeling, false);
     });
 
+    r.run("step-up transformer", [&] {
+        // A 100 kVA transformer from 400 V to 690 V with its uk and loss, one extra cable and a
+        // UPS on the primary side.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        velmo::model::lijst5 schakeling = m.schakeling_afgaand;
+        basis.keuze_kortsluitvermogen_voeding = 1;
+        basis.kortsluitvermogen_voeding_max = 25;
+        basis.Unet = 690;
+        schakeling.zekering = 100;
+        schakeling.stepup = {100, 400.0 / 690, true, true, true, 0, 0, 4, true, false, 2, 1800};
+        schakeling.extravelmo[1] = {40, 12, 1, 5, 9, 0, 1, 5, 90, false, QStringLiteral("Pump house"), 0, 0};
+        schakeling.UPS = {2, 100, 1500, 0, 0};
+        r.answer(driver, "B_Cancel");
+        velmo::dialogs::do_stepup(1, 0, QString(), basis, zlk, schakeling, false, 0);
+    });
+
     r.run("short-circuit estimate", [&] {
         // A 630 kVA transformer on the main distributor, no extra zuded, not limiting.
         velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_wizard_kortsluitvermogen_voeding);
@@ -1166,6 +1185,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_DCvoeding_al_form();
     velmo::dialogs::release_Edit_DCinstellingen_al_form();
     velmo::dialogs::release_Edit_voedingskracht_al_form();
+    velmo::dialogs::release_Edit_stepuptrafo_al_form();
     velmo::dialogs::release_Edit_spanningsstelsel_al_form();
     velmo::dialogs::release_Edit_brandveilig_al_forms();
     velmo::dialogs::release_Wizard_schatten_kortsluitvermogen_al_form();

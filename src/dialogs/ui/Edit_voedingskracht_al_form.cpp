@@ -3,6 +3,7 @@
 #include "dialogs/supply_strength.h"
 #include "dialogs/ups_choice.h"
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
 #include "dialogs/ui/language_pick.h"
 #include "engineering/coupling_state.h"
@@ -101,15 +102,19 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
                                              schakeling_voedingskracht, berekend_voedingskracht);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
     });
-    // What damps the incoming supply of a trunk or list circuit. The UPS is edited here; the extra
-    // cables and the isolation transformer have their dialogs in the modules above this one, so
-    // their buttons stay off until those modules pass them in.
+    // What damps the incoming supply of a trunk or list circuit. The UPS and the isolation
+    // transformer are edited here; the extra cables have their dialog in the modules above this
+    // one, so their button stays off until those modules pass it in.
     connect(ui.B_UPS, &QPushButton::clicked, this, [this] {
         kiezen_UPS(modulenr_voedingskracht, basis_geg_voedingskracht, schakeling_voedingskracht, true);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
     });
+    connect(ui.B_stepup, &QPushButton::clicked, this, [this] {
+        kiezen_stepup(modulenr_voedingskracht, 0, QString(), basis_geg_voedingskracht, zlk_voedingskracht,
+                      schakeling_voedingskracht, true, true, 0);
+        zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
+    });
     ui.B_extravelmo->setEnabled(false);
-    ui.B_stepup->setEnabled(false);
     bind_edits();
     set_key_preview(true);
     on_key([](QKeyEvent &event) {

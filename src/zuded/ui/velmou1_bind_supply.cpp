@@ -3,6 +3,7 @@
 // motor efficiency step.
 #include "zuded/ui/velmou1_bindings.h"
 
+#include "dialogs/ui/Edit_DCinstellingen_al_form.h"
 #include "engineering/circuit_queries.h"
 #include "engineering/input_guards.h"
 #include "engineering/shared_settings.h"
@@ -68,6 +69,7 @@ void phases_changed(Tvelmou1_form &form, int item)
 {
     model::lijst1 &b = rec().basis_geg_afgaand;
     const bool was_3 = b.fasen_is_3;
+    const bool was_ac = b.acdc_is_ac;
     if (item < 0 || item > 2)
         return;
     b.fasen_is_3 = item == 1;
@@ -95,6 +97,12 @@ void phases_changed(Tvelmou1_form &form, int item)
             if (!voltage->isHidden() && voltage->isEnabled())
                 voltage->setFocus();
         }
+    }
+    // A switch between AC and DC (not one between one and three phases): the DC source's
+    // settings, and whether the breaker suits DC.
+    if (b.acdc_is_ac != was_ac) {
+        dialogs::Check_DC_van_naar_AC_instellingen(1, b, rec().zlk_afgaand, rec().schakeling_afgaand);
+        dialogs::Check_DC_instellingen_typeautomaat(b, rec().schakeling_afgaand, QString(), QString(), QString());
     }
     model::lijst2 &k = rec().zlk_afgaand;
     const model::lijst5 &s = rec().schakeling_afgaand;

@@ -27,6 +27,11 @@ void B_electronictripClick(Tvelmou1_form &form);
 void install_velmou1_assessment_buttons(Tvelmou1_form &form);
 // The motor efficiency tool and the conductor-class and superconducting dialogs.
 void install_velmou1_drive_tools(Tvelmou1_form &form);
+// The step-up transformer's button and schema pictures open its question and dialog.
+void install_velmou1_stepup_button(Tvelmou1_form &form);
+// After the extra supply cables: with a step-up transformer too, offers its dialog to place the
+// cables on its primary or secondary side.
+void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form);
 // The earthing system chosen in the box (0 TN, 1 TT, 2 IT): its dialog with touch safety and
 // earth resistances, then the window shows what it changed.
 void stroomstelsel_gekozen(Tvelmou1_form &form, int item);

@@ -104,6 +104,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_electronic_trip(*this);
     install_velmou1_assessment_buttons(*this);
     install_velmou1_drive_tools(*this);
+    install_velmou1_stepup_button(*this);
     install_change_marking(*this);
     install_section_picture(*this);
     install_velmou1_help(*this);
@@ -125,6 +126,7 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     model::DataModel &m = model::data_model();
     maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,
                                        model::program_state().trafomodule_verbonden_afgaand, cable);
+    na_extravelmo_stepup_aanpassen(*this);
     // The extra cables change the supply of the results shown.
     zet_B_extravelmo(*this, false);
     zet_basis_geg_controls_u1();

@@ -3,16 +3,21 @@
 // regulated supply's own values, and Cancel that leaves the caller's records as they were.
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "services/words.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "known_supply_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -38,6 +43,7 @@ protected:
     {
         release_Edit_voedingskracht_al_form();
         release_Edit_DCvoeding_al_form();
+        release_Edit_stepuptrafo_al_form();
     }
 
     static void type(Form &form, const char *name, const char *text)
@@ -355,6 +361,65 @@ TEST_F(SupplyStrengthDialog, TheTrunkAndListEditTheirUpsInTheDampingPanel)
         platform::click(form, QStringLiteral("B_cancel"));
     });
     run();
+}
+
+// The damping panel's transformer button places an isolation transformer: no voltages to
+// type, ratio 1, and the caller sees it after OK only.
+TEST_F(SupplyStrengthDialog, TheDampingPanelPlacesAnIsolationTransformer)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        schakeling.stepup = {};
+        user->answer_message(platform::ResultFirst, QStringLiteral("Isolation transformer installed"));
+        platform::ModalDriver driver;
+        driver.expect([ok](Form &form) {
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_stepup")));
+            platform::click(form, QString::fromLatin1(ok ? "B_close" : "B_cancel"));
+        });
+        driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [](Form &form) {
+            EXPECT_FALSE(shown(form, "E_stepup_prim_V"));
+            EXPECT_FALSE(shown(form, "E_stepup_sec_V"));
+            auto *kva = form.require<QLineEdit>(QStringLiteral("E_stepup_kva"));
+            kva->setText(QStringLiteral("40"));
+            Q_EMIT kva->textEdited(kva->text());
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        doe_Edit_voedingskracht(4, 41, QString(), 0, 0, basis, zlk, schakeling, false);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_DOUBLE_EQ(schakeling.stepup.kVA, ok ? 40 : 0);
+        EXPECT_DOUBLE_EQ(schakeling.stepup.overzet, 1);
+        EXPECT_EQ(schakeling.stepup.R_stepup > 0, ok) << "standard data of 40 kVA";
+    }
+}
+
+// The mouse over a control of the dialog prepares the help F1 opens: its own topic and the
+// see-also topics of its reference.
+TEST_F(SupplyStrengthDialog, EachControlPreparesItsHelp)
+{
+    services::install_help_keys();
+    const struct {
+        const char *control, *key, *first_see_also;
+    } cases[] = {
+        {"B_stepup", "velmou1.B_stepup", "general.stepup"},
+        {"B_UPS", "velmou1.B_UPS", nullptr},
+        {"B_extravelmo", "velmou1.B_extravelmo", nullptr},
+        {"E_RX", "velmou3.E_RX", nullptr},
+        {"E_kortsluitvermogen_voeding_min", "Edit_voedingskracht_al.E_kortsluitvermogen_voeding_min", nullptr},
+        {"CbB_keuze_kortsluitvermogen_voeding", "Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding", nullptr},
+    };
+    platform::ModalDriver driver;
+    driver.expect([&cases](Form &form) {
+        for (const auto &c : cases) {
+            QEvent event(QEvent::Enter);
+            QApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &event);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
+            if (c.first_see_also)
+                EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.first_see_also)) << c.control;
+        }
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    doe_Edit_voedingskracht(4, 41, QString(), 0, 0, basis, zlk, schakeling, false);
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+// The step-up transformer of the single zuded: its button asks whether there is one and opens
+// its dialog; the transformer's pictures in the supply schema open the dialog straight away.
+#include "zuded/ui/velmou1_bindings.h"
+
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
+#include "engineering/supply_topology.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hints.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "ui_velmou1_form.h"
+
+namespace velmo::zuded {
+
+namespace {
+
+void kiezen_stepup_u1(Tvelmou1_form &form, bool ask)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    // A first size for a new transformer: one and a half times the load's apparent power.
+    if (b.kVA < 0.0001 && b.cosphi > 0)
+        b.kVA = b.kW * 1.5 / b.cosphi;
+    dialogs::kiezen_stepup(1, 0, QString(), b, m.zlk_afgaand, m.schakeling_afgaand, ask, false, b.kVA);
+    form.zet_basis_geg_controls_u1();
+    toon_extravelmo_in_velmou1(form);
+    toon_stepup_ups_vlamboog_levensduur(form);
+}
+
+void B_stepupClick(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    const bool had_one = engineering::er_is_een_stepup(m.schakeling_afgaand);
+    kiezen_stepup_u1(form, true);
+    // Without its transformer the circuit is back on the supply's voltage.
+    if (had_one && !engineering::er_is_een_stepup(m.schakeling_afgaand)
+        && m.basis_geg_afgaand.Unet != m.basis_geg_trafo.Unet) {
+        m.basis_geg_afgaand.Unet = m.basis_geg_trafo.Unet;
+        form.zet_basis_geg_controls_u1();
+    }
+    onthoud_parameters_u1(form);
+    zet_hint_setup(form);
+}
+
+} // namespace
+
+void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    if (engineering::er_is_een_extra_velmo(m.schakeling_afgaand) <= 0 || !engineering::er_is_een_stepup(m.schakeling_afgaand))
+        return;
+    services::Boodschap question;
+    question.kind = services::soort_vraag;
+    question.set_lines(0, QStringLiteral("Aangezien er behalve een extra voedingsvelmo, er ook een stepup transformator aanwezig, moet u wellicht daar nog nu wat aanpassen i.v.m. de keuze primair of secundair opgesteld t.o.v. de stepup?"));
+    question.set_lines(1, QStringLiteral("Because there is not only an additional mains zuded set, but also a stepup transformer, you possibly have to adjust somehow related to the choice primary or secundary of the stepup?"));
+    question.set_lines(2, QStringLiteral("Weil es außer einem additionellen Einspeisungsvelmo auch noch einen Stepuptransformator gibt, muss das vielleicht noch jetzt angepasst werden i.Z.m. mit der Option Primär oder Sekundär zum Stepup?"));
+    question.set_captions(0, QStringLiteral("Inderdaad"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"));
+    question.set_captions(1, QStringLiteral("&Indeed"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"));
+    question.set_captions(2, QStringLiteral("&Stimmt "), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"));
+    question.focus = 1;
+    const int pressed = model::toon_melding(model::NoticeFlag::getoond_als_extravelmo_en_stepup_danwellichtaanpassen, question);
+    if (pressed != platform::ResultFirst)
+        return;
+    model::lijst1 &b = m.basis_geg_afgaand;
+    dialogs::kiezen_stepup(1, 0, QString(), b, m.zlk_afgaand, m.schakeling_afgaand, false, false, b.kVA);
+    form.set_text("E_veiligheid_Icu", QString());
+}
+
+void install_velmou1_stepup_button(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    Tvelmou1_form *f = &form;
+    form.on_click(ui.B_stepup, [f] { B_stepupClick(*f); });
+    form.on_click(ui.IMG_stepup_prim, [f] { kiezen_stepup_u1(*f, false); });
+    form.on_click(ui.IMG_stepup_sec, [f] { kiezen_stepup_u1(*f, false); });
+}
+
+} // namespace velmo::zuded
