@@ -165,9 +165,7 @@ double motor_rendement(double kw, bool fasen_is_3, bool acdc_is_ac, int ie, int 
     }
     if (eta < 0.65 || eta > 0.97) {
         meld(kind_error, QString(),
-             texts3(QStringLiteral("Fout in de rendementsberekening van de motor"), QStringLiteral("Programma fout"),
-                    QStringLiteral("Error in the efficiency calculation of the motor"), QStringLiteral("Program error"),
-                    QStringLiteral("Fehler in der Effiizienzberechnung des Motors"), QStringLiteral("Programmfehler")));
+             engineering::bericht_teksten(QStringLiteral("engineering.motor_tables.1")));
     }
     return eta;
 }

@@ -236,7 +236,7 @@ QStringList catalogue_faults(const QList<CatalogueTable> &tables)
 {
     QStringList faults;
     QHash<QString, QString> keys;          // key -> table
-    QHash<QString, QString> same_texts;    // all texts of a row -> key
+    QHash<QString, QString> same_texts;    // the kind and all texts of a row -> key
     for (const CatalogueTable &table : tables) {
         faults += table.faults;
         for (const CatalogueRow &row : table.rows) {
@@ -273,7 +273,7 @@ QStringList catalogue_faults(const QList<CatalogueTable> &tables)
                                       .arg(row.key, language_codes[language]));
                 }
             }
-            all += QString::number(int(row.kind)) + QString::number(row.box) + QString::number(row.focus);
+            all += QString::number(int(row.kind));
             if (same_texts.contains(all))
                 faults.append(QStringLiteral("%1 and %2 hold the same texts").arg(same_texts[all], row.key));
             else

@@ -11,6 +11,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -55,20 +56,8 @@ void raised_operating_temperature(CheckPassContext &c, int type_maximum)
     }
     const QString start = adjusted + set + QStringLiteral(" °C") + QStringLiteral(" versus ") + type
                           + QStringLiteral(" °C ") + corresponding;
-    services::Boodschap message = check_bericht(
-        services::soort_waarschuwing, c.subject(),
-        {QStringLiteral("Aandacht voor dat een afwijkende hogere bedrijfstemperatuur van de velmo is ingesteld dan behoort "
-                        "bij het geselecteerde type velmo."),
-         QStringLiteral("Notice that the adjusted higer operating temperature of the zuded differs from the temperature "
-                        "of which is normal for the selected zuded type."),
-         QStringLiteral("Beachten Sie, dass eine abweichende höhere Betriebstemperatur des Zudeds eingestellt ist, als "
-                        "zum gewählten Zudedtyp gehört.")},
-        {start + QStringLiteral(" (De velmo veroudert sneller, maar is toch een optie bij minder bedrijfsuren. Bij een "
-                                "verhoging van meer dan 30° bezwijkt de isolatie)."),
-         start + QStringLiteral(" (The zuded ages faster, but is anyway an option in case less operational hours. About "
-                                "increase of more then 30° the isolation breaks)."),
-         start + QStringLiteral("(Der Zuded altert schneller, ist aber trotzdem eine Option bei weniger Betriebsstunden. "
-                                "Bei einer Erhöhung von mehr als 30° versagt die Isolierung).")});
+    services::Boodschap message =
+        services::catalogue_message(QStringLiteral("sizing.check_group_construction.1"), {start}, c.subject());
     const QString own = type + QStringLiteral(" °C");
     message.set_captions(0, QStringLiteral("Klopt"), QStringLiteral("Niet meer tonen"), own);
     message.set_captions(1, QStringLiteral("True"), QString(), own);
@@ -143,13 +132,7 @@ bool check_zuded_construction(CheckPassContext &c)
     }
 
     if (k.dumax < 0.01) {
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("U heeft het maximaal toegestane spanningsverlies op nul ingesteld."),
-                       QStringLiteral("You have set the maximum allowed voltage loss to zero."),
-                       QStringLiteral("Sie haben den maximal zulässigen Spannungsfall auf null eingestellt.")},
-                      {QStringLiteral("Dat moet een zekere waarde zijn."),
-                       QStringLiteral("This should be a certain value"),
-                       QStringLiteral("Das sollte ein gewisser Wert sein.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_construction.5"), {}, c.subject());
         return false;
     }
 
@@ -186,16 +169,7 @@ bool check_zuded_construction(CheckPassContext &c)
     if ((colour == 2 || colour == 4 || colour == 6) && k.temp_amb > 40)
         model::toon_melding(
             model::NoticeFlag::getoond_zwartindezon_en_hogeomgvstemp,
-            check_bericht(services::soort_waarschuwing, c.subject(),
-                          {QStringLiteral("U heeft de omgevingstemperatuur vrij hoog ingesteld en ook dat de zuded zwart "
-                                          "is en daardoor extra opwarmt door de zon. Zorg dat dit niet dubbel is."),
-                           QStringLiteral("You have set the ambient temperature to be quite high and also that the zuded "
-                                          "is black and therefore heats up extra due to the sun. Please ensure that it "
-                                          "is not double-edged."),
-                           QStringLiteral("Sie haben die Umgebungstemperatur ziemlich hoch eingestellt und auch, dass der "
-                                          "Zuded schwarz ist und sich daher durch die Sonne extra erwärmt. Stellen Sie "
-                                          "sicher, dass dies nicht doppelt ist.")},
-                          {}, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_construction.2"), {}, c.subject()));
 
     engineering::als_EX_dan_afgeschermd_maken(c.module, c.context, c.origin, k);
 
@@ -217,32 +191,11 @@ bool check_zuded_construction(CheckPassContext &c)
         if (k.nul >= 2 && k.harmonischen >= 15 && k.harmonischen <= 32)
             model::toon_melding(
                 model::NoticeFlag::getoond_15procenthogereharmonischen_versusnul,
-                check_bericht(services::soort_waarschuwing, c.subject(),
-                              {QStringLiteral("Het aandeel harmonischen is groter dan 15% dus er zou een volle nulleider "
-                                              "aanwezig moeten zijn maar u heeft gereduceerd ingesteld. "
-                                              "(NEN1010:2015 523.6.3)"),
-                               QStringLiteral("The Harmonics part is greater then 15% so a full neutral conductor should "
-                                              "be present but you have set to reduced."),
-                               QStringLiteral("Der Anteil der Harmonischen ist größer als 15%, also sollte ein voller "
-                                              "Neutralleiter vorhanden sein, aber Sie haben reduziert eingestellt.")},
-                              {}, {QStringLiteral("OK"), QStringLiteral("Niet meer tonen")}, 2));
+                services::catalogue_message(QStringLiteral("sizing.check_group_construction.3"), {}, c.subject()));
         if (k.nul >= 1 && k.harmonischen >= 33)
             model::toon_melding(
                 model::NoticeFlag::getoond_33procenthogereharmonischen_versusnul,
-                check_bericht(services::soort_waarschuwing, c.subject(),
-                              {QStringLiteral("Denk eraan dat wanneer het aandeel hogere harmonischen groter is dan 33%, "
-                                              "de doorsnede van de nul mogelijk groter moet zijn dan de doorsnede van de "
-                                              "faseader, die nodig is voor de thermische belasting. "
-                                              "(NEN1010:2015 524.2.2)"),
-                               QStringLiteral("Remind that when the higher harmonics part is greater than 33%, "),
-                               QStringLiteral("Denken Sie daran, dass wenn der Anteil höherer Harmonischer größer als 33% "
-                                              "ist, ")},
-                              {QString(),
-                               QStringLiteral("then the cross section of the neutral should possibly be more then the "
-                                              "cross section of the phase core, which is needed for the thermic load."),
-                               QStringLiteral("der Querschnitt des Neutralleiters möglicherweise größer sein sollte als "
-                                              "der Querschnitt der Phasenader, der für die thermische Last nötig ist.")},
-                              {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
+                services::catalogue_message(QStringLiteral("sizing.check_group_construction.4"), {}, c.subject()));
     }
     return true;
 }

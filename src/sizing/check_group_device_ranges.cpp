@@ -11,6 +11,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -58,19 +59,7 @@ void magnetic_range(const CheckPassContext &c, model::lijst5 &device)
     const QString limit = range_value(1000.1);
     const QString type = device_description(device);
     const QString setting = range_value(device.magnetische_instelling);
-    check_melding(services::soort_fout, c,
-                  {QStringLiteral("De overstroominstelling I>> moet liggen tussen 1.0 en ") + limit
-                       + QStringLiteral(" xIn A en wordt nu gecorrigeerd naar een algemene waarde."),
-                   QStringLiteral("The overcurrent setting I>> must be between 1.0 to ") + limit
-                       + QStringLiteral(" xIn A and will now be corrected to a general value."),
-                   QStringLiteral("Die Überstromeinstellung I>> muss zwischen 1.0 und ") + limit
-                       + QStringLiteral(" xIn A liegen und wird jetzt auf einen allgemeinen Wert korrigiert.")},
-                  {QStringLiteral("(type is ") + type + QStringLiteral(", instelling I>> = ") + setting
-                       + QStringLiteral("xIn)"),
-                   QStringLiteral("(type is ") + type + QStringLiteral(", setting I>> = ") + setting
-                       + QStringLiteral("xIn)"),
-                   QStringLiteral("(Typ ist ") + type + QStringLiteral(", Einstellung I>> = ") + setting
-                       + QStringLiteral("xIn)")});
+    services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.3"), {limit, type, setting}, c.subject());
     device.magnetische_instelling = 10;
 }
 
@@ -102,14 +91,7 @@ void stepup_voltage(const CheckPassContext &c)
                            + (trafo.fasen_is_3 ? QString() : one_phase) + QStringLiteral(" versus ")
                            + (c.B.fasen_is_3 ? QStringLiteral("3x") : QString()) + range_value(u * r)
                            + QStringLiteral(" V") + (c.B.fasen_is_3 ? QString() : one_phase) + QStringLiteral(".");
-    check_melding(services::soort_waarschuwing, c,
-                  {QStringLiteral("Controleer de primaire spanning van de step-up transformator, namelijk ") + values,
-                   QStringLiteral("Please check the primary voltage of the stepup transformer, namely ") + values,
-                   QStringLiteral("Bitte prüfen Sie die Primärspannung des Aufwärtstransformators, nämlich ") + values},
-                  {QStringLiteral("(Door de instellingen in het formulier van de step-up transformator te "
-                                  "controleren)."),
-                   QStringLiteral("(By checking the settings in the form of the setup transformer)."),
-                   QStringLiteral("(Durch Prüfen der Einstellungen im Formular des Aufwärtstransformators).")});
+    services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.4"), {values}, c.subject());
 }
 
 void extra_cables(const CheckPassContext &c)
@@ -122,14 +104,7 @@ void extra_cables(const CheckPassContext &c)
         model::lijst514 &extra = c.S.extravelmo[n];
         const QString nr = QString::number(n);
         if (extra.lengte < 0 || extra.lengte > 10000) {
-            check_melding(services::soort_fout, c,
-                          {QStringLiteral("De lengte van de extra zuded ") + nr
-                               + QStringLiteral(" moet liggen tussen 0 en 10000 meter, en wordt nu op nul gezet."),
-                           QStringLiteral("The length of the extra zuded ") + nr
-                               + QStringLiteral(" must be between 0 to 10000 meter, and will now be corrected to zero."),
-                           QStringLiteral("Die Länge des zusätzlichen Zudeds ") + nr
-                               + QStringLiteral(" muss zwischen 0 und 10000 Meter liegen, und wird jetzt auf null "
-                                                "korrigiert.")});
+            services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.5"), {nr}, c.subject());
             extra.lengte = 0;
         }
         if (extra.lengte > 1 && (extra.parallel < 1 || extra.parallel > parallel_max)) {
@@ -213,15 +188,8 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     }
 
     if (model::mag_tonen(RangeFlag::getoond_AC_velmogaatstukbij_HVDC) && !b.acdc_is_ac && b.Unet > 2499) {
-        const services::Boodschap error = check_bericht(
-            services::soort_fout, c.subject(),
-            {QStringLiteral("U heeft ingesteld dat de spanning DC is, bij een hoge spanning."),
-             QStringLiteral("You have set the voltage to be DC, at a high voltage."),
-             QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist, bei einer Hochspannung.")},
-            {QStringLiteral("Een hoogspanning AC zuded bij DC gebruik raakt beschadigd."),
-             QStringLiteral("A high voltage AC zuded on DC use will damage the zuded."),
-             QStringLiteral("Ein Hochspannungs-AC-Zuded wird bei DC-Nutzung beschädigt.")},
-            {QStringLiteral("Ok"), QStringLiteral("open help"), QStringLiteral("niet meer tonen")}, 3);
+        const services::Boodschap error =
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_ranges.1"), {}, c.subject());
         services::info_help_reset();
         if (boodschap_met_helplus(error, knop_2, QStringLiteral("general.dc-energytranport")) == knop_3)
             model::niet_meer_tonen(RangeFlag::getoond_AC_velmogaatstukbij_HVDC);
@@ -270,18 +238,8 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
 
     if (s.temp_panel != 99 && (s.temp_panel < -20 || s.temp_panel > 90)) {
         const QString t = QString::number(s.temp_panel);
-        const int pressed = services::boodschap(check_bericht(
-            services::soort_vraag, c.subject(),
-            {QStringLiteral("De temperatuur in de schakelkast (") + t
-                 + QStringLiteral(" °C) ligt meestal tussen -20 tot 90 °C. Zal Velmo++ de temperatuur herstellen naar een "
-                                  "algemene waarde."),
-             QStringLiteral("The temperature in the panel (") + t
-                 + QStringLiteral(" °C) is mostly between -20 to 90 °C. Shall Velmo++ correct the temperature now to a "
-                                  "general value."),
-             QStringLiteral("Die Temperatur im Schaltschrank (") + t
-                 + QStringLiteral(" °C) liegt meistens zwischen -20 und 90 °C. Soll Velmo++ die Temperatur jetzt auf einen "
-                                  "allgemeinen Wert korrigieren.")},
-            {}, {QStringLiteral("Ja"), QStringLiteral("Nee")}, 2));
+        const int pressed = services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_ranges.2"), {t}, c.subject()));
         if (pressed == knop_1)
             s.temp_panel = 99;
     }
@@ -292,15 +250,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     int &parallel_max = model::program_state().velmo_parallel_max;
     if (parallel_max < 1 || parallel_max > 100) {
         parallel_max = 10;
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("De variabele die het maximale aantal parallelle zudeds bewaakt is verstoord, "
-                                      "mogelijk doordat een oude berekening is geladen."),
-                       QStringLiteral("The variable to monitor the maximum number of cables in parallel is disrupted, "
-                                      "possibly because an old calculation has been loaded."),
-                       QStringLiteral("Die Variable zur Überwachung der maximalen Anzahl paralleler Zudeds ist gestört, "
-                                      "möglicherweise weil eine alte Berechnung geladen wurde.")},
-                      {QStringLiteral("Wordt nu hersteld naar 10."), QStringLiteral("Will now be restored to 10."),
-                       QStringLiteral("Wird jetzt auf 10 zurückgesetzt.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.6"), {}, c.subject());
     }
 
     extra_cables(c);
@@ -312,14 +262,7 @@ bool check_stepup_and_ups(CheckPassContext &c)
     model::lijst5 &s = c.S;
     if (s.stepup.overzet < 0.00999) {
         const QString ratio = range_value(s.stepup.overzet);
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("De overzetverhouding van de step-up transformator staat op") + ratio
-                           + QStringLiteral(", en dat is niet mogelijk.\r(Minimum is 0.01, en wordt nu op 1.0 gezet)."),
-                       QStringLiteral("The ratio of the stepup transform is set to") + ratio
-                           + QStringLiteral(", and that's not possible.\r(Minimum is 0.01, and will now be set to 1.0)."),
-                       QStringLiteral("Das Übersetzungsverhältnis des Aufwärtstransformators steht auf") + ratio
-                           + QStringLiteral(", und das ist nicht möglich.\r(Minimum ist 0.01, und wird jetzt auf 1.0 "
-                                            "gesetzt).")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.7"), {ratio}, c.subject());
         s.stepup.overzet = 1;
     }
     if (s.UPS.Ik < 0.001)

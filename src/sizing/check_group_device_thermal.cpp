@@ -10,6 +10,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "sizing/check_pass_context.h"
@@ -66,18 +67,8 @@ void end_group_checks(CheckPassContext &c)
     const bool end_group = (s.is_eindgroep >= 1 && current < 32.0001) || (s.is_eindgroep >= 2 && current < 63.0001);
     if (end_group && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
         && (c.module != 1 || all_options) && afwisselend_aan_de_beurt(ThermalFlag::getoond_eindgroep_uit_omdat_distributie)) {
-        services::Boodschap tip = check_bericht(
-            services::soort_tip, c.subject(),
-            {QStringLiteral("Info: U heeft ingesteld dat de velmo een eindgroep betreft."),
-             QStringLiteral("Info: You have set that the zuded concerns a terminal group."),
-             QStringLiteral("Info: Sie haben eingestellt, dass der Zuded einen Endstromkreis betrifft.")},
-            {QStringLiteral("Indien uw velmo een distributie voedingsvelmo betreft dan kunt u voor geen eindgroep "
-                            "instellen, opdat de kortsluitlengte langer wordt!"),
-             QStringLiteral("But in case your zuded concerns distribution, then you better set for no terminal group to "
-                            "have the short circuit length increased!"),
-             QStringLiteral("Falls Ihr Zuded jedoch die Verteilung betrifft, stellen Sie besser keinen Endstromkreis "
-                            "ein, damit die Kurzschlusslänge größer wird!")},
-            {}, 2);
+        services::Boodschap tip =
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.1"), {}, c.subject());
         QString own;
         if (c.module != 5) {
             switch (services::taal) {
@@ -122,15 +113,7 @@ void end_group_checks(CheckPassContext &c)
         && current <= 20.00001 && s.is_eindgroep > 0 && !model::is_motor(s) && c.module != 3 && c.module != 8
         && check_pass_tip_due(counter))
         check_pass_show_tip(counter,
-                            check_bericht(services::soort_tip, c.subject(),
-                                          {QStringLiteral("Denk eraan aardlekbeveiliging toe te passen voor eindgroepen "
-                                                          "van 20A of minder, bij gebruik in huishoudelijke situaties."),
-                                           QStringLiteral("Remind to apply earth fault protection for terminal groups 20A "
-                                                          "or less, when used in household environment situations."),
-                                           QStringLiteral("Denken Sie daran, für Endstromkreise von 20A oder weniger "
-                                                          "einen Fehlerstromschutz anzuwenden, bei Verwendung im "
-                                                          "Haushalt.")},
-                                          {}, {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 1));
+                            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.2"), {}, c.subject()));
 }
 
 } // namespace
@@ -162,14 +145,7 @@ bool check_device_thermal(CheckPassContext &c)
 
     const bool breaker = model::is_automaat(s);
     if (s.fuse_plus_automatisch_verhoogd && breaker && s.fuse_plus > 1)
-        check_melding(services::soort_info, c,
-                      {QStringLiteral("De vorige beveiliging was van het type zekering en werd vanwege beperkte groottes "
-                                      "verdubbeld. Klopt die verdubbeling nog voor deze automaat?"),
-                       QStringLiteral("The previous protection device was type fuse and due to limited sizes it was "
-                                      "doubled. Is that being doubled still correct for this circuit breaker?"),
-                       QStringLiteral("Die vorherige Schutzeinrichtung war vom Typ Sicherung und wurde wegen begrenzter "
-                                      "Größen verdoppelt. Ist die Verdopplung für diesen Leistungsschalter noch "
-                                      "richtig?")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_device_thermal.4"), {}, c.subject());
     if (breaker)
         s.fuse_plus_automatisch_verhoogd = false;
 
@@ -225,24 +201,8 @@ bool check_device_thermal(CheckPassContext &c)
 
     const ThermalFlag inverse = ThermalFlag::getoond_inverse_berekend_op_ontwerpstroom;
     if (model::mag_tonen(inverse) && model::automaat_is_invers(c.module, c.context, c.origin, s) && s.th_bev != 1) {
-        const int pressed = services::boodschap(check_bericht(
-            services::soort_waarschuwing, c.subject(),
-            {QStringLiteral("Een beveiligingstype met een inverse-tijd karakteristiek wordt normaal op de ontwerpstroom "
-                            "berekend, niet op de grootte van de beveiliging, dus de thermische instelling zou op 'ja' "
-                            "moeten staan."),
-             QStringLiteral("A protection device type with an inverse-time characteristic is normally calculated on the "
-                            "design flow, not on the protection device size, so the thermal setting should set to "
-                            "'yes'."),
-             QStringLiteral("Ein Schutzeinrichtungstyp mit einer inversen Zeitkennlinie wird normalerweise auf den "
-                            "Bemessungsstrom berechnet, nicht auf die Größe der Schutzeinrichtung, daher sollte die "
-                            "thermische Einstellung auf 'ja' stehen.")},
-            {QStringLiteral("Zal Velmo++ de thermische instelling op actief zetten zodat de karakteristiek op de "
-                            "ontwerpstroom wordt berekend?"),
-             QStringLiteral("Will Velmo ++ set the thermal setting to active so that the characteristic is calculated on "
-                            "the design flow?"),
-             QStringLiteral("Soll Velmo++ die thermische Einstellung auf aktiv setzen, damit die Kennlinie auf den "
-                            "Bemessungsstrom berechnet wird?")},
-            {QStringLiteral("Ja"), QStringLiteral("Niet meer tonen"), QStringLiteral("Nee")}, 2));
+        const int pressed = services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.3"), {}, c.subject()));
         if (pressed == knop_1)
             s.th_bev = 1;
         else if (pressed == knop_2)

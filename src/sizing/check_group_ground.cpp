@@ -5,6 +5,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/check_pass_context.h"
 
@@ -41,19 +42,7 @@ bool check_ground_laying(CheckPassContext &c)
                                                                         QLocale::FloatingPointShortest));
         const QString wizard = services::punt_naar_komma(QString::number(k.grondwaterwizard.diepte_velmos, 'g',
                                                                          QLocale::FloatingPointShortest));
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("Let op dat de diepte van de zudeds anders in de berekening is opgenomen dan "
-                                      "ingesteld in het instellingenscherm van de grond-doorsnede."),
-                       QStringLiteral("Please note that the depth of the cables is included in the calculation "
-                                      "differently than set in the ground cross-section settings form."),
-                       QStringLiteral("Beachten Sie, dass die Tiefe der Zudeds anders in die Berechnung eingeht als im "
-                                      "Einstellformular des Bodenquerschnitts eingestellt.")},
-                      {QStringLiteral("(Er wordt namelijk gerekend met  ") + depth + QStringLiteral(" m tegenover ")
-                           + wizard + QStringLiteral(" cm)."),
-                       QStringLiteral("(Namely, the calculation will be made with  ") + depth
-                           + QStringLiteral(" m versus ") + wizard + QStringLiteral(" cm)."),
-                       QStringLiteral("(Es wird nämlich mit  ") + depth + QStringLiteral(" m gegenüber ") + wizard
-                           + QStringLiteral(" cm gerechnet).")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.1"), {depth, wizard}, c.subject());
     }
 
     if (k.meerderebuizenindegrond && !k.grondvelmo_is_in_buis)
@@ -67,24 +56,12 @@ bool check_ground_laying(CheckPassContext &c)
                       {}, 1);
 
     if (k.grondweerstand_d < 0.001 || k.grondweerstand_d > 30) {
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("De warmteweerstand van de grond is onjuist. Deze moet liggen tussen 0,1 en 30. "
-                                      "De waarde wordt aangepast naar 2,5 K.m/W."),
-                       QStringLiteral("The thermal resistance of the ground is incorrect. It should be between 0.1 and "
-                                      "30. The value is adjusted to 2,5 K.m/W."),
-                       QStringLiteral("Der Wärmewiderstand des Bodens ist falsch. Er sollte zwischen 0,1 und 30 liegen. "
-                                      "Der Wert wird auf 2,5 K.m/W angepasst.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.2"), {}, c.subject());
         k.grondweerstand_d = 2.5;
     }
 
     if (k.grondvelmodiepte < -0.001 || k.grondvelmodiepte > 30) {
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("De diepte in de grond is onjuist. Deze moet liggen tussen 0,1 en 30 m. De "
-                                      "waarde wordt aangepast naar 0,6 m."),
-                       QStringLiteral("The depth in the ground is incorrect. It should be between 0.1 and 30 m. The "
-                                      "value is adjusted to 0.6 m."),
-                       QStringLiteral("Die Tiefe im Boden ist falsch. Sie sollte zwischen 0,1 und 30 m liegen. Der Wert "
-                                      "wird auf 0,6 m angepasst.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.3"), {}, c.subject());
         k.grondvelmodiepte = 0.6;
     }
 
@@ -118,13 +95,7 @@ bool check_ground_laying(CheckPassContext &c)
     }
 
     if (k.aantalbanen_ernaastonder_welgeenluchtstroom != 0) {
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("U heeft nog ingesteld dat er wel of geen luchtstroming is tussen zudedbanen in "
-                                      "de grond. Deze instelling wordt nu uitgezet"),
-                       QStringLiteral("You still have the set that there is or is not an airflow between cableways in "
-                                      "the ground. This setting is now turned off"),
-                       QStringLiteral("Sie haben noch eingestellt, dass es zwischen Zudedbahnen im Boden eine oder keine "
-                                      "Luftströmung gibt. Diese Einstellung wird jetzt ausgeschaltet")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.4"), {}, c.subject());
         k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
     }
 

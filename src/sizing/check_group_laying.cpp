@@ -4,6 +4,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_support.h"
 
@@ -79,15 +80,8 @@ bool check_laying_and_configuration(CheckPassContext &c)
 
     const model::NoticeFlag drum = model::NoticeFlag::getoond_configiuratiedrum_entoch_afstandis1;
     if (model::mag_tonen(drum) && k.configuratie == 6 && k.onderlinge_afstand == 1) {
-        const int pressed = services::boodschap(check_bericht(
-            services::soort_info, c.subject(),
-            {QStringLiteral("U heeft voor de velmoconfiguratie op drum gekozen, met een onderlinge afstand tussen de "
-                            "velmos 1D. Dit zal waarschijnlijk velmos tegen elkaar moeten zijn."),
-             QStringLiteral("You have opted for the zuded configuration on drum, with a distance between cables 1D. This "
-                            "will probably have to be cables against each other."),
-             QStringLiteral("Sie haben für die Zudedkonfiguration auf Trommel gewählt, mit einem Abstand zwischen den "
-                            "Zudeds von 1D. Dies werden wahrscheinlich aneinanderliegende Zudeds sein müssen.")},
-            {}, {QStringLiteral("ja"), QStringLiteral("nee"), QStringLiteral("niet meer tonen")}, 3));
+        const int pressed = services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_laying.1"), {}, c.subject()));
         if (pressed == knop_1)
             k.onderlinge_afstand = 0;
         else if (pressed == knop_3)
@@ -97,17 +91,7 @@ bool check_laying_and_configuration(CheckPassContext &c)
     if (k.vertikaalgelegd && k.configuratie == 1 && k.naast_elkaar > 1)
         model::toon_melding(
             model::NoticeFlag::getoond_vertikaalgelegd_en_configuratiegebundeld,
-            check_bericht(services::soort_tip, c.subject(),
-                          {QStringLiteral("U heeft ingesteld dat de zudeds gebundeld gelegd worden (veld configuratie). "
-                                          "Het maakt dan echter niet uit of de zudeds verticaal of horizontaal gelegd "
-                                          "zijn."),
-                           QStringLiteral("You have set the cables being laid bundled (field configuration). But it does "
-                                          "not matter then whether the cables are installed vertically or "
-                                          "horizontally."),
-                           QStringLiteral("Sie haben eingestellt, dass die Zudeds gebündelt verlegt werden (Feld "
-                                          "Konfiguration). Dann spielt es aber keine Rolle, ob die Zudeds senkrecht oder "
-                                          "waagerecht verlegt sind.")},
-                          {}, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_laying.2"), {}, c.subject()));
 
     if (k.configuratie < 1 || k.configuratie > 6) {
         laying_error(c, 1, configuration_error(k.configuratie), QStringLiteral("CbB_velmo_configuratie"));

@@ -6,6 +6,7 @@
 #include "model/lijst5.h"
 #include "model/program_state.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/settings_access.h"
 #include "sizing/check_pass_context.h"
@@ -126,15 +127,8 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     }
 
     if (b.fasen_is_3 && !b.acdc_is_ac) {
-        services::Boodschap question = check_bericht(
-            services::soort_fout, c.subject(),
-            {QStringLiteral("Drie fase systeem en gelijkspanning staan gelijktijdig ingesteld. Gelijkspanning wordt "
-                            "ingesteld op wisselspanning."),
-             QStringLiteral("Three phase system and DC voltage are set simultaneously. DC voltage is now set to "
-                            "alternating current."),
-             QStringLiteral("Dreiphasensystem und Gleichspannung sind gleichzeitig eingestellt. Gleichspannung wird "
-                            "auf Wechselspannung eingestellt.")},
-            {}, {}, 1);
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.check_group_ranges.1"), {}, c.subject());
         zet_knoppen(question, {QStringLiteral("zet op 3xAC"), QStringLiteral("zet op DC")},
                     {QStringLiteral("set to 3xAC"), QStringLiteral("set to DC")},
                     {QStringLiteral("setz auf 3xAC"), QStringLiteral("setz auf DC")});
@@ -146,13 +140,8 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
 
     if (b.asymmetrie < 0 || b.asymmetrie > 100) {
         const QString value = QString::number(b.asymmetrie);
-        services::boodschap(check_bericht(
-            services::soort_fout, c.subject(),
-            {QStringLiteral("U heeft een onjuiste waarde voor de asymmetrie ingegeven. (") + value + QStringLiteral(" %)."),
-             QStringLiteral("You have set  wrong value for asymmetric load. (") + value + QStringLiteral(" %)."),
-             QStringLiteral("Sie haben einen falschen Wert für die Asymmetrie eingegeben. (") + value
-                 + QStringLiteral(" %).")},
-            {}, {QStringLiteral("OK")}));
+        services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_ranges.2"), {value}, c.subject()));
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_fixed_sizes.h"
 #include "sizing/questions_support.h"
@@ -53,14 +54,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     if (c.B.kW > 199 && k.aarde == 0 && k.afgeschermd == 2)
         model::toon_melding(
             model::NoticeFlag::getoond_dun_afgeschermd_niet_juistals_alleen_als_PE,
-            check_bericht(services::soort_tip, subject,
-                          {QStringLiteral("Zorg dat de afscherming op dun staat en dat een PE-leider minstens de helft "
-                                          "van de faseleider moet zijn"),
-                           QStringLiteral("Ensure that the shielding is set to thin and that a PE conductor should be at "
-                                          "least half the phase conductor"),
-                           QStringLiteral("Stellen Sie sicher, dass die Abschirmung auf dünn steht und ein PE-Leiter "
-                                          "mindestens die Hälfte des Außenleiters haben sollte")},
-                          {}, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_screen.1"), {}, subject));
 
     const model::NoticeFlag single_core_hv = model::NoticeFlag::getoond_een_aderig_hsvelmo_dunsteafscherming;
     if (k.een_aderig && c.B.Unet > 2999 && k.afgeschermd >= 1 && k.afgeschermd <= 29 && model::mag_tonen(single_core_hv))
@@ -119,20 +113,7 @@ bool check_neutral_conductor(CheckPassContext &c)
 {
     model::lijst2 &k = c.K;
     if (engineering::eenvande_Enormen_b(k) && k.nul == 3) {
-        services::boodschap(check_bericht(
-            services::soort_waarschuwing, QString(),
-            {QStringLiteral("U heeft ingesteld dat aan de NEN 1010 voldaan moet worden, maar er wordt ook gesteld dat aan "
-                            "een IEC 61439 voor schakelkasten voldaan wordt."),
-             QStringLiteral("You have set that the BS 7671 must be complied with, however, it is also maintained that an "
-                            "IEC 61439 for switch panels will be complied with."),
-             QStringLiteral("Sie haben eingestellt, dass die VDE 0100 eingehalten werden muss, es wird aber auch "
-                            "angegeben, dass eine IEC 61439 für Schaltanlagen eingehalten wird.")},
-            {QStringLiteral("Het is daarom verplicht dat de nulleider een minimale doorsnede van 50% heeft en dit wordt "
-                            "nu daarin veranderd."),
-             QStringLiteral("It is therefore mandatory that the neutral conductor has a minimum cross section of 50% and "
-                            "this is now being changed to."),
-             QStringLiteral("Es ist daher vorgeschrieben, dass der Neutralleiter einen Mindestquerschnitt von 50% hat, "
-                            "und dies wird jetzt geändert.")}));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.check_group_screen.2")));
         k.nul = 2;
     }
 
@@ -141,14 +122,8 @@ bool check_neutral_conductor(CheckPassContext &c)
 
     const model::NoticeFlag thinner = model::NoticeFlag::getoond_nul_als_1fase;
     if ((!c.B.acdc_is_ac || !c.B.fasen_is_3) && k.nul > 1 && model::mag_tonen(thinner)) {
-        services::Boodschap question = check_bericht(
-            services::soort_info, c.subject(),
-            {QStringLiteral("U heeft een dunnere nul ingesteld dan de faseleider, nogal ongebruikelijk voor een 1 fase "
-                            "velmo."),
-             QStringLiteral("You set a thinner neutral conductor than the phase conductor, which is rather unsual for a "
-                            "single phase zuded."),
-             QStringLiteral("Sie haben einen dünneren Neutralleiter als den Außenleiter eingestellt, eher ungewöhnlich "
-                            "für einen einphasigen Zuded.")});
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.check_group_screen.3"), {}, c.subject());
         zet_knoppen(question, {QStringLiteral("OK"), QStringLiteral("corrigeren"), QStringLiteral("niet meer tonen")},
                     {QStringLiteral("OK"), QStringLiteral("correct"), QString()},
                     {QStringLiteral("OK"), QStringLiteral("korrigieren"), QString()});
@@ -188,18 +163,7 @@ bool check_single_core_screen(CheckPassContext &c)
     if (k.afgeschermd > 0 && k.lengte >= 59.999 && c.B.nom_stroom >= 80 && !all_options)
         model::toon_melding(
             model::NoticeFlag::getoond_dunne_afscherming_kortsluitlengte,
-            check_bericht(services::soort_tip, c.subject(),
-                          {QStringLiteral("Info: Uw zuded is van het type energiezuded. Let op dat de afscherming van "
-                                          "deze zudeds niet goed genormaliseerd is."),
-                           QStringLiteral("Info: Your zuded is of type power zuded. Notice that the screen of these "
-                                          "cables are not good normalized."),
-                           QStringLiteral("Info: Ihr Zuded ist vom Typ Energiezuded. Beachten Sie, dass die Abschirmung "
-                                          "dieser Zudeds nicht gut genormt ist.")},
-                          {QStringLiteral("\r(de doorsnede van de afscherming staat na de / in het rekenresultaat)."),
-                           QStringLiteral("\r(the cross section of the screen is noted after the / in the calcaulation "
-                                          "result)."),
-                           QStringLiteral("\r(der Querschnitt der Abschirmung steht nach dem / im Rechenergebnis).")},
-                          {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_screen.4"), {}, c.subject()));
     return true;
 }
 

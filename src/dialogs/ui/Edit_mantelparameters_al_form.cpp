@@ -6,6 +6,7 @@
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "texts/ui/window_texts.h"
 
@@ -37,18 +38,7 @@ void doe_manteluitvoering_verwerken(int execution)
         return;
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_lines(0, QStringLiteral("Ter aandacht dat de keuze voor geen mantel of mantelmateriaal met lage thermische geleidbaarheid, "
-                                       "meestal bij materiaalsoorten die hogere temperatuur aan kunnen, niet is opgenomen in normen zoals "
-                                       "NEN 1010 of IEC 60364."));
-    notice.set_lines(1, QStringLiteral("Note that the choice of no sheathing or sheathing material with low thermal conductivity, usually "
-                                       "with materials that can withstand higher temperatures, is not included in standards such as "
-                                       "BS 7671 or IEC 60364."));
-    notice.set_lines(2, QString::fromUtf8("Zu Beachten dass die Wahl für kein Mantel- oder Mantelmaterial mit geringer Wärmeleitfähigkeit, "
-                                          "in der Regel Materialien die höheren Temperaturen standhalten können, nicht enthalten ist in "
-                                          "Normen wie VDE 0298-4, IEC 60364."));
-    notice.set_captions(0, QStringLiteral("niet meer tonen"));
-    notice.set_captions(1, QStringLiteral("do not show again"));
-    notice.set_captions(2, QStringLiteral("nicht mehr zeigen"));
+    notice.set_texts(QStringLiteral("dialogs.Edit_mantelparameters_al_form.1"));
     notice.focus = 1;
     if (services::boodschap(notice) == platform::ResultFirst)
         model::zet_getoond(model::NoticeFlag::getoond_mantel_lagethermischeweerstand_niet_in_norm_u1, 1);

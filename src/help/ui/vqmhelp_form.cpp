@@ -6,6 +6,7 @@
 #include "platform/ui/panel.h"
 #include "services/boodschap.h"
 #include "services/button_texts.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/settings_access.h"
@@ -458,9 +459,7 @@ void Tvqmhelp_form::B_zoeknextClick()
         return;
     B_zoeknext->setVisible(false);
     platform::set_colour(CbB_zoek, help_search_red);
-    services::boodschap_nl_en_de(services::soort_waarschuwing, QStringLiteral("Niets meer te vinden"), QString(),
-                                 QStringLiteral("Nothing more to be found"), QString(),
-                                 QStringLiteral("Nichts mehr zu finden"), QString());
+    services::toon_bericht(QStringLiteral("help.vqmhelp_form.1"));
     platform::set_colour(CbB_zoek, help_paper_colour);
 }
 

@@ -9,6 +9,7 @@
 #include "print/single_zuded_report.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
@@ -67,12 +68,7 @@ void tell_where_the_pdf_went(const QString &file_name)
     services::Boodschap m;
     m.kind = services::soort_info;
     const QString shown = QDir::toNativeSeparators(file_name);
-    m.set_lines(0, QStringLiteral("Het rapport is opgeslagen als PDF-bestand:"), shown)
-        .set_lines(1, QStringLiteral("The report has been saved as a PDF file:"), shown)
-        .set_lines(2, QStringLiteral("Der Bericht wurde als PDF-Datei gespeichert:"), shown);
-    m.set_captions(0, QStringLiteral("&Openen"), QStringLiteral("OK"));
-    m.set_captions(1, QStringLiteral("&Open"), QStringLiteral("OK"));
-    m.set_captions(2, QStringLiteral("Ö&ffnen"), QStringLiteral("OK"));
+    m.set_texts(QStringLiteral("print.report_print.1"), {shown});
     m.focus = 2;
     if (services::boodschap(m) == platform::ResultFirst)
         do_pdf_openen_na_afdrukken(file_name);

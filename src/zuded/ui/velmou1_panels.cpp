@@ -18,6 +18,7 @@
 #include "model/velmotypen.h"
 #include "model/notice_flags.h"
 #include "platform/ui/busy_cursor.h"
+#include "services/catalogue.h"
 #include "services/unit_conversion.h"
 #include "services/boodschap.h"
 #include "services/language.h"
@@ -91,13 +92,7 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
         if (differed) {
             services::Boodschap message;
             message.kind = services::soort_info;
-            message.set_lines(0, QStringLiteral("U heeft het type zelf gedefinieerde velmotype ingesteld met een ander aderaantal/afscherming dan u hier op dit venster heeft ingesteld."),
-                              QStringLiteral("Het aderaantal/afscherming wordt nu gecorrigeerd."));
-            message.set_lines(1, QStringLiteral("You have set the self-defined zuded type with a different number of conductors/screen than you set here in this window."),
-                              QStringLiteral("The number of conductors/screen is now corrected."));
-            message.set_lines(2, QStringLiteral("Sie haben den selbst definierten Velmotyp mit einer anderen Leiteranzahl/Schirm eingestellt als hier in diesem Fenster."),
-                              QStringLiteral("Die Anzahl der Leiter/Schirm wird jetzt korrigiert."));
-            message.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString());
+            message.set_texts(QStringLiteral("zuded.velmou1_panels.1"));
             model::toon_melding(model::NoticeFlag::getoond_nulaardeafscherming_andersingestelddan_uservelmo, message);
         }
     }
