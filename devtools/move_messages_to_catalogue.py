@@ -254,12 +254,24 @@ def placeholder_set(text):
 
 # ---------------------------------------------------------------- the catalogue tables
 
+def module_dependencies(root):
+    """area -> the areas it may call, from the module table of src/CMakeLists.txt."""
+    deps = {}
+    with open(os.path.join(root, "src", "CMakeLists.txt"), encoding="utf-8") as f:
+        for m in re.finditer(r"velmo_module\((\w+)([^)]*)\)", f.read()):
+            words = m.group(2).split()
+            deps[m.group(1)] = set(words[words.index("DEPENDS") + 1:]) if "DEPENDS" in words else set()
+    return deps
+
+
 class Catalogue:
     def __init__(self, root):
         self.root = root
         self.tables = {}   # area -> list of rows (lists of cells)
         self.by_content = {}
         self.changed = set()
+        self.renamed = {}  # old key -> new key, for rows moved down to an area every user sees
+        self.deps = module_dependencies(root)
         for area in sorted(os.listdir(os.path.join(root, "src"))):
             path = os.path.join(root, "src", area, "messages.tsv")
             if os.path.exists(path):
@@ -281,25 +293,42 @@ class Catalogue:
         c = self.content([""] + list(row_cells))
         if c in self.by_content:
             key = self.by_content[c]
-            for rows in self.tables.values():
-                for r in rows:
-                    if r[0] != key:
-                        continue
-                    if not row_cells[1] or (r[2], r[3]) == (row_cells[1], row_cells[2]):
-                        return key
-                    if not r[2]:
-                        r[2], r[3] = row_cells[1], row_cells[2]
-                        self.changed.add(key.split(".")[0])
-                        return key
+            owner = key.split(".")[0]
+            row = next(r for r in self.tables[owner] if r[0] == key)
+            fits = not row_cells[1] or (row[2], row[3]) == (row_cells[1], row_cells[2]) or not row[2]
+            if fits and owner != area and owner not in self.deps.get(area, ()):
+                # The caller's library cannot see the owner's table: the row moves down to an
+                # area both see (the caller's own when the owner builds on it, else services).
+                target = area if area in self.deps.get(owner, ()) else "services"
+                self.tables[owner].remove(row)
+                self.changed.add(owner)
+                new_key = self.new_key(target, stem if target == area else "shared")
+                self.renamed[key] = new_key
+                for old, new in list(self.renamed.items()):
+                    if new == key:
+                        self.renamed[old] = new_key
+                row[0] = new_key
+                self.tables.setdefault(target, []).append(row)
+                self.changed.add(target)
+                self.by_content[c] = key = new_key
+                owner = target
+            if fits:
+                if row_cells[1] and not row[2]:
+                    row[2], row[3] = row_cells[1], row_cells[2]
+                    self.changed.add(owner)
+                return key
+        key = self.new_key(area, stem)
+        self.tables.setdefault(area, []).append([key] + list(row_cells))
+        self.by_content.setdefault(c, key)
+        self.changed.add(area)
+        return key
+
+    def new_key(self, area, stem):
         rows = self.tables.setdefault(area, [])
         prefix = "%s.%s." % (area, stem)
         used = [int(r[0][len(prefix):]) for r in rows
                 if r[0].startswith(prefix) and r[0][len(prefix):].isdigit()]
-        key = prefix + str(max(used, default=0) + 1)
-        rows.append([key] + list(row_cells))
-        self.by_content.setdefault(c, key)
-        self.changed.add(area)
-        return key
+        return prefix + str(max(used, default=0) + 1)
 
     def write(self):
         for area in sorted(self.changed):
@@ -385,8 +414,14 @@ def convert_texts3(src, m, cat, area, stem):
     return m.start(), close + 1, call
 
 
+def constant_name(expr):
+    """The name of a plain (qualified) constant, else the expression as it stands."""
+    m = re.fullmatch(r"\s*(?:\w+::)*(\w+)\s*", expr)
+    return m.group(1) if m else expr.strip()
+
+
 def kind_number(expr):
-    e = expr.strip().split("::")[-1]
+    e = constant_name(expr)
     if e in KIND_NAMES:
         return KIND_NAMES[e]
     if e.isdigit() and int(e) in BOXES:
@@ -429,7 +464,7 @@ def caption_list(arg):
 
 
 def focus_number(arg):
-    a = arg.strip().split("::")[-1]
+    a = constant_name(arg)
     named = {"knop_1": 1, "knop_2": 2, "knop_3": 3}
     if a in named:
         return named[a]
@@ -686,9 +721,30 @@ def main(argv):
                 if not dry:
                     with open(os.path.join(root, rel), "w", encoding="utf-8", newline="\n") as f:
                         f.write(new)
+    if cat.renamed:
+        # Rows that moved to another area: their keys change wherever the code names them.
+        pattern = re.compile(r'"(%s)"' % "|".join(re.escape(k) for k in cat.renamed))
+        for dirpath, _, files in sorted(os.walk(os.path.join(root, "src"))):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(dirpath, name)
+                with open(path, encoding="utf-8") as f:
+                    src = f.read()
+                new = pattern.sub(lambda m: '"%s"' % cat.renamed[m.group(1)], src)
+                if new != src and not dry:
+                    with open(path, "w", encoding="utf-8", newline="\n") as f:
+                        f.write(new)
     if not dry:
         cat.write()
     print("converted in %d files; tables changed: %s" % (len(changed), ", ".join(sorted(cat.changed)) or "none"))
+    twins = {}
+    for rows in cat.tables.values():
+        for r in rows:
+            twins.setdefault(Catalogue.content(r), []).append(r[0])
+    for keys in twins.values():
+        if len(keys) > 1:
+            skipped.append("same texts with another box or focus, join by hand: " + ", ".join(keys))
     print("left inline (convert by hand): %d" % len(skipped))
     if report or dry:
         for s in skipped:

@@ -138,11 +138,7 @@ void toon_info_landtaal()
     pad.clear();
     const int language = services::taal;
     if (language >= 0 && language <= 2) {
-        QStringList lines;
-        const int count = value_text(QStringLiteral("landinfo.regels"), language).toInt();
-        for (int i = 1; i <= count; ++i)
-            lines << value_text(QStringLiteral("landinfo.") + QString::number(i), language);
-        pad.set_regels(lines);
+        pad.set_regels(value_text(QStringLiteral("landinfo"), language).split(QLatin1Char('\n')));
     }
     if (landinfo_opener())
         landinfo_opener()(value_text(QStringLiteral("landinfo.titel")));

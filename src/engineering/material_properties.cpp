@@ -21,7 +21,7 @@ void bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &conductor,
         const QString text =
             QStringLiteral("Program error in determining properties of the insulation material of the zuded.");
         meld(kind_error, QString(),
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.1"), {text}));
+            engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {text}));
     }
     double rho = 0;
     double alpha = 0;

@@ -199,6 +199,9 @@ CatalogueTable parse_catalogue_table(const QString &name, const QString &content
         bool cells_ok = true;
         for (int language = 0; language < catalogue_languages && cells_ok; ++language) {
             int count = 0;
+            row.without[language] = cells[4 + language] == QLatin1String("\\-");
+            if (row.without[language])
+                continue;
             cells_ok = read_cell(cells[4 + language], row.cells[language], count);
             if (cells_ok && count > 1 && !is_message(row.kind))
                 cells_ok = false;
@@ -258,10 +261,11 @@ QStringList catalogue_faults(const QList<CatalogueTable> &tables)
                     all += text + QChar(0x1f);
                     used += placeholders(text);
                     any = any || !text.isEmpty();
-                    if (language < 3 && field < 2 && !row.cells[0][field].isEmpty() && text.isEmpty())
+                    if (language < 3 && field < 2 && !row.without[language] && !row.cells[0][field].isEmpty()
+                        && text.isEmpty())
                         faults.append(QStringLiteral("%1 lacks %2 line %3").arg(row.key, language_codes[language]).arg(field + 1));
                 }
-                if (language < 3 && !any)
+                if (language < 3 && !any && !row.without[language])
                     faults.append(QStringLiteral("%1 lacks %2").arg(row.key, language_codes[language]));
                 if (!any)
                     continue;

@@ -11,8 +11,9 @@
 //        the caller gives it; focus: the button with the focus (0..3), empty for texts.
 // The language cells are the six language positions of the message box (the sixth holds the
 // Italian lines and the Russian captions). A message cell holds up to five fields separated by
-// "\|": line 1, line 2, caption 1, 2, 3. Escapes: \\ \t \n \r \|. Arguments are numbered
-// placeholders %1 %2 ...; "%%" is a literal percent sign where a digit follows.
+// "\|": line 1, line 2, caption 1, 2, 3. Escapes: \\ \t \n \r \|. A cell of only "\-" is a
+// language that has no text by design (it reads empty). Arguments are numbered placeholders
+// %1 %2 ...; "%%" is a literal percent sign where a digit follows.
 #include "services/boodschap.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ struct CatalogueRow {
     int box = 0;    // 0 = given by the caller
     int focus = 1;
     std::array<std::array<QString, catalogue_fields>, catalogue_languages> cells;
+    std::array<bool, catalogue_languages> without{}; // no text in this language by design
 };
 
 // The row of a key, or nullptr for an unknown key. The tables are read once, at the first lookup.

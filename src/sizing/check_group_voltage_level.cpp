@@ -60,7 +60,19 @@ bool check_voltage_level_and_type(CheckPassContext &c)
     if (b.Unet < 51 && b.nom_stroom > 21 && k.dumax < 4.1)
         model::toon_melding(
             model::NoticeFlag::getoond_lagespanning_dus_spanningsverlies_is_hoog,
-            services::catalogue_message(QStringLiteral("sizing.check_group_voltage_level.1"), {}, c.subject()));
+            check_bericht(b.Unet < 30 ? services::soort_waarschuwing : services::soort_info, c.subject(),
+                          {QStringLiteral("U heeft een vrij lage spanning ingegeven. Bij een vrij grote stroom en/of "
+                                          "grote zudedlengte kan dit tot een vrij groot spanningsverlies leiden."),
+                           QStringLiteral("You entered a rather low voltage. When applying a rather large current "
+                                          "and/or large cablelength, this may lead to a rather large voltagedrop."),
+                           QStringLiteral("Sie haben eine ziemlich niedrige Spannung eingegeben. Bei einem ziemlich "
+                                          "großen Strom und/oder großer Zudedlänge kann dies zu einem ziemlich großen "
+                                          "Spannungsfall führen.")},
+                          {QStringLiteral("Overweeg misschien een groter toegestaan spanningsverlies in te geven."),
+                           QStringLiteral("Perhaps consider to enter a larger allowed voltage loss."),
+                           QStringLiteral("Erwägen Sie vielleicht, einen größeren zulässigen Spannungsfall "
+                                          "einzugeben.")},
+                          {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
 
     const model::velmotype *type = voltage_type_row(k);
     const model::NoticeFlag high = model::NoticeFlag::getoond_hogespanning_dus_10kv_velmotype_nodig;
@@ -101,7 +113,7 @@ bool check_voltage_level_and_type(CheckPassContext &c)
     type = voltage_type_row(k);
 
     if (type && type->toepassing == toepassing_bovenleiding && k.legwijze != 7)
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.3"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.2"), {}, c.subject());
 
     const model::NoticeFlag low = model::NoticeFlag::getoond_lagespanning_dus_geen_10kv_velmotype_nodig;
     if (type && b.Unet < 2001 && type->spanningstype == spanningstype_3_30kv && model::mag_tonen(low)) {
@@ -133,16 +145,16 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         && model::program_state().advanced_version_advancedmode != 0 && range_place)
         model::toon_melding(
             model::NoticeFlag::getoond_aanbevolen_spanning_per_lenge,
-            services::catalogue_message(QStringLiteral("sizing.check_group_voltage_level.2"), {unet, voltage_number(k.lengte)}, c.subject()),
+            services::catalogue_message(QStringLiteral("sizing.check_group_voltage_level.1"), {unet, voltage_number(k.lengte)}, c.subject()),
             c.module);
 
     if ((k.lengte < 0.01 || k.lengte > 99999) && range_place) {
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.4"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.3"), {}, c.subject());
         k.lengte = k.lengte < 1 ? 1 : 20;
     }
 
     if (k.dumax < 0.005 || k.dumax > 99) {
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.5"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.4"), {}, c.subject());
         k.dumax = 3;
     }
 
@@ -157,13 +169,13 @@ bool check_voltage_level_and_type(CheckPassContext &c)
 
     if (k.aardverspreidingsweerstand < 0.001 || (k.aardverspreidingsweerstand > 200.0001 && model::is_TT(b))) {
         const QString value = voltage_number(k.aardverspreidingsweerstand);
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.6"), {value}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.5"), {value}, c.subject());
         k.aardverspreidingsweerstand = 1;
     }
 
     if (k.harmonischen < 0 || k.harmonischen > 99) {
         const QString value = QString::number(k.harmonischen);
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.7"), {value}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.6"), {value}, c.subject());
         k.harmonischen = 0;
     }
     return true;

@@ -366,8 +366,7 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     if (left == right) {
         engineering::zet_voortgang_fout();
         const QString m = QStringLiteral("program error, request of calculation protection device upper en lower site simultanous.");
-        meld(kind_error, e.origin(),
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.1"), {m}));
+        meld(kind_error, e.origin(), engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
         e.stop = true;
     } else if (e.i_zek < 0.0001) {
         const QString second = QStringLiteral("Size = ") + getal_tekst(e.i_zek) + QStringLiteral(" A,  Type = ")

@@ -88,8 +88,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     if (position > n) {
         const QString m = QStringLiteral("Program error 46076. (nr is ") + QString::number(position) + QLatin1Char(')');
         engineering::zet_voortgang_fout();
-        meld(kind_error, origin,
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.1"), {m}));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
         stop = true;
         return;
     }
@@ -99,8 +98,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     double found = 0;
     if (file == nullptr) {
         const QString m = QStringLiteral("Open of fuse data not succesfull");
-        meld(kind_error, origin,
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.1"), {m}));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
     } else {
         found = choice_rating_in_file(*file, required, device.fuse_parallel_ivm_met_fuse_out_of_range);
         const int maximum = model::definition_globals().veiligheid_parallel_max;
@@ -140,8 +138,7 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
     if (!model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
         const QString m = QStringLiteral("Programm error 333551, unknown protection characteristic at estimating fuse size.");
-        meld(kind_error, origin,
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.1"), {m}));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
         model::check_veiligheidtype_volgnr(module, context, text, s, 333551, 0);  // the default type goes on
     }
     const model::veiligheidtype &type = model::veiligheidtypen()[s.veiligheidtype_volgnr];

@@ -222,7 +222,7 @@ void sc_explain_failure(int module, int context, const QString &text, const QStr
                                                 "you to ") + sc_label(base.kortsluit_spanningsdaling_voeding)
                 + QStringLiteral(" %.");
             engineering::meld(engineering::kind_information, origin,
-                              engineering::bericht_teksten(QStringLiteral("engineering.material_properties.1"), {line}));
+                              engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {line}));
         }
     }
     const QString reason = QStringLiteral("The reason that the zuded could not be calculated because of the shortcircuit "

@@ -39,6 +39,8 @@ TEST(Catalogue, FaultsOfRowsAreFound)
 {
     const QString good = QStringLiteral("area.a.1\tmessage\terror\t1\tFout %1\\|regel 2\tError %1\\|line 2\tFehler %1\\|Zeile 2\t\t\t\n");
     EXPECT_TRUE(faults_of(good).isEmpty()) << faults_of(good).join(u'\n').toStdString();
+    const QString without_german = QStringLiteral("area.t.1\ttext\t\t\t fase\t phase\t\\-\t\t\t\n");
+    EXPECT_TRUE(faults_of(without_german).isEmpty()) << faults_of(without_german).join(u'\n').toStdString();
 
     const struct {
         const char *what;

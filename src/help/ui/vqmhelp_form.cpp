@@ -459,7 +459,7 @@ void Tvqmhelp_form::B_zoeknextClick()
         return;
     B_zoeknext->setVisible(false);
     platform::set_colour(CbB_zoek, help_search_red);
-    services::toon_bericht(QStringLiteral("help.vqmhelp_form.1"));
+    services::toon_bericht(QStringLiteral("services.vqmmemo_form.1"));
     platform::set_colour(CbB_zoek, help_paper_colour);
 }
 
