@@ -43,6 +43,10 @@ class Skip(Exception):
         self.end = end   # where scanning goes on; None = just after the call's name
 
 
+class Quiet(Skip):
+    """Nothing to convert here, and nothing to report."""
+
+
 # ---------------------------------------------------------------- scanning C++ text
 
 def skip_string(src, i):
@@ -395,6 +399,8 @@ def key_literal(key):
 CALL_BERICHT = re.compile(r"(?<![\w:])((?:sizing::)?)bericht\s*\(")
 CALL_CHECK_BERICHT = re.compile(r"(?<![\w:])((?:sizing::)?)check_bericht\s*\(")
 CALL_CHECK_MELDING = re.compile(r"(?<![\w:])((?:sizing::)?)check_melding\s*\(")
+CHECK_TEXT_PARAMETERS = {}
+PARTLY = []  # lines left in a call whose other lines were converted
 CALL_TEXTS3 = re.compile(r"\b((?:velmo::)?(?:engineering::)?)texts3\s*\(")
 CALL_NL_EN_DE = re.compile(r"\b((?:velmo::)?(?:services::)?)boodschap_nl_en_de\s*\(")
 SET_CALL = re.compile(r"(\w+)\s*\.\s*set_(lines|captions)\s*\(")
@@ -547,6 +553,97 @@ def convert_check_melding(src, m, cat, area, stem):
     return m.start(), close + 1, key_call("services::toon_bericht", key, exprs, context + ".subject()")
 
 
+def text_row(six, cat, area, stem):
+    """A row of kind text from one line in six languages (table texts)."""
+    sets = [placeholder_set(t) for t in six if t]
+    if sets and any(x != sets[0] for x in sets):
+        raise Skip("the languages do not use the same expressions")
+    for lang in range(3):
+        if not six[lang]:
+            raise Skip("a line lacks %s" % LANGS[lang])
+    return cat.add(area, stem, ["text", "", ""] + [cell_of([t]) for t in six])
+
+
+def check_text_call(braced, cat, area, stem):
+    """{nl, en, de[, fr, es, it]} -> check_text(key, {arguments})"""
+    exprs = []
+    if braced.strip() == "{}":
+        raise Quiet("an empty line")
+    six = check_text(braced, exprs)
+    return key_call("check_text", text_row(six, cat, area, stem), exprs)
+
+
+CHECK_TEXT_DECL = re.compile(r"\bCheckText\s*(\w+\s*)?(=\s*)?\{")
+
+
+def convert_check_text_decl(src, m, cat, area, stem):
+    """CheckText name{...}, CheckText name = {...} and CheckText{...}"""
+    open_brace = m.end() - 1
+    close = find_close(src, m.end())
+    line_start = src.rfind("\n", 0, m.start()) + 1
+    if m.group(1) and not src[line_start:m.start()].startswith((" ", "\t")):
+        # Built while the program starts, perhaps before the tables are there: make it a function.
+        raise Skip("a line kept at namespace scope", close + 1)
+    call = check_text_call(src[open_brace:close + 1], cat, area, stem)
+    if m.group(1):   # a declaration: its initialiser becomes the call
+        return open_brace if m.group(2) else m.start(1) + len(m.group(1).rstrip()), close + 1, (
+            call if m.group(2) else " = " + call)
+    return m.start(), close + 1, call
+
+
+def check_text_parameters(root):
+    """name -> positions of its `const CheckText &` parameters, from the sizing sources."""
+    found = {}
+    for name in sorted(os.listdir(os.path.join(root, "src", "sizing"))):
+        if not name.endswith((".cpp", ".h")):
+            continue
+        with open(os.path.join(root, "src", "sizing", name), encoding="utf-8") as f:
+            src = f.read()
+        for m in re.finditer(r"\b(\w+)\s*\(([^;{)]*CheckText\s*&[^;{)]*)\)", src):
+            params = split_top(m.group(2), ",")
+            positions = {i for i, p in enumerate(params) if re.search(r"\bCheckText\s*&", p)}
+            if positions and m.group(1) not in ("check_text",):
+                found.setdefault(m.group(1), set()).update(positions)
+    return found
+
+
+def convert_check_text_arguments(src, m, cat, area, stem, positions):
+    """Braced lines passed where a function takes a CheckText."""
+    close = find_close(src, m.end())
+    args = split_top(src[m.end():close], ",")
+    offset = m.end()
+    pieces = []
+    for i, a in enumerate(args):
+        pieces.append((offset, offset + len(a), a))
+        offset += len(a) + 1
+    changed = False
+    original = src
+    for i in sorted(positions, reverse=True):
+        if i >= len(pieces):
+            continue
+        a_start, a_end, a = pieces[i]
+        stripped = strip_comments(a).strip()
+        if not (stripped.startswith("{") and stripped.endswith("}")) or stripped == "{}":
+            continue
+        lead = len(a) - len(a.lstrip())
+        trail = len(a) - len(a.rstrip())
+        try:
+            call = check_text_call(a.strip(), cat, area, stem)
+        except Quiet:
+            continue
+        except Skip as why:
+            if not changed and i == min(positions):
+                raise
+            PARTLY.append("line %d of a call at offset %d: %s" % (i, m.start(), why))
+            continue
+        src = src[:a_start + lead] + call + src[a_end - trail:]
+        changed = True
+    if not changed:
+        raise Quiet("no braced line", m.end())
+    new_close = find_close(src, m.end())
+    return m.start(), close + 1, src[m.start():new_close + 1]
+
+
 def statement_end(src, i):
     """From the end of a call, the index after the ';' that closes the statement, or None."""
     j = i
@@ -649,10 +746,17 @@ def convert_file(root, rel, cat, skipped):
     stem = os.path.splitext(os.path.basename(rel))[0]
     original = src
     needs_include = False
-    for pattern, convert in ((CALL_TEXTS3, convert_texts3), (CALL_NL_EN_DE, convert_nl_en_de),
-                             (SET_CALL, convert_set_run), (CALL_BERICHT, convert_bericht),
-                             (CALL_CHECK_BERICHT, convert_check_bericht),
-                             (CALL_CHECK_MELDING, convert_check_melding)):
+    shapes = [(CALL_TEXTS3, convert_texts3), (CALL_NL_EN_DE, convert_nl_en_de),
+              (SET_CALL, convert_set_run), (CALL_BERICHT, convert_bericht),
+              (CALL_CHECK_BERICHT, convert_check_bericht), (CALL_CHECK_MELDING, convert_check_melding)]
+    if area == "sizing":
+        # What is left of the check messages: their lines, one text row each.
+        for name, positions in sorted(CHECK_TEXT_PARAMETERS.items()):
+            shapes.append((re.compile(r"(?<![\w:.>])()%s\s*\(" % name),
+                           lambda src, m, cat, area, stem, p=positions:
+                           convert_check_text_arguments(src, m, cat, area, stem, p)))
+        shapes.append((CHECK_TEXT_DECL, convert_check_text_decl))
+    for pattern, convert in shapes:
         if convert in (convert_bericht, convert_check_bericht, convert_check_melding) and area != "sizing":
             continue  # the calculation's own message helpers
         pos = 0
@@ -670,7 +774,8 @@ def convert_file(root, rel, cat, skipped):
                 start, end, call = convert(src, m, cat, area, stem)
             except Skip as why:
                 line = src.count("\n", 0, m.start()) + 1
-                skipped.append("%s:%d: %s" % (rel, line, why))
+                if not isinstance(why, Quiet):
+                    skipped.append("%s:%d: %s" % (rel, line, why))
                 pos = why.end if why.end else m.end()
                 continue
             except (ValueError, IndexError, UnicodeDecodeError) as why:
@@ -682,12 +787,15 @@ def convert_file(root, rel, cat, skipped):
             before = src[line_start:start]
             line_end = src.find("\n", start)
             after_len = len(src[end:line_end if line_end >= 0 else len(src)]) if src.find("\n", end) != -1 else 0
-            if before.strip() and len(before) + len(call) + after_len > 120:
+            if before.strip() and "\n" not in call and len(before) + len(call) + after_len > 120:
                 # the call on a line of its own, one step deeper than the line it stood in
                 indent = re.match(r"[ \t]*", before).group(0) + "    "
                 src = src[:start].rstrip(" ") + "\n" + indent + src[start:]
                 start += len(indent) + 1 - (len(before) - len(before.rstrip(" ")))
                 end += len(indent) + 1 - (len(before) - len(before.rstrip(" ")))
+            for note in PARTLY:
+                skipped.append("%s:%d: %s" % (rel, src.count("\n", 0, m.start()) + 1, note.split(": ", 1)[1]))
+            PARTLY.clear()
             src = src[:start] + call + src[end:]
             pos = start + len(call)
             if convert is not convert_texts3:
@@ -707,6 +815,7 @@ def main(argv):
     rest = [a for a in argv if not a.startswith("--")]
     root = os.path.abspath(rest[0] if rest else os.path.join(os.path.dirname(__file__), ".."))
     cat = Catalogue(root)
+    CHECK_TEXT_PARAMETERS.update(check_text_parameters(root))
     skipped, changed = [], []
     for dirpath, _, files in sorted(os.walk(os.path.join(root, "src"))):
         for name in sorted(files):

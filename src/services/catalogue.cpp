@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
+#include <utility>
 
 namespace velmo::services {
 
@@ -105,16 +106,18 @@ struct Catalogue {
     QHash<QString, const CatalogueRow *> rows;
 };
 
+// Read at the first lookup; a lookup made before the resources are registered (while the
+// program's statics are built) finds nothing and does not keep that empty result.
 const Catalogue &catalogue()
 {
-    static const Catalogue loaded = [] {
-        Catalogue c;
-        c.tables = catalogue_tables();
-        for (const CatalogueTable &table : c.tables)
+    static Catalogue loaded;
+    if (loaded.tables.isEmpty()) {
+        loaded.tables = catalogue_tables();
+        loaded.rows.clear();
+        for (const CatalogueTable &table : std::as_const(loaded.tables))
             for (const CatalogueRow &row : table.rows)
-                c.rows.insert(row.key, &row);
-        return c;
-    }();
+                loaded.rows.insert(row.key, &row);
+    }
     return loaded;
 }
 

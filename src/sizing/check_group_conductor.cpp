@@ -41,13 +41,7 @@ bool check_control_cables(CheckPassContext &c)
     if (k.stroomvoerendeaders <= (three_phase ? 3 : 2))
         return true;
     const QString n = three_phase ? QStringLiteral("3") : QStringLiteral("1");
-    const CheckText line1{
-        QStringLiteral("U heeft meer aders ingesteld dan ") + n
-            + QStringLiteral(". Dit betekent dat de zuded een meeraderige stuurstroomzuded is. Klopt dat?"),
-        QStringLiteral("You have set more conductors than ") + n
-            + QStringLiteral(". This means that the zuded is a multi-core control zuded. Correct?"),
-        QStringLiteral("Sie haben mehr Adern eingestellt als ") + n
-            + QStringLiteral(". Das bedeutet, dass der Zuded ein mehradriger Steuerstromzuded ist. Stimmt das?")};
+    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_conductor.4"), {n});
     const model::NoticeFlag flag = k.een_aderig ? model::NoticeFlag::getoond_meer_aders_stuurstroomvelmo_enkeladerig
                                                 : model::NoticeFlag::getoond_meer_aders_stuurstroomvelmo;
     if (!afwisselend_aan_de_beurt(flag))
@@ -55,9 +49,7 @@ bool check_control_cables(CheckPassContext &c)
     services::Boodschap message;
     if (k.een_aderig) {
         message = check_bericht(services::soort_info, c.subject(), line1,
-                                {QStringLiteral("Dit is niet bedoeld voor eenaderige zudeds."),
-                                 QStringLiteral("This should not be used for single core cables."),
-                                 QStringLiteral("Dies ist nicht für einadrige Zudeds gedacht.")});
+                                check_text(QStringLiteral("sizing.check_group_conductor.3")));
         zet_knoppen(message, {QStringLiteral("Oh"), QStringLiteral("niet meer tonen")},
                     {QStringLiteral("Oh"), QString()}, {QStringLiteral("Oh"), QString()});
     } else {

@@ -86,13 +86,7 @@ bool converter_harmonics(CheckPassContext &c)
         buttons << QStringLiteral("stoppen");
     const int pressed = services::boodschap(check_bericht(
         services::soort_waarschuwing, c.subject(),
-        {QStringLiteral("U heeft een frequentie omvormer naast de motor ingesteld. Echter het aandeel hogere harmonischen "
-                        "in de velmo naar de frequentie omvormer staat laag insteld. Een gebruikelijke waarde is 10%."),
-         QStringLiteral("You have applied a frequency converter next to the motor. However, the portion of higher "
-                        "harmonics in the zuded to the frequency converter is set rather low. A general value is 10%."),
-         QStringLiteral("Sie haben einen Frequenzumrichter neben dem Motor eingesetzt. Der Anteil höherer Harmonischer "
-                        "im Zuded zum Frequenzumrichter ist jedoch eher niedrig eingestellt. Ein üblicher Wert ist "
-                        "10%.")},
+        check_text(QStringLiteral("sizing.check_group_construction.6")),
         {}, buttons, 2));
     if (pressed == knop_2) {
         model::niet_meer_tonen(flag);
@@ -122,9 +116,7 @@ bool check_zuded_construction(CheckPassContext &c)
     if (k.supergeleidend.is_supergeleidend && engineering::check_is_fb(k)) {
         k.is_fb = 0;
         check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("Supergeleiding en functiebehoud gaan niet samen."),
-                       QStringLiteral("Super conducting and functional preservation shall not prevail together."),
-                       QStringLiteral("Supraleitung und Funktionserhalt gehen nicht zusammen.")},
+                      check_text(QStringLiteral("sizing.check_group_construction.7")),
                       construction_same_line(list ? QString()
                                                   : construction_in_language("Functiebehoud wordt nu afgezet.",
                                                                              "Functional preservation is now checked off.",
@@ -145,16 +137,7 @@ bool check_zuded_construction(CheckPassContext &c)
         const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
         const QString material = type.isolatie_materiaal[language];
         check_melding(services::soort_fout, c,
-                      {QStringLiteral("De omgevingstemperatuur van de zuded moet liggen van -20 tot ") + t
-                           + QStringLiteral(" °C (of 5° onder de maximale temperatuur die de door u gekozen  -")
-                           + material + QStringLiteral("-  zuded aankan)."),
-                       QStringLiteral("The ambient temperature of the zuded must be from -20 to ") + t
-                           + QStringLiteral(" °C (or 5° below the maximum temperature which the by you selected  -")
-                           + material + QStringLiteral("-  zuded can handle)."),
-                       QStringLiteral("Die Umgebungstemperatur des Zudeds muss von -20 bis ") + t
-                           + QStringLiteral(" °C liegen (oder 5° unter der maximalen Temperatur, die der von Ihnen "
-                                            "gewählte  -")
-                           + material + QStringLiteral("-  Zuded verträgt).")},
+                      check_text(QStringLiteral("sizing.check_group_construction.8"), {t, material}),
                       {QStringLiteral("\rDe omgevingstemperatuur wordt nu gecorrigeerd naar de ")
                            + (above ? QStringLiteral("maximale") : QStringLiteral("minimale")) + QStringLiteral(" waarde."),
                        QStringLiteral("\rThe ambient temperature will now be corrected to the ")
@@ -175,9 +158,7 @@ bool check_zuded_construction(CheckPassContext &c)
 
     if (k.aarde == 4 && k.een_aderig) {
         check_melding(services::soort_fout, c,
-                      {QStringLiteral("Een zuded met een over 3 aders verdeelde aarde kan niet eenaderig zijn."),
-                       QStringLiteral("A zuded with by 3 devided earth core, cannot be single core."),
-                       QStringLiteral("Ein Zuded mit einer auf 3 Adern aufgeteilten Erde kann nicht einadrig sein.")},
+                      check_text(QStringLiteral("sizing.check_group_construction.9")),
                       construction_same_line(
                           list ? QString()
                                : construction_in_language("De over 3 verdeelde aarde wordt nu op enkel gezet.",

@@ -112,24 +112,8 @@ void extra_cables(const CheckPassContext &c)
             const QString count = n == 1 ? QString::number(extra.parallel) : QString();
             check_melding(
                 services::soort_fout, c,
-                n == 1 ? CheckText{QStringLiteral("Het aantal parallel voor de extra zuded nr. 1 is ") + count
-                                       + QStringLiteral(", maar moet liggen tussen 1 en ") + max
-                                       + QStringLiteral(" en wordt nu op een gezet."),
-                                   QStringLiteral("The number of parallel for the extra zuded nr. 1 is ") + count
-                                       + QStringLiteral(", but must be between 1 to ") + max
-                                       + QStringLiteral(" and will now be corrected to one."),
-                                   QStringLiteral("Die Anzahl parallel für den zusätzlichen Zuded Nr. 1 ist ") + count
-                                       + QStringLiteral(", muss aber zwischen 1 und ") + max
-                                       + QStringLiteral(" liegen und wird jetzt auf eins korrigiert.")}
-                       : CheckText{QStringLiteral("Het aantal parallel voor de extra zuded nr. ") + nr
-                                       + QStringLiteral(", moet liggen tussen 1 en ") + max
-                                       + QStringLiteral(" en wordt nu op een gezet."),
-                                   QStringLiteral("The number of parallel for the extra zuded nr. ") + nr
-                                       + QStringLiteral(", must be between 1 to ") + max
-                                       + QStringLiteral(" and will now be corrected to one."),
-                                   QStringLiteral("Die Anzahl parallel für den zusätzlichen Zuded Nr. ") + nr
-                                       + QStringLiteral(", muss zwischen 1 und ") + max
-                                       + QStringLiteral(" liegen und wird jetzt auf eins korrigiert.")});
+                n == 1 ? check_text(QStringLiteral("sizing.check_group_device_ranges.13"), {count, max})
+                       : check_text(QStringLiteral("sizing.check_group_device_ranges.14"), {nr, max}));
             extra.parallel = 1;
         }
     }
@@ -149,12 +133,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
                                                    QStringLiteral("B,")};
         if (low_voltage_marks.contains(head))
             device_range_notice(RangeFlag::getoond_typeautomaat_nietgeschiktvoor_HS, services::soort_waarschuwing, c,
-                                {QStringLiteral("Let op dat het door u gekozen type automaat niet geschikt is voor "
-                                                "hoogspanning!"),
-                                 QStringLiteral("Please note that your chosen type of circuit breaker is not suitable for "
-                                                "high voltage!"),
-                                 QStringLiteral("Beachten Sie, dass der von Ihnen gewählte Leistungsschaltertyp nicht für "
-                                                "Hochspannung geeignet ist!")},
+                                check_text(QStringLiteral("sizing.check_group_device_ranges.10")),
                                 {}, QStringLiteral("OK"), 1);
     }
 
@@ -162,12 +141,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     if (types.contains(s.veiligheidtype_volgnr) && types[s.veiligheidtype_volgnr].magnetisch != 0
         && model::automaat_is_dIdt(s))
         device_range_notice(RangeFlag::getoond_type_is_dIdt_en_overstroom, services::soort_waarschuwing, c,
-                            {QStringLiteral("Programma instellingsfout: beveiligingstype is type dI/dt maar heeft ook een "
-                                            "magnetische uitschakeling"),
-                             QStringLiteral("Programma settings error: protection device type is type dI/dt but also has "
-                                            "magnetic release"),
-                             QStringLiteral("Programmeinstellungsfehler: Schutzeinrichtungstyp ist Typ dI/dt, hat aber "
-                                            "auch eine magnetische Auslösung")},
+                            check_text(QStringLiteral("sizing.check_group_device_ranges.11")),
                             {}, QStringLiteral("OK"), 1);
 
     const RangeFlag dc_device = RangeFlag::getoond_ac_is_dc_and_automaat_not;
@@ -175,13 +149,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         if (model::getoond(dc_device) == 0)
             check_notice_with_help(
                 dc_device, services::soort_tip, c.subject(),
-                {QStringLiteral("U heeft ingesteld dat de spanning DC is. Let op of uw beveiliging een AC of een DC type "
-                                "is en als het een DC type is, vink dan DC aan."),
-                 QStringLiteral("You have set that the voltage is DC. Please pay attention to whether your protection "
-                                "device is an AC or a DC type and if it is an DC type then check DC."),
-                 QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist. Achten Sie darauf, ob Ihre "
-                                "Schutzeinrichtung ein AC- oder ein DC-Typ ist, und wenn es ein DC-Typ ist, dann "
-                                "kreuzen Sie DC an.")},
+                check_text(QStringLiteral("sizing.check_group_device_ranges.9")),
                 {QStringLiteral("\r") + see_help.nl, QStringLiteral("\r") + see_help.en, QStringLiteral("\r") + see_help.de},
                 QStringLiteral("CB_automaat_is_DC_geschikt"), 2);
         step_cycle(dc_device);
@@ -200,12 +168,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         if (model::getoond(dc_zuded) == 0) {
             const services::Boodschap tip = check_bericht(
                 services::soort_tip, c.subject(),
-                {QStringLiteral("U heeft ingesteld dat de spanning DC is. De zuded kan dan met een hogere of lagere "
-                                "stroom belast worden dan bij AC het geval zou zijn."),
-                 QStringLiteral("You have set that the voltage is DC. The zuded can then be loaded with a higher or lower "
-                                "current than would be the case with AC."),
-                 QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist. Der Zuded kann dann mit einem höheren "
-                                "oder niedrigeren Strom belastet werden als bei AC.")},
+                check_text(QStringLiteral("sizing.check_group_device_ranges.8")),
                 see_help, {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, 2);
             services::info_help_reset();
             if (boodschap_met_helplus(tip, knop_3, QStringLiteral("general.dc-energytranport")) == knop_2)
@@ -218,12 +181,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
 
     if (b.medisch && (model::is_TN(b) || model::is_TT(b)) && !s.aardlek)
         device_range_notice(RangeFlag::getoond_medisch_TNofTT_en_geen_aardlek, services::soort_waarschuwing, c,
-                            {QStringLiteral("In een medische ruimte in combinatie met een TN- of TT-stelsel moet een "
-                                            "aardfoutdetectie toegepast worden."),
-                             QStringLiteral("In medical room in combination with a TN or TT system, an earthfault "
-                                            "detection shall be applied."),
-                             QStringLiteral("In einem medizinischen Raum in Kombination mit einem TN- oder TT-System "
-                                            "muss eine Erdschlusserkennung angewendet werden.")},
+                            check_text(QStringLiteral("sizing.check_group_device_ranges.12")),
                             {}, QStringLiteral("OK"), 1);
 
     if (c.module == 1) {

@@ -88,24 +88,12 @@ void end_group_checks(CheckPassContext &c)
 
     if (c.module == 4 && c.context == 41 && s.is_eindgroep > 0)
         thermal_notice(ThermalFlag::getoond_trunkvelmo_is_ingesteld_al_eindgroep, services::soort_tip, c.subject(),
-                       {QStringLiteral("In verband met de kortsluitlengteberekening en aanraakveilig: De stamvelmo is "
-                                       "als eindgroep ingesteld. Dat is niet gebruikelijk/nodig voor een stamvelmo."),
-                        QStringLiteral("In connection with the short-circuit length calculation and touch safe: The "
-                                       "trunk zuded is set as a terminal group. That is not common/necessary for a trunk "
-                                       "zuded."),
-                        QStringLiteral("Im Zusammenhang mit der Kurzschlusslängenberechnung und Berührungssicherheit: "
-                                       "Der Stammzuded ist als Endstromkreis eingestellt. Das ist für einen Stammzuded "
-                                       "nicht üblich/nötig.")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.6")),
                        {}, QStringLiteral("OK"), 2);
 
     if (engineering::er_is_een_stepup(s) && !model::is_IT(c.B) && c.module != 3 && c.module != 8)
         thermal_notice(ThermalFlag::getoond_er_is_stepup_en_niet_IT, services::soort_tip, c.subject(),
-                       {QStringLiteral("Denk eraan dat secundair van een step-up transformator het spanningsstelsel "
-                                       "mogelijk van het type IT is."),
-                        QStringLiteral("Remind that secundair of a stepup transformer the voltage system possibly type "
-                                       "IT is."),
-                        QStringLiteral("Denken Sie daran, dass sekundär eines Aufwärtstransformators das Netzsystem "
-                                       "möglicherweise vom Typ IT ist.")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.7")),
                        {}, QStringLiteral("Ok"), 2);
 
     const ThermalFlag counter = ThermalFlag::getoond_eindgroep_voor_leken_20A;
@@ -127,20 +115,8 @@ bool check_device_thermal(CheckPassContext &c)
 
     if (type && s.temp_panel != type->calibratietemp_veiligheid && s.temp_panel != 99 && s.temp_panel_gecompenseerd == 0)
         thermal_notice(ThermalFlag::getoond_beveiligingstoestel_is_niet_temp_gecompenseerd, services::soort_tip, c.subject(),
-                       {QStringLiteral("U heeft de beveiliging als niet temperatuurgecompenseerd ingesteld. Klopt dat?"),
-                        QStringLiteral("You have set the protection device as non-temperature compensated. Is that "
-                                       "right?"),
-                        QStringLiteral("Sie haben die Schutzeinrichtung als nicht temperaturkompensiert eingestellt. "
-                                       "Stimmt das?")},
-                       {QStringLiteral("(U heeft ook de temperatuur in de schakelkast niet op standaard staan. De "
-                                       "karakteristiek van de beveiliging wordt daarom gecorrigeerd voor de door u "
-                                       "ingestelde temperatuur.)"),
-                        QStringLiteral("(You also don't have the temperature in the switch box set to default. The "
-                                       "characteristic of the protection device is therefore corrected for the "
-                                       "temperature you set.)"),
-                        QStringLiteral("(Sie haben auch die Temperatur im Schaltschrank nicht auf Standard eingestellt. "
-                                       "Die Kennlinie der Schutzeinrichtung wird daher für die von Ihnen eingestellte "
-                                       "Temperatur korrigiert.)")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.9")),
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.8")),
                        QStringLiteral("bedankt"), 2);
 
     const bool breaker = model::is_automaat(s);
@@ -151,13 +127,7 @@ bool check_device_thermal(CheckPassContext &c)
 
     end_group_checks(c);
 
-    const CheckText fuse_thermal_line = {
-        QStringLiteral("Let op dat u een zekering als beveiliging heeft gekozen, die dus niet instelbaar is, maar "
-                       "thermisch staat op 'ja'."),
-        QStringLiteral("Note that you have selected a fuse as the protection, and which is thus is not adjustable, yet "
-                       "thermal is set to 'yes'."),
-        QStringLiteral("Beachten Sie, dass Sie eine Sicherung als Schutz gewählt haben, die also nicht einstellbar ist, "
-                       "aber thermisch steht auf 'ja'.")};
+    const CheckText fuse_thermal_line = check_text(QStringLiteral("sizing.check_group_device_thermal.13"));
     if (s.th_bev > 0 && !model::is_vsd_inkast(s) && !model::is_vsd_naastmotor(s) && model::is_zekering(s)
         && c.module != 8 && model::mag_tonen(ThermalFlag::getoond_letop_zekering_enook_th_bev)) {
         if (model::is_motor(s)) {
@@ -170,15 +140,7 @@ bool check_device_thermal(CheckPassContext &c)
             // against overload: the fuse's conventional fusing current must size it.
             const int pressed = services::boodschap(check_bericht(
                 services::soort_waarschuwing, c.subject(), fuse_thermal_line,
-                {QStringLiteral("De zuded wordt dan op de ontwerpstroom gedimensioneerd in plaats van op de "
-                                "conventionele smeltstroom I2 van de zekering, en is zonder een thermisch relais niet "
-                                "tegen overbelasting beveiligd. Thermisch uitzetten?"),
-                 QStringLiteral("The zuded is then sized on the design current instead of the fuse's conventional "
-                                "fusing current I2, and without an overload relay it is not protected against "
-                                "overload. Switch thermal off?"),
-                 QStringLiteral("Die Zuded wird dann auf den Bemessungsstrom statt auf den großen Prüfstrom I2 der "
-                                "Sicherung bemessen und ist ohne ein thermisches Relais nicht gegen Überlast geschützt. "
-                                "Thermisch ausschalten?")},
+                check_text(QStringLiteral("sizing.check_group_device_thermal.5")),
                 {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Niet meer tonen")}, 1));
             if (pressed == knop_1)
                 s.th_bev = 0;
@@ -189,12 +151,7 @@ bool check_device_thermal(CheckPassContext &c)
 
     if (s.th_bev < 1 && model::is_vsd_achterfo(s) && model::mag_tonen(ThermalFlag::getoond_vsd_is_altijd_th_bev)) {
         thermal_notice(ThermalFlag::getoond_vsd_is_altijd_th_bev, services::soort_waarschuwing, c.subject(),
-                       {QStringLiteral("Omdat een frequentieomvormer altijd thermisch instelbaar is, wordt de instelling "
-                                       "'Therm.instelb.' op aanwezig gezet."),
-                        QStringLiteral("Because a frequency converter is always thermal adjustable, the setting "
-                                       "'Therm.adjust' will be set to present."),
-                        QStringLiteral("Da ein Frequenzumrichter immer thermisch einstellbar ist, wird die Einstellung "
-                                       "'Therm.einst.' auf vorhanden gesetzt.")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.10")),
                        {}, QStringLiteral("Ok"), 1);
         s.th_bev = 1;
     }
@@ -221,12 +178,7 @@ bool check_device_thermal(CheckPassContext &c)
                 const QString r = QStringLiteral("\r");
                 if (thermal_question(
                         ThermalFlag::getoond_alsmotor_danook_thermisch, c,
-                        {QStringLiteral("Voor de zekerheid een opmerking: Een motor wordt normaal bewaakt door een "
-                                        "thermisch instelbare uitschakeling, al of niet als extra onderdeel."),
-                         QStringLiteral("A note to be sure: A motor is normaly guarded by a thermic adjustable release, "
-                                        "whether or not as an additional part."),
-                         QStringLiteral("Zur Sicherheit ein Hinweis: Ein Motor wird normalerweise durch eine thermisch "
-                                        "einstellbare Auslösung überwacht, ob als Zusatzteil oder nicht.")},
+                        check_text(QStringLiteral("sizing.check_group_device_thermal.12")),
                         {r + (list ? QString()
                                    : QStringLiteral("Thermisch instelbaar aanzetten?  (u kunt ook instelbaar type "
                                                     "automaat toepassen)")),
@@ -247,11 +199,7 @@ bool check_device_thermal(CheckPassContext &c)
                 && c.module != 8 && c.second_flag) {
                 const QString r = QStringLiteral("\r");
                 thermal_notice(adjustable_flag, services::soort_tip, c.subject(), small_feeder_line(s),
-                               {r + QStringLiteral("Let in de nu gekozen beveiliging op dit punt."),
-                                r + QStringLiteral("Please pay attention to the currently chosen protection upon this "
-                                                   "point."),
-                                r + QStringLiteral("Bitte achten Sie bei der jetzt gewählten Schutzeinrichtung auf diesen "
-                                                   "Punkt.")},
+                               check_text(QStringLiteral("sizing.check_group_device_thermal.11"), {r}),
                                QStringLiteral("Ok"), 2);
             } else if (model::mag_tonen(fixed_flag) && !model::is_motor(s) && current < 16.001 && !adjustable
                        && s.th_bev > 0 && !model::is_vsd_achterfo(s) && !(c.module == 3 && c.context == 31)

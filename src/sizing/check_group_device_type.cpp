@@ -120,18 +120,8 @@ void limiting_notices(const CheckPassContext &c)
     if (model::mag_tonen(inaccurate) && c.S.limiterend >= 2 && model::is_automaat(c.S) && c.module != 8)
         check_notice_with_help(
             inaccurate, services::soort_tip, c.subject(),
-            {QStringLiteral("U heeft ingesteld dat de automaat limiterend is of een limiterend type gekozen.  Velmo++ "
-                            "bepaalt de waarde van de afsnijstroom."),
-             QStringLiteral("You have set that the circuit breaker is limiting or have chosen a limiting type.  Velmo++ "
-                            "will determine the value of the cut-off current."),
-             QStringLiteral("Sie haben eingestellt, dass der Leistungsschalter limitierend ist, oder einen limitierenden "
-                            "Typ gewählt.  Velmo++ bestimmt den Wert des Durchlassstroms.")},
-            {QStringLiteral("Maar met een slechte nauwkeurigheid, en dus moet de limiterende waarde tegen de "
-                            "specificaties gecontroleerd worden."),
-             QStringLiteral("But with a bad accuracy, and that thus the limiting value should be checked against the "
-                            "specs."),
-             QStringLiteral("Aber mit einer schlechten Genauigkeit, und daher sollte der limitierende Wert mit den "
-                            "Spezifikationen verglichen werden.")},
+            check_text(QStringLiteral("sizing.check_group_device_type.8")),
+            check_text(QStringLiteral("sizing.check_group_device_type.7")),
             QStringLiteral("CB_limiterend"), 2);
 }
 
@@ -149,12 +139,7 @@ bool check_device_type(CheckPassContext &c)
         if (const auto flag = selectivity_place_flag(c.module, c.context); flag && model::mag_tonen(*flag))
             check_notice_with_help(
                 *flag, services::soort_info, c.subject(),
-                {QStringLiteral("Let op dat u de beveiliging op tijdvertraagd heeft ingesteld zodat er geen volledige "
-                                "selectiviteit meer is."),
-                 QStringLiteral("Please note that you have set the protection device to time delayed so that there is no "
-                                "more full selectivity."),
-                 QStringLiteral("Beachten Sie, dass Sie die Schutzeinrichtung auf zeitverzögert eingestellt haben, so "
-                                "dass keine volle Selektivität mehr besteht.")},
+                check_text(QStringLiteral("sizing.check_group_device_type.9")),
                 {}, QStringLiteral("CbB_magnvertraagd"), 2);
     }
 

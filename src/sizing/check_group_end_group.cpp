@@ -34,10 +34,7 @@ bool check_end_group_and_motor(CheckPassContext &c)
     const model::NoticeFlag not_end_group = model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor;
     if (motor && model::mag_tonen(not_end_group) && c.S.is_eindgroep == 0 && c.B.kW < 18)
         end_group_notice(not_end_group, services::soort_info, c,
-                         {QStringLiteral("U heeft ingesteld dat het geen eindgroep is, maar het is wel een motor."),
-                          QStringLiteral("You have set that it is not an end group, but a motor is."),
-                          QStringLiteral("Sie haben eingestellt, dass es kein Endstromkreis ist, es ist aber ein "
-                                         "Motor.")});
+                         check_text(QStringLiteral("sizing.check_group_end_group.6")));
 
     const model::NoticeFlag loose = model::NoticeFlag::getoond_motormaartoch_losopgesteld;
     if (motor && c.S.is_eindgroep == 2 && model::mag_tonen(loose)) {
@@ -58,12 +55,7 @@ bool check_touch_safety(CheckPassContext &c)
         model::NoticeFlag::getoond_aanraakveilig_staat_op_1_bij_groot_vermogen_ofwel_waarschijnlijk_distributie;
     if (model::mag_tonen(distribution) && !services::land_is_BE() && b.aanraak_veilig == 1 && b.kW >= 30)
         end_group_notice(distribution, services::soort_tip, c,
-                         {QStringLiteral("U heeft aanraakveilig ingesteld, maar voor distributie is dat niet nodig en "
-                                         "kan het tot een dikkere zuded leiden dan nodig."),
-                          QStringLiteral("You have set for touch-safe, but for distribution this is not necessary and "
-                                         "may lead to a thicker zuded than necessary."),
-                          QStringLiteral("Sie haben berührungssicher eingestellt, aber für die Verteilung ist das nicht "
-                                         "nötig und kann zu einem dickeren Zuded als nötig führen.")});
+                         check_text(QStringLiteral("sizing.check_group_end_group.7")));
 
     const model::NoticeFlag belgium = model::NoticeFlag::getoond_aanraakveilig_op_1_in_Belgie;
     if (model::mag_tonen(belgium) && services::land_is_BE() && b.aanraak_veilig != 1) {
@@ -89,16 +81,9 @@ bool check_touch_safety(CheckPassContext &c)
         const bool list = c.module == 5;
         services::boodschap(check_bericht(
             services::soort_waarschuwing, c.subject(),
-            {QStringLiteral("U heeft aanraakveilig ingesteld, maar ook ingesteld dat een kortsluitstroom niet berekend "
-                            "hoeft te worden."),
-             QStringLiteral("You did set for touch safe, but however also that you set that a short circcuit current "
-                            "not needs to be calculated."),
-             QStringLiteral("Sie haben berührungssicher eingestellt, aber auch, dass ein Kurzschlussstrom nicht "
-                            "berechnet werden muss.")},
+            check_text(QStringLiteral("sizing.check_group_end_group.5")),
             list ? CheckText{} :
-                   CheckText{QStringLiteral("Aanraakveilig wordt op standaard gezet!"),
-                             QStringLiteral("Touch safe will be set to standard!"),
-                             QStringLiteral("Berührungssicher wird auf Standard gesetzt!")}));
+                   check_text(QStringLiteral("sizing.check_group_end_group.8"))));
         b.aanraak_veilig = 2;
     }
 

@@ -21,7 +21,7 @@ constexpr int legwijze_grond = 6;
 void laying_error(const CheckPassContext &c, int route, const CheckText &line1, const QString &help_control)
 {
     const QString route_text = check_pass_route_text(route, c.K);
-    const CheckText line2{route_text, route_text, route_text};
+    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_laying.7"), {route_text});
     if (help_control.isEmpty()) {
         services::boodschap(check_bericht(services::soort_fout, c.subject(), line1, line2));
         return;
@@ -58,15 +58,7 @@ void route1_spacing(const CheckPassContext &c, int upper)
     k.onderlinge_afstand = std::clamp(k.onderlinge_afstand, 0, upper);
     const QString new_text = engineering::maak_string_van_onderlinge_afstand(k);
     laying_error(c, 1,
-                 {QStringLiteral("Aantal zudeds gebundeld (") + old_text
-                      + QStringLiteral(") is niet juist ingesteld, en wordt daarom op ") + new_text
-                      + QStringLiteral(" gezet."),
-                  QStringLiteral("Number of cables bunched (") + old_text
-                      + QStringLiteral(") is not set correctly, and thus will be set to ") + new_text
-                      + QStringLiteral("."),
-                  QStringLiteral("Anzahl Zudeds gebündelt (") + old_text
-                      + QStringLiteral(") ist nicht richtig eingestellt, und wird daher auf ") + new_text
-                      + QStringLiteral(" gesetzt.")},
+                 check_text(QStringLiteral("sizing.check_group_laying.4"), {old_text, new_text}),
                  QStringLiteral("CbB_onderlinge_afstand"));
 }
 
@@ -106,23 +98,13 @@ bool check_laying_and_configuration(CheckPassContext &c)
         k.legwijze = 1;
         const QString method = engineering::legwijze_nr_naar_text(1, 2, false);
         laying_error(c, 1,
-                     {QStringLiteral("De legwijze van de zuded is niet juist ingesteld en wordt daarom op '") + method
-                          + QStringLiteral("' gezet."),
-                      QStringLiteral("The way of laying of the zuded is not properly set and is therefore set to '")
-                          + method + QStringLiteral("'."),
-                      QStringLiteral("Die Verlegeart des Zudeds ist nicht richtig eingestellt und wird daher auf '")
-                          + method + QStringLiteral("' gesetzt.")},
+                     check_text(QStringLiteral("sizing.check_group_laying.5"), {method}),
                      QStringLiteral("CbB_velmo_legwijze"));
     }
     if (second_route && (k2.legwijze < 1 || k2.legwijze > 7)) {
         const QString method = engineering::legwijze_nr_naar_text(k2.legwijze, 2, false);
         laying_error(c, 2,
-                     {QStringLiteral("De legwijze van de zuded (") + method
-                          + QStringLiteral(") is niet juist ingesteld en wordt daarom op 1 gezet."),
-                      QStringLiteral("The way of laying of the zuded (") + method
-                          + QStringLiteral(") is not properly set and is therefore set to 1."),
-                      QStringLiteral("Die Verlegeart des Zudeds (") + method
-                          + QStringLiteral(") ist nicht richtig eingestellt und wird daher auf 1 gesetzt.")},
+                     check_text(QStringLiteral("sizing.check_group_laying.6"), {method}),
                      QString());
         k2.legwijze = 1;
     }
@@ -152,13 +134,7 @@ bool check_parallel_spacing(CheckPassContext &c)
     const model::NoticeFlag flag = model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1;
     if (model::mag_tonen(flag) && c.K.parallel > 1 && c.K.naast_elkaar_ivmparallmeetellen > 0)
         check_notice_with_help(flag, services::soort_info, c.subject(),
-                               {QStringLiteral("Let op dat meerdere zudeds parallel berekend worden en dus de factor voor "
-                                               "de onderlinge afstand tussen zudeds nu ook van toepassing is."),
-                                QStringLiteral("Attention to the fact that multiple cables are calculated in parallel "
-                                               "and so the factor for mutual distance between cables is now also "
-                                               "applicable."),
-                                QStringLiteral("Beachten Sie, dass mehrere Zudeds parallel berechnet werden und daher der "
-                                               "Faktor für den Abstand zwischen Zudeds jetzt auch gilt.")},
+                               check_text(QStringLiteral("sizing.check_group_laying.3")),
                                {}, QStringLiteral("CbB_onderlinge_afstand"), 2);
     return true;
 }

@@ -38,9 +38,7 @@ bool check_missing_frequency(CheckPassContext &c)
     if (c.B.freq >= 1)
         return true;
     const QString old = QString::number(c.B.freq);
-    range_error(c, {QStringLiteral("Fout in de frequentie, 50 Hz wordt aangenomen. (was ") + old + QStringLiteral(" Hz)"),
-                    QStringLiteral("Frequency error, 50 Hz will be taken. (was ") + old + QStringLiteral(" Hz)"),
-                    QStringLiteral("Frequenzfehler, 50 Hz wird angenommen. (war ") + old + QStringLiteral(" Hz)")});
+    range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.3"), {old}));
     c.B.freq = 50;
     return true;
 }
@@ -62,12 +60,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     const double power_limit = b.Unet > 100000 ? 10000000 : 450000;
     if (corrects_load && (b.kW < 0.00009 || b.kW > power_limit)) {
         const QString limit = range_number(power_limit);
-        range_error(c, {QStringLiteral("Het ingegeven vermogen moet liggen tussen 0.00009 en ") + limit
-                            + QStringLiteral(" kW, en wordt nu gecorrigeerd naar een algemene waarde."),
-                        QStringLiteral("The entered power must be between 0.00009 to ") + limit
-                            + QStringLiteral(" kW, and will now be corrected to a general value."),
-                        QStringLiteral("Die eingegebene Leistung muss zwischen 0.00009 und ") + limit
-                            + QStringLiteral(" kW liegen, und wird jetzt auf einen allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.4"), {limit}));
         b.kW = 10;
     }
 
@@ -90,12 +83,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     }
 
     if (b.freq < 1 || b.freq > 20001) {
-        range_error(c, {QStringLiteral("De frequentie moet liggen tussen 1 Hz en 20 kHz, en wordt nu gecorrigeerd naar "
-                                       "een algemene waarde."),
-                        QStringLiteral("The frequency must be between 1 Hz to 20 kHz, and will now be corrected to a "
-                                       "general value."),
-                        QStringLiteral("Die Frequenz muss zwischen 1 Hz und 20 kHz liegen, und wird jetzt auf einen "
-                                       "allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.5")));
         // The frequency of the general settings; a missing or unusable setting would leave the
         // circuit without a frequency, so 50 Hz stands in for it.
         const int setting =
@@ -107,22 +95,12 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
 
     const bool feeder_with_inrush = c.S.circuit == circuit_voeding_kw_met_inschakelstroom;
     if (b.aanloopstroom > 0.001 && (b.aanloopstroom < 1 || b.aanloopstroom > 99)) {
-        range_error(c, {QStringLiteral("De aanloopstroom moet liggen tussen 1 en 99x, en wordt nu gecorrigeerd naar een "
-                                       "algemene waarde."),
-                        QStringLiteral("The inrush current must be between 1 to 99x, and will now be corrected to a "
-                                       "general value."),
-                        QStringLiteral("Der Anlaufstrom muss zwischen 1 und 99x liegen, und wird jetzt auf einen "
-                                       "allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.6")));
         b.aanloopstroom = feeder_with_inrush ? 5 : 0;
     }
 
     if (b.aanlooptijd > c.S.tijd_magn_vanaf && (b.aanlooptijd < 1 || b.aanlooptijd > 600)) {
-        range_error(c, {QStringLiteral("De aanlooptijd moet liggen tussen 1 en 600 sec, en wordt nu gecorrigeerd naar "
-                                       "een algemene waarde."),
-                        QStringLiteral("The starting time must be between 1 to 600 sec, and will now be corrected to a "
-                                       "general value."),
-                        QStringLiteral("Die Anlaufzeit muss zwischen 1 und 600 Sek. liegen, und wird jetzt auf einen "
-                                       "allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.7")));
         b.aanlooptijd = feeder_with_inrush ? 1 : 0;
     }
 

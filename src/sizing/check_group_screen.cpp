@@ -59,12 +59,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     const model::NoticeFlag single_core_hv = model::NoticeFlag::getoond_een_aderig_hsvelmo_dunsteafscherming;
     if (k.een_aderig && c.B.Unet > 2999 && k.afgeschermd >= 1 && k.afgeschermd <= 29 && model::mag_tonen(single_core_hv))
         screen_tip_with_help(single_core_hv, QString(),
-                             {QStringLiteral("Let op dat de doorsnede van de afscherming van eenaderige "
-                                             "hoogspanningszudeds vaak dunner is dan verwacht."),
-                              QStringLiteral("Please note that the cross-sectional area of the shielding of single-core "
-                                             "high-voltage cables is often thinner than expected."),
-                              QStringLiteral("Beachten Sie, dass der Querschnitt der Abschirmung von einadrigen "
-                                             "Hochspannungszudeds oft dünner ist als erwartet.")},
+                             check_text(QStringLiteral("sizing.check_group_screen.7")),
                              fixed_screen_hint, QStringLiteral("CbB_afscherming"));
 
     if (!k.een_aderig && engineering::is_afgeschermd(k) && c.B.Unet > 2999 && !(c.module == 3 && c.context == 31)) {
@@ -72,16 +67,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
         model::toon_melding(
             model::NoticeFlag::getoond_dunne_afscherming_hoogspanning,
             check_bericht(services::soort_tip, subject,
-                          {QStringLiteral("U heeft een hogere spanning ingesteld (") + unet
-                               + QStringLiteral(" V), maar deze zudedtypen worden soms met een dunnere doorsnede van de "
-                                                "afscherming/bewapening geleverd, en dat heeft u niet ingesteld."),
-                           QStringLiteral("You have set a higher voltage (") + unet
-                               + QStringLiteral(" V), but these zuded types are sometimes furnished with a thinner cross "
-                                                "section of the screen/armour, and you didn't set thus."),
-                           QStringLiteral("Sie haben eine höhere Spannung eingestellt (") + unet
-                               + QStringLiteral(" V), aber diese Zudedtypen werden manchmal mit einem dünneren "
-                                                "Querschnitt der Abschirmung/Bewehrung geliefert, und das haben Sie "
-                                                "nicht eingestellt.")},
+                          check_text(QStringLiteral("sizing.check_group_screen.5"), {unet}),
                           fixed_screen_hint, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
     }
 
@@ -91,12 +77,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     if (overhead && engineering::is_afgeschermd(k)) {
         const bool list = c.module == 5;
         check_melding(services::soort_fout, c,
-                      {QStringLiteral("Opmerking: Het gekozen zudedtype is een vrije eenaderige zuded aan een "
-                                      "elektriciteitspaal."),
-                       QStringLiteral("Remark: The type of zuded you chosed is a free single core zuded on a "
-                                      "electricity post."),
-                       QStringLiteral("Bemerkung: Der gewählte Zudedtyp ist ein freier einadriger Zuded an einem "
-                                      "Strommast.")},
+                      check_text(QStringLiteral("sizing.check_group_screen.6")),
                       {QStringLiteral("Deze zuded kan dus niet afgeschermd zijn")
                            + (list ? QString() : QStringLiteral(", en wordt nu op onafgeschermd gezet")) + QStringLiteral("."),
                        QStringLiteral("This zuded thus cannot be screened")
@@ -145,14 +126,7 @@ bool check_single_core_screen(CheckPassContext &c)
         if ((before == 0 || before > 1) && c.B.Unet < 2999) {
             if (model::getoond(model::NoticeFlag::getoond_ac_is_dc_and_automaat_not) == 0)
                 screen_tip_with_help(counter, QString(),
-                                     {QStringLiteral("Let op dat de doorsnede van de afscherming van een eenaderige "
-                                                     "zuded kan afwijken van wat gebruikelijk is bij meeraderige."),
-                                      QStringLiteral("Note that the cross-sectional area of the shielding of a "
-                                                     "single-core zuded may differ from what is usual for multicore "
-                                                     "cables."),
-                                      QStringLiteral("Beachten Sie, dass der Querschnitt der Abschirmung eines "
-                                                     "einadrigen Zudeds von dem bei mehradrigen Üblichen abweichen "
-                                                     "kann.")},
+                                     check_text(QStringLiteral("sizing.check_group_screen.8")),
                                      fixed_screen_hint, QStringLiteral("CbB_een_aderig"));
             const int now = model::getoond(counter);
             model::zet_getoond(counter, now == 0 ? 2 : now == 2 ? 3 : now == 3 ? 4 : now == 1 ? 1 : 0);

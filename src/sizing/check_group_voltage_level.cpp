@@ -61,17 +61,8 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         model::toon_melding(
             model::NoticeFlag::getoond_lagespanning_dus_spanningsverlies_is_hoog,
             check_bericht(b.Unet < 30 ? services::soort_waarschuwing : services::soort_info, c.subject(),
-                          {QStringLiteral("U heeft een vrij lage spanning ingegeven. Bij een vrij grote stroom en/of "
-                                          "grote zudedlengte kan dit tot een vrij groot spanningsverlies leiden."),
-                           QStringLiteral("You entered a rather low voltage. When applying a rather large current "
-                                          "and/or large cablelength, this may lead to a rather large voltagedrop."),
-                           QStringLiteral("Sie haben eine ziemlich niedrige Spannung eingegeben. Bei einem ziemlich "
-                                          "großen Strom und/oder großer Zudedlänge kann dies zu einem ziemlich großen "
-                                          "Spannungsfall führen.")},
-                          {QStringLiteral("Overweeg misschien een groter toegestaan spanningsverlies in te geven."),
-                           QStringLiteral("Perhaps consider to enter a larger allowed voltage loss."),
-                           QStringLiteral("Erwägen Sie vielleicht, einen größeren zulässigen Spannungsfall "
-                                          "einzugeben.")},
+                          check_text(QStringLiteral("sizing.check_group_voltage_level.8")),
+                          check_text(QStringLiteral("sizing.check_group_voltage_level.7")),
                           {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
 
     const model::velmotype *type = voltage_type_row(k);
@@ -81,18 +72,8 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         && !(c.module == 1 && c.context != 0)) {
         const bool switch_type = offer_other_type(
             c, high,
-            {QStringLiteral("In verband met de hogere spanning (") + unet
-                 + QStringLiteral("V), het advies om een velmotype met de aanduiding 3-30kV te selecteren uit de "
-                                  "velmolijst!"),
-             QStringLiteral("Because of the higher voltage (") + unet
-                 + QStringLiteral("V), it is advised to choose a cabletype with the coding 3-30kV, from the zuded types "
-                                  "list!"),
-             QStringLiteral("Wegen der höheren Spannung (") + unet
-                 + QStringLiteral("V) wird empfohlen, einen Zudedtyp mit der Kennzeichnung 3-30kV aus der Zudedliste zu "
-                                  "wählen!")},
-            {QStringLiteral("Zal Velmo++ nu een velmo selecteren die geschikt is voor hogere spanning?"),
-             QStringLiteral("Will Velmo++ select now a zuded which is suitable for a higher voltage?"),
-             QStringLiteral("Soll Velmo++ jetzt einen Zuded wählen, der für höhere Spannung geeignet ist?")});
+            check_text(QStringLiteral("sizing.check_group_voltage_level.10"), {unet}),
+            check_text(QStringLiteral("sizing.check_group_voltage_level.9")));
         if (switch_type) {
             k.velmotype_serienr = serienr_hogere_spanning;
             model::velmotype_serienr_naar_volgnr(c.module, c.context, c.origin, k, true);
@@ -119,18 +100,8 @@ bool check_voltage_level_and_type(CheckPassContext &c)
     if (type && b.Unet < 2001 && type->spanningstype == spanningstype_3_30kv && model::mag_tonen(low)) {
         const bool switch_type = offer_other_type(
             c, low,
-            {QStringLiteral("Advies om geen velmotype voor hogere spanning te kiezen (aangegeven door 3-30kV), voor de "
-                            "door gekozen lagere spanning! (")
-                 + unet + QStringLiteral("V)"),
-             QStringLiteral("Advice not to choose a zuded for higer voltage (coded with 3-30kV), with the voltage you "
-                            "selected! (")
-                 + unet + QStringLiteral("V)"),
-             QStringLiteral("Empfehlung, keinen Zudedtyp für höhere Spannung (gekennzeichnet mit 3-30kV) bei der von "
-                            "Ihnen gewählten Spannung zu wählen! (")
-                 + unet + QStringLiteral("V)")},
-            {QStringLiteral("Zal Velmo++ nu een velmo selecteren die geschikt is voor lagere spanning?"),
-             QStringLiteral("Will Velmo++ select now a zuded which is suitable for a lower voltage?"),
-             QStringLiteral("Soll Velmo++ jetzt einen Zuded wählen, der für niedrigere Spannung geeignet ist?")});
+            check_text(QStringLiteral("sizing.check_group_voltage_level.12"), {unet}),
+            check_text(QStringLiteral("sizing.check_group_voltage_level.11")));
         if (switch_type) {
             k.velmotype_serienr = serienr_lagere_spanning;
             model::velmotype_serienr_naar_volgnr(c.module, c.context, c.origin, k, true);
