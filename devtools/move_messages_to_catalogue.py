@@ -771,11 +771,13 @@ def convert_file(root, rel, cat, skipped):
                 pos = m.end()
                 continue
             try:
+                if '"' not in strip_comments(src[m.end():find_close(src, m.end())]):
+                    raise Quiet("no text written here")
                 start, end, call = convert(src, m, cat, area, stem)
             except Skip as why:
                 line = src.count("\n", 0, m.start()) + 1
                 if not isinstance(why, Quiet):
-                    skipped.append("%s:%d: %s" % (rel, line, why))
+                    skipped.append("%s:%d: %s" % (rel, line, " ".join(str(why).split())))
                 pos = why.end if why.end else m.end()
                 continue
             except (ValueError, IndexError, UnicodeDecodeError) as why:

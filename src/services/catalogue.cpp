@@ -76,14 +76,19 @@ bool read_cell(const QString &cell, std::array<QString, catalogue_fields> &field
     return true;
 }
 
-// The placeholder numbers a text uses.
-QSet<int> placeholders(const QString &text)
+// Walks a text: each literal character goes to `literal`, each placeholder's number (%1..%99)
+// to `placeholder`; "%%" is one literal "%".
+template <typename Literal, typename Placeholder>
+void walk_placeholders(const QString &text, Literal literal, Placeholder placeholder)
 {
-    QSet<int> numbers;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('%'))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('%') || i + 1 == text.size()) {
+            literal(c);
             continue;
+        }
         if (text[i + 1] == QLatin1Char('%')) {
+            literal(c);
             ++i;
             continue;
         }
@@ -91,9 +96,20 @@ QSet<int> placeholders(const QString &text)
         qsizetype j = i + 1;
         while (j < text.size() && j < i + 3 && text[j].isDigit())
             n = n * 10 + text[j++].digitValue();
-        if (j > i + 1 && n > 0)
-            numbers.insert(n);
+        if (j == i + 1 || n == 0) {
+            literal(c);
+            continue;
+        }
+        placeholder(n);
+        i = j - 1;
     }
+}
+
+// The placeholder numbers a text uses.
+QSet<int> placeholders(const QString &text)
+{
+    QSet<int> numbers;
+    walk_placeholders(text, [](QChar) {}, [&](int n) { numbers.insert(n); });
     return numbers;
 }
 
@@ -129,28 +145,7 @@ QString fill_placeholders(const QString &text, const QStringList &arguments)
         return text;
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('%') || i + 1 == text.size()) {
-            out.append(c);
-            continue;
-        }
-        if (text[i + 1] == QLatin1Char('%')) {
-            out.append(c);
-            ++i;
-            continue;
-        }
-        int n = 0;
-        qsizetype j = i + 1;
-        while (j < text.size() && j < i + 3 && text[j].isDigit())
-            n = n * 10 + text[j++].digitValue();
-        if (j == i + 1 || n == 0) {
-            out.append(c);
-            continue;
-        }
-        out.append(arguments.value(n - 1));
-        i = j - 1;
-    }
+    walk_placeholders(text, [&](QChar c) { out.append(c); }, [&](int n) { out.append(arguments.value(n - 1)); });
     return out;
 }
 
