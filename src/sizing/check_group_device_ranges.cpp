@@ -51,8 +51,7 @@ void step_cycle(RangeFlag counter)
     model::zet_getoond(counter, value == 0 ? 2 : value == 2 ? 3 : value == 3 ? 4 : value == 1 ? 1 : 0);
 }
 
-const CheckText see_help{QStringLiteral("Zie de help voor meer info."), QStringLiteral("See the help fo rmore info."),
-                         QStringLiteral("Siehe die Hilfe für mehr Info.")};
+CheckText see_help() { return check_text(QStringLiteral("sizing.check_group_device_ranges.15")); }
 
 void magnetic_range(const CheckPassContext &c, model::lijst5 &device)
 {
@@ -150,7 +149,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
             check_notice_with_help(
                 dc_device, services::soort_tip, c.subject(),
                 check_text(QStringLiteral("sizing.check_group_device_ranges.9")),
-                {QStringLiteral("\r") + see_help.nl, QStringLiteral("\r") + see_help.en, QStringLiteral("\r") + see_help.de},
+                {QStringLiteral("\r") + see_help().nl, QStringLiteral("\r") + see_help().en, QStringLiteral("\r") + see_help().de},
                 QStringLiteral("CB_automaat_is_DC_geschikt"), 2);
         step_cycle(dc_device);
     }
@@ -169,7 +168,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
             const services::Boodschap tip = check_bericht(
                 services::soort_tip, c.subject(),
                 check_text(QStringLiteral("sizing.check_group_device_ranges.8")),
-                see_help, {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, 2);
+                see_help(), {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, 2);
             services::info_help_reset();
             if (boodschap_met_helplus(tip, knop_3, QStringLiteral("general.dc-energytranport")) == knop_2)
                 model::niet_meer_tonen(dc_zuded);

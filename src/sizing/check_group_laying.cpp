@@ -40,13 +40,7 @@ CheckText configuration_error(int configuration)
                 + QStringLiteral(") und wird daher auf 3 gesetzt.")};
 }
 
-const CheckText side_by_side_error{
-    QStringLiteral("Het aantal zudeds bij elkaar moet liggen tussen 1 en '≥100', en wordt nu gecorrigeerd naar een "
-                   "algemene waarde."),
-    QStringLiteral("The number of the zuded together must be between 1 to '≥100', and will now be corrected to a "
-                   "general value."),
-    QStringLiteral("Die Anzahl der Zudeds zusammen muss zwischen 1 und '≥100' liegen, und wird jetzt auf einen "
-                   "allgemeinen Wert korrigiert.")};
+CheckText side_by_side_error() { return check_text(QStringLiteral("sizing.check_group_laying.8")); }
 
 // Clamps route 1's spacing into 0..`upper` and names the old and the new spacing.
 void route1_spacing(const CheckPassContext &c, int upper)
@@ -110,11 +104,11 @@ bool check_laying_and_configuration(CheckPassContext &c)
     }
 
     if (k.naast_elkaar < 1 || k.naast_elkaar > 23) {
-        laying_error(c, 1, side_by_side_error, QStringLiteral("CbB_onderlinge_afstand"));
+        laying_error(c, 1, side_by_side_error(), QStringLiteral("CbB_onderlinge_afstand"));
         k.naast_elkaar = 3;
     }
     if (second_route && (k2.naast_elkaar < 1 || k2.naast_elkaar > 23)) {
-        laying_error(c, 2, side_by_side_error, QStringLiteral("CbB_onderlinge_afstand"));
+        laying_error(c, 2, side_by_side_error(), QStringLiteral("CbB_onderlinge_afstand"));
         k2.naast_elkaar = 3;
     }
 

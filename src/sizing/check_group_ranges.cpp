@@ -19,10 +19,7 @@ namespace {
 // The non-switchable kW feeder with inrush current keeps a typical inrush when corrected.
 constexpr int circuit_voeding_kw_met_inschakelstroom = 54;
 
-const CheckText corrected_to_general{
-    QStringLiteral(", en wordt nu gecorrigeerd naar een algemene waarde"),
-    QStringLiteral(", and will now be corrected to a general value"),
-    QStringLiteral(", und wird jetzt auf einen allgemeinen Wert korrigiert")};
+CheckText corrected_to_general() { return check_text(QStringLiteral("sizing.check_group_ranges.8")); }
 
 QString range_number(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
@@ -72,13 +69,13 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
         const bool list = c.module == 5;
         range_error(c, {QStringLiteral("De ontwerpstroom is ") + current + QStringLiteral(" A, maar moet liggen tussen ")
                             + minimum + QStringLiteral(" en ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general.nl) + QStringLiteral("."),
+                            + (list ? QString() : corrected_to_general().nl) + QStringLiteral("."),
                         QStringLiteral("The design current ") + current + QStringLiteral(" A, but must be between ")
                             + minimum + QStringLiteral(" to ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general.en) + QStringLiteral("."),
+                            + (list ? QString() : corrected_to_general().en) + QStringLiteral("."),
                         QStringLiteral("Der Bemessungsstrom ist ") + current + QStringLiteral(" A, muss aber zwischen ")
                             + minimum + QStringLiteral(" und ") + maximum + QStringLiteral(" A liegen")
-                            + (list ? QString() : corrected_to_general.de) + QStringLiteral(".")});
+                            + (list ? QString() : corrected_to_general().de) + QStringLiteral(".")});
         b.nom_stroom = 10;
     }
 

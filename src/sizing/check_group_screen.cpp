@@ -23,10 +23,7 @@ namespace {
 // Type application code of a bare single-core conductor on an overhead line pole.
 constexpr int toepassing_bovengrondse_geleider = 89;
 
-const CheckText fixed_screen_hint{QStringLiteral("(U kunt eventueel een vaste waarde voor de afscherming opgeven)."),
-                                  QStringLiteral("(You may want to specify a fixed value for the shielding)."),
-                                  QStringLiteral("(Sie können eventuell einen festen Wert für die Abschirmung "
-                                                 "angeben).")};
+CheckText fixed_screen_hint() { return check_text(QStringLiteral("sizing.check_group_screen.9")); }
 
 // A tip with OK, "niet meer tonen" and "open help" on the field `control`.
 void screen_tip_with_help(model::NoticeFlag flag, const QString &subject, const CheckText &line1,
@@ -60,7 +57,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     if (k.een_aderig && c.B.Unet > 2999 && k.afgeschermd >= 1 && k.afgeschermd <= 29 && model::mag_tonen(single_core_hv))
         screen_tip_with_help(single_core_hv, QString(),
                              check_text(QStringLiteral("sizing.check_group_screen.7")),
-                             fixed_screen_hint, QStringLiteral("CbB_afscherming"));
+                             fixed_screen_hint(), QStringLiteral("CbB_afscherming"));
 
     if (!k.een_aderig && engineering::is_afgeschermd(k) && c.B.Unet > 2999 && !(c.module == 3 && c.context == 31)) {
         const QString unet = QString::number(c.B.Unet);
@@ -68,7 +65,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
             model::NoticeFlag::getoond_dunne_afscherming_hoogspanning,
             check_bericht(services::soort_tip, subject,
                           check_text(QStringLiteral("sizing.check_group_screen.5"), {unet}),
-                          fixed_screen_hint, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                          fixed_screen_hint(), {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
     }
 
     const auto &types = model::velmotypen();
@@ -127,7 +124,7 @@ bool check_single_core_screen(CheckPassContext &c)
             if (model::getoond(model::NoticeFlag::getoond_ac_is_dc_and_automaat_not) == 0)
                 screen_tip_with_help(counter, QString(),
                                      check_text(QStringLiteral("sizing.check_group_screen.8")),
-                                     fixed_screen_hint, QStringLiteral("CbB_een_aderig"));
+                                     fixed_screen_hint(), QStringLiteral("CbB_een_aderig"));
             const int now = model::getoond(counter);
             model::zet_getoond(counter, now == 0 ? 2 : now == 2 ? 3 : now == 3 ? 4 : now == 1 ? 1 : 0);
         }

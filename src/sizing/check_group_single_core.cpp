@@ -21,10 +21,7 @@ const model::velmotype *single_core_type_row(const model::lijst2 &k)
     return types.contains(k.velmotype_volgnr) ? &types[k.velmotype_volgnr] : nullptr;
 }
 
-const CheckText single_core_mismatch{
-    QStringLiteral("Uw instelling voor eenaderige zuded komt niet overeen met het type zuded."),
-    QStringLiteral("Your setting for single core zuded does not correspond with the type of zuded."),
-    QStringLiteral("Ihre Einstellung für einadrigen Zuded stimmt nicht mit dem Zudedtyp überein.")};
+CheckText single_core_mismatch() { return check_text(QStringLiteral("sizing.check_group_single_core.9")); }
 
 void single_core_tip(model::NoticeFlag flag, const CheckPassContext &c, const CheckText &text)
 {
@@ -52,11 +49,11 @@ bool check_single_core(CheckPassContext &c)
 
     const model::velmotype *type = single_core_type_row(k);
     if (type && type->enkeladerig == 0 && k.een_aderig) {
-        check_melding(services::soort_waarschuwing, c, single_core_mismatch,
+        check_melding(services::soort_waarschuwing, c, single_core_mismatch(),
                       check_text(QStringLiteral("sizing.check_group_single_core.1")));
         k.een_aderig = false;
     } else if (type && type->enkeladerig == 1 && !k.een_aderig) {
-        check_melding(services::soort_waarschuwing, c, single_core_mismatch,
+        check_melding(services::soort_waarschuwing, c, single_core_mismatch(),
                       check_text(QStringLiteral("sizing.check_group_single_core.2")));
         k.een_aderig = true;
     }

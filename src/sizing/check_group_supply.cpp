@@ -64,9 +64,7 @@ CheckText minimum_error_line(const QString &error, double min, double unlimited)
                 + supply_ka(min) + QStringLiteral(" kA gegenüber ") + supply_ka(unlimited) + QStringLiteral(" kA")};
 }
 
-const CheckText corrected_now{QStringLiteral("Programma corrigeert de waarden nu."),
-                              QStringLiteral("Program corrects the value's now."),
-                              QStringLiteral("Programm korrigiert die Werte jetzt.")};
+CheckText corrected_now() { return check_text(QStringLiteral("sizing.check_group_supply.6")); }
 
 } // namespace
 
@@ -85,15 +83,15 @@ bool check_supply_current_limits(CheckPassContext &c)
         max_unlimited = max;
     }
     if (min > min_unlimited) {
-        supply_program_error(c, minimum_error_line(QString(), min, min_unlimited), corrected_now);
+        supply_program_error(c, minimum_error_line(QString(), min, min_unlimited), corrected_now());
         min_unlimited = min;
     }
     if (c.module == 1 && std::fabs(max_unlimited - max) > 0.001) {
-        supply_program_error(c, maximum_error_line(max, max_unlimited), corrected_now);
+        supply_program_error(c, maximum_error_line(max, max_unlimited), corrected_now());
         max_unlimited = max;
     }
     if (c.module == 1 && std::fabs(min_unlimited - min) > 0.001) {
-        supply_program_error(c, minimum_error_line(QStringLiteral(" 35452"), min, min_unlimited), corrected_now);
+        supply_program_error(c, minimum_error_line(QStringLiteral(" 35452"), min, min_unlimited), corrected_now());
         min_unlimited = min;
     }
 
