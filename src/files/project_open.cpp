@@ -82,17 +82,7 @@ bool project_sized(const QString& file_name)
     if (size <= largest_project_file_bytes)
         return true;
     const QString mb = QString::number(size >> 20), limit = QString::number(largest_project_file_bytes >> 20);
-    services::boodschap_nl_en_de(
-        services::soort_fout,
-        QStringLiteral("Het bestand is %1 MB groot, groter dan een berekeningsbestand kan zijn (%2 MB). Het bestand is "
-                       "niet ingeladen.").arg(mb, limit),
-        file_name,
-        QStringLiteral("The file is %1 MB, larger than a calculation file can be (%2 MB). The file has not been "
-                       "loaded.").arg(mb, limit),
-        file_name,
-        QStringLiteral("Die Datei ist %1 MB groß, größer als eine Berechnungsdatei sein kann (%2 MB). Die Datei wurde "
-                       "nicht geladen.").arg(mb, limit),
-        file_name);
+    services::toon_bericht(QStringLiteral("files.project_open.5"), {mb, limit, file_name});
     return false;
 }
 

@@ -35,14 +35,8 @@ bool parse_real_word(QStringView word, double& value)
 
 void show_bad_number(const QString& path, const TextReader& file)
 {
-    services::boodschap_nl_en_de(
-        services::soort_fout,
-        QStringLiteral("Fout in het definitiebestand \"%1\", regel %2: geen geldig getal.").arg(path).arg(file.line_number()),
-        file.error().text,
-        QStringLiteral("Error in the definition file \"%1\", line %2: not a valid number.").arg(path).arg(file.line_number()),
-        file.error().text,
-        QStringLiteral("Fehler in der Definitionsdatei \"%1\", Zeile %2: keine gültige Zahl.").arg(path).arg(file.line_number()),
-        file.error().text);
+    services::toon_bericht(QStringLiteral("model.definition_file.2"),
+                           {path, QString::number(file.line_number()), file.error().text});
 }
 
 void show_wrong_version(const QString& path, const QString& found, const DefinitionReadOptions& options)

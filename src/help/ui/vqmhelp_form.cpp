@@ -251,12 +251,7 @@ void Tvqmhelp_form::check_pictures()
         if (QFileInfo::exists(path))
             continue;
         services::tekst_naar_klembord(path);
-        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Het plaatje bij deze helptekst is niet aanwezig."),
-                                     QStringLiteral("(Bestand: %1)").arg(path),
-                                     QStringLiteral("The picture belonging to this help text, is not present."),
-                                     QStringLiteral("(File: %1)").arg(path),
-                                     QStringLiteral("Das Bild bei dieser Hilfetexte ist nicht vorhanden."),
-                                     QStringLiteral("(Datei: %1)").arg(path));
+        services::toon_bericht(QStringLiteral("help.vqmhelp_form.1"), {path});
         name.clear();
     }
     if (reference.image_filenaam[0].size() > 1 && shown_picture_hints <= 1) {

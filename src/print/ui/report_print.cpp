@@ -42,11 +42,7 @@ bool open_pdf_after_printing()
 
 void report_pdf_failure(const QString &file_name, const QString &error)
 {
-    services::boodschap_nl_en_de(services::soort_fout,
-                                 QStringLiteral("Het PDF-bestand %1 kon niet worden geschreven.").arg(file_name), error,
-                                 QStringLiteral("The PDF file %1 could not be written.").arg(file_name), error,
-                                 QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden.").arg(file_name),
-                                 error);
+    services::toon_bericht(QStringLiteral("print.report_print.2"), {file_name, error});
 }
 
 // Opens the finished report with the desktop's viewer; a failure is told, the file stays.
@@ -54,12 +50,7 @@ void do_pdf_openen_na_afdrukken(const QString &file_name)
 {
     const platform::OpenResult opened = platform::desktop().open(file_name);
     if (!opened.ok)
-        services::boodschap_nl_en_de(services::soort_waarschuwing,
-                                     QStringLiteral("Het PDF-bestand %1 kon niet worden geopend.").arg(file_name),
-                                     opened.error,
-                                     QStringLiteral("The PDF file %1 could not be opened.").arg(file_name), opened.error,
-                                     QStringLiteral("Die PDF-Datei %1 konnte nicht geöffnet werden.").arg(file_name),
-                                     opened.error);
+        services::toon_bericht(QStringLiteral("print.report_print.3"), {file_name, opened.error});
 }
 
 // Says where the report went, with the choice to open it there and then.

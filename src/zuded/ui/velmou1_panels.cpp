@@ -53,9 +53,7 @@ void velmou1_check_typerij(model::lijst2 &zuded, int error_number)
     const QString number = QString::number(zuded.velmotype_volgnr);
     services::Boodschap message;
     message.kind = services::soort_fout;
-    message.set_lines(0, QStringLiteral("Programma fout nr %1 bij het velmotype, ").arg(error_number) + number);
-    message.set_lines(1, QStringLiteral("Programm error nr %1 at the zuded type, ").arg(error_number) + number);
-    message.set_lines(2, QStringLiteral("Programmfehler nr %1 beim Velmotyp, ").arg(error_number) + number);
+    message.set_texts(QStringLiteral("zuded.velmou1_panels.2"), {QString::number(error_number), number});
     services::boodschap(message);
     zuded.velmotype_volgnr = 10;
 }
