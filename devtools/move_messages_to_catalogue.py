@@ -15,7 +15,10 @@ placeholder. A call is left alone, and listed, when an expression holds a string
 own (a text chosen by a condition), when the languages do not use the same expressions, when a
 placeholder would run into a digit, or when the language number or kind is not a constant.
 
-Usage: devtools/move_messages_to_catalogue.py [--dry-run] [--report] [repo root]
+Usage: devtools/move_messages_to_catalogue.py [--dry-run] [--report] [--prune] [repo root]
+  --dry-run  change nothing, list what would stay inline
+  --report   list what stays inline (convert it by hand)
+  --prune    also drop message rows this script made that no source names any more
 """
 import os
 import re
@@ -813,6 +816,7 @@ def convert_file(root, rel, cat, skipped):
 
 def main(argv):
     dry = "--dry-run" in argv
+    prune = "--prune" in argv
     report = "--report" in argv
     rest = [a for a in argv if not a.startswith("--")]
     root = os.path.abspath(rest[0] if rest else os.path.join(os.path.dirname(__file__), ".."))
@@ -846,6 +850,21 @@ def main(argv):
                 if new != src and not dry:
                     with open(path, "w", encoding="utf-8", newline="\n") as f:
                         f.write(new)
+    if prune:
+        # Rows the script made (area.file.number) that no source names any more, as after a merge
+        # that took a message back inline: they go, so no stale text stays behind.
+        named = set()
+        for dirpath, _, files in os.walk(os.path.join(root, "src")):
+            for name in files:
+                if name.endswith((".cpp", ".h")):
+                    with open(os.path.join(dirpath, name), encoding="utf-8") as f:
+                        named.update(re.findall(r'"([a-z_]+\.[A-Za-z0-9_]+\.[0-9]+)"', f.read()))
+        for area, rows in cat.tables.items():
+            for r in list(rows):
+                if re.fullmatch(r"[a-z_]+\.[A-Za-z0-9_]+\.[0-9]+", r[0]) and r[0] not in named:
+                    rows.remove(r)
+                    cat.changed.add(area)
+                    print("pruned " + r[0])
     if not dry:
         cat.write()
     print("converted in %d files; tables changed: %s" % (len(changed), ", ".join(sorted(cat.changed)) or "none"))
