@@ -404,6 +404,7 @@ CALL_CHECK_BERICHT = re.compile(r"(?<![\w:])((?:sizing::)?)check_bericht\s*\(")
 CALL_CHECK_MELDING = re.compile(r"(?<![\w:])((?:sizing::)?)check_melding\s*\(")
 CHECK_TEXT_PARAMETERS = {}
 PARTLY = []  # lines left in a call whose other lines were converted
+KEY_LITERAL = re.compile(r'QStringLiteral\("[a-z_]+\.[\w.]+"\)')
 CALL_TEXTS3 = re.compile(r"\b((?:velmo::)?(?:engineering::)?)texts3\s*\(")
 CALL_NL_EN_DE = re.compile(r"\b((?:velmo::)?(?:services::)?)boodschap_nl_en_de\s*\(")
 SET_CALL = re.compile(r"(\w+)\s*\.\s*set_(lines|captions)\s*\(")
@@ -483,10 +484,28 @@ def focus_number(arg):
 
 
 def message_row(box, lines, nl_captions, focus, cat, area, stem):
+    """box and focus None: the caller gives them."""
     captions = [nl_captions] + [["", "", ""]] * 5
-    row = build_row(lines, captions, BOXES[box])
-    row[2] = str(focus)
+    row = build_row(lines, captions, BOXES[box] if box else "")
+    row[2] = str(focus) if box else ""
     return cat.add(area, stem, row)
+
+
+def kind_and_focus(kind_arg, focus_arg):
+    """The constant kind and focus for the table, or None, None with the expressions the call
+    passes on when either is chosen in code."""
+    try:
+        return kind_number(kind_arg), focus_number(focus_arg) if focus_arg is not None else 1, None
+    except Skip:
+        return None, None, (kind_arg.strip(), (focus_arg or "1").strip())
+
+
+def message_call(key, exprs, context, given):
+    if not given:
+        return key_call("services::catalogue_message", key, exprs, context)
+    context = context.strip()
+    return "services::catalogue_message(%s, %s, %s, %s, %s)" % (
+        key_literal(key), arg_list(exprs), context if context not in ("{}",) else "QString()", given[0], given[1])
 
 
 def convert_bericht(src, m, cat, area, stem):
@@ -495,14 +514,13 @@ def convert_bericht(src, m, cat, area, stem):
     args = split_top(src[m.end():close], ",")
     if not 8 <= len(args) <= 10:
         raise Skip("not the eight to ten arguments of a message")
-    box = kind_number(args[0])
+    box, focus, given = kind_and_focus(args[0], args[9] if len(args) > 9 else None)
     exprs = []
     texts = [parse_text(a, exprs) for a in args[2:8]]
     lines = [[texts[0], texts[1]], [texts[2], texts[3]], [texts[4], texts[5]]] + [["", ""]] * 3
     nl_captions = caption_list(args[8]) if len(args) > 8 else ["", "", ""]
-    focus = focus_number(args[9]) if len(args) > 9 else 1
     key = message_row(box, lines, nl_captions, focus, cat, area, stem)
-    return m.start(), close + 1, key_call("services::catalogue_message", key, exprs, args[1])
+    return m.start(), close + 1, message_call(key, exprs, args[1], given)
 
 
 def check_text(arg, exprs):
@@ -531,13 +549,12 @@ def convert_check_bericht(src, m, cat, area, stem):
     args = split_top(src[m.end():close], ",")
     if not 3 <= len(args) <= 6:
         raise Skip("not the three to six arguments of a check message")
-    box = kind_number(args[0])
+    box, focus, given = kind_and_focus(args[0], args[5] if len(args) > 5 else None)
     exprs = []
     lines = check_lines(args[2:4], exprs)
     nl_captions = caption_list(args[4]) if len(args) > 4 else ["", "", ""]
-    focus = focus_number(args[5]) if len(args) > 5 else 1
     key = message_row(box, lines, nl_captions, focus, cat, area, stem)
-    return m.start(), close + 1, key_call("services::catalogue_message", key, exprs, args[1])
+    return m.start(), close + 1, message_call(key, exprs, args[1], given)
 
 
 def convert_check_melding(src, m, cat, area, stem):
@@ -773,14 +790,17 @@ def convert_file(root, rel, cat, skipped):
             if pattern is CALL_NL_EN_DE and re.search(r"\bint\s*$", src[max(0, m.start() - 20):m.start()]):
                 pos = m.end()
                 continue
+            PARTLY.clear()
             try:
-                if '"' not in strip_comments(src[m.end():find_close(src, m.end())]):
+                written = KEY_LITERAL.sub("", strip_comments(src[m.end():find_close(src, m.end())]))
+                if '"' not in written:
                     raise Quiet("no text written here")
                 start, end, call = convert(src, m, cat, area, stem)
             except Skip as why:
                 line = src.count("\n", 0, m.start()) + 1
                 if not isinstance(why, Quiet):
                     skipped.append("%s:%d: %s" % (rel, line, " ".join(str(why).split())))
+                skipped.extend("%s:%d: %s" % (rel, line, note.split(": ", 1)[1]) for note in PARTLY)
                 pos = why.end if why.end else m.end()
                 continue
             except (ValueError, IndexError, UnicodeDecodeError) as why:

@@ -326,6 +326,15 @@ Boodschap catalogue_message(QStringView key, const QStringList &arguments, const
     return message;
 }
 
+Boodschap catalogue_message(QStringView key, const QStringList &arguments, const QString &context, int kind,
+                            int focus)
+{
+    Boodschap message = catalogue_message(key, arguments, context);
+    message.kind = kind;
+    message.focus = focus;
+    return message;
+}
+
 int toon_bericht(QStringView key, const QStringList &arguments, const QString &context)
 {
     return boodschap(catalogue_message(key, arguments, context));

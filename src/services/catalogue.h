@@ -51,6 +51,10 @@ QString fill_placeholders(const QString &text, const QStringList &arguments);
 Boodschap catalogue_message(QStringView key, const QStringList &arguments = {},
                             const QString &context = QString());
 
+// The same with the kind and the focused button chosen by the caller.
+Boodschap catalogue_message(QStringView key, const QStringList &arguments, const QString &context, int kind,
+                            int focus);
+
 // Shows the message of a key with its arguments and returns the pressed button (1, 7 or 2).
 int toon_bericht(QStringView key, const QStringList &arguments = {}, const QString &context = QString());
 

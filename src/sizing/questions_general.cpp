@@ -81,11 +81,8 @@ void check_vlamboog_printen()
     if (!model::mag_tonen(NoticeFlag::getoond_vlamboogprinten))
         return;
     bool &printen = model::data_model().vlamboog[1].printen;
-    const int pressed = services::boodschap(bericht(services::soort_vraag, QString(),
-        QStringLiteral("De door u geselecteerde vlamboog berekening afdrukken in de berekeningsresultaten?"), QString(),
-        QStringLiteral("Should the arc flash calculation be printed in the calculation results?"), QString(),
-        QStringLiteral("Soll die Störlichtbogenberechnung in den Berechnungsergebnissen gedruckt werden?"), QString(),
-        {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen")}, printen ? 1 : 2));
+    const int pressed = services::boodschap(
+        services::catalogue_message(QStringLiteral("sizing.questions_general.5"), {}, QString(), services::soort_vraag, printen ? 1 : 2));
     printen = pressed == knop_1;
     if (pressed == knop_3)
         model::niet_meer_tonen(NoticeFlag::getoond_vlamboogprinten);

@@ -149,13 +149,8 @@ bool doe_wizards_grondweerstand(int, int, const QString &, const model::lijst1 &
     if (last != 1 && last != 2)
         last = 1;
 
-    services::Boodschap question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("U kunt kiezen uit 2 wizards om o.a. de thermische weerstand van de grond te bepalen:"),
-        QStringLiteral("   -   Kiezen uit velmolegwijze opties,\r   -   Instellen dwarsdoorsnede bodem."),
-        QStringLiteral("You can choose from 2 wizards to determine, among other things, the thermal resistance of the soil:"),
-        QStringLiteral("   -   Choose from zuded laying options\r   -   Set ground cross-section values"),
-        QStringLiteral("Sie können aus 2 Assistenten wählen, um unter anderem den thermischen Widerstand des Bodens zu bestimmen:"),
-        QStringLiteral("   -   Aus Velmo Verlegungsoptionen wählen\r   -   Bodenquerschnitt einstellen"), {}, last);
+    services::Boodschap question =
+        services::catalogue_message(QStringLiteral("sizing.questions_ground.10"), {}, QString(), services::soort_vraag, last);
     zet_knoppen(question, {QStringLiteral("&Legwijze"), QStringLiteral("&Dwarsdoorsnede"), QStringLiteral("Annuleren")},
                 {QStringLiteral("Zuded &laying option"), QStringLiteral("C&ross-section"), QStringLiteral("Annuleren")},
                 {QStringLiteral("&Verlegungsoption"), QStringLiteral("&Bodenquerschnitt"), QStringLiteral("Annuleren")});

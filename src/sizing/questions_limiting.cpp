@@ -111,14 +111,8 @@ bool doe_opvragen_CB_prcnt80_is_nvt(model::lijst5 &device)
 
     const double factor = device.prcnt80_is_nvt;
     const int focus = factor < 1.001 ? 1 : factor < 1.2501 ? 2 : factor < 1.37501 ? 3 : 0;
-    services::Boodschap question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("Schakelend materiaal wordt volgens de IEC 61439 gemaakt voor een maximale continue belasting van 80%. Indien de belasting echter 100% is dan moet een correctie worden toegepast."),
-        QStringLiteral("\rKies de werkelijk belasting in % van schakelaargrootte."),
-        QStringLiteral("Switchgear is manufactured according to IEC 61439 for a maximum continuous load of 80%. However, if the load is 100%, a correction must be applied."),
-        QStringLiteral("\rChoose the real load in % from switch size."),
-        QStringLiteral("Schaltgeräte werden nach IEC 61439 für eine maximale Dauerbelastung von 80% gebaut. Wenn die Belastung jedoch 100% ist, muss eine Korrektur angewendet werden."),
-        QStringLiteral("\rWählen Sie die tatsächliche Belastung in % der Schaltergröße."),
-        {}, focus);
+    services::Boodschap question =
+        services::catalogue_message(QStringLiteral("sizing.questions_limiting.8"), {}, QString(), services::soort_vraag, focus);
     const QStringList loads{QStringLiteral("80% (norm)"), QStringLiteral("100%"), QStringLiteral("110%")};
     zet_knoppen(question, loads, loads, loads);
     const int pressed = services::boodschap(question);

@@ -102,11 +102,8 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
     land_opslaan_inbestand_melden();
 
     if (aan && code != 1 && code != 99) {
-        services::Boodschap question = bericht(services::soort_vraag, QString(),
-            QStringLiteral("Is de aangesloten installatie verlichting of een ander type belasting?"), QString(),
-            QStringLiteral("Is the connected system lighting or some other type of load?"), QString(),
-            QStringLiteral("Ist die angeschlossene Anlage Beleuchtung oder eine andere Art von Last?"), QString(),
-            {}, zuded.is_Enorm_is_verlichting ? 1 : 2);
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.questions_standard.9"), {}, QString(), services::soort_vraag, zuded.is_Enorm_is_verlichting ? 1 : 2);
         zet_knoppen(question, {QStringLiteral("Verlichting"), QStringLiteral("Anders"), QStringLiteral("open help")},
                     {QStringLiteral("Lighting"), QStringLiteral("Else"), QStringLiteral("open help")},
                     {QStringLiteral("Beleuchtung"), QStringLiteral("Anders"), QStringLiteral("open help")});
