@@ -508,19 +508,28 @@ def message_call(key, exprs, context, given):
         key_literal(key), arg_list(exprs), context if context not in ("{}",) else "QString()", given[0], given[1])
 
 
-def convert_bericht(src, m, cat, area, stem):
-    """bericht(kind, context, nl1, nl2, en1, en2, de1, de2[, {captions}[, focus]])"""
+def helper_message(src, m, cat, area, stem, fewest, most, lines_of, captions_at):
+    """A sizing helper call: kind, context, texts, then optional {captions} and focus."""
     close = find_close(src, m.end())
     args = split_top(src[m.end():close], ",")
-    if not 8 <= len(args) <= 10:
-        raise Skip("not the eight to ten arguments of a message")
-    box, focus, given = kind_and_focus(args[0], args[9] if len(args) > 9 else None)
+    if not fewest <= len(args) <= most:
+        raise Skip("not the %d to %d arguments of the helper" % (fewest, most))
+    box, focus, given = kind_and_focus(args[0], args[captions_at + 1] if len(args) > captions_at + 1 else None)
     exprs = []
-    texts = [parse_text(a, exprs) for a in args[2:8]]
-    lines = [[texts[0], texts[1]], [texts[2], texts[3]], [texts[4], texts[5]]] + [["", ""]] * 3
-    nl_captions = caption_list(args[8]) if len(args) > 8 else ["", "", ""]
+    lines = lines_of(args, exprs)
+    nl_captions = caption_list(args[captions_at]) if len(args) > captions_at else ["", "", ""]
     key = message_row(box, lines, nl_captions, focus, cat, area, stem)
     return m.start(), close + 1, message_call(key, exprs, args[1], given)
+
+
+def bericht_lines(args, exprs):
+    texts = [parse_text(a, exprs) for a in args[2:8]]
+    return [[texts[0], texts[1]], [texts[2], texts[3]], [texts[4], texts[5]]] + [["", ""]] * 3
+
+
+def convert_bericht(src, m, cat, area, stem):
+    """bericht(kind, context, nl1, nl2, en1, en2, de1, de2[, {captions}[, focus]])"""
+    return helper_message(src, m, cat, area, stem, 8, 10, bericht_lines, 8)
 
 
 def check_text(arg, exprs):
@@ -545,16 +554,7 @@ def check_lines(args, exprs):
 
 def convert_check_bericht(src, m, cat, area, stem):
     """check_bericht(kind, subject, line1[, line2[, {captions}[, focus]]])"""
-    close = find_close(src, m.end())
-    args = split_top(src[m.end():close], ",")
-    if not 3 <= len(args) <= 6:
-        raise Skip("not the three to six arguments of a check message")
-    box, focus, given = kind_and_focus(args[0], args[5] if len(args) > 5 else None)
-    exprs = []
-    lines = check_lines(args[2:4], exprs)
-    nl_captions = caption_list(args[4]) if len(args) > 4 else ["", "", ""]
-    key = message_row(box, lines, nl_captions, focus, cat, area, stem)
-    return m.start(), close + 1, message_call(key, exprs, args[1], given)
+    return helper_message(src, m, cat, area, stem, 3, 6, lambda args, exprs: check_lines(args[2:4], exprs), 4)
 
 
 def convert_check_melding(src, m, cat, area, stem):
