@@ -408,6 +408,8 @@ KEY_LITERAL = re.compile(r'QStringLiteral\("[a-z_]+\.[\w.]+"\)')
 CALL_TEXTS3 = re.compile(r"\b((?:velmo::)?(?:engineering::)?)texts3\s*\(")
 CALL_NL_EN_DE = re.compile(r"\b((?:velmo::)?(?:services::)?)boodschap_nl_en_de\s*\(")
 SET_CALL = re.compile(r"(\w+)\s*\.\s*set_(lines|captions)\s*\(")
+# The post-check helper that sets one line in Dutch, English and German and a shared second one.
+POST_LINES = re.compile(r"(?<![\w:.])post_lines\s*\(\s*(\w+)\s*,")
 
 
 def convert_texts3(src, m, cat, area, stem):
@@ -688,6 +690,23 @@ def convert_set_run(src, m, cat, area, stem):
     start = end = m.start()
     pos = m.start()
     while True:
+        pm = POST_LINES.match(src, pos)
+        if pm and pm.group(1) == var:
+            # post_lines(m, nl, en, de[, second]): the three languages, one second line for all
+            close = find_close(src, src.index("(", pm.start()) + 1)
+            args = split_top(src[src.index("(", pm.start()) + 1:close], ",")
+            if not 4 <= len(args) <= 5:
+                break
+            second = args[4] if len(args) > 4 else ""
+            statement = [("lines", [str(lang), args[1 + lang], second]) for lang in range(3)]
+            after = close + 1
+            se = statement_end(src, after)
+            if se is None:
+                break
+            calls += statement
+            end = se
+            pos = skip_space(src, end)
+            continue
         mm = SET_CALL.match(src, pos)
         if not mm or mm.group(1) != var:
             break
@@ -770,6 +789,7 @@ def convert_file(root, rel, cat, skipped):
               (SET_CALL, convert_set_run), (CALL_BERICHT, convert_bericht),
               (CALL_CHECK_BERICHT, convert_check_bericht), (CALL_CHECK_MELDING, convert_check_melding)]
     if area == "sizing":
+        shapes.insert(2, (POST_LINES, convert_set_run))
         # What is left of the check messages: their lines, one text row each.
         for name, positions in sorted(CHECK_TEXT_PARAMETERS.items()):
             shapes.append((re.compile(r"(?<![\w:.>])()%s\s*\(" % name),

@@ -77,21 +77,9 @@ bool post_ship_thickness_unknown(int module, int context, const QString &text, c
         return false;
     services::Boodschap m = post_message(services::soort_fout, origin);
     if (ship)
-        post_lines(m,
-                   QStringLiteral("De invloed van intermitterend bedrijf voor op schepen werd niet berekend omdat de "
-                                  "velmodikte niet berekende kon worden."),
-                   QStringLiteral("The influence of intermittent operation for on ships was not calculated because the "
-                                  "zuded thickness could not be calculated."),
-                   QStringLiteral("Der Einfluss des intermittierenden Betriebs auf Schiffen wurde nicht berechnet, weil "
-                                  "die Velmodicke nicht berechnet werden konnte."));
+        m.set_texts(QStringLiteral("sizing.post_checks.8"));
     else
-        post_lines(m,
-                   QStringLiteral("De invloed van kortdurig bedrijf werd niet berekend omdat de velmodikte niet "
-                                  "berekende kon worden."),
-                   QStringLiteral("The influence of short operation was not calculated because the zuded thickness "
-                                  "could not be calculated."),
-                   QStringLiteral("Der Einfluss des Kurzzeitbetriebs wurde nicht berechnet, weil die Velmodicke nicht "
-                                  "berechnet werden konnte."));
+        m.set_texts(QStringLiteral("sizing.post_checks.9"));
     m.lines[0 * 2 + 1] = QStringLiteral("De velmodikte is niet voor alle velmotypen bekend.");
     m.lines[1 * 2 + 1] = QStringLiteral("The zuded thickness is not known for all zuded types.");
     m.lines[2 * 2 + 1] = QStringLiteral("Die Velmodicke ist nicht für alle Velmotypen bekannt.");
@@ -193,27 +181,13 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
     // 5-7. Cyclic load and ship duty.
     if (k.grond_intermittend_keuze >= 1 && k.kontinuebelasting_enmaximaal >= 1) {
         services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        post_lines(m,
-                   QStringLiteral("U heeft ingesteld dat de belasting van de velmo in de grond intermitterend (cyclisch) "
-                                  "is, maar tegelijk dat de belasting continu en maximaal is. Dat is tegenstrijdig."),
-                   QStringLiteral("You have set that the load in the zuded in the ground is intermittent (cyclic), but "
-                                  "at the same time that the load is continuous and maximum. That's a contradiction."),
-                   QStringLiteral("Sie haben eingestellt, dass die Belastung der Velmo im Boden intermittierend "
-                                  "(zyklisch) ist, aber zugleich dauernd und maximal. Das ist ein Widerspruch."));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        m.set_texts(QStringLiteral("sizing.post_checks.10"));
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_grondintermitterend_entegelijk_kontinumaximalebelasting, m);
     }
     if (k.schip_intermittend && k.temp_amb < 45) {
         services::Boodschap m = post_message(services::soort_info, origin);
-        post_lines(m,
-                   QStringLiteral("Let op dat op schepen gewoonlijk voor de omgevingstemperatuur 45 °C wordt aangenomen "
-                                  "en dat de betreffende normen op deze temperatuur gebaseerd zijn"),
-                   QStringLiteral("Note that on ships usually for the ambient temperature usually 45 °C is assumed and "
-                                  "that the concerning standards are based on this temperature"),
-                   QStringLiteral("Beachten Sie, dass auf Schiffen üblicherweise 45 °C Umgebungstemperatur angenommen "
-                                  "wird und die betreffenden Normen auf dieser Temperatur beruhen"));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        m.set_texts(QStringLiteral("sizing.post_checks.11"));
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_schip_intermittend_45_ambient, m);
     }
@@ -295,14 +269,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         }
         if ((k.is_NFC15100 || services::land_is_FR()) && k.parallel > 4) {
             services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-            post_lines(m,
-                       QStringLiteral("Er zijn meer dan 4 velmo's parallel berekend en dat is volgens UTE C 15-100 art "
-                                      "B.6.2 niet toegestaan."),
-                       QStringLiteral("More than 4 cables have been calculated in parallel and this is not allowed "
-                                      "according to UTE C 15-100 art B.6.2."),
-                       QStringLiteral("Es wurden mehr als 4 Kabel parallel berechnet, und das ist nach UTE C 15-100 art "
-                                      "B.6.2 nicht zulässig."));
-            m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+            m.set_texts(QStringLiteral("sizing.post_checks.12"));
             model::toon_melding(NoticeFlag::getoond_is_NFC15100_en_4parallel, m);
         }
     }
