@@ -1,13 +1,11 @@
 #include "services/catalogue.h"
 
-#include "services/language.h"
-
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
-#include <map>
+#include <atomic>
+#include <mutex>
 #include <utility>
 
 namespace velmo::services {
@@ -122,18 +120,26 @@ struct Catalogue {
     QHash<QString, const CatalogueRow *> rows;
 };
 
-// Read at the first lookup; a lookup made before the resources are registered (while the
-// program's statics are built) finds nothing and does not keep that empty result.
+// Read at the first lookup, once, whichever thread asks first; a lookup made before the
+// resources are registered (while the program's statics are built) finds nothing and does not
+// keep that empty result.
 const Catalogue &catalogue()
 {
+    static std::atomic<const Catalogue *> ready{nullptr};
+    if (const Catalogue *c = ready.load(std::memory_order_acquire))
+        return *c;
+    static std::mutex loading;
     static Catalogue loaded;
-    if (loaded.tables.isEmpty()) {
-        loaded.tables = catalogue_tables();
-        loaded.rows.clear();
-        for (const CatalogueTable &table : std::as_const(loaded.tables))
-            for (const CatalogueRow &row : table.rows)
-                loaded.rows.insert(row.key, &row);
-    }
+    const std::lock_guard<std::mutex> lock(loading);
+    if (const Catalogue *c = ready.load(std::memory_order_acquire))
+        return *c;
+    loaded.tables = catalogue_tables();
+    loaded.rows.clear();
+    for (const CatalogueTable &table : std::as_const(loaded.tables))
+        for (const CatalogueRow &row : table.rows)
+            loaded.rows.insert(row.key, &row);
+    if (!loaded.tables.isEmpty())
+        ready.store(&loaded, std::memory_order_release);
     return loaded;
 }
 
