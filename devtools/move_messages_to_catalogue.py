@@ -15,6 +15,9 @@ placeholder. A call is left alone, and listed, when an expression holds a string
 own (a text chosen by a condition), when the languages do not use the same expressions, when a
 placeholder would run into a digit, or when the language number or kind is not a constant.
 
+Old text tables a merge brings back (value_texts.tsv, result_texts.tsv, words.tsv,
+button_texts.tsv) are folded into the catalogue and removed.
+
 Usage: devtools/move_messages_to_catalogue.py [--dry-run] [--report] [--prune] [repo root]
   --dry-run  change nothing, list what would stay inline
   --report   list what stays inline (convert it by hand)
@@ -854,6 +857,74 @@ def convert_file(root, rel, cat, skipped):
     return None
 
 
+# Text tables of the old form (key, then a column per language) that the catalogue replaced; a
+# merge may bring one back with rows another branch added. Their rows become catalogue rows.
+OLD_TABLES = [("src/engineering/value_texts.tsv", "engineering.value.", 6, "src/engineering/value_texts.qrc"),
+              ("src/zuded/result_texts.tsv", "zuded.result.", 6, "src/zuded/zuded_result_texts.qrc"),
+              ("src/services/words.tsv", "services.word.", 6, None),
+              ("src/services/button_texts.tsv", "services.button.", 3, None)]
+FOLDED_KEYS = {"services.word.nee_naar_tekst": None}  # one word under two keys: the other one stays
+
+
+def text_cell(text, language):
+    if text == "" and language < 3:
+        return "\\-"
+    return re.sub(r"%(?=[0-9%])", "%%", text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n"))
+
+
+def fold_old_tables(root, cat, dry, notes):
+    for path, prefix, columns, qrc in OLD_TABLES:
+        full = os.path.join(root, path)
+        if not os.path.exists(full):
+            continue
+        area = prefix.split(".")[0]
+        rows = cat.tables.setdefault(area, [])
+        by_key = {r[0]: r for r in rows}
+        landinfo = {}
+        with open(full, encoding="utf-8") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                if not line or line.startswith("#"):
+                    continue
+                cells = (line.split("\t") + [""] * (1 + columns))[:1 + columns]
+                key = prefix + cells[0]
+                if key in FOLDED_KEYS:
+                    continue
+                if re.fullmatch(r"engineering\.value\.landinfo\.([0-9]+|regels)", key):
+                    landinfo[key.rsplit(".", 1)[1]] = cells[1:]
+                    continue
+                row = [key, "text", "", ""] + [text_cell(t, i) for i, t in enumerate(cells[1:])]
+                row += [""] * (10 - len(row))
+                if key in by_key:
+                    by_key[key][:] = row
+                else:
+                    rows.append(row)
+                    by_key[key] = row
+        if landinfo.get("regels"):
+            # The country information: one text of many lines.
+            count = int(landinfo["regels"][0] or 0)
+            lines = [landinfo.get(str(n), [""] * columns) for n in range(1, count + 1)]
+            row = ["engineering.value.landinfo", "text", "", ""] + [
+                "\\n".join(l[lang] for l in lines) if any(l[lang] for l in lines) else ""
+                for lang in range(columns)]
+            if "engineering.value.landinfo" in by_key:
+                by_key["engineering.value.landinfo"][:] = row
+            else:
+                rows.append(row)
+        cat.changed.add(area)
+        notes.append("folded %s into the %s table" % (path, area))
+        if not dry:
+            os.remove(full)
+            if qrc and os.path.exists(os.path.join(root, qrc)):
+                os.remove(os.path.join(root, qrc))
+            services_qrc = os.path.join(root, "src/services/services.qrc")
+            if path.startswith("src/services/") and os.path.exists(services_qrc):
+                with open(services_qrc, encoding="utf-8") as f:
+                    text = f.read()
+                with open(services_qrc, "w", encoding="utf-8") as f:
+                    f.write(text.replace("    <file>%s</file>\n" % os.path.basename(path), ""))
+
+
 def main(argv):
     dry = "--dry-run" in argv
     prune = "--prune" in argv
@@ -862,6 +933,10 @@ def main(argv):
     root = os.path.abspath(rest[0] if rest else os.path.join(os.path.dirname(__file__), ".."))
     cat = Catalogue(root)
     CHECK_TEXT_PARAMETERS.update(check_text_parameters(root))
+    notes = []
+    fold_old_tables(root, cat, dry, notes)
+    for note in notes:
+        print(note)
     skipped, changed = [], []
     for dirpath, _, files in sorted(os.walk(os.path.join(root, "src"))):
         for name in sorted(files):

@@ -139,6 +139,16 @@ class Migration(unittest.TestCase):
         self.assertNotIn("sizing.a.2", rows(self.root, "sizing"))
         self.assertIn("sizing.a.1", rows(self.root, "sizing"))
 
+    def test_an_old_text_table_a_merge_brings_back_is_folded_in(self):
+        path = os.path.join(self.root, "src/zuded/result_texts.tsv")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("# old form\nnieuw\t (nieuw) \t (new) \t\t\t\t\n")
+        self.assertIn("folded src/zuded/result_texts.tsv", run(self.root))
+        self.assertFalse(os.path.exists(path))
+        self.assertEqual(rows(self.root, "zuded")["zuded.result.nieuw"],
+                         ["text", "", "", " (nieuw) ", " (new) ", "\\-", "", "", ""])
+
 
 if __name__ == "__main__":
     unittest.main()
