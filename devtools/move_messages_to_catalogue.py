@@ -3,12 +3,21 @@
 catalogue (src/<area>/messages.tsv); the code keeps a key and its arguments.
 
 Re-runnable: it converts what is still inline and appends rows; a message whose texts already
-stand in the catalogue reuses that key. Converts three shapes:
+stand in the catalogue reuses that key, and a row the caller's library cannot see moves down to
+one it can (its key changes wherever the code names it). The shapes:
 
-  texts3(nl1, nl2, en1, en2, de1, de2)           -> bericht_teksten(key, {arguments})
+  texts3(nl1, nl2, en1, en2, de1, de2)           -> engineering::bericht_teksten(key, {arguments})
   boodschap_nl_en_de(kind, nl1, ..., de2)        -> services::toon_bericht(key, {arguments})
-  a run of VAR.set_lines(L, ...) / VAR.set_captions(L, ...) statements (or one chain of them)
+  a run of VAR.set_lines(L, ...) / VAR.set_captions(L, ...) statements (or chains of them), and
+  the post-check helper post_lines(VAR, nl, en, de[, second])
                                                  -> VAR.set_texts(key, {arguments})
+  sizing bericht(kind, context, nl1, ..., de2[, {captions}[, focus]]) and
+  check_bericht(kind, subject, line1[, line2[, {captions}[, focus]]])
+                                                 -> services::catalogue_message(key, {arguments}, context
+                                                    [, kind, focus when chosen in code])
+  check_melding(kind, c, line1[, line2])         -> services::toon_bericht(key, {arguments}, c.subject())
+  a braced CheckText line {nl, en, de[, fr, es, it]} inside a function, or passed where a
+  sizing function takes a CheckText               -> check_text(key, {arguments})
 
 A text is a sum of string literals and expressions; each distinct expression becomes a numbered
 placeholder. A call is left alone, and listed, when an expression holds a string literal of its
