@@ -5,6 +5,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 
@@ -82,9 +83,7 @@ int toggle_favourite(int row, int slot)
                 free = s;
         if (free == 0) {
             const QString n = QString::number(favourite_slots);
-            services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Alle \"") + n + QStringLiteral("\"  de favorieten zijn bezet."), QString(),
-                                         QStringLiteral("All \"") + n + QStringLiteral("\" favourites are occupied."), QString(),
-                                         QStringLiteral("Alle \"") + n + QStringLiteral("\" Favoriten sind vergeben."), QString());
+            services::toon_bericht(QStringLiteral("dialogs.device_favourites.1"), {n});
             return 0;
         }
         write_favourite(free, QString::number(serial));

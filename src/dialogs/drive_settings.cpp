@@ -3,6 +3,7 @@
 #include "engineering/country_settings.h"
 #include "engineering/supply_topology.h"
 #include "model/circuit_codes.h"
+#include "services/catalogue.h"
 
 namespace velmo::dialogs {
 
@@ -79,10 +80,7 @@ services::Boodschap default_button_notice()
 {
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_lines(0, QStringLiteral("De bedoeling is dat u na aanvinken van deze keuzen voor filters, met de knop standaard hiermee links een default wordt ingesteld."))
-        .set_lines(1, QStringLiteral("The intention here is that after touching the button 'Default' after checking these options for filters, default values are set to the left"))
-        .set_lines(2, QStringLiteral("Die Absicht hier ist, dass nach berühren von der Schaltfläche 'Standard' nach dem Ankreuzen dieser Auswahlmöglichkeiten für Filter standardwerte links eingestellt werden."))
-        .set_captions(0, QStringLiteral("niet meer tonen"));
+    notice.set_texts(QStringLiteral("dialogs.drive_settings.1"));
     return notice;
 }
 

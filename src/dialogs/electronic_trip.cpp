@@ -2,6 +2,7 @@
 
 #include "model/lijst5.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 
 #include <QRegularExpression>
@@ -24,16 +25,7 @@ bool electronic_trip_bandwidth_valid(double percent) { return percent >= 0.1 && 
 void electronic_trip_bandwidth_message(double percent)
 {
     const QString value = services::double_to_label(percent, false, false, 0, 0);
-    services::boodschap_nl_en_de(
-        services::soort_fout,
-        QStringLiteral("U heeft een verkeerde waarde ingevuld voor de bandbreedte, namelijk: ") + value +
-            QStringLiteral("%. De waarde wordt nu op 5% ingesteld"),
-        QString(),
-        QStringLiteral("You set a wrong value to the bandwidth, namely: ") + value + QStringLiteral("%. The bandwidth will now be reset to 5%."),
-        QString(),
-        QString::fromUtf8("Sie haben einen falschen Wert für die Bandbreite ausgefühllt, nämlich: ") + value +
-            QStringLiteral("%. Der Wert wird jetzt auf 5% eingestellt."),
-        QString());
+    services::toon_bericht(QStringLiteral("dialogs.electronic_trip.1"), {value});
 }
 
 std::optional<QString> electronic_trip_range_hint(const QString &current_text, const QString &bandwidth_text, int language)

@@ -23,9 +23,7 @@ void global_variables_to_local(int module, model::lijst1 &working)
     switch (module) {
     case 0:
         engineering::meld(engineering::kind_error, QString(),
-                          engineering::texts3(QStringLiteral("Programmafout a769876."), QString(),
-                                              QStringLiteral("Program error a769876."), QString(),
-                                              QStringLiteral("Programmfehler a769876"), QString()));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.supply_strength.1")));
         return;
     case 1: source = &m.basis_geg_afgaand; break;
     case 3: source = &m.basis_geg_trafo; break;

@@ -6,6 +6,7 @@
 #include "engineering/supply_topology.h"
 #include "model/lijst5.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/value_query.h"
@@ -35,10 +36,7 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
         return true;
     services::Boodschap question;
     question.kind = services::soort_vraag;
-    question.set_lines(0, QStringLiteral("UPS aanwezig?"));
-    question.set_lines(1, QStringLiteral("UPS installed?"));
-    question.set_lines(2, QStringLiteral("UPS vorhanden?"));
-    question.set_captions(0, QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("Annuleren"));
+    question.set_texts(QStringLiteral("dialogs.ups_choice.1"));
     question.focus = engineering::er_is_een_ups(schakeling) ? 1 : 2;
     const int answer = services::boodschap(question);
     if (answer == 2)

@@ -8,6 +8,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 
@@ -192,9 +193,7 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
         row.toepassing = 0;
     } else {
         if (f.isolatie == QLatin1String("USER")) {
-            services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Het type isolatiemateriaal moet u nog kiezen"), QString(),
-                                         QStringLiteral("The type of isolation must stil be choosen."), QString(),
-                                         QStringLiteral("Das Typ Isolation sollten Sie noch wählen."), QString());
+            services::toon_bericht(QStringLiteral("dialogs.user_construction.1"));
             return false;
         }
         for (int l = 0; l <= 5; ++l)
@@ -321,12 +320,7 @@ void user_construction_in_mm2(model::lijst2 &zuded)
         return;
     services::Boodschap notice;
     notice.kind = services::soort_vraag;
-    notice.set_lines(0, QString::fromUtf8("U heeft velmo doorsnede type AWG/SWG ingesteld. De module velmoconstructie is echter alleen "
-                                          "toepasbaar voor mm² en wordt nu aldus ingesteld."));
-    notice.set_lines(1, QString::fromUtf8("You have set the zuded type to AWG/SWG, but the zuded construction module only can handle mm², "
-                                          "and which will be set now."));
-    notice.set_lines(2, QString::fromUtf8("Sie haben Velmoquerschnitt Typ AWG/SWG eingstellt. Das Modul Velmokonstrukton aber ist nur "
-                                          "benutzbar fur mm², und wird jetzt also eingesgtellt."));
+    notice.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.6"));
     services::boodschap(notice);
     zuded.is_awg = 0;
 }

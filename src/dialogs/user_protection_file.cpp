@@ -4,6 +4,7 @@
 #include "platform/text_writer.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/text_file_helpers.h"
 
 namespace velmo::dialogs {
@@ -113,9 +114,7 @@ bool import_upd(const QString &name, UserCharacteristicFields &fields)
             return false;
         services::Boodschap convert;
         convert.kind = services::soort_info;
-        convert.set_lines(0, QStringLiteral("Programma probeert te converteren van een vorige versie"));
-        convert.set_lines(1, QStringLiteral("Program tries to convert from previous versions"));
-        convert.set_lines(2, QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren"));
+        convert.set_texts(QStringLiteral("dialogs.user_protection_file.2"));
         for (int language = 0; language < services::boodschap_talen; ++language)
             convert.set_captions(language, QStringLiteral("&OK"), QStringLiteral("&Stop"));
         const int pressed = services::boodschap(convert);
@@ -124,9 +123,7 @@ bool import_upd(const QString &name, UserCharacteristicFields &fields)
     }
     const std::optional<UserCharacteristicFields> read = parse_upd(lines, fields);
     if (!read) {
-        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Het bestand is onvolledig; er is niets ingelezen: "), name,
-                                     QStringLiteral("The file is incomplete; nothing has been read: "), name,
-                                     QString::fromUtf8("Die Datei ist unvollständig; es wurde nichts eingelesen: "), name);
+        services::toon_bericht(QStringLiteral("dialogs.user_protection_file.1"), {name});
         return false;
     }
     fields = *read;

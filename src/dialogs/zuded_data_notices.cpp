@@ -7,6 +7,7 @@
 #include "model/velmotype.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
@@ -119,12 +120,7 @@ void zuded_data_notices(const model::velmotype &type, const model::lijst1 &base,
                                          : QString::number(type.velmomaxbedrijfstemp) + QStringLiteral(" °C ");
         services::Boodschap b;
         b.kind = services::soort_tip;
-        b.set_lines(0, QStringLiteral("Aandacht ervoor dat de geselecteerde velmo een nogal hoge bedrijfstemperauur (") + value +
-                           QStringLiteral(") heeft, hetgeen bij prettig kan zijn voor personen nabij."));
-        b.set_lines(1, QStringLiteral("Please note that the selected zuded has a rather high operating temperature (") + value +
-                           QStringLiteral("), which may be unpleasant for persons near the zuded."));
-        b.set_lines(2, QString::fromUtf8("Bitte beachten Sie, dass das ausgewählte Velmo eine recht hohe Betriebstemperatur (") + value +
-                           QString::fromUtf8(") hat, die für Personen in der Nähe unangenehm sein kann."));
+        b.set_texts(QStringLiteral("dialogs.zuded_data_notices.1"), {value});
         captions(b, "&OK", "Niet meer tonen", "&OK", "Do not show again", "&OK", "Nicht mehr zeigen");
         b.focus = 2;
         notice_once(NoticeFlag::getoond_hogebedrijfstemperauur_vandegekozenvelmo, b, 2);

@@ -4,6 +4,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 
@@ -73,9 +74,7 @@ void sort_slots(Slots &s)
 void all_taken_error()
 {
     const QString n = QString::number(favourite_slots);
-    services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Alle ") + n + QStringLiteral("  de favorieten zijn bezet."),
-                                 QString(), QStringLiteral("All ") + n + QStringLiteral(" favourites are occupied."), QString(),
-                                 QStringLiteral("Alle ") + n + QStringLiteral(" Favoriten sind vergeben"), QString());
+    services::toon_bericht(QStringLiteral("dialogs.zuded_favourites.1"), {n});
 }
 
 } // namespace

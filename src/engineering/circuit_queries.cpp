@@ -55,15 +55,7 @@ void doe_opvragen_kortsluitingmaglangerduren(model::lijst1 &base, const model::l
     }
     const QString magnetic = services::double_to_label(device.tijd_magn_vanaf, false, false, 0, 0);
     meld(kind_error, QString(),
-         texts3(QStringLiteral("Graag een waarde groter dan ") + magnetic +
-                    QStringLiteral(" sec. invullen voor de tijdsduur dat de kortsluiting mag staan."),
-                QStringLiteral("Het toestaan wordt nu afgezet."),
-                QStringLiteral("Please enter a value greater than ") + magnetic +
-                    QStringLiteral(" sec. for the delay the short circuit may last."),
-                QStringLiteral("The admitting will be unchecked."),
-                QStringLiteral("Bitte einen Wert größer als ") + magnetic +
-                    QStringLiteral(" Sek. eingeben für die Dauer, die der Kurzschluss dauern darf."),
-                QStringLiteral("Die Genehmigung wird jetzt deaktiviert.")));
+         engineering::bericht_teksten(QStringLiteral("engineering.circuit_queries.1"), {magnetic}));
     base.kortsluitingmaglangerduren = false;
     permitted = false;
 }

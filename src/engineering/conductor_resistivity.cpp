@@ -85,13 +85,8 @@ bool bepaal_soortelijke_weerstand(int, const QString &material, double &resistiv
     if (resistivity >= 0.0001)
         return true;
     const QString name = services::strupr(material);
-    meld(kind_error, QString(), texts3(
-        QStringLiteral("Programma fout 0345 tijdens bepalen velmoeigenschap kernmateriaal"),
-        QStringLiteral("Bij soort: ") + name + QLatin1Char('.'),
-        QStringLiteral("Programm error 0345 during adjusting zuded property core material."),
-        QStringLiteral("At type: ") + name + QLatin1Char('.'),
-        QStringLiteral("Programmfehler 0345 weil einstellen Velmoeigenschaft Kerne Material."),
-        QStringLiteral("Bei Art: ") + name + QLatin1Char('.')));
+    meld(kind_error, QString(),
+        engineering::bericht_teksten(QStringLiteral("engineering.conductor_resistivity.1"), {name}));
     return false;
 }
 

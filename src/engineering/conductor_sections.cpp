@@ -34,13 +34,9 @@ const ConductorRole &earth_role()
 {
     static const ConductorRole role{
         36777,
-        texts3(QStringLiteral("Fout 36777, aardegeleider nr niet gedefinieerd fout."), {},
-         QStringLiteral("Error 36777, earth conductor nr not defined."), {},
-         QStringLiteral("Fehler 36777, Erdleiter Nr nicht definiert."), {}),
+        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.1")),
         37378,
-        texts3(QStringLiteral("Fout 37378, bechermings geleider vaste doorsnede niet ingesteld."), {},
-         QStringLiteral("Error 37378, protective conductor fixed cross section not defined."), {},
-         QStringLiteral("Fehler 37378, Erdleiter feste Querschnitt nicht definiert."), {}),
+        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.2")),
         &CrossSectionSet::aarde_half_doorsnede,
         &CrossSectionSet::aarde_thinnest_Cu_doorsnede,
         &CrossSectionSet::aarde_thinnest_Al_doorsnede,
@@ -53,13 +49,9 @@ const ConductorRole &neutral_role()
 {
     static const ConductorRole role{
         36776,
-        texts3(QStringLiteral("Fout 36776, nul geleider niet gedefinieerd fout."), {},
-         QStringLiteral("Error 36776, neutral conductor nr not defined."), {},
-         QStringLiteral("Fehler 36776, Nullleiter Nr nicht definiert."), {}),
+        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.3")),
         37379,
-        texts3(QStringLiteral("Fout 37379, nul geleider vaste doorsnede niet ingesteld."), {},
-         QStringLiteral("Error 37379, neutral core fixed cross section not defined."), {},
-         QStringLiteral("Fehler 37379, Nullleiter feste Querschnitt nicht definiert."), {}),
+        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.4")),
         &CrossSectionSet::nul_half_doorsnede,
         &CrossSectionSet::nul_thinnest_Cu_doorsnede,
         &CrossSectionSet::nul_thinnest_Al_doorsnede,
@@ -207,10 +199,8 @@ double bepaal_afscherming_doorsnede_bij_fasedoorsnede(int module, int context, c
     model::check_instellingafscherming(module, context, origin, zuded.afgeschermd, 36779, true);
     const QString callers = QLatin1Char('/') + QString::number(caller1) + QLatin1Char('/') + QString::number(caller2);
     if ((zuded.afgeschermd == 40 && zuded.afgeschermdvastedoorsnedenr < 1) || zuded.afgeschermdvastedoorsnedenr > 31) {
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), texts3(
-            QStringLiteral("Fout 37380") + callers + QStringLiteral(", afscherming vaste doorsnede niet ingesteld."), {},
-            QStringLiteral("Error 37380") + callers + QStringLiteral(", screen fixed cross section not defined,."), {},
-            QStringLiteral("Fehler 37380") + callers + QStringLiteral(", Abschirmung feste Querschnitt nicht definiert."), {}));
+        meld(kind_error, maak_string_vanafmodule(module, context, origin),
+            engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.5"), {callers}));
         zuded.afgeschermdvastedoorsnedenr = 1;
     }
     if (!valid_size(phase_size))
@@ -230,13 +220,8 @@ double bepaal_afscherming_doorsnede_bij_fasedoorsnede(int module, int context, c
     default: {
         const QString value = QString::number(zuded.afgeschermd);
         const QString size = QString::number(phase_size);
-        meld(kind_error, QString(), texts3(
-            QStringLiteral("programma fout 980163") + callers,
-            QStringLiteral("Afgeschermd is ") + value + QStringLiteral(", doorsnede nummer is ") + size,
-            QStringLiteral("programm error 980163") + callers,
-            QStringLiteral("Screened is") + value + QStringLiteral(", cross section number is ") + size,
-            QStringLiteral("Programm Fehler 980163") + callers,
-            QStringLiteral("Abgeschirmt ist") + value + QStringLiteral(", Querschnitt Nummer is ") + size));
+        meld(kind_error, QString(),
+            engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.6"), {callers, value, size}));
         return 0;
     }
     }

@@ -7,6 +7,7 @@
 #include "model/notice_flags.h"
 #include "model/size_series.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/note_pads.h"
@@ -77,22 +78,13 @@ void notice_restriction_removed()
 {
     services::Boodschap message;
     message.kind = kind_information;
-    message.set_lines(0, QStringLiteral("U heeft een land ingesteld. Een mogelijke door u ingestelde beperking tot een norm wordt nu uitgezet."));
-    message.set_lines(1, QStringLiteral("You have set a country. A possible restriction to a standard, set by you, is now being expelled"));
-    message.set_lines(2, QStringLiteral("Sie haben ein Land festgelegt. Eine mögliche durch Sie eingestellte Einschränkung einer Norm wird jetzt umgesetzt"));
-    message.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+    message.set_texts(QStringLiteral("engineering.country_settings.2"));
     model::toon_melding(model::NoticeFlag::getoond_normbeperking_wordt_afgezet, message);
 }
 
 void notice_other_country()
 {
-    const MessageTexts texts = texts3(
-        QStringLiteral("U heeft een ander land gekozen. Dit betekent met name dat bijzonderheden zoals die gelden in de USA, Japan en België voor die landen worden uit- of aangezet."),
-        QStringLiteral("In het algemeen volgen westerse landen via nationale normen de IEC 60364 voor zover het de velmoberekening betreft. Japan, België en vooral de USA hebben uitzonderingen."),
-        QStringLiteral("You have selected another country. This implies in particular that peculiarities such as apply in USA, Japan, Belgium, are turned off or enabled for these countries."),
-        QStringLiteral("Generally speaking, western countries adhere through national standards to the IEC 60364 as far as zuded calculation is concerned. Japan, Belgium and especially the USA have exceptions."),
-        QStringLiteral("Sie haben ein anderes Land gewählt. Das bedeutet insbesondere, dass Besonderheiten, wie sie in den USA, Japan und Belgien gelten, für diese Länder aus- oder eingeschaltet werden."),
-        QStringLiteral("Im Allgemeinen folgen westliche Länder über nationale Normen der IEC 60364, soweit es die Velmoberechnung betrifft. Japan, Belgien und vor allem die USA haben Ausnahmen."));
+    const MessageTexts texts = engineering::bericht_teksten(QStringLiteral("engineering.country_settings.1"));
     for (;;) {
         const int pressed = meld(kind_information, QString(), texts,
                                  {QStringLiteral("OK"), QStringLiteral("Open info"), QStringLiteral("open help")});
@@ -146,11 +138,7 @@ void toon_info_landtaal()
     pad.clear();
     const int language = services::taal;
     if (language >= 0 && language <= 2) {
-        QStringList lines;
-        const int count = value_text(QStringLiteral("landinfo.regels"), language).toInt();
-        for (int i = 1; i <= count; ++i)
-            lines << value_text(QStringLiteral("landinfo.") + QString::number(i), language);
-        pad.set_regels(lines);
+        pad.set_regels(value_text(QStringLiteral("landinfo"), language).split(QLatin1Char('\n')));
     }
     if (landinfo_opener())
         landinfo_opener()(value_text(QStringLiteral("landinfo.titel")));

@@ -30,8 +30,7 @@ bool trafomodule_is_verbonden(int module)
         return false;
     default:
         meld(kind_error, QString(),
-             texts3(QStringLiteral("Programma fout 663669"), QString(), QStringLiteral("Programm error 663669"), QString(),
-                    QStringLiteral("Programmfehler 663669"), QString()));
+             engineering::bericht_teksten(QStringLiteral("engineering.coupling_state.1")));
         return false;
     }
 }

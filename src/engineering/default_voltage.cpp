@@ -4,6 +4,7 @@
 #include "model/data_model.h"
 #include "model/places.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/settings_access.h"
 #include "services/value_query.h"
@@ -137,13 +138,7 @@ void check_default_spanning_uit_registry(model::DataModel &m)
         zet_alle_ACDC_gelijk(m, m.basis_geg_trafo.acdc_is_ac, true, true, true, true);
         return;
     }
-    services::boodschap_nl_en_de(services::soort_fout,
-        QStringLiteral("Fout 663667\nMogelijk heeft Windows geen toegang heeft tot de Registry HKEY_CURRENT_USER niet toe."),
-        QStringLiteral("Kan ook zijn dat u een spanning of netfrequentie lager dan 1 V resp. 1 Hz heeft opgegeven als standaard."),
-        QStringLiteral("Error 663667\nPossibly does Windows not have access to the Registry HKEY_CURRENT_USER."),
-        QStringLiteral("It may also be that you have specified a voltage of frequency lower than 1 V resp. 1 Hz as standard however."),
-        QStringLiteral("Fehler 663667\nMoglich hat Windows keinen Zugriff hat auf die Registry HKEY_CURRENT_USER."),
-        QStringLiteral("Es kann auch sein, dass Sie eine niedrigere Spannung oder Frequenz als 1 V bzw. 1 Hz als Standard angegeben haben."));
+    services::toon_bericht(QStringLiteral("engineering.default_voltage.1"));
     voltage_error(
         QStringLiteral("...het programma vraagt u opnieuw en probeert de standaard spanning resp frequentie te herstellen in de Registry van Windows."),
         QStringLiteral("...the program asks you again and tries to restore the default voltage or frequency in the Registry of Windows."),

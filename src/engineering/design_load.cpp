@@ -31,15 +31,7 @@ void correct_invalid_power(int module, int context, const QString &origin_text, 
 {
     const QString limit = b.Unet > 100000 ? QStringLiteral("10000000") : QStringLiteral("450000");
     meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-         texts3(QStringLiteral("Het ingegeven vermogen moet tussen 0,00009 en ") + limit
-                    + QStringLiteral(" kW liggen, en wordt nu op een algemene waarde gezet."),
-                QString(),
-                QStringLiteral("The entered power must be between 0.00009 to ") + limit
-                    + QStringLiteral(" kW, and will now be corrected to a general value."),
-                QString(),
-                QStringLiteral("Die eingegebene Leistung muss zwischen 0,00009 und ") + limit
-                    + QStringLiteral(" kW liegen und wird jetzt auf einen allgemeinen Wert korrigiert."),
-                QString()));
+         engineering::bericht_teksten(QStringLiteral("engineering.design_load.1"), {limit}));
     b.kW = 10;
 }
 
@@ -61,9 +53,7 @@ bool motor_load(int module, int context, const QString &origin_text, double &kw,
     if (stop || !size_found || b.kW > kw + 0.0001) {
         zet_voortgang_fout();
         meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-             texts3(QStringLiteral("Er werd geen standaard motor grootte gevonden."), QString(),
-                    QStringLiteral("No standard motor size was found."), QString(),
-                    QStringLiteral("Es wurde keine Standard-Motorgröße gefunden."), QString()));
+             engineering::bericht_teksten(QStringLiteral("engineering.design_load.2")));
         k.kriteriumgrens.s_keuze = QStringLiteral("Motor");
         k.kriteriumgrens.i_keuze = 4;
         stop = true;
@@ -96,12 +86,7 @@ bool motor_load(int module, int context, const QString &origin_text, double &kw,
         const QString value = getal_tekst(eta);
         const QString used = getal_tekst(table_eta);
         meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-             texts3(QStringLiteral("Het motorrendement is te klein (") + value + QStringLiteral(")."),
-                    QStringLiteral("Het rendement van de standaardmotor (") + used + QStringLiteral(") wordt gebruikt."),
-                    QStringLiteral("The motor efficiency is too small (") + value + QStringLiteral(")."),
-                    QStringLiteral("The efficiency of the standard motor (") + used + QStringLiteral(") is used."),
-                    QStringLiteral("Der Motorwirkungsgrad ist zu klein (") + value + QStringLiteral(")."),
-                    QStringLiteral("Der Wirkungsgrad des Standardmotors (") + used + QStringLiteral(") wird verwendet.")));
+             engineering::bericht_teksten(QStringLiteral("engineering.design_load.3"), {value, used}));
         eta = table_eta;
     }
     elektrisch_kw = kw / eta;
@@ -117,12 +102,7 @@ bool pv_array_load(int module, int context, const QString &origin_text, double &
     if (!(z.zon_zonuren_perdag > 0 && z.zon_omvormer_rendement > 0 && z.zon_accurendement > 0)) {
         zet_voortgang_fout();
         meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-             texts3(QStringLiteral("De zonuren per dag, het omvormerrendement en het accurendement moeten groter dan 0 zijn."),
-                    QStringLiteral("De berekening wordt gestopt."),
-                    QStringLiteral("The sun hours per day, the inverter efficiency and the battery efficiency must be above 0."),
-                    QStringLiteral("The calculation is stopped."),
-                    QStringLiteral("Die Sonnenstunden pro Tag, der Wechselrichterwirkungsgrad und der Batteriewirkungsgrad müssen größer als 0 sein."),
-                    QStringLiteral("Die Berechnung wird gestoppt.")));
+             engineering::bericht_teksten(QStringLiteral("engineering.design_load.4")));
         return false;
     }
     kw = b.kW;

@@ -93,13 +93,7 @@ double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_tex
         return 1;
     if (x < 1e-8) {
         const QString nr = QString::number(context);
-        MessageTexts t = texts3(
-            QStringLiteral("Fout nr ") + nr + QStringLiteral(". Delen door nul bij het berekenen van de stootfaktor."),
-            QStringLiteral("Daarom wordt de faktor nu op 1,4 gezet."),
-            QStringLiteral("Error no ") + nr + QStringLiteral(". Dividing by zero error when calculating peak factor."),
-            QStringLiteral("Therefore, the factor is now set to a value of 1.4."),
-            QStringLiteral("Fehler Nr ") + nr + QStringLiteral(". Teilen durch Null beim Berechnen des Stoßfaktors."),
-            QStringLiteral("Deshalb wird der Faktor jetzt auf 1,4 gesetzt."));
+        MessageTexts t = engineering::bericht_teksten(QStringLiteral("engineering.electrical_formulas.1"), {nr});
         t.lines[3][0] = QStringLiteral("Erreur n° ") + nr + QStringLiteral(". Division par zéro lors du calcul du facteur de crête.");
         t.lines[3][1] = QStringLiteral("Le facteur est donc maintenant fixé à 1,4.");
         t.lines[4][0] = QStringLiteral("Error n.º ") + nr + QStringLiteral(". División por cero al calcular el factor de cresta.");
@@ -210,9 +204,7 @@ void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, mo
         } else {
             const QString nr = QString::number(message_number);
             meld(kind_information, maak_string_vanafmodule(module, context, QString()),
-                 texts3(QStringLiteral("Programma fout 92940/") + nr + QStringLiteral(", in de R/X berekening."), QString(),
-                        QStringLiteral("Program error 92940/") + nr + QStringLiteral(", in the R/X calculation."), QString(),
-                        QStringLiteral("Programmfehler 92940/") + nr + QStringLiteral(", in der R/X Berechnung."), QString()));
+                 engineering::bericht_teksten(QStringLiteral("engineering.electrical_formulas.2"), {nr}));
             rx = 0.1;
         }
     } else if (basis.keuze_kortsluitvermogen_voeding == 3) {

@@ -22,6 +22,16 @@ MessageTexts texts3(const QString &nl1, const QString &nl2, const QString &en1, 
     return t;
 }
 
+MessageTexts bericht_teksten(QStringView key, const QStringList &arguments)
+{
+    const services::Boodschap message = services::Boodschap().set_texts(key, arguments);
+    MessageTexts t;
+    for (int language = 0; language < 6; ++language)
+        for (int line = 0; line < 2; ++line)
+            t.lines[language][line] = message.lines[language * 2 + line];
+    return t;
+}
+
 int huidige_taal()
 {
     return (services::taal >= 0 && services::taal <= 5) ? services::taal : 1;

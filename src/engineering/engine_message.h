@@ -17,6 +17,9 @@ struct MessageTexts {
 MessageTexts texts3(const QString &nl1, const QString &nl2, const QString &en1, const QString &en2,
                     const QString &de1, const QString &de2);
 
+// The texts of a message of the catalogue (services/catalogue.h) with its arguments.
+MessageTexts bericht_teksten(QStringView key, const QStringList &arguments = {});
+
 // Shows the message in the current language and returns the pressed button (1, 7 or 2).
 int meld(int kind, const QString &origin, const MessageTexts &texts);
 // The same with Dutch button captions (up to three) in place of the standard buttons.

@@ -5,6 +5,7 @@
 
 #include "model/lijst2.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 
 namespace velmo::engineering {
 
@@ -37,17 +38,7 @@ Brandklasse bereken_brand_en_rookklasse_NEN8012(model::lijst210 &r, int /*langua
     wrong |= corrected(r.aantalvelmos, QStringLiteral("NEN.RG_aantalvelmos"), true);
     wrong |= corrected(r.brandgevaar, QStringLiteral("NEN.RG_brandgevaar"), true);
     if (wrong)
-        services::boodschap_nl_en_de(
-            services::soort_fout,
-            QStringLiteral("Er was iets niet in orde met de brand- en rookklasse bepaling. Het beste opent u het B&R "
-                           "klasse berekeningsblad opnieuw."),
-            QString(),
-            QStringLiteral("Someting went wrong with the fire and smoke class estimation. Best you open the F&R class "
-                           "calculation again."),
-            QString(),
-            QStringLiteral("Etwas ist nicht in Ordnung mit der Brand- un Rauchklasse bestimmung. Best Sie öffnen die "
-                           "B&R Klasse Berechnung auf neues."),
-            QString());
+        services::toon_bericht(QStringLiteral("engineering.fire_class_nen8012.1"));
 
     const int many_cables = r.aantalvelmos == 3 ? 1 : 0;
     const int combustible = r.brandgevaar == 2 ? 1 : 0;

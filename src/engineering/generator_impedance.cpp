@@ -35,9 +35,7 @@ void bepaal_generator_impedantie(int module, int context, const QString &origin,
         return;
     }
     meld(kind_error, maak_string_vanafmodule(module, context, origin),
-         texts3(QStringLiteral("Fout bij berekenen impedantie generator."), {},
-                QStringLiteral("Error in calculating generator impedance."), {},
-                QStringLiteral("Fehler beim Berechnen Generatorimpedanz."), {}));
+         engineering::bericht_teksten(QStringLiteral("engineering.generator_impedance.1")));
 }
 
 } // namespace velmo::engineering

@@ -81,9 +81,8 @@ double bereken_k_faktor_vande_velmo(int module, int context, const QString &orig
         use_short_circuit_temperature ? kortsluit_eindtemperatuur(type, section) : type.velmomaxbedrijfstemp;
     const KFactorResult result = k_factor(material, theta_initial, theta_final);
     if (result.failed) {
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), texts3(QStringLiteral("Fout bij berekenen van de k factor"), {},
-                                     QStringLiteral("Error while calculating the k factor"), {},
-                                     QStringLiteral("Fehler während berechnen vom K Faktor"), {}));
+        meld(kind_error, maak_string_vanafmodule(module, context, origin),
+            engineering::bericht_teksten(QStringLiteral("engineering.k_factor.1")));
     }
     return result.k;
 }

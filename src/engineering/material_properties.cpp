@@ -20,7 +20,8 @@ void bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &conductor,
     if (services::strupr(insulation) == QLatin1String("XLPE") && lambda != 0.35) {
         const QString text =
             QStringLiteral("Program error in determining properties of the insulation material of the zuded.");
-        meld(kind_error, QString(), texts3(text, {}, text, {}, text, {}));
+        meld(kind_error, QString(),
+            engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {text}));
     }
     double rho = 0;
     double alpha = 0;
@@ -104,31 +105,12 @@ void derive_material_properties(model::velmotype &type, int row, int language,
         // ratings are given for: the zuded can carry no current at all.
         const QString limit = QString::number(t_max) + QStringLiteral(" °C");
         platform::desktop().set_clipboard_text(description);
-        meld(3, QString(), texts3(
-            QStringLiteral("Programma fout 0342 tijdens bepalen velmoeigenschap isolatie. De maximale bedrijfstemperatuur van de isolatie (")
-                + limit + QStringLiteral(") is niet hoger dan de omgevingstemperatuur van 30 °C."),
-            QStringLiteral("Bij velmotype: '") + description + QStringLiteral("', met isolatie: '") + insulation
-                + QStringLiteral("', serie nr: ") + QString::number(type.serienr) + QLatin1Char('.'),
-            QStringLiteral("Programm error 0342 during adjusting zuded property isolation. The maximum operating temperature of the isolation (")
-                + limit + QStringLiteral(") is not above the ambient temperature of 30 °C."),
-            QStringLiteral("At zuded type: '") + description + QStringLiteral("', with isolation: '") + insulation
-                + QStringLiteral("', serial nr: ") + QString::number(type.serienr) + QLatin1Char('.'),
-            QStringLiteral("Programmfehler 0342 weil einstellen Velmoeigenschaft Isolation. Die maximale Betriebstemperatur der Isolation (")
-                + limit + QStringLiteral(") liegt nicht über der Umgebungstemperatur von 30 °C."),
-            QStringLiteral("Bei Velmotyp: '") + description + QStringLiteral("', mit Isolation: '") + insulation
-                + QStringLiteral("', Serie Nr: ") + QString::number(type.serienr) + QLatin1Char('.')));
+        meld(3, QString(),
+            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.2"), {limit, description, insulation, QString::number(type.serienr)}));
     } else if (d1 < 0.0001) {
         platform::desktop().set_clipboard_text(description);
-        meld(3, QString(), texts3(
-            QStringLiteral("Programma fout 0342 tijdens bepalen velmoeigenschap isolatie. Isolatie type is onbekend."),
-            QStringLiteral("Bij velmotype: '") + description + QStringLiteral("', met isolatie: '") + insulation
-                + QStringLiteral("', serie nr: ") + QString::number(type.serienr) + QLatin1Char('.'),
-            QStringLiteral("Programm error 0342 during adjusting zuded property isolation. Isolation type is unknown."),
-            QStringLiteral("At zuded type: '") + description + QStringLiteral("', with isolation: '") + insulation
-                + QStringLiteral("', serial nr: ") + QString::number(type.serienr) + QLatin1Char('.'),
-            QStringLiteral("Programmfehler 0342 weil einstellen Velmoeigenschaft Isolation. Isolationstyp ist unbekannt."),
-            QStringLiteral("Bei Velmotyp: '") + description + QStringLiteral("', mit Isolation: '") + insulation
-                + QStringLiteral("', Serie Nr: ") + QString::number(type.serienr) + QLatin1Char('.')));
+        meld(3, QString(),
+            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.3"), {description, insulation, QString::number(type.serienr)}));
     }
     if (row > 8)
         type.velmomaxbedrijfstemp = t_max;
@@ -140,13 +122,8 @@ void derive_material_properties(model::velmotype &type, int row, int language,
         const QString tail = QString::number(t_max) + QStringLiteral(" °C, ") + QString::number(t_sc)
             + QStringLiteral(" °C)");
         platform::desktop().set_clipboard_text(description);
-        meld(3, QString(), texts3(
-            QStringLiteral("Programma fout 0347 tijdens bepalen velmoeigenschap max temperatuur van de isolatie. (") + tail,
-            QStringLiteral("Bij type: ") + description + QLatin1Char('.'),
-            QStringLiteral("Programm error 0347 during adjusting zuded property max temperatur of the isolation. (") + tail,
-            QStringLiteral("At type: ") + description + QLatin1Char('.'),
-            QStringLiteral("Programmfehler 0347 weil einstellen Velmoeigenschaft Maximum Temperatur von Isolation. (") + tail,
-            QStringLiteral("Bei Typ: ") + description + QLatin1Char('.')));
+        meld(3, QString(),
+            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.4"), {tail, description}));
     }
     if (type.toepassing == 88) {
         type.velmomaxbedrijfstemp = 250;
@@ -159,13 +136,8 @@ void velmoeigenschappen_waarden_instellen_uit_de_materialen(int row, int context
     if (!model::VelmotypeTable::contains(row)) {
         const QString numbers = QString::number(context);
         const QString number = QString::number(row);
-        meld(kind_error, QString(), texts3(
-            QStringLiteral("Velmotype volgnummer fout tijdens instellen eigenschappen. (") + numbers
-                + QStringLiteral("), volgnr: ") + number + QStringLiteral(", XLPE wordt aangenomen."), {},
-            QStringLiteral("Velmotype number error, during setup of zuded properties (") + numbers
-                + QStringLiteral("), serialnumber: ") + number + QStringLiteral(", XLPE will be taken."), {},
-            QStringLiteral("Velmotyp Folgenummer Fehler, weil einstellen Velmoeigenschaften. (") + numbers
-                + QStringLiteral("), Folgenummer: ") + number + QStringLiteral(", XLPE wird angenommen."), {}));
+        meld(kind_error, QString(),
+            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.5"), {numbers, number}));
         model::lijst2 &zuded = model::data_model().zlk_afgaand;
         zuded.velmotype_serienr = zuded.velmotype_serienr_default;
         model::velmotype_serienr_naar_volgnr(1, 0, QString(), zuded, true);

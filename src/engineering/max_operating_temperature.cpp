@@ -37,35 +37,16 @@ int bepaal_max_bedrijfs_temp(int module, int context, const QString &origin, mod
         const QString ambient = degrees(zuded.temp_amb);
         const QString limit = degrees(type_limit);
         zet_voortgang_fout();
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), texts3(
-            QStringLiteral("De omgevingstemperatuur (") + ambient
-                + QStringLiteral(") is te hoog voor de door u geselecteerde velmo (max ") + limit + QStringLiteral(")."),
-            QStringLiteral("De omgevingstemperatuur wordt aangepast!"),
-            QStringLiteral("The ambient temperature (") + ambient
-                + QStringLiteral(") is too high for the zuded you selected (max ") + limit + QStringLiteral(")."),
-            QStringLiteral("The ambient temperature will be corrected!"),
-            QStringLiteral("Die Umgebungstemperatur (") + ambient
-                + QStringLiteral(") ist zu hoch für das von Ihnen ausgewählte Velmo (max ") + limit + QStringLiteral(")."),
-            QStringLiteral("Die Umgebungstemperatur wird angepasst!")));
+        meld(kind_error, maak_string_vanafmodule(module, context, origin),
+            engineering::bericht_teksten(QStringLiteral("engineering.max_operating_temperature.1"), {ambient, limit}));
         zuded.temp_amb = 20;
     }
     if (zuded.temp_core_maxbedrijfstemp != type_limit && zuded.temp_core_maxbedrijfstemp <= zuded.temp_amb) {
         const QString ambient = degrees(zuded.temp_amb);
         const QString limit = degrees(zuded.temp_core_maxbedrijfstemp);
         zet_voortgang_fout();
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), texts3(
-            QStringLiteral("De omgevingstemperatuur (") + ambient
-                + QStringLiteral(") is te hoog voor de door u opgegeven aanraaktemperatuur van de velmo (max ") + limit
-                + QStringLiteral(")."),
-            QStringLiteral("De velmo aanraaktemperatuur wordt aangepast naar standaard waarde!"),
-            QStringLiteral("The ambient temperature (") + ambient
-                + QStringLiteral(") is too high for the touch temperatur of the zuded you specified (max ") + limit
-                + QStringLiteral(")."),
-            QStringLiteral("The zuded touch temperature will be corrected to default!"),
-            QStringLiteral("Die Umgebungstemperatur (") + ambient
-                + QStringLiteral(") ist zu hoch für die von Ihnen angegebene Berührungstemperatur des Velmos (max ")
-                + limit + QStringLiteral(")."),
-            QStringLiteral("Die Berührungsvelmotemperatur wird auf Standardwert angepasst!")));
+        meld(kind_error, maak_string_vanafmodule(module, context, origin),
+            engineering::bericht_teksten(QStringLiteral("engineering.max_operating_temperature.2"), {ambient, limit}));
         zuded.temp_core_maxbedrijfstemp = type_limit;
     }
     if (zuded.temp_core_maxbedrijfstemp != type_limit)

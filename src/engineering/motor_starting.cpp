@@ -77,15 +77,7 @@ double motor_aanloopstroom(int error_number, const model::lijst5 &s, const model
         const QString min = getal_tekst(g.minimum_ontwerpstroom);
         const QString nr = QString::number(error_number);
         meld(kind_error, QString(),
-             texts3(QStringLiteral("De motor aanloopstroom is op kleiner dan ") + min
-                        + QStringLiteral(" A berekend, en wordt nu op 10 A ingesteld om delen door nul te voorkomen."),
-                    QStringLiteral("fout nr. ") + nr,
-                    QStringLiteral("The motor starting current is calculated smaller as ") + min
-                        + QStringLiteral(" A, but will be set to 10 A to prevent a divide by zero error."),
-                    QStringLiteral("Error nr. ") + nr,
-                    QStringLiteral("Der Motorstartstrom ist berechnet auf weniger wie ") + min
-                        + QStringLiteral(" A, aber wird jetzt auf 10 A eingestellt um teilen durch Null zo vermeiden."),
-                    QStringLiteral("Fehler nr. ") + nr));
+             engineering::bericht_teksten(QStringLiteral("engineering.motor_starting.1"), {min, nr}));
         result = 10;
     }
     return result;

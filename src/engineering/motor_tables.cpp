@@ -166,9 +166,7 @@ double motor_rendement(double kw, bool fasen_is_3, bool acdc_is_ac, int ie, int 
     }
     if (eta < 0.65 || eta > 0.97) {
         meld(kind_error, QString(),
-             texts3(QStringLiteral("Fout in de rendementsberekening van de motor"), QStringLiteral("Programma fout"),
-                    QStringLiteral("Error in the efficiency calculation of the motor"), QStringLiteral("Program error"),
-                    QStringLiteral("Fehler in der Effiizienzberechnung des Motors"), QStringLiteral("Programmfehler")));
+             engineering::bericht_teksten(QStringLiteral("engineering.motor_tables.1")));
     }
     return eta;
 }
@@ -222,9 +220,7 @@ std::optional<MotorList> lees_motorlijst(int freq, const QString &data_folder, i
         if (!ok || !std::isfinite(value) || value <= 0) {
             const QString where = path + QStringLiteral(", ") + QString::number(i + 1) + QStringLiteral(": ") + lines->at(i);
             meld(kind_error, QString(),
-                 texts3(QStringLiteral("De motorlijst bevat een regel die geen getal is; de lijst wordt niet gebruikt."), where,
-                        QStringLiteral("The motor list holds a line that is not a number; the list is not used."), where,
-                        QStringLiteral("Die Motorliste enthält eine Zeile, die keine Zahl ist; die Liste wird nicht verwendet."), where));
+                 engineering::bericht_teksten(QStringLiteral("engineering.motor_tables.2"), {where}));
             return std::nullopt;
         }
         if (first)

@@ -135,12 +135,9 @@ int bepaal_velmoform_kleur(int first_level, int group)
     }
     const QString code = QString::number(group) + QLatin1Char('.');
     meld(kind_information, QString(),
-         texts3(QStringLiteral("Programma fout bij bepalen kleur invulform, nr") + code, QString(),
-                QStringLiteral("program error when estimating form color, nr") + code, QString(),
-                QStringLiteral("Programmfehler wenn bestimmen Formularfarbe, nr") + code, QString()));
+         engineering::bericht_teksten(QStringLiteral("engineering.rating_series.1"), {code}));
     meld(kind_warning, QString(),
-         texts3(QStringLiteral("Programma fout 86786"), QString(), QStringLiteral("Program error 86786"), QString(),
-                QStringLiteral("Programmfehler 86786"), QString()));
+         engineering::bericht_teksten(QStringLiteral("engineering.rating_series.2")));
     return 999;
 }
 

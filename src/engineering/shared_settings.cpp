@@ -123,9 +123,7 @@ void zet_aanraak_veilig_op_true(bool on)
 void zet_alle_magnetisch_vanaftijd_gelijk(double t)
 {
     if (!(t > 0.00001 && t < 1.5)) {
-        meld(kind_error, QString(), texts3(QStringLiteral("Fout 003426, kortsluiting vanaf tijd"), QString(),
-                                           QStringLiteral("Error 003426, shortcircuit from time"), QString(),
-                                           QStringLiteral("Fehler 003426, Kurzschluss ab Zeit"), QString()));
+        meld(kind_error, QString(), engineering::bericht_teksten(QStringLiteral("engineering.shared_settings.1")));
         return;
     }
     settings_for_devices([t](model::lijst5 &s) { s.tijd_magn_vanaf = t; });

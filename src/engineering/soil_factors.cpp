@@ -19,19 +19,15 @@ constexpr double soil_b = 0.546383271503737;
 double grondweerstand_naar_factor(int module, int context, const QString &origin, double &rho)
 {
     if (!(rho >= 0.01)) {
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), texts3(
-            QStringLiteral("Voor de warmteweerstand van de grond is een waarde 0 ingevoerd. De warmteweerstand wordt op 0,1 ingesteld."), {},
-            QStringLiteral("The heat resistance factor of the soil has been specified with a too low value. The heat resistance is set to 0.1."), {},
-            QStringLiteral("Der Wärmewiderstand des Bodens wurde auf 0 eingestellt. Der Wärmewiderstand wird auf 0,1 gesetzt."), {}));
+        meld(kind_error, maak_string_vanafmodule(module, context, origin),
+            engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.1")));
         rho = 0.1;
     }
     double factor = rho < 5.5 ? soil_a - soil_b * std::log(rho)
                               : (soil_a - soil_b * std::log(5.5)) * (100 - rho) / 100;
     if (!(factor >= 0.1 && factor <= 4)) {
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), texts3(
-            QStringLiteral("De warmteweerstandsfactor van de grond is onjuist berekend. De factor wordt op 1 ingesteld."), {},
-            QStringLiteral("The heat resistance factor of the soil has been calculated incorrectly. The factor is set to 1."), {},
-            QStringLiteral("Der Wärmewiderstandsfaktor des Bodens wurde falsch berechnet. Der Faktor wird auf 1 gesetzt."), {}));
+        meld(kind_error, maak_string_vanafmodule(module, context, origin),
+            engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.2")));
         factor = 1;
         rho = 2.5;
     }
@@ -60,9 +56,7 @@ void bereken_tonen_en_doe_limiteren_grond_intermitterend_bedrijf(const model::li
     factor = 1;
     if (zuded.grond_intermittend_keuze != 2) {
         const QString choice = QString::number(zuded.grond_intermittend_keuze);
-        meld(kind_error, QString(), texts3(QStringLiteral("Programma fout 8970987"), QStringLiteral("keuze is ") + choice,
-                                        QStringLiteral("Programma fout 8970987"), QStringLiteral("choice is ") + choice,
-                                        QStringLiteral("Programma fout 8970987"), QStringLiteral("Wahl ist ") + choice));
+        meld(kind_error, QString(), engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.3"), {choice}));
     }
     double sum = 0;
     for (const std::int32_t load : zuded.grond_intermittend_array)
@@ -73,13 +67,7 @@ void bereken_tonen_en_doe_limiteren_grond_intermitterend_bedrijf(const model::li
     if (show) {
         const QString f = services::double_to_label(factor, false, false, 0, 0);
         const QString m = services::double_to_label(mean, false, false, 0, 0);
-        meld(1, QString(), texts3(
-            QStringLiteral("De factor voor intermitterend bedrijf voor de velmo in de grond wordt ingesteld op ") + f
-                + QStringLiteral(". (belastingsfactor is ") + m + QStringLiteral(")."), {},
-            QStringLiteral("The factor for intermittent operation of the zuded laid in the ground will be set to ") + f
-                + QStringLiteral(". (Load factor is ") + m + QStringLiteral(")."), {},
-            QStringLiteral("Der Faktor für intermittierenden Betrieb des Velmos im Boden ist auf ") + f
-                + QStringLiteral(" eingestellt. (Belastungsfaktor ist ") + m + QStringLiteral(")."), {}));
+        meld(1, QString(), engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.4"), {f, m}));
     }
 }
 

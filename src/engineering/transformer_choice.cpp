@@ -97,10 +97,7 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
             return;
         if (te_groot) {
             meld(kind_error, origin,
-                 texts3(QStringLiteral("Fout tijden berekenen van de impedantie van de stepup-transformator."), QString(),
-                        QStringLiteral("Error while calculating the impedances of the stepup transformer."), QString(),
-                        QStringLiteral("Fehler whärend berechnen vom Schleiffenimpedanz vom Stepup-Transformator."),
-                        QString()));
+                 engineering::bericht_teksten(QStringLiteral("engineering.transformer_choice.1")));
             return;
         }
         s_kva = trafo.kVA;
@@ -121,18 +118,7 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
         const QString zr = QStringLiteral("Z=") + getal_tekst(z) + QStringLiteral(", R=") + getal_tekst(su.R_stepup) +
                            QStringLiteral(")");
         meld(kind_error, origin,
-             texts3(QStringLiteral("Programma fout tijdens berekenen impedantie stepup transformator (") + kva +
-                        QStringLiteral(" kVA, ") + volt +
-                        QStringLiteral(" V). A.d.h.v. de gegevens werd de Z kleiner berekend als de R maar moet groter zijn."),
-                    QStringLiteral("(berekend is ") + zr,
-                    QStringLiteral("Programm error while calculating stepup transformer impedance (") + kva +
-                        QStringLiteral(" kVA, ") + volt +
-                        QStringLiteral(" V). Based on the data, the Z was calculated to be smaller than the R but should be larger."),
-                    QStringLiteral("(calculated is ") + zr,
-                    QStringLiteral("Programmfehler während berechnen vom Stepup Transformator (") + kva +
-                        QStringLiteral(" kVA, ") + volt +
-                        QStringLiteral(" V). Anhand der Daten wurde berechnet, dass der Z-Wert kleiner als der R-Wert ist, aber größer sein sollte."),
-                    QStringLiteral("(Berechnet ist ") + zr));
+             engineering::bericht_teksten(QStringLiteral("engineering.transformer_choice.2"), {kva, volt, zr}));
         su.X_stepup = su.R_stepup;
         fout = true;
         return;

@@ -129,22 +129,8 @@ void do_trafomodule_verbinden(bool show_notice, int module)
         QStringLiteral("Die Größe der Absicherung der Transformator- und Generatorvelmos wird möglicherweise erhöht wegen "
                        "der Selektivität der ") + y_de + QStringLiteral("Absicherung im ") + x_de
             + QStringLiteral("Berechnungsmodul.")));
-    meld(kind_information, QString(), texts3(
-        QStringLiteral("De grootte van de beveiligingen van de transformator- en generatorvelmo kan beïnvloed worden door "
-                       "het type selectiviteit te veranderen en door de maximale instelling van de beveiligingen aan te "
-                       "passen."), QString(),
-        QStringLiteral("The size of the protections of the transformer and generatorvelmo can be influenced by changing the "
-                       "typ of discrimination and by adjusting the maximal adjust of the protections."), QString(),
-        QStringLiteral("Die Größe der Absicherungen des Transformator- und Generatorvelmos kann durch Ändern der Art der "
-                       "Selektivität und durch Anpassen der maximalen Einstellung der Absicherungen beeinflusst werden."),
-        QString()));
-    meld(kind_information, QString(), texts3(
-        QStringLiteral("De spanningsniveaus in de andere berekeningsvensters worden gelijk gezet aan het "
-                       "transformatorberekeningsvenster."), QString(),
-        QStringLiteral("The Voltage levels in the other calculation windows are set equal to the transformer-calculation "
-                       "window."), QString(),
-        QStringLiteral("Die Spannungsebenen in den anderen Berechnungsfenstern werden dem Transformator-Berechnungsfenster "
-                       "gleichgesetzt."), QString()));
+    meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.1")));
+    meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.2")));
 }
 
 } // namespace velmo::engineering

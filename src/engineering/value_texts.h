@@ -1,6 +1,6 @@
 #pragma once
 // The value texts of the engineering library (selectivity, laying, voltage level, ...): a
-// table of key and language columns, compiled in from value_texts.tsv.
+// the rows "engineering.value.<key>" of the text catalogue (services/catalogue.h).
 #include <QString>
 
 namespace velmo::engineering {

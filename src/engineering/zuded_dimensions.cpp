@@ -53,16 +53,8 @@ double weight_density(const QString &material)
         {{"ZN"}, 7000}, {{"STEEL"}, 7900}, {{"WATER"}, 998}, {{"LOOD"}, 11300},
         {{"IRON-CAST", "GIETIJZER"}, 7200}}, density);
     if (!known) {
-        meld(kind_error, QString(), texts3(
-            QStringLiteral("De materiaal soort van de geleider (") + material
-                + QStringLiteral(") is onbekend tijdens het berekenen van gewicht van de geleider."),
-            QStringLiteral("Het soortelijk gewicht van koper wordt nu aangenomen."),
-            QStringLiteral("The material type of the conductor (") + material
-                + QStringLiteral(") is unknown while calculating weight of the conductor."),
-            QStringLiteral("The specific gravity of copper is now assumed."),
-            QStringLiteral("Der Materialtyp des Leiters (") + material
-                + QStringLiteral(") ist bei der Berechnung des Gewichts des Leiters nicht bekannt."),
-            QStringLiteral("Das spezifische Gewicht von Kupfer wird nun angenommen.")));
+        meld(kind_error, QString(),
+            engineering::bericht_teksten(QStringLiteral("engineering.zuded_dimensions.1"), {material}));
         density = copper_density;
     }
     return density;

@@ -177,10 +177,8 @@ void check_velmotypeisafgeschermd_maarisafgezet(const model::lijst2 &zuded)
     const int screen = velmotype_of(zuded).afscherming_aanwezig;
     if (screen < 1 || screen == 99 || zuded.afgeschermd != 0)
         return;
-    const int pressed = meld(kind_warning, QString(), texts3(
-        QStringLiteral("Let op dat de geselecteerde velmotype voorzien is van een afscherming, maar dat u dat nu heeft afgezet."), {},
-        QStringLiteral("Note that the selected zuded type has shielding, but you have now turned that off."), {},
-        QStringLiteral("Bitte beachten Sie, dass das gewählte Velmotyp mit einer Abschirmung ausgestattet ist, Sie diese aber jetzt ausgeschaltet haben."), {}),
+    const int pressed = meld(kind_warning, QString(),
+        engineering::bericht_teksten(QStringLiteral("engineering.zuded_predicates.1")),
         {QStringLiteral("&OK"), QStringLiteral("Niet meer &tonen")});
     if (pressed == 7)
         model::niet_meer_tonen(NoticeFlag::getoond_check_velmotypeisafgeschermd_maarisafgezet);

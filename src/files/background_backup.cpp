@@ -7,6 +7,7 @@
 #include "platform/text_writer.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/help_reference.h"
 #include "services/language.h"
@@ -30,18 +31,7 @@ void tell_about_backup(const QString& file)
 {
     services::Boodschap m;
     m.kind = services::soort_info;
-    m.set_lines(0,
-                QStringLiteral("Alvorens de berekening te starten wordt eerst een backup gemaakt met extensie .BK. De "
-                               "backup wordt in de achtergrond uitgevoerd terwijl de berekening loopt."),
-                QStringLiteral("De bestandnaam is: ") + file);
-    m.set_lines(1,
-                QStringLiteral("A backup is made before starting the calculation. The extension of it is .BK. The "
-                               "backup is performed in the background while the calculation is running."),
-                QStringLiteral("The file name is: ") + file);
-    m.set_lines(2,
-                QStringLiteral("Bevor die Berechnung beginnt wird eine Backup erstellt. Die Extension davon ist .BK. Die "
-                               "Backup wird im Hintergrund durchgeführt, während die Berechnung läuft."),
-                QStringLiteral("Der Dateiname ist: ") + file);
+    m.set_texts(QStringLiteral("files.background_backup.1"), {file});
     for (int language = 0; language <= 2; ++language)
         m.set_captions(language, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
     m.focus = 2;

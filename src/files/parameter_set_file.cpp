@@ -10,6 +10,7 @@
 #include "platform/text_writer.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
@@ -137,13 +138,7 @@ bool test_dezelfde_module(platform::TextReader &file, int module, int sub)
     const QString name = parameter_set_module_name(file_module, file_sub);
     services::Boodschap question;
     question.kind = services::soort_waarschuwing;
-    question.set_lines(0, QStringLiteral("U wenst een parameterset te importeren die was geëxporteerd vanuit de ") + name + QStringLiteral("module."),
-                       QStringLiteral("Enkele parameters kunnen daarom nu niet zichtbaar zijn en die verkeerde instellingen hebben. Het betreft met name die in de olijfkleurige velden."));
-    question.set_lines(1, QStringLiteral("You are going to import a parameterset which was exported from the ") + name + QStringLiteral("module."),
-                       QStringLiteral("Some parameters may therefor not be visible and which may have a wrong setting. It concerns especially the olive colored panels."));
-    question.set_lines(2, QStringLiteral("Sie starten das importieren von einem Parametersatz der exportiert war vom ") + name + QStringLiteral("modul."),
-                       QStringLiteral("Sonstige Parameter können deshalb jetzt nicht mehr sichtbar sein und die falsche Einstellungen haben. Es geht um untermehr die Olivfarbigen Felden."));
-    question.set_captions(0, QStringLiteral("Doorgaan"), QStringLiteral("Annuleren"));
+    question.set_texts(QStringLiteral("files.parameter_set_file.2"), {name});
     question.focus = 1;
     return services::boodschap(question) == 1;
 }
@@ -256,10 +251,7 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         }
     }
     if (!whole)
-        services::boodschap_nl_en_de(services::soort_fout,
-            QStringLiteral("Het bestand kon niet volledig gelezen worden; er is niets overgenomen."), path,
-            QStringLiteral("The file could not be read completely; nothing was taken over."), path,
-            QStringLiteral("Die Datei konnte nicht vollständig gelesen werden; es wurde nichts übernommen."), path);
+        services::toon_bericht(QStringLiteral("files.parameter_set_file.1"), {path});
     return whole;
 }
 

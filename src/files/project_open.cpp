@@ -25,6 +25,7 @@
 #include "platform/text_reader.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/command_line.h"
 #include "services/delay.h"
 #include "services/language.h"
@@ -61,9 +62,7 @@ bool tell_no_reader()
 {
     services::Boodschap ask;
     ask.kind = services::soort_info;
-    ask.set_lines(0, QStringLiteral("Programma probeert te converteren van een vorige versie.."))
-        .set_lines(1, QStringLiteral("Program tries to convert from previous versions.."))
-        .set_lines(2, QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren.."));
+    ask.set_texts(QStringLiteral("files.project_open.4"));
     for (int language = 0; language <= 2; ++language)
         ask.set_captions(language, QStringLiteral("OK"), QStringLiteral("&Stop"));
     ask.focus = 1;
@@ -83,17 +82,7 @@ bool project_sized(const QString& file_name)
     if (size <= largest_project_file_bytes)
         return true;
     const QString mb = QString::number(size >> 20), limit = QString::number(largest_project_file_bytes >> 20);
-    services::boodschap_nl_en_de(
-        services::soort_fout,
-        QStringLiteral("Het bestand is %1 MB groot, groter dan een berekeningsbestand kan zijn (%2 MB). Het bestand is "
-                       "niet ingeladen.").arg(mb, limit),
-        file_name,
-        QStringLiteral("The file is %1 MB, larger than a calculation file can be (%2 MB). The file has not been "
-                       "loaded.").arg(mb, limit),
-        file_name,
-        QStringLiteral("Die Datei ist %1 MB groß, größer als eine Berechnungsdatei sein kann (%2 MB). Die Datei wurde "
-                       "nicht geladen.").arg(mb, limit),
-        file_name);
+    services::toon_bericht(QStringLiteral("files.project_open.5"), {mb, limit, file_name});
     return false;
 }
 
@@ -105,17 +94,7 @@ void tell_resistivity(const ProjectValues& v)
                            number(v.elektrische_weerstand_coeff_Cu_tempafh) + QStringLiteral(", Al: ρ=") +
                            number(v.elektrische_weerstand_coeff_Al) + QStringLiteral(" α=") +
                            number(v.elektrische_weerstand_coeff_Al_tempafh) + QStringLiteral(".");
-    services::boodschap_nl_en_de(
-        services::soort_info,
-        QStringLiteral("Let op dat de ingelezen berekeningsbestand een afwijkend ingestelde specifieke elektrische "
-                       "weerstand heeft. Dit heeft invloed op het spanningsverlies van de velmo."),
-        QStringLiteral("\rIngesteld wordt Cu: ρ=") + values,
-        QStringLiteral("Note that the imported calculation file has a differently set specific electrical resistance. "
-                       "This affects the voltage drop of the zuded."),
-        QStringLiteral("\rSet is Cu: ρ=") + values,
-        QStringLiteral("Beachten Sie, dass die importierte Berechnungsdatei einen anders eingestellten spezifischen "
-                       "elektrischen Widerstand hat. Dies beeinflusst den Spannungsabfall des Velmos."),
-        QStringLiteral("\rEingestellt wird Cu: ρ=") + values);
+    services::toon_bericht(QStringLiteral("files.project_open.1"), {values});
 }
 
 // Makes what was read the program's, beside the records the new project already installed.
@@ -150,34 +129,14 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
         if (!quiet) {
             const auto country = [](int code) { return services::omzetten_land_naar_omschrijving(code, services::taal, false); };
             const QString now = country(services::land), file = country(land_van_de_file);
-            services::boodschap_nl_en_de(
-                services::soort_waarschuwing,
-                QStringLiteral("Het land van de ingeladen berekening is anders dan het actueel ingestelde land (") + now +
-                    QStringLiteral(")."),
-                QStringLiteral("Het land wordt voor deze berekening nu gewijzigd naar ") + file + QStringLiteral("."),
-                QStringLiteral("The country of the loaded calculation is different from the currently set country (") +
-                    now + QStringLiteral(")."),
-                QStringLiteral("The country is now changed for this calculation to ") + file + QStringLiteral("."),
-                QStringLiteral("Das Land der geladenen Berechnung unterscheidet sich vom aktuell festgelegten Land (") +
-                    now + QStringLiteral(")."),
-                QStringLiteral("Für diese Berechnung wird das Land jetzt geändert in ") + file + QStringLiteral("."));
+            services::toon_bericht(QStringLiteral("files.project_open.2"), {now, file});
         }
         services::land = land_van_de_file;
     }
     const int taal_van_de_file = model::project_globals().taal_van_de_file;
     if (taal_van_de_file != services::taal) {
         if (!quiet)
-            services::boodschap_nl_en_de(
-                services::soort_waarschuwing,
-                QStringLiteral("De taal van de ingeladen berekening is anders dan de actuele programmataal. De "
-                               "programmataal wordt voor dit moment gewijzigd naar de taal van de berekening."),
-                {},
-                QStringLiteral("The language of the loaded calculation differs from the current program language. The "
-                               "program language will be changed for this moment."),
-                {},
-                QStringLiteral("Die Sprache der eingeladene Berechnung ist anders dann die aktuelle Programmsprache. Die "
-                               "Programmsprache wird deshalb geändert zu der neuen Sprache für diesem Moment."),
-                {});
+            services::toon_bericht(QStringLiteral("files.project_open.3"));
         services::taal = taal_van_de_file;
     }
     services::update_registry_with_new_file_tbv_menu(services::keyname_registry_tbv_generalsettings, folder, name,

@@ -7,6 +7,7 @@
 #include "model/list_table.h"
 #include "platform/text_reader.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/note_pads.h"
 #include "services/number_text.h"
 #include "services/settings_access.h"
@@ -433,12 +434,7 @@ private:
     void memo_marker_error(int number)
     {
         const QString n = QString::number(number);
-        services::boodschap_nl_en_de(
-            services::soort_fout,
-            QStringLiteral("Tenzij u een backup heeft ingeladen, anders is er het eind van het bestand niet in orde, fout ") + n,
-            {}, QStringLiteral("Unless you loaded a bakcu, else the end of file is not correct, error ") + n, {},
-            QStringLiteral("Es sei denn, Sie haben ein Backup geladen, sonst ist das Ende der Datei nicht in Ordnung, Fehler ") + n,
-            {});
+        services::toon_bericht(QStringLiteral("files.project_reader.1"), {n});
     }
 
     platform::TextReader& file;

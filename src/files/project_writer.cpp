@@ -13,6 +13,7 @@
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/file_helpers.h"
 #include "services/language.h"
@@ -204,13 +205,7 @@ void tell_about_backup_copy()
 {
     services::Boodschap tip;
     tip.kind = services::soort_tip;
-    tip.set_lines(0, QStringLiteral("Indien u een bestaande berekeningsbestand overschrijft, wordt er een backup-bestaand "
-                                    "gemaakt met de toevoeging .BAK"));
-    tip.set_lines(1, QStringLiteral("If you overwrite an existing calculation file, a backup file will be created with "
-                                    "the extension .BAK"));
-    tip.set_lines(2, QStringLiteral("Wenn Sie eine bestehende Berechnungsdatei überschreiben, wird eine Backup-datei mit "
-                                    "dem Extension .BAK erstellt"));
-    tip.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+    tip.set_texts(QStringLiteral("files.project_writer.3"));
     tip.focus = 2;
     model::toon_melding(model::NoticeFlag::getoond_filesave_wordtookbackup_gemaakt, tip);
 }
@@ -228,33 +223,13 @@ QString field_list(const QStringList& fields)
 void report_not_finite(const QStringList& fields)
 {
     const QString list = field_list(fields);
-    services::boodschap_nl_en_de(
-        services::soort_waarschuwing,
-        QStringLiteral("Deze waarden waren geen geldig getal of te groot voor het bestand en zijn met hun "
-                       "standaardwaarde of het grootste getal van het bestand opgeslagen:"),
-        list,
-        QStringLiteral("These values were not valid numbers or too large for the file and have been saved with "
-                       "their default value or the largest number the file holds:"),
-        list,
-        QStringLiteral("Diese Werte waren keine gültigen Zahlen oder zu groß für die Datei und wurden mit ihrem "
-                       "Standardwert oder der größten Zahl der Datei gespeichert:"),
-        list);
+    services::toon_bericht(QStringLiteral("files.project_writer.1"), {list});
 }
 
 void report_lost_characters(const QStringList& fields)
 {
     const QString list = field_list(fields);
-    services::boodschap_nl_en_de(
-        services::soort_waarschuwing,
-        QStringLiteral("In deze velden staan tekens die het bestand niet kan bewaren; zij zijn opgeslagen als \"?\" "
-                       "(in de lijsttabel als \"_\"):"),
-        list,
-        QStringLiteral("These fields hold characters the file cannot keep; they have been saved as \"?\" (in the "
-                       "list table as \"_\"):"),
-        list,
-        QStringLiteral("Diese Felder enthalten Zeichen, die die Datei nicht speichern kann; sie wurden als \"?\" "
-                       "gespeichert (in der Listentabelle als \"_\"):"),
-        list);
+    services::toon_bericht(QStringLiteral("files.project_writer.2"), {list});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "model/data_model.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 
 #include <QString>
 
@@ -54,38 +55,13 @@ bool do_instellen_AWG_vanuit_u1(DataModel &model, ConductorTables &tables, const
     using services::Boodschap;
     Boodschap about;
     about.kind = services::soort_tip;
-    about.set_lines(0,
-                    QStringLiteral("AWG doorsnedematen worden met name in de USA gehanteerd, en volgens de norm NEC en "
-                                   "NFPA 70. De stroombelastbaarheidstabellen in deze norm wijken af van de IEC "
-                                   "60364/NEN 1010."),
-                    QStringLiteral("Echter wanneer bij overeenkomstige situaties zoals temperatuur en velmos naast "
-                                   "elkaar wordt teruggerekend dan komen de tabellen overeen."));
-    about.set_lines(1,
-                    QStringLiteral("AWG cross-sectional sizes are mainly used in the USA and in accordance with the NEC "
-                                   "and NFPA 70 standards. The current load tables in this standard deviate from IEC "
-                                   "60364/BS"),
-                    QStringLiteral("However, when corresponding situations such as temperature and cables are "
-                                   "recalculated next to each other, the tables correspond."));
-    about.set_lines(2,
-                    QStringLiteral("AWG-Querschnittsgrößen werden hauptsächlich in den USA und in Übereinstimmung mit "
-                                   "den NEC- und NFPA 70-Normen verwendet. Die Strombelastungstabellen in dieser Norm "
-                                   "weichen von IEC 60364/DIN ab."),
-                    QStringLiteral("Wenn jedoch entsprechende Situationen wie Temperatur und Häufung neu berechnet "
-                                   "werden, stimmen die Tabellen überein."));
+    about.set_texts(QStringLiteral("model.conductor_tables.1"));
     about.focus = 1;
     services::boodschap(about);
 
     Boodschap list;
     list.kind = services::soort_tip;
-    list.set_lines(0, QStringLiteral("In de velmokeuzelijst zijn Amerikaanse typen opgenomen zoals THHN, RHW, etc.\n"
-                                     "Zoek naar 'USA' in de lijst (gebruik het kleine knopje met [..], of nu direct de "
-                                     "lijst openen)."));
-    list.set_lines(1, QStringLiteral("The zuded selection list includes American types such as THHN, RHW, etc.\n"
-                                     "Search for 'USA' in the list. (use the small button with [..], or open the list "
-                                     "now)."));
-    list.set_lines(2, QStringLiteral("Die Velmoauswahlliste enthält amerikanische Typen wie THHN, RHW, etc.\n"
-                                     "Suche nach 'USA' in der Liste. (benutzen Sie den kleinen Knopf mit [...], oder "
-                                     "jetzt öffnen)."));
+    list.set_texts(QStringLiteral("model.conductor_tables.2"));
     // The offer sits in the place of the "no" button.
     list.set_captions(0, QString(), QStringLiteral("&Open de lijst"));
     list.set_captions(1, QString(), QStringLiteral("&Open list"));

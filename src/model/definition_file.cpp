@@ -7,6 +7,7 @@
 #include "platform/text_writer.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/text_file_helpers.h"
 
@@ -34,14 +35,8 @@ bool parse_real_word(QStringView word, double& value)
 
 void show_bad_number(const QString& path, const TextReader& file)
 {
-    services::boodschap_nl_en_de(
-        services::soort_fout,
-        QStringLiteral("Fout in het definitiebestand \"%1\", regel %2: geen geldig getal.").arg(path).arg(file.line_number()),
-        file.error().text,
-        QStringLiteral("Error in the definition file \"%1\", line %2: not a valid number.").arg(path).arg(file.line_number()),
-        file.error().text,
-        QStringLiteral("Fehler in der Definitionsdatei \"%1\", Zeile %2: keine gültige Zahl.").arg(path).arg(file.line_number()),
-        file.error().text);
+    services::toon_bericht(QStringLiteral("model.definition_file.2"),
+                           {path, QString::number(file.line_number()), file.error().text});
 }
 
 void show_wrong_version(const QString& path, const QString& found, const DefinitionReadOptions& options)
@@ -61,15 +56,7 @@ void show_wrong_version(const QString& path, const QString& found, const Definit
     const QString tail = QStringLiteral(" in ") + options.program_file_name + QStringLiteral("), ");
     services::Boodschap message;
     message.kind = services::soort_fout;
-    message.set_lines(0, QStringLiteral("Verkeerde versie van het definitie bestand \"") + path + QStringLiteral("\",   (") +
-                             found + QStringLiteral(" in Velmo.def versus ") + program + tail,
-                      QStringLiteral("  of u heeft op een ander account aangemeld?") + hint);
-    message.set_lines(1, QStringLiteral("Wrong version of the defintionfile \"") + path + QStringLiteral("\",   (") + found +
-                             QStringLiteral(" in Velmo.def in stead of ") + program + tail,
-                      QStringLiteral("  or you were logged in a different account?") + hint);
-    message.set_lines(2, QStringLiteral("Falscher Version von der Definitiondatei \"") + path + QStringLiteral("\",   (") +
-                             found + QStringLiteral(" Velmo.def statt ") + program + tail,
-                      QStringLiteral("  oder Sie haben sich auf ein anderes Account angemeldet?") + hint);
+    message.set_texts(QStringLiteral("model.definition_file.1"), {path, found, program, tail, hint});
     message.focus = 1;
     services::boodschap(message);
 }

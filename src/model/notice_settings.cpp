@@ -2,6 +2,7 @@
 
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/settings_access.h"
 
 namespace velmo::model {
@@ -104,12 +105,7 @@ void vragen_tips_weer_tonen()
     services::Boodschap question;
     question.kind = services::soort_vraag;
     question.focus = 2;
-    question.set_lines(0, QStringLiteral("Nu u overgaat op een andere berekening, zal Velmo++ alle tips weer tonen of zo laten?"))
-        .set_lines(1, QStringLiteral("Now that you switch to another calculation, will Velmo++ show all the tips again or leave it as is?"))
-        .set_lines(2, QStringLiteral("Weil Sie nun Ihre Berechnung ändern, sollte Velmo++ wieder alle Tipps anzeigen, oder so lassen?"));
-    question.set_captions(0, QStringLiteral("&Weer tonen"), QStringLiteral("&Zo laten"), QStringLiteral("niet meer tonen"))
-        .set_captions(1, QStringLiteral("&Show again"), QStringLiteral("&Leave it"))
-        .set_captions(2, QStringLiteral("&Wieder zeigen"), QStringLiteral("&So lassen"));
+    question.set_texts(QStringLiteral("model.notice_settings.1"));
     switch (services::boodschap(question)) {
     case 1:
         tonen_getoond_tips_variabelen(true);

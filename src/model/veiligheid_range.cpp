@@ -6,6 +6,7 @@
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 
 #include <algorithm>
 
@@ -51,15 +52,7 @@ int fuse_parallel_totaal(const lijst5 &device, int error_number, bool &limited)
     const QString e = QString::number(error_number);
     services::Boodschap message;
     message.kind = services::soort_info;
-    message.set_lines(0, QStringLiteral("Het maximum aantal veiligheidstoestellen parallel is bereikt. Maximum wordt op ") + m
-                             + QStringLiteral(" gezet."),
-                      QStringLiteral("(foutnr. ") + e + QLatin1Char(')'));
-    message.set_lines(1, QStringLiteral("The maximum number of safety devices in parallel has been reached. Maximum is set to ")
-                             + m + QLatin1Char('.'),
-                      QStringLiteral("(Errorno. ") + e + QLatin1Char(')'));
-    message.set_lines(2, QStringLiteral("Die maximale Anzahl der Schutzeinrichtungen parallel ist erreicht. Das Maximum wird auf ")
-                             + m + QStringLiteral(" eingestellt."),
-                      QStringLiteral("(Fehlernr. ") + e + QLatin1Char(')'));
+    message.set_texts(QStringLiteral("model.veiligheid_range.1"), {m, e});
     services::boodschap(message);
     return maximum;
 }

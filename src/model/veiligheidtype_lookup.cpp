@@ -10,6 +10,7 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 namespace velmo::model {
@@ -94,13 +95,7 @@ void check_veiligheidtype_serienr_exist(int module, int nr, lijst5 &device)
     const bool reported_before = check_obsolete_getoond_geweest(obsolete, old_serial);
     if (entry == 0) {
         if (!reported_before) {
-            services::boodschap_nl_en_de(services::soort_waarschuwing,
-                QStringLiteral("veiligheidtype serie nr: ") + o + QStringLiteral(", is niet (meer) aanwezig in de database. "),
-                QStringLiteral("Het algemeen veiligheidtype ") + g + QStringLiteral(", wordt daarom nu gekozen."),
-                QStringLiteral("Protection device type serie nr: ") + o + QStringLiteral(", is not found (anymore) in the database."),
-                QStringLiteral("The common protection device type ") + g + QStringLiteral(", therefore is now choosen"),
-                QStringLiteral("Schutzeinrichtungstyp serie nr: ") + o + QStringLiteral(", ist nicht (mehr) vorhanden im Database."),
-                QStringLiteral("Das generelle Schutzeinrichtungstyp ") + g + QStringLiteral(", wird deshalb jetzt gewählt"));
+            services::toon_bericht(QStringLiteral("model.veiligheidtype_lookup.1"), {o, g});
         }
         return;
     }
@@ -112,17 +107,7 @@ void check_veiligheidtype_serienr_exist(int module, int nr, lijst5 &device)
         services::Boodschap message;
         message.kind = services::soort_waarschuwing;
         message.context = type_origin(module, nr, QString());
-        message.set_lines(0, QStringLiteral("veiligheidtype serie nr: ") + o + QStringLiteral(", ") + d
-                                 + QStringLiteral(" is niet (meer) aanwezig in de database. "),
-                          QStringLiteral("Het algemene veiligheidtype ") + g + QStringLiteral(", wordt daarom nu gekozen.\n") + s);
-        message.set_lines(1, QStringLiteral("protection device type serie nr: ") + o + QStringLiteral(", ") + d
-                                 + QStringLiteral(" is not found (anymore) in the database."),
-                          QStringLiteral("The common protection device type ") + g
-                              + QStringLiteral(", therefore is now choosen.\n") + s);
-        message.set_lines(2, QStringLiteral("Schutzeinrichtungstyp serie nr: ") + o + QStringLiteral(", ") + d
-                                 + QStringLiteral(" ist nicht (mehr) vorhanden im Database."),
-                          QStringLiteral("Das generelle Schutzeinrichtungstyp ") + g
-                              + QStringLiteral(", wird deshalb jetzt gewählt.\n") + s);
+        message.set_texts(QStringLiteral("model.veiligheidtype_lookup.3"), {o, d, g, s});
         services::boodschap(message);
     }
     device.veiligheidtype_serienr = old_serial;
@@ -140,15 +125,7 @@ bool check_veiligheidtype_volgnr(int module, int nr, const QString &text, lijst5
     services::Boodschap message;
     message.kind = services::soort_info;
     message.context = type_origin(module, nr, text);
-    message.set_lines(0, QStringLiteral("Programma fout nr ") + f + QStringLiteral(", onbekende veiligheid karakteristiek nr ")
-                             + index + QLatin1Char('.'),
-                      QStringLiteral("Default type wordt aangenomen"));
-    message.set_lines(1, QStringLiteral("Programma error nr ") + f + QStringLiteral(", unknown protection characteristicnr ")
-                             + index + QLatin1Char('.'),
-                      QStringLiteral("Default type is taken"));
-    message.set_lines(2, QStringLiteral("Programmfehler nr ") + f
-                             + QStringLiteral(", unbekannte Schutzeinrichtung Charakteristiknr ") + index + QLatin1Char('.'),
-                      QStringLiteral("Standard Typ wird angenomme"));
+    message.set_texts(QStringLiteral("model.veiligheidtype_lookup.4"), {f, index});
     services::boodschap(message);
     device.veiligheidtype_volgnr = general_breaker_row(veiligheidtypen(), veiligheidtypen_aantal);
     return false;
@@ -159,10 +136,7 @@ bool check_op_nietbestaandtype66(int soort, bool report)
     if (soort != 66)
         return false;
     if (report)
-        services::boodschap_nl_en_de(services::soort_info,
-            QStringLiteral("U heeft een titel/koptekst gekozen ofwel geen kiesbaar type."), QString(),
-            QStringLiteral("You have selected a title/headline, thus no selectable type."), QString(),
-            QStringLiteral("Sie haben einen Titel/eine Überschrift und damit keinen wählbaren Typ gewählt."), QString());
+        services::toon_bericht(QStringLiteral("model.veiligheidtype_lookup.2"));
     return true;
 }
 

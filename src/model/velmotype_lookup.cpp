@@ -8,6 +8,7 @@
 #include "model/velmotypen.h"
 #include "model/velmotypen_lijst.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 namespace velmo::model {
@@ -49,28 +50,12 @@ void check_velmotype_serienr_exist(int module, int context, lijst2 &zuded)
             + (language >= 0 && language <= 6 ? obsolete.omschr[entry][std::size_t(language)] : QString())
             + QLatin1Char('"');
         const QString s = obsolete_suggestie_tekst(obsolete, entry, language);
-        message.set_lines(0, QStringLiteral(" Tijdens inladen bestand, velmotype serie nr: ") + o + QStringLiteral(", ") + d
-                                 + QStringLiteral(" is niet (meer) aanwezig in de database. "),
-                          QStringLiteral("Het vervangende velmotype ") + g + QStringLiteral(", wordt daarom nu gekozen.\n") + s);
-        message.set_lines(1, QStringLiteral(" While loading file, zuded type serie nr: ") + o + QStringLiteral(", ") + d
-                                 + QStringLiteral(" is not found (anymore) in the database."),
-                          QStringLiteral("The replacement zuded type ") + g + QStringLiteral(", therefore is now choosen.\n") + s);
-        message.set_lines(2, QStringLiteral(" Während  herunterladen Datei, Velmotyp serie nr: ") + o + QStringLiteral(", ") + d
-                                 + QStringLiteral(", ist nicht (mehr) vorhanden im Database."),
-                          QStringLiteral("Das Ersatztyp ") + g + QStringLiteral(", wird deshalb jetzt gewählt.\n") + s);
+        message.set_texts(QStringLiteral("model.velmotype_lookup.1"), {o, d, g, s});
         services::boodschap(message);
         zuded.velmotype_serienr = old_serial;
         return;
     }
-    message.set_lines(0, QStringLiteral("Tijdens inladen bestand, velmotype serie nr: ") + o
-                             + QStringLiteral(", is niet (meer) aanwezig in de database. "),
-                      QStringLiteral("Het algemene velmotype ") + g + QStringLiteral(", wordt daarom nu gekozen."));
-    message.set_lines(1, QStringLiteral("While loading file, zuded type serie nr: ") + o
-                             + QStringLiteral(", is not found (anymore) in the database."),
-                      QStringLiteral("The common zuded type ") + g + QStringLiteral(", therefore is now choosen"));
-    message.set_lines(2, QStringLiteral("Während  herunterladen Datei, Velmotyp serie nr: ") + o
-                             + QStringLiteral(", ist nicht (mehr) vorhanden im Database."),
-                      QStringLiteral("Das generelle Velmotyp ") + g + QStringLiteral(", wird deshalb jetzt gewählt."));
+    message.set_texts(QStringLiteral("model.velmotype_lookup.2"), {o, g});
     services::boodschap(message);
 }
 

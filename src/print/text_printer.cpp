@@ -2,6 +2,7 @@
 
 #include "print/report_logo.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
@@ -58,13 +59,7 @@ bool TextPrinter::open_de_printer(bool portrait, int font_size, double spacing, 
     if (!m_canvas.begin_document(portrait ? platform::PageOrientation::Portrait
                                           : platform::PageOrientation::Landscape) ||
         !m_canvas.is_printing()) {
-        services::boodschap_nl_en_de(services::soort_waarschuwing,
-                                     QStringLiteral("Het afdrukken is gestopt, mogelijk doordat de PDF nog geopend staat."),
-                                     m_canvas.error(),
-                                     QStringLiteral("Printing stopped, possibly because the PDF is still open."),
-                                     m_canvas.error(),
-                                     QStringLiteral("Der Druckvorgang wurde abgebrochen, möglicherweise weil die PDF-Datei noch geöffnet ist."),
-                                     m_canvas.error());
+        services::toon_bericht(QStringLiteral("print.text_printer.1"), {m_canvas.error()});
         return false;
     }
     m_open = true;
@@ -237,9 +232,7 @@ void test_printer_font_in_registry()
     if (!printer_letterfont().isEmpty())
         return;
     if (services::font_printer_default.isEmpty()) {
-        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("programma fout, printer lettertype onjuist"),
-                                     QString(), QStringLiteral("Program error, printer letter type mistake"), QString(),
-                                     QStringLiteral("Programmfehler, Druckerschrift fehlt"), QString());
+        services::toon_bericht(QStringLiteral("print.text_printer.2"));
         return;
     }
     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("printerletterfont"),

@@ -4,6 +4,8 @@
 // captions, lays itself out, shows itself through the user-interaction channel and returns
 // the pressed button: 1 first, 7 second, 2 third.
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <array>
 
 namespace velmo::services {
@@ -29,6 +31,9 @@ struct Boodschap {
     Boodschap &set_lines(int language, const QString &line1, const QString &line2 = QString());
     Boodschap &set_captions(int language, const QString &first, const QString &second = QString(),
                             const QString &third = QString());
+    // The lines and captions of a catalogue key with its arguments (services/catalogue.h): a
+    // language's lines and captions are set where the catalogue has them.
+    Boodschap &set_texts(QStringView key, const QStringList &arguments = {});
 };
 
 int boodschap(const Boodschap &message);

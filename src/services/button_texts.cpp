@@ -1,7 +1,7 @@
 #include "services/button_texts.h"
 
 #include "platform/state_reset.h"
-#include "services/data_table.h"
+#include "services/catalogue.h"
 
 #include <utility>
 
@@ -28,11 +28,11 @@ void set_button_texts(int language)
                                                           {"B_close_hint", &B_close_hint},
                                                           {"B_cancel_caption", &B_cancel_caption},
                                                           {"B_cancel_hint", &B_cancel_hint}};
-    // Each text by its key, whatever the order of the rows.
-    for (const QStringList &row : data_table(QStringLiteral("button_texts.tsv"), 4))
-        for (const auto &[key, target] : targets)
-            if (row[0] == QLatin1String(key))
-                *target = row[1 + language];
+    for (const auto &[key, target] : targets) {
+        const QString full = QStringLiteral("services.button.") + QLatin1String(key);
+        if (catalogue_row(full))
+            *target = catalogue_text(full, language);
+    }
 }
 
 namespace {

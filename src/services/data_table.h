@@ -8,7 +8,7 @@ namespace velmo::services {
 
 using DataTable = QList<QStringList>;
 
-// The table of that name (e.g. "words.tsv"); every row has at least `columns` cells.
+// The table of that name (e.g. "dos_errors.tsv"); every row has at least `columns` cells.
 const DataTable &data_table(const QString &name, int columns);
 
 // A table of the same layout at a resource path of another library (":/prefix/name.tsv"); that

@@ -1,6 +1,7 @@
 #include "services/date_time.h"
 
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 #include <QDate>
@@ -39,10 +40,7 @@ QString huidige_datum(int kind, bool next_day, bool previous_day, const QDate &t
 {
     if (kind == 3) {
         if (next_day || previous_day)
-            boodschap_nl_en_de(soort_fout,
-                QStringLiteral("in procedure huidige-tijd is een discrepantie in de aanroep!"), QString(),
-                QStringLiteral("in procedure huidige-tijd a discrepantie occured in the jump to!"), QString(),
-                QStringLiteral("im Verfahren heutige Zeit ist eine Diskrepanz im Aufruf!"), QString());
+            services::toon_bericht(QStringLiteral("services.date_time.1"));
         return QLocale::system().toString(today, QLocale::ShortFormat);
     }
     QDate date = today;

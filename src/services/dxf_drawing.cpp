@@ -6,6 +6,7 @@
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/text_file_helpers.h"
 
@@ -94,10 +95,7 @@ bool read_template(const QString &name, int place, QStringList &lines)
 void report_settings_error(const QString &path, const DxfSettingsResult &result)
 {
     const QString line = QString::number(result.line);
-    boodschap_nl_en_de(soort_fout,
-                       QStringLiteral("Fout in het DXF instellingenbestand, regel ") + line + QStringLiteral(": geen getal."), path,
-                       QStringLiteral("Error in the DXF settings file, line ") + line + QStringLiteral(": not a number."), path,
-                       QStringLiteral("Fehler in der DXF-Einstellungsdatei, Zeile ") + line + QStringLiteral(": keine Zahl."), path);
+    services::toon_bericht(QStringLiteral("services.dxf_drawing.1"), {line, path});
 }
 
 // The names of the blocks that a template's BLOCKS section defines (the layouts' own "*"
@@ -138,10 +136,7 @@ bool open_output(DxfFile &file, const QString &path)
             return true;
         Boodschap question;
         question.kind = soort_vraag;
-        question.set_lines(0, QStringLiteral("Wellicht is het DXF bestand nog geopend van de laatste keer. Heeft u het nu gesloten?"), path);
-        question.set_lines(1, QStringLiteral("Maybe the DXF file is stil in use from last time. Did you close is now?"), path);
-        question.set_lines(2, QStringLiteral("Vielleicht ist die DXF Datei noch geöffnet vom vorigen Mal. Haben Sie es jetzt abgeschlossen?"), path);
-        question.set_captions(0, QStringLiteral("Ja"), QString(), QStringLiteral("Stop"));
+        question.set_texts(QStringLiteral("services.dxf_drawing.3"), {path});
         question.focus = 1;
         if (boodschap(question) == 2)
             return false;
@@ -308,13 +303,7 @@ bool dxf_insertblock(DxfFile &file, const QString &block_name, double x, double 
     if (!file.refused.contains(block_name)) {
         file.refused << block_name;
         const QString name = QLatin1Char('"') + block_name + QLatin1Char('"');
-        boodschap_nl_en_de(soort_fout,
-                           QStringLiteral("Het symbool ") + name + QStringLiteral(" staat niet in het DXF-sjabloon."),
-                           QStringLiteral("Het wordt niet getekend."),
-                           QStringLiteral("The symbol ") + name + QStringLiteral(" is not in the DXF template."),
-                           QStringLiteral("It is not drawn."),
-                           QStringLiteral("Das Symbol ") + name + QStringLiteral(" ist nicht in der DXF-Vorlage."),
-                           QStringLiteral("Es wird nicht gezeichnet."));
+        services::toon_bericht(QStringLiteral("services.dxf_drawing.2"), {name});
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "platform/file_error.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/dos_error.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -136,10 +137,7 @@ bool zetfilereadonly(const QString &name, bool read_only)
         return true;
     const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
     const QString error = dos_error(platform::io_error::access_denied);
-    boodschap_nl_en_de(soort_fout, error + QStringLiteral(" bestand:  ") + quoted,
-                       QStringLiteral("Tijdens poging om de bestand te zetten op alleen lezen"),
-                       error + QStringLiteral(" file:  ") + quoted, QStringLiteral("While trying to set file to readonly"),
-                       error + QStringLiteral(" Datei:  ") + quoted, QStringLiteral("Während Versuch Datei auf readonly zu setzen"));
+    services::toon_bericht(QStringLiteral("services.file_helpers.1"), {error, quoted});
     return false;
 }
 
@@ -150,10 +148,7 @@ bool delete_file(const QString &name, bool report, bool clear_read_only)
     if (QFile::remove(name))
         return true;
     if (report)
-        boodschap_nl_en_de(soort_fout,
-                           QStringLiteral("Check tijdens bestand verwijderen procedure") + line_break() + QStringLiteral(" Fout verwijderen bestand:"), name,
-                           QStringLiteral("Check while delete file procedure") + line_break() + QStringLiteral(" Error deleting file:"), name,
-                           QStringLiteral("Kontrolle, während des Löschvorgangs einer Datei function") + line_break() + QStringLiteral(" Fehler abnehmen Datei"), name);
+        services::toon_bericht(QStringLiteral("services.file_helpers.2"), {line_break(), name});
     return false;
 }
 
@@ -232,10 +227,7 @@ bool Copy_File(const QString &source, const QString &target, bool replace, bool 
         if (report && ask_first) {
             Boodschap m;
             m.kind = soort_vraag;
-            m.set_lines(0, QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"), bracketed)
-                .set_lines(1, QStringLiteral("Destination file exists.   Overwrite?"), bracketed)
-                .set_lines(2, QStringLiteral("Zieldatei existiert.   Überschreiben?"), bracketed);
-            m.set_captions(0, QStringLiteral("&Ja"), QStringLiteral("&Nee"));
+            m.set_texts(QStringLiteral("services.file_helpers.3"), {bracketed});
             m.focus = 2;
             if (boodschap(m) != platform::ResultFirst)
                 return false;

@@ -1,6 +1,7 @@
 #include "services/guarded_math.h"
 
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 
 #include <cmath>
 
@@ -147,13 +148,7 @@ double cos_naar_sin(double c)
 {
     // cos φ = 1 (a resistive load) gives sin φ = 0; only a cosine above 1 is refused.
     if (!(c * c <= 1)) {
-        boodschap_nl_en_de(soort_fout,
-            QStringLiteral("De cosinus is >1 tijdens omrekenen van de cosinus naar de sinus."),
-            QStringLiteral("De cosinus wordt op 0,85 ingesteld!"),
-            QStringLiteral("The cosine is >1 while calculating the cosine to the sine."),
-            QStringLiteral("The cosine will be set to 0.85!"),
-            QStringLiteral("Der Kosinus ist >1 während umrechnen vom Kosinus zum Sinus."),
-            QStringLiteral("Der Kosinus wirdt auf 0.85 umgesetzt!"));
+        services::toon_bericht(QStringLiteral("services.guarded_math.1"));
         c = 0.85;
     }
     return std::sqrt(1 - c * c);

@@ -1,6 +1,7 @@
 #include "services/infostructuur.h"
 
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/command_line.h"
 #include "services/data_table.h"
 #include "services/language.h"
@@ -33,10 +34,7 @@ bool infostructuur_nooit_meer_tonen()
     Boodschap question;
     question.kind = soort_vraag;
     question.focus = 2;
-    question.set_lines(0, QStringLiteral("Zeker weten om deze info nooit meer te zien?"))
-        .set_lines(1, QStringLiteral("Sure to never see these info again?"))
-        .set_lines(2, QStringLiteral("Sicher das Sie sich diese Inofo niemals mehr ansehen wollen?"));
-    question.set_captions(0, QStringLiteral("Ja"), QStringLiteral("annuleren"));
+    question.set_texts(QStringLiteral("services.infostructuur.1"));
     if (boodschap(question) != 1)
         return false;
     write_to_registry(keyname_registry_tbv_generalsettings, setting_name, QString::number(switched_off));

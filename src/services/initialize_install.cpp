@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "services/boodschap.h"
 #include "services/button_texts.h"
+#include "services/catalogue.h"
 #include "services/data_table.h"
 #include "services/date_time.h"
 #include "services/delay.h"
@@ -151,10 +152,7 @@ bool initialize_install(const QString &key, const InstallEnvironment &environmen
 
     Get_dezeapplicatie_versie(versie_string, versie_nummer, versie_subnummer);
     if (versie_string.isEmpty()) {
-        boodschap_nl_en_de(soort_fout,
-            QStringLiteral("Programmeerfout: het versienummer is niet ingesteld in de projectopties."), QString(),
-            QStringLiteral("Program error: the version number was not set in the project options."), QString(),
-            QStringLiteral("Programmfehler: die Versionsnummer wurde in den Projektoptionen nicht gesetzt."), QString());
+        services::toon_bericht(QStringLiteral("services.initialize_install.1"));
         return ask_to_end();
     }
 
@@ -208,10 +206,7 @@ void Check_tweejaar_oud(const QString &key, const QDate &today)
         return;
     }
     write_to_registry(key, counter, QStringLiteral("1"));
-    boodschap_nl_en_de(soort_waarschuwing,
-        QStringLiteral("Ter aandacht dat uw versie van Velmo++ inmiddels twee jaar of meer oud is. Het is wellicht verstandig een update te overwegen."), QString(),
-        QStringLiteral("Please note that your version of Velmo++ is now two years or more old. You may want to consider an update."), QString(),
-        QStringLiteral("Bitte beachten Sie, dass Ihre Version von Velmo++ jetzt zwei Jahre oder mehr alt ist. Vielleicht möchten Sie ein Update in Betracht ziehen."), QString());
+    services::toon_bericht(QStringLiteral("services.initialize_install.2"));
 }
 
 void melding_F1_toets_bestaat()
@@ -223,12 +218,7 @@ void melding_F1_toets_bestaat()
         return;
     Boodschap tip;
     tip.kind = soort_tip;
-    tip.set_lines(0, QStringLiteral("Wist u dat bij elke invoer veld in elke module op de helptoets F1 kunt drukken."),
-                  QStringLiteral("De muis op het veld laten rusten en dan op F1 drukken"))
-        .set_lines(1, QStringLiteral("Did you know that with every entry field in every module you can press the help key F1."),
-                   QStringLiteral("Let the mouse rest on the field and then press F1"))
-        .set_lines(2, QStringLiteral("Wussten Sie, dass Sie mit jedem Eingabefeld in jedem Modul die Hilfetaste F1 drücken können?"),
-                   QStringLiteral("Lassen Sie die Maus auf dem Feld ruhen und drücken Sie dann F1"));
+    tip.set_texts(QStringLiteral("services.initialize_install.3"));
     if (shown + 1 >= 3)
         tip.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
     const int pressed = boodschap(tip);

@@ -5,6 +5,7 @@
 #include "platform/state_reset.h"
 #include "platform/text_reader.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
 
@@ -53,10 +54,7 @@ std::optional<QByteArray> fetch(const QString &address, QString &why)
 void report_failure(const QString &address)
 {
     const QString url = QStringLiteral("URL: ") + address;
-    boodschap_nl_en_de(soort_fout,
-                       QStringLiteral("Fout: Internet blijkbaar niet toegankelijk, of niet voldoende toegang tot uw bestandopslag."), url,
-                       QStringLiteral("Error: Internet apparently not accessible, or not sufficient access to you file storage."), url,
-                       QStringLiteral("Fehler: Internet offenbar nicht zugänglich, oder kein ausreichender Zugriff auf Ihren Dateispeicher."), url);
+    services::toon_bericht(QStringLiteral("services.internet_download.1"), {url});
 }
 
 } // namespace

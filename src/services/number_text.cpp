@@ -1,6 +1,7 @@
 #include "services/number_text.h"
 
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
 
@@ -313,10 +314,7 @@ bool stringbegintmet_puntkomma_resp_tweestreepjes(const QString &text, bool semi
                                        : text.startsWith(QLatin1String("--")));
     if (heading && tell) {
         const QString site = QLatin1Char('(') + QString::number(call_site) + QLatin1Char(')');
-        boodschap_nl_en_de(soort_info,
-            QStringLiteral("U heeft een titel/koptekst gekozen ofwel geen kiesbaar type."), site,
-            QStringLiteral("You have selected a title/headline, thus no selectable type."), site,
-            QStringLiteral("Sie haben einen Titel/eine Überschrift und damit keinen wählbaren Typ gewählt."), site);
+        services::toon_bericht(QStringLiteral("services.number_text.1"), {site});
     }
     return heading;
 }

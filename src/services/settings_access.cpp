@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 #include "platform/state_reset.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 
 #include <QFileInfo>
 
@@ -42,16 +43,7 @@ bool store_usable(const QString &key, bool written = false)
     const QFileInfo file(path);
     const bool readable = !file.exists() || (file.isFile() && file.isReadable());
     const QString where = QStringLiteral(" (") + key + QStringLiteral("): ") + path;
-    boodschap_nl_en_de(soort_fout,
-        (readable ? QStringLiteral("Het instellingenbestand kan niet worden geschreven")
-                  : QStringLiteral("Het instellingenbestand kan niet worden gelezen")) + where,
-        QStringLiteral("Wat u in deze sessie instelt, geldt tot het programma stopt en wordt niet bewaard."),
-        (readable ? QStringLiteral("The settings file cannot be written") : QStringLiteral("The settings file cannot be read"))
-            + where,
-        QStringLiteral("What you set in this session holds until the program ends and is not saved."),
-        (readable ? QStringLiteral("Die Einstellungsdatei kann nicht geschrieben werden")
-                  : QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden")) + where,
-        QStringLiteral("Was Sie in dieser Sitzung einstellen, gilt bis zum Programmende und wird nicht gespeichert."));
+    toon_bericht(readable ? QStringLiteral("services.settings_access.1") : QStringLiteral("services.settings_access.2"), {where});
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/single_instance.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/command_line.h"
 #include "services/delay.h"
 #include "services/file_helpers.h"
@@ -61,13 +62,7 @@ bool check_run_second_program(const QString &title)
         return true;
     Boodschap m;
     m.kind = soort_vraag;
-    m.set_lines(0, QStringLiteral("Er is reeds een instantie van ") + title + QStringLiteral(" draaiende"),
-                QStringLiteral("Wilt u een tweede ") + title + QStringLiteral(" opstarten?"))
-        .set_lines(1, QStringLiteral("There is already an instance of ") + title + QStringLiteral(" running."),
-                   QStringLiteral("Do you want to run a second ") + title + QStringLiteral("?"))
-        .set_lines(2, QStringLiteral("Es ist bereits eine Instanz von ") + title + QStringLiteral(" activ."),
-                   QStringLiteral("Wollen Sie ein zweites ") + title + QStringLiteral(" aktivieren?"));
-    m.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Nee"));
+    m.set_texts(QStringLiteral("services.start_checks.4"), {title});
     if (boodschap(m) == platform::ResultFirst)
         return true;
     // Start-up acts on the answer; quitting the application before its event loop runs would
@@ -129,16 +124,14 @@ bool launch_applicatie(const QString &target, bool print, bool clear_read_only)
         const QString folder = QFileInfo(opened_target).absolutePath();
         if (!QFileInfo(folder).isDir()) {
             const QString text = QStringLiteral("Cannot find directory: ") + folder;
-            boodschap_nl_en_de(soort_waarschuwing, text, QString(), text, QString(), text, QString());
+            services::toon_bericht(QStringLiteral("services.start_checks.1"), {text});
         }
     }
 
     const platform::OpenResult opened = platform::desktop().open(opened_target);
     if (!opened.ok) {
         const QString reason = opened.error;
-        boodschap_nl_en_de(soort_fout, QStringLiteral("Fout bij starten van: ") + target + QLatin1Char('.'), reason,
-                           QStringLiteral("Error on launch of: ") + target + QLatin1Char('.'), reason,
-                           QStringLiteral("Fehler bei starten der: ") + target + QLatin1Char('.'), reason);
+        services::toon_bericht(QStringLiteral("services.start_checks.2"), {target, reason});
     }
     Delay(500);
     user.set_busy(false);
@@ -169,9 +162,7 @@ void do_calculator()
         }
     }
     if (!started)
-        boodschap_nl_en_de(soort_fout, QStringLiteral("Fout bij starten van de rekenmachine"), QString(),
-                           QStringLiteral("Error running the calculator"), QString(),
-                           QStringLiteral("Fehler beim Aktivieren des Rechners"), QString());
+        services::toon_bericht(QStringLiteral("services.start_checks.3"));
 }
 
 } // namespace velmo::services

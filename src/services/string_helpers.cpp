@@ -2,6 +2,7 @@
 
 #include "platform/state_reset.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 
 #include <QStringList>
 
@@ -274,23 +275,11 @@ bool bepaal_woorden_uit_string(const QString &text, bool wrap_in_wildcards, bool
     const QString max = QString::number(max_word_length);
     const QString most = QString::number(max_zoek_woorden);
     if (too_short)
-        boodschap_nl_en_de(soort_fout,
-            QStringLiteral("Woorden die bestaan uit minder dan ") + min + QStringLiteral(" karakters kunnen niet in een vraag woren toegepast"), QString(),
-            QStringLiteral("Words consisting of less then ") + min + QStringLiteral(" characters are not used in query"), QString(),
-            QStringLiteral("Falsch: Wörter, die aus weniger als ") + min + QStringLiteral(" Zeichen bestehen, können nicht in einer Frage angewandt werden"), QString());
+        services::toon_bericht(QStringLiteral("services.string_helpers.1"), {min});
     if (cut)
-        boodschap_nl_en_de(soort_info,
-            QStringLiteral("Woorden mogen bestaan uit maximaal ") + lim + QStringLiteral(" karakters hier, en daarom worden aanvullende karakters afgebroken."),
-            QStringLiteral("(woorden met max ") + max + QStringLiteral(" karakters worden geindexeerd, maar gelimiteerd tot ") + lim + QStringLiteral(" karakters)"),
-            QStringLiteral("Notice: Words may consist of up to max ") + lim + QStringLiteral(" characters here, and thus truncated."),
-            QStringLiteral("(words of max ") + max + QStringLiteral(" characters are indexed, but limited to ") + lim + QStringLiteral(" characters)"),
-            QStringLiteral("Wörter können aus max ") + lim + QStringLiteral(" Zeichen hier bestehen, und also werden zusätzliche Zeichen abgetrennt"),
-            QStringLiteral("(Worter mit max ") + max + QStringLiteral(" Zeichen werden indexiert, aber bis ") + lim + QStringLiteral(" Zeichen limitiert)"));
+        services::toon_bericht(QStringLiteral("services.string_helpers.2"), {lim, max});
     if (too_many)
-        boodschap_nl_en_de(soort_fout,
-            QStringLiteral("maximum aantal woorden is : ") + most + QStringLiteral("."), QString(),
-            QStringLiteral("maximum number of words is : ") + most + QStringLiteral("."), QString(),
-            QStringLiteral("maximale Anzahl von Wörtern ist : ") + most + QStringLiteral("."), QString());
+        services::toon_bericht(QStringLiteral("services.string_helpers.3"), {most});
     return !(too_short || too_many);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/dos_error.h"
 #include "services/file_helpers.h"
 #include "services/start_checks.h"
@@ -17,12 +18,7 @@ bool open_file_read(platform::TextReader &file, const QString &name, bool halt_o
     const QString error = dos_error(file.error().code);
     const QString place = QString::number(place_number);
     tekst_naar_klembord(name);
-    boodschap_nl_en_de(soort_fout, error + QStringLiteral(", fout ") + place + QStringLiteral(" tijdens bestand openen: "),
-                       name + QStringLiteral(".  (bestandsnaam is gekopieerd naar klembord)"),
-                       error + QStringLiteral(", error ") + place + QStringLiteral(" while file open: "),
-                       name + QStringLiteral(".  (file name has been copied to clipboard)"),
-                       error + QStringLiteral(", Fehler ") + place + QStringLiteral(" während des Öffnens der Datei: "),
-                       name + QStringLiteral(".  (Dateiname wurde in die Zwischenablage kopiert)"));
+    services::toon_bericht(QStringLiteral("services.text_file_helpers.1"), {error, place, name});
     if (halt_on_error)
         halt_program();
     return false;
@@ -33,9 +29,7 @@ namespace {
 bool report_write_error(const QString &name, int code, bool halt_on_error)
 {
     const QString error = dos_error(code);
-    boodschap_nl_en_de(soort_fout, error, QStringLiteral("Fout tijdens bestand schrijven: ") + name,
-                       error, QStringLiteral("Error while file write: ") + name,
-                       error, QStringLiteral("Kontrolle, während des Schreibens der Datei: ") + name);
+    services::toon_bericht(QStringLiteral("services.text_file_helpers.2"), {error, name});
     if (halt_on_error)
         halt_program();
     return false;
@@ -71,10 +65,7 @@ bool test_versie_nr(platform::TextReader &file, const QString &name, int expecte
         const QString wanted = QString::number(expected);
         // A damaged file may hold anything on its first line: the message shows its start.
         const QString line = first_line.size() > 40 ? first_line.left(40) + QStringLiteral("…") : first_line;
-        boodschap_nl_en_de(soort_info,
-                           QStringLiteral("Verkeerde versie (") + line + QStringLiteral(" in plaats van ") + wanted + QStringLiteral(") van het bestand: "), name,
-                           QStringLiteral("Wrong version (") + line + QStringLiteral(" in stead of ") + wanted + QStringLiteral(") of the file: "), name,
-                           QStringLiteral("Falscher version (") + line + QStringLiteral(" statt ") + wanted + QStringLiteral(") von die Datei: "), name);
+        services::toon_bericht(QStringLiteral("services.text_file_helpers.3"), {line, wanted, name});
     }
     file.close();
     return false;
@@ -90,17 +81,13 @@ void get_io_characters(platform::TextReader &file, int count) { file.read_chars(
 bool open_filestream_read(QStringList &lines, const QString &name, int &index)
 {
     if (!file_exist(name)) {
-        boodschap_nl_en_de(soort_fout, QStringLiteral("Bestand bestaat niet: ") + name, QString(),
-                           QStringLiteral("File does not exist: ") + name, QString(),
-                           QStringLiteral("Datei nicht answesend: ") + name, QString());
+        services::toon_bericht(QStringLiteral("services.text_file_helpers.4"), {name});
         return false;
     }
     platform::TextReader reader;
     lines = reader.open(name) ? reader.read_all_lines() : QStringList();
     if (lines.isEmpty()) {
-        boodschap_nl_en_de(soort_fout, QStringLiteral("file kon niet worden geopend:"), name,
-                           QStringLiteral("file could not be openend:"), name,
-                           QStringLiteral("Datei konnte nicht geöffnet werden:"), name);
+        services::toon_bericht(QStringLiteral("services.text_file_helpers.5"), {name});
         return false;
     }
     index = -1;

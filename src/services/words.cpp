@@ -1,6 +1,6 @@
 #include "services/words.h"
 
-#include "services/data_table.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
 #include "services/unit_conversion.h"
@@ -10,15 +10,13 @@ namespace {
 
 constexpr int language_count = 6;
 
-// The word of that key in the interface language.
+// The word of that key in the interface language: the catalogue row "services.word.<key>".
 QString word(const QString &key)
 {
     if (taal < 0 || taal >= language_count)
         return QString();
-    for (const QStringList &row : data_table(QStringLiteral("words.tsv"), 1 + language_count))
-        if (row[0] == key)
-            return row[1 + taal];
-    return QString();
+    const QString full = QStringLiteral("services.word.") + key;
+    return catalogue_row(full) ? catalogue_text(full, taal) : QString();
 }
 
 QString capitalised(QString text, bool capital)
@@ -37,7 +35,7 @@ QString singular_or_plural(const QString &key, bool plural)
 
 QString ja_nee_naar_tekst(bool value, int width)
 {
-    return StringLinksAanvullen(word(value ? QStringLiteral("ja") : QStringLiteral("nee_naar_tekst")), width);
+    return StringLinksAanvullen(word(value ? QStringLiteral("ja") : QStringLiteral("nee")), width);
 }
 
 QString nvt() { return word(QStringLiteral("nvt")); }

@@ -2,6 +2,7 @@
 
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
 
@@ -32,22 +33,7 @@ ScreenZoom check_screen_width(const ScreenFacts &screen)
 
     Boodschap m;
     m.kind = soort_waarschuwing;
-    m.set_lines(0,
-                QStringLiteral("Uw beeldschermresolutie is kleiner dan dit programma voor is ontworpen. Ook kan het zijn "
-                               "dat in Windows-instellingen-Beeldscherm de schaal op bijvoorbeeld 125% is ingesteld."),
-                QStringLiteral("In dat laatste geval hersteld u die eventueel naar 100%, voor nu kiest u nu voor verkleinen."));
-    m.set_lines(1,
-                QStringLiteral("Your screen resolution is narrower then the program is designed for. It may also be the "
-                               "case that in Windows-Settings-Display the scale is set to, for example, 125%."),
-                QStringLiteral("In the latter case, you may restore it to 100%, but for now choose reduce)"));
-    m.set_lines(2,
-                QStringLiteral("Ihr Bildschirmauflösung ist kleiner dann dieses Programm für entwurfen ist. Es ist auch "
-                               "möglich, dass in Windows-Einstellungen-Bildschirm die Skalierung auf z.B. 125 % "
-                               "eingestellt ist."),
-                QStringLiteral("Im letzteren Fall können Sie ihn auf 100% wiederherstellen, im Moment wählen Sie reduzieren."));
-    m.set_captions(0, QStringLiteral("Inzoomen + &vastleggen"), QStringLiteral("Annuleren"), QStringLiteral("Niet meer vragen"));
-    m.set_captions(1, QStringLiteral("Zoom + &remember"), QString(), QStringLiteral("do not ask again"));
-    m.set_captions(2, QStringLiteral("&Zoom + &festlegen"), QString(), QStringLiteral("nicht mehr fragen"));
+    m.set_texts(QStringLiteral("shell.screen_check.1"));
     m.focus = 1;
     const int answer = boodschap(m);
     if (answer == platform::ResultFirst) {

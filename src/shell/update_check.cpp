@@ -1,6 +1,7 @@
 #include "shell/update_check.h"
 
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/internet_download.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
@@ -61,12 +62,7 @@ bool controleer_of_er_een_update_is()
     const QString versions = online + QStringLiteral(" (") + services::versie_string + QStringLiteral(")");
     services::Boodschap notice;
     notice.kind = services::soort_vraag;
-    notice.set_lines(0, QStringLiteral("Er is een nieuwere versie van Velmo++ beschikbaar: ") + versions + QLatin1Char('.'),
-                     QStringLiteral("Te vinden op: ") + where);
-    notice.set_lines(1, QStringLiteral("A newer version of Velmo++ is available: ") + versions + QLatin1Char('.'),
-                     QStringLiteral("To be found at: ") + where);
-    notice.set_lines(2, QStringLiteral("Eine neuere Version von Velmo++ ist verfügbar: ") + versions + QLatin1Char('.'),
-                     QStringLiteral("Zu finden unter: ") + where);
+    notice.set_texts(QStringLiteral("shell.update_check.1"), {versions, where});
     if (plain) {
         notice.set_captions(0, QStringLiteral("&OK"));
         notice.set_captions(1, QStringLiteral("&OK"));

@@ -2,6 +2,7 @@
 
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
@@ -47,9 +48,7 @@ int read_stored_zoom_count()
     if (count >= -3 && count <= 3)
         return count;
     write_to_registry(key, zoom_setting, QStringLiteral("0"));
-    boodschap_nl_en_de(soort_info, QStringLiteral("programma fout 79078, zoomfactor"), QString(),
-                       QStringLiteral("program error 79078, zoom factor"), QString(),
-                       QStringLiteral("Programmfehler 79078, Zoomfaktor"), QString());
+    services::toon_bericht(QStringLiteral("shell.zoom_steps.1"));
     return 0;
 }
 

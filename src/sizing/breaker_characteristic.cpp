@@ -249,17 +249,7 @@ double bereken_ik_automaat_soorten(KarakteristiekEvaluatie &e)
         const QString shut_off = breaker_number_text(m);
         engineering::zet_voortgang_fout();
         engineering::meld(engineering::kind_error, e.origin(),
-            engineering::texts3(
-                QStringLiteral("De instelling voor limiterend (") + setting + QStringLiteral("x) is lager dan de maximale afschakelwaarde (")
-                    + shut_off + QStringLiteral("x) van het beveiligingstoestel."),
-                QStringLiteral("Pas de instellingen voor limiterend aan."),
-                QStringLiteral("The setting for limiting (") + setting + QStringLiteral("x) is lower than the maximum shut-off value (")
-                    + shut_off + QStringLiteral("x) of the protection device."),
-                QStringLiteral("Please adjust the settings for limiting."),
-                QStringLiteral("Die Einstellung für die Begrenzung (") + setting
-                    + QStringLiteral("x) ist niedriger als der maximale Abschaltwert (") + shut_off
-                    + QStringLiteral("x) der Schutzeinrichtung."),
-                QStringLiteral("Bitte passen Sie die Einstellungen für die Begrenzung an.")));
+            engineering::bericht_teksten(QStringLiteral("sizing.breaker_characteristic.1"), {setting, shut_off}));
         e.stop = true;
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "model/velmotypen.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
@@ -45,16 +46,7 @@ void tell_wiring_failed()
 {
     services::Boodschap m;
     m.kind = services::soort_fout;
-    m.set_lines(0, QStringLiteral("Er is een fout opgetreden in de berekening van de doorsnede van de kastbedrading."),
-                QStringLiteral("Ter info: Deze berekening wordt alleen tijden het afdrukken doorlopen omdat de "
-                               "kastbedrading-gegevens alleen in de afdruk worden gepresenteerd"));
-    m.set_lines(1, QStringLiteral("An error has arisen in the calculation of the cross section of the panel wiring."),
-                QStringLiteral("Remind that this calculation is only done during printing because the panel wiring "
-                               "data is only presented in the print out."));
-    m.set_lines(2,
-                QStringLiteral("In der Berechnung vom Querschnitt der Schrankbedrahtungs ist ein Fehler aufgetreten."),
-                QStringLiteral("Bemerkung: Diese Berechnung wird nur während des Ausdruckens gemacht, weil die "
-                               "Schrankbedrahtung-Angaben nur im Ausdruck präsentiert werden."));
+    m.set_texts(QStringLiteral("sizing.cabinet_wiring.1"));
     services::boodschap(m);
 }
 

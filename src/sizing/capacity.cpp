@@ -36,10 +36,8 @@ void report_not_available(const QString &subject, double design_current, double 
 {
     const QString second = QStringLiteral("(Ib = ") + plain_number(design_current) + QStringLiteral(" A, Iz = ")
         + plain_number(needed) + QStringLiteral(" A, Itabel = ") + plain_number(table) + QStringLiteral(" A)");
-    engineering::meld(engineering::kind_error, subject, engineering::texts3(
-        QStringLiteral("Deze velmo is niet verkrijgbaar in deze velmoafmeting"), second,
-        QStringLiteral("This zuded is not available in this cablesize"), second,
-        QStringLiteral("Ein Velmo mit diesen Abmessungen ist nicht erhältlich"), second));
+    engineering::meld(engineering::kind_error, subject,
+        engineering::bericht_teksten(QStringLiteral("sizing.capacity.1"), {second}));
 }
 
 void report_protection_too_large(const QString &subject, double needed, double rating, double table, int parallel)
@@ -49,32 +47,15 @@ void report_protection_too_large(const QString &subject, double needed, double r
         + capacity_number(table);
     const QString rn = capacity_number(needed);
     const QString device = plain_number(rating);
-    engineering::meld(engineering::kind_error, subject, engineering::texts3(
-        QStringLiteral("De ") + i2 + QStringLiteral(" van de zekering is te groot om de velmo te beveiligen: (De ")
-            + i2 + QStringLiteral(" ") + rn + QStringLiteral(" A van de ") + device
-            + QStringLiteral(" A beveiliging is te groot ten opzichte van Iz ") + iz + QStringLiteral(" A van de velmo)."),
-        QStringLiteral("Mogelijk is er iets mis met het beveiligingstype, of is de ontwerpstroom te groot, of is het "
-                       "maximum aantal velmos parallel bereikt (zie menu-instellingen)"),
-        QStringLiteral("The ") + i2 + QStringLiteral(" of the fuse is too large for to guard the zuded: (The ") + i2
-            + QStringLiteral(" ") + rn + QStringLiteral(" A of the ") + device
-            + QStringLiteral(" A protection device to large related to Iz ") + iz + QStringLiteral(" A of the zuded)."),
-        QStringLiteral("Possibly is something wrong with the protection type, or is the design current too large, or "
-                       "has the maximum number of cables in parallel been reached (see menu-settings)"),
-        QStringLiteral("Der ") + i2 + QStringLiteral(" der Sicherung ist zu groß, um das Velmo zu schützen: (Der ") + i2
-            + QStringLiteral(" ") + rn + QStringLiteral(" A der ") + device
-            + QStringLiteral(" A Schutzeinrichtung ist zu groß im Verhältnis zu Iz ") + iz
-            + QStringLiteral(" A des Velmos)."),
-        QStringLiteral("Möglicherweise stimmt etwas nicht mit dem Schutztyp, oder der Auslegungsstrom ist zu groß, oder "
-                       "die maximale Anzahl paralleler Velmos ist erreicht (siehe Menü-Einstellungen)")));
+    engineering::meld(engineering::kind_error, subject,
+        engineering::bericht_teksten(QStringLiteral("sizing.capacity.2"), {i2, rn, device, iz}));
 }
 
 void report_size_out_of_range(const QString &subject, int size)
 {
     const QString number = QString::number(size) + QLatin1Char(')');
-    engineering::meld(engineering::kind_error, subject, engineering::texts3(
-        QStringLiteral("Programma fout 34879, doorsnede volgnr te groot of te klein. (") + number, {},
-        QStringLiteral("Programm error 34879, cross section nr too big or too small. (") + number, {},
-        QStringLiteral("Programmfehler 34879, Querschnitt nr zu groß oder zu klein. (") + number, {}));
+    engineering::meld(engineering::kind_error, subject,
+        engineering::bericht_teksten(QStringLiteral("sizing.capacity.3"), {number}));
 }
 
 QString thermal_criterion_text(bool exhausted)

@@ -36,24 +36,14 @@ void report_refused_characteristic_name(const QString &name, int place_number)
     const QString place = QString::number(place_number);
     services::tekst_naar_klembord(name);
     engineering::meld(engineering::kind_error, QString(),
-        engineering::texts3(error + QStringLiteral(", fout ") + place + QStringLiteral(" tijdens bestand openen: "),
-                            name + QStringLiteral(".  (bestandsnaam is gekopieerd naar klembord)"),
-                            error + QStringLiteral("Error ") + place + QStringLiteral(" while file open: "),
-                            name + QStringLiteral(".  (file name has been copied to clipboard)"),
-                            error + QStringLiteral("Fehler ") + place + QStringLiteral(" während des Öffnens der Datei: "),
-                            name + QStringLiteral(".  (Dateiname wurde in die Zwischenablage kopiert)")));
+        engineering::bericht_teksten(QStringLiteral("sizing.characteristic_file.1"), {error, place, name}));
 }
 
 void report_characteristic_not_a_number(const QString &path, int line)
 {
     const QString where = path + QStringLiteral(", ") + QString::number(line);
     engineering::meld(engineering::kind_error, QString(),
-        engineering::texts3(QStringLiteral("Fout in de karakteristiek van de beveiliging: geen getal in bestand, regel"),
-                            where,
-                            QStringLiteral("Error in the characteristic of the protection device: no number in file, line"),
-                            where,
-                            QStringLiteral("Fehler in der Kennlinie der Schutzeinrichtung: keine Zahl in Datei, Zeile"),
-                            where));
+        engineering::bericht_teksten(QStringLiteral("sizing.characteristic_file.2"), {where}));
 }
 
 std::shared_ptr<const Karakteristiek> read_characteristic_curve(const QString &file_name, int place_number)

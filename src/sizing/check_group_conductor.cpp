@@ -11,6 +11,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_support.h"
@@ -40,13 +41,7 @@ bool check_control_cables(CheckPassContext &c)
     if (k.stroomvoerendeaders <= (three_phase ? 3 : 2))
         return true;
     const QString n = three_phase ? QStringLiteral("3") : QStringLiteral("1");
-    const CheckText line1{
-        QStringLiteral("U heeft meer aders ingesteld dan ") + n
-            + QStringLiteral(". Dit betekent dat de zuded een meeraderige stuurstroomzuded is. Klopt dat?"),
-        QStringLiteral("You have set more conductors than ") + n
-            + QStringLiteral(". This means that the zuded is a multi-core control zuded. Correct?"),
-        QStringLiteral("Sie haben mehr Adern eingestellt als ") + n
-            + QStringLiteral(". Das bedeutet, dass der Zuded ein mehradriger Steuerstromzuded ist. Stimmt das?")};
+    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_conductor.4"), {n});
     const model::NoticeFlag flag = k.een_aderig ? model::NoticeFlag::getoond_meer_aders_stuurstroomvelmo_enkeladerig
                                                 : model::NoticeFlag::getoond_meer_aders_stuurstroomvelmo;
     if (!afwisselend_aan_de_beurt(flag))
@@ -54,9 +49,7 @@ bool check_control_cables(CheckPassContext &c)
     services::Boodschap message;
     if (k.een_aderig) {
         message = check_bericht(services::soort_info, c.subject(), line1,
-                                {QStringLiteral("Dit is niet bedoeld voor eenaderige zudeds."),
-                                 QStringLiteral("This should not be used for single core cables."),
-                                 QStringLiteral("Dies ist nicht für einadrige Zudeds gedacht.")});
+                                check_text(QStringLiteral("sizing.check_group_conductor.3")));
         zet_knoppen(message, {QStringLiteral("Oh"), QStringLiteral("niet meer tonen")},
                     {QStringLiteral("Oh"), QString()}, {QStringLiteral("Oh"), QString()});
     } else {
@@ -96,20 +89,7 @@ bool check_busbars(CheckPassContext &c)
     if (engineering::is_busbar(c.K))
         model::toon_melding(
             model::NoticeFlag::getoond_info_busbar_alsvelmotype_dan_parallel,
-            check_bericht(services::soort_info, QString(),
-                          {QStringLiteral("Let op dat een busbar meer rails per fase kan hebben. Gebruik in dat geval "
-                                          "meer parallel."),
-                           QStringLiteral("Note that a busbar can hold more bars per phase. In that case use more in "
-                                          "parallel."),
-                           QStringLiteral("Beachten Sie, dass eine Stromschiene mehrere Schienen pro Phase haben kann. "
-                                          "Verwenden Sie in diesem Fall mehr parallel.")},
-                          {QStringLiteral("(dus 7 rails van 1500mm² te behandelen als 1 'geleider' van 1500mm² met een "
-                                          "PE van 1500mm² en parallel is 2)."),
-                           QStringLiteral("(thus 7 bars of 1500mm² to be handled as 1 'conductor' of 1500mm² with a PE "
-                                          "of 1500mm² and parallel is 2)."),
-                           QStringLiteral("(also 7 Schienen von 1500mm² als 1 'Leiter' von 1500mm² mit einem PE von "
-                                          "1500mm² zu behandeln und parallel ist 2).")},
-                          {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_conductor.1")));
     return true;
 }
 
@@ -124,23 +104,7 @@ bool check_magnetic_against_start(CheckPassContext &c)
     const QString ia = services::double_to_label(starting, false, false, 0, 0);
     const QString setting = services::double_to_label(c.S.magnetische_instelling, false, false, 0, 0);
     model::toon_melding(
-        flag, check_bericht(services::soort_info, QString(),
-                            {QStringLiteral("Let op de instelling Im of I>> op de vermogensschakelaar. Deze is mogelijk "
-                                            "te laag ingesteld ten opzichte van de aanloopstroom van de motor."),
-                             QStringLiteral("Attention to the setting Im or I>> on the circuit breaker. It may be set too "
-                                            "low versus the motor starting current."),
-                             QStringLiteral("Achtung auf die Einstellung Im oder I>> am Leistungsschalter. Sie ist "
-                                            "möglicherweise zu niedrig gegenüber dem Anlaufstrom des Motors eingestellt.")},
-                            {QStringLiteral("(De aanloopstroom van de motor is ") + ia
-                                 + QStringLiteral(" A en de instelling op de vermogensschakelaar is ") + setting
-                                 + QStringLiteral("x)."),
-                             QStringLiteral("(The motor starting current is ") + ia
-                                 + QStringLiteral(" A and the setting on the circuit breaker is ") + setting
-                                 + QStringLiteral("x)."),
-                             QStringLiteral("(Der Anlaufstrom des Motors ist ") + ia
-                                 + QStringLiteral(" A und die Einstellung am Leistungsschalter ist ") + setting
-                                 + QStringLiteral("x).")},
-                            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+        flag, services::catalogue_message(QStringLiteral("sizing.check_group_conductor.2"), {ia, setting}));
     return true;
 }
 

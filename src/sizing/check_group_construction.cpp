@@ -11,6 +11,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -55,20 +56,8 @@ void raised_operating_temperature(CheckPassContext &c, int type_maximum)
     }
     const QString start = adjusted + set + QStringLiteral(" °C") + QStringLiteral(" versus ") + type
                           + QStringLiteral(" °C ") + corresponding;
-    services::Boodschap message = check_bericht(
-        services::soort_waarschuwing, c.subject(),
-        {QStringLiteral("Aandacht voor dat een afwijkende hogere bedrijfstemperatuur van de velmo is ingesteld dan behoort "
-                        "bij het geselecteerde type velmo."),
-         QStringLiteral("Notice that the adjusted higer operating temperature of the zuded differs from the temperature "
-                        "of which is normal for the selected zuded type."),
-         QStringLiteral("Beachten Sie, dass eine abweichende höhere Betriebstemperatur des Zudeds eingestellt ist, als "
-                        "zum gewählten Zudedtyp gehört.")},
-        {start + QStringLiteral(" (De velmo veroudert sneller, maar is toch een optie bij minder bedrijfsuren. Bij een "
-                                "verhoging van meer dan 30° bezwijkt de isolatie)."),
-         start + QStringLiteral(" (The zuded ages faster, but is anyway an option in case less operational hours. About "
-                                "increase of more then 30° the isolation breaks)."),
-         start + QStringLiteral("(Der Zuded altert schneller, ist aber trotzdem eine Option bei weniger Betriebsstunden. "
-                                "Bei einer Erhöhung von mehr als 30° versagt die Isolierung).")});
+    services::Boodschap message =
+        services::catalogue_message(QStringLiteral("sizing.check_group_construction.1"), {start}, c.subject());
     const QString own = type + QStringLiteral(" °C");
     message.set_captions(0, QStringLiteral("Klopt"), QStringLiteral("Niet meer tonen"), own);
     message.set_captions(1, QStringLiteral("True"), QString(), own);
@@ -97,13 +86,7 @@ bool converter_harmonics(CheckPassContext &c)
         buttons << QStringLiteral("stoppen");
     const int pressed = services::boodschap(check_bericht(
         services::soort_waarschuwing, c.subject(),
-        {QStringLiteral("U heeft een frequentie omvormer naast de motor ingesteld. Echter het aandeel hogere harmonischen "
-                        "in de velmo naar de frequentie omvormer staat laag insteld. Een gebruikelijke waarde is 10%."),
-         QStringLiteral("You have applied a frequency converter next to the motor. However, the portion of higher "
-                        "harmonics in the zuded to the frequency converter is set rather low. A general value is 10%."),
-         QStringLiteral("Sie haben einen Frequenzumrichter neben dem Motor eingesetzt. Der Anteil höherer Harmonischer "
-                        "im Zuded zum Frequenzumrichter ist jedoch eher niedrig eingestellt. Ein üblicher Wert ist "
-                        "10%.")},
+        check_text(QStringLiteral("sizing.check_group_construction.6")),
         {}, buttons, 2));
     if (pressed == knop_2) {
         model::niet_meer_tonen(flag);
@@ -133,9 +116,7 @@ bool check_zuded_construction(CheckPassContext &c)
     if (k.supergeleidend.is_supergeleidend && engineering::check_is_fb(k)) {
         k.is_fb = 0;
         check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("Supergeleiding en functiebehoud gaan niet samen."),
-                       QStringLiteral("Super conducting and functional preservation shall not prevail together."),
-                       QStringLiteral("Supraleitung und Funktionserhalt gehen nicht zusammen.")},
+                      check_text(QStringLiteral("sizing.check_group_construction.7")),
                       construction_same_line(list ? QString()
                                                   : construction_in_language("Functiebehoud wordt nu afgezet.",
                                                                              "Functional preservation is now checked off.",
@@ -143,13 +124,7 @@ bool check_zuded_construction(CheckPassContext &c)
     }
 
     if (k.dumax < 0.01) {
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("U heeft het maximaal toegestane spanningsverlies op nul ingesteld."),
-                       QStringLiteral("You have set the maximum allowed voltage loss to zero."),
-                       QStringLiteral("Sie haben den maximal zulässigen Spannungsfall auf null eingestellt.")},
-                      {QStringLiteral("Dat moet een zekere waarde zijn."),
-                       QStringLiteral("This should be a certain value"),
-                       QStringLiteral("Das sollte ein gewisser Wert sein.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_construction.5"), {}, c.subject());
         return false;
     }
 
@@ -162,16 +137,7 @@ bool check_zuded_construction(CheckPassContext &c)
         const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
         const QString material = type.isolatie_materiaal[language];
         check_melding(services::soort_fout, c,
-                      {QStringLiteral("De omgevingstemperatuur van de zuded moet liggen van -20 tot ") + t
-                           + QStringLiteral(" °C (of 5° onder de maximale temperatuur die de door u gekozen  -")
-                           + material + QStringLiteral("-  zuded aankan)."),
-                       QStringLiteral("The ambient temperature of the zuded must be from -20 to ") + t
-                           + QStringLiteral(" °C (or 5° below the maximum temperature which the by you selected  -")
-                           + material + QStringLiteral("-  zuded can handle)."),
-                       QStringLiteral("Die Umgebungstemperatur des Zudeds muss von -20 bis ") + t
-                           + QStringLiteral(" °C liegen (oder 5° unter der maximalen Temperatur, die der von Ihnen "
-                                            "gewählte  -")
-                           + material + QStringLiteral("-  Zuded verträgt).")},
+                      check_text(QStringLiteral("sizing.check_group_construction.8"), {t, material}),
                       {QStringLiteral("\rDe omgevingstemperatuur wordt nu gecorrigeerd naar de ")
                            + (above ? QStringLiteral("maximale") : QStringLiteral("minimale")) + QStringLiteral(" waarde."),
                        QStringLiteral("\rThe ambient temperature will now be corrected to the ")
@@ -186,24 +152,13 @@ bool check_zuded_construction(CheckPassContext &c)
     if ((colour == 2 || colour == 4 || colour == 6) && k.temp_amb > 40)
         model::toon_melding(
             model::NoticeFlag::getoond_zwartindezon_en_hogeomgvstemp,
-            check_bericht(services::soort_waarschuwing, c.subject(),
-                          {QStringLiteral("U heeft de omgevingstemperatuur vrij hoog ingesteld en ook dat de zuded zwart "
-                                          "is en daardoor extra opwarmt door de zon. Zorg dat dit niet dubbel is."),
-                           QStringLiteral("You have set the ambient temperature to be quite high and also that the zuded "
-                                          "is black and therefore heats up extra due to the sun. Please ensure that it "
-                                          "is not double-edged."),
-                           QStringLiteral("Sie haben die Umgebungstemperatur ziemlich hoch eingestellt und auch, dass der "
-                                          "Zuded schwarz ist und sich daher durch die Sonne extra erwärmt. Stellen Sie "
-                                          "sicher, dass dies nicht doppelt ist.")},
-                          {}, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_construction.2"), {}, c.subject()));
 
     engineering::als_EX_dan_afgeschermd_maken(c.module, c.context, c.origin, k);
 
     if (k.aarde == 4 && k.een_aderig) {
         check_melding(services::soort_fout, c,
-                      {QStringLiteral("Een zuded met een over 3 aders verdeelde aarde kan niet eenaderig zijn."),
-                       QStringLiteral("A zuded with by 3 devided earth core, cannot be single core."),
-                       QStringLiteral("Ein Zuded mit einer auf 3 Adern aufgeteilten Erde kann nicht einadrig sein.")},
+                      check_text(QStringLiteral("sizing.check_group_construction.9")),
                       construction_same_line(
                           list ? QString()
                                : construction_in_language("De over 3 verdeelde aarde wordt nu op enkel gezet.",
@@ -217,32 +172,11 @@ bool check_zuded_construction(CheckPassContext &c)
         if (k.nul >= 2 && k.harmonischen >= 15 && k.harmonischen <= 32)
             model::toon_melding(
                 model::NoticeFlag::getoond_15procenthogereharmonischen_versusnul,
-                check_bericht(services::soort_waarschuwing, c.subject(),
-                              {QStringLiteral("Het aandeel harmonischen is groter dan 15% dus er zou een volle nulleider "
-                                              "aanwezig moeten zijn maar u heeft gereduceerd ingesteld. "
-                                              "(NEN1010:2015 523.6.3)"),
-                               QStringLiteral("The Harmonics part is greater then 15% so a full neutral conductor should "
-                                              "be present but you have set to reduced."),
-                               QStringLiteral("Der Anteil der Harmonischen ist größer als 15%, also sollte ein voller "
-                                              "Neutralleiter vorhanden sein, aber Sie haben reduziert eingestellt.")},
-                              {}, {QStringLiteral("OK"), QStringLiteral("Niet meer tonen")}, 2));
+                services::catalogue_message(QStringLiteral("sizing.check_group_construction.3"), {}, c.subject()));
         if (k.nul >= 1 && k.harmonischen >= 33)
             model::toon_melding(
                 model::NoticeFlag::getoond_33procenthogereharmonischen_versusnul,
-                check_bericht(services::soort_waarschuwing, c.subject(),
-                              {QStringLiteral("Denk eraan dat wanneer het aandeel hogere harmonischen groter is dan 33%, "
-                                              "de doorsnede van de nul mogelijk groter moet zijn dan de doorsnede van de "
-                                              "faseader, die nodig is voor de thermische belasting. "
-                                              "(NEN1010:2015 524.2.2)"),
-                               QStringLiteral("Remind that when the higher harmonics part is greater than 33%, "),
-                               QStringLiteral("Denken Sie daran, dass wenn der Anteil höherer Harmonischer größer als 33% "
-                                              "ist, ")},
-                              {QString(),
-                               QStringLiteral("then the cross section of the neutral should possibly be more then the "
-                                              "cross section of the phase core, which is needed for the thermic load."),
-                               QStringLiteral("der Querschnitt des Neutralleiters möglicherweise größer sein sollte als "
-                                              "der Querschnitt der Phasenader, der für die thermische Last nötig ist.")},
-                              {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
+                services::catalogue_message(QStringLiteral("sizing.check_group_construction.4"), {}, c.subject()));
     }
     return true;
 }

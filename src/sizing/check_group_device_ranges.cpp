@@ -11,6 +11,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -50,27 +51,14 @@ void step_cycle(RangeFlag counter)
     model::zet_getoond(counter, value == 0 ? 2 : value == 2 ? 3 : value == 3 ? 4 : value == 1 ? 1 : 0);
 }
 
-const CheckText see_help{QStringLiteral("Zie de help voor meer info."), QStringLiteral("See the help fo rmore info."),
-                         QStringLiteral("Siehe die Hilfe für mehr Info.")};
+CheckText see_help() { return check_text(QStringLiteral("sizing.check_group_device_ranges.15")); }
 
 void magnetic_range(const CheckPassContext &c, model::lijst5 &device)
 {
     const QString limit = range_value(1000.1);
     const QString type = device_description(device);
     const QString setting = range_value(device.magnetische_instelling);
-    check_melding(services::soort_fout, c,
-                  {QStringLiteral("De overstroominstelling I>> moet liggen tussen 1.0 en ") + limit
-                       + QStringLiteral(" xIn A en wordt nu gecorrigeerd naar een algemene waarde."),
-                   QStringLiteral("The overcurrent setting I>> must be between 1.0 to ") + limit
-                       + QStringLiteral(" xIn A and will now be corrected to a general value."),
-                   QStringLiteral("Die Überstromeinstellung I>> muss zwischen 1.0 und ") + limit
-                       + QStringLiteral(" xIn A liegen und wird jetzt auf einen allgemeinen Wert korrigiert.")},
-                  {QStringLiteral("(type is ") + type + QStringLiteral(", instelling I>> = ") + setting
-                       + QStringLiteral("xIn)"),
-                   QStringLiteral("(type is ") + type + QStringLiteral(", setting I>> = ") + setting
-                       + QStringLiteral("xIn)"),
-                   QStringLiteral("(Typ ist ") + type + QStringLiteral(", Einstellung I>> = ") + setting
-                       + QStringLiteral("xIn)")});
+    services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.3"), {limit, type, setting}, c.subject());
     device.magnetische_instelling = 10;
 }
 
@@ -102,14 +90,7 @@ void stepup_voltage(const CheckPassContext &c)
                            + (trafo.fasen_is_3 ? QString() : one_phase) + QStringLiteral(" versus ")
                            + (c.B.fasen_is_3 ? QStringLiteral("3x") : QString()) + range_value(u * r)
                            + QStringLiteral(" V") + (c.B.fasen_is_3 ? QString() : one_phase) + QStringLiteral(".");
-    check_melding(services::soort_waarschuwing, c,
-                  {QStringLiteral("Controleer de primaire spanning van de step-up transformator, namelijk ") + values,
-                   QStringLiteral("Please check the primary voltage of the stepup transformer, namely ") + values,
-                   QStringLiteral("Bitte prüfen Sie die Primärspannung des Aufwärtstransformators, nämlich ") + values},
-                  {QStringLiteral("(Door de instellingen in het formulier van de step-up transformator te "
-                                  "controleren)."),
-                   QStringLiteral("(By checking the settings in the form of the setup transformer)."),
-                   QStringLiteral("(Durch Prüfen der Einstellungen im Formular des Aufwärtstransformators).")});
+    services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.4"), {values}, c.subject());
 }
 
 void extra_cables(const CheckPassContext &c)
@@ -122,14 +103,7 @@ void extra_cables(const CheckPassContext &c)
         model::lijst514 &extra = c.S.extravelmo[n];
         const QString nr = QString::number(n);
         if (extra.lengte < 0 || extra.lengte > 10000) {
-            check_melding(services::soort_fout, c,
-                          {QStringLiteral("De lengte van de extra zuded ") + nr
-                               + QStringLiteral(" moet liggen tussen 0 en 10000 meter, en wordt nu op nul gezet."),
-                           QStringLiteral("The length of the extra zuded ") + nr
-                               + QStringLiteral(" must be between 0 to 10000 meter, and will now be corrected to zero."),
-                           QStringLiteral("Die Länge des zusätzlichen Zudeds ") + nr
-                               + QStringLiteral(" muss zwischen 0 und 10000 Meter liegen, und wird jetzt auf null "
-                                                "korrigiert.")});
+            services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.5"), {nr}, c.subject());
             extra.lengte = 0;
         }
         if (extra.lengte > 1 && (extra.parallel < 1 || extra.parallel > parallel_max)) {
@@ -137,24 +111,8 @@ void extra_cables(const CheckPassContext &c)
             const QString count = n == 1 ? QString::number(extra.parallel) : QString();
             check_melding(
                 services::soort_fout, c,
-                n == 1 ? CheckText{QStringLiteral("Het aantal parallel voor de extra zuded nr. 1 is ") + count
-                                       + QStringLiteral(", maar moet liggen tussen 1 en ") + max
-                                       + QStringLiteral(" en wordt nu op een gezet."),
-                                   QStringLiteral("The number of parallel for the extra zuded nr. 1 is ") + count
-                                       + QStringLiteral(", but must be between 1 to ") + max
-                                       + QStringLiteral(" and will now be corrected to one."),
-                                   QStringLiteral("Die Anzahl parallel für den zusätzlichen Zuded Nr. 1 ist ") + count
-                                       + QStringLiteral(", muss aber zwischen 1 und ") + max
-                                       + QStringLiteral(" liegen und wird jetzt auf eins korrigiert.")}
-                       : CheckText{QStringLiteral("Het aantal parallel voor de extra zuded nr. ") + nr
-                                       + QStringLiteral(", moet liggen tussen 1 en ") + max
-                                       + QStringLiteral(" en wordt nu op een gezet."),
-                                   QStringLiteral("The number of parallel for the extra zuded nr. ") + nr
-                                       + QStringLiteral(", must be between 1 to ") + max
-                                       + QStringLiteral(" and will now be corrected to one."),
-                                   QStringLiteral("Die Anzahl parallel für den zusätzlichen Zuded Nr. ") + nr
-                                       + QStringLiteral(", muss zwischen 1 und ") + max
-                                       + QStringLiteral(" liegen und wird jetzt auf eins korrigiert.")});
+                n == 1 ? check_text(QStringLiteral("sizing.check_group_device_ranges.13"), {count, max})
+                       : check_text(QStringLiteral("sizing.check_group_device_ranges.14"), {nr, max}));
             extra.parallel = 1;
         }
     }
@@ -174,12 +132,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
                                                    QStringLiteral("B,")};
         if (low_voltage_marks.contains(head))
             device_range_notice(RangeFlag::getoond_typeautomaat_nietgeschiktvoor_HS, services::soort_waarschuwing, c,
-                                {QStringLiteral("Let op dat het door u gekozen type automaat niet geschikt is voor "
-                                                "hoogspanning!"),
-                                 QStringLiteral("Please note that your chosen type of circuit breaker is not suitable for "
-                                                "high voltage!"),
-                                 QStringLiteral("Beachten Sie, dass der von Ihnen gewählte Leistungsschaltertyp nicht für "
-                                                "Hochspannung geeignet ist!")},
+                                check_text(QStringLiteral("sizing.check_group_device_ranges.10")),
                                 {}, QStringLiteral("OK"), 1);
     }
 
@@ -187,12 +140,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     if (types.contains(s.veiligheidtype_volgnr) && types[s.veiligheidtype_volgnr].magnetisch != 0
         && model::automaat_is_dIdt(s))
         device_range_notice(RangeFlag::getoond_type_is_dIdt_en_overstroom, services::soort_waarschuwing, c,
-                            {QStringLiteral("Programma instellingsfout: beveiligingstype is type dI/dt maar heeft ook een "
-                                            "magnetische uitschakeling"),
-                             QStringLiteral("Programma settings error: protection device type is type dI/dt but also has "
-                                            "magnetic release"),
-                             QStringLiteral("Programmeinstellungsfehler: Schutzeinrichtungstyp ist Typ dI/dt, hat aber "
-                                            "auch eine magnetische Auslösung")},
+                            check_text(QStringLiteral("sizing.check_group_device_ranges.11")),
                             {}, QStringLiteral("OK"), 1);
 
     const RangeFlag dc_device = RangeFlag::getoond_ac_is_dc_and_automaat_not;
@@ -200,28 +148,15 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         if (model::getoond(dc_device) == 0)
             check_notice_with_help(
                 dc_device, services::soort_tip, c.subject(),
-                {QStringLiteral("U heeft ingesteld dat de spanning DC is. Let op of uw beveiliging een AC of een DC type "
-                                "is en als het een DC type is, vink dan DC aan."),
-                 QStringLiteral("You have set that the voltage is DC. Please pay attention to whether your protection "
-                                "device is an AC or a DC type and if it is an DC type then check DC."),
-                 QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist. Achten Sie darauf, ob Ihre "
-                                "Schutzeinrichtung ein AC- oder ein DC-Typ ist, und wenn es ein DC-Typ ist, dann "
-                                "kreuzen Sie DC an.")},
-                {QStringLiteral("\r") + see_help.nl, QStringLiteral("\r") + see_help.en, QStringLiteral("\r") + see_help.de},
+                check_text(QStringLiteral("sizing.check_group_device_ranges.9")),
+                {QStringLiteral("\r") + see_help().nl, QStringLiteral("\r") + see_help().en, QStringLiteral("\r") + see_help().de},
                 QStringLiteral("CB_automaat_is_DC_geschikt"), 2);
         step_cycle(dc_device);
     }
 
     if (model::mag_tonen(RangeFlag::getoond_AC_velmogaatstukbij_HVDC) && !b.acdc_is_ac && b.Unet > 2499) {
-        const services::Boodschap error = check_bericht(
-            services::soort_fout, c.subject(),
-            {QStringLiteral("U heeft ingesteld dat de spanning DC is, bij een hoge spanning."),
-             QStringLiteral("You have set the voltage to be DC, at a high voltage."),
-             QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist, bei einer Hochspannung.")},
-            {QStringLiteral("Een hoogspanning AC zuded bij DC gebruik raakt beschadigd."),
-             QStringLiteral("A high voltage AC zuded on DC use will damage the zuded."),
-             QStringLiteral("Ein Hochspannungs-AC-Zuded wird bei DC-Nutzung beschädigt.")},
-            {QStringLiteral("Ok"), QStringLiteral("open help"), QStringLiteral("niet meer tonen")}, 3);
+        const services::Boodschap error =
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_ranges.1"), {}, c.subject());
         services::info_help_reset();
         if (boodschap_met_helplus(error, knop_2, QStringLiteral("general.dc-energytranport")) == knop_3)
             model::niet_meer_tonen(RangeFlag::getoond_AC_velmogaatstukbij_HVDC);
@@ -232,13 +167,8 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         if (model::getoond(dc_zuded) == 0) {
             const services::Boodschap tip = check_bericht(
                 services::soort_tip, c.subject(),
-                {QStringLiteral("U heeft ingesteld dat de spanning DC is. De zuded kan dan met een hogere of lagere "
-                                "stroom belast worden dan bij AC het geval zou zijn."),
-                 QStringLiteral("You have set that the voltage is DC. The zuded can then be loaded with a higher or lower "
-                                "current than would be the case with AC."),
-                 QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist. Der Zuded kann dann mit einem höheren "
-                                "oder niedrigeren Strom belastet werden als bei AC.")},
-                see_help, {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, 2);
+                check_text(QStringLiteral("sizing.check_group_device_ranges.8")),
+                see_help(), {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, 2);
             services::info_help_reset();
             if (boodschap_met_helplus(tip, knop_3, QStringLiteral("general.dc-energytranport")) == knop_2)
                 model::niet_meer_tonen(dc_zuded);
@@ -250,12 +180,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
 
     if (b.medisch && (model::is_TN(b) || model::is_TT(b)) && !s.aardlek)
         device_range_notice(RangeFlag::getoond_medisch_TNofTT_en_geen_aardlek, services::soort_waarschuwing, c,
-                            {QStringLiteral("In een medische ruimte in combinatie met een TN- of TT-stelsel moet een "
-                                            "aardfoutdetectie toegepast worden."),
-                             QStringLiteral("In medical room in combination with a TN or TT system, an earthfault "
-                                            "detection shall be applied."),
-                             QStringLiteral("In einem medizinischen Raum in Kombination mit einem TN- oder TT-System "
-                                            "muss eine Erdschlusserkennung angewendet werden.")},
+                            check_text(QStringLiteral("sizing.check_group_device_ranges.12")),
                             {}, QStringLiteral("OK"), 1);
 
     if (c.module == 1) {
@@ -270,18 +195,8 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
 
     if (s.temp_panel != 99 && (s.temp_panel < -20 || s.temp_panel > 90)) {
         const QString t = QString::number(s.temp_panel);
-        const int pressed = services::boodschap(check_bericht(
-            services::soort_vraag, c.subject(),
-            {QStringLiteral("De temperatuur in de schakelkast (") + t
-                 + QStringLiteral(" °C) ligt meestal tussen -20 tot 90 °C. Zal Velmo++ de temperatuur herstellen naar een "
-                                  "algemene waarde."),
-             QStringLiteral("The temperature in the panel (") + t
-                 + QStringLiteral(" °C) is mostly between -20 to 90 °C. Shall Velmo++ correct the temperature now to a "
-                                  "general value."),
-             QStringLiteral("Die Temperatur im Schaltschrank (") + t
-                 + QStringLiteral(" °C) liegt meistens zwischen -20 und 90 °C. Soll Velmo++ die Temperatur jetzt auf einen "
-                                  "allgemeinen Wert korrigieren.")},
-            {}, {QStringLiteral("Ja"), QStringLiteral("Nee")}, 2));
+        const int pressed = services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_ranges.2"), {t}, c.subject()));
         if (pressed == knop_1)
             s.temp_panel = 99;
     }
@@ -292,15 +207,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     int &parallel_max = model::program_state().velmo_parallel_max;
     if (parallel_max < 1 || parallel_max > 100) {
         parallel_max = 10;
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("De variabele die het maximale aantal parallelle zudeds bewaakt is verstoord, "
-                                      "mogelijk doordat een oude berekening is geladen."),
-                       QStringLiteral("The variable to monitor the maximum number of cables in parallel is disrupted, "
-                                      "possibly because an old calculation has been loaded."),
-                       QStringLiteral("Die Variable zur Überwachung der maximalen Anzahl paralleler Zudeds ist gestört, "
-                                      "möglicherweise weil eine alte Berechnung geladen wurde.")},
-                      {QStringLiteral("Wordt nu hersteld naar 10."), QStringLiteral("Will now be restored to 10."),
-                       QStringLiteral("Wird jetzt auf 10 zurückgesetzt.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.6"), {}, c.subject());
     }
 
     extra_cables(c);
@@ -312,14 +219,7 @@ bool check_stepup_and_ups(CheckPassContext &c)
     model::lijst5 &s = c.S;
     if (s.stepup.overzet < 0.00999) {
         const QString ratio = range_value(s.stepup.overzet);
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("De overzetverhouding van de step-up transformator staat op") + ratio
-                           + QStringLiteral(", en dat is niet mogelijk.\r(Minimum is 0.01, en wordt nu op 1.0 gezet)."),
-                       QStringLiteral("The ratio of the stepup transform is set to") + ratio
-                           + QStringLiteral(", and that's not possible.\r(Minimum is 0.01, and will now be set to 1.0)."),
-                       QStringLiteral("Das Übersetzungsverhältnis des Aufwärtstransformators steht auf") + ratio
-                           + QStringLiteral(", und das ist nicht möglich.\r(Minimum ist 0.01, und wird jetzt auf 1.0 "
-                                            "gesetzt).")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.7"), {ratio}, c.subject());
         s.stepup.overzet = 1;
     }
     if (s.UPS.Ik < 0.001)

@@ -10,6 +10,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "sizing/check_pass_context.h"
@@ -66,18 +67,8 @@ void end_group_checks(CheckPassContext &c)
     const bool end_group = (s.is_eindgroep >= 1 && current < 32.0001) || (s.is_eindgroep >= 2 && current < 63.0001);
     if (end_group && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
         && (c.module != 1 || all_options) && afwisselend_aan_de_beurt(ThermalFlag::getoond_eindgroep_uit_omdat_distributie)) {
-        services::Boodschap tip = check_bericht(
-            services::soort_tip, c.subject(),
-            {QStringLiteral("Info: U heeft ingesteld dat de velmo een eindgroep betreft."),
-             QStringLiteral("Info: You have set that the zuded concerns a terminal group."),
-             QStringLiteral("Info: Sie haben eingestellt, dass der Zuded einen Endstromkreis betrifft.")},
-            {QStringLiteral("Indien uw velmo een distributie voedingsvelmo betreft dan kunt u voor geen eindgroep "
-                            "instellen, opdat de kortsluitlengte langer wordt!"),
-             QStringLiteral("But in case your zuded concerns distribution, then you better set for no terminal group to "
-                            "have the short circuit length increased!"),
-             QStringLiteral("Falls Ihr Zuded jedoch die Verteilung betrifft, stellen Sie besser keinen Endstromkreis "
-                            "ein, damit die Kurzschlusslänge größer wird!")},
-            {}, 2);
+        services::Boodschap tip =
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.1"), {}, c.subject());
         QString own;
         if (c.module != 5) {
             switch (services::taal) {
@@ -97,24 +88,12 @@ void end_group_checks(CheckPassContext &c)
 
     if (c.module == 4 && c.context == 41 && s.is_eindgroep > 0)
         thermal_notice(ThermalFlag::getoond_trunkvelmo_is_ingesteld_al_eindgroep, services::soort_tip, c.subject(),
-                       {QStringLiteral("In verband met de kortsluitlengteberekening en aanraakveilig: De stamvelmo is "
-                                       "als eindgroep ingesteld. Dat is niet gebruikelijk/nodig voor een stamvelmo."),
-                        QStringLiteral("In connection with the short-circuit length calculation and touch safe: The "
-                                       "trunk zuded is set as a terminal group. That is not common/necessary for a trunk "
-                                       "zuded."),
-                        QStringLiteral("Im Zusammenhang mit der Kurzschlusslängenberechnung und Berührungssicherheit: "
-                                       "Der Stammzuded ist als Endstromkreis eingestellt. Das ist für einen Stammzuded "
-                                       "nicht üblich/nötig.")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.6")),
                        {}, QStringLiteral("OK"), 2);
 
     if (engineering::er_is_een_stepup(s) && !model::is_IT(c.B) && c.module != 3 && c.module != 8)
         thermal_notice(ThermalFlag::getoond_er_is_stepup_en_niet_IT, services::soort_tip, c.subject(),
-                       {QStringLiteral("Denk eraan dat secundair van een step-up transformator het spanningsstelsel "
-                                       "mogelijk van het type IT is."),
-                        QStringLiteral("Remind that secundair of a stepup transformer the voltage system possibly type "
-                                       "IT is."),
-                        QStringLiteral("Denken Sie daran, dass sekundär eines Aufwärtstransformators das Netzsystem "
-                                       "möglicherweise vom Typ IT ist.")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.7")),
                        {}, QStringLiteral("Ok"), 2);
 
     const ThermalFlag counter = ThermalFlag::getoond_eindgroep_voor_leken_20A;
@@ -122,15 +101,7 @@ void end_group_checks(CheckPassContext &c)
         && current <= 20.00001 && s.is_eindgroep > 0 && !model::is_motor(s) && c.module != 3 && c.module != 8
         && check_pass_tip_due(counter))
         check_pass_show_tip(counter,
-                            check_bericht(services::soort_tip, c.subject(),
-                                          {QStringLiteral("Denk eraan aardlekbeveiliging toe te passen voor eindgroepen "
-                                                          "van 20A of minder, bij gebruik in huishoudelijke situaties."),
-                                           QStringLiteral("Remind to apply earth fault protection for terminal groups 20A "
-                                                          "or less, when used in household environment situations."),
-                                           QStringLiteral("Denken Sie daran, für Endstromkreise von 20A oder weniger "
-                                                          "einen Fehlerstromschutz anzuwenden, bei Verwendung im "
-                                                          "Haushalt.")},
-                                          {}, {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 1));
+                            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.2"), {}, c.subject()));
 }
 
 } // namespace
@@ -144,44 +115,19 @@ bool check_device_thermal(CheckPassContext &c)
 
     if (type && s.temp_panel != type->calibratietemp_veiligheid && s.temp_panel != 99 && s.temp_panel_gecompenseerd == 0)
         thermal_notice(ThermalFlag::getoond_beveiligingstoestel_is_niet_temp_gecompenseerd, services::soort_tip, c.subject(),
-                       {QStringLiteral("U heeft de beveiliging als niet temperatuurgecompenseerd ingesteld. Klopt dat?"),
-                        QStringLiteral("You have set the protection device as non-temperature compensated. Is that "
-                                       "right?"),
-                        QStringLiteral("Sie haben die Schutzeinrichtung als nicht temperaturkompensiert eingestellt. "
-                                       "Stimmt das?")},
-                       {QStringLiteral("(U heeft ook de temperatuur in de schakelkast niet op standaard staan. De "
-                                       "karakteristiek van de beveiliging wordt daarom gecorrigeerd voor de door u "
-                                       "ingestelde temperatuur.)"),
-                        QStringLiteral("(You also don't have the temperature in the switch box set to default. The "
-                                       "characteristic of the protection device is therefore corrected for the "
-                                       "temperature you set.)"),
-                        QStringLiteral("(Sie haben auch die Temperatur im Schaltschrank nicht auf Standard eingestellt. "
-                                       "Die Kennlinie der Schutzeinrichtung wird daher für die von Ihnen eingestellte "
-                                       "Temperatur korrigiert.)")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.9")),
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.8")),
                        QStringLiteral("bedankt"), 2);
 
     const bool breaker = model::is_automaat(s);
     if (s.fuse_plus_automatisch_verhoogd && breaker && s.fuse_plus > 1)
-        check_melding(services::soort_info, c,
-                      {QStringLiteral("De vorige beveiliging was van het type zekering en werd vanwege beperkte groottes "
-                                      "verdubbeld. Klopt die verdubbeling nog voor deze automaat?"),
-                       QStringLiteral("The previous protection device was type fuse and due to limited sizes it was "
-                                      "doubled. Is that being doubled still correct for this circuit breaker?"),
-                       QStringLiteral("Die vorherige Schutzeinrichtung war vom Typ Sicherung und wurde wegen begrenzter "
-                                      "Größen verdoppelt. Ist die Verdopplung für diesen Leistungsschalter noch "
-                                      "richtig?")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_device_thermal.4"), {}, c.subject());
     if (breaker)
         s.fuse_plus_automatisch_verhoogd = false;
 
     end_group_checks(c);
 
-    const CheckText fuse_thermal_line = {
-        QStringLiteral("Let op dat u een zekering als beveiliging heeft gekozen, die dus niet instelbaar is, maar "
-                       "thermisch staat op 'ja'."),
-        QStringLiteral("Note that you have selected a fuse as the protection, and which is thus is not adjustable, yet "
-                       "thermal is set to 'yes'."),
-        QStringLiteral("Beachten Sie, dass Sie eine Sicherung als Schutz gewählt haben, die also nicht einstellbar ist, "
-                       "aber thermisch steht auf 'ja'.")};
+    const CheckText fuse_thermal_line = check_text(QStringLiteral("sizing.check_group_device_thermal.13"));
     if (s.th_bev > 0 && !model::is_vsd_inkast(s) && !model::is_vsd_naastmotor(s) && model::is_zekering(s)
         && c.module != 8 && model::mag_tonen(ThermalFlag::getoond_letop_zekering_enook_th_bev)) {
         if (model::is_motor(s)) {
@@ -194,15 +140,7 @@ bool check_device_thermal(CheckPassContext &c)
             // against overload: the fuse's conventional fusing current must size it.
             const int pressed = services::boodschap(check_bericht(
                 services::soort_waarschuwing, c.subject(), fuse_thermal_line,
-                {QStringLiteral("De zuded wordt dan op de ontwerpstroom gedimensioneerd in plaats van op de "
-                                "conventionele smeltstroom I2 van de zekering, en is zonder een thermisch relais niet "
-                                "tegen overbelasting beveiligd. Thermisch uitzetten?"),
-                 QStringLiteral("The zuded is then sized on the design current instead of the fuse's conventional "
-                                "fusing current I2, and without an overload relay it is not protected against "
-                                "overload. Switch thermal off?"),
-                 QStringLiteral("Die Zuded wird dann auf den Bemessungsstrom statt auf den großen Prüfstrom I2 der "
-                                "Sicherung bemessen und ist ohne ein thermisches Relais nicht gegen Überlast geschützt. "
-                                "Thermisch ausschalten?")},
+                check_text(QStringLiteral("sizing.check_group_device_thermal.5")),
                 {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Niet meer tonen")}, 1));
             if (pressed == knop_1)
                 s.th_bev = 0;
@@ -213,36 +151,15 @@ bool check_device_thermal(CheckPassContext &c)
 
     if (s.th_bev < 1 && model::is_vsd_achterfo(s) && model::mag_tonen(ThermalFlag::getoond_vsd_is_altijd_th_bev)) {
         thermal_notice(ThermalFlag::getoond_vsd_is_altijd_th_bev, services::soort_waarschuwing, c.subject(),
-                       {QStringLiteral("Omdat een frequentieomvormer altijd thermisch instelbaar is, wordt de instelling "
-                                       "'Therm.instelb.' op aanwezig gezet."),
-                        QStringLiteral("Because a frequency converter is always thermal adjustable, the setting "
-                                       "'Therm.adjust' will be set to present."),
-                        QStringLiteral("Da ein Frequenzumrichter immer thermisch einstellbar ist, wird die Einstellung "
-                                       "'Therm.einst.' auf vorhanden gesetzt.")},
+                       check_text(QStringLiteral("sizing.check_group_device_thermal.10")),
                        {}, QStringLiteral("Ok"), 1);
         s.th_bev = 1;
     }
 
     const ThermalFlag inverse = ThermalFlag::getoond_inverse_berekend_op_ontwerpstroom;
     if (model::mag_tonen(inverse) && model::automaat_is_invers(c.module, c.context, c.origin, s) && s.th_bev != 1) {
-        const int pressed = services::boodschap(check_bericht(
-            services::soort_waarschuwing, c.subject(),
-            {QStringLiteral("Een beveiligingstype met een inverse-tijd karakteristiek wordt normaal op de ontwerpstroom "
-                            "berekend, niet op de grootte van de beveiliging, dus de thermische instelling zou op 'ja' "
-                            "moeten staan."),
-             QStringLiteral("A protection device type with an inverse-time characteristic is normally calculated on the "
-                            "design flow, not on the protection device size, so the thermal setting should set to "
-                            "'yes'."),
-             QStringLiteral("Ein Schutzeinrichtungstyp mit einer inversen Zeitkennlinie wird normalerweise auf den "
-                            "Bemessungsstrom berechnet, nicht auf die Größe der Schutzeinrichtung, daher sollte die "
-                            "thermische Einstellung auf 'ja' stehen.")},
-            {QStringLiteral("Zal Velmo++ de thermische instelling op actief zetten zodat de karakteristiek op de "
-                            "ontwerpstroom wordt berekend?"),
-             QStringLiteral("Will Velmo ++ set the thermal setting to active so that the characteristic is calculated on "
-                            "the design flow?"),
-             QStringLiteral("Soll Velmo++ die thermische Einstellung auf aktiv setzen, damit die Kennlinie auf den "
-                            "Bemessungsstrom berechnet wird?")},
-            {QStringLiteral("Ja"), QStringLiteral("Niet meer tonen"), QStringLiteral("Nee")}, 2));
+        const int pressed = services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.3"), {}, c.subject()));
         if (pressed == knop_1)
             s.th_bev = 1;
         else if (pressed == knop_2)
@@ -261,12 +178,7 @@ bool check_device_thermal(CheckPassContext &c)
                 const QString r = QStringLiteral("\r");
                 if (thermal_question(
                         ThermalFlag::getoond_alsmotor_danook_thermisch, c,
-                        {QStringLiteral("Voor de zekerheid een opmerking: Een motor wordt normaal bewaakt door een "
-                                        "thermisch instelbare uitschakeling, al of niet als extra onderdeel."),
-                         QStringLiteral("A note to be sure: A motor is normaly guarded by a thermic adjustable release, "
-                                        "whether or not as an additional part."),
-                         QStringLiteral("Zur Sicherheit ein Hinweis: Ein Motor wird normalerweise durch eine thermisch "
-                                        "einstellbare Auslösung überwacht, ob als Zusatzteil oder nicht.")},
+                        check_text(QStringLiteral("sizing.check_group_device_thermal.12")),
                         {r + (list ? QString()
                                    : QStringLiteral("Thermisch instelbaar aanzetten?  (u kunt ook instelbaar type "
                                                     "automaat toepassen)")),
@@ -287,11 +199,7 @@ bool check_device_thermal(CheckPassContext &c)
                 && c.module != 8 && c.second_flag) {
                 const QString r = QStringLiteral("\r");
                 thermal_notice(adjustable_flag, services::soort_tip, c.subject(), small_feeder_line(s),
-                               {r + QStringLiteral("Let in de nu gekozen beveiliging op dit punt."),
-                                r + QStringLiteral("Please pay attention to the currently chosen protection upon this "
-                                                   "point."),
-                                r + QStringLiteral("Bitte achten Sie bei der jetzt gewählten Schutzeinrichtung auf diesen "
-                                                   "Punkt.")},
+                               check_text(QStringLiteral("sizing.check_group_device_thermal.11"), {r}),
                                QStringLiteral("Ok"), 2);
             } else if (model::mag_tonen(fixed_flag) && !model::is_motor(s) && current < 16.001 && !adjustable
                        && s.th_bev > 0 && !model::is_vsd_achterfo(s) && !(c.module == 3 && c.context == 31)

@@ -8,6 +8,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -73,30 +74,7 @@ void dc_power_supply_checks(const CheckPassContext &c)
         const QString from = device_number(c.S.tijd_magn_vanaf);
         model::toon_melding(
             current_flag,
-            check_bericht(services::soort_waarschuwing, QString(),
-                          {QStringLiteral("Let op dat de voedingseenheid gedurende ") + time_short
-                               + QStringLiteral(" sec niet genoeg stroom kan leveren om de beveiliging te laten "
-                                                "aanspreken"),
-                           QStringLiteral("To attention that for ") + time_short
-                               + QStringLiteral(" sec the power supply device cannot supply enough current to trigger "
-                                                "the protection device"),
-                           QStringLiteral("Beachten Sie, dass das Netzgerät während ") + time_short
-                               + QStringLiteral(" Sek. nicht genug Strom liefern kann, um die Schutzeinrichtung "
-                                                "auszulösen")},
-                          {QStringLiteral("(") + delivered + QStringLiteral(" A van de voeding, gedurende ") + time_short
-                               + QStringLiteral(" sec, tegenover de ") + trip
-                               + QStringLiteral(" A waarbij de beveiliging een kortsluitstroom zou afschakelen vanaf ")
-                               + from + QStringLiteral(" sec)."),
-                           QStringLiteral("(") + delivered + QStringLiteral(" A of the power supply, during ") + time_short
-                               + QStringLiteral(" sec, versus the ") + trip
-                               + QStringLiteral(" A at which the protection device would switch off a short-circuit "
-                                                "current from of ")
-                               + from + QStringLiteral(" sec)."),
-                           QStringLiteral("(") + delivered + QStringLiteral(" A des Netzgeräts, während ") + time_short
-                               + QStringLiteral(" Sek., gegenüber den ") + trip
-                               + QStringLiteral(" A, bei denen die Schutzeinrichtung einen Kurzschlussstrom ab ") + from
-                               + QStringLiteral(" Sek. abschalten würde).")},
-                          {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_type.1"), {time_short, delivered, trip, from}));
     }
 
     const model::NoticeFlag time_flag = model::NoticeFlag::getoond_DCvoeding_kortsluittijdklein;
@@ -117,19 +95,7 @@ void dc_power_supply_checks(const CheckPassContext &c)
         }
         model::toon_melding(
             time_flag,
-            check_bericht(services::soort_waarschuwing, QString(),
-                          {QStringLiteral("Let op dat de kortsluitstroom die de voedingseenheid gedurende ") + msec
-                               + QStringLiteral(" msec kan leveren te kort duurt om de beveiliging überhaupt te laten "
-                                                "aanspreken."),
-                           QStringLiteral("To note that the short circuit current that power supply device can deliver "
-                                          "during ")
-                               + msec
-                               + QStringLiteral(" msec is too short in time for the protection device to respond at all."),
-                           QStringLiteral("Beachten Sie, dass der Kurzschlussstrom, den das Netzgerät während ") + msec
-                               + QStringLiteral(" msec liefern kann, zeitlich zu kurz ist, als dass die "
-                                                "Schutzeinrichtung überhaupt ansprechen kann.")},
-                          {line2, line2, line2},
-                          {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_type.2"), {msec, line2}));
     }
 }
 
@@ -143,22 +109,8 @@ void limiting_notices(const CheckPassContext &c)
 {
     const model::NoticeFlag upstream = model::NoticeFlag::getoond_let_op_limitingfunctie_automaat;
     if (model::mag_tonen(upstream) && c.module == 1 && c.B.keuze_kortsluitvermogen_voeding >= 1) {
-        const services::Boodschap tip = check_bericht(
-            services::soort_tip, engineering_subject_without_text(c),
-            {QStringLiteral("Ter informatie dat de kortsluitstroom begrensd kan worden door een limiterende functie van "
-                            "een voorliggende beveiliging."),
-             QStringLiteral("For information that the short-circuit current can be limited by a limiting function of an "
-                            "upstreams protection device."),
-             QStringLiteral("Zur Information, dass der Kurzschlussstrom durch eine limitierende Funktion einer "
-                            "vorgeschalteten Schutzeinrichtung begrenzt werden kann.")},
-            {QStringLiteral("Als u voorliggende beveiliging actief heeft (selectiviteit aan), kunt u 'Filiatie' "
-                            "aanzetten,  en ziet u dat de zojuist ingegeven kA onder 'Icu' kleiner wordt."),
-             QStringLiteral("If you have upstreams-protection active (selectivity on), you can enable 'Filiation',  and "
-                            "notice that the kA you have just entered becomes smaller under 'Icu'."),
-             QStringLiteral("Wenn Sie die vorgeschaltete Schutzeinrichtung aktiv haben (Selektivität an), können Sie "
-                            "'Filiation' einschalten,  und sehen, dass die soeben eingegebenen kA unter 'Icu' kleiner "
-                            "werden.")},
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, 2);
+        const services::Boodschap tip =
+            services::catalogue_message(QStringLiteral("sizing.check_group_device_type.3"), {}, engineering_subject_without_text(c));
         services::info_help_reset();
         if (boodschap_met_helplus(tip, knop_3, QStringLiteral("general.filiatie")) == knop_2)
             model::niet_meer_tonen(upstream);
@@ -168,18 +120,8 @@ void limiting_notices(const CheckPassContext &c)
     if (model::mag_tonen(inaccurate) && c.S.limiterend >= 2 && model::is_automaat(c.S) && c.module != 8)
         check_notice_with_help(
             inaccurate, services::soort_tip, c.subject(),
-            {QStringLiteral("U heeft ingesteld dat de automaat limiterend is of een limiterend type gekozen.  Velmo++ "
-                            "bepaalt de waarde van de afsnijstroom."),
-             QStringLiteral("You have set that the circuit breaker is limiting or have chosen a limiting type.  Velmo++ "
-                            "will determine the value of the cut-off current."),
-             QStringLiteral("Sie haben eingestellt, dass der Leistungsschalter limitierend ist, oder einen limitierenden "
-                            "Typ gewählt.  Velmo++ bestimmt den Wert des Durchlassstroms.")},
-            {QStringLiteral("Maar met een slechte nauwkeurigheid, en dus moet de limiterende waarde tegen de "
-                            "specificaties gecontroleerd worden."),
-             QStringLiteral("But with a bad accuracy, and that thus the limiting value should be checked against the "
-                            "specs."),
-             QStringLiteral("Aber mit einer schlechten Genauigkeit, und daher sollte der limitierende Wert mit den "
-                            "Spezifikationen verglichen werden.")},
+            check_text(QStringLiteral("sizing.check_group_device_type.8")),
+            check_text(QStringLiteral("sizing.check_group_device_type.7")),
             QStringLiteral("CB_limiterend"), 2);
 }
 
@@ -197,12 +139,7 @@ bool check_device_type(CheckPassContext &c)
         if (const auto flag = selectivity_place_flag(c.module, c.context); flag && model::mag_tonen(*flag))
             check_notice_with_help(
                 *flag, services::soort_info, c.subject(),
-                {QStringLiteral("Let op dat u de beveiliging op tijdvertraagd heeft ingesteld zodat er geen volledige "
-                                "selectiviteit meer is."),
-                 QStringLiteral("Please note that you have set the protection device to time delayed so that there is no "
-                                "more full selectivity."),
-                 QStringLiteral("Beachten Sie, dass Sie die Schutzeinrichtung auf zeitverzögert eingestellt haben, so "
-                                "dass keine volle Selektivität mehr besteht.")},
+                check_text(QStringLiteral("sizing.check_group_device_type.9")),
                 {}, QStringLiteral("CbB_magnvertraagd"), 2);
     }
 
@@ -217,39 +154,17 @@ bool check_device_type(CheckPassContext &c)
         const QString type = types.contains(s.veiligheidtype_volgnr) ? types[s.veiligheidtype_volgnr].omschr[language]
                                                                      : QString();
         const QString magnetic = device_number(s.magnetische_instelling);
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("De ingestelde waarde voor instantaneous (") + instantaneous
-                           + QStringLiteral("x) in de beveiliging (type ") + type
-                           + QStringLiteral(") is kleiner dan de magnetische instelling (") + magnetic
-                           + QStringLiteral("x)."),
-                       QStringLiteral("The adjusted value for instantaneous (") + instantaneous
-                           + QStringLiteral("x) in the protection device (type ") + type
-                           + QStringLiteral(") is fewer then the magnetic setting (") + magnetic + QStringLiteral("x)."),
-                       QStringLiteral("Der eingestellte Wert für Instantaneous (") + instantaneous
-                           + QStringLiteral("x) in der Schutzeinrichtung (Typ ") + type
-                           + QStringLiteral(") ist kleiner als die magnetische Einstellung (") + magnetic
-                           + QStringLiteral("x).")},
-                      {QStringLiteral("De limietinstelling wordt op 2x de magnetische waarde gezet."),
-                       QStringLiteral("The limit setting will be set to 2x the magnetic value."),
-                       QStringLiteral("Die Grenzeinstellung wird auf 2x den magnetischen Wert gesetzt.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_device_type.4"), {instantaneous, type, magnetic}, c.subject());
         s.instantaneous_instelling = std::nearbyint(2 * s.magnetische_instelling);
     }
 
     if (model::automaat_is_invers(c.module, c.context, c.origin, s)) {
         if (s.Tr_timeshift < 0.0001) {
-            check_melding(services::soort_fout, c,
-                          {QStringLiteral("De tijdverschuiving staat op 0. Als standaard wordt 1 als vermenigvuldiger "
-                                          "aangenomen."),
-                           QStringLiteral("The time shift is set to 0. Default shall be supposed 1 as a multiplier."),
-                           QStringLiteral("Die Zeitverschiebung steht auf 0. Als Standard wird 1 als Multiplikator "
-                                          "angenommen.")});
+            services::toon_bericht(QStringLiteral("sizing.check_group_device_type.5"), {}, c.subject());
             s.Tr_timeshift = 1;
         }
         if (s.inversetimetype < 1 || s.inversetimetype > 24) {
-            check_melding(services::soort_fout, c,
-                          {QStringLiteral("Verkeerde keuze voor de inverse karakteristiek. Aangenomen is normal inverse"),
-                           QStringLiteral("Wrong choice for the inverse characteristic. Assumed is normal inverse"),
-                           QStringLiteral("Falsche Wahl für die inverse Kennlinie. Angenommen ist normal inverse")});
+            services::toon_bericht(QStringLiteral("sizing.check_group_device_type.6"), {}, c.subject());
             s.inversetimetype = 1;
         }
     }

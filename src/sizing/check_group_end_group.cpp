@@ -5,6 +5,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_support.h"
@@ -33,25 +34,12 @@ bool check_end_group_and_motor(CheckPassContext &c)
     const model::NoticeFlag not_end_group = model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor;
     if (motor && model::mag_tonen(not_end_group) && c.S.is_eindgroep == 0 && c.B.kW < 18)
         end_group_notice(not_end_group, services::soort_info, c,
-                         {QStringLiteral("U heeft ingesteld dat het geen eindgroep is, maar het is wel een motor."),
-                          QStringLiteral("You have set that it is not an end group, but a motor is."),
-                          QStringLiteral("Sie haben eingestellt, dass es kein Endstromkreis ist, es ist aber ein "
-                                         "Motor.")});
+                         check_text(QStringLiteral("sizing.check_group_end_group.6")));
 
     const model::NoticeFlag loose = model::NoticeFlag::getoond_motormaartoch_losopgesteld;
     if (motor && c.S.is_eindgroep == 2 && model::mag_tonen(loose)) {
-        const int pressed = services::boodschap(check_bericht(
-            services::soort_info, c.subject(),
-            {QStringLiteral("U heeft voor de 'eindgroep' ingesteld dat het aangesloten apparaat los opgesteld staat. Een "
-                            "motor is echter meestal vast opgesteld."),
-             QStringLiteral("You have set for 'terminal group' that the connected device is installed loose. However, a "
-                            "motor is usually fixed mounted."),
-             QStringLiteral("Sie haben für den 'Endstromkreis' eingestellt, dass das angeschlossene Gerät lose "
-                            "aufgestellt ist. Ein Motor ist jedoch meistens fest montiert.")},
-            {QStringLiteral("Zal het programma vaste opstelling kiezen?   (is t.b.v. >32 A en <=63 A)"),
-             QStringLiteral("Will the program choose fixed setup?   (concerns >32 A and <=63 A)"),
-             QStringLiteral("Soll das Programm feste Aufstellung wählen?   (betrifft >32 A und <=63 A)")},
-            {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen")}, 1));
+        const int pressed = services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_end_group.1"), {}, c.subject()));
         if (pressed == knop_1)
             c.S.is_eindgroep = 1;
         else if (pressed == knop_3)
@@ -67,32 +55,12 @@ bool check_touch_safety(CheckPassContext &c)
         model::NoticeFlag::getoond_aanraakveilig_staat_op_1_bij_groot_vermogen_ofwel_waarschijnlijk_distributie;
     if (model::mag_tonen(distribution) && !services::land_is_BE() && b.aanraak_veilig == 1 && b.kW >= 30)
         end_group_notice(distribution, services::soort_tip, c,
-                         {QStringLiteral("U heeft aanraakveilig ingesteld, maar voor distributie is dat niet nodig en "
-                                         "kan het tot een dikkere zuded leiden dan nodig."),
-                          QStringLiteral("You have set for touch-safe, but for distribution this is not necessary and "
-                                         "may lead to a thicker zuded than necessary."),
-                          QStringLiteral("Sie haben berührungssicher eingestellt, aber für die Verteilung ist das nicht "
-                                         "nötig und kann zu einem dickeren Zuded als nötig führen.")});
+                         check_text(QStringLiteral("sizing.check_group_end_group.7")));
 
     const model::NoticeFlag belgium = model::NoticeFlag::getoond_aanraakveilig_op_1_in_Belgie;
     if (model::mag_tonen(belgium) && services::land_is_BE() && b.aanraak_veilig != 1) {
-        services::Boodschap question = check_bericht(
-            services::soort_vraag, c.subject(),
-            {QStringLiteral("U heeft aanraakveilig op niet nodig ingesteld, maar dat is in principe wel voorgeschreven "
-                            "volgens de AREI afd 4.2.3.4. b. b2, maar uitgezonderd in voor distributie in afdeling "
-                            "4.4.1.6."),
-             QStringLiteral("You have set touch safety to not required, but that is basically required by the AREI afd. "
-                            "4.2.3.4. b. b2, but exempted in for distribution in Section 4.4.1.6."),
-             QStringLiteral("Sie haben Berührungssicherheit auf nicht nötig eingestellt, aber das ist nach dem AREI Abt. "
-                            "4.2.3.4. b. b2 grundsätzlich vorgeschrieben, ausgenommen für die Verteilung in Abschnitt "
-                            "4.4.1.6.")},
-            {QStringLiteral("Zal Velmo++ instellen op:\r   A) Aanraakveilig,\r   B) Toestaan 5 sec in TN respectievelijk "
-                            "1 sec voor TT systeem?"),
-             QStringLiteral(" Will Velmo++ set to:\r   A) Touch safe,\r   B) Allow 5 sec for TN system, respectively 1 "
-                            "sec in TT system?"),
-             QStringLiteral("Soll Velmo++ einstellen auf:\r   A) Berührungssicher,\r   B) 5 Sek. im TN- bzw. 1 Sek. "
-                            "im TT-System erlauben?")},
-            {}, 3);
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.check_group_end_group.2"), {}, c.subject());
         zet_knoppen(question,
                     {QStringLiteral("A) Aanraakveilig"), QStringLiteral("B) 5 resp. 1 sec"),
                      QStringLiteral("niet meer tonen")},
@@ -113,30 +81,14 @@ bool check_touch_safety(CheckPassContext &c)
         const bool list = c.module == 5;
         services::boodschap(check_bericht(
             services::soort_waarschuwing, c.subject(),
-            {QStringLiteral("U heeft aanraakveilig ingesteld, maar ook ingesteld dat een kortsluitstroom niet berekend "
-                            "hoeft te worden."),
-             QStringLiteral("You did set for touch safe, but however also that you set that a short circcuit current "
-                            "not needs to be calculated."),
-             QStringLiteral("Sie haben berührungssicher eingestellt, aber auch, dass ein Kurzschlussstrom nicht "
-                            "berechnet werden muss.")},
+            check_text(QStringLiteral("sizing.check_group_end_group.5")),
             list ? CheckText{} :
-                   CheckText{QStringLiteral("Aanraakveilig wordt op standaard gezet!"),
-                             QStringLiteral("Touch safe will be set to standard!"),
-                             QStringLiteral("Berührungssicher wird auf Standard gesetzt!")}));
+                   check_text(QStringLiteral("sizing.check_group_end_group.8"))));
         b.aanraak_veilig = 2;
     }
 
     if (b.aanraak_veilig == 1 && b.kortsluitingmaglangerduren) {
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("U heeft aanraakveilig ingesteld, maar ook ingesteld dat een kortsluitsituatie "
-                                      "langer mag duren."),
-                       QStringLiteral("You have set for touch safe, but however also that you set that a short circuit "
-                                      "situation may stand longer."),
-                       QStringLiteral("Sie haben berührungssicher eingestellt, aber auch, dass eine Kurzschlusssituation "
-                                      "länger dauern darf.")},
-                      {QStringLiteral("Aanraakveilig wordt op standaard gezet!"),
-                       QStringLiteral("Touch safe will set to standard!"),
-                       QStringLiteral("Berührungssicher wird auf Standard gesetzt!")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_end_group.4"), {}, c.subject());
         b.aanraak_veilig = 2;
     }
     return true;
@@ -149,13 +101,7 @@ bool tip_short_circuit_length_off(CheckPassContext &c)
         || !check_pass_tip_due(counter))
         return true;
     check_pass_show_tip(counter,
-                        check_bericht(services::soort_tip, c.subject(),
-                                      {QStringLiteral("Denk eraan dat u de kortsluitlengteberekening uit heeft gezet."),
-                                       QStringLiteral("Remember that you have set the short cicuit length calculation "
-                                                      "off."),
-                                       QStringLiteral("Denken Sie daran, dass Sie die Kurzschlusslängenberechnung "
-                                                      "ausgeschaltet haben.")},
-                                      {}, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                        services::catalogue_message(QStringLiteral("sizing.check_group_end_group.3"), {}, c.subject()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/check_pass_context.h"
 
@@ -41,149 +42,62 @@ bool check_ground_laying(CheckPassContext &c)
                                                                         QLocale::FloatingPointShortest));
         const QString wizard = services::punt_naar_komma(QString::number(k.grondwaterwizard.diepte_velmos, 'g',
                                                                          QLocale::FloatingPointShortest));
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("Let op dat de diepte van de zudeds anders in de berekening is opgenomen dan "
-                                      "ingesteld in het instellingenscherm van de grond-doorsnede."),
-                       QStringLiteral("Please note that the depth of the cables is included in the calculation "
-                                      "differently than set in the ground cross-section settings form."),
-                       QStringLiteral("Beachten Sie, dass die Tiefe der Zudeds anders in die Berechnung eingeht als im "
-                                      "Einstellformular des Bodenquerschnitts eingestellt.")},
-                      {QStringLiteral("(Er wordt namelijk gerekend met  ") + depth + QStringLiteral(" m tegenover ")
-                           + wizard + QStringLiteral(" cm)."),
-                       QStringLiteral("(Namely, the calculation will be made with  ") + depth
-                           + QStringLiteral(" m versus ") + wizard + QStringLiteral(" cm)."),
-                       QStringLiteral("(Es wird nämlich mit  ") + depth + QStringLiteral(" m gegenüber ") + wizard
-                           + QStringLiteral(" cm gerechnet).")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.1"), {depth, wizard}, c.subject());
     }
 
     if (k.meerderebuizenindegrond && !k.grondvelmo_is_in_buis)
         ground_notice(model::NoticeFlag::getoond_meerderebuizenindegrond, services::soort_info, c,
-                      {QStringLiteral("Opvallend is dat u heeft aangegeven dat er buizen met zudeds in de buurt liggen, "
-                                      "maar de te berekenen zuded zelf ligt niet in een buis."),
-                       QStringLiteral("It is noteworthy that you have indicated that there are tubes with cables nearby, "
-                                      "but the zuded to be calculated itself is not in a tube."),
-                       QStringLiteral("Auffällig ist, dass Sie angegeben haben, dass Rohre mit Zudeds in der Nähe "
-                                      "liegen, der zu berechnende Zuded selbst aber nicht in einem Rohr liegt.")},
+                      check_text(QStringLiteral("sizing.check_group_ground.5")),
                       {}, 1);
 
     if (k.grondweerstand_d < 0.001 || k.grondweerstand_d > 30) {
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("De warmteweerstand van de grond is onjuist. Deze moet liggen tussen 0,1 en 30. "
-                                      "De waarde wordt aangepast naar 2,5 K.m/W."),
-                       QStringLiteral("The thermal resistance of the ground is incorrect. It should be between 0.1 and "
-                                      "30. The value is adjusted to 2,5 K.m/W."),
-                       QStringLiteral("Der Wärmewiderstand des Bodens ist falsch. Er sollte zwischen 0,1 und 30 liegen. "
-                                      "Der Wert wird auf 2,5 K.m/W angepasst.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.2"), {}, c.subject());
         k.grondweerstand_d = 2.5;
     }
 
     if (k.grondvelmodiepte < -0.001 || k.grondvelmodiepte > 30) {
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("De diepte in de grond is onjuist. Deze moet liggen tussen 0,1 en 30 m. De "
-                                      "waarde wordt aangepast naar 0,6 m."),
-                       QStringLiteral("The depth in the ground is incorrect. It should be between 0.1 and 30 m. The "
-                                      "value is adjusted to 0.6 m."),
-                       QStringLiteral("Die Tiefe im Boden ist falsch. Sie sollte zwischen 0,1 und 30 m liegen. Der Wert "
-                                      "wird auf 0,6 m angepasst.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.3"), {}, c.subject());
         k.grondvelmodiepte = 0.6;
     }
 
     if (k.naast_elkaar > 1)
         ground_notice(model::NoticeFlag::getoond_indegrond_naastelkaar_tweeinstelmogelijkheden, services::soort_tip, c,
-                      {QStringLiteral("Let op dat er voor de onderlinge afstand van zudeds in de grond twee "
-                                      "instellingen zijn. Naast de afstand tussen de zudeds kunt u ook aangeven dat er "
-                                      "zudedbuizen in de buurt liggen."),
-                       QStringLiteral("Note that there are two settings for zuded spacing in the ground. Besides the "
-                                      "distance between the cables, you can also check that there are zuded tubes "
-                                      "nearby."),
-                       QStringLiteral("Beachten Sie, dass es für den Abstand von Zudeds im Boden zwei Einstellungen "
-                                      "gibt. Neben dem Abstand zwischen den Zudeds können Sie auch angeben, dass "
-                                      "Zudedrohre in der Nähe liegen.")},
+                      check_text(QStringLiteral("sizing.check_group_ground.6")),
                       {}, 2);
 
     const double depth = k.grondvelmodiepte;
     if (depth < 0.27 && !(depth > -0.001 && depth < 0.001) && k.grondweerstand_d <= 3.001) {
         const QString cm = QString::number(static_cast<long long>(ground_depth_cm(depth)));
         ground_notice(model::NoticeFlag::getoond_velmo_kleinegrondvelmodiepte_ivm_uitdroging, services::soort_info, c,
-                      {QStringLiteral("U heeft een vrij kleine diepte van de zuded ingesteld (") + cm
-                           + QStringLiteral(" cm), waardoor de grond in de zomer dreigt uit te drogen."),
-                       QStringLiteral("You have set a rather small depth of the zuded (") + cm
-                           + QStringLiteral(" cm), which threatens to dry out the ground in summer."),
-                       QStringLiteral("Sie haben eine ziemlich geringe Tiefe des Zudeds eingestellt (") + cm
-                           + QStringLiteral(" cm), wodurch der Boden im Sommer auszutrocknen droht.")},
-                      {QStringLiteral("Overweeg een slechtere warmtegeleiding van de grond te kiezen."),
-                       QStringLiteral("Consider to choose a poorer ground heat conduction."),
-                       QStringLiteral("Erwägen Sie, eine schlechtere Wärmeleitung des Bodens zu wählen.")},
+                      check_text(QStringLiteral("sizing.check_group_ground.8"), {cm}),
+                      check_text(QStringLiteral("sizing.check_group_ground.7")),
                       2);
     }
 
     if (k.aantalbanen_ernaastonder_welgeenluchtstroom != 0) {
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("U heeft nog ingesteld dat er wel of geen luchtstroming is tussen zudedbanen in "
-                                      "de grond. Deze instelling wordt nu uitgezet"),
-                       QStringLiteral("You still have the set that there is or is not an airflow between cableways in "
-                                      "the ground. This setting is now turned off"),
-                       QStringLiteral("Sie haben noch eingestellt, dass es zwischen Zudedbahnen im Boden eine oder keine "
-                                      "Luftströmung gibt. Diese Einstellung wird jetzt ausgeschaltet")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_ground.4"), {}, c.subject());
         k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
     }
 
     const auto &types = model::velmotypen();
     if (types.contains(k.velmotype_volgnr) && types[k.velmotype_volgnr].velmomaxbedrijfstemp < k.temp_core_maxbedrijfstemp)
         ground_notice(model::NoticeFlag::getoond_hogerebedrijfstemp_ingesteld_versus_indegrond, services::soort_tip, c,
-                      {QStringLiteral("U heeft ingesteld dat de zuded in de grond ligt en voor een hogere "
-                                      "bedrijfstemperatuur berekend mag worden."),
-                       QStringLiteral("You have set that the zuded lies in the ground and may be calculated for a "
-                                      "higher operating temperature."),
-                       QStringLiteral("Sie haben eingestellt, dass der Zuded im Boden liegt und für eine höhere "
-                                      "Betriebstemperatur berechnet werden darf.")},
-                      {QStringLiteral("Let op dat bij een hoge zudedtemperatuur de warmteweerstand van de grond kan "
-                                      "toenemen en er gevaar voor uitdroging is! Controleer de berekende "
-                                      "bedrijfstemperatuur!"),
-                       QStringLiteral("Please note that at a high zuded temperature, the heat resistance of the ground "
-                                      "can increase and there is a danger of drying out! Please check the calculated "
-                                      "operating temperature!"),
-                       QStringLiteral("Beachten Sie, dass bei einer hohen Zudedtemperatur der Wärmewiderstand des "
-                                      "Bodens steigen kann und Austrocknungsgefahr besteht! Prüfen Sie die berechnete "
-                                      "Betriebstemperatur!")},
+                      check_text(QStringLiteral("sizing.check_group_ground.10")),
+                      check_text(QStringLiteral("sizing.check_group_ground.9")),
                       2);
 
     if (k.korterelevensduur > 0)
         ground_notice(model::NoticeFlag::getoond_korterelevensduur_ingesteld_versus_indegrond,
                       services::soort_waarschuwing, c,
-                      {QStringLiteral("U heeft ingesteld dat de zuded in de grond ligt en voor een kortere levensduur "
-                                      "berekend wordt."),
-                       QStringLiteral("You have set the zuded to be in the ground and calculated for a shorter service "
-                                      "life."),
-                       QStringLiteral("Sie haben eingestellt, dass der Zuded im Boden liegt und für eine kürzere "
-                                      "Lebensdauer berechnet wird.")},
-                      {QStringLiteral("De zudedtemperatuur kan echter vrij hoog worden, waardoor de warmteweerstand van "
-                                      "de grond kan toenemen en de grond dreigt uit te drogen! Controleer de berekende "
-                                      "bedrijfstemperatuur!"),
-                       QStringLiteral("However, the zuded temperature can become quite high, which can increase the "
-                                      "soil heat resistance and also threaten the ground to dry out! Please check the "
-                                      "calculated operating temperature!"),
-                       QStringLiteral("Die Zudedtemperatur kann jedoch ziemlich hoch werden, wodurch der "
-                                      "Wärmewiderstand des Bodens steigen und der Boden auszutrocknen drohen kann! "
-                                      "Prüfen Sie die berechnete Betriebstemperatur!")},
+                      check_text(QStringLiteral("sizing.check_group_ground.12")),
+                      check_text(QStringLiteral("sizing.check_group_ground.11")),
                       2);
 
     if (k.korterelevensduur > 0 && k.corrigerenvoorhogebedrijfstemp)
         ground_notice(model::NoticeFlag::getoond_korterelevensduur_ingesteld_tegelijkmet_tewarmegrond,
                       services::soort_waarschuwing, c,
-                      {QStringLiteral("U heeft ingesteld dat de zuded in de grond ligt en voor een kortere levensduur "
-                                      "berekend wordt, maar tegelijk voor een niet te hoge grondtemperatuur."),
-                       QStringLiteral("You have set the zuded to be in the ground and calculated for a shorter service "
-                                      "life, but simultanously for not too high soil temperature."),
-                       QStringLiteral("Sie haben eingestellt, dass der Zuded im Boden liegt und für eine kürzere "
-                                      "Lebensdauer berechnet wird, aber gleichzeitig für eine nicht zu hohe "
-                                      "Bodentemperatur.")},
-                      {QStringLiteral("Dit samen kan leiden tot een te hoge bedrijfstemperatuur in de grond. Controleer "
-                                      "de berekende bedrijfstemperatuur!"),
-                       QStringLiteral("This together can lead to an excessively high operating temperature in the soil. "
-                                      "Please check the calculated operating temperature!"),
-                       QStringLiteral("Dies zusammen kann zu einer zu hohen Betriebstemperatur im Boden führen. Prüfen "
-                                      "Sie die berechnete Betriebstemperatur!")},
+                      check_text(QStringLiteral("sizing.check_group_ground.14")),
+                      check_text(QStringLiteral("sizing.check_group_ground.13")),
                       2);
     return true;
 }

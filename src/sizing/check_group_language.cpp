@@ -5,6 +5,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "sizing/check_pass_context.h"
 
@@ -23,20 +24,8 @@ bool check_language_against_country(CheckPassContext &)
         return true;
     const QString language = services::taalnr_naar_tekst(services::taal);
     const QString country = services::omzetten_land_naar_omschrijving(services::land, services::taal, true);
-    const CheckText line1{
-        QStringLiteral("Controleer of de taal (") + language + QStringLiteral(") en het land (") + country
-            + QStringLiteral(") juist zijn ingesteld."),
-        QStringLiteral("Make sure the language (") + language + QStringLiteral(") and country (") + country
-            + QStringLiteral(") are set correctly."),
-        QStringLiteral("Prüfen Sie, ob die Sprache (") + language + QStringLiteral(") und das Land (") + country
-            + QStringLiteral(") richtig eingestellt sind.")};
-    const CheckText line2{
-        QStringLiteral("U kunt de taal en het land voor deze berekening instellen bij 'Beeld', en vast instellen bij "
-                       "'Instellingen'."),
-        QStringLiteral("You can set the language and the country for this calculation at 'View', and set fixed at "
-                       "'Settings'."),
-        QStringLiteral("Sie können die Sprache und das Land für diese Berechnung unter 'Ansicht' einstellen, und fest "
-                       "unter 'Einstellungen'.")};
+    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_language.1"), {language, country});
+    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_language.2"));
     model::toon_melding(flag,
                         check_bericht(services::soort_waarschuwing, QString(), line1, line2,
                                       {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
@@ -52,18 +41,8 @@ bool check_standard_against_voltage(CheckPassContext &c)
         return true;
     const QString n = engineering::eenvande_Enormen_s(c.K);
     const QString r = QStringLiteral("\r");
-    const CheckText line1{
-        QStringLiteral("U heeft ingesteld dat de berekening beperkt moet blijven tot de ") + n + QStringLiteral(".") + r
-            + QStringLiteral("De spanning is echter hoger dan het toepassingsgebied van de ") + n + QStringLiteral("."),
-        QStringLiteral("You have set that calculation should be limited to the ") + n + QStringLiteral(".") + r
-            + QStringLiteral("However, the voltage is higher than the scope of the ") + n + QStringLiteral("."),
-        QStringLiteral("Sie haben eingestellt, dass die Berechnung auf die ") + n + QStringLiteral(" beschränkt wird.")
-            + r + QStringLiteral("Die Spannung liegt jedoch über dem Anwendungsbereich der ") + n + QStringLiteral(".")};
-    const CheckText line2{r + QStringLiteral("De beperking tot de ") + n + QStringLiteral(" wordt daarom nu uitgezet."),
-                          r + QStringLiteral("The restriction to the ") + n
-                              + QStringLiteral(" is therefore now turned off."),
-                          r + QStringLiteral("Die Beschränkung auf die ") + n
-                              + QStringLiteral(" wird daher jetzt ausgeschaltet.")};
+    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_language.3"), {n, r});
+    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_language.4"), {r, n});
     services::boodschap(check_bericht(services::soort_waarschuwing, QString(), line1, line2));
     engineering::eenvande_Enormen_clr_all(c.K, -1);
     return true;

@@ -4,6 +4,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_support.h"
 
@@ -20,7 +21,7 @@ constexpr int legwijze_grond = 6;
 void laying_error(const CheckPassContext &c, int route, const CheckText &line1, const QString &help_control)
 {
     const QString route_text = check_pass_route_text(route, c.K);
-    const CheckText line2{route_text, route_text, route_text};
+    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_laying.7"), {route_text});
     if (help_control.isEmpty()) {
         services::boodschap(check_bericht(services::soort_fout, c.subject(), line1, line2));
         return;
@@ -39,13 +40,7 @@ CheckText configuration_error(int configuration)
                 + QStringLiteral(") und wird daher auf 3 gesetzt.")};
 }
 
-const CheckText side_by_side_error{
-    QStringLiteral("Het aantal zudeds bij elkaar moet liggen tussen 1 en '≥100', en wordt nu gecorrigeerd naar een "
-                   "algemene waarde."),
-    QStringLiteral("The number of the zuded together must be between 1 to '≥100', and will now be corrected to a "
-                   "general value."),
-    QStringLiteral("Die Anzahl der Zudeds zusammen muss zwischen 1 und '≥100' liegen, und wird jetzt auf einen "
-                   "allgemeinen Wert korrigiert.")};
+CheckText side_by_side_error() { return check_text(QStringLiteral("sizing.check_group_laying.8")); }
 
 // Clamps route 1's spacing into 0..`upper` and names the old and the new spacing.
 void route1_spacing(const CheckPassContext &c, int upper)
@@ -57,15 +52,7 @@ void route1_spacing(const CheckPassContext &c, int upper)
     k.onderlinge_afstand = std::clamp(k.onderlinge_afstand, 0, upper);
     const QString new_text = engineering::maak_string_van_onderlinge_afstand(k);
     laying_error(c, 1,
-                 {QStringLiteral("Aantal zudeds gebundeld (") + old_text
-                      + QStringLiteral(") is niet juist ingesteld, en wordt daarom op ") + new_text
-                      + QStringLiteral(" gezet."),
-                  QStringLiteral("Number of cables bunched (") + old_text
-                      + QStringLiteral(") is not set correctly, and thus will be set to ") + new_text
-                      + QStringLiteral("."),
-                  QStringLiteral("Anzahl Zudeds gebündelt (") + old_text
-                      + QStringLiteral(") ist nicht richtig eingestellt, und wird daher auf ") + new_text
-                      + QStringLiteral(" gesetzt.")},
+                 check_text(QStringLiteral("sizing.check_group_laying.4"), {old_text, new_text}),
                  QStringLiteral("CbB_onderlinge_afstand"));
 }
 
@@ -79,15 +66,8 @@ bool check_laying_and_configuration(CheckPassContext &c)
 
     const model::NoticeFlag drum = model::NoticeFlag::getoond_configiuratiedrum_entoch_afstandis1;
     if (model::mag_tonen(drum) && k.configuratie == 6 && k.onderlinge_afstand == 1) {
-        const int pressed = services::boodschap(check_bericht(
-            services::soort_info, c.subject(),
-            {QStringLiteral("U heeft voor de velmoconfiguratie op drum gekozen, met een onderlinge afstand tussen de "
-                            "velmos 1D. Dit zal waarschijnlijk velmos tegen elkaar moeten zijn."),
-             QStringLiteral("You have opted for the zuded configuration on drum, with a distance between cables 1D. This "
-                            "will probably have to be cables against each other."),
-             QStringLiteral("Sie haben für die Zudedkonfiguration auf Trommel gewählt, mit einem Abstand zwischen den "
-                            "Zudeds von 1D. Dies werden wahrscheinlich aneinanderliegende Zudeds sein müssen.")},
-            {}, {QStringLiteral("ja"), QStringLiteral("nee"), QStringLiteral("niet meer tonen")}, 3));
+        const int pressed = services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_laying.1"), {}, c.subject()));
         if (pressed == knop_1)
             k.onderlinge_afstand = 0;
         else if (pressed == knop_3)
@@ -97,17 +77,7 @@ bool check_laying_and_configuration(CheckPassContext &c)
     if (k.vertikaalgelegd && k.configuratie == 1 && k.naast_elkaar > 1)
         model::toon_melding(
             model::NoticeFlag::getoond_vertikaalgelegd_en_configuratiegebundeld,
-            check_bericht(services::soort_tip, c.subject(),
-                          {QStringLiteral("U heeft ingesteld dat de zudeds gebundeld gelegd worden (veld configuratie). "
-                                          "Het maakt dan echter niet uit of de zudeds verticaal of horizontaal gelegd "
-                                          "zijn."),
-                           QStringLiteral("You have set the cables being laid bundled (field configuration). But it does "
-                                          "not matter then whether the cables are installed vertically or "
-                                          "horizontally."),
-                           QStringLiteral("Sie haben eingestellt, dass die Zudeds gebündelt verlegt werden (Feld "
-                                          "Konfiguration). Dann spielt es aber keine Rolle, ob die Zudeds senkrecht oder "
-                                          "waagerecht verlegt sind.")},
-                          {}, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_laying.2"), {}, c.subject()));
 
     if (k.configuratie < 1 || k.configuratie > 6) {
         laying_error(c, 1, configuration_error(k.configuratie), QStringLiteral("CbB_velmo_configuratie"));
@@ -122,33 +92,23 @@ bool check_laying_and_configuration(CheckPassContext &c)
         k.legwijze = 1;
         const QString method = engineering::legwijze_nr_naar_text(1, 2, false);
         laying_error(c, 1,
-                     {QStringLiteral("De legwijze van de zuded is niet juist ingesteld en wordt daarom op '") + method
-                          + QStringLiteral("' gezet."),
-                      QStringLiteral("The way of laying of the zuded is not properly set and is therefore set to '")
-                          + method + QStringLiteral("'."),
-                      QStringLiteral("Die Verlegeart des Zudeds ist nicht richtig eingestellt und wird daher auf '")
-                          + method + QStringLiteral("' gesetzt.")},
+                     check_text(QStringLiteral("sizing.check_group_laying.5"), {method}),
                      QStringLiteral("CbB_velmo_legwijze"));
     }
     if (second_route && (k2.legwijze < 1 || k2.legwijze > 7)) {
         const QString method = engineering::legwijze_nr_naar_text(k2.legwijze, 2, false);
         laying_error(c, 2,
-                     {QStringLiteral("De legwijze van de zuded (") + method
-                          + QStringLiteral(") is niet juist ingesteld en wordt daarom op 1 gezet."),
-                      QStringLiteral("The way of laying of the zuded (") + method
-                          + QStringLiteral(") is not properly set and is therefore set to 1."),
-                      QStringLiteral("Die Verlegeart des Zudeds (") + method
-                          + QStringLiteral(") ist nicht richtig eingestellt und wird daher auf 1 gesetzt.")},
+                     check_text(QStringLiteral("sizing.check_group_laying.6"), {method}),
                      QString());
         k2.legwijze = 1;
     }
 
     if (k.naast_elkaar < 1 || k.naast_elkaar > 23) {
-        laying_error(c, 1, side_by_side_error, QStringLiteral("CbB_onderlinge_afstand"));
+        laying_error(c, 1, side_by_side_error(), QStringLiteral("CbB_onderlinge_afstand"));
         k.naast_elkaar = 3;
     }
     if (second_route && (k2.naast_elkaar < 1 || k2.naast_elkaar > 23)) {
-        laying_error(c, 2, side_by_side_error, QStringLiteral("CbB_onderlinge_afstand"));
+        laying_error(c, 2, side_by_side_error(), QStringLiteral("CbB_onderlinge_afstand"));
         k2.naast_elkaar = 3;
     }
 
@@ -168,13 +128,7 @@ bool check_parallel_spacing(CheckPassContext &c)
     const model::NoticeFlag flag = model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1;
     if (model::mag_tonen(flag) && c.K.parallel > 1 && c.K.naast_elkaar_ivmparallmeetellen > 0)
         check_notice_with_help(flag, services::soort_info, c.subject(),
-                               {QStringLiteral("Let op dat meerdere zudeds parallel berekend worden en dus de factor voor "
-                                               "de onderlinge afstand tussen zudeds nu ook van toepassing is."),
-                                QStringLiteral("Attention to the fact that multiple cables are calculated in parallel "
-                                               "and so the factor for mutual distance between cables is now also "
-                                               "applicable."),
-                                QStringLiteral("Beachten Sie, dass mehrere Zudeds parallel berechnet werden und daher der "
-                                               "Faktor für den Abstand zwischen Zudeds jetzt auch gilt.")},
+                               check_text(QStringLiteral("sizing.check_group_laying.3")),
                                {}, QStringLiteral("CbB_onderlinge_afstand"), 2);
     return true;
 }

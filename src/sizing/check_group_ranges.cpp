@@ -6,6 +6,7 @@
 #include "model/lijst5.h"
 #include "model/program_state.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/settings_access.h"
 #include "sizing/check_pass_context.h"
@@ -18,10 +19,7 @@ namespace {
 // The non-switchable kW feeder with inrush current keeps a typical inrush when corrected.
 constexpr int circuit_voeding_kw_met_inschakelstroom = 54;
 
-const CheckText corrected_to_general{
-    QStringLiteral(", en wordt nu gecorrigeerd naar een algemene waarde"),
-    QStringLiteral(", and will now be corrected to a general value"),
-    QStringLiteral(", und wird jetzt auf einen allgemeinen Wert korrigiert")};
+CheckText corrected_to_general() { return check_text(QStringLiteral("sizing.check_group_ranges.8")); }
 
 QString range_number(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
@@ -37,9 +35,7 @@ bool check_missing_frequency(CheckPassContext &c)
     if (c.B.freq >= 1)
         return true;
     const QString old = QString::number(c.B.freq);
-    range_error(c, {QStringLiteral("Fout in de frequentie, 50 Hz wordt aangenomen. (was ") + old + QStringLiteral(" Hz)"),
-                    QStringLiteral("Frequency error, 50 Hz will be taken. (was ") + old + QStringLiteral(" Hz)"),
-                    QStringLiteral("Frequenzfehler, 50 Hz wird angenommen. (war ") + old + QStringLiteral(" Hz)")});
+    range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.3"), {old}));
     c.B.freq = 50;
     return true;
 }
@@ -61,12 +57,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     const double power_limit = b.Unet > 100000 ? 10000000 : 450000;
     if (corrects_load && (b.kW < 0.00009 || b.kW > power_limit)) {
         const QString limit = range_number(power_limit);
-        range_error(c, {QStringLiteral("Het ingegeven vermogen moet liggen tussen 0.00009 en ") + limit
-                            + QStringLiteral(" kW, en wordt nu gecorrigeerd naar een algemene waarde."),
-                        QStringLiteral("The entered power must be between 0.00009 to ") + limit
-                            + QStringLiteral(" kW, and will now be corrected to a general value."),
-                        QStringLiteral("Die eingegebene Leistung muss zwischen 0.00009 und ") + limit
-                            + QStringLiteral(" kW liegen, und wird jetzt auf einen allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.4"), {limit}));
         b.kW = 10;
     }
 
@@ -78,23 +69,18 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
         const bool list = c.module == 5;
         range_error(c, {QStringLiteral("De ontwerpstroom is ") + current + QStringLiteral(" A, maar moet liggen tussen ")
                             + minimum + QStringLiteral(" en ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general.nl) + QStringLiteral("."),
+                            + (list ? QString() : corrected_to_general().nl) + QStringLiteral("."),
                         QStringLiteral("The design current ") + current + QStringLiteral(" A, but must be between ")
                             + minimum + QStringLiteral(" to ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general.en) + QStringLiteral("."),
+                            + (list ? QString() : corrected_to_general().en) + QStringLiteral("."),
                         QStringLiteral("Der Bemessungsstrom ist ") + current + QStringLiteral(" A, muss aber zwischen ")
                             + minimum + QStringLiteral(" und ") + maximum + QStringLiteral(" A liegen")
-                            + (list ? QString() : corrected_to_general.de) + QStringLiteral(".")});
+                            + (list ? QString() : corrected_to_general().de) + QStringLiteral(".")});
         b.nom_stroom = 10;
     }
 
     if (b.freq < 1 || b.freq > 20001) {
-        range_error(c, {QStringLiteral("De frequentie moet liggen tussen 1 Hz en 20 kHz, en wordt nu gecorrigeerd naar "
-                                       "een algemene waarde."),
-                        QStringLiteral("The frequency must be between 1 Hz to 20 kHz, and will now be corrected to a "
-                                       "general value."),
-                        QStringLiteral("Die Frequenz muss zwischen 1 Hz und 20 kHz liegen, und wird jetzt auf einen "
-                                       "allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.5")));
         // The frequency of the general settings; a missing or unusable setting would leave the
         // circuit without a frequency, so 50 Hz stands in for it.
         const int setting =
@@ -106,35 +92,18 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
 
     const bool feeder_with_inrush = c.S.circuit == circuit_voeding_kw_met_inschakelstroom;
     if (b.aanloopstroom > 0.001 && (b.aanloopstroom < 1 || b.aanloopstroom > 99)) {
-        range_error(c, {QStringLiteral("De aanloopstroom moet liggen tussen 1 en 99x, en wordt nu gecorrigeerd naar een "
-                                       "algemene waarde."),
-                        QStringLiteral("The inrush current must be between 1 to 99x, and will now be corrected to a "
-                                       "general value."),
-                        QStringLiteral("Der Anlaufstrom muss zwischen 1 und 99x liegen, und wird jetzt auf einen "
-                                       "allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.6")));
         b.aanloopstroom = feeder_with_inrush ? 5 : 0;
     }
 
     if (b.aanlooptijd > c.S.tijd_magn_vanaf && (b.aanlooptijd < 1 || b.aanlooptijd > 600)) {
-        range_error(c, {QStringLiteral("De aanlooptijd moet liggen tussen 1 en 600 sec, en wordt nu gecorrigeerd naar "
-                                       "een algemene waarde."),
-                        QStringLiteral("The starting time must be between 1 to 600 sec, and will now be corrected to a "
-                                       "general value."),
-                        QStringLiteral("Die Anlaufzeit muss zwischen 1 und 600 Sek. liegen, und wird jetzt auf einen "
-                                       "allgemeinen Wert korrigiert.")});
+        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.7")));
         b.aanlooptijd = feeder_with_inrush ? 1 : 0;
     }
 
     if (b.fasen_is_3 && !b.acdc_is_ac) {
-        services::Boodschap question = check_bericht(
-            services::soort_fout, c.subject(),
-            {QStringLiteral("Drie fase systeem en gelijkspanning staan gelijktijdig ingesteld. Gelijkspanning wordt "
-                            "ingesteld op wisselspanning."),
-             QStringLiteral("Three phase system and DC voltage are set simultaneously. DC voltage is now set to "
-                            "alternating current."),
-             QStringLiteral("Dreiphasensystem und Gleichspannung sind gleichzeitig eingestellt. Gleichspannung wird "
-                            "auf Wechselspannung eingestellt.")},
-            {}, {}, 1);
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.check_group_ranges.1"), {}, c.subject());
         zet_knoppen(question, {QStringLiteral("zet op 3xAC"), QStringLiteral("zet op DC")},
                     {QStringLiteral("set to 3xAC"), QStringLiteral("set to DC")},
                     {QStringLiteral("setz auf 3xAC"), QStringLiteral("setz auf DC")});
@@ -146,13 +115,8 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
 
     if (b.asymmetrie < 0 || b.asymmetrie > 100) {
         const QString value = QString::number(b.asymmetrie);
-        services::boodschap(check_bericht(
-            services::soort_fout, c.subject(),
-            {QStringLiteral("U heeft een onjuiste waarde voor de asymmetrie ingegeven. (") + value + QStringLiteral(" %)."),
-             QStringLiteral("You have set  wrong value for asymmetric load. (") + value + QStringLiteral(" %)."),
-             QStringLiteral("Sie haben einen falschen Wert für die Asymmetrie eingegeben. (") + value
-                 + QStringLiteral(" %).")},
-            {}, {QStringLiteral("OK")}));
+        services::boodschap(
+            services::catalogue_message(QStringLiteral("sizing.check_group_ranges.2"), {value}, c.subject()));
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_fixed_sizes.h"
 #include "sizing/questions_support.h"
@@ -22,10 +23,7 @@ namespace {
 // Type application code of a bare single-core conductor on an overhead line pole.
 constexpr int toepassing_bovengrondse_geleider = 89;
 
-const CheckText fixed_screen_hint{QStringLiteral("(U kunt eventueel een vaste waarde voor de afscherming opgeven)."),
-                                  QStringLiteral("(You may want to specify a fixed value for the shielding)."),
-                                  QStringLiteral("(Sie können eventuell einen festen Wert für die Abschirmung "
-                                                 "angeben).")};
+CheckText fixed_screen_hint() { return check_text(QStringLiteral("sizing.check_group_screen.9")); }
 
 // A tip with OK, "niet meer tonen" and "open help" on the field `control`.
 void screen_tip_with_help(model::NoticeFlag flag, const QString &subject, const CheckText &line1,
@@ -53,42 +51,21 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     if (c.B.kW > 199 && k.aarde == 0 && k.afgeschermd == 2)
         model::toon_melding(
             model::NoticeFlag::getoond_dun_afgeschermd_niet_juistals_alleen_als_PE,
-            check_bericht(services::soort_tip, subject,
-                          {QStringLiteral("Zorg dat de afscherming op dun staat en dat een PE-leider minstens de helft "
-                                          "van de faseleider moet zijn"),
-                           QStringLiteral("Ensure that the shielding is set to thin and that a PE conductor should be at "
-                                          "least half the phase conductor"),
-                           QStringLiteral("Stellen Sie sicher, dass die Abschirmung auf dünn steht und ein PE-Leiter "
-                                          "mindestens die Hälfte des Außenleiters haben sollte")},
-                          {}, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_screen.1"), {}, subject));
 
     const model::NoticeFlag single_core_hv = model::NoticeFlag::getoond_een_aderig_hsvelmo_dunsteafscherming;
     if (k.een_aderig && c.B.Unet > 2999 && k.afgeschermd >= 1 && k.afgeschermd <= 29 && model::mag_tonen(single_core_hv))
         screen_tip_with_help(single_core_hv, QString(),
-                             {QStringLiteral("Let op dat de doorsnede van de afscherming van eenaderige "
-                                             "hoogspanningszudeds vaak dunner is dan verwacht."),
-                              QStringLiteral("Please note that the cross-sectional area of the shielding of single-core "
-                                             "high-voltage cables is often thinner than expected."),
-                              QStringLiteral("Beachten Sie, dass der Querschnitt der Abschirmung von einadrigen "
-                                             "Hochspannungszudeds oft dünner ist als erwartet.")},
-                             fixed_screen_hint, QStringLiteral("CbB_afscherming"));
+                             check_text(QStringLiteral("sizing.check_group_screen.7")),
+                             fixed_screen_hint(), QStringLiteral("CbB_afscherming"));
 
     if (!k.een_aderig && engineering::is_afgeschermd(k) && c.B.Unet > 2999 && !(c.module == 3 && c.context == 31)) {
         const QString unet = QString::number(c.B.Unet);
         model::toon_melding(
             model::NoticeFlag::getoond_dunne_afscherming_hoogspanning,
             check_bericht(services::soort_tip, subject,
-                          {QStringLiteral("U heeft een hogere spanning ingesteld (") + unet
-                               + QStringLiteral(" V), maar deze zudedtypen worden soms met een dunnere doorsnede van de "
-                                                "afscherming/bewapening geleverd, en dat heeft u niet ingesteld."),
-                           QStringLiteral("You have set a higher voltage (") + unet
-                               + QStringLiteral(" V), but these zuded types are sometimes furnished with a thinner cross "
-                                                "section of the screen/armour, and you didn't set thus."),
-                           QStringLiteral("Sie haben eine höhere Spannung eingestellt (") + unet
-                               + QStringLiteral(" V), aber diese Zudedtypen werden manchmal mit einem dünneren "
-                                                "Querschnitt der Abschirmung/Bewehrung geliefert, und das haben Sie "
-                                                "nicht eingestellt.")},
-                          fixed_screen_hint, {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                          check_text(QStringLiteral("sizing.check_group_screen.5"), {unet}),
+                          fixed_screen_hint(), {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
     }
 
     const auto &types = model::velmotypen();
@@ -97,12 +74,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     if (overhead && engineering::is_afgeschermd(k)) {
         const bool list = c.module == 5;
         check_melding(services::soort_fout, c,
-                      {QStringLiteral("Opmerking: Het gekozen zudedtype is een vrije eenaderige zuded aan een "
-                                      "elektriciteitspaal."),
-                       QStringLiteral("Remark: The type of zuded you chosed is a free single core zuded on a "
-                                      "electricity post."),
-                       QStringLiteral("Bemerkung: Der gewählte Zudedtyp ist ein freier einadriger Zuded an einem "
-                                      "Strommast.")},
+                      check_text(QStringLiteral("sizing.check_group_screen.6")),
                       {QStringLiteral("Deze zuded kan dus niet afgeschermd zijn")
                            + (list ? QString() : QStringLiteral(", en wordt nu op onafgeschermd gezet")) + QStringLiteral("."),
                        QStringLiteral("This zuded thus cannot be screened")
@@ -119,20 +91,7 @@ bool check_neutral_conductor(CheckPassContext &c)
 {
     model::lijst2 &k = c.K;
     if (engineering::eenvande_Enormen_b(k) && k.nul == 3) {
-        services::boodschap(check_bericht(
-            services::soort_waarschuwing, QString(),
-            {QStringLiteral("U heeft ingesteld dat aan de NEN 1010 voldaan moet worden, maar er wordt ook gesteld dat aan "
-                            "een IEC 61439 voor schakelkasten voldaan wordt."),
-             QStringLiteral("You have set that the BS 7671 must be complied with, however, it is also maintained that an "
-                            "IEC 61439 for switch panels will be complied with."),
-             QStringLiteral("Sie haben eingestellt, dass die VDE 0100 eingehalten werden muss, es wird aber auch "
-                            "angegeben, dass eine IEC 61439 für Schaltanlagen eingehalten wird.")},
-            {QStringLiteral("Het is daarom verplicht dat de nulleider een minimale doorsnede van 50% heeft en dit wordt "
-                            "nu daarin veranderd."),
-             QStringLiteral("It is therefore mandatory that the neutral conductor has a minimum cross section of 50% and "
-                            "this is now being changed to."),
-             QStringLiteral("Es ist daher vorgeschrieben, dass der Neutralleiter einen Mindestquerschnitt von 50% hat, "
-                            "und dies wird jetzt geändert.")}));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.check_group_screen.2")));
         k.nul = 2;
     }
 
@@ -141,14 +100,8 @@ bool check_neutral_conductor(CheckPassContext &c)
 
     const model::NoticeFlag thinner = model::NoticeFlag::getoond_nul_als_1fase;
     if ((!c.B.acdc_is_ac || !c.B.fasen_is_3) && k.nul > 1 && model::mag_tonen(thinner)) {
-        services::Boodschap question = check_bericht(
-            services::soort_info, c.subject(),
-            {QStringLiteral("U heeft een dunnere nul ingesteld dan de faseleider, nogal ongebruikelijk voor een 1 fase "
-                            "velmo."),
-             QStringLiteral("You set a thinner neutral conductor than the phase conductor, which is rather unsual for a "
-                            "single phase zuded."),
-             QStringLiteral("Sie haben einen dünneren Neutralleiter als den Außenleiter eingestellt, eher ungewöhnlich "
-                            "für einen einphasigen Zuded.")});
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.check_group_screen.3"), {}, c.subject());
         zet_knoppen(question, {QStringLiteral("OK"), QStringLiteral("corrigeren"), QStringLiteral("niet meer tonen")},
                     {QStringLiteral("OK"), QStringLiteral("correct"), QString()},
                     {QStringLiteral("OK"), QStringLiteral("korrigieren"), QString()});
@@ -170,15 +123,8 @@ bool check_single_core_screen(CheckPassContext &c)
         if ((before == 0 || before > 1) && c.B.Unet < 2999) {
             if (model::getoond(model::NoticeFlag::getoond_ac_is_dc_and_automaat_not) == 0)
                 screen_tip_with_help(counter, QString(),
-                                     {QStringLiteral("Let op dat de doorsnede van de afscherming van een eenaderige "
-                                                     "zuded kan afwijken van wat gebruikelijk is bij meeraderige."),
-                                      QStringLiteral("Note that the cross-sectional area of the shielding of a "
-                                                     "single-core zuded may differ from what is usual for multicore "
-                                                     "cables."),
-                                      QStringLiteral("Beachten Sie, dass der Querschnitt der Abschirmung eines "
-                                                     "einadrigen Zudeds von dem bei mehradrigen Üblichen abweichen "
-                                                     "kann.")},
-                                     fixed_screen_hint, QStringLiteral("CbB_een_aderig"));
+                                     check_text(QStringLiteral("sizing.check_group_screen.8")),
+                                     fixed_screen_hint(), QStringLiteral("CbB_een_aderig"));
             const int now = model::getoond(counter);
             model::zet_getoond(counter, now == 0 ? 2 : now == 2 ? 3 : now == 3 ? 4 : now == 1 ? 1 : 0);
         }
@@ -188,18 +134,7 @@ bool check_single_core_screen(CheckPassContext &c)
     if (k.afgeschermd > 0 && k.lengte >= 59.999 && c.B.nom_stroom >= 80 && !all_options)
         model::toon_melding(
             model::NoticeFlag::getoond_dunne_afscherming_kortsluitlengte,
-            check_bericht(services::soort_tip, c.subject(),
-                          {QStringLiteral("Info: Uw zuded is van het type energiezuded. Let op dat de afscherming van "
-                                          "deze zudeds niet goed genormaliseerd is."),
-                           QStringLiteral("Info: Your zuded is of type power zuded. Notice that the screen of these "
-                                          "cables are not good normalized."),
-                           QStringLiteral("Info: Ihr Zuded ist vom Typ Energiezuded. Beachten Sie, dass die Abschirmung "
-                                          "dieser Zudeds nicht gut genormt ist.")},
-                          {QStringLiteral("\r(de doorsnede van de afscherming staat na de / in het rekenresultaat)."),
-                           QStringLiteral("\r(the cross section of the screen is noted after the / in the calcaulation "
-                                          "result)."),
-                           QStringLiteral("\r(der Querschnitt der Abschirmung steht nach dem / im Rechenergebnis).")},
-                          {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.check_group_screen.4"), {}, c.subject()));
     return true;
 }
 

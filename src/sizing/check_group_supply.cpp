@@ -6,6 +6,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_support.h"
@@ -27,19 +28,7 @@ bool check_short_circuit_setting(CheckPassContext &c)
     const bool unchanged = engineering::check_instelling_kortsluitvermogen(c.module, c.context, c.origin, 82342, c.B);
     if (unchanged || c.module != 5 || c.context == 50)
         return true;
-    const CheckText question{
-        QStringLiteral("Kan het zijn dat er bij een voedende voedingsvelmo het niet doen van de kortsluitberekening "
-                       "geactiveerd staat?"),
-        QStringLiteral("Could it be that a feeding power zuded has the not doing the short circuit calculation "
-                       "activated?"),
-        QStringLiteral("Kann es sein, dass bei einem speisenden Versorgungszuded das Nicht-Durchführen der "
-                       "Kurzschlussberechnung aktiviert ist?"),
-        QStringLiteral("Se peut-il qu'un zuded d'alimentation en amont ait la non-exécution du calcul de "
-                       "court-circuit activée ?"),
-        QStringLiteral("¿Puede ser que un zuded de alimentación tenga activado no hacer el cálculo de "
-                       "cortocircuito?"),
-        QStringLiteral("Può darsi che uno zuded di alimentazione abbia attivato il non eseguire il calcolo di "
-                       "cortocircuito?")};
+    const CheckText question = check_text(QStringLiteral("sizing.check_group_supply.2"));
     const int pressed = services::boodschap(check_bericht(services::soort_vraag, QString(), question, {},
                                                           {QStringLiteral("doorgaan"), QStringLiteral("Stop")}, 2));
     return pressed != knop_2;
@@ -75,9 +64,7 @@ CheckText minimum_error_line(const QString &error, double min, double unlimited)
                 + supply_ka(min) + QStringLiteral(" kA gegenüber ") + supply_ka(unlimited) + QStringLiteral(" kA")};
 }
 
-const CheckText corrected_now{QStringLiteral("Programma corrigeert de waarden nu."),
-                              QStringLiteral("Program corrects the value's now."),
-                              QStringLiteral("Programm korrigiert die Werte jetzt.")};
+CheckText corrected_now() { return check_text(QStringLiteral("sizing.check_group_supply.6")); }
 
 } // namespace
 
@@ -92,24 +79,19 @@ bool check_supply_current_limits(CheckPassContext &c)
     double &min_unlimited = b.kortsluitvermogen_voeding_min_onbegrensd;
     if (max > max_unlimited) {
         supply_program_error(c, maximum_error_line(max, max_unlimited),
-                             {QStringLiteral("Programma corrigeert de waarden nu naar ") + supply_ka(max)
-                                  + QStringLiteral(" kA."),
-                              QStringLiteral("Program corrects the value's now to ") + supply_ka(max)
-                                  + QStringLiteral(" kA."),
-                              QStringLiteral("Programm korrigiert die Werte jetzt auf ") + supply_ka(max)
-                                  + QStringLiteral(" kA.")});
+                             check_text(QStringLiteral("sizing.check_group_supply.1"), {supply_ka(max)}));
         max_unlimited = max;
     }
     if (min > min_unlimited) {
-        supply_program_error(c, minimum_error_line(QString(), min, min_unlimited), corrected_now);
+        supply_program_error(c, minimum_error_line(QString(), min, min_unlimited), corrected_now());
         min_unlimited = min;
     }
     if (c.module == 1 && std::fabs(max_unlimited - max) > 0.001) {
-        supply_program_error(c, maximum_error_line(max, max_unlimited), corrected_now);
+        supply_program_error(c, maximum_error_line(max, max_unlimited), corrected_now());
         max_unlimited = max;
     }
     if (c.module == 1 && std::fabs(min_unlimited - min) > 0.001) {
-        supply_program_error(c, minimum_error_line(QStringLiteral(" 35452"), min, min_unlimited), corrected_now);
+        supply_program_error(c, minimum_error_line(QStringLiteral(" 35452"), min, min_unlimited), corrected_now());
         min_unlimited = min;
     }
 
@@ -118,24 +100,8 @@ bool check_supply_current_limits(CheckPassContext &c)
     if (!model::mag_tonen(flag) || max * 1000 >= factor * b.nom_stroom || c.context == 51 || c.context == 32)
         return true;
     const QString current = services::double_to_label(b.nom_stroom, false, false, 0, 0);
-    const CheckText line1{
-        QStringLiteral("Het door u opgegeven maximale kortsluitvermogen van de voeding van (") + supply_ka(max)
-            + QStringLiteral(" kA) is mogelijk te laag, of niet juist opgevraagd, voor de ontwerpstroom (") + current
-            + QStringLiteral(" A)."),
-        QStringLiteral("The maximum short-circuit power supply you specified of (") + supply_ka(max)
-            + QStringLiteral(" kA) may be too low, or not requested correctly, for the design current (") + current
-            + QStringLiteral(" A)."),
-        QStringLiteral("Die von Ihnen angegebene maximale Kurzschlussleistung der Einspeisung von (") + supply_ka(max)
-            + QStringLiteral(" kA) ist möglicherweise zu niedrig oder nicht richtig abgefragt für den Bemessungsstrom (")
-            + current + QStringLiteral(" A).")};
-    const CheckText line2{
-        QStringLiteral("(de kortsluitlengte wordt hierdoor mogelijk niet berekend). Weet u het niet, dan kunt u de "
-                       "keuze 'Keuze kortsluitvermogen op' op spanningsdaling zetten en dan 20% opgeven."),
-        QStringLiteral("(the short circuit length may not be calculated because of this). If you don't know9, you can "
-                       "set the choice 'Choice shortcircuit power on' to voltage drop and then specify 20%."),
-        QStringLiteral("(die Kurzschlusslänge wird dadurch möglicherweise nicht berechnet). Wenn Sie es nicht wissen, "
-                       "können Sie die Wahl 'Wahl Kurzschlussleistung auf' auf Spannungsfall setzen und dann 20% "
-                       "angeben.")};
+    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_supply.3"), {supply_ka(max), current});
+    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_supply.4"));
     model::toon_melding(flag, check_bericht(services::soort_waarschuwing, c.subject(), line1, line2,
                                             {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 1));
     max_unlimited = max;
@@ -150,13 +116,7 @@ bool tip_supply_as_short_circuit_power(CheckPassContext &c)
     if (!model::mag_tonen(flag) || c.module != 1 || c.B.keuze_kortsluitvermogen_voeding != 0
         || !((length > 40 && current > 99) || (length > 20 && current > 199)))
         return true;
-    const CheckText tip{
-        QStringLiteral("Bij een wat grotere stroom is het aan te raden de kortsluitsterkte van de netvoeding op "
-                       "kortsluitvermogen in te stellen in plaats van op spanningsdaling."),
-        QStringLiteral("With a somewhat larger current, it is advisable to set the short-circuit strength of the mains "
-                       "power supply on short-circuit power rather than on voltage drop."),
-        QStringLiteral("Bei einem etwas größeren Strom empfiehlt es sich, die Kurzschlussfestigkeit der Netzeinspeisung "
-                       "auf Kurzschlussleistung statt auf Spannungsfall einzustellen.")};
+    const CheckText tip = check_text(QStringLiteral("sizing.check_group_supply.5"));
     const services::Boodschap message =
         check_bericht(services::soort_tip, c.subject(), tip, {},
                       {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, 2);

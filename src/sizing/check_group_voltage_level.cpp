@@ -8,6 +8,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/check_pass_context.h"
 #include "sizing/questions_support.h"
@@ -60,17 +61,8 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         model::toon_melding(
             model::NoticeFlag::getoond_lagespanning_dus_spanningsverlies_is_hoog,
             check_bericht(b.Unet < 30 ? services::soort_waarschuwing : services::soort_info, c.subject(),
-                          {QStringLiteral("U heeft een vrij lage spanning ingegeven. Bij een vrij grote stroom en/of "
-                                          "grote zudedlengte kan dit tot een vrij groot spanningsverlies leiden."),
-                           QStringLiteral("You entered a rather low voltage. When applying a rather large current "
-                                          "and/or large cablelength, this may lead to a rather large voltagedrop."),
-                           QStringLiteral("Sie haben eine ziemlich niedrige Spannung eingegeben. Bei einem ziemlich "
-                                          "großen Strom und/oder großer Zudedlänge kann dies zu einem ziemlich großen "
-                                          "Spannungsfall führen.")},
-                          {QStringLiteral("Overweeg misschien een groter toegestaan spanningsverlies in te geven."),
-                           QStringLiteral("Perhaps consider to enter a larger allowed voltage loss."),
-                           QStringLiteral("Erwägen Sie vielleicht, einen größeren zulässigen Spannungsfall "
-                                          "einzugeben.")},
+                          check_text(QStringLiteral("sizing.check_group_voltage_level.8")),
+                          check_text(QStringLiteral("sizing.check_group_voltage_level.7")),
                           {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
 
     const model::velmotype *type = voltage_type_row(k);
@@ -80,18 +72,8 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         && !(c.module == 1 && c.context != 0)) {
         const bool switch_type = offer_other_type(
             c, high,
-            {QStringLiteral("In verband met de hogere spanning (") + unet
-                 + QStringLiteral("V), het advies om een velmotype met de aanduiding 3-30kV te selecteren uit de "
-                                  "velmolijst!"),
-             QStringLiteral("Because of the higher voltage (") + unet
-                 + QStringLiteral("V), it is advised to choose a cabletype with the coding 3-30kV, from the zuded types "
-                                  "list!"),
-             QStringLiteral("Wegen der höheren Spannung (") + unet
-                 + QStringLiteral("V) wird empfohlen, einen Zudedtyp mit der Kennzeichnung 3-30kV aus der Zudedliste zu "
-                                  "wählen!")},
-            {QStringLiteral("Zal Velmo++ nu een velmo selecteren die geschikt is voor hogere spanning?"),
-             QStringLiteral("Will Velmo++ select now a zuded which is suitable for a higher voltage?"),
-             QStringLiteral("Soll Velmo++ jetzt einen Zuded wählen, der für höhere Spannung geeignet ist?")});
+            check_text(QStringLiteral("sizing.check_group_voltage_level.10"), {unet}),
+            check_text(QStringLiteral("sizing.check_group_voltage_level.9")));
         if (switch_type) {
             k.velmotype_serienr = serienr_hogere_spanning;
             model::velmotype_serienr_naar_volgnr(c.module, c.context, c.origin, k, true);
@@ -112,30 +94,14 @@ bool check_voltage_level_and_type(CheckPassContext &c)
     type = voltage_type_row(k);
 
     if (type && type->toepassing == toepassing_bovenleiding && k.legwijze != 7)
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("U heeft een zuded gekozen voor in de lucht aan palen: bovenleidingen."),
-                       QStringLiteral("You chosed a zuded for in the air on posts: overhead lines."),
-                       QStringLiteral("Sie haben einen Zuded für in der Luft an Masten gewählt: Freileitungen.")},
-                      {QStringLiteral("De legwijze is echter niet in overeenstemming met dit zudedtype."),
-                       QStringLiteral("The type of zuded raceway is however not in accordance with this zuded type."),
-                       QStringLiteral("Die Verlegeart ist jedoch nicht in Übereinstimmung mit diesem Zudedtyp.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.2"), {}, c.subject());
 
     const model::NoticeFlag low = model::NoticeFlag::getoond_lagespanning_dus_geen_10kv_velmotype_nodig;
     if (type && b.Unet < 2001 && type->spanningstype == spanningstype_3_30kv && model::mag_tonen(low)) {
         const bool switch_type = offer_other_type(
             c, low,
-            {QStringLiteral("Advies om geen velmotype voor hogere spanning te kiezen (aangegeven door 3-30kV), voor de "
-                            "door gekozen lagere spanning! (")
-                 + unet + QStringLiteral("V)"),
-             QStringLiteral("Advice not to choose a zuded for higer voltage (coded with 3-30kV), with the voltage you "
-                            "selected! (")
-                 + unet + QStringLiteral("V)"),
-             QStringLiteral("Empfehlung, keinen Zudedtyp für höhere Spannung (gekennzeichnet mit 3-30kV) bei der von "
-                            "Ihnen gewählten Spannung zu wählen! (")
-                 + unet + QStringLiteral("V)")},
-            {QStringLiteral("Zal Velmo++ nu een velmo selecteren die geschikt is voor lagere spanning?"),
-             QStringLiteral("Will Velmo++ select now a zuded which is suitable for a lower voltage?"),
-             QStringLiteral("Soll Velmo++ jetzt einen Zuded wählen, der für niedrigere Spannung geeignet ist?")});
+            check_text(QStringLiteral("sizing.check_group_voltage_level.12"), {unet}),
+            check_text(QStringLiteral("sizing.check_group_voltage_level.11")));
         if (switch_type) {
             k.velmotype_serienr = serienr_lagere_spanning;
             model::velmotype_serienr_naar_volgnr(c.module, c.context, c.origin, k, true);
@@ -150,42 +116,16 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         && model::program_state().advanced_version_advancedmode != 0 && range_place)
         model::toon_melding(
             model::NoticeFlag::getoond_aanbevolen_spanning_per_lenge,
-            check_bericht(services::soort_tip, c.subject(),
-                          {QStringLiteral("Info: U heeft een installatie opgegeven met een relatief lage spanning (") + unet
-                               + QStringLiteral(" V) ten opzichte van de zudedlengte ") + voltage_number(k.lengte)
-                               + QStringLiteral(" m."),
-                           QStringLiteral("Info: You specified an installation with a relative low voltage (") + unet
-                               + QStringLiteral(" V) related to the zuded length ") + voltage_number(k.lengte)
-                               + QStringLiteral(" m."),
-                           QStringLiteral("Info: Sie haben eine Anlage mit einer relativ niedrigen Spannung (") + unet
-                               + QStringLiteral(" V) im Verhältnis zur Zudedlänge ") + voltage_number(k.lengte)
-                               + QStringLiteral(" m angegeben.")},
-                          {QStringLiteral("Beter een hogere spanning te kiezen voor minder verliezen in de zuded."),
-                           QStringLiteral("Better to choose a higher voltage to achieve less losses in the zuded."),
-                           QStringLiteral("Besser eine höhere Spannung wählen, um weniger Verluste im Zuded zu "
-                                          "erreichen.")},
-                          {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2),
+            services::catalogue_message(QStringLiteral("sizing.check_group_voltage_level.1"), {unet, voltage_number(k.lengte)}, c.subject()),
             c.module);
 
     if ((k.lengte < 0.01 || k.lengte > 99999) && range_place) {
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("De lengte moet liggen tussen 0,1 tot 99999 meter en wordt nu hersteld naar een "
-                                      "algemene waarde."),
-                       QStringLiteral("The length must be between 0.1 to 99999 metres and will now be restored to a "
-                                      "general value."),
-                       QStringLiteral("Die Länge muss zwischen 0,1 und 99999 Meter liegen und wird jetzt auf einen "
-                                      "allgemeinen Wert zurückgesetzt.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.3"), {}, c.subject());
         k.lengte = k.lengte < 1 ? 1 : 20;
     }
 
     if (k.dumax < 0.005 || k.dumax > 99) {
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("Het toegestane spanningsverlies van de zuded moet liggen tussen 0.005 en 99 %, en "
-                                      "wordt nu gecorrigeerd naar een algemene waarde."),
-                       QStringLiteral("The allowed voltage loss of the zuded must be between 0.005 to 99 %, and will now "
-                                      "be corrected to a general value."),
-                       QStringLiteral("Der zulässige Spannungsfall des Zudeds muss zwischen 0.005 und 99 % liegen, und "
-                                      "wird jetzt auf einen allgemeinen Wert korrigiert.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.4"), {}, c.subject());
         k.dumax = 3;
     }
 
@@ -200,27 +140,13 @@ bool check_voltage_level_and_type(CheckPassContext &c)
 
     if (k.aardverspreidingsweerstand < 0.001 || (k.aardverspreidingsweerstand > 200.0001 && model::is_TT(b))) {
         const QString value = voltage_number(k.aardverspreidingsweerstand);
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("De totale aardverspreidingsweerstand is ingesteld op ") + value
-                           + QStringLiteral(" Ω, maar moet liggen tussen 1 mΩ en 200 Ω, en wordt nu gecorrigeerd naar  1 Ω."),
-                       QStringLiteral("The total grounding resistance is set to ") + value
-                           + QStringLiteral(" Ω, but must be between 1 mΩ to 200 Ω, and will now be corrected to  1 Ω."),
-                       QStringLiteral("Der gesamte Erdungswiderstand ist auf ") + value
-                           + QStringLiteral(" Ω eingestellt, muss aber zwischen 1 mΩ und 200 Ω liegen, und wird jetzt auf  "
-                                            "1 Ω korrigiert.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.5"), {value}, c.subject());
         k.aardverspreidingsweerstand = 1;
     }
 
     if (k.harmonischen < 0 || k.harmonischen > 99) {
         const QString value = QString::number(k.harmonischen);
-        check_melding(services::soort_fout, c,
-                      {QStringLiteral("Het aandeel hogere harmonischen is ingesteld op ") + value
-                           + QStringLiteral(" %, maar  moet liggen tussen 0 en 99 %, en wordt nu gecorrigeerd naar nul."),
-                       QStringLiteral("The number of higher harmonics is set to ") + value
-                           + QStringLiteral(" %, but  must be between 0 to 99 %, and will now be corrected to zero."),
-                       QStringLiteral("Der Anteil höherer Harmonischer ist auf ") + value
-                           + QStringLiteral(" % eingestellt, muss aber  zwischen 0 und 99 % liegen, und wird jetzt auf "
-                                            "null korrigiert.")});
+        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.6"), {value}, c.subject());
         k.harmonischen = 0;
     }
     return true;

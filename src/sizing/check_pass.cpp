@@ -8,6 +8,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 #include "sizing/check_group_conductor.h"
@@ -30,6 +31,12 @@
 #include "sizing/questions_support.h"
 
 namespace velmo::sizing {
+
+CheckText check_text(QStringView key, const QStringList &arguments)
+{
+    const auto text = [&](int language) { return services::catalogue_text(key, language, arguments); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5)};
+}
 
 QString CheckPassContext::subject() const { return engineering::maak_string_vanafmodule(module, context, origin); }
 

@@ -3,6 +3,7 @@
 // records it inspects and corrects, the two flags of the caller, and the shape of its messages.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <utility>
 
@@ -45,6 +46,9 @@ struct CheckText {
     }
     QString nl, en, de, fr, es, it;
 };
+
+// The line of a catalogue text row (services/catalogue.h) with its arguments, in every language.
+CheckText check_text(QStringView key, const QStringList &arguments = {});
 
 // A message of `kind` with its two lines, the Dutch captions of its buttons (none: one OK
 // button) and the focused button.

@@ -58,16 +58,8 @@ void report_skin_effect(const QString &subject, int freq, double section, int th
     const QString value = services::GradenCF_is_C
                               ? QString::number(theta) + QStringLiteral(" °C.")
                               : engineering::getal_tekst(theta * 1.8 + 32) + QStringLiteral(" °F.");
-    const int button = engineering::meld(engineering::kind_information, subject, engineering::texts3(
-        QStringLiteral("De bedrijfstemperatuur van de fasegeleider werd te hoog berekend, waarschijnlijk in verband met "
-                       "het skin effekt. ") + where,
-        QStringLiteral("De temperatuur wordt aangepast naar ") + value,
-        QStringLiteral("The operating temperature of the phase conductor was calculated too high, probably due to the "
-                       "skin effect. ") + where,
-        QStringLiteral("The temperature will be set to ") + value,
-        QStringLiteral("Die Betriebstemperatur des Phasenleiters wurde wahrscheinlich im Zusammenhang mit dem "
-                       "Skineffekt zu hoch berechnet. ") + where,
-        QStringLiteral("Es wird deshalb angepast auf ") + value),
+    const int button = engineering::meld(engineering::kind_information, subject,
+        engineering::bericht_teksten(QStringLiteral("sizing.conductor_temperature.1"), {where, value}),
         {QStringLiteral("niet meer tonen"), QStringLiteral("open help")});
     if (button == 1)
         model::niet_meer_tonen(NoticeFlag::getoond_bedrijfstemp_tehoog_tgv_skineffekt);

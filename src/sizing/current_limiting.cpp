@@ -40,10 +40,7 @@ void check_veiligheid_is_limiting(int module, int context, const QString &text, 
         break;
     default:
         engineering::meld(engineering::kind_error, origin,
-            engineering::texts3(
-                QStringLiteral("programma fout 342341 in de limietberekening van de veiligheid, graag melden bij Velmo++"), QString(),
-                QStringLiteral("program error 342341 in limiting calculation of the protection device, please report to Velmo++"), QString(),
-                QStringLiteral("Programmfehler 342341 bei der Limietberechnung der Schutzeinrichtung, bitte an Velmo++ melden."), QString()));
+            engineering::bericht_teksten(QStringLiteral("sizing.current_limiting.1")));
         break;
     }
     // The limit and the report are on the device's side of a step-up transformer.

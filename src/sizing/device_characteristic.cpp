@@ -313,8 +313,7 @@ double single_curve_multiple(KarakteristiekEvaluatie &e, double t)
 void report_program_error_no_curve()
 {
     meld(kind_error, QString(),
-         texts3(QStringLiteral("Programma fout 98098"), QString(), QStringLiteral("Program error 98098"), QString(),
-                QStringLiteral("Programmfehler 98098"), QString()));
+         engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.1")));
 }
 
 QString characteristic_concerns_text(const QString &before, const QString &x)
@@ -367,23 +366,15 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     if (left == right) {
         engineering::zet_voortgang_fout();
         const QString m = QStringLiteral("program error, request of calculation protection device upper en lower site simultanous.");
-        meld(kind_error, e.origin(), texts3(m, QString(), m, QString(), m, QString()));
+        meld(kind_error, e.origin(), engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
         e.stop = true;
     } else if (e.i_zek < 0.0001) {
         const QString second = QStringLiteral("Size = ") + getal_tekst(e.i_zek) + QStringLiteral(" A,  Type = ")
                                + e.description() + QStringLiteral("\n(Error nr. ") + e.error_numbers() + QLatin1Char(')');
         engineering::zet_voortgang_fout();
         meld(kind_error, e.origin(),
-             right ? texts3(QStringLiteral("Fout zekeringswaarde is nul, tijdens berekenen rechterkant grafiek."), second,
-                            QStringLiteral("Error protection size is zero while calculating rightside of characteristic."),
-                            second,
-                            QStringLiteral("Fehler Schutzgröße ist Null, während rechte Seite Charakteristik berechnen."),
-                            second)
-                   : texts3(QStringLiteral("Fout zekeringswaarde is nul, tijdens berekenen linkerkant grafiek."), second,
-                            QStringLiteral("Error protection size is zero while calculating leftside of characteristic."),
-                            second,
-                            QStringLiteral("Fehler Schutzgröße ist Null, während linke Seite Charakteristik berechnen."),
-                            second));
+             right ? engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.2"), {second})
+                   : engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.3"), {second}));
         e.stop = true;
     } else if (e.kind == 77 || e.kind == 78) {
         r = e.i_zek;  // a switch or terminal carries its rating at any time

@@ -32,9 +32,7 @@ double indexth_bev_naar_Ampinstelling(int th_bev, bool exact)
     switch (th_bev) {
     case 0:
         meld(kind_error, QString(),
-             texts3(QStringLiteral("Thermische instelling van de automaat niet correct"), QString(),
-                    QStringLiteral("Thermic adjust of circuit breaker not correct"), QString(),
-                    QStringLiteral("Thermische Einstellung des Schalters nicht korrekt"), QString()));
+             engineering::bericht_teksten(QStringLiteral("sizing.device_services.1")));
         return 1.0;
     case 1: case 2: case 3: return exact ? 1.0 : 1.05;
     case 4: return 1.1;

@@ -123,9 +123,7 @@ double bereken_capaciteit(int module, int context, const QString &origin, double
     c = c / 1000 * 1e-9;
     if (c <= 1e-12) {
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-                          engineering::texts3(QStringLiteral("fout, berekende capacitieve reactantie = 0."), {},
-                                              QStringLiteral("error, calculated capcitive reactance = 0."), {},
-                                              QStringLiteral("Fehler, berechnete kapazitive Reaktanz = 0."), {}));
+                          engineering::bericht_teksten(QStringLiteral("sizing.impedance.1")));
         c = 1e-9;
     }
     return c;
@@ -284,13 +282,8 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     if (k.supergeleidend.is_supergeleidend) {
         double factor = k.supergeleidend.faktor_impedantie;
         if (factor < 1e-5) {
-            engineering::meld(engineering::kind_error, subject(), engineering::texts3(
-                QStringLiteral("De factor voor de impedantie van supergeleidende velmo is te klein en wordt "
-                               "teruggezet, om delen door nul te voorkomen."), {},
-                QStringLiteral("The factor for the impedance vor super conducting zuded is too less, and is now being "
-                               "reset, to prefent divide through zero."), {},
-                QStringLiteral("Der Faktor für die Impedanz eines supraleitenden Velmos ist zu klein und wird "
-                               "zurückgesetzt, um eine Division durch Null zu verhindern."), {}));
+            engineering::meld(engineering::kind_error, subject(),
+                engineering::bericht_teksten(QStringLiteral("sizing.impedance.2")));
             factor = 400;
         }
         r /= factor;

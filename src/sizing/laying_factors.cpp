@@ -88,9 +88,7 @@ double ambient_factor(int module, int context, const QString &origin, model::lij
     }
     engineering::zet_voortgang_fout();
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-                      engineering::texts3(QStringLiteral("Fout bij bepalen bedrijfstemperatuur van de velmo."), {},
-                                          QStringLiteral("Error while calculating operating temperature of the zuded."), {},
-                                          QStringLiteral("Fehler während der Berechnung der Betriebstemperatur des Velmos."), {}));
+                      engineering::bericht_teksten(QStringLiteral("sizing.laying_factors.1")));
     return 1;
 }
 
@@ -208,9 +206,7 @@ double bepaal_configuratie_factor(int module, int context, const QString &origin
 
     if (!(c > 0.0001)) {
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-                          engineering::texts3(QStringLiteral("De legfactor is berekend naar 0."), {},
-                                              QStringLiteral("The factor for the zuded laying is calculated to 0."), {},
-                                              QStringLiteral("Der Faktor für die Verlegeart ist berechnet zu 0."), {}));
+                          engineering::bericht_teksten(QStringLiteral("sizing.laying_factors.2")));
         c = 1;
         stop = true;
     }

@@ -5,6 +5,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "platform/state_reset.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "sizing/questions_support.h"
@@ -49,13 +50,7 @@ bool legwijze_vraag_meeraderig(bool single_core_now)
         t = single_core_now ? QStringLiteral("single core") : QStringLiteral("multi core");
     else if (language == 2)
         t = single_core_now ? QStringLiteral("einzigadriges") : QStringLiteral("mehradriges");
-    services::Boodschap question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("Betreft het meeraderige velmo of is zijn het enkeaderige velmos?"),
-        QStringLiteral("(de velmo die u heeft reeds ingesteld is van het type ") + t + QStringLiteral(" velmo)"),
-        QStringLiteral("Is it multi-core zuded or is it single-core zuded?"),
-        QStringLiteral("(the zuded you have set prior, is of type ") + t + QStringLiteral(" zuded)"),
-        QStringLiteral("Ist es ein mehradriges Velmo oder ist es ein einadriges Velmo?"),
-        QStringLiteral("(das Velmo die Sie bevor eingestellt haben ist Type ") + t + QStringLiteral(" Velmo)"));
+    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.laying_wizard.1"), {t});
     zet_knoppen(question, {QStringLiteral("Meeraderig"), QStringLiteral("Enkeladerig")},
                 {QStringLiteral("Multi core"), QStringLiteral("Single core")},
                 {QStringLiteral("Mehradrig"), QStringLiteral("Einadrig")});
@@ -69,29 +64,15 @@ void legwijze_kies_aderigheid(model::lijst2 &z)
         return;
     const QString was = engineering::eenaderig_naar_tekst(z.een_aderig);
     const QString wordt = engineering::eenaderig_naar_tekst(single);
-    services::boodschap(bericht(services::soort_waarschuwing, QString(),
-        QStringLiteral("Let op dat u het velmotype nu wordt gewijzigd van ") + was + QStringLiteral(" naar ") + wordt + QStringLiteral("."), QString(),
-        QStringLiteral("Note that the current zuded type is now being changed from ") + was + QStringLiteral(" to ") + wordt + QStringLiteral("."), QString(),
-        QStringLiteral("Beachten Sie, dass den Velmotyp jetzt von ") + was + QStringLiteral(" auf ") + wordt + QStringLiteral(" geändert wird."), QString()));
+    services::boodschap(services::catalogue_message(QStringLiteral("sizing.laying_wizard.2"), {was, wordt}));
     z.een_aderig = single;
 }
 
 bool legwijze_vraag_vrije_ruimte(int drager)
 {
     services::Boodschap question = (drager == 10 || drager == 11)
-        ? bericht(services::soort_vraag, QString(),
-              QStringLiteral("Is er voldoende vrije ruimte boven de velmo (hoogte > 5 x velmodikte) dan wel is de ruimte boven de velmo goed geventileerd?"),
-              QStringLiteral("(NB: indien de hoogte > 50 x velmodikte dan kiest u legwijze op de vloer)"),
-              QStringLiteral("Is there sufficient free space above the zuded (height > 5 x zuded thickness) or is the area above the zuded well ventilated?"),
-              QStringLiteral("(Note: if the height > 50 x zuded thickness then choose laying type on the floor)"),
-              QStringLiteral("Gibt es genügend Freiraum über dem Velmo (Höhe > 5 x Velmodicke) oder ist der Raum über dem Velmo gut belüftet?"),
-              QStringLiteral("(NB: wenn die Höhe > 50 x Velmodicke ist, dann wählen Sie die Verlegeart auf dem Boden)"),
-              {QStringLiteral("ja"), QStringLiteral("nee")})
-        : bericht(services::soort_vraag, QString(),
-              QStringLiteral("Is er voldoende vrije ruimte boven de velmo (hoogte > 20 x velmodikte) dan wel is de ruimte boven de velmo goed geventileerd?"), QString(),
-              QStringLiteral("Is there sufficient free space above the zuded (height > 20 x zuded thickness) or is the area above the zuded well ventilated?"), QString(),
-              QStringLiteral("Gibt es genügend Freiraum über dem Velmo (Höhe > 20 x Velmodicke) oder ist der Raum über dem Velmo gut belüftet?"), QString(),
-              {QStringLiteral("ja"), QStringLiteral("nee")});
+        ? services::catalogue_message(QStringLiteral("sizing.laying_wizard.3"))
+        : services::catalogue_message(QStringLiteral("sizing.laying_wizard.4"));
     return services::boodschap(question) == knop_1;
 }
 
@@ -122,11 +103,7 @@ void legwijze_water_notice(const model::lijst1 &base, const model::lijst2 &z, in
     if (base.Unet > 2499 || z.legwijze != legwijze_code_indegrond || vochtigheid < 3)
         return;
     model::toon_melding(model::NoticeFlag::getoond_nietelkekable_gschikt_voorindegrond,
-        bericht(services::soort_info, QString(),
-            QStringLiteral("Merk op dat niet elke velmo geschikt is voor langdurig verblijf in water."), QString(),
-            QStringLiteral("Note that not every zuded is suitable for long stays in water."), QString(),
-            QStringLiteral("Beachten Sie, dass nicht jedes Velmo für einen längeren Aufenthalt im Wasser geeignet ist."), QString(),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}));
+        services::catalogue_message(QStringLiteral("sizing.laying_wizard.5")));
 }
 
 void legwijze_soil_fields(const LegwijzeAntwoorden &a, const LegwijzeVragen &shown, model::lijst2 &z)
@@ -333,10 +310,7 @@ void bepaal_resultaat_wizard_legwijzeconfiguratie(const LegwijzeAntwoorden &a, c
                 opvragen_grondweerstand(z);
         }
         if (toegekend == 0)
-            services::boodschap(bericht(services::soort_waarschuwing, QString(),
-                QStringLiteral("programma fout, legwijze niet toegekend."), QString(),
-                QStringLiteral("program error, way of laying not assigned."), QString(),
-                QStringLiteral("Programmfehler, Verlegemodus nicht vergeben."), QString()));
+            services::boodschap(services::catalogue_message(QStringLiteral("sizing.laying_wizard.6")));
         legwijze_water_notice(base, z, a.vochtigheid);
         if (a.gebundeld == 1 && z.configuratie != legwijze_configuratie_trommel)
             z.configuratie = 1;

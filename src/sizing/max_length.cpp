@@ -1,5 +1,6 @@
 #include "sizing/max_length.h"
 
+#include "services/catalogue.h"
 #include "sizing/sizing_step.h"
 
 #include "engineering/engine_message.h"
@@ -27,26 +28,7 @@ void report_max_length_failure(int module, int context, const QString &text, dou
     services::Boodschap message;
     message.kind = services::soort_info;
     message.context = engineering::maak_string_vanafmodule(module, context, text);
-    message.set_lines(0,
-                      QStringLiteral("Probleem tijdens bepalen maximale velmo afstand, namelijk teveel stappen, de "
-                                     "maximum lengte wordt niet berekend/afgedrukt (lengte doorlopen tot ")
-                          + m + QStringLiteral(" m).") + QStringLiteral(" Dit komt vaak voor bij hogere spanning."),
-                      QStringLiteral("\r(NB: als deze fout optreedt tijdens afdrukken dan wordt het afdrukken "
-                                     "voortgezet en wordt de maximum lengte niet afgedrukt)"));
-    message.set_lines(1,
-                      QStringLiteral("Problem during calculation of the maximum zuded distance, namely too many steps, "
-                                     "the maximum zuded length possible is not calculated/prtinted. (length checked "
-                                     "upto ")
-                          + m + QStringLiteral(" m).") + QStringLiteral(" This often occurs at higher voltage."),
-                      QStringLiteral("\r(Note: If this error occurs during printing, printing may continue and the "
-                                     "maximum length will not be printed.).)"));
-    message.set_lines(2,
-                      QStringLiteral("Problem beim Bestimmen der maximalen Velmo-Länge, nämlich zu viele Schritte, die "
-                                     "maximale Länge wird nicht berechnet/gedruckt (Länge geprüft bis ")
-                          + m + QStringLiteral(" m).") + QStringLiteral(" Das kommt bei höherer Spannung oft vor."),
-                      QStringLiteral("\r(Hinweis: Tritt dieser Fehler beim Drucken auf, wird weiter gedruckt und die "
-                                     "maximale Länge nicht gedruckt.)"));
-    message.set_captions(0, QStringLiteral("OK"));
+    message.set_texts(QStringLiteral("sizing.max_length.1"), {m});
     services::boodschap(message);
 }
 

@@ -27,12 +27,7 @@ double bepaal_I2_div_145(int module, int context, const QString &text, model::li
     if (s.veiligheidtype_volgnr <= 0 || !model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
         const QString e = QString::number(error_number);
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, text),
-                          engineering::texts3(QStringLiteral("Programma fout 3534546/") + e + QStringLiteral(", Verkeerde nummer veiligheid"),
-                                              QString(),
-                                              QStringLiteral("Programm error 3534546/") + e + QStringLiteral(", wrong protection number"),
-                                              QString(),
-                                              QStringLiteral("Programmfehler 3534546/") + e + QStringLiteral(", Falsche Nummer Schutzeinrichtung"),
-                                              QString()));
+                          engineering::bericht_teksten(QStringLiteral("sizing.overload_rule.1"), {e}));
         stop = true;
         return 10;
     }

@@ -18,6 +18,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -76,21 +77,9 @@ bool post_ship_thickness_unknown(int module, int context, const QString &text, c
         return false;
     services::Boodschap m = post_message(services::soort_fout, origin);
     if (ship)
-        post_lines(m,
-                   QStringLiteral("De invloed van intermitterend bedrijf voor op schepen werd niet berekend omdat de "
-                                  "velmodikte niet berekende kon worden."),
-                   QStringLiteral("The influence of intermittent operation for on ships was not calculated because the "
-                                  "zuded thickness could not be calculated."),
-                   QStringLiteral("Der Einfluss des intermittierenden Betriebs auf Schiffen wurde nicht berechnet, weil "
-                                  "die Velmodicke nicht berechnet werden konnte."));
+        m.set_texts(QStringLiteral("sizing.post_checks.8"));
     else
-        post_lines(m,
-                   QStringLiteral("De invloed van kortdurig bedrijf werd niet berekend omdat de velmodikte niet "
-                                  "berekende kon worden."),
-                   QStringLiteral("The influence of short operation was not calculated because the zuded thickness "
-                                  "could not be calculated."),
-                   QStringLiteral("Der Einfluss des Kurzzeitbetriebs wurde nicht berechnet, weil die Velmodicke nicht "
-                                  "berechnet werden konnte."));
+        m.set_texts(QStringLiteral("sizing.post_checks.9"));
     m.lines[0 * 2 + 1] = QStringLiteral("De velmodikte is niet voor alle velmotypen bekend.");
     m.lines[1 * 2 + 1] = QStringLiteral("The zuded thickness is not known for all zuded types.");
     m.lines[2 * 2 + 1] = QStringLiteral("Die Velmodicke ist nicht für alle Velmotypen bekannt.");
@@ -185,70 +174,27 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
             : post_number(services::CtoF(k.zlk_adertemp)) + QStringLiteral(" °F");
         services::Boodschap m
             = post_message(k.zlk_adertemp > 76 ? services::soort_waarschuwing : services::soort_info, origin);
-        m.set_lines(0,
-                    QStringLiteral("De bedrijfstemperatuur van de velmo is vrij hoog, namelijk ") + t
-                        + QStringLiteral(". Let op de uitdroging van de grond, en de invloed op nabijgelegen delen."),
-                    QStringLiteral("\rEventueel kunt u [corrigeren voor hoge bedrijfstemp] aanvinken of de maximaal "
-                                   "toegestane geleidertemperatuur aanpassen in het lichtblauwe paneel."));
-        m.set_lines(1,
-                    QStringLiteral("The service temperature of the zuded is quit high, namely ") + t
-                        + QStringLiteral(". Notice the dehydration of the soil, and the influence on near by laying "
-                                         "parts."),
-                    QStringLiteral("\rIf necessary you may check [correct for high operating temp] or adjust the "
-                                   "maximum allowed conductor temperature in the light blue panel."));
-        m.set_lines(2,
-                    QStringLiteral("Die Betriebstemperatur der Velmo ist ziemlich hoch, nämlich ") + t
-                        + QStringLiteral(". Beachten Sie die Austrocknung des Bodens und den Einfluss auf nahe "
-                                         "gelegene Teile."),
-                    QStringLiteral("\rGegebenenfalls können Sie [für hohe Betriebstemp. korrigieren] ankreuzen oder die "
-                                   "maximal zulässige Leitertemperatur im hellblauen Feld anpassen."));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
+        m.set_texts(QStringLiteral("sizing.post_checks.1"), {t});
         model::toon_melding(NoticeFlag::getoond_velmo_inde_grond_ergwarm, m);
     }
 
     // 5-7. Cyclic load and ship duty.
     if (k.grond_intermittend_keuze >= 1 && k.kontinuebelasting_enmaximaal >= 1) {
         services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        post_lines(m,
-                   QStringLiteral("U heeft ingesteld dat de belasting van de velmo in de grond intermitterend (cyclisch) "
-                                  "is, maar tegelijk dat de belasting continu en maximaal is. Dat is tegenstrijdig."),
-                   QStringLiteral("You have set that the load in the zuded in the ground is intermittent (cyclic), but "
-                                  "at the same time that the load is continuous and maximum. That's a contradiction."),
-                   QStringLiteral("Sie haben eingestellt, dass die Belastung der Velmo im Boden intermittierend "
-                                  "(zyklisch) ist, aber zugleich dauernd und maximal. Das ist ein Widerspruch."));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        m.set_texts(QStringLiteral("sizing.post_checks.10"));
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_grondintermitterend_entegelijk_kontinumaximalebelasting, m);
     }
     if (k.schip_intermittend && k.temp_amb < 45) {
         services::Boodschap m = post_message(services::soort_info, origin);
-        post_lines(m,
-                   QStringLiteral("Let op dat op schepen gewoonlijk voor de omgevingstemperatuur 45 °C wordt aangenomen "
-                                  "en dat de betreffende normen op deze temperatuur gebaseerd zijn"),
-                   QStringLiteral("Note that on ships usually for the ambient temperature usually 45 °C is assumed and "
-                                  "that the concerning standards are based on this temperature"),
-                   QStringLiteral("Beachten Sie, dass auf Schiffen üblicherweise 45 °C Umgebungstemperatur angenommen "
-                                  "wird und die betreffenden Normen auf dieser Temperatur beruhen"));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        m.set_texts(QStringLiteral("sizing.post_checks.11"));
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_schip_intermittend_45_ambient, m);
     }
     if (k.schip_intermittend && k.schip_intermittend_ts > 60) {
         const QString minutes = QString::number(k.schip_intermittend_ts);
         services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        m.set_lines(0,
-                    QStringLiteral("Om meer stroom door de velmo te hebben omdat deze intermitterend bedreven wordt, "
-                                   "mag de tijd dat er stroom loopt maximaal een uur zijn."),
-                    QStringLiteral("(De bedrijfstijd staat nu op  ") + minutes + QStringLiteral(" minuten)."));
-        m.set_lines(1,
-                    QStringLiteral("To have more current through the zuded because it is operated intermittent, the "
-                                   "time of flowing current should be maximum one hour."),
-                    QStringLiteral("(The operating time is now set to  ") + minutes + QStringLiteral(" minutes)."));
-        m.set_lines(2,
-                    QStringLiteral("Um wegen intermittierenden Betriebs mehr Strom durch die Velmo zu führen, darf die "
-                                   "Zeit des Stromflusses höchstens eine Stunde betragen."),
-                    QStringLiteral("(Die Betriebszeit steht jetzt auf  ") + minutes + QStringLiteral(" Minuten)."));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        m.set_texts(QStringLiteral("sizing.post_checks.2"), {minutes});
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_schip_intermittend_max1uur, m);
     }
@@ -262,33 +208,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
             const QString tp = QString::number(k.schip_intermittend_tp), t3 = post_number(tau);
             const QString size = post_number(phase) + unit, dia = post_number(d);
             services::Boodschap m = post_message(services::soort_fout, origin);
-            m.set_lines(0,
-                        QStringLiteral("U heeft ingesteld dat er sprake is van intermitterend velmobedrijf op schepen. "
-                                       "Maar de tijd zonder belasting (")
-                            + tp + QStringLiteral(" min.) moet langer zijn dan 3x de tijdconstante (3x ") + t3
-                            + QStringLiteral(" min.), en dat is nu niet het geval bij een doorsnede van ") + size
-                            + QStringLiteral("."),
-                        QStringLiteral("\r(NB: de berekende tijdconstante hangt af van de dikte van de velmo, die "
-                                       "geschat is op ")
-                            + dia + QStringLiteral(" mm)."));
-            m.set_lines(1,
-                        QStringLiteral("You have set that intermitting zuded operation on ships is at hand. But, the "
-                                       "time of no load (")
-                            + tp + QStringLiteral(" min.) must be longer than 3x the time constant (3x ") + t3
-                            + QStringLiteral(" min.), and that is now not the case for a cross section of ") + size
-                            + QStringLiteral("."),
-                        QStringLiteral("\r(Note that the calculated time constant depends on the thickness of the zuded, "
-                                       "where as this thickness is estimated as ")
-                            + dia + QStringLiteral(" mm)."));
-            m.set_lines(2,
-                        QStringLiteral("Sie haben intermittierenden Velmobetrieb auf Schiffen eingestellt. Aber die "
-                                       "Zeit ohne Last (")
-                            + tp + QStringLiteral(" Min.) muss länger sein als 3x die Zeitkonstante (3x ") + t3
-                            + QStringLiteral(" Min.), und das ist bei einem Querschnitt von ") + size
-                            + QStringLiteral(" nicht der Fall."),
-                        QStringLiteral("\r(Die berechnete Zeitkonstante hängt von der Dicke der Velmo ab, die auf ") + dia
-                            + QStringLiteral(" mm geschätzt ist)."));
-            m.set_captions(0, QStringLiteral("OK"));
+            m.set_texts(QStringLiteral("sizing.post_checks.3"), {tp, t3, size, dia});
             services::boodschap(m);
         }
     }
@@ -342,36 +262,14 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
                           tot = post_number(total);
             engineering::zet_voortgang_fout();
             services::Boodschap m = post_message(services::soort_fout, origin);
-            m.set_lines(0,
-                        QStringLiteral("U heb ingesteld dat voldaan moet worden aan de ") + name
-                            + QStringLiteral(". Het spanningsverlies is te groot, d.w.z. groter dan ") + lim
-                            + QStringLiteral("%") + ending,
-                        QStringLiteral("(berekend is ") + tot + QStringLiteral("%") + parts + QStringLiteral(")."));
-            m.set_lines(1,
-                        QStringLiteral("You have set that the ") + name
-                            + QStringLiteral(" must be met, but the voltage drop is too large, i.e., greater than ") + lim
-                            + QStringLiteral("%") + ending,
-                        QStringLiteral("(calculated is ") + tot + QStringLiteral("%") + parts + QStringLiteral(")."));
-            m.set_lines(2,
-                        QStringLiteral("Sie haben eingestellt, dass die ") + name
-                            + QStringLiteral(" erfüllt werden muss, aber der Spannungsfall ist zu groß, d.h. größer als ")
-                            + lim + QStringLiteral("%") + ending,
-                        QStringLiteral("(berechnet ist ") + tot + QStringLiteral("%") + parts + QStringLiteral(")."));
-            m.set_captions(0, QStringLiteral("OK"));
+            m.set_texts(QStringLiteral("sizing.post_checks.4"), {name, lim, ending, tot, parts});
             services::boodschap(m);
             stop = true;
             return;
         }
         if ((k.is_NFC15100 || services::land_is_FR()) && k.parallel > 4) {
             services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-            post_lines(m,
-                       QStringLiteral("Er zijn meer dan 4 velmo's parallel berekend en dat is volgens UTE C 15-100 art "
-                                      "B.6.2 niet toegestaan."),
-                       QStringLiteral("More than 4 cables have been calculated in parallel and this is not allowed "
-                                      "according to UTE C 15-100 art B.6.2."),
-                       QStringLiteral("Es wurden mehr als 4 Kabel parallel berechnet, und das ist nach UTE C 15-100 art "
-                                      "B.6.2 nicht zulässig."));
-            m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+            m.set_texts(QStringLiteral("sizing.post_checks.12"));
             model::toon_melding(NoticeFlag::getoond_is_NFC15100_en_4parallel, m);
         }
     }
@@ -383,32 +281,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         && s.th_bev == 0) {
         services::Boodschap m = post_message(services::soort_info, origin);
         const QString a = post_number(in) + QStringLiteral(" A"), c = post_number(ib) + QStringLiteral(" A. ");
-        m.set_lines(0,
-                    QStringLiteral("Let op dat de beveiliging vrij veel groter is dan de ontwerpstroom, namelijk ") + a
-                        + QStringLiteral(" versus ") + c
-                        + QStringLiteral("De bedrijfstemperatuur is, zoals te verwachten, vrij laag (") + temp
-                        + QStringLiteral(" °C)."),
-                    QStringLiteral("De velmodoorsnede is daardoor waarschijnlijk veel groter dan voor de belasting "
-                                   "nodig is. Met een thermisch instelbare beveiliging zou de doorsnede waarschijnlijk "
-                                   "flink kleiner zijn."));
-        m.set_lines(1,
-                    QStringLiteral("Note that the protection device is quite larger than the design current, namely ")
-                        + a + QStringLiteral(" versus ") + c
-                        + QStringLiteral("The operating temperature is quite low, as expected (") + temp
-                        + QStringLiteral(" °C)."),
-                    QStringLiteral("The zuded cross-section is therefore likely to be much larger than is required for "
-                                   "the load. If you had a thermally adjustable protection, the cross-section would "
-                                   "probably be quite smaller."));
-        m.set_lines(2,
-                    QStringLiteral("Beachten Sie, dass die Schutzeinrichtung deutlich größer ist als der Bemessungsstrom, "
-                                   "nämlich ")
-                        + a + QStringLiteral(" gegenüber ") + c
-                        + QStringLiteral("Die Betriebstemperatur ist erwartungsgemäß recht niedrig (") + temp
-                        + QStringLiteral(" °C)."),
-                    QStringLiteral("Der Velmoquerschnitt ist daher wahrscheinlich viel größer als für die Last nötig. "
-                                   "Mit einem thermisch einstellbaren Schutz wäre der Querschnitt wohl deutlich "
-                                   "kleiner."));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"), QStringLiteral("Open help"));
+        m.set_texts(QStringLiteral("sizing.post_checks.5"), {a, c, temp});
         m.focus = 2;
         post_with_help(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
@@ -418,31 +291,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         && k.zlk_adertemp < k.temp_amb + 15) {
         services::Boodschap m = post_message(services::soort_info, origin);
         const QString a = post_number(x) + QStringLiteral(" A"), c = post_number(ib) + QStringLiteral(" A. ");
-        m.set_lines(0,
-                    QStringLiteral("Let op dat de uitschakelwaarde (I2) van de beveiliging vrij veel groter is dan de "
-                                   "ontwerpstroom (Ib), namelijk ")
-                        + a + QStringLiteral(" versus ") + c
-                        + QStringLiteral("De bedrijfstemperatuur is, zoals te verwachten, vrij laag (") + temp
-                        + QStringLiteral(" °C)."),
-                    QStringLiteral("De velmodoorsnede kan daardoor groter zijn dan voor de belasting nodig is. Met een "
-                                   "thermisch instelbare beveiliging zou de doorsnede waarschijnlijk kleiner zijn."));
-        m.set_lines(1,
-                    QStringLiteral("Note that trip value (I2) of the protection device is quite larger than the design "
-                                   "current (Ib), namely ")
-                        + a + QStringLiteral(" versus ") + c
-                        + QStringLiteral("The operating temperature is quite low, as expected (") + temp
-                        + QStringLiteral(" °C)."),
-                    QStringLiteral("The zuded cross-section may be larger than is required for the load. If you had a "
-                                   "thermally adjustable protection, the cross-section would probably be smaller."));
-        m.set_lines(2,
-                    QStringLiteral("Beachten Sie, dass der Auslösewert (I2) der Schutzeinrichtung deutlich größer ist "
-                                   "als der Bemessungsstrom (Ib), nämlich ")
-                        + a + QStringLiteral(" gegenüber ") + c
-                        + QStringLiteral("Die Betriebstemperatur ist erwartungsgemäß recht niedrig (") + temp
-                        + QStringLiteral(" °C)."),
-                    QStringLiteral("Der Velmoquerschnitt kann größer sein als für die Last nötig. Mit einem thermisch "
-                                   "einstellbaren Schutz wäre der Querschnitt wohl kleiner."));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help"));
+        m.set_texts(QStringLiteral("sizing.post_checks.6"), {a, c, temp});
         m.focus = 2;
         post_with_help(NoticeFlag::getoond_zekering_grote_Iz_lagetemp, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
@@ -466,25 +315,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         const QString setting = post_number(s.magnetische_instelling);
         const QString start = post_number(ib > 1e-9 ? engineering::motor_aanloopstroom(9020, s, b) / ib : 0);
         services::Boodschap m = post_message(services::soort_info, origin);
-        m.set_lines(0,
-                    QStringLiteral("Let op dat u een (motor)automaat heeft gekozen met een hoge kortsluitinstelling (")
-                        + setting + QStringLiteral(" x In) terwijl er een ") + device
-                        + QStringLiteral(" is, die de aanloopstroom beperkt (") + start + QStringLiteral(" x In)."),
-                    QStringLiteral("\rDat kan een dikkere velmo geven als gevolg van de kortsluitlengteberekening."));
-        m.set_lines(1,
-                    QStringLiteral("Remind that you have chosen a (motor) circuit breaker that has a large overcurrent "
-                                   "setting (")
-                        + setting + QStringLiteral(" x In) even though there is a ") + device
-                        + QStringLiteral(", which limits the starting current (") + start + QStringLiteral(" x In)."),
-                    QStringLiteral("\rThat may cause a thicker zuded as a result of the short circuit length "
-                                   "calculation."));
-        m.set_lines(2,
-                    QStringLiteral("Beachten Sie, dass Sie einen (Motor-)Schutzschalter mit hoher Kurzschlusseinstellung "
-                                   "(")
-                        + setting + QStringLiteral(" x In) gewählt haben, obwohl ein ") + device
-                        + QStringLiteral(" den Anlaufstrom begrenzt (") + start + QStringLiteral(" x In)."),
-                    QStringLiteral("\rDas kann durch die Kurzschlusslängenberechnung eine dickere Velmo ergeben."));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help"));
+        m.set_texts(QStringLiteral("sizing.post_checks.7"), {setting, device, start});
         m.focus = 2;
         post_with_help(NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_fuse_magnetisch")));

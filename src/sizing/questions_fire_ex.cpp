@@ -7,6 +7,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "model/velmotype.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "sizing/questions_support.h"
@@ -167,11 +168,8 @@ void opvragen_velmo_voor_functiebehoud(int module, model::lijst2 &zuded, bool aa
 
     const int type_retention = engineering::velmotype_of(zuded).functiebehoud;
     if (!engineering::check_is_fb(zuded) && type_retention >= 30 && type_retention != no_retention_type)
-        model::toon_melding(NoticeFlag::getoond_niet_fb_gekozen_wel_fb_velmo, bericht(services::soort_info, QString(),
-            QStringLiteral("Opmerking: U heeft functiebehoud uitgezet, maar het velmotype is nog steeds van het type functiebehoud!"), QString(),
-            QStringLiteral("Remark: You unselected for functional preservation, aber the zuded type is still of type functional preservation!"), QString(),
-            QStringLiteral("Bemerkung: Sie haben den Funktionserhalt abgewählt, aber der Velmotyp ist immer noch vom Typ Funktionserhalt!"), QString(),
-            {QStringLiteral("gezien"), QStringLiteral("niet meer tonen")}, 1));
+        model::toon_melding(NoticeFlag::getoond_niet_fb_gekozen_wel_fb_velmo,
+            services::catalogue_message(QStringLiteral("sizing.questions_fire_ex.1")));
 }
 
 void opvragen_velmo_voor_EX(int module, int context, const QString &text, model::lijst2 &zuded)

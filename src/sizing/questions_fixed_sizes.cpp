@@ -7,6 +7,7 @@
 #include "model/conductor_tables.h"
 #include "model/lijst2.h"
 #include "model/velmotype.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/questions_support.h"
 
@@ -159,24 +160,11 @@ bool doe_verwerken_CbB_afscherming(int index, model::lijst2 &zuded)
 void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zuded)
 {
     if (zuded.afgeschermd == screen_armour)
-        boodschap_met_helplus(bericht(services::soort_info, QString(),
-            QStringLiteral("Ter informatie dat de gekozen bijzonder dunne afscherming eigenlijk niet de functie van afscherming heeft en waarschijnlijk als bewapening bedoeld is."),
-            QStringLiteral("(deze bewapening wordt dan aan geen van beide zijden op de aarding aangesloten en dient alleen als mechanische bescherming)."),
-            QStringLiteral("For your information that the particularly very thin shield chosen does not actually have the function of shielding and is probably intended as armour."),
-            QStringLiteral("(this armouring is then not connected to the grounding on either side and only serves for mechanical protection)."),
-            QStringLiteral("Zu Ihrer Information: die gewählte besonders dünne Abschirmung hat eigentlich keine Abschirmfunktion und ist wahrscheinlich als Bewehrung gedacht."),
-            QStringLiteral("(diese Bewehrung wird dann an keiner Seite an die Erdung angeschlossen und dient nur als mechanischer Schutz)."),
-            {QStringLiteral("OK"), QStringLiteral("open help")}, 2),
+        boodschap_met_helplus(services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.1")),
             knop_2, helpsleutel_velmou1(QStringLiteral("CbB_gearmeerd")));
 
     if (zuded.afgeschermd == screen_per_type && engineering::velmotype_of(zuded).afscherming_aanwezig != screen_per_type) {
-        services::boodschap(bericht(services::soort_waarschuwing, QString(),
-            QStringLiteral("U heeft gekozen voor een fabrikant-type specifieke netto doorsnede reeks van de afscherming. Maar dit velmotype heeft dat niet."),
-            QStringLiteral("De normale doorsnede reeks wordt nu hersteld."),
-            QStringLiteral("You have opted for a manufacturer-type specific net cross section range of the screen. But this zuded type does not have that."),
-            QStringLiteral("The normal range of cross section will now be restored."),
-            QStringLiteral("Sie haben eine herstellertypspezifische Netto-Querschnittsreihe der Abschirmung gewählt. Aber dieser Velmotyp hat das nicht."),
-            QStringLiteral("Die normale Querschnittsreihe wird jetzt wiederhergestellt.")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.2")));
         engineering::zet_afschermd_normaal(zuded.afgeschermd);
     }
 
@@ -185,14 +173,8 @@ void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zude
     check_range_afgeschermdaardenulvastedoorsnedenr(1, 0, QString(), 1, zuded);
     const QString m = zuded.afgeschermdvastedoorsnedemateriaal;
     const QString d = size_text(zuded.afgeschermdvastedoorsnedenr);
-    const int pressed = services::boodschap(bericht(services::soort_waarschuwing, QString(),
-        QStringLiteral("U heeft gekozen voor een vaste netto doorsnede van de afscherming."),
-        QStringLiteral("Soort materiaal is ingesteld op: ") + m + QStringLiteral(", doorsnede: ") + d + QStringLiteral(" mm²."),
-        QStringLiteral("You have opted for a fixed net cross section of the screen."),
-        QStringLiteral("Kind of materiaal is set to: ") + m + QStringLiteral(", cross section: ") + d + QStringLiteral(" mm²."),
-        QStringLiteral("Sie haben einen festen Netto-Querschnitt der Abschirmung gewählt."),
-        QStringLiteral("Materialart ist eingestellt auf: ") + m + QStringLiteral(", Querschnitt: ") + d + QStringLiteral(" mm²."),
-        {QStringLiteral("OK"), QStringLiteral("aanpassen")}, 1));
+    const int pressed = services::boodschap(
+        services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.3"), {m, d}));
     if (pressed != knop_2)
         return;
 
@@ -214,10 +196,7 @@ void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zude
         return;
     zuded.afgeschermdvastedoorsnedenr = chosen_size(size_row, zuded, true);
     const QString now = size_text(zuded.afgeschermdvastedoorsnedenr);
-    services::boodschap(bericht(services::soort_info, QString(),
-        QStringLiteral("U heeft de vaste netto doorsnede van de afscherming ingesteld op: ") + now + QStringLiteral(" mm²."), QString(),
-        QStringLiteral("You have set the fixed net cross section of the screen to: ") + now + QStringLiteral(" mm²."), QString(),
-        QStringLiteral("Sie haben den festen Netto-Querschnitt der Abschirmung eingestellt auf: ") + now + QStringLiteral(" mm²."), QString()));
+    services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.4"), {now}));
     zuded.afgeschermdvastedoorsnedemateriaal = material_row.text;
 }
 

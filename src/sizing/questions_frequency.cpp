@@ -4,6 +4,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/language.h"
@@ -68,10 +69,7 @@ void ask_correction(int module, model::lijst5 &device, const CorrectionKind &kin
         if (!services::do_vqmwaardeopvragen(query)) {
             therm = 0;
             magn = 0;
-            services::boodschap(bericht(services::soort_info, QString(),
-                QStringLiteral("U heeft geannuleerd. Velmo++ bepaalt nu zelf de correctie."), QString(),
-                QStringLiteral("You have cancelled. Velmo++ will now determine the correction itself."), QString(),
-                QStringLiteral("Sie haben abgebrochen. Velmo++ bestimmt die Korrektur jetzt selbst."), QString()));
+            services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_frequency.1")));
             return;
         }
         therm = lees_getal_uit_tekst(thermal.text).value;
@@ -131,20 +129,8 @@ void doe_verwerken_keuze_DC(int module, const model::lijst1 &, model::lijst5 &de
     kind.suitable = &model::lijst5::automaat_is_DC_geschikt;
     kind.therm = &model::lijst5::userinstelling_correctie_automaat_DC_voor_therm;
     kind.magn = &model::lijst5::userinstelling_correctie_automaat_DC_voor_magn;
-    kind.suitable_notice = bericht(services::soort_info, QString(),
-        QStringLiteral("U heeft ingesteld dat het beveiligingstoestel voor DC gemaakt is. Een correctie is niet nodig."),
-        QStringLiteral("Velmo++ hoeft de tijd-stroomkarakteristiek niet te corrigeren."),
-        QStringLiteral("You have set that the protction device is made for DC. A orection is not ecessary."),
-        QStringLiteral("Velmo++ does not need to correct the time-current characteristic."),
-        QStringLiteral("Sie haben eingestellt, dass die Schutzeinrichtung für DC gemacht ist. Eine Korrektur ist nicht nötig."),
-        QStringLiteral("Velmo++ muss die Zeit-Strom-Kennlinie nicht korrigieren."));
-    kind.question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("Bij gelijkspanning reageert het beveiligingstoestel later bij een te grote stroom, en moet dus gecorrigeerd worden."),
-        QStringLiteral("Het programma kan zelf de correctie voor andere frequenties dan 50 Hz bepalen, maar u kunt ook zelf een correctie opgeven."),
-        QStringLiteral("At direct current, the protection device reacts later when the current is too high, and must therefore be corrected."),
-        QStringLiteral("The program can determine the correction for frequencies other than 50 Hz, but you can also specify a correction yourself."),
-        QStringLiteral("Bei Gleichspannung reagiert die Schutzeinrichtung später bei einem zu hohen Strom und muss daher korrigiert werden."),
-        QStringLiteral("Das Programm kann die Korrektur für andere Frequenzen als 50 Hz selbst bestimmen, aber Sie können auch selbst eine Korrektur angeben."));
+    kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.questions_frequency.2"));
+    kind.question = services::catalogue_message(QStringLiteral("sizing.questions_frequency.3"));
     set_correction_buttons(kind.question);
     kind.title_nl = QStringLiteral("Opvragen correctie voor DC ipv AC type");
     kind.title_en = QStringLiteral("Request correction for DC other than AC type");
@@ -172,26 +158,8 @@ void doe_verwerken_keuze_n50Hz(int module, const model::lijst1 &base, model::lij
     kind.suitable = &model::lijst5::automaat_is_n50Hz_geschikt;
     kind.therm = &model::lijst5::userinstelling_correctie_automaat_n50Hz_voor_therm;
     kind.magn = &model::lijst5::userinstelling_correctie_automaat_n50Hz_voor_magn;
-    kind.suitable_notice = bericht(services::soort_info, QString(),
-        QStringLiteral("U heeft ingesteld dat het beveiligingstoestel gemaakt is voor de andere frequentie dan 50 Hz. Een correctie is niet nodig."),
-        QStringLiteral("Velmo++ hoeft de tijd-stroomkarakteristiek niet te corrigeren."),
-        QStringLiteral("YOu have set that the protction device is made for the different frequency than 50 Hz. A correction is not ecessary."),
-        QStringLiteral("Velmo++ does not need to correct the time-current characteristic."),
-        QStringLiteral("Sie haben eingestellt, dass die Schutzeinrichtung für die andere Frequenz als 50 Hz gemacht ist. Eine Korrektur ist nicht nötig."),
-        QStringLiteral("Velmo++ muss die Zeit-Strom-Kennlinie nicht korrigieren."));
-    kind.question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("U heeft ") + f + QStringLiteral(" Hz ingesteld. Bij een andere frequentie dan ") + g
-            + QStringLiteral(" Hz reageert het beveiligingstoestel later of eerder bij een te grote stroom, en moet dat dus in Velmo++ overkomstig aangepast worden."),
-        QStringLiteral("\rHet programma kan zelf de aanpassing voor andere frequenties dan ") + g
-            + QStringLiteral(" Hz bepalen, maar u kunt ook zelf een aanpassing opgeven."),
-        QStringLiteral("You have the frequency set to ") + f + QStringLiteral(" Hz. At a frequency other than ") + g
-            + QStringLiteral(" Hz, the protection device reacts later or earlier when the current is too high, and must therefore be taken into account in Velmo++."),
-        QStringLiteral("\rThe program can determine the correction for frequencies other than ") + g
-            + QStringLiteral(" Hz, but you can also specify a correction yourself."),
-        QStringLiteral("Sie haben die Frequenz auf ") + f + QStringLiteral(" Hz eingestellt. Bei einer anderen Frequenz als ") + g
-            + QStringLiteral(" Hz reagiert die Schutzeinrichtung später oder früher bei einem zu hohen Strom, und das muss daher in Velmo++ berücksichtigt werden."),
-        QStringLiteral("\rDas Programm kann die Korrektur für andere Frequenzen als ") + g
-            + QStringLiteral(" Hz selbst bestimmen, aber Sie können auch selbst eine Korrektur angeben."));
+    kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.questions_frequency.4"));
+    kind.question = services::catalogue_message(QStringLiteral("sizing.questions_frequency.5"), {f, g});
     set_correction_buttons(kind.question);
     kind.title_nl = QStringLiteral("Opvragen correctie voor andere frequentie dan 50 Hz");
     kind.title_en = QStringLiteral("Request correction for frequency other than 50 Hz");

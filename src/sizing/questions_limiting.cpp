@@ -6,6 +6,7 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/words.h"
 #include "sizing/questions_support.h"
@@ -58,16 +59,7 @@ void ask_limit_value(model::lijst5 &device, const QString &device_word)
 
     const QString v = QString::number(device.limiterend_instelling, 'g', 15);
     const QString five = QStringLiteral("5");
-    services::boodschap(bericht(services::soort_fout, QString(),
-        QStringLiteral("De limiterende waarde van het beveiligingstoestel van de kortsluitstroom stroom is niet correct ingevuld. (De waarde moet groter zijn dan ")
-            + five + QStringLiteral("x, maar de door u ingevulde waarde is ") + v + QStringLiteral("x)."),
-        QStringLiteral("\rDe limiterende functie van het beveiligingstoestel wordt daarom op berekenen door het programmma ingesteld."),
-        QStringLiteral("The limiting value of the protection device of the short circuit current is not correctly entered. (The value must be greater than ")
-            + five + QStringLiteral("x, but the value you entered is ") + v + QStringLiteral("x)."),
-        QStringLiteral("\rThe limiting funtion of the protection device will thus be set to that the program estimates the value."),
-        QStringLiteral("Der Begrenzungswert der Schutzeinrichtung für den Kurzschlussstrom ist nicht korrekt eingegeben. (Der Wert muss größer sein als ")
-            + five + QStringLiteral("x, aber der von Ihnen eingegebene Wert ist ") + v + QStringLiteral("x)."),
-        QStringLiteral("\rDie Begrenzungsfunktion der Schutzeinrichtung wird daher auf Berechnung durch das Programm eingestellt.")));
+    services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.1"), {five, v}));
     device.limiterend = 1;
     device.limiterend_instelling = estimated_limit;
 }
@@ -80,35 +72,19 @@ void ingestelde_CB_limiterend_opvragen(bool aangevinkt, model::lijst5 &device)
         device.limiterend = 0;
         return;
     }
-    model::toon_melding(NoticeFlag::getoond_verschillen_limitatie, bericht(services::soort_info, QString(),
-        QStringLiteral("Voor de limietinstelling kunt u hierna uit twee mogelijkheden kiezen:"),
-        QStringLiteral("1.  Het programma berekent een best passende waarde\r2.  U vult een waarde in"),
-        QStringLiteral("Next, for the limit setting, you may choose from two options hereafter:"),
-        QStringLiteral("1.  The program calculates a best fitting value\r2.  You enter a value"),
-        QStringLiteral("Für die Begrenzungseinstellung können Sie hiernach aus zwei Möglichkeiten wählen:"),
-        QStringLiteral("1.  Das Programm berechnet einen am besten passenden Wert\r2.  Sie geben einen Wert ein"),
-        {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+    model::toon_melding(NoticeFlag::getoond_verschillen_limitatie,
+        services::catalogue_message(QStringLiteral("sizing.questions_limiting.2")));
 
     const bool fuse = model::is_zekering(device);
     const QString word = services::automaatzekering(fuse, false);
-    services::Boodschap question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("De ") + word + QStringLiteral(" limiteert de prospective kortsluitstroom."),
-        QStringLiteral("Wilt u dat het programma de doorlaatstroom bepaald (ja) of wilt u de waarde zelf instellen?"),
-        QStringLiteral("The ") + word + QStringLiteral(" limits the prospective short circuit current."),
-        QStringLiteral("Do you want the program to determine the let-through current (yes) or do you want to set the value yourself?"),
-        QStringLiteral("Die ") + word + QStringLiteral(" begrenzt den prospektiven Kurzschlussstrom."),
-        QStringLiteral("Wollen Sie, dass das Programm den Durchlassstrom bestimmt (ja) oder wollen Sie den Wert selbst einstellen?"),
-        {}, 1);
+    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.questions_limiting.3"), {word});
     zet_knoppen(question, {QStringLiteral("Ja"), QStringLiteral("zelf instellen"), QStringLiteral("open help")},
                 {QStringLiteral("Ja"), QStringLiteral("set yourself"), QStringLiteral("open help")},
                 {QStringLiteral("Ja"), QStringLiteral("selbst festlegen"), QStringLiteral("open help")});
     const int mode = boodschap_met_helplus(question, knop_3, helpsleutel_velmou1(QStringLiteral("CbB_limiterend"))) == knop_2 ? 2 : 1;
 
     if (!type_is_limiting(device) && !fuse && model::mag_tonen(NoticeFlag::getoond_eenvoudigeautomaat_mogelijk_nietlimiterend))
-        services::boodschap(bericht(services::soort_info, QString(),
-            QStringLiteral("Let op dat het door u gekozen type beveiligingstoestel waarschijnlijk niet limiterend is."), QString(),
-            QStringLiteral("Please note that the protection device type you selected probably is not limiting."), QString(),
-            QStringLiteral("Beachten Sie, dass der von Ihnen gewählte Schutzeinrichtungstyp wahrscheinlich nicht begrenzend ist."), QString()));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.4")));
 
     if (mode == 1) {
         device.limiterend = 1;
@@ -123,35 +99,20 @@ void melden_limiterend_is_onnauwkeurig(const model::lijst5 &device)
 {
     if (device.limiterend != 1)
         return;
-    model::toon_melding(NoticeFlag::getoond_melden_limiterend_is_onnauwkeurig, bericht(services::soort_waarschuwing, QString(),
-        QStringLiteral("U heeft ingesteld dat het programma de afschakelwaarde van de kortsluitstroom door de beveiliging berekent."),
-        QStringLiteral("Maar ter info dat deze berekening een slechte nauwkeurigheid heeft, en dat de limiterende waarde dus met de specificaties gecontroleerd moet worden."),
-        QStringLiteral("You have set that the program will calculate the cut-off value of short-circuit current through the protection."),
-        QStringLiteral("But for your info that this calculation is with a bad accuracy, and that thus the limiting value should be checked against the specs."),
-        QStringLiteral("Sie haben eingestellt, dass das Programm den Abschaltwert des Kurzschlussstroms durch die Schutzeinrichtung berechnet."),
-        QStringLiteral("Aber zur Info: diese Berechnung hat eine schlechte Genauigkeit, und der Begrenzungswert sollte daher mit den Spezifikationen geprüft werden."),
-        {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+    model::toon_melding(NoticeFlag::getoond_melden_limiterend_is_onnauwkeurig,
+        services::catalogue_message(QStringLiteral("sizing.questions_limiting.5")));
 }
 
 bool doe_opvragen_CB_prcnt80_is_nvt(model::lijst5 &device)
 {
     if (model::is_zekering(device))
-        model::toon_melding(NoticeFlag::getoond_iec61439_en_zekering, bericht(services::soort_info, QString(),
-            QStringLiteral("Ter informatie dat de zekeringen in IEC 61439 hoofdstuk 1 uitgesloten zijn. Het 80%-criterium geldt hiervoor dus niet, maar wel voor onderlinge opwarming."), QString(),
-            QStringLiteral("For your information that the fuses in IEC 61439 chapter 1, are excluded. So the 80% criterion does not apply for this, but it does apply for mutual heating."), QString(),
-            QStringLiteral("Zu Ihrer Information: die Sicherungen sind in IEC 61439 Kapitel 1 ausgeschlossen. Das 80%-Kriterium gilt hierfür also nicht, aber wohl für die gegenseitige Erwärmung."), QString(),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+        model::toon_melding(NoticeFlag::getoond_iec61439_en_zekering,
+            services::catalogue_message(QStringLiteral("sizing.questions_limiting.6")));
 
     const double factor = device.prcnt80_is_nvt;
     const int focus = factor < 1.001 ? 1 : factor < 1.2501 ? 2 : factor < 1.37501 ? 3 : 0;
-    services::Boodschap question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("Schakelend materiaal wordt volgens de IEC 61439 gemaakt voor een maximale continue belasting van 80%. Indien de belasting echter 100% is dan moet een correctie worden toegepast."),
-        QStringLiteral("\rKies de werkelijk belasting in % van schakelaargrootte."),
-        QStringLiteral("Switchgear is manufactured according to IEC 61439 for a maximum continuous load of 80%. However, if the load is 100%, a correction must be applied."),
-        QStringLiteral("\rChoose the real load in % from switch size."),
-        QStringLiteral("Schaltgeräte werden nach IEC 61439 für eine maximale Dauerbelastung von 80% gebaut. Wenn die Belastung jedoch 100% ist, muss eine Korrektur angewendet werden."),
-        QStringLiteral("\rWählen Sie die tatsächliche Belastung in % der Schaltergröße."),
-        {}, focus);
+    services::Boodschap question =
+        services::catalogue_message(QStringLiteral("sizing.questions_limiting.8"), {}, QString(), services::soort_vraag, focus);
     const QStringList loads{QStringLiteral("80% (norm)"), QStringLiteral("100%"), QStringLiteral("110%")};
     zet_knoppen(question, loads, loads, loads);
     const int pressed = services::boodschap(question);
@@ -163,13 +124,7 @@ bool doe_opvragen_CB_prcnt80_is_nvt(model::lijst5 &device)
 void check_tegenelkaar_en_prcnt80(const model::lijst5 &device)
 {
     if (device.prcnt80_is_nvt > 1.001 && device.automaten_tegen_elkaar)
-        services::boodschap(bericht(services::soort_waarschuwing, QString(),
-            QStringLiteral("U heeft zowel aangevinkt dat de maximale stroom door de beveiliging 100 % is in plaats van 80%, als tegelijk dat de beveiligingen elkaar opwarmen."),
-            QStringLiteral("Dat kan dubbelop zijn."),
-            QStringLiteral("You have both checked that the maximum current through the protection device is 100 % in stead of 80% and at the same time that the protection devices heat each other up."),
-            QStringLiteral("That could be double up."),
-            QStringLiteral("Sie haben sowohl angekreuzt, dass der maximale Strom durch die Schutzeinrichtung 100 % statt 80% ist, als auch gleichzeitig, dass die Schutzeinrichtungen sich gegenseitig erwärmen."),
-            QStringLiteral("Das könnte doppelt sein.")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.7")));
 }
 
 } // namespace velmo::sizing

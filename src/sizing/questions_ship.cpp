@@ -3,6 +3,7 @@
 #include "engineering/message_origin.h"
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/questions_support.h"
 #include "sizing/questions_temperature.h"
@@ -22,12 +23,8 @@ void opvragen_factor_isboegschroef(int module, int context, const QString &text,
                                    model::lijst2 &zuded)
 {
     if (model::mag_tonen(NoticeFlag::getoond_zekerweten_boegschroeftype)) {
-        const services::Boodschap notice = bericht(services::soort_info,
-            engineering::maak_string_vanafmodule(module, context, text),
-            QStringLiteral("Let op dat deze instelling niet bedoeld is voor laadstations en dergelijke, alleen voor apparaten die af en toe kortstondig worden ingeschakeld zoals boegschroeven!"), QString(),
-            QStringLiteral("Note that this setting is not intended for charging stations and the like, only for devices that are occasionally turned on for short periods of time such as thrusters!"), QString(),
-            QStringLiteral("Beachten Sie, dass diese Einstellung nicht für Ladestationen und dergleichen gedacht ist, nur für Geräte, die gelegentlich kurzzeitig eingeschaltet werden, wie Bugstrahlruder!"), QString(),
-            {QStringLiteral("OK"), QStringLiteral("cancel"), QStringLiteral("open help")}, 1);
+        const services::Boodschap notice =
+            services::catalogue_message(QStringLiteral("sizing.questions_ship.1"), {}, engineering::maak_string_vanafmodule(module, context, text));
         const int pressed = boodschap_met_helplus(notice, knop_3, helpsleutel_velmou1(QStringLiteral("CB_isboegschroef")));
         if (pressed == knop_2) {
             zuded.isboegschroef = false;
@@ -36,13 +33,7 @@ void opvragen_factor_isboegschroef(int module, int context, const QString &text,
         model::niet_meer_tonen(NoticeFlag::getoond_zekerweten_boegschroeftype);
     }
 
-    services::Boodschap question = bericht(services::soort_vraag, QString(),
-        QStringLiteral("U kunt een korte bedrijfstijd instellen:\r - 5 minuten (bijvoorbeeld een startvelmo),\r - 30 minuten (bijvoorbeeld een boegschroef),"),
-        QStringLiteral(" - 60 minuten."),
-        QStringLiteral("You can set 3 short operating times:\r - 5 minutes (e.g. a starter zuded),\r - 30 minutes (e.g. a bow thruster),"),
-        QStringLiteral(" - 60 minutes."),
-        QStringLiteral("Sie können 3 kurze Betriebszeiten einstellen:\r - 5 Minuten (z.B. ein Startervelmo),\r - 30 Minuten (z.B. ein Bugstrahlruder),"),
-        QStringLiteral(" - 60 Minuten."), {}, 2);
+    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.questions_ship.2"));
     const QStringList times{QStringLiteral("5 min"), QStringLiteral("30 min"), QStringLiteral("60 min")};
     zet_knoppen(question, times, times, {QStringLiteral("5 Min"), QStringLiteral("30 Min"), QStringLiteral("60 Min")});
     const int pressed = services::boodschap(question);
@@ -83,10 +74,8 @@ bool opvragen_factor_schip_intermittend(int module, int context, const QString &
                 zuded.schip_intermittend = true;
                 if (zuded.schip_intermittend_ts > longest_service_minutes) {
                     const QString minutes = QString::number(zuded.schip_intermittend_ts);
-                    services::boodschap(bericht(services::soort_waarschuwing, QString(),
-                        QStringLiteral("Let op dat de tijd dat de velmo is belast is bedoeld maximaal één uur te zijn. Ingesteld staat nu ") + minutes + QStringLiteral(" minuten."), QString(),
-                        QStringLiteral("Beware that the time that the zuded is loaded is intended to be a maximum of one hour. Set os now ") + minutes + QStringLiteral(" minutes."), QString(),
-                        QStringLiteral("Beachten Sie, dass die Zeit, in der das Velmo belastet ist, maximal eine Stunde sein soll. Eingestellt sind jetzt ") + minutes + QStringLiteral(" Minuten."), QString()));
+                    services::boodschap(
+                        services::catalogue_message(QStringLiteral("sizing.questions_ship.3"), {minutes}));
                 }
             }
         }
@@ -94,14 +83,8 @@ bool opvragen_factor_schip_intermittend(int module, int context, const QString &
 
     if (zuded.schip_intermittend && zuded.temp_amb < ship_ambient
         && model::mag_tonen(NoticeFlag::getoond_schip_intermittend_45_ambient)) {
-        services::Boodschap question = bericht(services::soort_vraag, engineering::maak_string_vanafmodule(module, context, text),
-            QStringLiteral("Aandacht ervoor dat op schepen voor de omgevingstemperatuur meestal 45 °C wordt gehanteerd en dat de betreffende standaarden van deze temperatuur uitgaan."),
-            QStringLiteral("Zal Velmo++ de omgevingstemperatuur nu aanpassen?"),
-            QStringLiteral("Note that on ships usually for the ambient temperature usually 45 °C is assumed and that the concerning standards are based on this temperature"),
-            QStringLiteral("Shall Velmo++ adjust the ambient temperatur now?"),
-            QStringLiteral("Beachten Sie, dass auf Schiffen für die Umgebungstemperatur meistens 45 °C angenommen wird und die betreffenden Normen von dieser Temperatur ausgehen."),
-            QStringLiteral("Soll Velmo++ die Umgebungstemperatur jetzt anpassen?"),
-            {QStringLiteral("Gezien"), QStringLiteral("niet meer tonen"), QStringLiteral("Aanpassen")}, 2);
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.questions_ship.4"), {}, engineering::maak_string_vanafmodule(module, context, text));
         if (model::toon_melding(NoticeFlag::getoond_schip_intermittend_45_ambient, question) == knop_3)
             zuded.temp_amb = ship_ambient;
     }

@@ -6,6 +6,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 #include "sizing/questions_support.h"
@@ -65,24 +66,11 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
 
     if (aan) {
         model::toon_melding(NoticeFlag::getoond_normbeperkt_is_anderland_maarook_beperkt,
-            bericht(services::soort_info, QString(),
-                QStringLiteral("De norm ") + name + QStringLiteral(" is nu niet alleen ingesteld, maar:"),
-                QStringLiteral("- de beschikbare instellingen zijn ook beperkt tot deze norm.\r- het land waar de norm geldt is ook aangepast."),
-                QStringLiteral("The standard ") + name + QStringLiteral(" is now not only set, but:"),
-                QStringLiteral("- the available settings are also restricted to this standard.\r- the country where the standard applies is also adjusted."),
-                QStringLiteral("Die Norm ") + name + QStringLiteral(" ist jetzt nicht nur eingestellt, sondern:"),
-                QStringLiteral("- die verfügbaren Einstellungen sind auch auf diese Norm beschränkt.\r- das Land, in dem die Norm gilt, ist auch angepasst."),
-                {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 1));
+            services::catalogue_message(QStringLiteral("sizing.questions_standard.1"), {name}));
 
         if (model::program_state().advanced_version_advancedmode >= 2) {
-            const int pressed = services::boodschap(bericht(services::soort_vraag, QString(),
-                QStringLiteral("U heeft gekozen om terug te gaan naar een beperktere weergave. "),
-                QStringLiteral("Akkoord dat niet meer zichtbare variabelen worden teruggezet naar een default waarde?"),
-                QStringLiteral("You have chosen to go back to a simpler view."),
-                QStringLiteral("Agree that no longer visible variables are reset to a default value?"),
-                QStringLiteral("Sie haben gewählt, zu einer einfacheren Ansicht zurückzukehren."),
-                QStringLiteral("Einverstanden, dass nicht mehr sichtbare Variablen auf einen Standardwert zurückgesetzt werden?"),
-                {QStringLiteral("OK"), QStringLiteral("Annuleren")}, 1));
+            const int pressed = services::boodschap(
+                services::catalogue_message(QStringLiteral("sizing.questions_standard.2")));
             if (pressed == knop_2) {
                 aan = false;
                 geannuleerd = true;
@@ -90,14 +78,8 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
         }
 
         if (aan && code == 0)
-            model::toon_melding(NoticeFlag::getoond_NEN1010_is_geenwet, bericht(services::soort_info, QString(),
-                QStringLiteral("Ter informatie dat de NEN 1010 geen wet is, alleen de veiligheidseisen die in het Bouwbesluit zijn opgenomen met verwijzing naar de NEN 1010 zijn verplicht."),
-                QStringLiteral("Ook moet worden opgemerkt dat het niet verboden is om meer instellingen toe te passen die volgen uit andere normen of goed vakmanschap."),
-                QStringLiteral("For your information that the NEN 1010 is not a law, only the safety requirements included in the Building Decree are mandatory with reference to the NEN 1010."),
-                QStringLiteral("It should also be noted that it is not prohibited to apply more settings that follow from other standards or good workmanship."),
-                QStringLiteral("Zu Ihrer Information: die NEN 1010 ist kein Gesetz, nur die Sicherheitsanforderungen, die im Bauerlass mit Verweis auf die NEN 1010 aufgenommen sind, sind verpflichtend."),
-                QStringLiteral("Es ist auch zu beachten, dass es nicht verboten ist, weitere Einstellungen anzuwenden, die aus anderen Normen oder guter Fachpraxis folgen."),
-                {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 1));
+            model::toon_melding(NoticeFlag::getoond_NEN1010_is_geenwet,
+                services::catalogue_message(QStringLiteral("sizing.questions_standard.3")));
     }
 
     if (!aan && !geannuleerd) {
@@ -106,11 +88,8 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
         if (stored_language != code) {
             const QString current = country_name(services::land);
             const QString other = country_name(stored_language);
-            services::Boodschap note = bericht(services::soort_info, QString(),
-                QStringLiteral("Let op dat het actueel gekozen land nog op ") + current + QStringLiteral(" staat ingesteld."), QString(),
-                QStringLiteral("Note that the currently selected country is still set to ") + current + QStringLiteral("."), QString(),
-                QStringLiteral("Beachten Sie, dass das aktuell ausgewählte Land immer noch auf ") + current + QStringLiteral(" eingestellt ist."), QString(),
-                {}, 1);
+            services::Boodschap note =
+                services::catalogue_message(QStringLiteral("sizing.questions_standard.4"), {current});
             zet_knoppen(note, {QStringLiteral("OK"), other}, {QStringLiteral("OK"), other}, {QStringLiteral("OK"), other});
             if (services::boodschap(note) == knop_2)
                 services::land = stored_language;
@@ -123,11 +102,8 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
     land_opslaan_inbestand_melden();
 
     if (aan && code != 1 && code != 99) {
-        services::Boodschap question = bericht(services::soort_vraag, QString(),
-            QStringLiteral("Is de aangesloten installatie verlichting of een ander type belasting?"), QString(),
-            QStringLiteral("Is the connected system lighting or some other type of load?"), QString(),
-            QStringLiteral("Ist die angeschlossene Anlage Beleuchtung oder eine andere Art von Last?"), QString(),
-            {}, zuded.is_Enorm_is_verlichting ? 1 : 2);
+        services::Boodschap question =
+            services::catalogue_message(QStringLiteral("sizing.questions_standard.9"), {}, QString(), services::soort_vraag, zuded.is_Enorm_is_verlichting ? 1 : 2);
         zet_knoppen(question, {QStringLiteral("Verlichting"), QStringLiteral("Anders"), QStringLiteral("open help")},
                     {QStringLiteral("Lighting"), QStringLiteral("Else"), QStringLiteral("open help")},
                     {QStringLiteral("Beleuchtung"), QStringLiteral("Anders"), QStringLiteral("open help")});
@@ -147,10 +123,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
         || !state.weerstandcorrigerenvooriec60228) {
         zuded.is_Enorm_incl_flexibel = true;
         state.elektrische_weerstand_coeff_Cu = copper_resistivity_iec60228;
-        services::boodschap(bericht(services::soort_waarschuwing, QString(),
-            QStringLiteral("De soortelijke weerstand van koper is in overeenstemming met de IEC 60288 gebracht"), QString(),
-            QStringLiteral("The specific specific resistivity of copper is brought into compliance with IEC 60288"), QString(),
-            QStringLiteral("Der spezifische Widerstand von Kupfer ist in Übereinstimmung mit der IEC 60288 gebracht"), QString()));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_standard.5")));
     }
 
     base.aanraak_veilig = aan && services::land == 11 ? 1 : 2;
@@ -158,11 +131,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
     if (aan && zuded.naast_elkaar_ivmparallmeetellen >= 1
         && model::mag_tonen(NoticeFlag::getoond_naast_elkaar_ivmparallmeetellen)) {
         model::naast_elkaar_ivmparallmeetellen_instellenopdefault(zuded);
-        const services::Boodschap info = bericht(services::soort_info, QString(),
-            QStringLiteral("Let op dat als velmos parallel berekend worden, de factor voor 'gebundeld' automatisch wordt aangepast totdat parallel niet meer verandert."), QString(),
-            QStringLiteral("Please note that if cables are calculated in parallel, the factor for 'bunched' is automatically adjusted until parallel does not change any more."), QString(),
-            QStringLiteral("Beachten Sie, dass bei parallel berechneten Velmos der Faktor für 'gebündelt' automatisch angepasst wird, bis sich parallel nicht mehr ändert."), QString(),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, 1);
+        const services::Boodschap info = services::catalogue_message(QStringLiteral("sizing.questions_standard.6"));
         if (boodschap_met_helplus(info, knop_3, helpsleutel_velmou1(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen"))) == knop_2)
             model::niet_meer_tonen(NoticeFlag::getoond_naast_elkaar_ivmparallmeetellen);
     }
@@ -174,26 +143,14 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
 void land_opslaan_inbestand_melden()
 {
     const QString name = country_name(services::land);
-    model::toon_melding(NoticeFlag::getoond_land_opslaan_inbestand_melden, bericht(services::soort_info, QString(),
-        QStringLiteral("Deze gewijzigde keuze voor een ander land (naar: ") + name + QStringLiteral(") wordt bij het opslaan van de berekening bewaard."),
-        QStringLiteral("(om de landkeuze vast in het programma zelf in te stellen, kies instellingen in het hoofdmenu)."),
-        QStringLiteral("This changed choice for another country (to: ") + name + QStringLiteral(") is saved when saving the calculation."),
-        QStringLiteral("(to keep the country selection fixed in the program itself, choose settings in the main menu)."),
-        QStringLiteral("Diese geänderte Wahl für ein anderes Land (nach: ") + name + QStringLiteral(") wird beim Speichern der Berechnung gespeichert."),
-        QStringLiteral("(um die Landeswahl fest im Programm selbst einzustellen, wählen Sie Einstellungen im Hauptmenü)."),
-        {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 1));
+    model::toon_melding(NoticeFlag::getoond_land_opslaan_inbestand_melden,
+        services::catalogue_message(QStringLiteral("sizing.questions_standard.7"), {name}));
 }
 
 void taal_opslaan_inbestand_melden()
 {
-    model::toon_melding(NoticeFlag::getoond_taal_opslaan_inbestand_melden, bericht(services::soort_info, QString(),
-        QStringLiteral("Deze gewijzigde keuze voor een andere taal wordt bij het opslaan van de berekening bewaard."),
-        QStringLiteral("(om deze taalkeuze vast in het programma zelf in te stellen, kies instellingen in het hoofdmenu)."),
-        QStringLiteral("This changed choice for another language is saved when saving the calculation."),
-        QStringLiteral("(to keep this language selection fixed in the program itself, choose settings in the main menu)."),
-        QStringLiteral("Diese geänderte Wahl für eine andere Sprache wird beim Speichern der Berechnung gespeichert."),
-        QStringLiteral("(um diese Sprachwahl fest im Programm selbst einzustellen, wählen Sie Einstellungen im Hauptmenü)."),
-        {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+    model::toon_melding(NoticeFlag::getoond_taal_opslaan_inbestand_melden,
+        services::catalogue_message(QStringLiteral("sizing.questions_standard.8")));
 }
 
 } // namespace velmo::sizing

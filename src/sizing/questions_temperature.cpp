@@ -5,6 +5,7 @@
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
 #include "model/velmotype.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "sizing/questions_support.h"
 
@@ -99,14 +100,7 @@ void controleren_hogere_bedrijfstemperauur_mogelijk(int module, int context, con
 
     if (cyclic_in_ground && zuded.corrigerenvoorhogebedrijfstemp)
         model::toon_melding(NoticeFlag::getoond_hogerebedrijfstemp_ingesteld_versus_intermitterend_indegrond,
-            bericht(services::soort_info, subject_line(),
-                QStringLiteral("U heeft ingesteld dat de velmo in de grond ligt en geen te hoge grondtemperatuur mag bereiken, maar er is ook intermitterend bedrijf ingesteld."),
-                QStringLiteral("Mogelijk hoeft niet bewaakt te worden dat een te hoge grondtemperatuur bereikt wordt, omdat de velmo tijdens de periode met lage belasting kan afkoelen."),
-                QStringLiteral("You have set the zuded to lie in the ground, not to reach too high a ground temperature, but also intermittent operation has been set."),
-                QStringLiteral("It may not be necessary to monitor that a too high ground temperature is reached, because the zuded may cool down during the low load period."),
-                QStringLiteral("Sie haben eingestellt, dass das Velmo in der Erde liegt und keine zu hohe Erdtemperatur erreichen darf, aber es ist auch intermittierender Betrieb eingestellt."),
-                QStringLiteral("Es ist möglicherweise nicht nötig zu überwachen, dass eine zu hohe Erdtemperatur erreicht wird, weil das Velmo in der Zeit geringer Belastung abkühlen kann."),
-                {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+            services::catalogue_message(QStringLiteral("sizing.questions_temperature.1"), {}, subject_line()));
 }
 
 } // namespace velmo::sizing

@@ -17,6 +17,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "sizing/cabinet_derating.h"
 #include "sizing/characteristic_file.h"
 #include "sizing/device_characteristic.h"
@@ -30,7 +31,6 @@ namespace velmo::sizing {
 using engineering::getal_tekst;
 using engineering::kind_error;
 using engineering::meld;
-using engineering::texts3;
 
 namespace {
 
@@ -73,9 +73,7 @@ void melden_overflow_fuse(int module, int context, const QString &text, const mo
     const QString word = model::zekeringautomaat_naar_tekst(device, false, false);
     engineering::zet_voortgang_fout();
     meld(kind_error, engineering::maak_string_vanafmodule(module, context, text),
-         texts3(QStringLiteral("Benodigde grootte van de ") + word + QStringLiteral(" is er niet"), QString(),
-                QStringLiteral("Needed size of the ") + word + QStringLiteral(" is not available"), QString(),
-                QStringLiteral("Benötigte Größe der ") + word + QStringLiteral(" ist nicht vorhanden"), QString()));
+         engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.1"), {word}));
 }
 
 void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int context, const QString &text,
@@ -90,7 +88,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     if (position > n) {
         const QString m = QStringLiteral("Program error 46076. (nr is ") + QString::number(position) + QLatin1Char(')');
         engineering::zet_voortgang_fout();
-        meld(kind_error, origin, texts3(m, QString(), m, QString(), m, QString()));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
         stop = true;
         return;
     }
@@ -100,7 +98,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     double found = 0;
     if (file == nullptr) {
         const QString m = QStringLiteral("Open of fuse data not succesfull");
-        meld(kind_error, origin, texts3(m, QString(), m, QString(), m, QString()));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
     } else {
         found = choice_rating_in_file(*file, required, device.fuse_parallel_ivm_met_fuse_out_of_range);
         const int maximum = model::definition_globals().veiligheid_parallel_max;
@@ -123,7 +121,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
                           + type.omschr[engineering::huidige_taal()] + QLatin1Char('.');
     const QString line2 = QStringLiteral("Error nr. ") + QString::number(error_number);
     engineering::zet_voortgang_fout();
-    meld(kind_error, origin, texts3(line1, line2, line1, line2, line1, line2));
+    meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.2"), {line1, line2}));
 }
 
 void bepaal_zekering(int module, int context, const QString &text, bool full, double current, model::lijst5 &device,
@@ -140,7 +138,7 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
     if (!model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
         const QString m = QStringLiteral("Programm error 333551, unknown protection characteristic at estimating fuse size.");
-        meld(kind_error, origin, texts3(m, QString(), m, QString(), m, QString()));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
         model::check_veiligheidtype_volgnr(module, context, text, s, 333551, 0);  // the default type goes on
     }
     const model::veiligheidtype &type = model::veiligheidtypen()[s.veiligheidtype_volgnr];
@@ -223,9 +221,7 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
                                        + getal_tekst(i_dev) + QStringLiteral(" A, an by size of the protective device is ")
                                        + getal_tekst(s.zekering) + QStringLiteral(" A).");
                 meld(kind_error, origin,
-                     texts3(QStringLiteral("Fout, geen beveiligingsgrootte te vinden."), second,
-                            QStringLiteral("Error not able to find a protection size."), second,
-                            QStringLiteral("Fehler, keine Schutzgröße zu finden."), second));
+                     engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.3"), {second}));
             }
             if (engineering::is_vsd(s) && !engineering::is_vsd_achtergezamfo(s) && current > s.zekering && !stop) {
                 services::Boodschap notice;
@@ -355,10 +351,7 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
             services::Boodschap warning;
             warning.kind = services::soort_waarschuwing;
             warning.context = origin;
-            warning.set_lines(0, QStringLiteral("U heeft een beveiligingstype met een vaste waarde gekozen. Deze vaste waarde is echter lager dan de ingestelde ontwerpstroom."));
-            warning.set_lines(1, QStringLiteral("You have selected a protection device type that has a fixed value. However, this fixed value is lower than the design current you set."));
-            warning.set_lines(2, QStringLiteral("Sie haben einen Schutzeinrichtungstyp mit einem festen Wert gewählt. Dieser feste Wert ist jedoch niedriger als der eingestellte Bemessungsstrom."));
-            warning.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+            warning.set_texts(QStringLiteral("sizing.rating_choice.4"));
             model::toon_melding(model::NoticeFlag::getoond_beveiligingvastewaarde_te_laag, warning);
         }
         s.zekering = type.vaste_waarde;

@@ -112,12 +112,7 @@ int bepaal_zekering_rang_nummer(int module, int context, const QString &text, in
         if (show) {
             engineering::zet_voortgang_fout();
             meld(kind_error, origin,
-                 texts3(QStringLiteral("Error 6992,") + n_text + QStringLiteral(", bij bepalen grootte zekering, type niet beschikbaar."),
-                        QStringLiteral("Type is: ") + type_text + QLatin1Char('.'),
-                        QStringLiteral("Error 6992,") + n_text + QStringLiteral(", while fuse calculation, type not available"),
-                        QStringLiteral("Type is: ") + type_text + QLatin1Char('.'),
-                        QStringLiteral("Fehler 6992,") + n_text + QStringLiteral(", bei Bestimmung der Sicherungsgröße, Typ nicht verfügbar."),
-                        QStringLiteral("Typ ist: ") + type_text + QLatin1Char('.')));
+                 engineering::bericht_teksten(QStringLiteral("sizing.rating_rank.1"), {n_text, type_text}));
         }
         stop = true;
         return i;
@@ -137,15 +132,7 @@ int bepaal_zekering_rang_nummer(int module, int context, const QString &text, in
             const QString have = getal_tekst(offered);
             engineering::zet_voortgang_fout();
             meld(kind_error, origin,
-                 texts3(QStringLiteral("Fout 6993,") + n_text + QStringLiteral(", bij bepalen grootte zekering, buiten bereik."),
-                        QStringLiteral("Benodigde grootte is: >=") + size + QStringLiteral(" A, beschikbaar is: ") + have
-                            + QStringLiteral(" A.\rType is: ") + type_text + QLatin1Char('.'),
-                        QStringLiteral("Error 6993,") + n_text + QStringLiteral(", at calculation of fuse, out of range."),
-                        QStringLiteral("Needed size is: >=") + size + QStringLiteral(" A, available is: ") + have
-                            + QStringLiteral(" A.\rType is: ") + type_text + QLatin1Char('.'),
-                        QStringLiteral("Fehler 6993,") + n_text + QStringLiteral(", bei Bestimmung der Sicherungsgröße, außerhalb des Bereichs."),
-                        QStringLiteral("Benötigte Größe ist: >=") + size + QStringLiteral(" A, verfügbar ist: ") + have
-                            + QStringLiteral(" A.\rTyp ist: ") + type_text + QLatin1Char('.')));
+                 engineering::bericht_teksten(QStringLiteral("sizing.rating_rank.2"), {n_text, size, have, type_text}));
         }
         stop = true;
     }

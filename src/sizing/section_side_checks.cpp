@@ -44,15 +44,7 @@ void check_doorsnede_voordezekerheid(const model::lijst2 &zuded, int doorsnedenr
     const QString naam = taal == 0 ? naam_nl : taal == 2 ? naam_de : naam_en;
     engineering::meld(
         engineering::kind_error, QString(),
-        engineering::texts3(QStringLiteral("Het lijkt er op dat in de ") + naam + QStringLiteral("berekening") +
-                                QStringLiteral(" de gevonden velmodoorsnede niet juist is opgehoogd. Graag de leverancier op de hoogte stellen."),
-                            QString(),
-                            QStringLiteral("It seems that in the ") + naam + QStringLiteral(" calculation") +
-                                QStringLiteral(" the zuded cross section found has not been raised correctly. Please inform the supplier."),
-                            QString(),
-                            QStringLiteral("Es scheint, dass in der ") + naam + QStringLiteral("berechnung") +
-                                QStringLiteral(" der gefundene Velmoquerschnitt nicht korrekt erhöht wurde. Bitte informieren Sie den Lieferanten."),
-                            QString()));
+        engineering::bericht_teksten(QStringLiteral("sizing.section_side_checks.1"), {naam}));
 }
 
 void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module)
@@ -76,16 +68,7 @@ void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module)
     for (;;) {
         const int knop = engineering::meld(
             5, QString(),
-            engineering::texts3(
-                QStringLiteral("In het kader van duurzaamheid kan het verstandig zijn om één of meer ") + spanning +
-                    QStringLiteral("transformatoren parallel te schakelen voor de energievoorziening."),
-                QStringLiteral("Zie tevens in de help onder 'efficiency'."),
-                QStringLiteral("In the context of  sustainability it may be wise to connect one or more ") + spanning +
-                    QStringLiteral("transformers in parallel for the main power supply"),
-                QStringLiteral("Also see in the help under 'efficiency'."),
-                QStringLiteral("Im Zusammenhang mit Nachhaltigkeit kann es sinnvoll sein, einen oder mehrere ") + spanning +
-                    QStringLiteral("Transformatoren parallel zu schalten für die Energieversorgung."),
-                QStringLiteral("Siehe auch in der Hilfe unter 'Effizienz'.")),
+            engineering::bericht_teksten(QStringLiteral("sizing.section_side_checks.2"), {spanning}),
             {QStringLiteral("niet meer tonen"), QStringLiteral("open help")});
         if (knop == 1) {
             model::zet_getoond(flag, 99);

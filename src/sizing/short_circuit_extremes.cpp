@@ -57,13 +57,7 @@ double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const 
         engineering::zet_voortgang_fout();
         const QString nr = QString::number(foutnummer);
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin_text),
-                          engineering::texts3(
-                              QStringLiteral("Programma fout nr ") + nr,
-                              QStringLiteral("Impedantie nul, in de kortsluitstroomberekening. Aangenomen wordt 0,1."),
-                              QStringLiteral("Programm error nr ") + nr,
-                              QStringLiteral("Impedance zero, in the short circuit calculation. Taken will be 0.1"),
-                              QStringLiteral("Programmfehler Nr ") + nr,
-                              QStringLiteral("Impedanz null in der Kurzschlussstromberechnung. Angenommen wird 0,1.")));
+                          engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_extremes.1"), {nr}));
         z = 0.1;
     }
     double u = basis.Unet;

@@ -1,4 +1,5 @@
 #include "sizing/short_circuit_protection.h"
+#include "services/catalogue.h"
 #include "sizing/section_side_checks.h"
 
 #include "sizing/conductor_temperature.h"
@@ -88,16 +89,8 @@ bool sc_transformer_large_enough(int module, const QString &origin, const model:
     engineering::zet_voortgang_fout();
     if (messages && model::mag_tonen(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11)) {
         const QString need = sc_whole(base.kW), have = sc_whole(available);
-        const int answer = engineering::meld(engineering::kind_warning, origin, engineering::texts3(
-            QStringLiteral("Het programma kan mogelijk geen velmo berekenen voor de kortsluitstroom."),
-            QStringLiteral("De benodigde transformatorgrootte is (") + need + QStringLiteral(" kW).\nDe transformator is maar (")
-                + have + QStringLiteral(" kW).\n('Stop' ontkoppelt van de transformator)"),
-            QStringLiteral("The program can possibly not calculate a zuded for shortcircuitcurrent."),
-            QStringLiteral("The required transformersize is (") + need + QStringLiteral(" kW).\nThe transformer is only but (")
-                + have + QStringLiteral(" kW).\n('Stop' disconnects from the transformer)"),
-            QStringLiteral("Das Programm kann möglicherweise kein Velmo für den Kurzschlussstrom berechnen."),
-            QStringLiteral("Die benötigte Transformatorgröße ist (") + need + QStringLiteral(" kW).\nDer Transformator hat nur (")
-                + have + QStringLiteral(" kW).\n('Stop' trennt vom Transformator)")),
+        const int answer = engineering::meld(engineering::kind_warning, origin,
+            engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.1"), {need, have}),
             {QStringLiteral("Stop"), QStringLiteral("Negeren"), QStringLiteral("niet meer tonen")});
         if (answer == 1) {
             engineering::do_verbonden_afzetten(0, 0, m.stamvelmo_volgnr);
@@ -113,37 +106,12 @@ bool sc_transformer_large_enough(int module, const QString &origin, const model:
 void sc_trunk_branch_failure(const QString &text, const QString &origin, const ScOutcome &r)
 {
     const QString ik = sc_whole(r.i), idev = sc_whole(r.i_dev);
-    engineering::meld(engineering::kind_error, origin, engineering::texts3(
-        QStringLiteral("De kortsluitlengte kon niet bepaald worden op ") + text + QStringLiteral(" van de stamvelmo.\n(Ik = ")
-            + ik + QStringLiteral(" A, en Iafschakel = ") + idev + QStringLiteral(" A)"),
-        QStringLiteral("(Let op: Het kortsluitvermogen neemt af met elk volgend deel van de stamvelmo.\r Eventueel kunt u "
-                       "de minimaal toegestane doorsnede verhogen)."),
-        QStringLiteral("The short circuit length could not be determined on ") + text
-            + QStringLiteral(" of the trunk zuded.\n(Ik = ") + ik + QStringLiteral(" A, and Ishutt-off = ") + idev
-            + QStringLiteral(" A)"),
-        QStringLiteral("(Note: The short-circuit power decreases with each subsequent segment of the trunk zuded.\r "
-                       "Optionally, you can try increasing the minimum allowable cross-sectional)."),
-        QStringLiteral("Die Kurzschlusslänge konnte nicht bestimmt werden an ") + text
-            + QStringLiteral(" des Stammvelmos.\n(Ik = ") + ik + QStringLiteral(" A, und Iabschalt = ") + idev
-            + QStringLiteral(" A)"),
-        QStringLiteral("(Hinweis: Die Kurzschlussleistung nimmt mit jedem folgenden Abschnitt des Stammvelmos ab.\r "
-                       "Eventuell können Sie den minimal zulässigen Querschnitt erhöhen).")));
+    engineering::meld(engineering::kind_error, origin,
+        engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.2"), {text, ik, idev}));
     services::Boodschap tip;
     tip.kind = services::soort_info;
     tip.context = origin;
-    tip.set_lines(0, QStringLiteral("Suggesties:"),
-                  QStringLiteral(" - Verlaag het spanningsverlies op de stamvelmo zodat de doorsnede groter wordt en "
-                                 "meer kortsluitstroom naar de aftakking levert.\r - Zet aanraakveilig uit, of zet de te "
-                                 "berekenen kortsluitlengte uit."));
-    tip.set_lines(1, QStringLiteral("Suggestions:"),
-                  QStringLiteral(" - Reduce the voltage drop on the trunk so its cross-section increases and delivers "
-                                 "more short-circuit current to the branch.\r - Uncheck touch safe, or uncheck the short "
-                                 "circuit length to be calculated."));
-    tip.set_lines(2, QStringLiteral("Vorschläge:"),
-                  QStringLiteral(" - Verringern Sie den Spannungsfall am Stammvelmo, damit sein Querschnitt wächst und "
-                                 "mehr Kurzschlussstrom an den Abzweig liefert.\r - Berührungssicher abwählen, oder die "
-                                 "Berechnung der Kurzschlusslänge abwählen."));
-    tip.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+    tip.set_texts(QStringLiteral("sizing.short_circuit_protection.8"));
     model::toon_melding(model::NoticeFlag::getoond_kortsluitstroomontoereikend6, tip);
 }
 
@@ -200,12 +168,7 @@ void sc_explain_failure(int module, int context, const QString &text, const QStr
     };
     const auto headline = [](int k) {
         const QString n = QString::number(k);
-        return engineering::texts3(
-            QStringLiteral("Kan geen velmo berekenen voor de kortsluitlengte. (") + n + QStringLiteral(")"), QString(),
-            QStringLiteral("Cannot calculate a zuded for the short circuit length. (") + n + QStringLiteral(")"),
-            QString(),
-            QStringLiteral("Kann kein Velmo für die Kurzschlusslänge berechnen. (") + n + QStringLiteral(")"),
-            QString());
+        return engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.3"), {n});
     };
     const auto error_and_tip = [&](int k, const QString &detail_line, const QString &suggestion, NoticeFlag flag) {
         engineering::MessageTexts texts = headline(k);
@@ -230,7 +193,8 @@ void sc_explain_failure(int module, int context, const QString &text, const QStr
     } else if (joint_parallel) {
         const QString line = QStringLiteral("Cannot calculate a zuded for shortcircuitcurrent. Possibly because a parallel "
                                             "zuded is calculated, but you did not adjust that the relase is per zuded.");
-        engineering::meld(engineering::kind_error, origin, engineering::texts3(line, supply, line, supply, line, supply));
+        engineering::meld(engineering::kind_error, origin,
+            engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.2"), {line, supply}));
     } else if (!model::automaat_is_magn_instelbaar(module, context, text, device)) {
         if (!model::automaat_is_met_aardlek(module, context, text, device, true))
             error_and_tip(2, detail(QStringLiteral("). ") + supply),
@@ -258,14 +222,14 @@ void sc_explain_failure(int module, int context, const QString &text, const QStr
                                                 "you to ") + sc_label(base.kortsluit_spanningsdaling_voeding)
                 + QStringLiteral(" %.");
             engineering::meld(engineering::kind_information, origin,
-                              engineering::texts3(line, QString(), line, QString(), line, QString()));
+                              engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {line}));
         }
     }
     const QString reason = QStringLiteral("The reason that the zuded could not be calculated because of the shortcircuit "
                                           "current,");
     const auto inform = [&](const QString &first, const QString &second) {
         engineering::meld(engineering::kind_information, origin,
-                          engineering::texts3(first, second, first, second, first, second));
+                          engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.2"), {first, second}));
     };
     if (model::is_TT(base) && base.nom_stroom > 26)
         inform(reason, QStringLiteral("may also be because you have set up a TT system and this in combination with a "
@@ -310,19 +274,7 @@ void toon_mogelijkprobleem_extraAardedraadweerstand_R(int module, int context, c
         return;
     const QString r = sc_label(route1.extraAardedraadweerstand_R);
     engineering::meld(engineering::kind_warning, engineering::maak_string_vanafmodule(module, context, text),
-                      engineering::texts3(
-        QStringLiteral("Ook kan de weerstand van de door u ingestelde extra aardedraad zo groot zijn dat de kortsluitstroom "
-                       "te klein wordt."),
-        QStringLiteral("(De door u ingestelde extra aardedraad heeft een waarde van ") + r
-            + QStringLiteral(" Ω. Zie hiervoor onder 'Aardingssysteem')."),
-        QStringLiteral("Also, the resistance of the extra ground conductor you set, may be so large that the short-circuit "
-                       "current is too small."),
-        QStringLiteral("(The extra ground conductor you set has a value of ") + r
-            + QStringLiteral(" Ω. See for this under 'Earthing system')."),
-        QStringLiteral("Auch kann der Widerstand des von Ihnen eingestellten zusätzlichen Erdleiters so groß sein, dass der "
-                       "Kurzschlussstrom zu klein wird."),
-        QStringLiteral("(Der von Ihnen eingestellte zusätzliche Erdleiter hat einen Wert von ") + r
-            + QStringLiteral(" Ω. Siehe dazu unter 'Erdungssystem').")));
+                      engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.4"), {r}));
 }
 
 void tabel_53(int module, int context, const QString &text, double r_extra_min, double x_extra_min,
@@ -513,10 +465,8 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
             const double a_max = area[s_max];
             if (a_max <= 1e-5) {
                 if (messages)
-                    engineering::meld(engineering::kind_error, origin, engineering::texts3(
-                        QStringLiteral("Programma fout 44323, maximaal gekozen doorsnede is nul."), QString(),
-                        QStringLiteral("Program error 44323, max chosen cross section is zero."), QString(),
-                        QStringLiteral("Programmfehler 44323, maximal gewählter Querschnitt ist null."), QString()));
+                    engineering::meld(engineering::kind_error, origin,
+                        engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.5")));
                 stop = true;
                 finish();
                 return;
@@ -572,10 +522,8 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     }
 
     if (r.n >= 990)
-        engineering::meld(engineering::kind_error, origin, engineering::texts3(
-            QStringLiteral("Programma fout 48891"), QStringLiteral("Graag uw leverancier informeren"),
-            QStringLiteral("Program error 48891"), QStringLiteral("Please inform your supplier"),
-            QStringLiteral("Programmfehler 48891"), QStringLiteral("Bitte informieren Sie Ihren Lieferanten")));
+        engineering::meld(engineering::kind_error, origin,
+            engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.6")));
 
     if (base.kortsluitingmaglangerduren && route1.lengte < 20 && r.t1 > 0.7 * t_max_temp) {
         services::Boodschap tip;
@@ -584,33 +532,14 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
         const QString time = QString::number(base.kortsluitingmaglangerduren_tijd);
         const QString length = sc_label(route1.lengte);
         const QString end = sc_whole(r.t1);
-        tip.set_lines(0, QStringLiteral("Omdat u heeft ingesteld dat de kortsluittijd (") + time
-                             + QStringLiteral(" sec) langer mag duren, kan bij een korte lengte (") + length
-                             + QStringLiteral(" m) van de velmo de eindtemperatuur bij kortsluiting vrij hoog worden en "
-                                              "daardoor onverwacht tot een dikke velmo leiden."),
-                      QStringLiteral("(Eindtemperatuur is ") + end + QStringLiteral("°C)"));
-        tip.set_lines(1, QStringLiteral("Because you have set that the short circuit time (") + time
-                             + QStringLiteral(" sec) may be longer, with a short length (") + length
-                             + QStringLiteral(" m) of the zuded, the short circuit end temperature can become quite high "
-                                              "and therefore unexpectedly lead to a thick zuded."),
-                      QStringLiteral("(End temperature is ") + end + QStringLiteral("°C)"));
-        tip.set_lines(2, QStringLiteral("Da Sie eingestellt haben, dass die Kurzschlusszeit (") + time
-                             + QStringLiteral(" sec) länger dauern darf, kann bei einer kurzen Länge (") + length
-                             + QStringLiteral(" m) des Velmos die Kurzschluss-Endtemperatur recht hoch werden und so "
-                                              "unerwartet zu einem dicken Velmo führen."),
-                      QStringLiteral("(Endtemperatur ist ") + end + QStringLiteral("°C)"));
-        tip.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        tip.set_texts(QStringLiteral("sizing.short_circuit_protection.9"), {time, length, end});
         model::toon_melding(model::NoticeFlag::getoond_kortsluitingmaglangerduren_hogetemp, tip);
     }
 
     if (r.i_dev <= r.i) {
         if (r.i_dev < 0.0001) {
-            engineering::meld(engineering::kind_error, origin, engineering::texts3(
-                QStringLiteral("Fout in de grootte van de beveiliging. De waarde wordt hersteld van 0 naar 1 A."), QString(),
-                QStringLiteral("Error in the size of the protection device. The value is restored from 0 to 1 A."),
-                QString(),
-                QStringLiteral("Fehler in der Größe der Schutzeinrichtung. Der Wert wird von 0 auf 1 A gesetzt."),
-                QString()));
+            engineering::meld(engineering::kind_error, origin,
+                engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.7")));
             r.i_dev = i_dev = 1;
         }
         const double level = std::round(100 - (r.i - r.i_dev) / r.i_dev * 100);

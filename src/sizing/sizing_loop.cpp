@@ -1,5 +1,6 @@
 #include "sizing/sizing_loop.h"
 
+#include "services/catalogue.h"
 #include "sizing/active_sizes.h"
 #include "sizing/check_pass.h"
 #include "sizing/conductor_temperature.h"
@@ -60,10 +61,7 @@ void loop_notice_taskbar()
 {
     services::Boodschap message;
     message.kind = services::soort_info;
-    message.set_lines(0, QStringLiteral("Programma fout, taskbar icon"));
-    message.set_lines(1, QStringLiteral("Program error, taskbar icon"));
-    message.set_lines(2, QStringLiteral("Programmfehler, taskbar icon"));
-    message.set_captions(0, QStringLiteral("OK"));
+    message.set_texts(QStringLiteral("sizing.sizing_loop.1"));
     services::boodschap(message);
 }
 
@@ -82,16 +80,7 @@ void loop_check_belgian_table(int module, int context, const QString &text, cons
     services::Boodschap message;
     message.kind = services::soort_waarschuwing;
     message.context = engineering::maak_string_vanafmodule(module, context, text);
-    message.set_lines(0, QStringLiteral("De stroomwaarde door de velmo voldoet aan de maximum stroomwaarde tabellen van "
-                                        "de NEN 1010 en IEC 60364-5-52, maar niet aan de tabel 4.11. van de Belgische "
-                                        "AREI:2020 huishoudelijke installaties."));
-    message.set_lines(1, QStringLiteral("The current value through the zuded complies with the maximum current value "
-                                        "tables of BS and IEC 60364-5-52, but not with table 4.11. of the Belgian AREI: "
-                                        "2020 domestic installations."));
-    message.set_lines(2, QStringLiteral("Der Stromwert durch die Velmo entspricht den Höchststromtabellen der VDE und "
-                                        "IEC 60364-5-52, aber nicht der Tabelle 4.11. der belgischen AREI: 2020 "
-                                        "Hausinstallationen."));
-    message.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+    message.set_texts(QStringLiteral("sizing.sizing_loop.2"));
     message.focus = 2;
     model::toon_melding(NoticeFlag::getoond_tabel411areihuishoudelijk_kaliber, message);
 }
@@ -207,25 +196,7 @@ void loop_notices(int module, int context, const QString &text, const model::lij
         services::Boodschap tip;
         tip.kind = services::soort_tip;
         tip.context = origin;
-        tip.set_lines(0,
-                      QStringLiteral("Opmerking: Velmo++ heeft een vrij dikke velmo berekend, terwijl u heeft ingesteld "
-                                     "dat deze samen ligt met ")
-                          + n + QStringLiteral(" andere velmo's in de ") + method + QStringLiteral("."),
-                      QStringLiteral("Suggestie om deze velmo's te spreiden, zodat ze elkaar niet opwarmen en uw velmo "
-                                     "daardoor dunner (goedkoper) kan worden."));
-        tip.set_lines(1,
-                      QStringLiteral("Remark: Velmo++ calculated a rather large zuded size, while you adjusted that this "
-                                     "is laying together with ")
-                          + n + QStringLiteral(" other cables in the ") + method + QStringLiteral("."),
-                      QStringLiteral("Suggestion to spread these cables, so they do not heat up each other and thus your "
-                                     "zuded may become thinner (cheaper)."));
-        tip.set_lines(2,
-                      QStringLiteral("Bemerkung: Velmo++ hat eine ziemlich dicke Velmo berechnet, während Sie eingestellt "
-                                     "haben, dass diese zusammen mit ")
-                          + n + QStringLiteral(" anderen Kabeln in der ") + method + QStringLiteral(" liegt."),
-                      QStringLiteral("Vorschlag, diese Kabel zu verteilen, damit sie sich nicht gegenseitig erwärmen und "
-                                     "Ihre Velmo dünner (günstiger) werden kann."));
-        tip.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
+        tip.set_texts(QStringLiteral("sizing.sizing_loop.3"), {n, method});
         tip.focus = 2;
         model::toon_melding(NoticeFlag::getoond_dikke_velmo_dus_niet_meer_velmos_naast_elkaar, tip);
     }
@@ -233,15 +204,7 @@ void loop_notices(int module, int context, const QString &text, const model::lij
         services::Boodschap info;
         info.kind = services::soort_info;
         info.context = origin;
-        info.set_lines(0, QStringLiteral("U heeft ingesteld dat er een asymmetrische belasting over de fasen is, "
-                                         "gecombineerd met parallelle velmo's. Advies is te kiezen voor energietransport "
-                                         "met een rail (busbar)."));
-        info.set_lines(1, QStringLiteral("You have set there is a asymmetrical load over the phases, combined with "
-                                         "parallel zuded. Advised to choose for a bus bar energy transport."));
-        info.set_lines(2, QStringLiteral("Sie haben eine asymmetrische Belastung über die Phasen eingestellt, kombiniert "
-                                         "mit parallelen Velmos. Empfohlen wird ein Energietransport über eine "
-                                         "Stromschiene."));
-        info.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
+        info.set_texts(QStringLiteral("sizing.sizing_loop.4"));
         info.focus = 2;
         model::toon_melding(NoticeFlag::getoond_asymmetrie_en_parallel, info);
     }

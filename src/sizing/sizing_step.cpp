@@ -1,5 +1,6 @@
 #include "sizing/sizing_step.h"
 
+#include "services/catalogue.h"
 #include "sizing/capacity.h"
 #include "sizing/conductor_temperature.h"
 #include "sizing/short_circuit_protection.h"
@@ -78,16 +79,7 @@ void step_notice_grouping_limit(int module, int context, const QString &text, co
     message.kind = services::soort_info;
     message.context = engineering::maak_string_vanafmodule(module, context, text);
     const QString count = QString::number(zuded.naast_elkaar);
-    message.set_lines(0, QStringLiteral("ter info: U heeft opgegeven dat er ") + count
-                             + QStringLiteral(" velmo's naast elkaar liggen. Er worden geen velmo's meer \"automatisch\" "
-                                              "parallel berekend. (max is 19)."));
-    message.set_lines(1, QStringLiteral("for your info: You have specified that there are ") + count
-                             + QStringLiteral(" cables next to each other. No more cables parallel will be "
-                                              "\"automatically\" calculated. (max is 19)."));
-    message.set_lines(2, QStringLiteral("zur Info: Sie haben angegeben, dass ") + count
-                             + QStringLiteral(" Velmos nebeneinander liegen. Es werden keine Velmos mehr \"automatisch\" "
-                                              "parallel berechnet. (max ist 19)."));
-    message.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+    message.set_texts(QStringLiteral("sizing.sizing_step.2"), {count});
     message.focus = 2;
     model::toon_melding(model::NoticeFlag::getoond_nietmeerautoparallel_minus4, message);
 }
@@ -149,10 +141,7 @@ void doe_bereken_bepaal_ader_temp_incl_r2(SizingContext &ctx, int module, int co
         const QString nr = QString::number(error_number);
         const QString one = QString::number(k.doorsnedenr), two = QString::number(k2.doorsnedenr);
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, text),
-                          engineering::texts3(
-            QStringLiteral("programma fout ") + nr, QStringLiteral("(Nr. 1ste is ") + one + QStringLiteral(", en de 2de ") + two + QStringLiteral(")"),
-            QStringLiteral("program error ") + nr, QStringLiteral("(Nr. 1st is ") + one + QStringLiteral(", and the 2d ") + two + QStringLiteral(")"),
-            QStringLiteral("programm Fehler ") + nr, QStringLiteral("(Nr. 1ste ist ") + one + QStringLiteral(", und der 2e ") + two + QStringLiteral(")")));
+                          engineering::bericht_teksten(QStringLiteral("sizing.sizing_step.1"), {nr, one, two}));
     }
     k2.zlk_adertemp = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel, ctx.base->nom_stroom,
                                        k2, *ctx.device, *ctx.base, false, false, error_number, 11030, ctx.stop);

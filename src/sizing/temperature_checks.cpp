@@ -95,10 +95,7 @@ bool functiebehoud_gelijk_met_dubbeleroute_gekozen(int module, int context, cons
 {
     if (!function_retention || !second_route)
         return false;
-    engineering::MessageTexts texts = engineering::texts3(
-        QStringLiteral("Het is niet mogelijk tegelijk voor velmos met functiebehoud te kiezen tegelijk met een dubbele velmoroute."), {},
-        QStringLiteral("It is not possible to choose for cables with functional preservation simultaneously with a double zuded route."), {},
-        QStringLiteral("Es ist nicht möglich Velmo mit Funktionserhaltung zu wählen gleichzeitig mit einer Doppelvelmoroute."), {});
+    engineering::MessageTexts texts = engineering::bericht_teksten(QStringLiteral("sizing.temperature_checks.1"));
     if (announce) {
         // The second line exists in the current language only.
         const int language = engineering::huidige_taal_ruw();

@@ -28,32 +28,12 @@ QString upstream_getal(double v) { return engineering::getal_tekst(v); }
 void meld_motorstart_te_groot(int module, int context, const QString &origin_text, double totaal, double maximaal,
                               double bovenstrooms, bool kort)
 {
-    using engineering::texts3;
     const QString tot = upstream_getal(totaal), max = upstream_getal(maximaal), up = upstream_getal(bovenstrooms);
     engineering::MessageTexts t;
     if (kort) {
-        t = texts3(QStringLiteral("Spanningsverlies tijdens motorstart te groot. (berekend: ") + tot + QStringLiteral("%, max: ") + max +
-                       QStringLiteral(" %)"),
-                   QString(),
-                   QStringLiteral("Voltagedrop during motorstart to large. (calculated: ") + tot + QStringLiteral("%, max: ") + max +
-                       QStringLiteral(" %)"),
-                   QString(),
-                   QStringLiteral("Spannungsverlust während des Motorstarts zu groß. (berechnet: ") + tot + QStringLiteral("%, max: ") +
-                       max + QStringLiteral(" %)"),
-                   QString());
+        t = engineering::bericht_teksten(QStringLiteral("sizing.upstream_impedance.1"), {tot, max});
     } else {
-        t = texts3(QStringLiteral("Spanningsverlies tijdens motorstart te groot. (>") + max + QStringLiteral(" %). ") +
-                       QStringLiteral("Spanningsverlies tijdens motorstart is in totaal ") + tot + QStringLiteral(" %, waarvan ") + up +
-                       QStringLiteral(" % in de extra kabels/stepup/UPS."),
-                   QStringLiteral("(vink eventueel het vakje aan om deze dU controle niet uit te voeren in het blauwe paneel)"),
-                   QStringLiteral("Voltagedrop during motorstart to large. (>") + max + QStringLiteral(" %). ") +
-                       QStringLiteral("Voltage loss during motorstart is in total ") + tot + QStringLiteral(" %, of which ") + up +
-                       QStringLiteral(" % in the extra cables/stepup/UPS."),
-                   QStringLiteral("(if necessary check the checkbox for not doing this dU check in the blue panel)"),
-                   QStringLiteral("Spannungsverlust während des Motorstarts zu groß. (>") + max + QStringLiteral(" %). ") +
-                       QStringLiteral("Der Spannungsverlust während des Motorstarts beträgt insgesamt ") + tot +
-                       QStringLiteral(" %, davon ") + up + QStringLiteral(" % in den zusätzlichen Kabeln/Stepup/USV."),
-                   QStringLiteral("(gegebenenfalls das Kästchen zum Unterlassen dieser dU-Prüfung im blauen Panel ankreuzen)"));
+        t = engineering::bericht_teksten(QStringLiteral("sizing.upstream_impedance.2"), {max, tot, up});
     }
     engineering::zet_voortgang_fout();
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin_text), t);
@@ -142,9 +122,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                                     QStringLiteral(" [kA])");
             engineering::meld(engineering::kind_information,
                               engineering::maak_string_vanafmodule(module, context, origin_text),
-                              engineering::texts3(QStringLiteral("Het kortsluitvermogen van de voeding is nul: ") + waarden, QString(),
-                                                  QStringLiteral("The short circuit strength is zero: ") + waarden, QString(),
-                                                  QStringLiteral("Die Kurzschlussleistung ist null: ") + waarden, QString()));
+                              engineering::bericht_teksten(QStringLiteral("sizing.upstream_impedance.3"), {waarden}));
             stop = true;
             return;
         }

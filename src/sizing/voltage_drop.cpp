@@ -57,24 +57,10 @@ void report_no_size_for_drop(int module, int context, const QString &origin, dou
     const QString i = label(base.nom_stroom);
     const QString l = label(zuded.lengte);
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-        engineering::texts3(
-            QStringLiteral("Niet mogelijk om een velmodoorsnede te berekenen voor het toegestane spanningsverlies van ")
-                + a + QStringLiteral("% over de velmo, bij ") + i + QStringLiteral(" A, ") + l
-                + QStringLiteral(" m lengte, en spanning ") + voltage + QStringLiteral("."), {},
-            QStringLiteral("Not possible to calculate cross section for the allowed voltage loss of ") + a
-                + QStringLiteral("% over the zuded length, by ") + i + QStringLiteral(" A, ") + l
-                + QStringLiteral(" m length, and voltage ") + voltage + QStringLiteral("."), {},
-            QStringLiteral("Es ist nicht möglich, einen Velmoquerschnitt für den zulässigen Spannungsverlust von ") + a
-                + QStringLiteral("% über das Velmo zu berechnen, bei ") + i + QStringLiteral(" A, ") + l
-                + QStringLiteral(" m Länge und Spannung ") + voltage + QStringLiteral("."), {}));
+        engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.1"), {a, i, l, voltage}));
     if (module == 4 && (context == 41 || context > 410))
-        engineering::meld(engineering::kind_information, QString(), engineering::texts3(
-            QStringLiteral("Let op: vanuit de stamvelmoberekening kan een fout ontstaan doordat de doorsnede van de velmo "
-                           "te groot wordt."), {},
-            QStringLiteral("Notice: from of the trunk zuded calculation a error may arise due to that the cross section "
-                           "of the zuded gets to high."), {},
-            QStringLiteral("Hinweis: aus der Stammvelmoberechnung kann ein Fehler entstehen, weil der Querschnitt des "
-                           "Velmos zu groß wird."), {}));
+        engineering::meld(engineering::kind_information, QString(),
+            engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.2")));
 }
 
 // The criterion texts exist in Dutch, English and German; other languages keep the old text.
@@ -107,21 +93,11 @@ double spanningsverlies_du(int module, int context, const QString &origin, const
     if (base.acdc_is_ac)
         engineering::check_arbeidsfactor(module, context, cosphi, error_number);
     if (r < 1e-9)
-        engineering::meld(engineering::kind_information, subject(), engineering::texts3(
-            QStringLiteral("De weerstand van de geleider is niet berekend, daarom kan het spanningsverlies niet worden "
-                           "berekend. Fout nr. ") + number(), {},
-            QStringLiteral("The resistance of the conductor has not been calculated, therefore the voltage drop cannot "
-                           "be calculated. Error nr. ") + number(), {},
-            QStringLiteral("Der Widerstand des Leiters wurde nicht berechnet, deshalb kann der Spannungsverlust nicht "
-                           "berechnet werden. Fehler nr. ") + number(), {}));
+        engineering::meld(engineering::kind_information, subject(),
+            engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.3"), {number()}));
     if (xc < 1e-4) {
-        engineering::meld(engineering::kind_information, subject(), engineering::texts3(
-            QStringLiteral("De capacitieve weerstand van de geleider is niet berekend, daarom kan het spanningsverlies "
-                           "niet worden berekend. Fout nr. ") + number(), {},
-            QStringLiteral("The capacitive resistance of the conductor has not been calculated, therefore the voltage "
-                           "drop cannot be calculated. Error nr. ") + number(), {},
-            QStringLiteral("Der kapazitive Widerstand des Leiters wurde nicht berechnet, deshalb kann der "
-                           "Spannungsverlust nicht berechnet werden. Fehler nr. ") + number(), {}));
+        engineering::meld(engineering::kind_information, subject(),
+            engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.4"), {number()}));
         xc = 1e22;
     }
     const double sine = std::sqrt(std::max(0.0, 1 - cosphi * cosphi));

@@ -27,13 +27,7 @@ int bereken_levensduur(int module, int context, const QString &origin_text, cons
     if (std::fabs(max_temp - ref) < 0.001) {
         engineering::meld(
             engineering::kind_information, engineering::maak_string_vanafmodule(module, context, origin_text),
-            engineering::texts3(
-                QStringLiteral("fout, levensduur kon niet worden berekend ivm te lage max temperatuur van het velmotype."),
-                QString(),
-                QStringLiteral("error, lifespan could not be calculated due to too low max temperature of the zuded type."),
-                QString(),
-                QStringLiteral("Fehler, die Lebensdauer konnte aufgrund der niedrigen Maximaltemperatur des Velmotyps nicht berechnet werden."),
-                QString()));
+            engineering::bericht_teksten(QStringLiteral("sizing.zuded_life_time.1")));
         return 2;
     }
     const model::lijst220 &a = k.ageing;

@@ -12,6 +12,7 @@
 #include "platform/user_interaction.h"
 #include "print/single_zuded_figures.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/language.h"
 #include "services/startup_state.h"
@@ -77,27 +78,12 @@ void nom_stroom_orgs_bewaren(AfgaandRun &run, const model::lijst1 &b)
 
 void melding_fo_primair_niet_berekend()
 {
-    services::boodschap_nl_en_de(
-        services::soort_fout,
-        QStringLiteral("U heeft ingesteld staan dat zowel de velmo vòòr de freq.omvormer (FO) als achter de FO berekend "
-                       "moeten worden. Het programma probeert momenteel de velmo achter de FO te berekenen."),
-        QStringLiteral("Echter de velmo vòòr de FO is nog niet berekend en dat moet eerst. Lijkt op een programma fout"),
-        QStringLiteral("You have set the program to calculate the zuded before the freq.convertor (FC) as well as behind "
-                       "the VSD. The program is currently trying to calculate the zuded behind the FC."),
-        QStringLiteral("However the zuded before the FC is not yet calculated and must be first. Seems to be a programm "
-                       "error"),
-        QStringLiteral("Sie haben das Programm so eingestellt, dass es sowohl das Velmo vor dem Frequenzumrichter (FU) als "
-                       "auch das Velmo hinter dem FU berechnet. Das Programm versucht jetzt das Velmo hinter dem FU zu "
-                       "berechnen."),
-        QStringLiteral("Das Velmo vor dem FU ist jedoch noch nicht berechnet und muss zuerst berechnet werden. Scheint ein "
-                       "Programmfehler zu sein "));
+    services::toon_bericht(QStringLiteral("zuded.bereken_afgaande_velmo.1"));
 }
 
 void melding_stroom_te_klein()
 {
-    services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("program error, afgaande stroom te klein."),
-                                 QString(), QStringLiteral("program error, off going current too small."), QString(),
-                                 QStringLiteral("program error, abzweigende Strom zu wenig."), QString());
+    services::toon_bericht(QStringLiteral("zuded.bereken_afgaande_velmo.2"));
 }
 
 // The marker behind the deciding criterion when the capacitive current made the zuded larger.

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own sentences and words of the single-zuded result display, in the interface
-// language, from the table result_texts.tsv.
+// language: the rows "zuded.result.<key>" of the text catalogue (services/catalogue.h).
 #include <QString>
 
 namespace velmo::zuded {

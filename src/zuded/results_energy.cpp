@@ -12,6 +12,7 @@
 #include "model/program_state.h"
 #include "print/single_zuded_figures.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "sizing/impedance.h"
 #include "zuded/energy_hint.h"
 #include "zuded/impedance_display.h"
@@ -30,13 +31,7 @@ void meld_flikkering()
 {
     services::Boodschap m;
     m.kind = services::soort_waarschuwing;
-    m.set_lines(0, QStringLiteral("De motorstartstroom in combinatie met de grootte van de transformator, zal tijdens het "
-                                  "starten van de motor een knippering in de verlichting te zien geven!"));
-    m.set_lines(1, QStringLiteral("The starting current in relation to the transformer, will during motorstart, be "
-                                  "visible by a flicker in the lighting installation!"));
-    m.set_lines(2, QStringLiteral("Die Größe vom Motoranlaufstrom, in Bezug auf den Transformator, verursacht beim "
-                                  "Motorstart eine Aufleuchten in der Beleuchtung!"));
-    m.set_captions(0, QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"));
+    m.set_texts(QStringLiteral("zuded.results_energy.1"));
     m.focus = 2;
     model::toon_melding(model::NoticeFlag::getoond_flikkering_in_verlichting, m);
 }

@@ -8,6 +8,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "sizing/cabinet_derating.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
@@ -34,13 +35,7 @@ constexpr int hspanning_vanaf_eerste = 10;
 
 void melding_voorbev_tijdvertraagd()
 {
-    services::boodschap_nl_en_de(services::soort_info,
-                                 QStringLiteral("Het type voorbeveiliging is tijdvertraagd in het kortsluitgebied."),
-                                 QStringLiteral("De selectiviteit wordt daarom gewijzigd naar tijdvertraagd."),
-                                 QStringLiteral("The type backup protection is time delayed in short circuit area."),
-                                 QStringLiteral("The selectivity is thus changed to time delayed."),
-                                 QStringLiteral("Der Typ Vorsicherung ist zeitverzögert im Kurzschlussgebiet."),
-                                 QStringLiteral("Die Selektivität wird deshalb jetzt auf zeitverzögert eingestellt."));
+    services::toon_bericht(QStringLiteral("zuded.selectiviteit_afgaand.1"));
 }
 
 struct Apparaten {

@@ -10,6 +10,7 @@
 #include "engineering/motor_tables.h"
 #include "model/data_model.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/guarded_math.h"
 #include "services/words.h"
 #include "sizing/upstream_impedance.h"
@@ -55,15 +56,7 @@ void meld_grote_dip(double dip, double daling)
     const QString d = getal(dip, f1001), v = getal(daling, f1001);
     services::Boodschap m;
     m.kind = services::soort_waarschuwing;
-    m.set_lines(0, QStringLiteral("Let op de spanningsdaling tijdens het aanlopen. Deze is aan de hoge kant, namelijk:"),
-                QStringLiteral("Het voedingspunt daalt ") + d + QStringLiteral("%, en over de velmo daalt de spanning met ")
-                    + v + QStringLiteral("%."));
-    m.set_lines(1, QStringLiteral("Beware that the voltage decreases significantly during motorstarting, namely: "),
-                QStringLiteral("The mains voltage decreases ") + d + QStringLiteral("%, and over the zuded the voltage lowers ")
-                    + v + QStringLiteral("%."));
-    m.set_lines(2, QStringLiteral("Beachten Sie das die Spannungssenkung während Motoranlauf ziemlich hoh ist, nämlich:"),
-                QStringLiteral("Die Spannung von der Aspeisung senkt ") + d
-                    + QStringLiteral("%, und über das Velmo senkt die Spannung ") + v + QStringLiteral("%."));
+    m.set_texts(QStringLiteral("zuded.starting_dip_group.1"), {d, v});
     services::boodschap(m);
 }
 

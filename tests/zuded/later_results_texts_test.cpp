@@ -1,6 +1,7 @@
 // The texts the later result groups write, in each interface language: Dutch, English and
 // German have their own; another language leaves those controls as they are.
 #include "later_results_fixture.h"
+#include "zuded/result_sentences.h"
 
 namespace velmo::zuded::fixtures {
 namespace {
@@ -117,3 +118,14 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
 
 } // namespace
 } // namespace velmo::zuded::fixtures
+
+// The result texts are catalogue rows "zuded.result.<key>": blanks around a text are kept, and
+// a language without the text reads empty so the control keeps what it shows.
+TEST(ResultTextTable, ReadFromTheCatalogueWithTheirBlanks)
+{
+    using velmo::zuded::result_text;
+    EXPECT_EQ(result_text(QStringLiteral("route_12"), 0), QStringLiteral(" (1e/2de route)"));
+    EXPECT_EQ(result_text(QStringLiteral("overdimensionering"), 2), QStringLiteral("(Überdimensionierung "));
+    EXPECT_EQ(result_text(QStringLiteral("fase_nul"), 3), QString());
+    EXPECT_EQ(result_text(QStringLiteral("no_such_key"), 0), QString());
+}

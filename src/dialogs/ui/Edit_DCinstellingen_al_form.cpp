@@ -145,12 +145,7 @@ void TEdit_DCinstellingen_al_form::lees_boxen()
             s.magnetische_instelling = 1000.0;
         } else {
             engineering::meld(engineering::kind_warning, QString(),
-                              engineering::texts3(QStringLiteral("De tabel met beveiligingstoestellen bevat geen automaat DC met dI/dt."),
-                                                  QStringLiteral("Het beveiligingstoestel blijft ongewijzigd."),
-                                                  QStringLiteral("The table of protection devices holds no DC circuit breaker with dI/dt."),
-                                                  QStringLiteral("The protection device stays unchanged."),
-                                                  QStringLiteral("Die Tabelle der Schutzeinrichtungen enthält keinen DC-Schutzschalter mit dI/dt."),
-                                                  QStringLiteral("Die Schutzeinrichtung bleibt unverändert.")));
+                              engineering::bericht_teksten(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.1")));
         }
     }
     if (require<QCheckBox>(QStringLiteral("CB_doegeenkortsluitstroom"))->isChecked()) {
@@ -182,12 +177,7 @@ void doe_edit_DCinstellingen(int module, model::lijst1 &basis, model::lijst2 &zl
     if (model::mag_tonen(model::NoticeFlag::getoond_erkomtnueenformmetDCinstelingen)) {
         const int answer = engineering::meld(
             engineering::kind_information, QString(),
-            engineering::texts3(QStringLiteral("Er opent nu een formulier met instellingen betreffende de sterkte-eigenschappen van de DC voeding."),
-                                QStringLiteral("(Een DC voeding kan namelijk meestel beperkt of geen kortsluitvermogen leveren en derhalve mogelijk niet in staat zijn het beveiligingstoestel te doen aanspreken)."),
-                                QStringLiteral("Next a form will now open with settings concerning the strength characteristics of the DC power supply"),
-                                QStringLiteral("(A DC power supply may provide limited or no short-circuit power and therefore may not be able to trigger the protection device)."),
-                                QStringLiteral("Es öffnet sich nun ein Formular mit den Einstellungen für die Leistungstärke-eigenschaften der Gleichstromversorgung"),
-                                QStringLiteral("(Eine Gleichstromversorgung kann nur eine begrenzte oder gar keine Kurzschlussleistung liefern und ist daher möglicherweise nicht in der Lage, die Schutzeinrichtung auszulösen).")),
+            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.2")),
             {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_erkomtnueenformmetDCinstelingen);

@@ -9,6 +9,7 @@
 #include "platform/ui/user_change.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/number_text.h"
@@ -54,14 +55,7 @@ void meld_indegrond()
             return;
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_lines(0, QStringLiteral("Deze instelling is in principe voor velmos boven grond, voor in de grond kunt u ook de instelling "
-                                           "'Er zijn meerdere buizen met velmos nabij' gebruiken."));
-        notice.set_lines(1, QStringLiteral("This setting is basically for cables above ground, for in ground you can also use the setting "
-                                           "'There are more pipes with cables nearby'."));
-        notice.set_lines(2, QString::fromUtf8("Diese Einstellung ist grundsätzlich für oberirdische Velmo gedacht, für unterirdische können "
-                                              "Sie auch die Einstellung 'Mehrere Rohre mit Velmon in der Nähe' verwenden."));
-        notice.set_lines(3, QString::fromUtf8("Ce réglage est en principe destiné aux câbles aériens, car dans le sol vous pouvez également "
-                                              "utiliser le réglage « Il y a plusieurs canalisations avec des câbles à proximité »."));
+        notice.set_texts(QStringLiteral("dialogs.Edit_aantalbanen_ernaastonder_al_form.1"));
         for (int language = 0; language < 4; ++language)
             notice.set_captions(language, QString(), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
         notice.focus = 2;

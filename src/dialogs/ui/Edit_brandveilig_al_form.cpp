@@ -289,16 +289,7 @@ void do_brandklassen_NL(model::lijst2 &zuded)
     if (model::mag_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis)) {
         const int answer = engineering::meld(
             engineering::kind_information, QString(),
-            engineering::texts3(
-                QStringLiteral("De hiernavolgende tabel volgt het Bouwbesluit. De NEN 8012 heeft geen wettelijke basis en is "
-                               "vooralsnog niet geïmplementeerd."),
-                QString(),
-                QStringLiteral("The following table follows the Dutch 'Bouwbesluit'. The Dutch norm NEN 8012 has no legal basis "
-                               "and has not yet been implemented."),
-                QString(),
-                QStringLiteral("Die nachstehende Tabelle folgt ddem niederländischen 'Bouwbesluit'. Die Norm NEN 8012 hat keine "
-                               "Rechtsgrundlage und ist noch nicht umgesetzt worden."),
-                QString()),
+            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_brandveilig_al_form.1")),
             {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis);
@@ -349,8 +340,7 @@ bool do_opvragen_CPR_land(model::lijst2 &zuded)
     const int item = int(row.items.indexOf(row.text));
     if (item < 0) {
         engineering::meld(engineering::kind_error, QString(),
-                          engineering::texts3(QStringLiteral("Graag een keuze maken"), QString(), QStringLiteral("Please make a choice."),
-                                              QString(), QStringLiteral("Bitte eine Option wählen."), QString()));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_brandveilig_al_form.2")));
         return false;
     }
     if (item == risk_graph_item) {

@@ -6,6 +6,7 @@
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
@@ -38,18 +39,7 @@ void doe_manteluitvoering_verwerken(int execution)
         return;
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_lines(0, QStringLiteral("Ter aandacht dat de keuze voor geen mantel of mantelmateriaal met lage thermische geleidbaarheid, "
-                                       "meestal bij materiaalsoorten die hogere temperatuur aan kunnen, niet is opgenomen in normen zoals "
-                                       "NEN 1010 of IEC 60364."));
-    notice.set_lines(1, QStringLiteral("Note that the choice of no sheathing or sheathing material with low thermal conductivity, usually "
-                                       "with materials that can withstand higher temperatures, is not included in standards such as "
-                                       "BS 7671 or IEC 60364."));
-    notice.set_lines(2, QString::fromUtf8("Zu Beachten dass die Wahl für kein Mantel- oder Mantelmaterial mit geringer Wärmeleitfähigkeit, "
-                                          "in der Regel Materialien die höheren Temperaturen standhalten können, nicht enthalten ist in "
-                                          "Normen wie VDE 0298-4, IEC 60364."));
-    notice.set_captions(0, QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
-    notice.set_captions(1, QStringLiteral("do not show again"), QStringLiteral("open help"));
-    notice.set_captions(2, QStringLiteral("nicht mehr zeigen"), QString::fromUtf8("Hilfe öffnen"));
+    notice.set_texts(QStringLiteral("dialogs.Edit_mantelparameters_al_form.2"));
     notice.focus = 1;
     // "open help" opens the help of the execution box and shows the notice again.
     if (sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering")) ==

@@ -89,12 +89,7 @@ TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
             return;
         const int answer = engineering::meld(
             engineering::kind_information, QString(),
-            engineering::texts3(QStringLiteral("De keuze voor TN-C of TN-S is hier enkel voor het grafisch plaatje rechts."),
-                                QStringLiteral("Het onderscheidt in -C of -S wordt bepaald door wat u insteld voor het aanwezig zijn van een nul en of een aarde."),
-                                QStringLiteral("The choice for TN-C or TN-S here is only for the graphic image on the right."),
-                                QStringLiteral("the distinguish between -C or -S is determined by what you set for the presence of a neutral and/or an earth."),
-                                QStringLiteral("Die Option für TN-C oder TN-S bezieht sich hier nur auf dem Grafikbild rechts. "),
-                                QStringLiteral("Die Unterscheidung in -C und -S hängt davon ab, was Sie für das Vorhandensein einer Null und/oder einer Erde einstellen.")),
+            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.1")),
             {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_TN_S_wordt_niet_bewaard);
@@ -179,12 +174,7 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
     zlk.extraAardedraadweerstand_R = sizing::lees_getal_uit_tekst(extra->text()).value;
     if (model::is_TN(b) && groep(form, "RG_spanningsstelsel_TN")->item_index() == 1 && (zlk.nul == 0 || !heeft_pe(zlk))) {
         engineering::meld(engineering::kind_warning, QString(),
-                          engineering::texts3(QStringLiteral("In een TN-S stelsel moeten zowel de aarde als de nul aanwezig zijn in de velmo."),
-                                              QStringLiteral("Dat wordt nu ingesteld."),
-                                              QStringLiteral("In a TN-S system should as well as an earth core as a neutral core be present."),
-                                              QStringLiteral("This will now be done."),
-                                              QStringLiteral("In einem TN-S System sollen so wie ein Erde als einen Null vorhanden sein im Velmo."),
-                                              QStringLiteral("Das wird jetzt so eingestellt.")));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.2")));
         if (!heeft_pe(zlk))
             zlk.aarde = 1;
         if (zlk.nul == 0)
@@ -192,16 +182,12 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
     }
     if (model::is_IT(b) && zlk.nul >= 1 && b.fasen_is_3)
         engineering::meld(engineering::kind_information, QString(),
-                          engineering::texts3(QStringLiteral("Aandacht voor dat in een IT-stelsel vaak geen nul wordt toegepast."), QString(),
-                                              QStringLiteral("Notice that in an IT-system mostly no neutral will be applied."), QString(),
-                                              QStringLiteral("Achtung das in einem IT-System oft keinen Null angewend wird."), QString()));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.3")));
     // In Belgium touch safety is required; the user may read the help and is asked again.
     while (services::land == 11 && b.aanraak_veilig != 1) {
         const int answer = engineering::meld(
             engineering::kind_warning, QString(),
-            engineering::texts3(QStringLiteral("U heeft aanraak veilig niet meer op 'Ja' staan. Volgens AREI:2020 afd. 4.2.3.4. b. b2 is dat niet toegestaan!"), QString(),
-                                QStringLiteral("You no longer have touch safe set to 'Yes'. According to AREI:2020 afd. 4.2.3.4. b. b2 this is not allowed!"), QString(),
-                                QStringLiteral("Sie haben die Berührungssicherheit nicht mehr auf 'Ja' eingestellt stehen. Gemäß AREI:2020 afd. 4.2.3.4. b. b2 ist dies nicht erlaubt!"), QString()),
+            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.4")),
             {QStringLiteral("Gezien"), QStringLiteral("weer op ja zetten"), QStringLiteral("open help")});
         if (answer == 7)
             b.aanraak_veilig = 1;

@@ -23,6 +23,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -494,13 +495,9 @@ bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &
         services::Boodschap question;
         question.kind = services::soort_vraag;
         if (isolation) {
-            question.set_lines(0, QStringLiteral("Scheidingstransformator aanwezig?"));
-            question.set_lines(1, QStringLiteral("Isolation transformer installed"));
-            question.set_lines(2, QStringLiteral("Trenntransformator vorhanden?"));
+            question.set_texts(QStringLiteral("dialogs.Edit_stepuptrafo_al_form.2"));
         } else {
-            question.set_lines(0, QStringLiteral("Stepup transformator aanwezig?"));
-            question.set_lines(1, QStringLiteral("Stepup transformer installed"));
-            question.set_lines(2, QStringLiteral("Aufwärtstransformator vorhanden?"));
+            question.set_texts(QStringLiteral("dialogs.Edit_stepuptrafo_al_form.3"));
         }
         question.set_captions(0, QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("annuleren"));
         question.focus = engineering::er_is_een_stepup(S) ? 1 : 2;
@@ -519,11 +516,7 @@ bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &
     B.Unet = primair().Unet;
     if (voltage_changed
         && (engineering::trafomodule_verbonden_een() || (module == 5 && !engineering::trafomodule_is_verbonden(5))))
-        services::boodschap_nl_en_de(services::soort_info,
-                                     QStringLiteral("Beste dat u nog even de spanning controleert van de hoofdvoeding."),
-                                     QString(), QStringLiteral("Suggest to check the voltage of the mains."), QString(),
-                                     QStringLiteral("Am Besten kontrollieren Sie die Spannung von Haupteinspeisung."),
-                                     QString());
+        services::toon_bericht(QStringLiteral("dialogs.Edit_stepuptrafo_al_form.1"));
     return true;
 }
 

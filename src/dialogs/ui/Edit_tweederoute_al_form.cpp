@@ -22,6 +22,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -130,9 +131,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
             .step = [](model::Change &) {
                 services::Boodschap notice;
                 notice.kind = services::soort_info;
-                notice.set_lines(0, QStringLiteral("ter info dat behalve de configuratie 'gebundeld', het leggen is bedoeld als één laag velmos op een drager."));
-                notice.set_lines(1, QStringLiteral("For your information that exept the configuration 'bundled', the laying is intended as one layer of cables on a carrier."));
-                notice.set_lines(2, QString::fromUtf8("Für Ihre Information, dass statt die Konfiguration \"gebündelt\", die Verlegung als eine Velmolage auf einem Träger gedacht ist."));
+                notice.set_texts(QStringLiteral("dialogs.Edit_tweederoute_al_form.4"));
                 for (int language = 0; language < 3; ++language)
                     notice.set_captions(language, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
                 notice.focus = 2;
@@ -180,10 +179,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
             .step = [this](model::Change &) {
                 model::lijst2 &k = route2();
                 if (k.dubbele_legwijze) {
-                    services::boodschap_nl_en_de(
-                        services::soort_info, QStringLiteral("Velmos EX berekening niet tegelijk mogelijk met dubbele velmoroute. Ex wordt weer afgezet."), {},
-                        QStringLiteral("Cables EX calculation not possible together with double zuded routes. Ex is unchecked again"), {},
-                        QStringLiteral("Velmo EX-Berechnung zusammen mit doppelter Velmoverlegung ist nicht möglich. Ex wird wieder abgesetzt"), {});
+                    services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.1"));
                     k.EX_ja = false;
                 }
                 sizing::opvragen_velmo_voor_EX(1, 0, QString(), k);
@@ -229,15 +225,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                     const QString a = metres(l1), b2 = metres(l2), sum = metres(l1 + l2);
                     services::Boodschap notice;
                     notice.kind = services::soort_waarschuwing;
-                    notice.set_lines(0, QStringLiteral("Let op dat de lengte van de tweede velmoroute bij deze lengte wordt opgeteld tijdens de berekening."),
-                                     QStringLiteral("(Een tweede velmoroute staat actief en de lente ervan staat ingesteld op ") + b2 +
-                                         QStringLiteral(" m. De totale velmolengte is dus ") + a + QStringLiteral("+") + b2 + QStringLiteral(" = ") + sum + QStringLiteral(" m)."));
-                    notice.set_lines(1, QStringLiteral("Note that the length of the second zuded route is added to this length during the calculation."),
-                                     QStringLiteral("(A 2d route is activated and the length of it is set to ") + b2 +
-                                         QStringLiteral(" m. The total zuded length is thus ") + a + QStringLiteral("+") + b2 + QStringLiteral(" = ") + sum + QStringLiteral(" m)."));
-                    notice.set_lines(2, QString::fromUtf8("Beachten Sie, dass die Länge der zweiten Velmoroute während der Berechnung addiert wird."),
-                                     QString::fromUtf8("(Eine 2. Route ist aktiv und die Länge davon ist auf ") + b2 +
-                                         QString::fromUtf8(" m eingestellt. Die gesamte Velmolänge ist also ") + a + QStringLiteral("+") + b2 + QStringLiteral(" = ") + sum + QStringLiteral(" m)."));
+                    notice.set_texts(QStringLiteral("dialogs.Edit_tweederoute_al_form.5"), {b2, a, sum});
                     for (int language = 0; language < 3; ++language)
                         notice.set_captions(language, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
                     notice.focus = 1;
@@ -332,9 +320,7 @@ void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
     model::lijst2 &k = route2();
     const model::lijst2 &r1 = state.zlk_r1;
     if (k.velmotype_volgnr < 1 || k.velmotype_volgnr > 2000) {
-        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Programma fout nr 8991 bij het velmotype, ") + QString::number(k.velmotype_volgnr), {},
-                                     QStringLiteral("Programm error nr 8991 at the zuded type, ") + QString::number(k.velmotype_volgnr), {},
-                                     QStringLiteral("Programmfehler nr 8991 beim Velmotyp, ") + QString::number(k.velmotype_volgnr), {});
+        services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.2"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
     const auto vis = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
@@ -456,9 +442,7 @@ void TEdit_tweederoute_al_form::zet_velmo_params_controls_r2()
 {
     model::lijst2 &k = route2();
     if (k.velmotype_volgnr < 1 || k.velmotype_volgnr > 2000) {
-        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Programma fout nr 8992 bij het velmotype, ") + QString::number(k.velmotype_volgnr), {},
-                                     QStringLiteral("Programm error nr 8992 at the zuded type, ") + QString::number(k.velmotype_volgnr), {},
-                                     QStringLiteral("Programmfehler nr 8992 beim Velmotyp, ") + QString::number(k.velmotype_volgnr), {});
+        services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.3"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
     require<QLabel>(QStringLiteral("L_velmo_lengte2"))->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/program_state.h"
 #include "texts/ui/window_texts.h"
@@ -143,9 +144,7 @@ void TEdit_userveiligheid_al_form::instantaneous_notice()
         return;
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_lines(0, QStringLiteral("Ter info dat de waarden bij 0,01 sec worden ingesteld voor de instantaneous-instelling van de automaat."));
-    notice.set_lines(1, QStringLiteral("For your information that the values at 0.01 sec are set for the instantaneous setting of the circuit breaker."));
-    notice.set_lines(2, QString::fromUtf8("Zu Ihrer Information: Die Werte bei 0,01 Sekunden sind für den Instantaneous-Einstellung des Schutzschalters eingestellt."));
+    notice.set_texts(QStringLiteral("dialogs.Edit_userveiligheid_al_form.1"));
     for (int language = 0; language < services::boodschap_talen; ++language)
         notice.set_captions(language, QStringLiteral("&OK"), QStringLiteral("Niet meer &tonen"));
     if (services::boodschap(notice) == platform::ResultSecond)
@@ -156,9 +155,7 @@ void TEdit_userveiligheid_al_form::B_cancelClick()
 {
     services::Boodschap question;
     question.kind = services::soort_vraag;
-    question.set_lines(0, QStringLiteral("Bij doorgaan gaan gewijzigde gegevens verloren, akkoord?"));
-    question.set_lines(1, QStringLiteral("When proceeding, changes values will lost. OK?"));
-    question.set_lines(2, QString::fromUtf8("Beim weitergehen gehen geänderte Datein verloren. Richtig?"));
+    question.set_texts(QStringLiteral("dialogs.Edit_userveiligheid_al_form.2"));
     for (int language = 0; language < services::boodschap_talen; ++language)
         question.set_captions(language, QStringLiteral("&Ja"), QStringLiteral("&Nee"));
     question.focus = 2;

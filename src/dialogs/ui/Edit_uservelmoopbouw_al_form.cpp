@@ -16,6 +16,7 @@
 #include "platform/ui/radio_group.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -141,10 +142,7 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
     on_click(ui.B_cancel, [this] {
         services::Boodschap question;
         question.kind = services::soort_vraag;
-        question.set_lines(0, QStringLiteral("Bij doorgaan gaan gewijzigde gegevens verloren, akkoord?"));
-        question.set_lines(1, QStringLiteral("When proceeding, changes values will lost. OK?"));
-        question.set_lines(2, QString::fromUtf8("Beim weitergehen gehen geänderte Datein verloren. Richtig?"));
-        question.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Nee"));
+        question.set_texts(QStringLiteral("dialogs.Edit_uservelmoopbouw_al_form.2"));
         question.focus = 2;
         if (services::boodschap(question) == platform::ResultFirst)
             set_modal_result(platform::modal_cancel);
@@ -326,10 +324,7 @@ void TEdit_uservelmoopbouw_al_form::B_importClick()
             int version = ucf_current_version;
             bool go_on = true;
             if (!services::test_versie_nr(file, *chosen, ucf_current_version, true)) {
-                go_on = services::boodschap_nl_en_de(services::soort_info, QStringLiteral("Programma probeert te converteren van een vorige versie"),
-                                                     QString(), QStringLiteral("Program tries to convert from previous versions"), QString(),
-                                                     QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren"),
-                                                     QString()) != platform::ResultSecond;
+                go_on = services::toon_bericht(QStringLiteral("dialogs.user_protection_file.2")) != platform::ResultSecond;
                 version = 0;
             }
             QStringList lines;
@@ -344,11 +339,7 @@ void TEdit_uservelmoopbouw_al_form::B_importClick()
                 UserConstructionForm f = shown();
                 if (const std::optional<UcfFault> fault = read_ucf(lines, version, f)) {
                     const QString line = QString::number(fault->line);
-                    services::boodschap_nl_en_de(
-                        services::soort_fout,
-                        QStringLiteral("Regel ") + line + QStringLiteral(" van het bestand heeft niet de vorm die daar hoort; er is niets ingelezen."), *chosen,
-                        QStringLiteral("Line ") + line + QStringLiteral(" of the file does not have the form expected there; nothing has been read."), *chosen,
-                        QStringLiteral("Zeile ") + line + QStringLiteral(" der Datei hat nicht die dort erwartete Form; es wurde nichts eingelesen."), *chosen);
+                    services::toon_bericht(QStringLiteral("dialogs.Edit_uservelmoopbouw_al_form.1"), {line, *chosen});
                 } else {
                     show_construction(f);
                 }

@@ -22,6 +22,7 @@
 #include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/language.h"
@@ -177,12 +178,7 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
     connect(ui.CbB_max_kortsluittijd, &QComboBox::activated, this, [] {
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_lines(0, QStringLiteral("Merk op dat dit geen instelling is op het beveiligingstoestel. Lees verder in de help."));
-        notice.set_lines(1, QStringLiteral("Note that this is not a setting on the protection device. Read more in the help."));
-        notice.set_lines(2, QString::fromUtf8("Beachten Sie, dass dies keine Einstellung auf den Leistungsschalter ist. Lesen Sie mehr in der Hilfe."));
-        notice.set_captions(0, QStringLiteral("OK"), QStringLiteral("Open help"));
-        notice.set_captions(1, QStringLiteral("OK"), QStringLiteral("Open help"));
-        notice.set_captions(2, QStringLiteral("OK"), QString::fromUtf8("Hilfe öffnen"));
+        notice.set_texts(QStringLiteral("dialogs.Edit_veiligheidgegevens_al_form.1"));
         sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_veiligheidgegevens_al.CbB_max_kortsluittijd"));
     });
     for (int n = 1; n <= 3; ++n)
@@ -197,12 +193,7 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
         if (model::mag_tonen(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord)) {
             services::Boodschap notice;
             notice.kind = services::soort_info;
-            notice.set_lines(0, QStringLiteral("De naam van dit beveiligingstoestel is gekopieerd naar het klembord."), name);
-            notice.set_lines(1, QStringLiteral("The name of this protection device has been copied to the clipboard."), name);
-            notice.set_lines(2, QString::fromUtf8("Der Name dieses schutzsgerätes wurde in die Zwischenablage kopiert."), name);
-            notice.set_captions(0, QStringLiteral("&OK"), QStringLiteral("niet meer tonen"));
-            notice.set_captions(1, QStringLiteral("&OK"), QStringLiteral("do not show again"));
-            notice.set_captions(2, QStringLiteral("&OK"), QString::fromUtf8("nicht mehr zeigen"));
+            notice.set_texts(QStringLiteral("dialogs.Edit_veiligheidgegevens_al_form.2"), {name});
             notice.focus = 2;
             if (services::boodschap(notice) == platform::ResultSecond)
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);

@@ -24,6 +24,7 @@
 #include "platform/ui/control_roles.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -134,15 +135,7 @@ void fixed_screen_notice()
         return;
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_lines(0, QStringLiteral("NB: deze keuze voor vast niet maken omdat u op deze manier het type materiaal van de afscherming "
-                                       "wilt kiezen, enkel kiezen omdat uw velmo een ongebruikelijke netto doorsnede van de afscherming heeft!"));
-    notice.set_lines(1, QStringLiteral("Note: do not choose this option when you want to choose the type of material of the shield via this "
-                                       "way, only choose when your zuded has an unusual net cross section of the screen!"));
-    notice.set_lines(2, QString::fromUtf8("Hinweis: Wählen Sie diese Option nicht wenn Sie auf diese Weise den Schirmtyp auswählen möchten. "
-                                          "Wählen Sie dies nur, wenn Ihr Velmo einen ungewöhnlichen Netto Querschnitt hat!"));
-    notice.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
-    notice.set_captions(1, QStringLiteral("OK"), QStringLiteral("Do not show again"));
-    notice.set_captions(2, QStringLiteral("OK"), QStringLiteral("Nicht mehr zeigen"));
+    notice.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.4"));
     notice.focus = 1;
     if (services::boodschap(notice) == platform::ResultSecond)
         model::zet_getoond(model::NoticeFlag::getoond_afgeschermdvastedoorsnedenr_opmerking, 1);
@@ -196,12 +189,7 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
         if (model::mag_tonen(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord)) {
             services::Boodschap notice;
             notice.kind = services::soort_info;
-            notice.set_lines(0, QStringLiteral("De naam van dit velmotype is gekopieerd naar het klembord."), name);
-            notice.set_lines(1, QStringLiteral("The name of this zuded type has been copied to the clipboard."), name);
-            notice.set_lines(2, QString::fromUtf8("Der Name dieses Velmotyp wurde in die Zwischenablage kopiert."), name);
-            notice.set_captions(0, QStringLiteral("&OK"), QStringLiteral("niet meer tonen"));
-            notice.set_captions(1, QStringLiteral("&OK"), QStringLiteral("do not show again"));
-            notice.set_captions(2, QStringLiteral("&OK"), QString::fromUtf8("nicht mehr zeigen"));
+            notice.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.5"), {name});
             notice.focus = 2;
             if (services::boodschap(notice) == platform::ResultSecond)
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
@@ -515,19 +503,13 @@ bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
             break;
         if (still_open == 0) {
             // A maximum core temperature that is no number would size the zuded at 0 °C.
-            services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("De maximum adertemperatuur is geen getal."), QString(),
-                                         QStringLiteral("The maximum core temperature is not a number."), QString(),
-                                         QString::fromUtf8("Die maximale Leitertemperatur ist keine Zahl."), QString());
+            services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.1"));
             continue;
         }
         if (still_open == 1)
-            services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("   U moet nog een keuze maken."), QString(),
-                                         QStringLiteral("   You must still be make a choice."), QString(),
-                                         QString::fromUtf8("   Sie müssen noch eine Wahl machen."), QString());
+            services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.2"));
         else
-            services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("   U moet nog enkele keuzen maken."), QString(),
-                                         QStringLiteral("   You must still be make choices."), QString(),
-                                         QString::fromUtf8("   Sie müssen noch einige Wahlen machen."), QString());
+            services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.3"));
     }
     take_choices(type(), superconducting(), read_choices(), working.zlk);
     const QString milliken = require<QComboBox>(QStringLiteral("CbB_millikencompensatie"))->currentText();
@@ -564,15 +546,7 @@ bool take_user_construction(int module)
     user_construction_in_mm2(zlk);
     services::Boodschap question;
     question.kind = services::soort_vraag;
-    question.set_lines(0, QStringLiteral("U heeft gekozen om zelf ingevoerde velmoconstructies te gebruiken"),
-                       QStringLiteral("Kies 'Selecteren' om te selecteren of  'Wijzigen' om de karakteristieken nu te wijzigen."));
-    question.set_lines(1, QStringLiteral("You chosed a one of your self specified zuded constructions to use"),
-                       QStringLiteral("Choose 'Select' to select or 'Edit' to edit the characteristics now before use."));
-    question.set_lines(2, QString::fromUtf8("Sie haben gewählt, selbst eingegebene Velmokonstruktionen zu benutzen"),
-                       QString::fromUtf8("Wählen Sie 'selektieren' zum Auswählen, oder 'Editieren' um die Charakteristiken jetzt anzupassen"));
-    question.set_captions(0, QStringLiteral("&Selecteer"), QStringLiteral("&Wijzigen"));
-    question.set_captions(1, QStringLiteral("&Select"), QStringLiteral("&Edit"));
-    question.set_captions(2, QStringLiteral("&Selektieren"), QStringLiteral("&Editieren"));
+    question.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.7"));
     question.focus = 1;
     if (services::boodschap(question) == platform::ResultSecond &&
         !voorbereiden_en_open_uservelmoopbouw_form(module, zlk, zlk.velmotype_volgnr, false))

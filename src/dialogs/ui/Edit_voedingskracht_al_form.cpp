@@ -159,9 +159,7 @@ void TEdit_voedingskracht_al_form::bind_edits()
             return;
         const int answer = engineering::meld(
             engineering::kind_information, QString(),
-            engineering::texts3(QStringLiteral("Indien u de waarde R/X van het voedende net niet kent vult u hier een 0 in. Het programma neemt dan een standaard waarde aan."), QString(),
-                                QStringLiteral("If you do not know the value R/X of the supply network, enter a 0 here. The program will then assume a default value."), QString(),
-                                QStringLiteral("Wenn Sie den Wert R/X des Versorgungsnetzes nicht kennen, geben Sie hier eine 0 ein. Das Programm nimmt dann einen Standardwert an."), QString()),
+            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.1")),
             {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend);
@@ -266,13 +264,7 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
         // The supply from the transformer module needs its window, which this version does not
         // have yet: the user is told so and the choice stays as it was.
         engineering::meld(engineering::kind_information, engineering::maak_string_vanafmodule(module, 0, QString()),
-                          engineering::texts3(
-                              QStringLiteral("De transformatormodule is in deze versie nog niet beschikbaar."),
-                              QStringLiteral("De vorige keuze blijft ingesteld."),
-                              QStringLiteral("The transformer module is not available in this version yet."),
-                              QStringLiteral("The previous choice stays set."),
-                              QStringLiteral("Das Transformatormodul ist in dieser Version noch nicht verfügbar."),
-                              QStringLiteral("Die vorige Auswahl bleibt eingestellt.")));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.2")));
         doe_gecanceld(old);
         return;
     case keuze_geregelde_voeding:
@@ -321,13 +313,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
     if (asks) {
         const int answer = engineering::meld(
             engineering::kind_information, engineering::maak_string_vanafmodule(module, context, text),
-            engineering::texts3(
-                QStringLiteral("Info: U heeft ingesteld dat de kortsluitlengte-berekening niet gedaan behoeft te worden. Het instellen van de in de voeding heeft derhalve dan geen nut."),
-                QStringLiteral("Deze kortsluitlengte-berekening alsnog actief zetten?"),
-                QStringLiteral("Info: You have set that the short circuit cablelength calculation not needs to be done. To adjust the short circuit power of mains thus has no sense."),
-                QStringLiteral("Still set this short circuit cablelength calculation to active?"),
-                QStringLiteral("Info: Sie haben eingestellt dass die Kurzschlusslängenberechnung nicht ausgeführt werden soll. Das einstellen vom Kurzschlusskraft hat deshalb dann keinen Sinn."),
-                QStringLiteral("Diese Kurzschlusslängenberechnung hinterher auf aktiv setzen?")),
+            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.3")),
             {QStringLiteral("doorgaan"), QStringLiteral("stop")});
         if (answer == 7)
             return;

@@ -186,12 +186,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::voedingsapparaat_gekozen()
     zet_RGs();
     const int answer = engineering::meld(
         engineering::kind_information, QString(),
-        engineering::texts3(QStringLiteral("Voor een voedingsapparaat horen aparte instellingen. Deze kunt u nu instellen."),
-                            QStringLiteral("Daarna kunt u deze deze wizard sluiten"),
-                            QStringLiteral("Separate settings belong for a power supply device. You can set these now."),
-                            QStringLiteral("Then you can then close this wizard"),
-                            QStringLiteral("Für ein Stromversorgungsgerät gehören separate Einstellungen. Diese können Sie jetzt einstellen."),
-                            QStringLiteral("Sie können diesen Assistenten dann schließen")),
+        engineering::bericht_teksten(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.1")),
         {QStringLiteral("OK"), QStringLiteral("annuleren")});
     if (answer != 1) {
         require<platform::RadioGroup>(QStringLiteral("RG_directopverdeler"))->set_item_index(-1);
@@ -280,12 +275,7 @@ void do_Wizard_schatten_kortsluitvermogen(int module, int context, const QString
     if (model::mag_tonen(model::NoticeFlag::getoond_Wizard_schatten_kortsluitvermogen_result)) {
         const int answer = engineering::meld(
             engineering::kind_information, origin,
-            engineering::texts3(QStringLiteral("De wizard wordt afgesloten en de gemaakte keuzen worden verwerkt en ingesteld."),
-                                QStringLiteral("Let op dat het een beste inschatting is, maar uw eigenlijk de juiste waarde moet opvragen."),
-                                QStringLiteral("The wizard will be closed and the choices made will be processed and set."),
-                                QStringLiteral("Please note that it is a best estimate, but you should actually request the correct value."),
-                                QStringLiteral("Der Wizard wird geschlossen und die gewählten Auswahlmöglichkeiten werden jetzt bearbeitet und festgelegt."),
-                                QStringLiteral("Bitte beachten Sie, dass es sich um eine bestmögliche Schätzung handelt. Sie sollten jedoch tatsächlich den korrekten Wert anfordern.")),
+            engineering::bericht_teksten(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.2")),
             {QStringLiteral("bedankt"), QStringLiteral("niet meer tonen")});
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_Wizard_schatten_kortsluitvermogen_result);

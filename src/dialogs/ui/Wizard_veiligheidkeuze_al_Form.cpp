@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -163,10 +164,7 @@ bool do_Wizard_veiligheidkeuze(int module, int context, const QString &text, mod
     if (ask && model::mag_tonen(model::NoticeFlag::getoond_wizard_veiligheidkeuze)) {
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_lines(0, QStringLiteral("U heeft een wizard opgestart om het type van het beveiligingstoestel te bepalen voor het geval er te weinig bekend is."))
-            .set_lines(1, QStringLiteral("You have started a wizard to determine the type of security device in case too little is known."))
-            .set_lines(2, QStringLiteral("Sie haben einen Assistenten gestartet, um den Typ der Schutzeinrichtung zu bestimmen, falls zu wenig bekannt ist."))
-            .set_captions(0, QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("niet meer tonen"));
+        notice.set_texts(QStringLiteral("dialogs.Wizard_veiligheidkeuze_al_Form.1"));
         const int pressed = services::boodschap(notice);
         if (pressed == 7)
             return false;

@@ -13,6 +13,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/ui/vqmlistbox_form.h"
@@ -33,26 +34,7 @@ void material_note()
         return;
     services::Boodschap note;
     note.kind = services::soort_tip;
-    note.set_lines(0,
-                   QStringLiteral("Voor het berekenen van de stroomsterkte van de velmo is feitelijk enkel het materiaal van de kern en die van "
-                                  "de isolatie nodig. In de hierna volgende keuzetabel wordt het materiaal van de mantel derhalve niet altijd vermeld."),
-                   QStringLiteral("\n(De isolatie beschermt de geleider en een eventuele mantel beschermt de isolatie tegen bijv. langdurig "
-                                  "aanwezig water en UV licht)."));
-    note.set_lines(1,
-                   QStringLiteral("For the calculation of the ampacity of the zuded, actually the material of the core and that of the "
-                                  "insulation is just needed. In the following selection table, the material of the jacket is therefore not "
-                                  "always mentioned."),
-                   QStringLiteral("\n(The isolation protects the conductor and an optional jacket protects the isolation against e.g. "
-                                  "long-term precency of water and UV light)."));
-    note.set_lines(2,
-                   QString::fromUtf8("Für die Berechnung von der Stromstärke des Velmos wird grundsätzlich nur das Material des Kerns und der "
-                                     "Isolierung benötigt. In der hiernach folgenden Auswahltabelle wird daher das Material der Mantel nicht "
-                                     "immer vermeldet."),
-                   QString::fromUtf8("\n(Die Isolierung schützt den Leiter und eine optionale Mantel schützt die Isolierung z.B. gegen "
-                                     "langfristigem vorhandenen Water und UV light)."));
-    note.set_captions(0, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
-    note.set_captions(1, QStringLiteral("OK"), QStringLiteral("Do not show again"));
-    note.set_captions(2, QStringLiteral("OK"), QString::fromUtf8("Nicht mehr zeigen"));
+    note.set_texts(QStringLiteral("dialogs.zuded_type_list.1"));
     note.focus = 2;
     if (services::boodschap(note) == platform::ResultSecond)
         model::zet_getoond(model::NoticeFlag::getoond_velmowordt_geselecteerd_op_enkel_kern_en_isolatie, 1);

@@ -6,6 +6,7 @@
 #include "platform/ui/panel.h"
 #include "services/boodschap.h"
 #include "services/button_texts.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/settings_access.h"
@@ -250,12 +251,7 @@ void Tvqmhelp_form::check_pictures()
         if (QFileInfo::exists(path))
             continue;
         services::tekst_naar_klembord(path);
-        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Het plaatje bij deze helptekst is niet aanwezig."),
-                                     QStringLiteral("(Bestand: %1)").arg(path),
-                                     QStringLiteral("The picture belonging to this help text, is not present."),
-                                     QStringLiteral("(File: %1)").arg(path),
-                                     QStringLiteral("Das Bild bei dieser Hilfetexte ist nicht vorhanden."),
-                                     QStringLiteral("(Datei: %1)").arg(path));
+        services::toon_bericht(QStringLiteral("help.vqmhelp_form.1"), {path});
         name.clear();
     }
     if (reference.image_filenaam[0].size() > 1 && shown_picture_hints <= 1) {
@@ -458,9 +454,7 @@ void Tvqmhelp_form::B_zoeknextClick()
         return;
     B_zoeknext->setVisible(false);
     platform::set_colour(CbB_zoek, help_search_red);
-    services::boodschap_nl_en_de(services::soort_waarschuwing, QStringLiteral("Niets meer te vinden"), QString(),
-                                 QStringLiteral("Nothing more to be found"), QString(),
-                                 QStringLiteral("Nichts mehr zu finden"), QString());
+    services::toon_bericht(QStringLiteral("services.vqmmemo_form.1"));
     platform::set_colour(CbB_zoek, help_paper_colour);
 }
 

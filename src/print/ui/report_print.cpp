@@ -14,6 +14,7 @@
 #include "print/text_printer.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/note_pads.h"
 #include "services/words.h"
@@ -48,11 +49,7 @@ bool open_pdf_after_printing()
 
 void report_pdf_failure(const QString &file_name, const QString &error)
 {
-    services::boodschap_nl_en_de(services::soort_fout,
-                                 QStringLiteral("Het PDF-bestand %1 kon niet worden geschreven.").arg(file_name), error,
-                                 QStringLiteral("The PDF file %1 could not be written.").arg(file_name), error,
-                                 QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden.").arg(file_name),
-                                 error);
+    services::toon_bericht(QStringLiteral("print.report_print.2"), {file_name, error});
 }
 
 // Opens the finished report with the desktop's viewer; a failure is told, the file stays.
@@ -60,12 +57,7 @@ void do_pdf_openen_na_afdrukken(const QString &file_name)
 {
     const platform::OpenResult opened = platform::desktop().open(file_name);
     if (!opened.ok)
-        services::boodschap_nl_en_de(services::soort_waarschuwing,
-                                     QStringLiteral("Het PDF-bestand %1 kon niet worden geopend.").arg(file_name),
-                                     opened.error,
-                                     QStringLiteral("The PDF file %1 could not be opened.").arg(file_name), opened.error,
-                                     QStringLiteral("Die PDF-Datei %1 konnte nicht geöffnet werden.").arg(file_name),
-                                     opened.error);
+        services::toon_bericht(QStringLiteral("print.report_print.3"), {file_name, opened.error});
 }
 
 // Says where the report went, with the choice to open it there and then.
@@ -74,12 +66,7 @@ void tell_where_the_pdf_went(const QString &file_name)
     services::Boodschap m;
     m.kind = services::soort_info;
     const QString shown = QDir::toNativeSeparators(file_name);
-    m.set_lines(0, QStringLiteral("Het rapport is opgeslagen als PDF-bestand:"), shown)
-        .set_lines(1, QStringLiteral("The report has been saved as a PDF file:"), shown)
-        .set_lines(2, QStringLiteral("Der Bericht wurde als PDF-Datei gespeichert:"), shown);
-    m.set_captions(0, QStringLiteral("&Openen"), QStringLiteral("OK"));
-    m.set_captions(1, QStringLiteral("&Open"), QStringLiteral("OK"));
-    m.set_captions(2, QStringLiteral("Ö&ffnen"), QStringLiteral("OK"));
+    m.set_texts(QStringLiteral("print.report_print.1"), {shown});
     m.focus = 2;
     if (services::boodschap(m) == platform::ResultFirst)
         do_pdf_openen_na_afdrukken(file_name);

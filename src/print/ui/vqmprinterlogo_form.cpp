@@ -1,5 +1,6 @@
 #include "print/ui/vqmprinterlogo_form.h"
 
+#include "services/catalogue.h"
 #include "ui_vqmprinterlogo_form.h"
 
 #include "platform/ui/busy_cursor.h"
@@ -50,20 +51,7 @@ Tvqmprinterlogo_form::Tvqmprinterlogo_form(QWidget *parent)
         uitleze_logo_gegevens_inregistry();
     });
     connect(ui->B_close, &QPushButton::clicked, this, [this] {
-        services::boodschap_nl_en_de(
-            services::soort_waarschuwing,
-            QStringLiteral("De zojuist aangepaste gegevens worden bewaard. Echter indien u een nieuwere versie ontvangt "
-                           "worden deze instellingen mogelijk op default teruggezet."),
-            QStringLiteral("Derhalve advies om de gegevens over te nemen en apart te bewaren. (bijv middels een "
-                           "schermafdruk of gebruik van de testknop)"),
-            QStringLiteral("The data that just has been changed is saved. However, if you receive a newer version, "
-                           "these settings will possibly be reset to default."),
-            QStringLiteral("Advice to take over the data and saving it separately. (e.g. by means of a print screen or "
-                           "use of test button)."),
-            QStringLiteral("Die gerade geänderten Daten werden gespeichert. Wenn Sie jedoch eine neuere Version "
-                           "erhalten, werden diese Einstellungen möglich auf die Standardeinstellungen zurückgesetzt."),
-            QStringLiteral("Hinweise zum Übertragen und separaten Speichern der Daten. (z.B. mittels ein "
-                           "Schirmausdruck oder benutzen vom Testknopf)"));
+        services::toon_bericht(QStringLiteral("print.vqmprinterlogo_form.1"));
         set_modal_result(platform::modal_ok);
     });
 }
@@ -125,13 +113,7 @@ void Tvqmprinterlogo_form::choose_logo_file()
 
 void Tvqmprinterlogo_form::edit()
 {
-    services::boodschap_nl_en_de(
-        services::soort_info,
-        QStringLiteral("Let op dat de afmetingen van uw logo beperkt moeten zijn tot circa 3000x1000 pixels."), QString(),
-        QStringLiteral("Please note that the dimensions of your logo must be limited to approximately 3000x1000 pixels."),
-        QString(),
-        QStringLiteral("Bitte beachten Sie, dass die Abmessungen Ihres Logos auf ca. 3000x1000 Pixel begrenzt sein müssen."),
-        QString());
+    services::toon_bericht(QStringLiteral("print.vqmprinterlogo_form.2"));
     uitleze_logo_gegevens_inregistry();
     static const char *const hints[3] = {
         " Als het logo bestaat voor deze bestandsnaam dan wordt het logo rechts getoond ",

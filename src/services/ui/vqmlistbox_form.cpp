@@ -4,6 +4,7 @@
 #include "platform/ui/panel.h"
 #include "platform/windows_colour.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "ui_vqmlistbox_form.h"
@@ -227,10 +228,7 @@ bool Tvqmlistbox_form::find()
     platform::set_colour(CbB_zoek, platform::colours::clRed);
     Boodschap m;
     m.kind = soort_waarschuwing;
-    m.set_lines(0, QStringLiteral("Niets meer te vinden"))
-        .set_lines(1, QStringLiteral("Nothing more to be found"))
-        .set_lines(2, QStringLiteral("Nichts mehr zu finden"));
-    m.set_captions(0, QStringLiteral("OK"));
+    m.set_texts(QStringLiteral("services.vqmlistbox_form.1"));
     boodschap(m);
     platform::set_colour(CbB_zoek, colour_pale_yellow);
     return false;

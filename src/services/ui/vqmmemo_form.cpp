@@ -6,6 +6,7 @@
 #include "platform/ui/panel.h"
 #include "platform/windows_colour.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/note_pads.h"
 #include "services/startup_state.h"
@@ -144,9 +145,7 @@ bool NotePadWindow::zoek()
     platform::set_colour(CbB_zoek, platform::colours::clRed);
     Boodschap warning;
     warning.kind = soort_waarschuwing;
-    warning.set_lines(0, QStringLiteral("Niets meer te vinden"));
-    warning.set_lines(1, QStringLiteral("Nothing more to be found"));
-    warning.set_lines(2, QStringLiteral("Nichts mehr zu finden"));
+    warning.set_texts(QStringLiteral("services.vqmmemo_form.1"));
     warning.focus = 1;
     boodschap(warning);
     platform::set_colour(CbB_zoek, search_yellow);
@@ -241,13 +240,7 @@ void open_as_note_pad(int pad, bool tip, int &tip_flag)
     if (tip && tip_flag == 0) {
         Boodschap message;
         message.kind = soort_tip;
-        message.set_lines(0, QStringLiteral("Er wordt nu een notitie blok geopend.\rDit kan nuttig zijn om naderhand te herinneren op basis van welke achtergronden u de parameters heeft ingesteld."),
-                          QStringLiteral("\rDe aantekeningen worden mee bewaard bij 'Bestand opslaan'."));
-        message.set_lines(1, QStringLiteral("A notebook will now open.\rThis can be useful to remember later on which backgrounds you set the parameters on."),
-                          QStringLiteral("\rThe notes will be saved with 'Save file'."));
-        message.set_lines(2, QStringLiteral("Es öffnet sich jetzt ein Notizbuch.\rDies kann nützlich sein, um sich später daran zu erinnern, auf welchen Hintergründen Sie die Parameter eingestellt haben."),
-                          QStringLiteral("\rDie Notizen werden mit 'Datei speichern' mit gespeichert."));
-        message.set_captions(0, QString(), QStringLiteral("niet meer tonen"));
+        message.set_texts(QStringLiteral("services.vqmmemo_form.2"));
         message.focus = 2;
         if (boodschap(message) == 7)
             tip_flag = 1;

@@ -7,6 +7,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
+#include "services/catalogue.h"
 #include "services/unit_conversion.h"
 #include "services/boodschap.h"
 #include "services/language.h"
@@ -59,21 +60,9 @@ void general_difference_notice(const QString &stored, const QString &current, bo
     const QString s = QStringLiteral(" (") + stored + QStringLiteral(")");
     const QString c = QStringLiteral(" (") + current + QStringLiteral(").");
     if (country)
-        services::boodschap_nl_en_de(services::soort_info,
-            QStringLiteral("Het ingestelde land in Velmo++") + s + QStringLiteral(" wijkt af van de actuele instelling in de actuele berekening") + c,
-            QStringLiteral("Het vast ingestelde land") + s + QStringLiteral(" wordt hier default getoond. Bij wijzigen worden zowel de vaste landinstelling als de instelling voor de berekening er op aangepast."),
-            QStringLiteral("The set country in Velmo++") + s + QStringLiteral(" differs from the current setting in the current calculation") + c,
-            QStringLiteral("The fixed country") + s + QStringLiteral(" is shown here by default. When changing, both the fixed country setting and the calculation setting are adjusted accordingly."),
-            QStringLiteral("Das eingestellte Land in Velmo++") + s + QStringLiteral(" unterscheidet sich von der aktuellen Einstellung in der läufende Berechnung") + c,
-            QStringLiteral("Hier wird standardmäßig die feste eingestellte Land") + s + QStringLiteral(" angezeigt. Beim Ändern werden sowohl die feste Ländereinstellung als auch in der Berechnungseinstellung entsprechend angepasst."));
+        services::toon_bericht(QStringLiteral("shell.Instellingen_algemeen_al_form.1"), {s, c});
     else
-        services::boodschap_nl_en_de(services::soort_info,
-            QStringLiteral("De ingestelde taal in Velmo++") + s + QStringLiteral(" wijkt af van de actuele instelling in de actuele berekening") + c,
-            QStringLiteral("Het vast ingestelde taal") + s + QStringLiteral(" wordt hier default getoond. Bij wijzigen worden zowel de vaste taalinstelling als de instelling voor de berekening er op aangepast."),
-            QStringLiteral("The set language in Velmo++") + s + QStringLiteral(" differs from the current setting in the current calculation") + c,
-            QStringLiteral("The fixed language") + s + QStringLiteral(" is shown here by default. When changing, both the fixed language setting and the calculation setting are adjusted accordingly."),
-            QStringLiteral("Die eingestellte Sprache in Velmo++") + s + QStringLiteral(" unterscheidet sich von der aktuellen Einstellung in der läufende Berechnung") + c,
-            QStringLiteral("Hier wird standardmäßig die feste eingestellte Sprache") + s + QStringLiteral(" angezeigt. Beim Ändern werden sowohl die feste Spracheeinstellung als auch in der Berechnungseinstellung entsprechend angepasst."));
+        services::toon_bericht(QStringLiteral("shell.Instellingen_algemeen_al_form.2"), {s, c});
 }
 
 } // namespace
@@ -267,10 +256,7 @@ void TInstellingen_algemeen_al_form::restore_settings()
     if (restored.unknown_names.isEmpty() && restored.bad_values.isEmpty())
         return;
     const QString skipped = (restored.unknown_names + restored.bad_values).join(QStringLiteral(", "));
-    services::boodschap_nl_en_de(services::soort_waarschuwing,
-        QStringLiteral("Niet alle instellingen uit het bestand zijn teruggezet; overgeslagen (onbekende naam of ongeldige waarde):"), skipped,
-        QStringLiteral("Not all settings of the file were restored; skipped (unknown name or invalid value):"), skipped,
-        QStringLiteral("Nicht alle Einstellungen der Datei wurden wiederhergestellt; übersprungen (unbekannter Name oder ungültiger Wert):"), skipped);
+    services::toon_bericht(QStringLiteral("shell.Instellingen_algemeen_al_form.3"), {skipped});
 }
 
 bool TInstellingen_algemeen_al_form::open_modal()

@@ -11,6 +11,7 @@
 #include "model/program_state.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/settings_access.h"
 
@@ -166,13 +167,7 @@ void TInstellingen_berekening_al_form::B_closeClick()
             + QStringLiteral("  α=") + calculation_system_number(s.elektrische_weerstand_coeff_Cu_tempafh)
             + QStringLiteral(",  Al: ρ=") + calculation_system_number(s.elektrische_weerstand_coeff_Al)
             + QStringLiteral("  α=") + calculation_system_number(s.elektrische_weerstand_coeff_Al_tempafh) + QLatin1Char('.');
-        services::boodschap_nl_en_de(services::soort_info,
-            QStringLiteral("Let op dat u een afwijkend ingestelde specifieke elektrische weerstand heeft. Dit heeft invloed op het spanningsverlies van de velmo."),
-            QStringLiteral("Ingesteld wordt, ") + values,
-            QStringLiteral("Note that you have set a differently specific electrical resistance. This affects the voltage drop of the zuded."),
-            QStringLiteral("Set is, ") + values,
-            QStringLiteral("Beachten Sie, dass Sie einen anders spezifischen elektrischen Widerstand eingestellt haben. Dies beeinflusst den Spannungsabfall des Velmos."),
-            QStringLiteral("Eingestellt wird, ") + values);
+        services::toon_bericht(QStringLiteral("shell.Instellingen_berekening_al_form.1"), {values});
         engineering::alle_velmotypen_soortelijke_elektrische_weerstand_aanpassen(s.elektrische_weerstand_coeff_Cu,
                                                                                  s.elektrische_weerstand_coeff_Al);
     }

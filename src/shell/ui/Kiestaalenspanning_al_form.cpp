@@ -2,6 +2,7 @@
 
 #include "services/boodschap.h"
 #include "services/button_texts.h"
+#include "services/catalogue.h"
 #include "services/initialize_install.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -212,17 +213,11 @@ void TKiestaalenspanning_al_form::proceed()
     // The dialog stays open until every step below has passed.
     set_modal_result(platform::modal_none);
     if (!first_run_all_digits(E_Unet->text())) {
-        boodschap_nl_en_de(soort_fout,
-            QStringLiteral("U heeft de spanning niet juist ingevoerd, het moet een geheel getal zijn, bijvoorbeeld 400."), QString(),
-            QStringLiteral("You entered a wrong voltage, it must be a whole number, e.g. 400. "), QString(),
-            QStringLiteral("Sie haben die Spannung nicht richtig eingegeben, es muss eine ganze Zahl sein, z.B. 400"), QString());
+        services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.1"));
         return;
     }
     if (!first_run_all_digits(E_Hz->text())) {
-        boodschap_nl_en_de(soort_fout,
-            QStringLiteral("U heeft de frequentie niet juist ingevoerd, het moet een geheel getal zijn, bijvoorbeeld 50."), QString(),
-            QStringLiteral("You entered a wrong frequency, it must be a whole number, e.g. 50."), QString(),
-            QStringLiteral("Sie haben die Frequenz nicht richtig eingegeben, es muss eine ganze Zahl sein, z.B. 50."), QString());
+        services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.2"));
         return;
     }
     {
@@ -235,13 +230,7 @@ void TKiestaalenspanning_al_form::proceed()
     bool stored_ok = false;
     const int stored = first_run_setting("Voltage_LS").toInt(&stored_ok);
     if (!stored_ok || stored < 11)
-        boodschap_nl_en_de(soort_fout,
-            QStringLiteral("Fout 663668, het lijkt er op dat Windows geen toegang heeft tot de Registry HKEY_CURRENT_USER niet toe."),
-            QStringLiteral("Dit probleem moet wel worden opgelost. Kan ook zijn dat u een spanning lager dan 10 VAC heeft opgegeven als standaard."),
-            QStringLiteral("Error 663668, it seems that Windows does not have access to the Registry HKEY_CURRENT_USER."),
-            QStringLiteral("This problem needs to be solved. It may also be that you have specified a voltage lower than 10 VAC as standard however."),
-            QStringLiteral("Fehler 663668, es scheint, dass Windows keinen Zugriff hat auf die Registry HKEY_CURRENT_USER."),
-            QStringLiteral("Dieses Problem muss unbedingt gelöst werden. Es kann auch sein, dass Sie eine niedrigere Spannung als 10 VAC als Standard angegeben haben."));
+        services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.3"));
     write_language_to_registry(taal);
     ask_language_against_system();
     land = Omzetten_CbBoxitemnr_land_naar_land(CbB_land->currentIndex());

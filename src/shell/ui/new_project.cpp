@@ -5,6 +5,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/dxf_drawing.h"
 #include "services/note_pads.h"
@@ -37,10 +38,7 @@ bool overwrite_confirmed()
     m.left = 200;
     m.top = 300;
     m.kind = soort_vraag;
-    m.set_lines(0, QStringLiteral("Overschrijf alle instellingen en ingevoerde gegevens?"))
-        .set_lines(1, QStringLiteral("Overwrite all values?"))
-        .set_lines(2, QStringLiteral("Überschreib alle Einstellungen und eingegeben Daten?"));
-    m.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Annuleren"));
+    m.set_texts(QStringLiteral("shell.new_project.1"));
     m.focus = 2;
     return boodschap(m) == platform::ResultFirst;
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "print/ui/report_print.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
 
 #include <QAbstractButton>
@@ -26,9 +27,7 @@ void print_module(int module)
     if (module == 1 && !zuded_print_ready()) {
         services::Boodschap refused;
         refused.kind = services::soort_fout;
-        refused.set_lines(0, QStringLiteral("De velmo moet eerst berekend worden alvorens te kunnen afdrukken."));
-        refused.set_lines(1, QStringLiteral("The zuded must be calculated before printing."));
-        refused.set_lines(2, QStringLiteral("Das Velmo muss vor dem Druck berechnet sein."));
+        refused.set_texts(QStringLiteral("shell.print_commands.1"));
         services::boodschap(refused);
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/file_helpers.h"
 #include "services/help_reference.h"
@@ -81,10 +82,7 @@ bool project_replacing_confirmed()
     m.left = 200;
     m.top = 300;
     m.kind = services::soort_vraag;
-    m.set_lines(0, QStringLiteral("Overschrijf alle instellingen en ingevoerde gegevens?"))
-        .set_lines(1, QStringLiteral("Overwrite all values?"))
-        .set_lines(2, QStringLiteral("Überschreib alle Einstellungen und eingegeben Daten?"));
-    m.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Annuleren"));
+    m.set_texts(QStringLiteral("shell.new_project.1"));
     m.focus = 2;
     return services::boodschap(m) == platform::ResultFirst;
 }
@@ -94,9 +92,7 @@ bool file_overwrite_confirmed(const QString &file)
     services::Boodschap m;
     m.kind = services::soort_vraag;
     const QString shown = QStringLiteral("[") + file + QStringLiteral("]");
-    m.set_lines(0, QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"), shown)
-        .set_lines(1, QStringLiteral("Destinationfile exists.   Overwrite?"), shown)
-        .set_lines(2, QStringLiteral("Zieldatei existiert.   Überschreiben?"), shown);
+    m.set_texts(QStringLiteral("shell.project_file_commands.2"), {shown});
     for (int language = 0; language <= 2; ++language)
         m.set_captions(language, QStringLiteral("Ja"), QStringLiteral("Nee"));
     m.focus = 2;
@@ -132,10 +128,7 @@ bool save_project_command()
 bool save_as()
 {
     if (services::file_opslaan_inladen_is_actief) {
-        services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("Er is nog een bestand opslaan bezig"), {},
-                                     QStringLiteral("There is still a file saving in progress. Please try again."), {},
-                                     QStringLiteral("Es wird gerade eine Datei gespeichert. Bitte versuchen Sie es erneut."),
-                                     {});
+        services::toon_bericht(QStringLiteral("shell.project_file_commands.1"));
         return false;
     }
     model::DataModel &m = model::data_model();
@@ -187,10 +180,7 @@ void doe_check_naargebruiker_filenognietopgeslagen()
                                        : QStringLiteral("(filename is still: 'Noname')");
     services::Boodschap m;
     m.kind = services::soort_vraag;
-    m.set_lines(0, QStringLiteral("U heeft de berekening nog niet opgeslagen. Wilt u dat nu doen?"), second)
-        .set_lines(1, QStringLiteral("You have not yet saved the calculation. Do you want to do that now?"), second)
-        .set_lines(2, QStringLiteral("Sie haben die Berechnung noch nicht gespeichert. Willst du das jetzt machen?"),
-                   second);
+    m.set_texts(QStringLiteral("shell.project_file_commands.3"), {second});
     for (int language = 0; language <= 2; ++language)
         m.set_captions(language, QStringLiteral("Ja"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help"));
     m.focus = 1;
@@ -228,12 +218,7 @@ void do_open_last_menu_file(const QString &folder_value, const QString &name_val
         m.left = 200;
         m.top = 300;
         m.kind = services::soort_fout;
-        m.set_lines(0, QStringLiteral("Het opgevraagde bestand is niet langer in uw systeem aanwezig."),
-                    QStringLiteral("Betreft: ") + file)
-            .set_lines(1, QStringLiteral("The requested file is no longer present in your system."),
-                       QStringLiteral("File: ") + file)
-            .set_lines(2, QStringLiteral("Die angeforderte Datei ist nicht mehr in Ihrem System vorhanden."),
-                       QStringLiteral("Datei: ") + file);
+        m.set_texts(QStringLiteral("shell.project_file_commands.4"), {file});
         services::boodschap(m);
         return;
     }
@@ -255,12 +240,7 @@ bool do_close_procedure()
 {
     services::Boodschap m;
     m.kind = services::soort_vraag;
-    m.set_lines(0, QStringLiteral("Wilt u VELMO++ verlaten of eerst de huidige gegevens opslaan?"))
-        .set_lines(1, QStringLiteral("Do you want to exit VELMO++, or save the data first?"))
-        .set_lines(2, QStringLiteral("Wollen Sie VELMO++ beenden oder zuerst die aktuellen Daten speichern?"));
-    m.set_captions(0, QStringLiteral("&Beëindigen"), QStringLiteral("&Opslaan"), QStringLiteral("&Cancel"));
-    m.set_captions(1, QStringLiteral("&Exit"), QStringLiteral("&Save"), QStringLiteral("&Cancel"));
-    m.set_captions(2, QStringLiteral("&Beenden"), QStringLiteral("&Speichern"), QStringLiteral("&Cancel"));
+    m.set_texts(QStringLiteral("shell.project_file_commands.5"));
     m.focus = 3;
     const int answer = services::boodschap(m);
     bool stop = false;

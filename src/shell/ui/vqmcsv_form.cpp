@@ -3,6 +3,7 @@
 #include "files/csv_fields.h"
 #include "platform/ui/radio_group.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 #include "ui_vqmcsv_form.h"
@@ -64,12 +65,7 @@ bool do_tonen_info_CSV_format(bool import)
     if (files::getoond_letop_CSV_instellingen == 0) {
         Boodschap question;
         question.kind = soort_info;
-        question.set_lines(0, QStringLiteral("Het CSV format correct?"));
-        question.set_lines(1, QStringLiteral("The CSV format correct?"));
-        question.set_lines(2, QStringLiteral("Stimmt das CSV-Format?"));
-        question.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("CSV instellen"));
-        question.set_captions(1, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("CSV settings"));
-        question.set_captions(2, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("CSV einstellen"));
+        question.set_texts(QStringLiteral("shell.vqmcsv_form.1"));
         question.focus = 2;
         const int answer = boodschap(question);
         if (answer == 7)
@@ -80,10 +76,7 @@ bool do_tonen_info_CSV_format(bool import)
     if (import && files::getoond_legeregels_csv_niettoegestaan == 0) {
         Boodschap reminder;
         reminder.kind = soort_info;
-        reminder.set_lines(0, QStringLiteral("Opmerking: Lege regels in de .CSV zijn niet toegestaan."));
-        reminder.set_lines(1, QStringLiteral("Remind that empty lines in the .CSV are not allowed."));
-        reminder.set_lines(2, QStringLiteral("Anmerkung: Leere Zeilen in der .CSV sind nicht erlaubt."));
-        reminder.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("Annuleren"));
+        reminder.set_texts(QStringLiteral("shell.vqmcsv_form.2"));
         reminder.focus = 2;
         const int answer = boodschap(reminder);
         if (answer == 7)

@@ -1,6 +1,7 @@
 #include "shell/ui/vqminfoplaatje_form.h"
 
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 #include "ui_vqminfoplaatje_form.h"
@@ -77,10 +78,7 @@ void scale_en_open_plaatje_vqminfoplaatje(const QString &title_nl, const QString
     const QImage picture = QFileInfo::exists(file_name) ? reader.read() : QImage();
     if (picture.isNull()) {
         // Saying so beats an empty window or none at all: the user asked for the picture.
-        services::boodschap_nl_en_de(services::soort_waarschuwing,
-                                     QStringLiteral("Het plaatje kan niet getoond worden:"), file_name,
-                                     QStringLiteral("The picture cannot be shown:"), file_name,
-                                     QStringLiteral("Das Bild kann nicht angezeigt werden:"), file_name);
+        services::toon_bericht(QStringLiteral("shell.vqminfoplaatje_form.1"), {file_name});
         return;
     }
     Tvqminfoplaatje_form &form = vqminfoplaatje_form();

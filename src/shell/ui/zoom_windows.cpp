@@ -4,6 +4,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/startup_state.h"
 #include "services/ui/vqmprocg_form.h"
 #include "shell/ui/velmomnu_form.h"
@@ -31,19 +32,7 @@ void graph_zoom_notice()
     m.left = 200;
     m.top = 200;
     m.kind = soort_waarschuwing;
-    m.set_lines(0,
-                QStringLiteral("De grafiek heeft u al een keer geopend in deze berekeningssessie. Met inzoomen werkt de "
-                               "schalering dan niet meer correct. "),
-                QStringLiteral("Beter het programma opstarten en eerst vergroten/verkleinen en dan pas de grafiek openen."));
-    m.set_lines(1,
-                QStringLiteral("You have already opened the selectivity-graph once in this calculation session. When "
-                               "zooming in, the scaling no longer works correctly."),
-                QStringLiteral("It is better to start the program and first enlarge/reduce and only then open the graph."));
-    m.set_lines(2,
-                QStringLiteral("Sie haben die Grafik bereits einmal in dieser Berechnungssitzung geöffnet. Beim "
-                               "Heranzoomen funktioniert die Skalierung nicht mehr korrekt. "),
-                QStringLiteral("Es ist besser, zuerst das Programm zu starten und es zu vergrößern/verkleinern und erst "
-                               "dann die Grafik zu öffnen."));
+    m.set_texts(QStringLiteral("shell.zoom_windows.1"));
     boodschap(m);
 }
 
@@ -60,11 +49,9 @@ bool at_bound(int percent)
     m.top = 200;
     m.kind = soort_fout;
     if (down)
-        m.set_lines(0, QStringLiteral("Minimale zoom bereikt")).set_lines(1, QStringLiteral("minimum zoom reached"))
-            .set_lines(2, QStringLiteral("Minimale Zoom erreicht"));
+        m.set_texts(QStringLiteral("shell.zoom_windows.2"));
     else
-        m.set_lines(0, QStringLiteral("Maximale zoom bereikt")).set_lines(1, QStringLiteral("maximum zoom reached"))
-            .set_lines(2, QStringLiteral("Maximale Zoom erreicht"));
+        m.set_texts(QStringLiteral("shell.zoom_windows.3"));
     boodschap(m);
     return true;
 }

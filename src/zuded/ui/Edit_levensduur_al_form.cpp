@@ -8,6 +8,7 @@
 #include "model/velmotypen.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -183,14 +184,7 @@ bool do_levensduur(int module, model::lijst1 &base, model::lijst2 &zuded)
 {
     if (zuded.temp_core_maxbedrijfstemp != type_maximum(zuded) || zuded.korterelevensduur >= 1 ||
         zuded.grond_intermittend_keuze >= 1 || zuded.schip_intermittend)
-        services::boodschap_nl_en_de(
-            services::soort_waarschuwing,
-            QStringLiteral("Voor het berekenen van de levensduur van de velmo moeten de instellingen voor kortere levensduur, aangepaste maximale velmoadertemperatuur of intermitterend bedrijf, uit staan."),
-            QString(),
-            QStringLiteral("To calculate the zuded's service life, the settings for shorter life span, adjusted maximum zuded core temperature or intermittend operation, must be set off."),
-            QString(),
-            QStringLiteral("Für die Berechnung der Velmolebensdauer müssen die Einstellungen für die kürzere Lebensdauer, die eingestellte maximale Velmotemperatur oder intermittierender Betrieb, ausgeschaltet sein."),
-            QString());
+        services::toon_bericht(QStringLiteral("zuded.Edit_levensduur_al_form.1"));
     basis_geg_levensduur() = base;
     zlk_levensduur() = zuded;
     TEdit_levensduur_al_form &form = Edit_levensduur_al_form();

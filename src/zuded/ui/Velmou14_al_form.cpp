@@ -15,6 +15,7 @@
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -367,19 +368,9 @@ void maak_u14_GeschiktVoor_u1_ipv_u4_u5(int module, model::lijst1 &basis, model:
         services::Boodschap notice;
         notice.kind = services::soort_info;
         if (module != 3 && model::is_motor(schakeling)) {
-            notice.set_lines(0, QStringLiteral("De volgende velmos kunnen worden ingevoerd om de kortsluitstroom en de spanningsdaling tijdens het aanlopen van de motor extra te dempen."),
-                             QStringLiteral("Het volgende venster rekent dus niet. De demping beïnvloedt onder andere ook de kortsluitlengte en de selectiviteit."));
-            notice.set_lines(1, QStringLiteral("The following cables can be inserted in order to introduce extra attenuation of the shortcircuitcurrent and voltagedrop during motorstarting."),
-                             QStringLiteral("The following windows thus doesn' t calculate. The damping also influences the short-circuit length and selectivity, among other things."));
-            notice.set_lines(2, QStringLiteral("Die folgenden Velmo können eingegeben werden, um den Kurzschlussstrom und den Spannungsfall beim Motoranlauf zusätzlich zu dämpfen."),
-                             QStringLiteral("Das folgende Fenster rechnet also nicht. Die Dämpfung beeinflusst unter anderem auch die Kurzschlusslänge und die Selektivität."));
+            notice.set_texts(QStringLiteral("zuded.Velmou14_al_form.1"));
         } else {
-            notice.set_lines(0, QStringLiteral("De volgende velmos kunnen worden ingevoerd om de kortsluitstroom extra te dempen. (Dit beïnvloedt onder andere de kortsluitlengte en de selectiviteit.)"),
-                             QStringLiteral("Het volgende venster rekent dus niet!"));
-            notice.set_lines(1, QStringLiteral("The following cables can be inserted in order to introduce extra attenuation to the shortcircuitcurrent. (or influences, among other things, the short circuit length and selectivity)."),
-                             QStringLiteral("The following windows thus doesn' t calculate!"));
-            notice.set_lines(2, QStringLiteral("Die folgenden Velmo können eingegeben werden, um den Kurzschlussstrom zusätzlich zu dämpfen. (Dies beeinflusst unter anderem die Kurzschlusslänge und die Selektivität.)"),
-                             QStringLiteral("Das folgende Fenster rechnet also nicht!"));
+            notice.set_texts(QStringLiteral("zuded.Velmou14_al_form.2"));
         }
         notice.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
         notice.focus = 2;

@@ -10,6 +10,7 @@
 #include "model/notice_flags.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/number_text.h"
 #include "services/words.h"
@@ -51,14 +52,7 @@ void warn_box_method(const model::lijst1 &base)
 {
     if (base.Unet <= 600)
         return;
-    services::boodschap_nl_en_de(
-        services::soort_waarschuwing,
-        QStringLiteral("Boven 600 V geldt de NFPA-methode voor een vlamboog in een kast niet."),
-        QStringLiteral("Alleen de open lucht krijgt een NFPA-energie, met de methode van Lee."),
-        QStringLiteral("Above 600 V the NFPA method for an arc in a box does not apply."),
-        QStringLiteral("Only open air gets an NFPA energy, by Lee's method."),
-        QStringLiteral("Über 600 V gilt die NFPA-Methode für einen Lichtbogen im Gehäuse nicht."),
-        QStringLiteral("Nur die offene Luft erhält eine NFPA-Energie, nach der Methode von Lee."));
+    services::toon_bericht(QStringLiteral("zuded.Wizard_vlamboog_al_form.1"));
 }
 
 } // namespace
@@ -151,26 +145,13 @@ void release_Wizard_vlamboog_al_form() { delete arc_flash_form_pointer().data();
 void do_wizard_vlamboog(int module, const model::lijst1 &base, const model::lijst5 &device)
 {
     if (base.keuze_kortsluitvermogen_voeding == 0) {
-        services::boodschap_nl_en_de(
-            services::soort_fout,
-            QStringLiteral("U heeft ingesteld staan dat het kortsluitvermogen wordt bepaald op basis van spanningsdaling. Dat geeft geen juiste waarde om de vlamboog te berekenen."),
-            QStringLiteral("De vlamboogberekening wordt derhalve niet gedaan."),
-            QStringLiteral("You have set the short circuit power to be determined based on voltage drop. That does not give a correct value to calculate the arc."),
-            QStringLiteral("The arc calculation is therefore not done."),
-            QStringLiteral("Sie haben eingestellt, dass die Kurzschlussleistung auf Grund des Spannungsabfalls ermittelt wird. Das ergibt keinen korrekten Wert für die Berechnung des Bogens."),
-            QStringLiteral("Die Berechnung des Lichtbogens wird daher nicht erfolgt."));
+        services::toon_bericht(QStringLiteral("zuded.Wizard_vlamboog_al_form.2"));
         return;
     }
     if (model::mag_tonen(model::NoticeFlag::getoond_info_doel_vlamboogberekening)) {
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_lines(0, QStringLiteral("Hierna wordt een berekeningsvenster geopend om o.a. de energie van een mogelijke vlamboog te berekenen. Doel ervan is om bij werkzaamheden de beschermingsmaatregelen te bepalen."),
-                         QStringLiteral("Het bovenste deel van het venster toont de impact bij het beveiligingstoestel, en het onderste deel bij het einde van de velmo."));
-        notice.set_lines(1, QStringLiteral("A calculation window is next opened to calculate, among other things, the energy of a possible electric arc. Its purpose is to determine the protective measures to be taken when working."),
-                         QStringLiteral("The upper part of the window shows the impact at the protection device, and the lower part at the end of the zuded."));
-        notice.set_lines(2, QStringLiteral("Anschließend wird ein Berechnungsfenster geöffnet, in dem u.a. die Energie eines möglichen Lichtbogens berechnet wird. Sie dient dazu, die bei der Arbeit zu treffenden Schutzmaßnahmen festzulegen."),
-                         QStringLiteral("Der obere Teil des Fensters zeigt den Einschlag an der Schutzeinrichtung, der untere Teil am Ende des Velmos."));
-        notice.set_captions(0, QString(), QStringLiteral("niet meer tonen"));
+        notice.set_texts(QStringLiteral("zuded.Wizard_vlamboog_al_form.3"));
         if (services::boodschap(notice) == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_info_doel_vlamboogberekening);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_lists.h"
@@ -175,9 +176,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
         if (start < 0) {
             services::Boodschap message;
             message.kind = services::soort_info;
-            message.set_lines(0, QStringLiteral("Het type schakelcicruit voor de motoraaanloop e.d. is niet juist gedefinieerd en wordt op DOL ingesteld."), {});
-            message.set_lines(1, QStringLiteral("The type of switching circuit for the motor start-up etc. is not correctly defined and will be set to DOL."), {});
-            message.set_lines(2, QStringLiteral("Der Typ des Schaltkreises für den Motoranlauf usw. ist nicht korrekt eingestellt und wird auf DOL eingestellt."), {});
+            message.set_texts(QStringLiteral("zuded.velmou1_basis.1"));
             services::boodschap(message);
             start = 0;
             s.circuit = circuit_dol;

@@ -9,6 +9,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QWidget>
@@ -22,13 +23,7 @@ bool simpler_level_agreed()
 {
     services::Boodschap m;
     m.kind = services::soort_vraag;
-    m.set_lines(0, QStringLiteral("U heeft gekozen om terug te gaan naar een beperktere weergave. "),
-                QStringLiteral("Akkoord dat niet meer zichtbare variabelen worden teruggezet naar een default waarde?"));
-    m.set_lines(1, QStringLiteral("You have chosen to go back to a simpler view."),
-                QStringLiteral("Agree that no longer visible variables are reset to a default value?"));
-    m.set_lines(2, QStringLiteral("Sie haben sich entschieden, zu einer einfacheren Ansicht zurückzukehren."),
-                QStringLiteral("Einverstanden, dass nicht mehr sichtbare Variablen auf einen Standardwert zurückgesetzt werden?"));
-    m.set_captions(0, QStringLiteral("OK"), QStringLiteral("Annuleren"));
+    m.set_texts(QStringLiteral("zuded.velmou1_display_level.1"));
     m.focus = 1;
     return services::boodschap(m) == platform::ResultFirst;
 }
@@ -41,12 +36,7 @@ void lift_standard_restriction(model::lijst2 &zuded)
     const QString x = engineering::eenvande_Enormen_s(zuded);
     services::Boodschap m;
     m.kind = services::soort_info;
-    m.set_lines(0, QStringLiteral("U heeft gekozen voor „geavanceerd“ maar de ") + x + QStringLiteral(" staat ook nog actief en wordt nu afgezet."),
-                QStringLiteral("(U kunt de ") + x + QStringLiteral(" wel weer aanzetten overigens)."));
-    m.set_lines(1, QStringLiteral("You have chosen „advanced“ but the ") + x + QStringLiteral(" is still active and will now be turned off."),
-                QStringLiteral("(You can turn the ") + x + QStringLiteral(" back on by the way)."));
-    m.set_lines(2, QStringLiteral("Sie haben „Erweitert“ ausgewählt, aber das ") + x + QStringLiteral(" ist noch aktiv und wird jetzt ausgeschaltet."),
-                QStringLiteral("(Sie können das ") + x + QStringLiteral(" übrigens wieder einschalten)."));
+    m.set_texts(QStringLiteral("zuded.velmou1_display_level.2"), {x});
     services::boodschap(m);
     engineering::eenvande_Enormen_clr_all(zuded, -1);
 }
@@ -58,9 +48,7 @@ void uncouple_transformer_module()
     engineering::do_verbonden_afzetten(1, 0, 0);
     services::Boodschap m;
     m.kind = services::soort_info;
-    m.set_lines(0, QStringLiteral("Omdat u ben terug gegaan naar een eenvoudigere modus is de verbinding met de transformator berekenings module losgenomen."));
-    m.set_lines(1, QStringLiteral("Since you have gone back to a simpler mode, the connection to the transformer calculation module has been disconnected."));
-    m.set_lines(2, QStringLiteral("Da Sie zu einem einfacheren Modus zurückgekehrt sind, wurde die Verbindung zum Transformatorberechnungsmodul getrennt."));
+    m.set_texts(QStringLiteral("zuded.velmou1_display_level.3"));
     services::boodschap(m);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "print/ui/report_print.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
@@ -131,9 +132,7 @@ void CbB_brand_en_rookklasseChange(Tvelmou1_form &form)
         ask_print_question(r);
     } else if (dialogs::do_opvragen_CPR_land(k)) {
         if (r.land == engineering::cpr_es || r.land == engineering::cpr_us) {
-            services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("ES en US zijn nog niet geïmplementeerd."), QString(),
-                                         QStringLiteral("ES and US is not supported here yet."), QString(),
-                                         QStringLiteral("ES und US sind noch nicht implimentiert."), QString());
+            services::toon_bericht(QStringLiteral("zuded.velmou1_fire_class.1"));
             tip = false;
         } else {
             r.is_vast_ingesteld = 0;

@@ -14,6 +14,7 @@
 #include "model/circuit_codes.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "sizing/questions_general.h"
 #include "sizing/questions_ground.h"
@@ -63,10 +64,7 @@ void double_laying(Tvelmou1_form &form)
     form.zet_velmo_ligging_controls_u1();
     if (was_on && !d.zlk_afgaand.dubbele_legwijze && d.zlk_afgaand.legwijze != option_ground_method && d.zlk_afgaand_r2.legwijze == option_ground_method
         && d.zlk_afgaand.afgeschermd > 0 && !model::is_vsd(d.schakeling_afgaand))
-        services::boodschap_nl_en_de(
-            services::soort_info, QStringLiteral("Merk op dat uw velmo niet meer door de grond is ingesteld, maar de velmo nog wel van afscherming is voorzien."), {},
-            QStringLiteral("Note that you zuded is not running in the ground any more, but the type of zuded is still screened."), {},
-            QString::fromUtf8("Beachten Sie, dass Ihr Velmo nicht mehr durch den Boden läuft, aber dass der Typ Velmo noch mit einer Abgeschirmung versehen ist."), {});
+        services::toon_bericht(QStringLiteral("zuded.velmou1_option_handlers.1"));
     if (d.zlk_afgaand.dubbele_legwijze) {
         second_route(form);
         form.zet_velmo_ligging_controls_u1();

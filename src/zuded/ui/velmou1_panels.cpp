@@ -20,6 +20,7 @@
 #include "model/velmotypen.h"
 #include "model/notice_flags.h"
 #include "platform/ui/busy_cursor.h"
+#include "services/catalogue.h"
 #include "services/unit_conversion.h"
 #include "services/boodschap.h"
 #include "services/language.h"
@@ -57,9 +58,7 @@ void velmou1_check_typerij(model::lijst2 &zuded, int error_number)
     const QString number = QString::number(zuded.velmotype_volgnr);
     services::Boodschap message;
     message.kind = services::soort_fout;
-    message.set_lines(0, QStringLiteral("Programma fout nr %1 bij het velmotype, ").arg(error_number) + number);
-    message.set_lines(1, QStringLiteral("Programm error nr %1 at the zuded type, ").arg(error_number) + number);
-    message.set_lines(2, QStringLiteral("Programmfehler nr %1 beim Velmotyp, ").arg(error_number) + number);
+    message.set_texts(QStringLiteral("zuded.velmou1_panels.2"), {QString::number(error_number), number});
     services::boodschap(message);
     zuded.velmotype_volgnr = 10;
 }
@@ -96,13 +95,7 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
         if (differed) {
             services::Boodschap message;
             message.kind = services::soort_info;
-            message.set_lines(0, QStringLiteral("U heeft het type zelf gedefinieerde velmotype ingesteld met een ander aderaantal/afscherming dan u hier op dit venster heeft ingesteld."),
-                              QStringLiteral("Het aderaantal/afscherming wordt nu gecorrigeerd."));
-            message.set_lines(1, QStringLiteral("You have set the self-defined zuded type with a different number of conductors/screen than you set here in this window."),
-                              QStringLiteral("The number of conductors/screen is now corrected."));
-            message.set_lines(2, QStringLiteral("Sie haben den selbst definierten Velmotyp mit einer anderen Leiteranzahl/Schirm eingestellt als hier in diesem Fenster."),
-                              QStringLiteral("Die Anzahl der Leiter/Schirm wird jetzt korrigiert."));
-            message.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString());
+            message.set_texts(QStringLiteral("zuded.velmou1_panels.1"));
             model::toon_melding(model::NoticeFlag::getoond_nulaardeafscherming_andersingestelddan_uservelmo, message);
         }
     }

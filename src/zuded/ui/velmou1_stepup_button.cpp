@@ -8,6 +8,7 @@
 #include "model/notice_flags.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
@@ -55,12 +56,7 @@ void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form)
         return;
     services::Boodschap question;
     question.kind = services::soort_vraag;
-    question.set_lines(0, QStringLiteral("Aangezien er behalve een extra voedingsvelmo, er ook een stepup transformator aanwezig, moet u wellicht daar nog nu wat aanpassen i.v.m. de keuze primair of secundair opgesteld t.o.v. de stepup?"));
-    question.set_lines(1, QStringLiteral("Because there is not only an additional mains zuded set, but also a stepup transformer, you possibly have to adjust somehow related to the choice primary or secundary of the stepup?"));
-    question.set_lines(2, QStringLiteral("Weil es außer einem additionellen Einspeisungsvelmo auch noch einen Stepuptransformator gibt, muss das vielleicht noch jetzt angepasst werden i.Z.m. mit der Option Primär oder Sekundär zum Stepup?"));
-    question.set_captions(0, QStringLiteral("Inderdaad"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"));
-    question.set_captions(1, QStringLiteral("&Indeed"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"));
-    question.set_captions(2, QStringLiteral("&Stimmt "), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"));
+    question.set_texts(QStringLiteral("zuded.velmou1_stepup_button.1"));
     question.focus = 1;
     const int pressed = model::toon_melding(model::NoticeFlag::getoond_als_extravelmo_en_stepup_danwellichtaanpassen, question);
     if (pressed != platform::ResultFirst)
