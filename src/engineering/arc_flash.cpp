@@ -192,7 +192,9 @@ int bereken_HRC(std::optional<double> energy_cal)
         return 3;
     if (e > 4)
         return 2;
-    if (e > 2)
+    // Above 1.2 cal/cm² a bare-skin second-degree burn is possible (the same energy that sets
+    // the safe distance), so arc-rated clothing of category 1 is needed from there, not from 2.
+    if (e > 1.2)
         return 1;
     return 0;
 }

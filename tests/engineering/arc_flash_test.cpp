@@ -72,7 +72,8 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
 const Example examples[] = {
     {400, 20, 0.1, 46, arc_switchgear, 32, 1.473, 9.64, 12.83, 16.92, 74.7, 1},
-    {400, 20, 0.1, 46, arc_open_air, 25, 2.0, 8.95, 7.82, 10.45, 51.4, 0},
+    // 1.87 cal/cm² at 46 cm, inside the 51 cm boundary: arc-rated clothing of category 1.
+    {400, 20, 0.1, 46, arc_open_air, 25, 2.0, 8.95, 7.82, 10.45, 51.4, 1},
     // A published worked example: 460 V motor control centre, 34.73 kA bolted, arc in a box.
     {460, 34.73, 0.2, 45.72, arc_switch_cabinet, 25, 1.641, 18.175, none, none, none, -2},
     {3000, 10, 0.2, 91, arc_open_air, 55, 2.0, 9.71, none, none, none, -2},
@@ -189,7 +190,7 @@ TEST(ArcFlash, EachCategoryThresholdBelongsToTheLowerCategory)
     const struct {
         double cal;
         int category;
-    } cases[] = {{0, 0},    {2, 0},  {2.0001, 1}, {4, 1},  {4.0001, 2}, {8, 2},  {8.0001, 3},
+    } cases[] = {{0, 0},    {1.2, 0},  {1.2001, 1}, {2, 1}, {4, 1},  {4.0001, 2}, {8, 2},  {8.0001, 3},
                  {25, 3},   {25.0001, 4}, {40, 4}, {40.0001, 5}, {500, 5}};
     for (const auto &c : cases)
         EXPECT_EQ(bereken_HRC(c.cal), c.category) << c.cal;
