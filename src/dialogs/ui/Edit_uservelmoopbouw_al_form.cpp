@@ -3,6 +3,7 @@
 #include "dialogs/user_construction_file.h"
 #include "engineering/rating_series.h"
 #include "model/definition_globals.h"
+#include "platform/ui/controls.h"
 #include "model/conductor_tables.h"
 #include "model/lijst2.h"
 #include "model/size_series.h"
