@@ -3,6 +3,7 @@
 // device record takes on OK, Cancel changing nothing and the shared type table never changed.
 #include "dialogs/device_favourites.h"
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+#include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
 #include "dialogs/ui/device_type_list.h"
 
 #include "model/data_model.h"
@@ -15,6 +16,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "platform/ui/modal_driver.h"
+#include "platform/ui/radio_group.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/ui/help_keys.h"
@@ -572,6 +574,52 @@ TEST_F(DeviceDataDialog, WholeListChoosesTheTypeOfItsLine)
                   c.applied);
         EXPECT_EQ(driver.pending(), 0);
         EXPECT_EQ(device.veiligheidtype_serienr, c.applied ? mcb_B : d.schakeling_afgaand.veiligheidtype_serienr);
+    }
+}
+
+// "Start wizard" on the list's hint runs the device-choice wizard in place of the list: its type
+// goes through the data dialog; a cancelled wizard leaves the device and shows no list.
+TEST_F(DeviceDataDialog, ListHintStartsTheDeviceWizard)
+{
+    model::DataModel &d = model::data_model();
+    model::lijst1 base = d.basis_geg_afgaand;
+    base.kW = 90;
+    base.nom_stroom = 950;
+    for (const bool completed : {true, false}) {
+        SCOPED_TRACE(completed);
+        model::reset_notice_flags();
+        Wizard_veiligheidkeuze_reset();
+        model::lijst5 device = d.schakeling_afgaand;
+        device.circuit = 51;
+        const model::lijst5 before = device;
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultThird, QStringLiteral("If you are unsure about the type of fuse you need"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Did you enter the power/current correctly"));
+        user->answer_message(completed ? platform::ResultFirst : platform::ResultSecond, QStringLiteral("You have started a wizard"));
+        if (completed)
+            user->answer_message(platform::ResultFirst, QStringLiteral("Magnetic release: To note"));
+        platform::ModalDriver driver;
+        if (completed) {
+            driver.expect(QStringLiteral("Wizard_veiligheidkeuze_al_Form"), [](Form &form) {
+                for (const auto &[group, item] : {std::pair{"RG_fusebreaker", 1}, std::pair{"RG_Uitvoeringautomaat", 0}}) {
+                    auto *g = form.require<platform::RadioGroup>(QString::fromLatin1(group));
+                    g->set_item_index(item);
+                    Q_EMIT g->user_changed();
+                }
+                platform::click(form, QStringLiteral("B_close"));
+            });
+            driver.expect(device_dialog, [](Form &form) {
+                auto *instantaneous = form.require<QComboBox>(QStringLiteral("CbB_instantaneous"));
+                instantaneous->setCurrentIndex(1);
+                Q_EMIT instantaneous->activated(1);
+                platform::click(form, QStringLiteral("B_close"));
+            });
+        }
+        EXPECT_EQ(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), base, d.zlk_afgaand, device, 0, 0, false,
+                                                                           false, false, false),
+                  completed);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(device.veiligheidtype_serienr, completed ? 240 : before.veiligheidtype_serienr);
     }
 }
 
