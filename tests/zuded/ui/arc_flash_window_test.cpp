@@ -100,8 +100,7 @@ TEST_F(ArcFlashWindow, ShowsBothLocationsTakesTheWorkingDistanceAndPrints)
         EXPECT_EQ(model::data_model().vlamboog[1].incidentalenergy_IEEE[1], side1);
         platform::click(form, QStringLiteral("B_close"));
     });
-    // Which options show the button is the window's display rule, not this test's subject.
-    window.require<QWidget>(QStringLiteral("B_Vlamboog"))->setVisible(true);
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_Vlamboog"))->isVisibleTo(&window));
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_Vlamboog")));
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(model::data_model().vlamboog[1].vlamboogkortsluitstroom, at_device);
