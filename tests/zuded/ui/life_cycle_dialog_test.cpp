@@ -5,11 +5,14 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "services/program_state.h"
 #include "services/words.h"
+#include "support/pdf_text.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/life_cycle_figures.h"
@@ -20,7 +23,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -264,6 +269,54 @@ TEST(LifeCycleButton, OpensFromTheZudedWindowAndStoresAnUndoStep)
     EXPECT_EQ(model::data_model().zlk_afgaand.LCA_CO2.kernrecyclebaar, 75);
     EXPECT_TRUE(model::data_model().zlk_afgaand.LCA_CO2.afdrukken);
     EXPECT_EQ(model::data_model().undo_u1_aantal, undo_steps + 1);
+    release_Edit_LCA_al_form();
+    release_velmou1_form();
+}
+
+// The print box ticked in the dialog brings the life-cycle block into the report.
+TEST(LifeCycleButton, TheReportPrintsTheBlockTickedInTheDialog)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::taal = 1;
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("lca");
+    services::taal_van_de_printer = 1;
+    services::font_printer_default = QStringLiteral("Courier New");
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous_desktop = platform::install_desktop(&desktop);
+    test::set_heating_feeder();
+    model::data_model().zlk_afgaand.LCA_CO2.afdrukken = false;
+    Tvelmou1_form &zuded = velmou1_form();
+    zuded.zet_alles_u1();
+    {
+        test::ScriptedScope user;
+        test::answer_calculation_notices(*user);
+        ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_more_info")));
+    }
+    zuded.require<QWidget>(QStringLiteral("B_CO2"))->setVisible(true);
+    platform::ModalDriver driver;
+    driver.expect(QString::fromLatin1(lca_dialog), [](Form &form) {
+        form.require<QCheckBox>(QStringLiteral("CB_afdrukken"))->click();
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_CO2")));
+    {
+        test::ScriptedScope user;
+        test::answer_calculation_notices(*user);
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
+            form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
+            platform::click(form, QStringLiteral("B_next"));
+        });
+        user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
+        ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_print")));
+    }
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("lca_zuded.pdf"))).simplified();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("LCA (indication)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Conductor recyclable")));
+    platform::install_desktop(previous_desktop);
     release_Edit_LCA_al_form();
     release_velmou1_form();
 }
