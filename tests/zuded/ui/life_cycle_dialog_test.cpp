@@ -10,7 +10,9 @@
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "services/help_reference.h"
 #include "services/program_state.h"
+#include "services/ui/help_keys.h"
 #include "services/words.h"
 #include "support/pdf_text.h"
 #include "support/scripted.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -214,6 +217,33 @@ TEST_F(LifeCycleDialog, TheScreenRowFollowsTheScreenAndTakesItsShareOnAClick)
         ASSERT_TRUE(open());
         EXPECT_EQ(k.LCA_CO2.afschermingrecyclebaar, screened ? 40 : 0);
     }
+}
+
+// The mouse over a field prepares the help F1 opens, with the life-cycle topics.
+TEST_F(LifeCycleDialog, TheFieldsPrepareTheirHelp)
+{
+    services::install_help_keys();
+    const struct {
+        const char *control, *key;
+    } cases[] = {
+        {"CB_ismetmantel", "edit_LCA.CB_ismetmantel"},
+        {"E_CO2_kg_per_kWh", "edit_LCA.E_CO2_kg_per_kWh"},
+        {"E_mantelrecyclebaar", "edit_LCA.E_werkelijke_werktuig_belasting"},
+        {"E_emissie_productie", "edit_LCA.E_emissie_materiaal"},
+        {"E_emissie_totaal", "edit_LCA.E_emissie_energieverlies"},
+        {"E_emissie_transport", "edit_LCA.E_emissie_transport"},
+    };
+    platform::ModalDriver driver;
+    driver.expect(QString::fromLatin1(lca_dialog), [&cases](Form &form) {
+        for (const auto &c : cases) {
+            QEvent event(QEvent::Enter);
+            QApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &event);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
+            EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("general.LCA")) << c.control;
+        }
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(open());
 }
 
 // Units change strictly below each limit.
