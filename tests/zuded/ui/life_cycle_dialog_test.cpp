@@ -5,6 +5,8 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
@@ -78,6 +80,7 @@ protected:
         b.bedrijfs_uren_jaren = 20;
         b.werkelijke_werktuig_belasting = 80;
         k.lengte = 100;
+        k.parallel = 1;
         k.zlk_R = 0.0005;
         k.LCA_CO2 = model::lijst280{};
         k.LCA_CO2.transportafstand = 100;
@@ -127,6 +130,8 @@ TEST_F(LifeCycleDialog, TypedValuesReachTheRecordOnCloseAndTheFiguresAreTheCalcu
     engineering::bereken_LCA(0, 0, QString(), b, again, model::data_model().zlk_afgaand_r2);
     const model::lijst280 &lca = again.LCA_CO2;
     EXPECT_GT(lca.emissie_energieverlies, 0);
+    EXPECT_GT(lca.emissie_materiaal, 0);
+    EXPECT_GT(lca.emissie_transport, 0);
     EXPECT_EQ(lca.emissie_totaal, k.LCA_CO2.emissie_totaal);
     const QStringList want{expected_figure(lca.emissie_productie, Co2Scale::material),
                            expected_figure(lca.emissie_materiaal, Co2Scale::material),
@@ -217,6 +222,53 @@ TEST_F(LifeCycleDialog, TheScreenRowFollowsTheScreenAndTakesItsShareOnAClick)
         ASSERT_TRUE(open());
         EXPECT_EQ(k.LCA_CO2.afschermingrecyclebaar, screened ? 40 : 0);
     }
+}
+
+// A type whose sheath material names nothing clears the sheath unless the record already had
+// one; the sheath row shows what the record said on opening.
+TEST_F(LifeCycleDialog, TheTypeSheathDecidesWhetherTheZudedHasOne)
+{
+    model::velmotype &row = model::velmotypen()[k.velmotype_volgnr];
+    const model::velmotype saved_row = row;
+    const struct {
+        const char *sheath;
+        bool had_sheath, has_sheath;
+    } cases[] = {
+        {"-", false, false}, {"", false, false}, {" ", false, false},
+        {"-", true, true},   {"PVC", false, true}, {"PVC", true, true},
+    };
+    for (const auto &c : cases) {
+        row.mantelmateriaal[services::taal] = QString::fromLatin1(c.sheath);
+        k.LCA_CO2.ismetmantel = c.had_sheath;
+        platform::ModalDriver driver;
+        driver.expect(QString::fromLatin1(lca_dialog), [&c](Form &form) {
+            EXPECT_EQ(form.require<QCheckBox>(QStringLiteral("CB_ismetmantel"))->isChecked(), c.has_sheath) << c.sheath;
+            EXPECT_EQ(form.require<QWidget>(QStringLiteral("E_mantelrecyclebaar"))->isHidden(), !c.had_sheath)
+                << c.sheath;
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        ASSERT_TRUE(open());
+        EXPECT_EQ(k.LCA_CO2.ismetmantel, c.has_sheath) << c.sheath;
+        EXPECT_EQ(k.LCA_CO2.aanslag_materiaal_mantel > 0, c.has_sheath) << c.sheath;
+    }
+    row = saved_row;
+}
+
+// A double route counts both lengths, in the label and in the figures.
+TEST_F(LifeCycleDialog, ADoubleRouteCountsBothLengths)
+{
+    model::lijst2 route2 = model::data_model().zlk_afgaand_r2;
+    route2.lengte = 30;
+    model::lijst2 single = k;
+    engineering::bereken_LCA(0, 0, QString(), b, single, route2);
+    k.dubbele_legwijze = true;
+    platform::ModalDriver driver;
+    driver.expect(QString::fromLatin1(lca_dialog), [](Form &form) {
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_velmolengte2"))->text(), QStringLiteral("130 m"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(do_LCA(1, b, k, route2, model::data_model().schakeling_afgaand));
+    EXPECT_NEAR(k.LCA_CO2.emissie_transport, single.LCA_CO2.emissie_transport * 1.3, 1e-9);
 }
 
 // The mouse over a field prepares the help F1 opens, with the life-cycle topics.
