@@ -70,6 +70,7 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
@@ -763,6 +764,20 @@ void render_all(Renderer &r)
         velmo::zuded::do_levensduur(1, basis, zlk);
     });
 
+    r.run("life cycle", [&] {
+        // Behind the single zuded's "CO2" button: 100 m at full load for 30 years, 200 km away.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        basis.bedrijfs_uren = 8760;
+        basis.bedrijfs_uren_jaren = 30;
+        basis.werkelijke_werktuig_belasting = 100;
+        zlk.lengte = 100;
+        zlk.LCA_CO2.transportafstand = 200;
+        r.answer(driver, "B_close");
+        velmo::zuded::do_LCA(1, basis, zlk, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    });
+
     r.run("disconnection time", [&] {
         // Behind the single zuded's touch-safety time label: a TT circuit.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1180,6 +1195,7 @@ int main(int argc, char **argv)
     velmo::zuded::release_Velmou14_al_form();
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
+    velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();
     velmo::dialogs::release_Edit_DCvoeding_al_form();

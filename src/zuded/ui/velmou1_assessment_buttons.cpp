@@ -1,9 +1,10 @@
 // The single-zuded window's buttons of the special assessments: the arc-flash window (then the
 // question whether the report prints it) and the zuded's service life (an undo step when the
-// dialog hands its settings back), and the touch-safety time label that opens what sets the
-// disconnection time.
+// dialog hands its settings back), the life-cycle CO2 dialog (likewise), and the touch-safety
+// time label that opens what sets the disconnection time.
 #include "model/data_model.h"
 #include "sizing/questions_general.h"
+#include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
@@ -40,6 +41,11 @@ void install_velmou1_assessment_buttons(Tvelmou1_form &form)
     form.on_click(form.ui().B_ageing, [f] {
         model::DataModel &m = model::data_model();
         if (do_levensduur(1, m.basis_geg_afgaand, m.zlk_afgaand))
+            onthoud_parameters_u1(*f);
+    });
+    form.on_click(form.ui().B_CO2, [f] {
+        model::DataModel &m = model::data_model();
+        if (do_LCA(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand))
             onthoud_parameters_u1(*f);
     });
     form.on_click(form.ui().L_aanrakingsveilig_tijd, [f] {
