@@ -336,8 +336,7 @@ TEST(LifeCycleButton, OpensFromTheZudedWindowAndStoresAnUndoStep)
     }
     ASSERT_TRUE(u1_is_berekend);
     EXPECT_TRUE(zuded.require<QWidget>(QStringLiteral("B_CO2"))->isEnabled());
-    // The window's description keeps the button hidden; shown here to press it.
-    zuded.require<QWidget>(QStringLiteral("B_CO2"))->setVisible(true);
+    ASSERT_TRUE(zuded.require<QWidget>(QStringLiteral("B_CO2"))->isVisibleTo(&zuded));
     platform::ModalDriver driver;
     driver.expect(QString::fromLatin1(lca_dialog), [](Form &form) {
         EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_velmolengte2"))->text(), QStringLiteral("50 m"));
@@ -377,7 +376,7 @@ TEST(LifeCycleButton, TheReportPrintsTheBlockTickedInTheDialog)
         test::answer_calculation_notices(*user);
         ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_more_info")));
     }
-    zuded.require<QWidget>(QStringLiteral("B_CO2"))->setVisible(true);
+    ASSERT_TRUE(zuded.require<QWidget>(QStringLiteral("B_CO2"))->isVisibleTo(&zuded));
     platform::ModalDriver driver;
     driver.expect(QString::fromLatin1(lca_dialog), [](Form &form) {
         form.require<QCheckBox>(QStringLiteral("CB_afdrukken"))->click();
