@@ -72,8 +72,6 @@ int toon_bericht_eenmalig(model::NoticeFlag flag, int kind, const MessageTexts &
     return model::toon_melding(flag, make_message(kind, texts, first, second, third, focus));
 }
 
-void zet_gids_u1(Tvelmou1_form &) {}
-
 QString input_number_text(double value) { return services::double_to_label(value, false, true, 0, 0); }
 
 } // namespace velmo::zuded

@@ -72,8 +72,15 @@ int toon_bericht(int kind, const MessageTexts &texts, const QString &first = QSt
 int toon_bericht_eenmalig(model::NoticeFlag flag, int kind, const MessageTexts &texts, const QString &first, const QString &second,
                           const QString &third = QString(), int focus = 2);
 
-// The guide panel follows the inputs (a panel this window does not have yet).
+// The guide panel follows the inputs: shown or hidden with the display level, its sub-steps,
+// progress bar and completion from its ticks and the records. It changes no record.
 void zet_gids_u1(Tvelmou1_form &form);
+// 1: the guide may be shown (a new project); 0 once the user closed it.
+int &gids_u1_vrijgegevenomtetonen();
+// The guide back at its start for a new project: no ticks, "Gereed" disabled, may be shown.
+void reset_gids_u1(Tvelmou1_form &form);
+// The guide's steps, closing and dragging.
+void install_velmou1_guide(Tvelmou1_form &form);
 
 // The plain text of a number in an input field: no thousands separator, which would read
 // back as a decimal point.

@@ -108,6 +108,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_change_marking(*this);
     install_section_picture(*this);
     install_velmou1_help(*this);
+    install_velmou1_guide(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);
@@ -298,7 +299,7 @@ void Tvelmou1_form::vul_alle_panelen()
     zet_images_en_teksten_inschema_linksboven();
     toon_stepup_ups_vlamboog_levensduur(*this);
     toon_extravelmo_in_velmou1(*this);
-    // The input guide comes with the window that edits it.
+    zet_gids_u1(*this);
 }
 
 void Tvelmou1_form::zet_ivm_wijzigen_belastingtype()
@@ -306,6 +307,7 @@ void Tvelmou1_form::zet_ivm_wijzigen_belastingtype()
     zet_basis_geg_controls_u1();
     zet_velmo_params_controls_u1();
     zet_velmo_konstruktie_controls_u1();
+    zet_gids_u1(*this);
 }
 
 void Tvelmou1_form::zet_algemeen_op_form()
