@@ -18,6 +18,8 @@
 #include "shell/ui/velmomnu_form.h"
 #include "sizing/laying_wizard.h"
 #include "texts/ui/screen_texts.h"
+#include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include <QToolButton>
@@ -117,6 +119,11 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     // The display level of the calculation windows as the settings keep it.
     engineering::advanced_version_advancedmode_van_registry();
     zuded::set_advanced_u1_opgeslagen();
+    // A new project is led by the zuded window's guide from its first step again.
+    if (auto *u1 = qobject_cast<zuded::Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
+        zuded::reset_gids_u1(*u1);
+    else
+        zuded::gids_u1_vrijgegevenomtetonen() = 1;
     release();
     return NewResult::Made;
 }

@@ -23,6 +23,8 @@
 #include "shell/ui/splash_interaction.h"
 #include "shell/ui/velmomnu_form.h"
 #include "texts/ui/screen_texts.h"
+#include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include <QCoreApplication>
@@ -71,8 +73,13 @@ bool open_project(const QString &folder, const QString &name)
     if (main)
         main->file_opslaan_inladen_menu_commandos_enabled(true, true);
     refresh_main_window();
-    if (opened)
+    if (opened) {
         zuded::set_advanced_u1_opgeslagen();
+        // An opened project was set up already: the guide stays away until a New.
+        zuded::gids_u1_vrijgegevenomtetonen() = 0;
+        if (auto *u1 = qobject_cast<zuded::Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
+            zuded::zet_gids_u1(*u1);
+    }
     return opened;
 }
 

@@ -4,6 +4,7 @@
 #include "engineering/country_settings.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "files/project_writer.h"
 #include "model/program_state.h"
 #include "platform/settings_store.h"
 #include "platform/ui/controls.h"
@@ -23,6 +24,7 @@
 #include "shell/ui/coupling_diagram.h"
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/program_start.h"
+#include "shell/ui/project_file_commands.h"
 #include "shell/ui/velmomnu_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "sizing/laying_wizard.h"
@@ -395,6 +397,36 @@ TEST_F(MainMenuCommands, TheStartInstallsTheSoilWizardsAndNewClearsTheLayingAnsw
     menu_item("MNU_New1")->trigger();
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(sizing::legwijze_wizard_antwoorden().drager, -1);
+    zuded::release_velmou1_form();
+}
+
+// The zuded window's guide leads a new project only: an opened project hides it, and a New shows
+// it again from its first step.
+TEST_F(MainMenuCommands, TheGuideLeadsANewProjectButNotAnOpenedOne)
+{
+    services::versie_string = QStringLiteral("7.6.1-64");
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::program_state().advanced_version_advancedmode = 2;
+    zuded_window.zet_alles_u1();
+    QWidget *guide = zuded_window.require<QWidget>(QStringLiteral("P_gids"));
+    EXPECT_TRUE(guide->isVisibleTo(&zuded_window));
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("guided")), QStringLiteral(".zlk"), false));
+    }
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("guided")));
+    zuded_window.zet_alles_u1();
+    EXPECT_FALSE(guide->isVisibleTo(&zuded_window)) << "an opened project is set up already";
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    model::program_state().advanced_version_advancedmode = 2;
+    zuded_window.zet_alles_u1();
+    EXPECT_TRUE(guide->isVisibleTo(&zuded_window));
     zuded::release_velmou1_form();
 }
 
