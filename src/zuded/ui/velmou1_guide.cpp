@@ -312,6 +312,11 @@ void install_velmou1_guide(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
     QWidget *guide = control(form, "P_gids");
+    // The guide floats over the panels: it, its progress fill and the red marker are placed by
+    // the guide itself, not by the window's layouts.
+    guide->setGeometry(scaled(450), scaled(190), scaled(426), scaled(559));
+    control(form, "P_gids_voortgang")->setGeometry(1, 0, 6, 20);
+    control(form, "P_gids_lokatieaanduiding")->resize(scaled(20), scaled(11));
     guide->installEventFilter(new GuideMouse(guide, control(form, "L_gids_ukuntditpanelverplaatsenmetdemuis")));
 
     on_step(form, "CbB_gids_belastingtype", [f] { focus_and_point(*f, "CbB_belastingtype", right_of(*f, "P_basis_geg", 50)); });
