@@ -21,6 +21,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -77,6 +79,13 @@ TWizard_enkeladerig_al_form::TWizard_enkeladerig_al_form(QWidget *parent)
     });
     ui.RG_enkeladerig->set_columns(enkeladerig_arrangementen);
     ui.RG_enkeladerig->set_items(QStringList(enkeladerig_arrangementen, QString()));
+    // Each radio button stands centred under its picture.
+    if (auto *grid = qobject_cast<QGridLayout *>(ui.RG_enkeladerig->layout())) {
+        for (int column = 0; column < enkeladerig_arrangementen; ++column)
+            grid->setColumnStretch(column, 1);
+        for (QAbstractButton *button : ui.RG_enkeladerig->findChildren<QAbstractButton *>())
+            grid->setAlignment(button, Qt::AlignHCenter);
+    }
     ui.L_toelichting->setVisible(false);
     ui.L_tabel_verwijzing->setVisible(false);
     ui.CB_MS_afgeschermd_nietcrossbonding->setVisible(false);
