@@ -12,7 +12,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -159,6 +161,28 @@ TEST_F(SingleCoreWizard, SingleCoreAgainstTheTypeIsPutBack)
         platform::click(form, QStringLiteral("B_close"));
     }));
     EXPECT_FALSE(k.een_aderig);
+}
+
+TEST_F(SingleCoreWizard, PicturesAndFieldsPrepareTheirHelp)
+{
+    services::install_help_keys();
+    const struct {
+        const char *control, *key;
+    } cases[] = {
+        {"Image0", "wizard_enkeladerig_al.image0"},
+        {"Image4", "wizard_enkeladerig_al.image4"},
+        {"B_close", "Wizard_enkeladerig_al.B_close"},
+        {"CbB_een_aderig", "velmou1.CbB_een_aderig"},
+        {"CbB_velmo_legwijze", "velmou1.CbB_velmo_legwijze"},
+    };
+    ASSERT_TRUE(open([&cases](Form &form) {
+        for (const auto &c : cases) {
+            QEvent event(QEvent::Enter);
+            QApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &event);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
+        }
+        platform::click(form, QStringLiteral("B_close"));
+    }));
 }
 
 // Through the window's button: OK stores an undo step, and Calculate sizes the zuded in free
