@@ -96,6 +96,7 @@
 #include "dialogs/ui/Edit_naast_elkaar_ivmparallmeetellen_al_form.h"
 #include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
 #include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
+#include "dialogs/ui/Wizard_enkeladerig_al_form.h"
 #include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
 #include "sizing/laying_wizard.h"
 #include "model/velmotype.h"
@@ -778,6 +779,22 @@ void render_all(Renderer &r)
         velmo::zuded::do_LCA(1, basis, zlk, m.zlk_afgaand_r2, m.schakeling_afgaand);
     });
 
+    r.run("single core", [&] {
+        // Behind the single zuded's single-core wizard button: a screened 10 kV zuded in free air,
+        // flat and spaced.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        basis.Unet = 10000;
+        zlk.een_aderig = true;
+        zlk.legwijze = 7;
+        zlk.afgeschermd = 1;
+        zlk.platvlakgelegd = true;
+        zlk.onderlinge_afstand = 1;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_wizard_enkeladerig(1, basis, zlk, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    });
+
     r.run("disconnection time", [&] {
         // Behind the single zuded's touch-safety time label: a TT circuit.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1208,6 +1225,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Wizard_legwijzeconfiguratie_al_form();
     velmo::dialogs::release_Wizard_grondwaterpeil_al_form();
     velmo::dialogs::release_Wizard_naast_elkaar_al_form();
+    velmo::dialogs::release_Wizard_enkeladerig_al_form();
     velmo::dialogs::release_Edit_naast_elkaar_ivmparallmeetellen_al_form();
     velmo::dialogs::release_Edit_mantelparameters_al_form();
     velmo::dialogs::release_Edit_aantalbanen_ernaastonder_al_form();

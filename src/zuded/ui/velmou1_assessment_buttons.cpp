@@ -1,7 +1,9 @@
 // The single-zuded window's buttons of the special assessments: the arc-flash window (then the
 // question whether the report prints it) and the zuded's service life (an undo step when the
 // dialog hands its settings back), the life-cycle CO2 dialog (likewise), and the touch-safety
-// time label that opens what sets the disconnection time.
+// time label that opens what sets the disconnection time; and the single-core wizard, after
+// which the construction and laying controls show what it set.
+#include "dialogs/ui/Wizard_enkeladerig_al_form.h"
 #include "model/data_model.h"
 #include "sizing/questions_general.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
@@ -47,6 +49,15 @@ void install_velmou1_assessment_buttons(Tvelmou1_form &form)
         model::DataModel &m = model::data_model();
         if (do_LCA(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand))
             onthoud_parameters_u1(*f);
+    });
+    form.on_click(form.ui().B_wizard_enkeladerig, [f] {
+        model::DataModel &m = model::data_model();
+        if (!dialogs::doe_wizard_enkeladerig(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand))
+            return;
+        f->zet_velmo_konstruktie_controls_u1();
+        f->zet_velmo_ligging_controls_u1();
+        reset_hints_met_berekeningsresultaat_u1(*f, false, 0);
+        onthoud_parameters_u1(*f);
     });
     form.on_click(form.ui().L_aanrakingsveilig_tijd, [f] {
         model::DataModel &m = model::data_model();
