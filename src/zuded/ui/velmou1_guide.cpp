@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
