@@ -62,14 +62,14 @@ QString fire_list_name(CprRegels rules, const char *group)
     return prefix + QLatin1Char('.') + QLatin1String(group);
 }
 
-struct fire_GroupSpec {
+struct FireAnswerGroup {
     const char *group;
     const char *label;
     std::int32_t L::*field;
     int exclusive;
 };
 
-std::vector<fire_GroupSpec> fire_groups_of(CprRegels rules)
+std::vector<FireAnswerGroup> fire_groups_of(CprRegels rules)
 {
     switch (rules) {
     case CprRegels::NL:
@@ -145,11 +145,11 @@ TEdit_brandveilig_al_form::TEdit_brandveilig_al_form(CprRegels rules, QWidget *p
     }
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, fire_background_colour);
-    for (const fire_GroupSpec &spec : fire_groups_of(rules)) {
-        Group group{require<platform::RadioGroup>(QLatin1String(spec.group)), require<QWidget>(QLatin1String(spec.label)),
-                    spec.field, spec.exclusive};
+    for (const FireAnswerGroup &answers : fire_groups_of(rules)) {
+        Group group{require<platform::RadioGroup>(QLatin1String(answers.group)), require<QWidget>(QLatin1String(answers.label)),
+                    answers.field, answers.exclusive};
         // The answer lists are the rules' own; only the risk graph's follow the language.
-        group.box->set_items(engineering::cpr_antwoorden(fire_list_name(rules, spec.group), services::taal));
+        group.box->set_items(engineering::cpr_antwoorden(fire_list_name(rules, answers.group), services::taal));
         groups_.push_back(group);
     }
     for (const Group &group : groups_)
