@@ -82,6 +82,7 @@
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
 #include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
+#include "dialogs/ui/Wizard_velmokeuze_al_form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
@@ -638,6 +639,31 @@ void render_all(Renderer &r)
         wizard.require<velmo::platform::RadioGroup>(QStringLiteral("RG_Uitvoeringautomaat"))->set_item_index(0);
         r.answer(driver, "B_cancel");
         velmo::dialogs::do_Wizard_veiligheidkeuze(1, 0, QString(), base, device, false);
+    });
+
+    r.run("zuded type choice", [&] {
+        // The whole chain answered, at each display level: below the highest OK follows earth
+        // and neutral.
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        int &level = velmo::model::program_state().advanced_version_advancedmode;
+        const int kept_level = level;
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_wizard_velmotype_opstart);
+        Form &wizard = velmo::dialogs::Wizard_velmokeuze_al_form();
+        for (level = 0; level <= 2; ++level) {
+            velmo::dialogs::Wizard_velmokeuze_reset();
+            for (const auto &[group, item] : {std::pair{"RG_CuAl", 0}, std::pair{"RG_isolatie", 0}, std::pair{"RG_10kV", 0},
+                                              std::pair{"RG_flexibel", 0}, std::pair{"RG_funktiebehoud", 0},
+                                              std::pair{"RG_vlakbandvelmo", 0}, std::pair{"RG_afgeschermd", 0},
+                                              std::pair{"RG_multicore", 0}, std::pair{"RG_nulaarde", 1},
+                                              std::pair{"RG_manteluitvoering", 0}, std::pair{"RG_korterelevensduur", 0}})
+                wizard.require<velmo::platform::RadioGroup>(QString::fromLatin1(group))->set_item_index(item);
+            driver.expect([&r, level](Form &form) {
+                r.save_as(form, form.objectName() + QStringLiteral("_level") + QString::number(level));
+                velmo::platform::click(form, QStringLiteral("B_cancel"));
+            });
+            velmo::dialogs::do_Wizard_velmokeuze(1, 0, QString(), zuded, false);
+        }
+        level = kept_level;
     });
 
     r.run("daily load cycle", [&] {
@@ -1232,6 +1258,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_stofwind_al_form();
     velmo::dialogs::release_Edit_vsd_al_form();
     velmo::dialogs::release_Wizard_veiligheidkeuze_al_Form();
+    velmo::dialogs::release_Wizard_velmokeuze_al_form();
     velmo::dialogs::release_Edit_flexibel_al_form();
     velmo::dialogs::release_Edit_supergeleidend_al_form();
     velmo::dialogs::release_Edit_softstarter_al_form();

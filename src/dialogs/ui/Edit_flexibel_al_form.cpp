@@ -1,5 +1,6 @@
 #include "dialogs/ui/Edit_flexibel_al_form.h"
 
+#include "dialogs/conductor_classes.h"
 #include "engineering/rating_series.h"
 #include "engineering/zuded_texts.h"
 #include "model/lijst2.h"
@@ -22,8 +23,7 @@ namespace velmo::dialogs {
 // Named, so that the parts of the dialogs built together stay apart.
 namespace flexibel_form_parts {
 
-// The class codes of the entries, in their order.
-constexpr int class_codes[] = {2, 21, 5, 6};
+constexpr const auto &class_codes = conductor_class_codes;
 
 model::lijst2 zlk_edit_flexibel;
 

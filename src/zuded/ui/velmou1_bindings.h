@@ -21,6 +21,8 @@ void install_velmou1_type_list(Tvelmou1_form &form);
 void install_velmou1_supply_buttons(Tvelmou1_form &form);
 // The laying, side-by-side, soil and parallel-counting wizards open on the outgoing zuded.
 void install_velmou1_wizard_buttons(Tvelmou1_form &form);
+// The zuded type wizard and the application wizard.
+void install_velmou1_type_wizards(Tvelmou1_form &form);
 // The electronic trip button: the trip unit's settings sheet on the outgoing device.
 void install_velmou1_electronic_trip(Tvelmou1_form &form);
 void B_electronictripClick(Tvelmou1_form &form);

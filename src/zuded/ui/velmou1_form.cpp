@@ -101,6 +101,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_type_list(*this);
     install_velmou1_supply_buttons(*this);
     install_velmou1_wizard_buttons(*this);
+    install_velmou1_type_wizards(*this);
     install_velmou1_electronic_trip(*this);
     install_velmou1_assessment_buttons(*this);
     install_velmou1_drive_tools(*this);
