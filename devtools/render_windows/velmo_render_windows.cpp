@@ -82,6 +82,7 @@
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
 #include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
+#include "dialogs/ui/Wizard_toepassing_al_form.h"
 #include "dialogs/ui/Wizard_velmokeuze_al_form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
@@ -664,6 +665,17 @@ void render_all(Renderer &r)
             velmo::dialogs::do_Wizard_velmokeuze(1, 0, QString(), zuded, false);
         }
         level = kept_level;
+    });
+
+    r.run("application chooser", [&] {
+        // Behind the single zuded's application wizard button; cancelled, so nothing is set up.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        velmo::model::lijst2 zlk_r2 = m.zlk_afgaand_r2;
+        velmo::model::lijst5 schakeling = m.schakeling_afgaand;
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_wizard_toepassing(1, basis, zlk, zlk_r2, schakeling);
     });
 
     r.run("daily load cycle", [&] {
@@ -1259,6 +1271,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Edit_vsd_al_form();
     velmo::dialogs::release_Wizard_veiligheidkeuze_al_Form();
     velmo::dialogs::release_Wizard_velmokeuze_al_form();
+    velmo::dialogs::release_Wizard_toepassing_al_form();
     velmo::dialogs::release_Edit_flexibel_al_form();
     velmo::dialogs::release_Edit_supergeleidend_al_form();
     velmo::dialogs::release_Edit_softstarter_al_form();
