@@ -215,5 +215,27 @@ TEST_F(ApplicationWizard, CancelAtTheClosingNoticeUndoesTheTypeWizard)
     EXPECT_DOUBLE_EQ(records().zlk_afgaand_r2.lengte, before_r2.lengte);
 }
 
+// In Belgium the Dutch chooser names the overhead line its own way; elsewhere it keeps the name.
+TEST_F(ApplicationWizard, BelgiumNamesTheOverheadLine)
+{
+    const int kept_land = services::land;
+    const struct {
+        int land;
+        const char *name;
+    } cases[] = {{11, "Luchtbrugvelmo"}, {0, "Overhead line"}};
+    services::taal = 0;
+    for (const auto &c : cases) {
+        services::land = c.land;
+        platform::ModalDriver driver;
+        driver.expect(QString::fromLatin1(chooser), [&c](Form &form) {
+            EXPECT_EQ(form.require<platform::RadioGroup>(QStringLiteral("RG_bedradingkeuze"))->items().value(14), QString::fromUtf8(c.name));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_wizard_toepassing")));
+    }
+    services::land = kept_land;
+    services::taal = 1;
+}
+
 } // namespace
 } // namespace velmo::zuded
