@@ -40,13 +40,14 @@ QPointer<TWizard_velmokeuze_al_form> &type_choice_form_pointer()
     return form;
 }
 
-constexpr const char *type_choice_groups[] = {"RG_CuAl",      "RG_isolatie",    "RG_10kV",     "RG_flexibel",
-                                  "RG_funktiebehoud", "RG_vlakbandvelmo", "RG_afgeschermd", "RG_multicore",
-                                  "RG_nulaarde",  "RG_manteluitvoering", "RG_korterelevensduur"};
+constexpr const char *type_choice_groups[] = {"RG_CuAl",        "RG_isolatie",    "RG_10kV",      "RG_flexibel",
+                                              "RG_funktiebehoud", "RG_vlakbandvelmo", "RG_afgeschermd", "RG_multicore",
+                                              "RG_nulaarde",    "RG_manteluitvoering", "RG_korterelevensduur"};
 
 // Reset keeps the flat ribbon answer.
-constexpr const char *type_choice_reset_groups[] = {"RG_CuAl",     "RG_isolatie", "RG_10kV",          "RG_afgeschermd",      "RG_multicore",
-                                        "RG_flexibel", "RG_funktiebehoud", "RG_nulaarde", "RG_manteluitvoering", "RG_korterelevensduur"};
+constexpr const char *type_choice_reset_groups[] = {"RG_CuAl",        "RG_isolatie",    "RG_10kV",     "RG_afgeschermd",
+                                                    "RG_multicore",   "RG_flexibel",    "RG_funktiebehoud", "RG_nulaarde",
+                                                    "RG_manteluitvoering", "RG_korterelevensduur"};
 
 constexpr int type_choice_sheath_designs = 3;
 constexpr int type_choice_ok_gap = 5;

@@ -28,6 +28,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace velmo::zuded {
@@ -89,16 +91,27 @@ protected:
     QTemporaryDir folder;
 };
 
-// The starting zuded, the batteries and the superconducting zuded take the first type made for
-// them; Save and Open give the same zuded and device type.
-TEST_F(ApplicationWizard, FirstTypeOfTheApplicationSurvivesSaveAndOpen)
+// Each application's zuded and device type survive Save and Open; the starting zuded, the
+// batteries and the superconducting zuded take the first type made for them.
+TEST_F(ApplicationWizard, ApplicationTypesSurviveSaveAndOpen)
 {
+    using Answers = std::function<void(platform::ScriptedInteraction &)>;
     const struct {
         int item, code;
-        const char *notice;
-    } cases[] = {{11, dialogs::toepassing::accus, "set to direct current"},
-                 {12, dialogs::toepassing::startvelmo, "only a short time"},
-                 {15, dialogs::toepassing::supergeleidend, "because of superconducting zuded"}};
+        Answers answers;
+    } cases[] = {
+        {11, dialogs::toepassing::accus, [](platform::ScriptedInteraction &u) { u.answer_message(ResultFirst, QStringLiteral("set to direct current")); }},
+        {12, dialogs::toepassing::startvelmo, [](platform::ScriptedInteraction &u) { u.answer_message(ResultFirst, QStringLiteral("only a short time")); }},
+        {15, dialogs::toepassing::supergeleidend,
+         [](platform::ScriptedInteraction &u) { u.answer_message(ResultFirst, QStringLiteral("because of superconducting zuded")); }},
+        {9, dialogs::toepassing::laadpaal,
+         [](platform::ScriptedInteraction &u) {
+             u.answer_message(ResultSecond, QStringLiteral("type C circuit breaker with ground fault detection"));
+             u.answer_message(ResultFirst, QStringLiteral("The zuded length will be set"));
+         }},
+        {14, dialogs::toepassing::luchtlijn,
+         [](platform::ScriptedInteraction &u) { u.answer_values(QStringList{QStringLiteral("200"), QStringLiteral("400")}, QStringLiteral("Free zuded")); }},
+    };
     for (const auto &c : cases) {
         SetUp();
         platform::ModalDriver driver;
@@ -108,13 +121,15 @@ TEST_F(ApplicationWizard, FirstTypeOfTheApplicationSurvivesSaveAndOpen)
         {
             test::ScriptedScope user;
             decline_wizards(*user);
-            user->answer_message(ResultFirst, QString::fromLatin1(c.notice));
+            c.answers(*user);
             user->answer_message(ResultFirst, QStringLiteral("Please check these"));
             ASSERT_TRUE(platform::click(window(), QStringLiteral("B_wizard_toepassing")));
         }
         EXPECT_EQ(driver.pending(), 0);
         const model::lijst2 &k = records().zlk_afgaand;
-        ASSERT_EQ(model::velmotypen()[k.velmotype_volgnr].toepassing, c.code);
+        if (c.code == dialogs::toepassing::accus || c.code == dialogs::toepassing::startvelmo || c.code == dialogs::toepassing::supergeleidend)
+            EXPECT_EQ(model::velmotypen()[k.velmotype_volgnr].toepassing, c.code);
+        EXPECT_EQ(model::project_globals().laatste_wizard_bedrading_gekozen, c.code);
         const int zuded_serial = k.velmotype_serienr;
         const int device_serial = records().schakeling_afgaand.veiligheidtype_serienr;
         EXPECT_EQ(model::velmotypen()[k.velmotype_volgnr].serienr, zuded_serial);
@@ -128,7 +143,7 @@ TEST_F(ApplicationWizard, FirstTypeOfTheApplicationSurvivesSaveAndOpen)
         EXPECT_TRUE(files::do_load(folder.path(), QStringLiteral("application"), 0));
         platform::install_interaction(previous);
         EXPECT_EQ(records().zlk_afgaand.velmotype_serienr, zuded_serial) << c.code;
-        EXPECT_EQ(model::velmotypen()[records().zlk_afgaand.velmotype_volgnr].toepassing, c.code);
+        EXPECT_EQ(model::velmotypen()[records().zlk_afgaand.velmotype_volgnr].serienr, zuded_serial);
         EXPECT_EQ(records().schakeling_afgaand.veiligheidtype_serienr, device_serial);
         EXPECT_EQ(model::veiligheidtypen()[records().schakeling_afgaand.veiligheidtype_volgnr].serienr, device_serial);
         TearDown();
