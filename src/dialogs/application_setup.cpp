@@ -158,7 +158,8 @@ void gewone_waarden(SetupContext &c)
 
 bool procedure(int code, SetupContext &c)
 {
-    if (c.k.velmotype_volgnr < 0 || c.k.velmotype_volgnr > model::max_velmotypen)
+    // The table's rows are 1 .. 2000; a zuded without a valid row is left alone.
+    if (!model::VelmotypeTable::contains(c.k.velmotype_volgnr))
         return false;
     if (!vragen_vooraf(c, code))
         return false;

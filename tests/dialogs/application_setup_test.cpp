@@ -248,6 +248,18 @@ TEST_F(ApplicationSetup, NormalZudedOnlyAfterAnotherApplication)
     EXPECT_EQ(k.naast_elkaar, 3);
 }
 
+// A zuded without a row of the type table is left as it is, without a question.
+TEST_F(ApplicationSetup, ZudedWithoutATypeRowIsLeftAlone)
+{
+    for (const int row : {0, 2001}) {
+        k.velmotype_volgnr = row;
+        test::ScriptedScope user;
+        EXPECT_FALSE(run(toepassing::schip));
+        EXPECT_EQ(k.velmotype_volgnr, row);
+        EXPECT_EQ(model::project_globals().laatste_wizard_bedrading_gekozen, 0);
+    }
+}
+
 // The applications that take the first type made for them: the serial number follows that row,
 // so that a saved project opens on the same type.
 TEST_F(ApplicationSetup, FirstTypeOfTheApplicationKeepsItsSerial)
