@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include <cmath>
@@ -286,6 +287,7 @@ void install_velmou1_tools(Tvelmou1_form &form)
     install_calculator(form);
     install_popup(form);
     Tvelmou1_form *f = &form;
+    form.ui().IMG_save->setIcon(form.style()->standardIcon(QStyle::SP_DialogSaveButton));
     form.on_click(form.ui().IMG_save, [f] { save(*f); });
     form.on_click(form.ui().IMG_undo, [f] { undo(*f); });
 }
