@@ -141,6 +141,29 @@ TEST_F(ZudedSchema, UpstreamDeviceActsOnlyWithSelectivity)
     EXPECT_EQ(window().cursor().shape(), Qt::ArrowCursor);
 }
 
+// With the supply strength to be estimated, the busbar opens the estimate with its introduction
+// even when the user chose not to see it again; whatever the user answers there, the choice
+// stays as it was before the click.
+TEST_F(ZudedSchema, BusbarOpensTheEstimateWithItsIntroduction)
+{
+    const auto flag = model::NoticeFlag::getoond_wizard_kortsluitvermogen_voeding;
+    const struct {
+        int before;
+        int answer;
+    } cases[] = {{1, platform::ResultFirst}, {0, platform::ResultThird}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before);
+        model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 0;
+        window().zet_alles_u1();
+        ASSERT_FALSE(control("P_voeding")->isHidden());
+        model::zet_getoond(flag, c.before);
+        user.answer_message(c.answer, QStringLiteral("wizard to estimate the strength"));
+        EXPECT_EQ(opened_by_click("P_rail_in_MCC"), QStringList({"Wizard_schatten_kortsluitvermogen_al_form"}));
+        EXPECT_EQ(user.pending(), 0) << "the introduction was shown";
+        EXPECT_EQ(model::getoond(flag), c.before);
+    }
+}
+
 // The load picture's menu ticks the load type in use; only a motor or generator shows the hand.
 TEST_F(ZudedSchema, LoadPictureMenu)
 {
