@@ -9,6 +9,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/ui/velmou1_form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +67,11 @@ protected:
         for (int i = 0; i < 4; ++i)
             driver.expect([&opened](Form &form) {
                 opened << form.objectName();
-                form.set_modal_result(platform::modal_cancel);
+                auto *cancel = form.cancel_button() ? form.cancel_button() : form.findChild<QAbstractButton *>(QStringLiteral("B_cancel"));
+                if (cancel && cancel->isVisible())
+                    cancel->click();
+                else
+                    form.set_modal_result(platform::modal_cancel);
             });
         click(control(name));
         driver.clear_steps();
@@ -102,6 +107,8 @@ TEST_F(ZudedSchema, EachElementOpensWhatBelongsToIt)
         {"L_extravelmo_voltagedrop_sec3", "Velmou14_al_form"},
         {"IMG_veiligheid", "vqmlistbox_form"},
         {"L_veiligheid_inschema", "vqmlistbox_form"},
+        {"IMG_veiligheid_r2", "vqmlistbox_form"},
+        {"L_veiligheid_inschema_r2", "vqmlistbox_form"},
         {"IMG_onderstevelmo", "vqmlistbox_form"},
         {"L_doorsnede", "vqmlistbox_form"},
         {"IMG_afgaandevelmo_achtergrond", "vqmlistbox_form"},
@@ -139,6 +146,18 @@ TEST_F(ZudedSchema, UpstreamDeviceActsOnlyWithSelectivity)
     EXPECT_EQ(m.schakeling_voorbev_vorig.veiligheidtype_volgnr, 3);
     // The window's cursor is never the one that changes.
     EXPECT_EQ(window().cursor().shape(), Qt::ArrowCursor);
+}
+
+// The second route's device list, cancelled, leaves that device as it was.
+TEST_F(ZudedSchema, SecondRouteDeviceCancelledStaysAsItWas)
+{
+    model::DataModel &m = model::data_model();
+    m.schakeling_afgaand_r2.veiligheidtype_volgnr = 2;
+    m.schakeling_afgaand_r2.zekering = 63;
+    m.schakeling_afgaand.zekering = 200;
+    EXPECT_EQ(opened_by_click("IMG_veiligheid_r2"), QStringList({"vqmlistbox_form"}));
+    EXPECT_EQ(m.schakeling_afgaand_r2.veiligheidtype_volgnr, 2);
+    EXPECT_DOUBLE_EQ(m.schakeling_afgaand_r2.zekering, 63);
 }
 
 // With the supply strength to be estimated, the busbar opens the estimate with its introduction
