@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -204,7 +205,11 @@ TEST_F(ZudedTools, PanelsMoveAndSizeWithTheMouse)
 
 TEST_F(ZudedTools, RightMouseMenu)
 {
-    Q_EMIT window().customContextMenuRequested(QPoint(20, 20));
+    // The right mouse button on a label of a panel reaches the window's menu.
+    window().show();
+    QWidget *label = window().require<QWidget>(QStringLiteral("L_soortbelasting"));
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(label, &right);
     auto *menu = window().findChild<QMenu *>(QStringLiteral("PAB_popupactionbar"));
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->isVisible());
@@ -222,6 +227,38 @@ TEST_F(ZudedTools, RightMouseMenu)
     EXPECT_FALSE(window().require<QAction>(QStringLiteral("PAB_tipsonoff"))->isChecked());
     EXPECT_TRUE(window().require<QAction>(QStringLiteral("PAB_meldingenonoff"))->isChecked());
     menu->hide();
+}
+
+// The value labels of the schema take the cursor to the field they show.
+TEST_F(ZudedTools, SchemaLabelsFocusTheirField)
+{
+    const struct {
+        const char *label;
+        int circuit;
+        const char *field;
+    } cases[] = {
+        {"L_vermogenInSchema", 10, "CbB_kw"},
+        {"L_vermogenInSchema", 50, "E_nom_stroom"},
+        {"L_overdimensionsering", 50, "E_nom_stroom"},
+        {"L_U_HVK", 10, "CbB_secundaire_trafo_spanning"},
+    };
+    window().show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        model::data_model().schakeling_afgaand.circuit = c.circuit;
+        window().zet_alles_u1();
+        window().require<QWidget>(QStringLiteral("B_calculate"))->setFocus();
+        QWidget *label = window().require<QWidget>(QString::fromLatin1(c.label));
+        const QPoint at = label->rect().center();
+        mouse(label, QEvent::MouseButtonPress, at);
+        mouse(label, QEvent::MouseButtonRelease, at);
+        ASSERT_TRUE(window().focusWidget());
+        const QWidget *focused = window().focusWidget();
+        // An editable box hands its focus to its own edit.
+        if (qobject_cast<QComboBox *>(focused->parentWidget()))
+            focused = focused->parentWidget();
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.field));
+    }
 }
 
 // The save picture and the popup's Save run the main window's Save; the switches its switches.
