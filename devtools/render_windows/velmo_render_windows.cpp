@@ -421,6 +421,12 @@ void render_all(Renderer &r)
             form.pas_grootte_aan(false);
             r.save_as(form, QStringLiteral("velmou1_form_level%1").arg(level));
         }
+        // The converter and the calculator floating over the window, as the popup opens them.
+        form.require<QAction>(QStringLiteral("PAB_opentool"))->trigger();
+        form.require<QAction>(QStringLiteral("PAB_rekenmachine"))->trigger();
+        r.save_as(form, QStringLiteral("velmou1_form_tools"));
+        for (const char *panel : {"GB_omrekeningstool", "GB_rekenmachine"})
+            form.vis(panel, false);
         form.hide();
         // The detail window after the calculation above, one picture per page.
         velmo::zuded::toon_velmou12_na_berekening();

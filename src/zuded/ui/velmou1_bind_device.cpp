@@ -98,6 +98,31 @@ void own_device_from_list(Tvelmou1_form &form, bool favourites)
     zet_gids_u1(form);
 }
 
+// The second route's device from the list: it starts as a copy of the own device with its own
+// type, and goes back as it was when nothing is chosen.
+void route2_device_from_list(Tvelmou1_form &form)
+{
+    model::DataModel &d = rec();
+    const model::lijst5 kept = d.schakeling_afgaand_r2;
+    d.schakeling_afgaand_r2 = d.schakeling_afgaand;
+    d.schakeling_afgaand_r2.veiligheidtype_volgnr = kept.veiligheidtype_volgnr;
+    if (!design_current(d.basis_geg_afgaand)) {
+        d.schakeling_afgaand_r2 = kept;
+        return;
+    }
+    form.set_kleuren_vande_panelen_u1();
+    const QPoint corner = form.mapToGlobal(QPoint(0, 0));
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand,
+                                                                          d.schakeling_afgaand_r2, corner.x(), corner.y(), false,
+                                                                          false, true, false)) {
+        form.zet_basis_geg_controls_u1();
+        form.zet_veiligheid_controls_u1();
+        reset_hints_met_berekeningsresultaat_u1(form, false, 54);
+    } else {
+        d.schakeling_afgaand_r2 = kept;
+    }
+}
+
 // The upstream device's favourite picture.
 void upstream_device_from_favourites(Tvelmou1_form &form)
 {
@@ -226,6 +251,7 @@ void bind_device_fields(Tvelmou1_form &form)
     form.on_click(ui.IMG_is_favoriet_veiligheid, [f] { own_device_from_list(*f, true); });
     form.on_click(ui.IMG_is_favoriet_veiligheid_voorbev, [f] { upstream_device_from_favourites(*f); });
     binder.bind({.control = ui.CbB_type_veiligheid_r2, .step = [f](model::Change &c) { device_type_r2_changed(*f, c); }});
+    form.on_click(ui.B_type_veiligheid_r2, [f] { route2_device_from_list(*f); });
     binder.bind({.control = ui.CbB_type_veiligheid_voorbev, .step = [f](model::Change &c) { upstream_type_changed(*f, c); }});
     binder.bind({.control = ui.CbB_thermisch_instelbaar,
                  .field = schakeling_field("th_bev"),

@@ -7,6 +7,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
+#include "platform/ui/floating_panel.h"
 #include "services/language.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -213,61 +213,6 @@ void close_guide(Tvelmou1_form &form)
     gids_u1_vrijgegevenomtetonen() = 0;
 }
 
-// Drags the guide over the window; with Shift held the drag sizes it instead.
-class GuideMouse final : public QObject {
-public:
-    GuideMouse(QWidget *guide, QWidget *hint) : QObject(guide), guide_(guide), hint_(hint) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != guide_)
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            dragging_ = true;
-            old_ = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-            guide_->grabMouse();
-            return true;
-        case QEvent::MouseMove: {
-            if (!dragging_)
-                return false;
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint p = mouse->globalPosition().toPoint();
-            if (mouse->modifiers() & Qt::ShiftModifier) {
-                guide_->setCursor(Qt::SizeFDiagCursor);
-                const QPoint inside = guide_->mapFromGlobal(p);
-                if (inside.x() > 20)
-                    guide_->resize(inside.x(), guide_->height());
-                if (inside.y() > 20)
-                    guide_->resize(guide_->width(), inside.y());
-            } else {
-                guide_->setCursor(Qt::SizeAllCursor);
-                guide_->move(guide_->pos() + p - old_);
-                old_ = p;
-            }
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (!dragging_)
-                return false;
-            hint_->hide();
-            guide_->unsetCursor();
-            guide_->releaseMouse();
-            dragging_ = false;
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QWidget *guide_;
-    QWidget *hint_;
-    bool dragging_ = false;
-    QPoint old_;
-};
-
 } // namespace
 
 int &gids_u1_vrijgegevenomtetonen()
@@ -318,7 +263,7 @@ void install_velmou1_guide(Tvelmou1_form &form)
     guide->setGeometry(scaled(450), scaled(190), scaled(426), scaled(559));
     control(form, "P_gids_voortgang")->setGeometry(1, 0, 6, 20);
     control(form, "P_gids_lokatieaanduiding")->resize(scaled(20), scaled(11));
-    guide->installEventFilter(new GuideMouse(guide, control(form, "L_gids_ukuntditpanelverplaatsenmetdemuis")));
+    platform::make_floating_panel(guide, control(form, "L_gids_ukuntditpanelverplaatsenmetdemuis"));
 
     on_step(form, "CbB_gids_belastingtype", [f] { focus_and_point(*f, "CbB_belastingtype", right_of(*f, "P_basis_geg", 50)); });
     on_step(form, "CB_gids_KW_of_nom_stroom", [f] {

@@ -5,6 +5,7 @@
 
 #include "model/data_model.h"
 #include "model/ui/record_binding.h"
+#include "services/language.h"
 #include "sizing/questions_standard.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace velmo::zuded {
 
@@ -88,7 +91,15 @@ void install_velmou1_menus(Tvelmou1_form &form)
         load_menu->addAction(entry);
         QObject::connect(entry, &QAction::triggered, &form, [f, item] { choose_load_type(*f, item); });
     }
-    form.on_click(form.ui().IMG_verbruiker, [load_menu] { load_menu->popup(QCursor::pos()); });
+    // The menu beside the load picture, with the load type in use ticked.
+    form.on_click(form.ui().IMG_verbruiker, [f, load_menu] {
+        const int current = f->ui().CbB_belastingtype->currentIndex();
+        for (int item = 0; item < int(std::size(load_items)); ++item)
+            action(*f, load_items[item])->setChecked(item == current);
+        QLabel *picture = f->ui().IMG_verbruiker;
+        const auto scaled = [](int design) { return int(std::lround(design * services::schermfaktor)); };
+        load_menu->popup(picture->mapToGlobal(QPoint(picture->width() + scaled(15), -scaled(25))));
+    });
 }
 
 } // namespace velmo::zuded

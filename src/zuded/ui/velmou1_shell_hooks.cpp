@@ -10,7 +10,15 @@ std::function<void()> &aanbod()
     static std::function<void()> installed;
     return installed;
 }
-const platform::StateReset aanbod_reset{[] { aanbod() = nullptr; }};
+ShellCommands &commands()
+{
+    static ShellCommands installed;
+    return installed;
+}
+const platform::StateReset aanbod_reset{[] {
+    aanbod() = nullptr;
+    commands() = {};
+}};
 } // namespace
 
 void installeer_opslaan_aanbod(std::function<void()> offer) { aanbod() = std::move(offer); }
@@ -20,5 +28,9 @@ void doe_check_naargebruiker_filenognietopgeslagen()
     if (aanbod())
         aanbod()();
 }
+
+void installeer_shell_commandos(ShellCommands installed) { commands() = std::move(installed); }
+
+const ShellCommands &shell_commandos() { return commands(); }
 
 } // namespace velmo::zuded

@@ -73,6 +73,8 @@ void install_velmou1_stepup_button(Tvelmou1_form &form)
     form.on_click(ui.B_stepup, [f] { B_stepupClick(*f); });
     form.on_click(ui.IMG_stepup_prim, [f] { kiezen_stepup_u1(*f, false); });
     form.on_click(ui.IMG_stepup_sec, [f] { kiezen_stepup_u1(*f, false); });
+    for (QWidget *label : {ui.L_stepup_prim_V, ui.L_stepup_kva, ui.L_stepup_sec_v})
+        form.on_click(label, [f] { kiezen_stepup_u1(*f, false); });
 }
 
 } // namespace velmo::zuded

@@ -58,7 +58,7 @@ protected:
                     if (row.values.value(0).startsWith(QLatin1Char('$')))
                         expected.remove(key);
                     else
-                        expected[key] = row.values.value(0);
+                        expected[key] = row.values.join(QLatin1Char('\n'));   // a list: its entries
                 }
         return expected;
     }
@@ -77,7 +77,8 @@ protected:
 
     static QString text_of(const QString &control, const QString &property)
     {
-        return platform::get_property(zuded_window, control, property).value.toString();
+        const QVariant value = platform::get_property(zuded_window, control, property).value;
+        return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char('\n')) : value.toString();
     }
 
     int saved_language = 1;

@@ -238,7 +238,7 @@ TEST_F(ZudedHelp, EveryInputControlHasAReference)
         QStringLiteral("B_advanced"), QStringLiteral("B_afscherming_info"), QStringLiteral("B_doe_edit_DCinstellingen"),
         QStringLiteral("B_keuze_kortsluitvermogen_voeding_wizard"), QStringLiteral("B_naast_elkaar_wizard"),
         QStringLiteral("B_type_veiligheid_wizard"), QStringLiteral("B_type_velmo_wizard"), QStringLiteral("B_zoom115"),
-        QStringLiteral("E_resultaat_du_velmo")};
+        QStringLiteral("E_resultaat_du_velmo"), QStringLiteral("CB_tooltje2_3fase")};
     QStringList without;
     for (QWidget *w : velmou1_form().findChildren<QWidget *>()) {
         const bool input = qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w)

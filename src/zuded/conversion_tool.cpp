@@ -1,0 +1,154 @@
+#include "zuded/conversion_tool.h"
+
+#include "services/number_text.h"
+
+#include <optional>
+
+namespace velmo::zuded {
+
+namespace {
+
+constexpr double sqrt3 = 1.73205080756888;
+
+bool power_valid(double value) { return value > 0.001; }
+bool cos_valid(double value) { return value > 0.001 && value < 1.00001; }
+
+QString shown(double value, bool coarse) { return services::double_to_label(value, false, coarse, 0, 1); }
+
+// The copy of a text into the other row: with a leading blank as the results have one.
+QString with_blank(const QString &text)
+{
+    return text.isEmpty() || text.startsWith(QLatin1Char(' ')) ? text : QLatin1Char(' ') + text;
+}
+
+void kva_from_kw(ConversionTool &t)
+{
+    const double kw = tool_value(t.kw1);
+    const double cos = tool_value(t.cos1);
+    t.kva1 = power_valid(kw) && cos_valid(cos) ? shown(kw / cos, true) : QStringLiteral("0");
+}
+
+double kw_from_current(double current, double cos, const ToolCircuit &c)
+{
+    return (c.drie_fasen ? c.U * sqrt3 * current * cos : c.U * current * cos) / 1000;
+}
+
+void impedance_from_current(ConversionTool &t, double U, double current, bool three_phase)
+{
+    t.impedantie = current > 0.001 ? shown(three_phase ? U / current / sqrt3 : U / current, false) : QStringLiteral(" ../0");
+}
+
+void current_from_kw(ConversionTool &t, const ToolCircuit &c)
+{
+    const double kw = tool_value(t.kw2);
+    const double cos = tool_value(t.cos2);
+    if (!power_valid(kw) || !cos_valid(cos)) {
+        t.stroom = QStringLiteral(" 0");
+        return;
+    }
+    const double current = c.drie_fasen ? kw * 1000 / (sqrt3 * c.U * cos) : kw * 1000 / (c.U * cos);
+    t.stroom = shown(current, false);
+    // The impedance follows the current as shown.
+    impedance_from_current(t, c.U, tool_value(t.stroom), c.drie_fasen);
+}
+
+void kw_from_current_field(ConversionTool &t, const ToolCircuit &c)
+{
+    const double current = tool_value(t.stroom);
+    const double cos = tool_value(t.cos2);
+    if (!power_valid(current) || !cos_valid(cos)) {
+        t.kw2 = QStringLiteral("0");
+        return;
+    }
+    t.kw2 = shown(kw_from_current(current, cos, c), false);
+    impedance_from_current(t, c.U, current, c.drie_fasen);
+}
+
+void current_from_impedance(ConversionTool &t, const ToolCircuit &c)
+{
+    const std::optional<double> z = services::typed_number(t.impedantie);
+    if (!z || *z <= 0.000001) {
+        t.stroom = QStringLiteral("0");
+        return;
+    }
+    // Only an AC three-phase circuit has a star voltage across each phase's impedance.
+    const double u = c.drie_fasen && c.ac ? c.U / sqrt3 : c.U;
+    t.stroom = shown(u / *z, true);
+}
+
+} // namespace
+
+double tool_value(const QString &text) { return services::typed_number(text).value_or(0); }
+
+void tool_field_changed(ConversionTool &t, ToolField field, const ToolCircuit &c)
+{
+    switch (field) {
+    case ToolField::kw1:
+        kva_from_kw(t);
+        t.kw2 = with_blank(t.kw1);
+        current_from_kw(t, c);
+        break;
+    case ToolField::kva1:
+    case ToolField::cos1: {
+        const double kva = tool_value(t.kva1);
+        const double cos = tool_value(t.cos1);
+        t.kw1 = power_valid(kva) && cos_valid(cos) ? shown(kva * cos, false)
+                                                   : QString::fromLatin1(field == ToolField::kva1 ? "0" : " 0");
+        t.kw2 = t.kw1;
+        if (field == ToolField::cos1)
+            t.cos2 = with_blank(t.cos1);
+        current_from_kw(t, c);
+        break;
+    }
+    case ToolField::kw2:
+        current_from_kw(t, c);
+        t.kw1 = with_blank(t.kw2);
+        kva_from_kw(t);
+        break;
+    case ToolField::stroom:
+        kw_from_current_field(t, c);
+        t.kw1 = t.kw2;
+        kva_from_kw(t);
+        break;
+    case ToolField::cos2: {
+        const double current = tool_value(t.stroom);
+        const double cos = tool_value(t.cos2);
+        t.kw2 = power_valid(current) && cos_valid(cos) ? shown(kw_from_current(current, cos, c), false) : QStringLiteral("0");
+        t.kw1 = t.kw2;
+        t.cos1 = with_blank(t.cos2);
+        kva_from_kw(t);
+        break;
+    }
+    case ToolField::impedantie:
+        current_from_impedance(t, c);
+        t.kw1 = t.kw2;
+        kva_from_kw(t);
+        break;
+    }
+}
+
+void overzetten_naar_tool(ConversionTool &t, const WindowLoad &load, const ToolCircuit &c)
+{
+    // " 0.850" is shown as 0.85.
+    QString cos = load.cosinus;
+    for (int i = 0; i < 2 && cos.size() >= 2 && cos.startsWith(QLatin1Char(' ')); ++i)
+        cos.remove(0, 1);
+    if (cos.size() == 5 && cos.endsWith(QLatin1Char('0')))
+        cos.chop(1);
+    t.cos1 = cos;
+    t.cos2 = cos;
+    if (load.by_current) {
+        t.stroom = load.nom_stroom;
+        kw_from_current_field(t, c);
+        t.kw1 = t.kw2;
+        kva_from_kw(t);
+    } else {
+        t.kw1 = load.kw;
+        t.kw2 = load.kw;
+        kva_from_kw(t);
+        current_from_kw(t, c);
+    }
+    impedance_from_current(t, c.U, tool_value(load.nom_stroom), c.drie_fasen);
+}
+
+} // namespace velmo::zuded

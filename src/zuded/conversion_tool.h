@@ -1,0 +1,46 @@
+#pragma once
+// The small kW / kVA / power factor / current / impedance converter of the zuded window. It
+// keeps no record: its values are the texts of its fields, read as the user typed them and
+// written as the window shows results. Row 1 converts kW and kVA, row 2 kW, current and
+// impedance on the circuit's voltage and phases.
+#include <QString>
+
+namespace velmo::zuded {
+
+struct ConversionTool {
+    QString kw1 = QStringLiteral("0");
+    QString cos1 = QStringLiteral("0,85");
+    QString kva1 = QStringLiteral("0");
+    QString kw2 = QStringLiteral("0");
+    QString cos2 = QStringLiteral("0,85");
+    QString stroom = QStringLiteral("0");
+    QString impedantie = QStringLiteral("0");
+};
+
+// The circuit the converter works on: its voltage (V), three-phase or not, AC or DC.
+struct ToolCircuit {
+    double U = 400;
+    bool drie_fasen = true;
+    bool ac = true;
+};
+
+// The field the user changed; the others follow it.
+enum class ToolField { kw1, kva1, cos1, kw2, stroom, cos2, impedantie };
+
+void tool_field_changed(ConversionTool &tool, ToolField field, const ToolCircuit &circuit);
+
+// The window's power factor, power and current as the converter takes them when it opens or
+// while it is open. A load given by its current starts from the current, any other from the
+// power; the impedance always follows the window's current.
+struct WindowLoad {
+    QString cosinus;
+    QString kw;
+    QString nom_stroom;
+    bool by_current = false;
+};
+void overzetten_naar_tool(ConversionTool &tool, const WindowLoad &load, const ToolCircuit &circuit);
+
+// A number of a converter field (a decimal comma allowed); 0 for a text that is none.
+double tool_value(const QString &text);
+
+} // namespace velmo::zuded

@@ -1,0 +1,295 @@
+// The floating converter and calculator of the single-zuded window, the popup of its right
+// mouse button and its save and undo pictures.
+#include "zuded/ui/velmou1_tools.h"
+
+#include "engineering/engineering_calculator.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/undo_history.h"
+#include "platform/ui/floating_panel.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/start_checks.h"
+#include "zuded/conversion_tool.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_shell_hooks.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "ui_velmou1_form.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace velmo::zuded {
+
+namespace {
+
+int scaled(int design) { return static_cast<int>(std::lround(design * services::schermfaktor)); }
+
+ToolCircuit circuit()
+{
+    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    return {double(b.Unet), b.fasen_is_3, b.acdc_is_ac};
+}
+
+struct ToolEdit {
+    QLineEdit *Ui::velmou1_form::*edit;
+    QString ConversionTool::*text;
+    ToolField field;
+};
+constexpr ToolEdit tool_edits[] = {
+    {&Ui::velmou1_form::E_tooltje1_kw, &ConversionTool::kw1, ToolField::kw1},
+    {&Ui::velmou1_form::E_tooltje1_kva, &ConversionTool::kva1, ToolField::kva1},
+    {&Ui::velmou1_form::E_tooltje1_cos, &ConversionTool::cos1, ToolField::cos1},
+    {&Ui::velmou1_form::E_tooltje2_kw, &ConversionTool::kw2, ToolField::kw2},
+    {&Ui::velmou1_form::E_tooltje2_I, &ConversionTool::stroom, ToolField::stroom},
+    {&Ui::velmou1_form::E_tooltje2_cos, &ConversionTool::cos2, ToolField::cos2},
+    {&Ui::velmou1_form::E_tooltje2_Z, &ConversionTool::impedantie, ToolField::impedantie},
+};
+
+ConversionTool read_tool(Ui::velmou1_form &ui)
+{
+    ConversionTool tool;
+    for (const ToolEdit &e : tool_edits)
+        tool.*e.text = (ui.*e.edit)->text();
+    return tool;
+}
+
+// Writes the fields that changed; the field the user is typing in keeps its cursor.
+void write_tool(Ui::velmou1_form &ui, const ConversionTool &tool)
+{
+    for (const ToolEdit &e : tool_edits)
+        if ((ui.*e.edit)->text() != tool.*e.text)
+            (ui.*e.edit)->setText(tool.*e.text);
+}
+
+// ">": the converter's power, current and power factor into the window's load fields. The
+// current of a load given by its power is only shown; the calculation works it out again.
+void B_tooltje1_kw_naar_gridClick(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    const auto blank = [](const QString &text) { return QLatin1Char(' ') + text; };
+    form.set_text("CbB_kw", blank(ui.E_tooltje1_kw->text()));
+    b.kW = tool_value(ui.E_tooltje1_kw->text());
+    const bool motor = model::is_motor(m.schakeling_afgaand);
+    const bool by_current = model::is_voeding_I(m.schakeling_afgaand);
+    if (by_current) {
+        form.set_text("E_nom_stroom", blank(ui.E_tooltje2_I->text()));
+        b.nom_stroom = tool_value(ui.E_tooltje2_I->text());
+    } else {
+        form.set_text("E_nom_stroom", ui.E_tooltje2_I->text());
+    }
+    if (!motor) {
+        form.set_text("E_cosinus", blank(ui.E_tooltje1_cos->text()));
+        b.cosphi = tool_value(ui.E_tooltje1_cos->text());
+    }
+    onthoud_parameters_u1(form);
+}
+
+void PAB_opentoolClick(Tvelmou1_form &form)
+{
+    form.set_kleuren_vande_panelen_u1();
+    QGroupBox *tool = form.ui().GB_omrekeningstool;
+    tool->move(scaled(204), scaled(296));
+    tool->show();
+    tool->raise();
+    overzetten_velmoberekeningsblad_naar_tool_u1(form);
+}
+
+void PAB_rekenmachineClick(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    ui.GB_rekenmachine->move(scaled(206), scaled(449));
+    ui.GB_rekenmachine->show();
+    ui.GB_rekenmachine->raise();
+    if (ui.CbB_operator1->currentIndex() < 0)
+        ui.CbB_operator1->setCurrentIndex(0);
+    ui.E_rekenmachine11->setFocus();
+}
+
+void recalculate(Ui::velmou1_form &ui)
+{
+    ui.E_rekenmachine_result1->setText(engineering::bereken_rekenmachine(ui.E_rekenmachine11->text(), ui.E_rekenmachine12->text(),
+                                                                         ui.CbB_operator1->currentIndex(), 3, 1));
+}
+
+// The first operand as typed: an operator sign at its end chooses the operation and moves on
+// to the second operand.
+void first_operand_changed(Ui::velmou1_form &ui)
+{
+    QLineEdit *first = ui.E_rekenmachine11;
+    const QString text = first->text();
+    if (text.isEmpty() || text == QLatin1String(" "))
+        return;
+    static const struct {
+        QChar sign;
+        int operation;
+    } signs[] = {{u'*', 0}, {u'x', 0}, {u'/', 1}, {u'+', 2}, {u'-', 3}, {u'_', 3}};
+    for (const auto &s : signs) {
+        if (text.endsWith(s.sign)) {
+            first->setText(text.left(text.size() - 1));
+            ui.E_rekenmachine12->setFocus();
+            ui.CbB_operator1->setCurrentIndex(s.operation);
+            break;
+        }
+    }
+    recalculate(ui);
+}
+
+void undo(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    model::naar_undo_parameters(m, model::UndoWindow::u1);
+    reset_hints_met_berekeningsresultaat_u1(form, false, 0);
+    form.zet_alles_u1();
+    form.vis("IMG_undo", m.undo_u1_aantal >= 2 && model::program_state().advanced_version_advancedmode == 2);
+}
+
+void save(Tvelmou1_form &)
+{
+    if (shell_commandos().opslaan)
+        shell_commandos().opslaan();
+}
+
+// A button of the window the popup repeats, when the window offers it.
+void click_if_offered(QAbstractButton *button)
+{
+    if (button->isEnabled())
+        button->click();
+}
+
+void install_converter(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    Tvelmou1_form *f = &form;
+    platform::make_floating_panel(ui.GB_omrekeningstool, ui.L_tool_ukuntditpanelverplaatsenmetdemuis);
+    ui.GB_omrekeningstool->resize(ui.GB_omrekeningstool->sizeHint());
+    // Only the user's typing starts a conversion: what the converter writes does not.
+    for (const ToolEdit &e : tool_edits) {
+        const ToolField field = e.field;
+        QObject::connect(ui.*e.edit, &QLineEdit::textEdited, &form, [f, field] {
+            ConversionTool tool = read_tool(f->ui());
+            tool_field_changed(tool, field, circuit());
+            write_tool(f->ui(), tool);
+        });
+    }
+    form.on_click(ui.B_tooltje1_kw_naar_grid, [f] { B_tooltje1_kw_naar_gridClick(*f); });
+    form.on_click(ui.B_tool, [f] { PAB_opentoolClick(*f); });
+    form.on_click(ui.IMG_close_omrekeningstool, [f] { f->ui().GB_omrekeningstool->hide(); });
+    // The converter follows the window's power, current and power factor while it is open.
+    const auto follow = [f] { overzetten_velmoberekeningsblad_naar_tool_u1(*f); };
+    QObject::connect(ui.E_nom_stroom, &QLineEdit::textEdited, &form, follow);
+    QObject::connect(ui.E_cosinus, &QLineEdit::textEdited, &form, follow);
+    if (QLineEdit *power = ui.CbB_kw->lineEdit())
+        QObject::connect(power, &QLineEdit::textEdited, &form, follow);
+}
+
+void install_calculator(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    Tvelmou1_form *f = &form;
+    platform::make_floating_panel(ui.GB_rekenmachine, ui.L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
+    ui.GB_rekenmachine->resize(ui.GB_rekenmachine->sizeHint());
+    QObject::connect(ui.E_rekenmachine11, &QLineEdit::textEdited, &form, [f] { first_operand_changed(f->ui()); });
+    QObject::connect(ui.E_rekenmachine12, &QLineEdit::textChanged, &form, [f] { recalculate(f->ui()); });
+    QObject::connect(ui.CbB_operator1, &QComboBox::currentIndexChanged, &form, [f] { recalculate(f->ui()); });
+    form.on_double_click(ui.E_rekenmachine11, [f] {
+        f->ui().E_rekenmachine11->clear();
+        first_operand_changed(f->ui());
+    });
+    form.on_double_click(ui.E_rekenmachine12, [f] { f->ui().E_rekenmachine12->clear(); });
+    const auto copy_result = [f] { services::tekst_naar_klembord(f->ui().E_rekenmachine_result1->text()); };
+    form.on_click(ui.E_rekenmachine_result1, copy_result);
+    form.on_double_click(ui.E_rekenmachine_result1, copy_result);
+    form.on_click(ui.IMG_close_rekenmachine, [f] { f->ui().GB_rekenmachine->hide(); });
+}
+
+// The right mouse button's menu, in its order; items another part of the window adds to the
+// description join it in their place.
+void install_popup(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    Tvelmou1_form *f = &form;
+    auto *menu = new QMenu(&form);
+    menu->setObjectName(QStringLiteral("PAB_popupactionbar"));
+    const char *const order[] = {"PAB_calaculate", "PAB_Helponcurrentfield", "PAB_undo", "PAB_toongrafiek", nullptr,
+                                 "PAB_clearvariables", "PAB_save", "PAB_printen", nullptr, "PAB_opentool", "PAB_rekenmachine",
+                                 "PAB_rchtrmuisnotitieblok1", "PAB_rchtrmuisnotitieblok2", nullptr, "PAB_tipsonoff",
+                                 "PAB_meldingenonoff", "PAB_zoom115", "PAB_zoom85"};
+    for (const char *name : order) {
+        if (!name)
+            menu->addSeparator();
+        else if (auto *item = form.findChild<QAction *>(QString::fromLatin1(name)))
+            menu->addAction(item);
+    }
+    const auto on = [&form](QAction *item, auto handler) { QObject::connect(item, &QAction::triggered, &form, handler); };
+    on(ui.PAB_calaculate, [f] { f->B_calculateClick(); });
+    on(ui.PAB_Helponcurrentfield, [] { services::load_help_text(Qt::Key_F1); });
+    on(ui.PAB_undo, [f] { undo(*f); });
+    on(ui.PAB_toongrafiek, [f] { click_if_offered(f->ui().B_show_graphic); });
+    on(ui.PAB_clearvariables, [] {
+        if (shell_commandos().nieuwe_berekening)
+            shell_commandos().nieuwe_berekening();
+    });
+    on(ui.PAB_save, [f] { save(*f); });
+    on(ui.PAB_printen, [f] { click_if_offered(f->ui().B_print); });
+    on(ui.PAB_opentool, [f] { PAB_opentoolClick(*f); });
+    on(ui.PAB_rekenmachine, [f] { PAB_rekenmachineClick(*f); });
+    const auto toggle = [](bool tips) {
+        if (shell_commandos().tips_of_meldingen_aanuit)
+            shell_commandos().tips_of_meldingen_aanuit(tips);
+    };
+    on(ui.PAB_tipsonoff, [toggle] { toggle(true); });
+    on(ui.PAB_meldingenonoff, [toggle] { toggle(false); });
+    QObject::connect(menu, &QMenu::aboutToShow, &form, [f] {
+        f->ui().PAB_tipsonoff->setChecked(model::tips_worden_getoond_in_deze_sessie);
+        f->ui().PAB_meldingenonoff->setChecked(model::meldingen_worden_getoond_in_deze_sessie);
+    });
+    form.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&form, &QWidget::customContextMenuRequested, &form,
+                     [f, menu](const QPoint &at) { menu->popup(f->mapToGlobal(at)); });
+}
+
+} // namespace
+
+void overzetten_velmoberekeningsblad_naar_tool_u1(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &ui = form.ui();
+    if (ui.GB_omrekeningstool->isHidden())
+        return;
+    const model::DataModel &m = model::data_model();
+    ConversionTool tool = read_tool(ui);
+    overzetten_naar_tool(tool,
+                         {.cosinus = ui.E_cosinus->text(),
+                          .kw = ui.CbB_kw->currentText(),
+                          .nom_stroom = ui.E_nom_stroom->text(),
+                          .by_current = model::is_voeding_I(m.schakeling_afgaand)},
+                         circuit());
+    write_tool(ui, tool);
+}
+
+void install_velmou1_tools(Tvelmou1_form &form)
+{
+    install_converter(form);
+    install_calculator(form);
+    install_popup(form);
+    Tvelmou1_form *f = &form;
+    form.ui().IMG_save->setIcon(form.style()->standardIcon(QStyle::SP_DialogSaveButton));
+    form.on_click(form.ui().IMG_save, [f] { save(*f); });
+    form.on_click(form.ui().IMG_undo, [f] { undo(*f); });
+}
+
+} // namespace velmo::zuded

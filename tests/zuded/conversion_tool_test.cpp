@@ -1,0 +1,104 @@
+// The converter of the zuded window: kVA from kW and power factor, current and impedance on
+// the circuit's voltage and phases, and what it takes from the window's load fields.
+#include "services/test_scopes.h"
+#include "zuded/conversion_tool.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+constexpr ToolCircuit three_phase_400{400, true, true};
+constexpr ToolCircuit single_phase_230{230, false, true};
+constexpr ToolCircuit three_phase_dc_400{400, true, false};
+
+TEST(ConversionTool, PowerCurrentAndImpedance)
+{
+    ::LanguageScope dutch(0);
+    const struct {
+        const char *name;
+        ToolCircuit circuit;
+        ToolField field;
+        ConversionTool start;
+        double kva1, stroom, impedantie; // -1: not checked
+    } cases[] = {
+        // kVA is shown coarse: 13.75 as 14, 117.6 as 120.
+        {"11 kW at 0.8", three_phase_400, ToolField::kw1, {.kw1 = "11", .cos1 = "0,8", .cos2 = "0,8"}, 14, -1, -1},
+        {"100 kW at 0.85", three_phase_400, ToolField::kw1, {.kw1 = "100"}, 120, -1, -1},
+        // The impedance follows the current as shown: 400 V / 17.0 A / root 3.
+        {"10 kW at 0.85 on 400 V", three_phase_400, ToolField::kw2, {.kw2 = "10"}, 12, 16.98, 13.6},
+        {"2.3 kW at 1 on 230 V", single_phase_230, ToolField::kw2, {.kw2 = "2,3", .cos2 = "1"}, -1, 10, 23},
+        {"10 A at 0.85 on 400 V", three_phase_400, ToolField::stroom, {.stroom = "10"}, 7, 10, 23.09},
+        // DC: the impedance from a current divides by the root of 3, the current from an
+        // impedance does not.
+        {"10 A on DC", three_phase_dc_400, ToolField::stroom, {.stroom = "10"}, -1, 10, 23.09},
+        {"40 ohm on DC", three_phase_dc_400, ToolField::impedantie, {.impedantie = "40"}, -1, 10, 40},
+        {"40 ohm on AC", three_phase_400, ToolField::impedantie, {.impedantie = "40"}, -1, 6, 40},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ConversionTool tool = c.start;
+        tool_field_changed(tool, c.field, c.circuit);
+        if (c.kva1 >= 0)
+            EXPECT_NEAR(tool_value(tool.kva1), c.kva1, 0.005) << tool.kva1.toStdString();
+        // Results show as the window shows them: 16.98 A as 17,0 and 23.09 ohm as 23.
+        if (c.stroom >= 0)
+            EXPECT_NEAR(tool_value(tool.stroom), c.stroom, 0.05) << tool.stroom.toStdString();
+        if (c.impedantie >= 0)
+            EXPECT_NEAR(tool_value(tool.impedantie), c.impedantie, 0.1) << tool.impedantie.toStdString();
+    }
+}
+
+TEST(ConversionTool, RowsFollowEachOther)
+{
+    ::LanguageScope dutch(0);
+    ConversionTool tool{.kw1 = "10"};
+    tool_field_changed(tool, ToolField::kw1, three_phase_400);
+    EXPECT_EQ(tool.kw2, QStringLiteral(" 10")) << "copied with a blank";
+    tool.kva1 = QStringLiteral("20");
+    tool_field_changed(tool, ToolField::kva1, three_phase_400);
+    EXPECT_NEAR(tool_value(tool.kw1), 17, 1e-9);
+    EXPECT_EQ(tool.kw2, tool.kw1);
+    tool.cos2 = QStringLiteral("0,9");
+    tool_field_changed(tool, ToolField::cos2, three_phase_400);
+    EXPECT_EQ(tool.cos1, QStringLiteral(" 0,9"));
+}
+
+TEST(ConversionTool, NothingToConvertWritesZeroes)
+{
+    ::LanguageScope dutch(0);
+    ConversionTool impedance_zero{.impedantie = "0"};
+    tool_field_changed(impedance_zero, ToolField::impedantie, three_phase_400);
+    EXPECT_EQ(impedance_zero.stroom, QStringLiteral("0"));
+
+    ConversionTool current_zero{.stroom = "0", .impedantie = " 23"};
+    tool_field_changed(current_zero, ToolField::stroom, three_phase_400);
+    EXPECT_EQ(current_zero.kw2, QStringLiteral("0"));
+    EXPECT_EQ(current_zero.impedantie, QStringLiteral(" 23")) << "the impedance stays";
+
+    ConversionTool factor_above_one{.kw1 = "10", .cos1 = "1,1"};
+    tool_field_changed(factor_above_one, ToolField::kw1, three_phase_400);
+    EXPECT_EQ(factor_above_one.kva1, QStringLiteral("0"));
+    ConversionTool factor_one{.kw1 = "10", .cos1 = "1"};
+    tool_field_changed(factor_one, ToolField::kw1, three_phase_400);
+    EXPECT_NEAR(tool_value(factor_one.kva1), 10, 1e-9) << "a power factor of 1 is valid";
+}
+
+TEST(ConversionTool, TakesTheWindowsLoad)
+{
+    ::LanguageScope dutch(0);
+    ConversionTool by_power;
+    overzetten_naar_tool(by_power, {.cosinus = " 0.850", .kw = " 10", .nom_stroom = ""}, three_phase_400);
+    EXPECT_EQ(by_power.cos1, QStringLiteral("0.85"));
+    EXPECT_EQ(by_power.cos2, QStringLiteral("0.85"));
+    EXPECT_EQ(by_power.stroom, QStringLiteral(" 17,0"));
+    EXPECT_EQ(by_power.impedantie, QStringLiteral(" ../0")) << "no current in the window yet";
+
+    ConversionTool by_current;
+    overzetten_naar_tool(by_current, {.cosinus = "1", .kw = "", .nom_stroom = "10", .by_current = true}, single_phase_230);
+    EXPECT_NEAR(tool_value(by_current.kw1), 2.3, 1e-9);
+    EXPECT_NEAR(tool_value(by_current.impedantie), 23, 1e-9);
+}
+
+} // namespace
+} // namespace velmo::zuded
