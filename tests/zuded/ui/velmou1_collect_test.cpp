@@ -216,7 +216,9 @@ TEST_F(ZudedCollect, NoPlaceIsRefusedBeforeCalculating)
         cells(2)[15] = QString::fromLatin1(c.set_of_row_2);
         const model::lijst1 set_2 = std::as_const(model::data_model().basis_geg_paramset)[2];
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("transfer the data to the network module"));
+        // "niet meer tonen" on the first notice keeps it away the second time.
+        if (c.rows == 2000)
+            user->answer_message(platform::ResultThird, QStringLiteral("transfer the data to the network module"));
         user->answer_message(platform::ResultFirst, QStringLiteral("cross-linked network"));
         user->answer_message(platform::ResultFirst, QStringLiteral("are overwritten"));
         user->answer_values(QStringList{QString(), QString::fromLatin1(c.tag), QStringLiteral("MCC"), QString()});
