@@ -11,6 +11,7 @@
 #include "services/value_query.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -54,12 +55,12 @@ services::Meertalig all_languages_catalogue_text(QStringView key)
 QStringList column_choices(int column)
 {
     QStringList texts;
-    QStringList upper;
+    QSet<QString> upper;
     const model::ListTable &table = model::list_table();
     for (int row = 1; row <= model::list_rows; ++row) {
         const QString &text = table.cells[row][column];
         if (!upper.contains(text.toUpper())) {
-            upper.append(text.toUpper());
+            upper.insert(text.toUpper());
             texts.append(text);
         }
     }

@@ -201,6 +201,33 @@ TEST_F(ZudedCollect, ValuesComeBackExactlyAfterSaveAndOpen)
     EXPECT_EQ(after.drop, before.drop);
 }
 
+// A tag or distributor without a character is refused before anything is calculated; the
+// question offers the tags and distributors of the list.
+TEST_F(ZudedCollect, EmptyNamesAreRefused)
+{
+    fill_row(1, QStringLiteral("P2"), QStringLiteral("1"));
+    fill_row(2, QStringLiteral("p2"), QStringLiteral("2"));
+    fill_row(3, QStringLiteral("P10"), QStringLiteral("3"));
+    model::data_model().basis_geg_afgaand.tag_nr = QStringLiteral("before");
+    const struct {
+        const char *tag, *panel, *message;
+    } cases[] = {{"", "MCC", "tag nnumber must be"}, {" ", "MCC", "tag nnumber must be"}, {"A", " ", "distributor must be"}};
+    for (const auto &c : cases) {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("transfer the data to the network module"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("cross-linked network"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("are overwritten"));
+        user->answer_values(QStringList{QString(), QString::fromLatin1(c.tag), QString::fromLatin1(c.panel), QString()});
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
+        ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_verzamel")));
+        EXPECT_EQ(user->value_queries().front().rows[1].items,
+                  QStringList({QStringLiteral("P2"), QStringLiteral("P10"), QString()}));
+        EXPECT_FALSE(u1_is_berekend) << c.tag;
+        EXPECT_EQ(model::data_model().basis_geg_afgaand.tag_nr, QStringLiteral("before"));
+    }
+    EXPECT_EQ(cells(4)[0], QString());
+}
+
 // A tag without a place in the list is refused before anything is calculated.
 TEST_F(ZudedCollect, NoPlaceIsRefusedBeforeCalculating)
 {

@@ -152,5 +152,23 @@ TEST_F(ZudedCsvExport, UnnamedProjectKeepsItsNameAndAsksBeforeReplacing)
     EXPECT_TRUE(desktop.clipboard_text().isEmpty());
 }
 
+// Cancelling the question writes nothing; an empty tag and panel have become "-".
+TEST_F(ZudedCsvExport, CancelledQuestionWritesNothing)
+{
+    model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    b.tag_nr.clear();
+    b.kast_naam.clear();
+    {
+        test::ScriptedScope user;
+        user->answer_values(std::nullopt);
+        export_csv();
+        ASSERT_EQ(user->value_queries().size(), 1u);
+        EXPECT_EQ(user->value_queries().front().rows[0].text, QStringLiteral("-"));
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("heating.csv"))));
+    EXPECT_EQ(b.tag_nr, QStringLiteral("-"));
+    EXPECT_EQ(b.kast_naam, QStringLiteral("-"));
+}
+
 } // namespace
 } // namespace velmo::zuded
