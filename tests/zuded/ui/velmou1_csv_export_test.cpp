@@ -152,6 +152,20 @@ TEST_F(ZudedCsvExport, UnnamedProjectKeepsItsNameAndAsksBeforeReplacing)
     EXPECT_TRUE(desktop.clipboard_text().isEmpty());
 }
 
+// A file that cannot be made is reported and nothing goes to the clipboard.
+TEST_F(ZudedCsvExport, UnwritableFileIsReported)
+{
+    services::projekt_filepath = folder.filePath(QStringLiteral("missing/folder"));
+    {
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QStringLiteral("P1"), QStringLiteral("MCC")});
+        user->answer_message(platform::ResultSecond, QStringLiteral("following CSV file"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Error while file write"));
+        export_csv();
+    }
+    EXPECT_TRUE(desktop.clipboard_text().isEmpty());
+}
+
 // Cancelling the question writes nothing; an empty tag and panel have become "-".
 TEST_F(ZudedCsvExport, CancelledQuestionWritesNothing)
 {
