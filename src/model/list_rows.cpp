@@ -16,15 +16,15 @@ constexpr int column_options = 21;
 // Options from this value on link the row to a trunk zuded, which needs no power of its own.
 constexpr int trunk_link_options = 10000;
 
-const QString& cell(int row, int column) { return list_table().cells[row][column]; }
+const QString& list_cell(int row, int column) { return list_table().cells[row][column]; }
 
-bool blank(const QString& text)
+bool blank_cell(const QString& text)
 {
     return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String(" ") || text == QLatin1String("  ");
 }
 
 // The leading whole number of a cell, as the list reads its number cells.
-int leading_whole_number(const QString& text)
+int leading_whole_number_of(const QString& text)
 {
     const QString t = text.trimmed();
     qsizetype end = 0;
@@ -37,12 +37,12 @@ int leading_whole_number(const QString& text)
     return ok ? value : 0;
 }
 
-bool power_filled(int row)
+bool row_power_filled(int row)
 {
-    const QString& power = cell(row, column_power);
+    const QString& power = list_cell(row, column_power);
     static const QStringList zero = {QStringLiteral("0"), QStringLiteral("0,0"), QStringLiteral("0.0"),
                                      QStringLiteral("o"), QStringLiteral("o,o"), QStringLiteral("O")};
-    return (!blank(power) && !zero.contains(power)) || leading_whole_number(cell(row, column_options)) >= trunk_link_options;
+    return (!blank_cell(power) && !zero.contains(power)) || leading_whole_number_of(list_cell(row, column_options)) >= trunk_link_options;
 }
 
 }  // namespace
@@ -51,10 +51,10 @@ int regel_u5_is_ingevuld(int row)
 {
     if (row < 1 || row > list_rows)
         return -1;
-    const bool tag = !blank(cell(row, column_tag));
-    const bool power = power_filled(row);
-    const bool description = !blank(cell(row, column_description));
-    const bool panel = !blank(cell(row, column_panel));
+    const bool tag = !blank_cell(list_cell(row, column_tag));
+    const bool power = row_power_filled(row);
+    const bool description = !blank_cell(list_cell(row, column_description));
+    const bool panel = !blank_cell(list_cell(row, column_panel));
     if (tag)
         return power && panel ? 0 : 1;
     if (power)
@@ -79,7 +79,7 @@ int bepaal_aantal_regels_in_de_tabel()
 int paramset_nr_van_regel(int row)
 {
     bool ok = false;
-    const int value = cell(row, column_param).trimmed().toInt(&ok);
+    const int value = list_cell(row, column_param).trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 

@@ -34,7 +34,7 @@ constexpr int column_tag = 0;
 constexpr int column_panel = 9;
 constexpr int column_param = 15;
 
-int text_language(int language) { return language >= 0 && language <= 2 ? language : 1; }
+int list_text_language(int language) { return language >= 0 && language <= 2 ? language : 1; }
 
 // The number exactly as the list reads it back: the shortest text that gives the same double,
 // with a decimal point and no exponent.
@@ -42,11 +42,11 @@ QString full_precision(double value) { return QString::number(value, 'f', QLocal
 
 bool is_empty_name(const QString &text) { return text.isEmpty() || text == QLatin1String(" "); }
 
-services::Meertalig all_languages_catalogue_text(QStringView key)
+services::Meertalig list_query_catalogue_text(QStringView key)
 {
     services::Meertalig texts;
     for (int language = 0; language < services::waarde_talen; ++language)
-        texts[language] = services::catalogue_text(key, text_language(language));
+        texts[language] = services::catalogue_text(key, list_text_language(language));
     return texts;
 }
 
@@ -86,16 +86,16 @@ bool ask_tag_and_panel(QString &tag, QString &panel)
 {
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     services::WaardeOpvragen query;
-    query.title = all_languages_catalogue_text(QStringLiteral("zuded.list_transfer.query_title"));
+    query.title = list_query_catalogue_text(QStringLiteral("zuded.list_transfer.query_title"));
     services::WaardeRij &tag_row = query.rows[1];
     tag_row.shown = true;
-    tag_row.left_label = all_languages_catalogue_text(QStringLiteral("zuded.list_transfer.query_tag"));
-    tag_row.hint = all_languages_catalogue_text(QStringLiteral("zuded.list_transfer.query_tag_hint"));
+    tag_row.left_label = list_query_catalogue_text(QStringLiteral("zuded.list_transfer.query_tag"));
+    tag_row.hint = list_query_catalogue_text(QStringLiteral("zuded.list_transfer.query_tag_hint"));
     tag_row.items = column_choices(column_tag);
     tag_row.text = b.tag_nr;
     services::WaardeRij &panel_row = query.rows[2];
     panel_row.shown = true;
-    panel_row.left_label = all_languages_catalogue_text(QStringLiteral("zuded.list_transfer.query_panel"));
+    panel_row.left_label = list_query_catalogue_text(QStringLiteral("zuded.list_transfer.query_panel"));
     panel_row.items = column_choices(column_panel);
     panel_row.text = b.kast_naam;
     query.cancel_shown = true;
@@ -203,7 +203,7 @@ void write_to_list(const ListPlace &place, int language)
     const model::lijst5 &s = m.schakeling_afgaand;
     auto &cells = model::list_table().cells[place.row];
     cells[0] = b.tag_nr;
-    cells[1] = services::catalogue_text(QStringLiteral("zuded.list_transfer.description"), text_language(language));
+    cells[1] = services::catalogue_text(QStringLiteral("zuded.list_transfer.description"), list_text_language(language));
     cells[2].clear();
     cells[3].clear();
     cells[4] = full_precision(b.kW);

@@ -39,11 +39,11 @@ namespace {
 constexpr int number_columns[] = {2, 7, 8, 13, 15};
 constexpr int laying_in_ground = 6;  // laying method D
 
-int text_language() { return services::taal >= 0 && services::taal <= 2 ? services::taal : 1; }
+int csv_text_language() { return services::taal >= 0 && services::taal <= 2 ? services::taal : 1; }
 
-QString number(double value) { return services::double_to_label(value, false, false, 0, 0); }
+QString csv_number(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
-services::Meertalig all_languages_catalogue_text(QStringView key)
+services::Meertalig csv_query_catalogue_text(QStringView key)
 {
     services::Meertalig texts;
     for (int language = 0; language < services::waarde_talen; ++language)
@@ -68,8 +68,8 @@ QString device_type_text(const model::lijst5 &s)
 
 QString length_text(double metres)
 {
-    return services::GradenCF_is_C ? number(metres) + QLatin1Char(' ') + services::m_ft_string()
-                                   : number(services::m_to_ft(metres)) + QLatin1Char(' ') + services::m_ft_string();
+    return services::GradenCF_is_C ? csv_number(metres) + QLatin1Char(' ') + services::m_ft_string()
+                                   : csv_number(services::m_to_ft(metres)) + QLatin1Char(' ') + services::m_ft_string();
 }
 
 // The field as written: a number with its unit takes the decimal sign of the settings.
@@ -90,15 +90,15 @@ bool is_noname(const QString &name)
 bool ask_route_names(model::lijst1 &b)
 {
     services::WaardeOpvragen query;
-    query.title = all_languages_catalogue_text(QStringLiteral("zuded.csv_export.query_title"));
+    query.title = csv_query_catalogue_text(QStringLiteral("zuded.csv_export.query_title"));
     services::WaardeRij &tag = query.rows[0];
     tag.shown = true;
-    tag.left_label = all_languages_catalogue_text(QStringLiteral("zuded.csv_export.query_tag"));
+    tag.left_label = csv_query_catalogue_text(QStringLiteral("zuded.csv_export.query_tag"));
     tag.items = {b.tag_nr};
     tag.text = b.tag_nr;
     services::WaardeRij &panel = query.rows[1];
     panel.shown = true;
-    panel.left_label = all_languages_catalogue_text(QStringLiteral("zuded.csv_export.query_panel"));
+    panel.left_label = csv_query_catalogue_text(QStringLiteral("zuded.csv_export.query_panel"));
     panel.items = {b.kast_naam};
     panel.text = b.kast_naam;
     query.cancel_shown = true;
@@ -115,9 +115,9 @@ std::optional<QString> choose_csv_file()
 {
     platform::FileChoice choice;
     choice.save = true;
-    choice.title = services::catalogue_text(QStringLiteral("zuded.csv_export.save_title"), text_language());
+    choice.title = services::catalogue_text(QStringLiteral("zuded.csv_export.save_title"), csv_text_language());
     choice.folder = services::projekt_filepath;
-    choice.filter = services::catalogue_text(QStringLiteral("zuded.csv_export.filter"), text_language());
+    choice.filter = services::catalogue_text(QStringLiteral("zuded.csv_export.filter"), csv_text_language());
     std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (chosen && !chosen->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         *chosen += QStringLiteral(".csv");
@@ -159,20 +159,20 @@ QStringList zuded_csv_values(const QString &starting_method)
     return {
         b.tag_nr,
         b.kast_naam,
-        number(b.kW) + QStringLiteral(" kW"),
-        model::is_motor(s.circuit) ? starting_method : services::catalogue_text(QStringLiteral("zuded.csv_export.feeder"), text_language()),
+        csv_number(b.kW) + QStringLiteral(" kW"),
+        model::is_motor(s.circuit) ? starting_method : services::catalogue_text(QStringLiteral("zuded.csv_export.feeder"), csv_text_language()),
         zuded_type_text(k),
         section + QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption,
-        engineering::check_is_fb(k) ? services::catalogue_text(QStringLiteral("zuded.csv_export.fire_retention"), text_language()) : none,
+        engineering::check_is_fb(k) ? services::catalogue_text(QStringLiteral("zuded.csv_export.fire_retention"), csv_text_language()) : none,
         length_text(k.lengte + (second_route ? k2.lengte : 0.0)),
-        number(k.du_over_velmo) + QStringLiteral(" %"),
+        csv_number(k.du_over_velmo) + QStringLiteral(" %"),
         engineering::legwijze_nr_naar_text(k.legwijze, 2, false),
         engineering::tegenelkaar_naar_text(k.onderlinge_afstand, k.legwijze == laying_in_ground),
         second_route ? engineering::legwijze_nr_naar_text(k2.legwijze, 2, false) : none,
         second_route ? engineering::tegenelkaar_naar_text(k2.onderlinge_afstand, k2.legwijze == laying_in_ground) : none,
-        in_ground ? number(k.grondweerstand_d) + QStringLiteral(" K.m/W") : none,
+        in_ground ? csv_number(k.grondweerstand_d) + QStringLiteral(" K.m/W") : none,
         device_type_text(s),
-        number(s.zekering) + QStringLiteral(" A"),
+        csv_number(s.zekering) + QStringLiteral(" A"),
         services::huidige_datum(1, false, false) + QLatin1Char('/') + services::huidige_tijd(),
     };
 }

@@ -41,7 +41,7 @@ struct Shown {
     QString size, device, drop;
 };
 
-Shown shown()
+Shown shown_results()
 {
     Tvelmou1_form &form = velmou1_form();
     const auto text = [&](const char *name) { return form.require<QLineEdit>(QString::fromLatin1(name))->text(); };
@@ -137,7 +137,7 @@ TEST_F(ZudedCollect, ValuesComeBackExactlyAfterSaveAndOpen)
     model::DataModel &m = model::data_model();
     m.zlk_afgaand.lengte = 123.4;
     collect(QStringLiteral("A1"), QStringLiteral("MCC"), false);
-    const Shown before = shown();
+    const Shown before = shown_results();
     ASSERT_FALSE(before.size.isEmpty());
     const model::lijst1 collected = m.basis_geg_afgaand;
     // Loads that the display rounds go into the list as entered (a New's sets beyond 10 have no
@@ -195,7 +195,7 @@ TEST_F(ZudedCollect, ValuesComeBackExactlyAfterSaveAndOpen)
         test::answer_calculation_notices(*user);
         ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_calculate")));
     }
-    const Shown after = shown();
+    const Shown after = shown_results();
     EXPECT_EQ(after.size, before.size);
     EXPECT_EQ(after.device, before.device);
     EXPECT_EQ(after.drop, before.drop);
