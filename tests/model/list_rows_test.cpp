@@ -16,6 +16,7 @@ struct RowCase {
 
 class ListRows : public ::testing::Test {
 protected:
+    void SetUp() override { list_table().clear(); }
     void TearDown() override { list_table().clear(); }
     static void fill(int row, const char *tag, const char *power, const char *panel)
     {

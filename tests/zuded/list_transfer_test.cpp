@@ -13,6 +13,7 @@ namespace {
 
 class ListRowWritten : public ::testing::Test {
 protected:
+    void SetUp() override { model::list_table().clear(); }
     void TearDown() override { model::list_table().clear(); }
 };
 
@@ -42,6 +43,9 @@ TEST_F(ListRowWritten, SupplyKindLoadCodeAndExactNumbers)
         m.zlk_afgaand.lengte = c.length;
         m.schakeling_afgaand.magnetische_instelling = 12.5;
         model::list_table().cells[row][10] = QStringLiteral("kept");
+        // A set without a description takes the tag, so that the project keeps it; a described
+        // set keeps its description.
+        m.tabel_paramsets_omschr[row] = row == 4 ? QStringLiteral("Pumps") : QString();
         model::program_state().stringgrid_regels_aantal = row - 1;
         write_to_list({.row = row, .set = row, .existing = false}, 2);
         const auto &cells = model::list_table().cells[row];
@@ -52,7 +56,7 @@ TEST_F(ListRowWritten, SupplyKindLoadCodeAndExactNumbers)
         EXPECT_EQ(services::typed_number(cells[14]), c.length) << cells[14].toStdString();
         EXPECT_EQ(cells[13], QStringLiteral("12.5"));
         EXPECT_EQ(m.basis_geg_paramset[row].kW, c.kW);
-        EXPECT_EQ(m.tabel_paramsets_omschr[row], b.tag_nr);
+        EXPECT_EQ(m.tabel_paramsets_omschr[row], row == 4 ? QStringLiteral("Pumps") : b.tag_nr);
     }
 }
 
