@@ -95,12 +95,8 @@ void write_letters_to_csv(QTextStream &file, const QString &text, bool is_number
 {
     const CsvSettings &s = csv_settings();
     QString field = text;
-    if (is_number && csv_is_number(field)) {
-        if (s.decimal_index == 1)
-            field.replace(QLatin1Char(','), QLatin1Char('.'));
-        else
-            field.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
+    if (is_number && csv_is_number(field))
+        field = csv_decimal_sign(field);
     const bool needs_quotes = field.contains(CSV_seperator) || field.contains(QLatin1Char('"'))
         || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'));
     if (s.quotes || needs_quotes)
@@ -108,6 +104,16 @@ void write_letters_to_csv(QTextStream &file, const QString &text, bool is_number
     else
         file << field;
     file.flush();
+}
+
+QString csv_decimal_sign(const QString &number)
+{
+    QString text = number;
+    if (csv_settings().decimal_index == 1)
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    else
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
 }
 
 void write_double_to_csv(QTextStream &file, double value)

@@ -46,6 +46,9 @@ extern int getoond_legeregels_csv_niettoegestaan;
 void write_letters_to_csv(QTextStream &file, const QString &text, bool is_number);
 void write_double_to_csv(QTextStream &file, double value);
 void write_int_to_csv(QTextStream &file, int value);
+// A number's text with the decimal sign of the settings, for a field that holds a number with
+// its unit ("12,5 m").
+QString csv_decimal_sign(const QString &number);
 
 // Reads the fields of a CSV text one at a time. A field ends at the separator (consumed) or
 // before a line break; a read that starts at a line break consumes it (CR LF counts as one),

@@ -1,5 +1,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_menus.h"
+#include "zuded/ui/velmou1_collect.h"
+#include "zuded/ui/velmou1_print_menu.h"
 
 #include "engineering/installation_standards.h"
 #include "engineering/module_window.h"
@@ -16,7 +18,6 @@
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flow_layout.h"
-#include "print/ui/report_print.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -80,11 +81,6 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     platform::make_row_wrap(*ui.P_knoppen);
     on_click(ui.B_calculate, [this] { B_calculateClick(); });
     on_click(ui.B_naar_max_afstand, [this] { B_naar_max_afstandClick(); });
-    // The report shows the results of the records as they are entered, so it calculates first.
-    on_click(ui.B_print, [this] {
-        B_calculateClick();
-        print::afdrukken_velmo_afgaand(this);
-    });
     on_click(ui.B_close, [this] { hide(); });
     // The results that do not fit here, after a calculation of what is entered now.
     on_click(ui.B_more_info, [this] {
@@ -113,6 +109,8 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_guide(*this);
     install_velmou1_tools(*this);
     install_velmou1_schema_clicks(*this);
+    install_velmou1_print_menu(*this);
+    install_velmou1_collect(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);

@@ -15,6 +15,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -115,7 +116,7 @@ TEST_F(ArcFlashWindow, ShowsBothLocationsTakesTheWorkingDistanceAndPrints)
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
         platform::click(form, QStringLiteral("B_next"));
     });
-    ASSERT_TRUE(platform::click(window, QStringLiteral("B_print")));
+    ASSERT_TRUE(test::click_print(window));
     const QString text = test::pdf_text(folder.filePath(QStringLiteral("heating_zuded.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("ARC ENERGY"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("LOCATION END OF ZUDED")));

@@ -22,6 +22,7 @@
 #include "zuded/life_cycle_figures.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -391,7 +392,7 @@ TEST(LifeCycleButton, TheReportPrintsTheBlockTickedInTheDialog)
             platform::click(form, QStringLiteral("B_next"));
         });
         user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
-        ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_print")));
+        ASSERT_TRUE(test::click_print(zuded));
     }
     const QString text = test::pdf_text(folder.filePath(QStringLiteral("lca_zuded.pdf"))).simplified();
     ASSERT_FALSE(text.isEmpty());

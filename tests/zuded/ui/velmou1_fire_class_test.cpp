@@ -15,6 +15,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 
@@ -246,7 +247,7 @@ TEST_F(FireClassBox, DutchDialogPrintsItsOwnPage)
     platform::ModalDriver driver;
     test::ScriptedScope user;
     driver.expect(QStringLiteral("Edit_brandveilig_NL_al_form"), [](Form &form) {
-        platform::click(form, QStringLiteral("B_print"));
+        test::click_print(form);
         platform::click(form, QStringLiteral("B_close"));
     });
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {

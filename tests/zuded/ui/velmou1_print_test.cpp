@@ -14,6 +14,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
         platform::click(form, QStringLiteral("B_next"));
     });
-    ASSERT_TRUE(platform::click(window, QStringLiteral("B_print")));
+    ASSERT_TRUE(test::click_print(window));
 
     const QString file = folder.filePath(QStringLiteral("heating_zuded.pdf"));
     const QString text = pdf_text(file);

@@ -17,6 +17,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -199,7 +200,7 @@ TEST_F(ZudedReportLosses, PrintButtonWritesRouteLossesAndPriceIntoThePdf)
     // Print calculates the feeder once more before it prints.
     test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
-    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    ASSERT_TRUE(test::click_print(window()));
     platform::install_desktop(previous);
     const QString file = folder.filePath(QStringLiteral("heater_zuded.pdf"));
     ASSERT_TRUE(QFile::exists(file));

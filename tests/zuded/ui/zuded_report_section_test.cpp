@@ -12,6 +12,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -88,7 +89,7 @@ TEST_F(ZudedReportSection, PrintShowsTheCalculatedZuded)
         platform::click(form, QStringLiteral("B_next"));
     });
     user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
-    ASSERT_TRUE(platform::click(window, QStringLiteral("B_print")));
+    ASSERT_TRUE(test::click_print(window));
     const QString file = folder.filePath(QStringLiteral("heating_zuded.pdf"));
     const QString text = pdf_text(file);
     ASSERT_FALSE(text.isEmpty()) << file.toStdString();

@@ -1,0 +1,188 @@
+// "Export CSV" of the zuded window's print popup: the calculated zuded as a header line and a
+// data line in the project's CSV settings, read back by the project's own CSV reader.
+#include "files/csv_fields.h"
+#include "model/data_model.h"
+#include "platform/recording_desktop.h"
+#include "services/language.h"
+#include "services/program_state.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_popup.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/zuded_csv_export.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+// The rows of a CSV text as the project's reader takes them.
+QList<QStringList> csv_rows(const QString &text)
+{
+    files::CsvFieldReader reader(text);
+    QList<QStringList> rows;
+    QStringList row;
+    int ends = 0;
+    QString field;
+    while (reader.read_letters_from_csv(ends, field)) {
+        if (ends > 0) {
+            rows.append(row);
+            row.clear();
+            ends = 0;
+        } else {
+            row.append(field);
+        }
+    }
+    return rows;
+}
+
+QString file_text(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+class ZudedCsvExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(folder.isValid());
+        services::taal = 1;
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("heating");
+        files::csv_settings() = {.quotes = true, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+        files::CSV_seperator = QLatin1Char(';');
+        previous_desktop = platform::install_desktop(&desktop);
+        test::set_heating_feeder();
+        model::data_model().zlk_afgaand.lengte = 12.5;
+        Tvelmou1_form &form = velmou1_form();
+        form.zet_alles_u1();
+        test::ScriptedScope user;
+        test::answer_calculation_notices(*user);
+        ASSERT_TRUE(form.B_calculateClick());
+    }
+    void TearDown() override
+    {
+        platform::install_desktop(previous_desktop);
+        release_velmou1_form();
+    }
+    static void export_csv() { ASSERT_TRUE(test::click_print(velmou1_form(), QStringLiteral("PMNU_export_CSV"))); }
+
+    QTemporaryDir folder;
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous_desktop = nullptr;
+};
+
+TEST_F(ZudedCsvExport, NumbersTakeTheDecimalSignAndTextsRoundTrip)
+{
+    const QString panel = QStringLiteral("MCC;1 \"north\"");
+    {
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QStringLiteral("P.101"), panel}, QStringLiteral("Zuded runs from to?"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("following CSV file"));  // also the clipboard
+        export_csv();
+    }
+    const QString text = file_text(folder.filePath(QStringLiteral("heating.csv")));
+    const QList<QStringList> rows = csv_rows(text);
+    ASSERT_EQ(rows.size(), 2) << text.toStdString();
+    EXPECT_EQ(rows[0], zuded_csv_header(1));
+    ASSERT_EQ(rows[1].size(), zuded_csv_columns) << text.toStdString();
+    EXPECT_EQ(rows[1][0], QStringLiteral("P.101"));   // a tag is no number
+    EXPECT_EQ(rows[1][1], panel);
+    EXPECT_EQ(rows[1][2], QStringLiteral("50 kW"));
+    EXPECT_EQ(rows[1][3], QStringLiteral("feeder"));
+    EXPECT_EQ(rows[1][7], QStringLiteral("12,5 m"));
+    EXPECT_EQ(rows[1][11], QStringLiteral("-"));      // no second route
+    EXPECT_EQ(rows[1][15], QStringLiteral("80 A"));
+    EXPECT_TRUE(text.contains(QStringLiteral(";\"12,5 m\";"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+    // The clipboard takes the values as the window shows them, one a line.
+    const QStringList copied = desktop.clipboard_text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), zuded_csv_columns);
+    EXPECT_EQ(copied[7], QStringLiteral("12.5 m"));
+    EXPECT_EQ(copied[1], panel);
+    EXPECT_EQ(model::data_model().basis_geg_afgaand.tag_nr, QStringLiteral("P.101"));
+    EXPECT_EQ(services::projekt_filenaam, QStringLiteral("heating"));
+}
+
+TEST_F(ZudedCsvExport, HeaderHasTheSeventeenNamesOfTheLanguage)
+{
+    const struct {
+        int language;
+        const char *panel, *second_laying;
+    } cases[] = {{0, "Kastnaam", "Ligging 2de"}, {1, "Panel name", "Laying 2de"}, {2, "Schrankname", "Verlegung 2."},
+                 {3, "Panel name", "Laying 2de"}};
+    for (const auto &c : cases) {
+        const QStringList names = zuded_csv_header(c.language);
+        ASSERT_EQ(names.size(), zuded_csv_columns) << c.language;
+        EXPECT_EQ(names[1], QString::fromUtf8(c.panel));
+        EXPECT_EQ(names[11], QString::fromUtf8(c.second_laying));
+    }
+}
+
+// Without a project name the file is chosen; the project keeps its name, and an existing file is
+// replaced only when the user says so.
+TEST_F(ZudedCsvExport, UnnamedProjectKeepsItsNameAndAsksBeforeReplacing)
+{
+    services::projekt_filenaam = QStringLiteral("noname");
+    const QString chosen = folder.filePath(QStringLiteral("export"));
+    const QString path = chosen + QStringLiteral(".csv");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    for (const bool replace : {false, true}) {
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QStringLiteral("P1"), QStringLiteral("MCC")});
+        user->answer_message(platform::ResultFirst, QStringLiteral("stored in a CSV file"));
+        user->answer_file(chosen, QStringLiteral("spreadsheet files (*.csv)"));
+        user->answer_message(replace ? platform::ResultFirst : platform::ResultSecond, QStringLiteral("Overwrite?"));
+        export_csv();
+        const QString text = file_text(path);
+        EXPECT_EQ(text.startsWith(QStringLiteral("\"Tagnr\";")), replace) << text.toStdString();
+        EXPECT_EQ(text == QStringLiteral("old"), !replace);
+    }
+    EXPECT_EQ(services::projekt_filenaam, QStringLiteral("noname"));
+    EXPECT_TRUE(desktop.clipboard_text().isEmpty());
+}
+
+// A file that cannot be made is reported and nothing goes to the clipboard.
+TEST_F(ZudedCsvExport, UnwritableFileIsReported)
+{
+    services::projekt_filepath = folder.filePath(QStringLiteral("missing/folder"));
+    {
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QStringLiteral("P1"), QStringLiteral("MCC")});
+        user->answer_message(platform::ResultSecond, QStringLiteral("following CSV file"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Error while file write"));
+        export_csv();
+    }
+    EXPECT_TRUE(desktop.clipboard_text().isEmpty());
+}
+
+// Cancelling the question writes nothing; an empty tag and panel have become "-".
+TEST_F(ZudedCsvExport, CancelledQuestionWritesNothing)
+{
+    model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    b.tag_nr.clear();
+    b.kast_naam.clear();
+    {
+        test::ScriptedScope user;
+        user->answer_values(std::nullopt);
+        export_csv();
+        ASSERT_EQ(user->value_queries().size(), 1u);
+        EXPECT_EQ(user->value_queries().front().rows[0].text, QStringLiteral("-"));
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("heating.csv"))));
+    EXPECT_EQ(b.tag_nr, QStringLiteral("-"));
+    EXPECT_EQ(b.kast_naam, QStringLiteral("-"));
+}
+
+} // namespace
+} // namespace velmo::zuded
