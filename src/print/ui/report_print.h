@@ -3,10 +3,17 @@
 // project and, when the user asked for it in the settings, opened in the desktop's viewer.
 #include <QString>
 
+#include <functional>
+
+class QImage;
 class QWidget;
 
 namespace velmo::model {
 struct lijst210;
+}
+
+namespace velmo::platform {
+class PrinterCanvas;
 }
 
 namespace velmo::print {
@@ -15,6 +22,22 @@ namespace velmo::print {
 // `taal_van_de_printer`; the interface language is restored afterwards. Returns the PDF file
 // written, or an empty text when nothing was printed (the user was told why).
 QString afdrukken_velmo_afgaand(QWidget *parent);
+
+// The same with the report's body written by the caller onto the open job (for example both
+// sides of a circuit split at a converter, each calculated before it is printed). The body
+// gets the user's choice to include costs and returns false when it stopped; the job is
+// completed either way with what was printed.
+using ReportBody = std::function<bool(bool costs)>;
+QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body);
+
+// The time-current graph on one landscape page, after the print-job dialog: the picture fitted
+// into the printable area keeping its proportions. Returns the PDF file written, or an empty
+// text when nothing was printed (a failure was told).
+QString afdrukken_grafiek_pdf(const QImage &picture);
+
+// The page itself on an open-able canvas: one landscape page with the picture; false with the
+// canvas's error when the document could not be made.
+bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture);
 
 // The Dutch fire-class dialog's own page: its answers with Dutch labels and the class, after the
 // print-job dialog; the print language sets only the conclusion line and yes or no. Returns the

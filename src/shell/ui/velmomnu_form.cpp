@@ -17,6 +17,7 @@
 #include "shell/ui/language_switch.h"
 #include "shell/ui/print_commands.h"
 #include "shell/ui/new_project.h"
+#include "zuded/ui/velmou1_key_hooks.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "shell/ui/project_file_commands.h"
 #include "shell/ui/window_hints.h"
@@ -110,6 +111,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_velmo, &QToolButton::clicked, this, [] { open_single_zuded(); });
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
+    zuded::installeer_functietoetsen([this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.
     engineering::set_module_window_handler([main = QPointer<Tvelmomnu_form>(this)](int, int type, bool) {
         if (!main)
@@ -152,7 +154,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
 }
 
-Tvelmomnu_form::~Tvelmomnu_form() { zuded::installeer_opslaan_aanbod({}); }
+Tvelmomnu_form::~Tvelmomnu_form()
+{
+    zuded::installeer_opslaan_aanbod({});
+    zuded::installeer_functietoetsen({});
+}
 
 void Tvelmomnu_form::file_opslaan_inladen_menu_commandos_enabled(bool save_commands, bool other_commands)
 {

@@ -16,7 +16,6 @@
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flow_layout.h"
-#include "print/ui/report_print.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -29,6 +28,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_lists.h"
 #include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_fire_class.h"
 #include "zuded/ui/velmou1_help.h"
 #include "model/ui/record_binding.h"
@@ -79,11 +79,6 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     platform::make_row_wrap(*ui.P_knoppen);
     on_click(ui.B_calculate, [this] { B_calculateClick(); });
     on_click(ui.B_naar_max_afstand, [this] { B_naar_max_afstandClick(); });
-    // The report shows the results of the records as they are entered, so it calculates first.
-    on_click(ui.B_print, [this] {
-        B_calculateClick();
-        print::afdrukken_velmo_afgaand(this);
-    });
     on_click(ui.B_close, [this] { hide(); });
     // The results that do not fit here, after a calculation of what is entered now.
     on_click(ui.B_more_info, [this] {
@@ -109,6 +104,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_section_picture(*this);
     install_velmou1_help(*this);
     install_velmou1_guide(*this);
+    install_velmou1_commands(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);

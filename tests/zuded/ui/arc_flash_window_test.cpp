@@ -15,6 +15,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -110,12 +111,14 @@ TEST_F(ArcFlashWindow, ShowsBothLocationsTakesTheWorkingDistanceAndPrints)
     test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     test::answer_calculation_notices(*user);
+    test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
+    test::answer_calculation_after_print_notices(*user);
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
         platform::click(form, QStringLiteral("B_next"));
     });
-    ASSERT_TRUE(platform::click(window, QStringLiteral("B_print")));
+    test::choose_report_print(window);
     const QString text = test::pdf_text(folder.filePath(QStringLiteral("heating_zuded.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("ARC ENERGY"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("LOCATION END OF ZUDED")));

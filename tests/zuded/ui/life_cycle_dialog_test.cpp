@@ -22,6 +22,7 @@
 #include "zuded/life_cycle_figures.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -386,12 +387,14 @@ TEST(LifeCycleButton, TheReportPrintsTheBlockTickedInTheDialog)
     {
         test::ScriptedScope user;
         test::answer_calculation_notices(*user);
+        test::answer_calculation_notices(*user);
         driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
             form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
             platform::click(form, QStringLiteral("B_next"));
         });
         user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
-        ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_print")));
+        test::answer_calculation_after_print_notices(*user);
+        test::choose_report_print(zuded);
     }
     const QString text = test::pdf_text(folder.filePath(QStringLiteral("lca_zuded.pdf"))).simplified();
     ASSERT_FALSE(text.isEmpty());

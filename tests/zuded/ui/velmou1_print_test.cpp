@@ -14,6 +14,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -61,17 +62,20 @@ TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
     window.zet_alles_u1();
 
     test::ScriptedScope user;
-    // Print is offered after a calculation, and calculates again before it prints.
+    // Print is offered after a calculation, and calculates again before it prints: on screen,
+    // in the print run (with the maximum length), and on screen once more afterwards.
     test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     test::answer_calculation_notices(*user);
+    test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
+    test::answer_calculation_after_print_notices(*user);
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
         platform::click(form, QStringLiteral("B_next"));
     });
-    ASSERT_TRUE(platform::click(window, QStringLiteral("B_print")));
+    test::choose_report_print(window);
 
     const QString file = folder.filePath(QStringLiteral("heating_zuded.pdf"));
     const QString text = pdf_text(file);

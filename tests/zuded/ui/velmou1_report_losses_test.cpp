@@ -17,6 +17,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -196,10 +197,13 @@ TEST_F(ZudedReportLosses, PrintButtonWritesRouteLossesAndPriceIntoThePdf)
         costs.first()->click();  // yes
         platform::click(form, QStringLiteral("B_next"));
     });
-    // Print calculates the feeder once more before it prints.
+    // Print calculates the feeder on screen and in the print run before it prints, and on
+    // screen again afterwards.
+    test::answer_calculation_notices(*user);
     test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
-    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    test::answer_calculation_after_print_notices(*user);
+    test::choose_report_print(window());
     platform::install_desktop(previous);
     const QString file = folder.filePath(QStringLiteral("heater_zuded.pdf"));
     ASSERT_TRUE(QFile::exists(file));
