@@ -11,6 +11,7 @@
 #include "print/graph_page.h"
 #include "print/ui/report_print.h"
 #include "services/language.h"
+#include "services/program_state.h"
 #include "services/ui/vqmprocg_form.h"
 #include "sizing/time_current_graph.h"
 #include "support/scripted.h"
@@ -21,7 +22,9 @@
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/velmou1_state.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -162,6 +165,27 @@ TEST_F(ZudedGraph, GraphPictureFitsTheLandscapePageAtEveryResolution)
         EXPECT_NEAR(target.height(), 0.9 * page.height(), 1.0) << dpi;
     }
     EXPECT_TRUE(print::graph_page_rect(QSize(0, 600), QSize(1000, 800)).isEmpty());
+}
+
+TEST_F(ZudedGraph, PrintChoiceWritesTheGraphPage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("heating");
+    calculate();
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
+        platform::click(form, QStringLiteral("B_next"));
+    });
+    window().require<QAction>(QStringLiteral("PMNU_afdrukken_grafiek"))->trigger();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("heating_graphics.pdf"))));
+    // The graph window itself stays closed; its picture carries the print date.
+    EXPECT_FALSE(services::vqmprocg_form().isVisible());
+    EXPECT_EQ(services::taal, 1);
 }
 
 } // namespace
