@@ -6,6 +6,8 @@
 
 #include "engineering/motor_starting.h"
 #include "model/lijst1.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/recording_plot_sink.h"
 #include "services/dxf_drawing.h"
@@ -300,6 +302,62 @@ TEST_F(RecordedGraph, LegendStandsRightForSmallCurrents)
         EXPECT_EQ(ib->x1, c.x) << c.amperes;
         EXPECT_EQ(heading->x1, c.x - 1) << c.amperes;
     }
+}
+
+// A medium-voltage device is drawn at the low-voltage side: its currents times the voltage
+// ratio, so 400 A at 10 kV over 400 V stands where 10 000 A would.
+TEST_F(RecordedGraph, CurrentFactorMovesTheWholeBand)
+{
+    const model::DataModel &m = model::data_model();
+    const GraphAxes axes = sizing::init_u13();
+    QList<PlotPrimitive> bands[2];
+    const double factors[] = {1, 10000.0 / 400};
+    for (int f = 0; f < 2; ++f) {
+        sink.clear();
+        bool stop = false;
+        sizing::plot_veiligheid(1, 13, QString(), m.basis_geg_afgaand, m.schakeling_afgaand, axes, false, factors[f],
+                                sizing::graph_brown, stop);
+        ASSERT_FALSE(stop);
+        bands[f] = lines(sizing::graph_brown);
+    }
+    ASSERT_EQ(bands[0].size(), bands[1].size());
+    ASSERT_GT(bands[0].size(), 100);
+    for (qsizetype i = 0; i < bands[0].size(); i += 37) {
+        EXPECT_NEAR(bands[1][i].x1 - bands[0][i].x1, 15 * std::log10(25.0), 1e-9);
+        EXPECT_NEAR(bands[1][i].y1, bands[0][i].y1, 1e-12);
+    }
+}
+
+// The device choice is asked only when the transformer module feeds the zuded with its
+// transformer part active; a choice keeps only the devices that were offered.
+TEST_F(RecordedGraph, DeviceChoiceIsAskedWithTheTransformerModuleAndKeepsWhatWasOffered)
+{
+    model::DataModel &m = model::data_model();
+    model::ProgramState &ps = model::program_state();
+    model::ProjectGlobals &pg = model::project_globals();
+    const struct {
+        bool coupled;
+        int transformer_part;
+        bool asked;
+    } cases[] = {{false, 1, false}, {true, 1, true}, {true, 0, false}};
+    for (const auto &c : cases) {
+        ps.trafomodule_verbonden_afgaand = c.coupled;
+        pg.trafoform_trafo_is_actief = c.transformer_part;
+        bool ask = !c.asked;
+        const GraphDeviceChoice choice = begin_zuded_graph(ask);
+        EXPECT_EQ(ask, c.asked) << c.coupled << c.transformer_part;
+        EXPECT_TRUE(choice.shown(GraphDevice::afgaand));
+        EXPECT_TRUE(choice.shown(GraphDevice::voorbev));
+        EXPECT_TRUE(m.rail.trafograph_afgaand_weergeven);
+    }
+    GraphDeviceChoice chosen = doe_instellen_keuzen_welke_veiligheden_u131();
+    EXPECT_TRUE(chosen.offered[static_cast<int>(GraphDevice::afgaand)]);
+    chosen.tick(GraphDevice::afgaand) = true;
+    chosen.tick(GraphDevice::generator3) = true;  // no generator: not offered, not kept
+    store_graph_device_choice(chosen);
+    EXPECT_TRUE(m.rail.afgaandgraph_afgaand_weergeven);
+    EXPECT_FALSE(m.rail.afgaandgraph_generator3_weergeven);
+    ps.trafomodule_verbonden_afgaand = false;
 }
 
 // The lines in a DXF drawing are those the screen gets, in the drawing's own units.

@@ -7,7 +7,6 @@
 #include "model/program_state.h"
 #include "model/undo_history.h"
 #include "platform/ui/form.h"
-#include "services/help_reference.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_key_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
@@ -44,7 +43,7 @@ bool FormKeyDown(Tvelmou1_form &form, QKeyEvent &event)
     const int key = event.key();
     const Qt::KeyboardModifiers held =
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    services::load_help_text(key);
+    // F1 never arrives here: the program's help key filter opens the help of every window.
     bool consumed = false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F9) {
         // A key pressed while a calculation runs does not start another one inside it.
