@@ -264,11 +264,4 @@ QString afdrukken_brandveilig_NL(const model::lijst210 &answers)
     return file_name;
 }
 
-bool print_module_report(int module, QWidget *parent)
-{
-    if (module != 1)
-        return false;
-    return !afdrukken_velmo_afgaand(parent).isEmpty();
-}
-
 } // namespace velmo::print

@@ -35,17 +35,13 @@ QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body);
 // text when nothing was printed (a failure was told).
 QString afdrukken_grafiek_pdf(const QImage &picture);
 
-// The page itself on an open-able canvas: one landscape page with the picture; false with the
-// canvas's error when the document could not be made.
+// The page itself: a document of one landscape page with the picture on `canvas`; false when
+// the document could not be made (the canvas's error() says why).
 bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture);
 
 // The Dutch fire-class dialog's own page: its answers with Dutch labels and the class, after the
 // print-job dialog; the print language sets only the conclusion line and yes or no. Returns the
 // PDF file written, or an empty text.
 QString afdrukken_brandveilig_NL(const model::lijst210 &answers);
-
-// The main menu's print command for a calculating module (1 the single zuded); false for a
-// module whose report is not printed yet.
-bool print_module_report(int module, QWidget *parent);
 
 } // namespace velmo::print
