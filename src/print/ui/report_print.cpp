@@ -142,7 +142,7 @@ bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture)
     return canvas.end_document() && drawn;
 }
 
-QString afdrukken_grafiek_pdf(const QImage &picture)
+QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)
 {
     QString file_name;
     QString failure;
@@ -171,7 +171,7 @@ QString afdrukken_grafiek_pdf(const QImage &picture)
         file_name = free_pdf_path(report_pdf_path(13, services::taal));
         const platform::BusyCursor busy;
         platform::PdfCanvas canvas(file_name);
-        if (!print_graph_page(canvas, picture))
+        if (!print_graph_page(canvas, picture()))
             failure = canvas.error();
     }
     if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {

@@ -31,9 +31,10 @@ using ReportBody = std::function<bool(bool costs)>;
 QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body);
 
 // The time-current graph on one landscape page, after the print-job dialog: the picture fitted
-// into the printable area keeping its proportions. Returns the PDF file written, or an empty
-// text when nothing was printed (a failure was told).
-QString afdrukken_grafiek_pdf(const QImage &picture);
+// into the printable area keeping its proportions. `picture` gives the picture once the user
+// has chosen to print (the caller writes its footer then). Returns the PDF file written, or an
+// empty text when nothing was printed (a failure was told).
+QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture);
 
 // The page itself: a document of one landscape page with the picture on `canvas`; false when
 // the document could not be made (the canvas's error() says why).

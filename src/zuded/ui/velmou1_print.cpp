@@ -151,13 +151,16 @@ void afdrukken_grafiek(Tvelmou1_form &form)
         services::taal = language;
         return;
     }
-    QString footer = QStringLiteral("Print date : ") + services::huidige_datum(3, false, false) + QStringLiteral(" / ")
-                     + services::huidige_tijd();
-    const QString description = model::data_model().printinfo.omschrijving;
-    if (description.size() > 1)
-        footer += QStringLiteral("   Tagnr: ") + description;
-    services::plot_text(12, 3, 90, footer, sizing::graph_black);
-    print::afdrukken_grafiek_pdf(graph.image());
+    // The footer goes onto the picture once the user chose to print it.
+    print::afdrukken_grafiek_pdf([&graph] {
+        QString footer = QStringLiteral("Print date : ") + services::huidige_datum(3, false, false) + QStringLiteral(" / ")
+                         + services::huidige_tijd();
+        const QString description = model::data_model().printinfo.omschrijving;
+        if (description.size() > 1)
+            footer += QStringLiteral("   Tagnr: ") + description;
+        services::plot_text(12, 3, 90, footer, sizing::graph_black);
+        return graph.image();
+    });
     services::taal = language;
 }
 

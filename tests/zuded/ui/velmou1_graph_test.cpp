@@ -183,8 +183,14 @@ TEST_F(ZudedGraph, PrintChoiceWritesTheGraphPage)
     });
     window().require<QAction>(QStringLiteral("PMNU_afdrukken_grafiek"))->trigger();
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("heating_graphics.pdf"))));
-    // The graph window itself stays closed; its picture carries the print date.
+    // The graph window itself stays closed; its picture carries the print date at the bottom.
     EXPECT_FALSE(services::vqmprocg_form().isVisible());
+    const QImage &picture = services::vqmprocg_form().image();
+    int black_at_bottom = 0;
+    for (int y = picture.height() * 96 / 100; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            black_at_bottom += picture.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_GT(black_at_bottom, 50);
     EXPECT_EQ(services::taal, 1);
 }
 
