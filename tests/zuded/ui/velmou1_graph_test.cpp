@@ -19,6 +19,7 @@
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_key_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/velmou1_state.h"
 
@@ -28,6 +29,9 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,16 @@ TEST_F(ZudedGraph, KeysCalculateUndoAndShowTheGraph)
         {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, false},
         {Qt::Key_Backspace, Qt::NoModifier, false},
     };
+    // Every key goes on to the keys the main window shares with all windows.
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> shared;
+    installeer_functietoetsen([&shared](int key, Qt::KeyboardModifiers held) { shared.emplace_back(key, held); });
+    platform::press_key(window(), Qt::Key_F12);
+    platform::press_key(window(), Qt::Key_S, Qt::ControlModifier);
+    installeer_functietoetsen({});
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_EQ(shared[0].first, Qt::Key_F12);
+    EXPECT_EQ(shared[1], std::make_pair(int(Qt::Key_S), Qt::KeyboardModifiers(Qt::ControlModifier)));
+
     for (const auto &c : cases) {
         k.lengte = 50;
         onthoud_parameters_u1(window());
