@@ -104,7 +104,9 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
+#include "zuded/ui/velmou131_form.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/zuded_graph.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include <QAction>
@@ -306,6 +308,17 @@ void render_all(Renderer &r)
         vqmprocg_form().hide();
     });
 
+    r.run("graph devices", [&] {
+        // Every device of a station offered, some ticked.
+        velmo::zuded::GraphDeviceChoice choice;
+        choice.offered.fill(true);
+        choice.tick(velmo::zuded::GraphDevice::transformer) = true;
+        choice.tick(velmo::zuded::GraphDevice::afgaand) = true;
+        choice.tick(velmo::zuded::GraphDevice::voorbev) = true;
+        r.answer(driver, "B_close");
+        velmo::zuded::velmou131_form().kies(choice);
+    });
+
     r.run("structure", [&] {
         r.answer(driver, "B_close");
         Infostructuur_form().show_modal();
@@ -402,7 +415,11 @@ void render_all(Renderer &r)
                 velmo::platform::UserInteraction *shown =
                     velmo::platform::install_interaction(&velmo::platform::silent_interaction());
                 velmo::platform::click(form, QStringLiteral("B_calculate"));
+                // The calculated feeder's time-current graph.
+                velmo::platform::click(form, QStringLiteral("B_show_graphic"));
                 velmo::platform::install_interaction(shown);
+                r.save_as(velmo::services::vqmprocg_form(), QStringLiteral("vqmprocg_form_zuded"));
+                velmo::services::vqmprocg_form().hide();
                 // All options draw a step-up transformer, a UPS and two extra supply cables.
                 velmo::model::lijst5 &s = m.schakeling_afgaand;
                 s.stepup.kVA = 250;

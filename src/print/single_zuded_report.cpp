@@ -143,11 +143,16 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
 
 PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas, bool costs)
 {
+    return print_single_zuded_job(canvas, [costs] { print_report_single_zuded(ConverterSide::whole, false, costs); });
+}
+
+PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas, const std::function<void()> &body)
+{
     test_printer_font_in_registry();
     TextPrinter printer(canvas);
     if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
         return PrintJobResult::not_started;
-    print_report_single_zuded(ConverterSide::whole, false, costs);
+    body();
     return printer.sluit_de_printer() ? PrintJobResult::printed : PrintJobResult::not_completed;
 }
 

@@ -4,6 +4,8 @@
 // calculation left them.
 #include <QString>
 
+#include <functional>
+
 namespace velmo::platform {
 class PrinterCanvas;
 }
@@ -28,5 +30,7 @@ enum class PrintJobResult {
 // A whole print job of the single zuded's report on `canvas` (portrait, 10 points, line spacing
 // 1.1, the report font of the settings).
 PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas, bool costs = false);
+// The same job with the body printed by `body` (sections through print_report_single_zuded).
+PrintJobResult print_single_zuded_job(platform::PrinterCanvas &canvas, const std::function<void()> &body);
 
 } // namespace velmo::print

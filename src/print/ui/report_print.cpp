@@ -21,8 +21,12 @@
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
 
+#include "print/graph_page.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace velmo::print {
 
@@ -76,6 +80,14 @@ void tell_where_the_pdf_went(const QString &file_name)
 
 QString afdrukken_velmo_afgaand(QWidget *parent)
 {
+    return afdrukken_velmo_afgaand(parent, [](bool costs) {
+        print_report_single_zuded(ConverterSide::whole, false, costs);
+        return true;
+    });
+}
+
+QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body)
+{
     (void)parent;
     QString file_name;
     QString failure;
@@ -98,13 +110,70 @@ QString afdrukken_velmo_afgaand(QWidget *parent)
         file_name = free_pdf_path(report_pdf_path(1, services::taal));
         const platform::BusyCursor busy;
         platform::PdfCanvas canvas(file_name);
-        const PrintJobResult result = print_single_zuded_job(canvas, costs);
+        const PrintJobResult result = print_single_zuded_job(canvas, [&body, costs] { body(costs); });
         if (result == PrintJobResult::not_started)
             return QString();
         if (result == PrintJobResult::not_completed)
             failure = canvas.error();
     }
     // Told in the interface language, which is back now.
+    if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
+        report_pdf_failure(file_name, failure);
+        return QString();
+    }
+    if (open_pdf_after_printing())
+        do_pdf_openen_na_afdrukken(file_name);
+    else
+        tell_where_the_pdf_went(file_name);
+    return file_name;
+}
+
+bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture)
+{
+    // The canvas places pictures from files.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("graph.png"));
+    if (!folder.isValid() || !picture.save(file, "PNG"))
+        return false;
+    if (!canvas.begin_document(platform::PageOrientation::Landscape))
+        return false;
+    const QRect target = graph_page_rect(picture.size(), QSize(canvas.page_width(), canvas.page_height()));
+    const bool drawn = canvas.draw_image(target, file);
+    return canvas.end_document() && drawn;
+}
+
+QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)
+{
+    QString file_name;
+    QString failure;
+    {
+        const InterfaceLanguageKept kept;
+        model::lijst1 &base = model::data_model().basis_geg_afgaand;
+        PrintJobRequest request;
+        request.module_nr = 1;
+        request.tagnaam = &base.tag_nr;
+        request.kastnaam = &base.kast_naam;
+        request.titles = {QStringLiteral("afdruk instellingen: Velmo "), QStringLiteral("print adjustments: Zuded"),
+                          QStringLiteral("Druckereinrichtung: Velmo"), QString(), QString(),
+                          QStringLiteral("настройки печати: Кабель")};
+        request.toon_toelichting1 = false;
+        request.toon_toelichting2 = false;
+        request.toon_kosten = false;
+        request.toon_omschrijvingen = false;
+        request.toon_omschrijving = false;
+        request.toon_projektgegevens = false;
+        request.toon_filenaam_knop = true;
+        request.toon_pdf_openen = true;
+        request.rapport_soort = 13;
+        request.talen = {false, false, false, false, false, false};
+        if (!Velmoprinterinfo_al_form().open(request))
+            return QString();
+        file_name = free_pdf_path(report_pdf_path(13, services::taal));
+        const platform::BusyCursor busy;
+        platform::PdfCanvas canvas(file_name);
+        if (!print_graph_page(canvas, picture()))
+            failure = canvas.error();
+    }
     if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
         report_pdf_failure(file_name, failure);
         return QString();
@@ -193,13 +262,6 @@ QString afdrukken_brandveilig_NL(const model::lijst210 &answers)
     else
         tell_where_the_pdf_went(file_name);
     return file_name;
-}
-
-bool print_module_report(int module, QWidget *parent)
-{
-    if (module != 1)
-        return false;
-    return !afdrukken_velmo_afgaand(parent).isEmpty();
 }
 
 } // namespace velmo::print

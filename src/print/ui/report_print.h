@@ -3,10 +3,17 @@
 // project and, when the user asked for it in the settings, opened in the desktop's viewer.
 #include <QString>
 
+#include <functional>
+
+class QImage;
 class QWidget;
 
 namespace velmo::model {
 struct lijst210;
+}
+
+namespace velmo::platform {
+class PrinterCanvas;
 }
 
 namespace velmo::print {
@@ -16,13 +23,26 @@ namespace velmo::print {
 // written, or an empty text when nothing was printed (the user was told why).
 QString afdrukken_velmo_afgaand(QWidget *parent);
 
+// The same with the report's body written by the caller onto the open job (for example both
+// sides of a circuit split at a converter, each calculated before it is printed). The body
+// gets the user's choice to include costs and returns false when it stopped; the job is
+// completed either way with what was printed.
+using ReportBody = std::function<bool(bool costs)>;
+QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body);
+
+// The time-current graph on one landscape page, after the print-job dialog: the picture fitted
+// into the printable area keeping its proportions. `picture` gives the picture once the user
+// has chosen to print (the caller writes its footer then). Returns the PDF file written, or an
+// empty text when nothing was printed (a failure was told).
+QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture);
+
+// The page itself: a document of one landscape page with the picture on `canvas`; false when
+// the document could not be made (the canvas's error() says why).
+bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture);
+
 // The Dutch fire-class dialog's own page: its answers with Dutch labels and the class, after the
 // print-job dialog; the print language sets only the conclusion line and yes or no. Returns the
 // PDF file written, or an empty text.
 QString afdrukken_brandveilig_NL(const model::lijst210 &answers);
-
-// The main menu's print command for a calculating module (1 the single zuded); false for a
-// module whose report is not printed yet.
-bool print_module_report(int module, QWidget *parent);
 
 } // namespace velmo::print

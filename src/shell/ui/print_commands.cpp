@@ -1,10 +1,11 @@
 #include "shell/ui/print_commands.h"
 
 #include "platform/ui/form.h"
-#include "print/ui/report_print.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
+#include "zuded/ui/velmou1_commands.h"
+#include "zuded/ui/velmou1_form.h"
 
 #include <QAbstractButton>
 
@@ -31,9 +32,14 @@ void print_module(int module)
         services::boodschap(refused);
         return;
     }
-    // The calculated zuded prints through the entry of its window's Print button.
+    // The calculated zuded prints as its window's Print does; the graph print calculates the
+    // window first when it must.
     if (module == 1) {
-        print::print_module_report(module, platform::Form::find_form(QStringLiteral("velmou1_form")));
+        zuded::afdrukken_u1(zuded::velmou1_form());
+        return;
+    }
+    if (module == 2) {
+        zuded::afdrukken_grafiek(zuded::velmou1_form());
         return;
     }
     // The other module windows and their reports are not part of this version yet.

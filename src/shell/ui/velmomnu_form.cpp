@@ -17,6 +17,7 @@
 #include "shell/ui/language_switch.h"
 #include "shell/ui/print_commands.h"
 #include "shell/ui/new_project.h"
+#include "zuded/ui/velmou1_key_hooks.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "shell/ui/project_file_commands.h"
 #include "shell/ui/window_hints.h"
@@ -116,6 +117,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                                main->new_command();
                                        },
                                        .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
+    zuded::installeer_functietoetsen([this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.
     engineering::set_module_window_handler([main = QPointer<Tvelmomnu_form>(this)](int, int type, bool) {
         if (!main)
@@ -162,6 +164,7 @@ Tvelmomnu_form::~Tvelmomnu_form()
 {
     zuded::installeer_opslaan_aanbod({});
     zuded::installeer_shell_commandos({});
+    zuded::installeer_functietoetsen({});
 }
 
 void Tvelmomnu_form::file_opslaan_inladen_menu_commandos_enabled(bool save_commands, bool other_commands)

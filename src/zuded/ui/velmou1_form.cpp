@@ -30,6 +30,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_lists.h"
 #include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_fire_class.h"
 #include "zuded/ui/velmou1_help.h"
 #include "model/ui/record_binding.h"
@@ -111,6 +112,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_schema_clicks(*this);
     install_velmou1_print_menu(*this);
     install_velmou1_collect(*this);
+    install_velmou1_commands(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);

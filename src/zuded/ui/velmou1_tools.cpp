@@ -14,6 +14,7 @@
 #include "services/number_text.h"
 #include "services/start_checks.h"
 #include "zuded/conversion_tool.h"
+#include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
@@ -151,10 +152,8 @@ void first_operand_changed(Ui::velmou1_form &ui)
 
 void undo(Tvelmou1_form &form)
 {
-    model::DataModel &m = model::data_model();
-    model::naar_undo_parameters(m, model::UndoWindow::u1);
-    reset_hints_met_berekeningsresultaat_u1(form, false, 0);
-    form.zet_alles_u1();
+    IMG_undo_Click(form);
+    const model::DataModel &m = model::data_model();
     form.vis("IMG_undo", m.undo_u1_aantal >= 2 && model::program_state().advanced_version_advancedmode == 2);
 }
 

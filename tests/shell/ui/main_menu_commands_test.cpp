@@ -33,6 +33,7 @@
 #include "support/zuded_place_records.h"
 #include "velmo_version.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -285,7 +286,7 @@ TEST_F(MainMenuCommands, LanguageItemsRenameTheMenuAndCountryItemsNameTheStandar
     EXPECT_EQ(menu_item("SMNU_taal_nl")->text(), QStringLiteral("Flemish"));
 }
 
-TEST_F(MainMenuCommands, PrintItemsRefuseAnUncalculatedZudedAndSayWhatIsNotThereYet)
+TEST_F(MainMenuCommands, PrintItemsRefuseAnUncalculatedZudedOrOfferToCalculateIt)
 {
     Tvelmomnu_form &main = velmomnu_form();
     main.file_opslaan_inladen_menu_commandos_enabled(true, true);
@@ -296,9 +297,11 @@ TEST_F(MainMenuCommands, PrintItemsRefuseAnUncalculatedZudedAndSayWhatIsNotThere
         << "the file commands are back";
     EXPECT_TRUE(menu_item("MNU_Plot_graph")->isEnabled()) << "and so are the zuded's print commands";
     EXPECT_FALSE(menu_item("MNU_print_transformer")->isEnabled());
-    user->answer_message(platform::ResultFirst, QStringLiteral("not yet available"));
+    // The graph print offers to calculate the zuded first; "stop" ends it.
+    user->answer_message(platform::ResultThird, QStringLiteral("has to be calculated before it can be displayed"));
     menu_item("MNU_Plot_graph")->trigger();
     EXPECT_EQ(user->messages().size(), 2u);
+    EXPECT_FALSE(zuded::u1_is_berekend);
 }
 
 // The main menu prints a calculated zuded as its window's Print does: the print-job dialog, then
@@ -327,8 +330,12 @@ TEST_F(MainMenuCommands, PrintZudedWritesTheReportOfTheCalculatedZuded)
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
         platform::click(form, QStringLiteral("B_next"));
     });
-    // The one message is where the PDF went; "not yet available" would fail as unexpected.
+    // Print calculates on screen and in the print run, says where the PDF went and shows the
+    // screen results again; "not yet available" would fail as unexpected.
+    test::answer_calculation_notices(*user);
+    test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
+    test::answer_calculation_after_print_notices(*user);
     menu_item("MNU_Print_zuded")->trigger();
     user.verify_done();
     const QString pdf = folder.filePath(QStringLiteral("menu feeder_zuded.pdf"));

@@ -15,8 +15,11 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
+#include "zuded/ui/print_choice.h"
+#include "zuded/fo_sides.h"
 #include "zuded/ui/velmou1_form.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -62,11 +65,14 @@ TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
     window.zet_alles_u1();
 
     test::ScriptedScope user;
-    // Print is offered after a calculation, and calculates again before it prints.
+    // Print is offered after a calculation, and calculates again before it prints: on screen,
+    // in the print run (with the maximum length), and on screen once more afterwards.
     test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     test::answer_calculation_notices(*user);
+    test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
+    test::answer_calculation_after_print_notices(*user);
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
@@ -92,6 +98,48 @@ TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
     // The report's order: the device before the short-circuit data, the standards after both.
     EXPECT_LT(text.indexOf(QStringLiteral("PROTECTION DEVICE")), text.indexOf(QStringLiteral("SHORTCIRCUIT DATA")));
     EXPECT_LT(text.indexOf(QStringLiteral("SHORTCIRCUIT DATA")), text.indexOf(QStringLiteral("STANDARDS")));
+}
+
+// A motor fed through a converter prints as one report: the supply zuded up to the converter
+// (50 m), then the motor zuded after it (20 m); the window shows the supply side afterwards.
+TEST_F(ZudedWindowPrint, ConverterPairPrintsBothZudedsInOneReport)
+{
+    test::set_heating_feeder();
+    model::DataModel &m = model::data_model();
+    m.basis_geg_afgaand.kW = 15;
+    m.schakeling_afgaand.freqomv.fo_arbeidsfactor = 0.95;
+    m.zlk_afgaand.lengte = 50;
+    m.zlk_afgaand_prim_fo = m.zlk_afgaand;
+    m.zlk_afgaand_prim_fo_r2 = m.zlk_afgaand;
+    m.zlk_afgaand_sec_fo = m.zlk_afgaand;
+    m.zlk_afgaand_sec_fo.lengte = 20;
+    m.zlk_afgaand_sec_fo_r2 = m.zlk_afgaand_sec_fo;
+    ophalen_zlk_afgaand_prim_fo();
+    Tvelmou1_form &window = velmou1_form();
+    window.zet_alles_u1();
+
+    test::ScriptedScope user;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
+        platform::click(form, QStringLiteral("B_next"));
+    });
+    // The supply side's calculation tells about the converter beside the motor.
+    for (const char *notice : {"are set correctly", "not an end group, but a motor", "higher harmonics",
+                               "limiting function of an upstreams", "frequency converter is always thermal adjustable"})
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
+    window.require<QAction>(QStringLiteral("PMNU_afdrukken"))->trigger();
+
+    const QString text = pdf_text(folder.filePath(QStringLiteral("heating_zuded.pdf")));
+    const qsizetype first = text.indexOf(QStringLiteral("\nZUDED\n"));
+    const qsizetype second = text.indexOf(QStringLiteral("\nZUDED\n"), first + 1);
+    ASSERT_GE(first, 0) << text.toStdString();
+    ASSERT_GT(second, first) << text.toStdString();
+    EXPECT_TRUE(text.mid(first, second - first).contains(QStringLiteral(": 50 [m]"))) << text.toStdString();
+    EXPECT_TRUE(text.mid(second).contains(QStringLiteral(": 20 [m]")));
+    EXPECT_EQ(m.afgaand_is_in_prim_en_sec_fo, 1);
+    EXPECT_EQ(m.zlk_afgaand.lengte, 50);
 }
 
 } // namespace

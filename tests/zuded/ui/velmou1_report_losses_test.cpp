@@ -18,6 +18,7 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
+#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -197,9 +198,12 @@ TEST_F(ZudedReportLosses, PrintButtonWritesRouteLossesAndPriceIntoThePdf)
         costs.first()->click();  // yes
         platform::click(form, QStringLiteral("B_next"));
     });
-    // Print calculates the feeder once more before it prints.
+    // Print calculates the feeder on screen and in the print run before it prints, and on
+    // screen again afterwards.
+    test::answer_calculation_notices(*user);
     test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
+    test::answer_calculation_after_print_notices(*user);
     ASSERT_TRUE(test::click_print(window()));
     platform::install_desktop(previous);
     const QString file = folder.filePath(QStringLiteral("heater_zuded.pdf"));

@@ -13,6 +13,7 @@
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
+#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -83,13 +84,15 @@ TEST_F(ZudedReportSection, PrintShowsTheCalculatedZuded)
     // Print calculates what is entered, then asks for the print job.
     test::ScriptedScope user;
     velmo::test::answer_calculation_notices(*user);
+    velmo::test::answer_calculation_notices(*user);
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
         platform::click(form, QStringLiteral("B_next"));
     });
     user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
-    ASSERT_TRUE(test::click_print(window));
+    velmo::test::answer_calculation_after_print_notices(*user);
+    ASSERT_TRUE(velmo::test::click_print(window));
     const QString file = folder.filePath(QStringLiteral("heating_zuded.pdf"));
     const QString text = pdf_text(file);
     ASSERT_FALSE(text.isEmpty()) << file.toStdString();

@@ -1,0 +1,30 @@
+#pragma once
+// The small dialog in which the user ticks which protection devices the zuded's time-current
+// graph shows, when the transformer module feeds the zuded. Only the devices that exist are
+// offered; the check marks come from and go back to the station record's flags.
+#include "platform/ui/form.h"
+
+#include <array>
+
+class QCheckBox;
+
+namespace velmo::zuded {
+
+struct GraphDeviceChoice;
+
+class Tvelmou131_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Tvelmou131_form(QWidget *parent = nullptr);
+
+    // Shows the choice modally; false on Cancel. OK takes the check marks into `choice`.
+    bool kies(GraphDeviceChoice &choice);
+
+private:
+    std::array<QCheckBox *, 11> boxes_{};
+};
+
+// The dialog, made on first use with its texts.
+Tvelmou131_form &velmou131_form();
+
+} // namespace velmo::zuded

@@ -1,0 +1,82 @@
+// The graph button of the single-zuded window: the time-current graph of the zuded in the
+// graph window.
+#include "zuded/ui/velmou1_commands.h"
+
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/ui/vqmprocg_form.h"
+#include "zuded/velmou1_state.h"
+#include "zuded/zuded_graph.h"
+#include "zuded/ui/velmou131_form.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include "ui_velmou1_form.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmo::zuded {
+
+bool do_plot_naar_screen(Tvelmou1_form &form)
+{
+    const platform::BusyCursor busy;
+    bool ask = false;
+    GraphDeviceChoice choice = begin_zuded_graph(ask);
+    if (ask) {
+        if (!velmou131_form().kies(choice)) {
+            services::vqmprocg_form().hide();
+            return false;
+        }
+        store_graph_device_choice(choice);
+    }
+    services::initieer_grafiek_venster();
+    plot_velmo_grafiek(choice, form.ui().CbB_selektiviteit->currentText());
+    return true;
+}
+
+bool B_show_graphicClick(Tvelmou1_form &form)
+{
+    Ui::velmou1_form &u = form.ui();
+    if (!u1_is_berekend) {
+        if (model::mag_tonen(model::NoticeFlag::getoond_u1_is_berekend)) {
+            services::Boodschap notice;
+            notice.set_texts(QStringLiteral("zuded.velmou1_graph.1"));
+            notice.kind = services::soort_info;
+            notice.focus = 2;
+            if (model::toon_melding(model::NoticeFlag::getoond_u1_is_berekend, notice) == platform::ResultThird)
+                return false;
+        }
+        if (!form.B_calculateClick())
+            return false;
+    }
+    const model::DataModel &m = model::data_model();
+    if (m.grafische_info.stroom <= 0.01) {
+        services::toon_bericht(QStringLiteral("zuded.velmou1_graph.2"));
+        if (model::is_motor(m.schakeling_afgaand))
+            u.CbB_kw->setFocus();
+        else
+            u.E_nom_stroom->setFocus();
+        return false;
+    }
+    if (model::program_state().trafomodule_verbonden_afgaand) {
+        services::Boodschap notice;
+        notice.set_texts(QStringLiteral("zuded.velmou1_graph.3"));
+        notice.kind = services::soort_info;
+        notice.focus = 2;
+        model::toon_melding(model::NoticeFlag::getoond_grafieken_samen_met_trafomodule, notice);
+    }
+    if (!do_plot_naar_screen(form))
+        return false;
+    u.B_show_graphic->setText(services::catalogue_text(u"zuded.velmou1_graph.4", services::taal));
+    return true;
+}
+
+} // namespace velmo::zuded
