@@ -761,6 +761,14 @@ void render_all(Renderer &r)
         // zuded window, swept up to 3 % and over four load levels; the messages of the sweeps
         // take their first button.
         velmo::model::DataModel &m = velmo::model::data_model();
+        // Without the step-up transformer, UPS and extra cables the zuded window's picture drew.
+        const velmo::model::lijst5 all_options = m.schakeling_afgaand;
+        velmo::model::lijst5 &s = m.schakeling_afgaand;
+        s.stepup.kVA = 0;
+        s.UPS.soort = 0;
+        s.UPS.Inom = 0;
+        for (int i = 1; i <= 2; ++i)
+            s.extravelmo[i].lengte = 0;
         velmo::model::program_state().dumax_eco = 3;
         m.basis_geg_afgaand.bedrijfs_uren = 6000;
         m.basis_geg_afgaand.bedrijfs_uren_jaren = 20;
@@ -785,6 +793,7 @@ void render_all(Renderer &r)
         optimum.hide();
         velmo::platform::install_interaction(shown);
         velmo::model::program_state().dumax_eco = 0;
+        s = all_options;
     });
 
     r.run("service life", [&] {

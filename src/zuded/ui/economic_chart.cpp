@@ -22,6 +22,13 @@ QLineSeries *reeks_van(QChart *chart, int i) { return static_cast<QLineSeries *>
 
 QValueAxis *as(QChart *chart, Qt::Orientation o) { return static_cast<QValueAxis *>(chart->axes(o).first()); }
 
+// As many decimals as the span of the axis needs.
+QString label_format(const QValueAxis *axis)
+{
+    const double span = axis->max() - axis->min();
+    return span >= 20 ? QStringLiteral("%.0f") : span >= 2 ? QStringLiteral("%.1f") : QStringLiteral("%.2f");
+}
+
 } // namespace
 
 // Made with its own chart: the view's default one would be released, not deleted, by setChart.
@@ -101,6 +108,8 @@ void EconomicChart::schalen()
     x->setRange(x0, x1);
     y->setRange(y0, y1);
     y->applyNiceNumbers();
+    x->setLabelFormat(label_format(x));
+    y->setLabelFormat(label_format(y));
 }
 
 } // namespace velmo::zuded

@@ -46,7 +46,8 @@ std::optional<double> getal(const QString &text)
     return v;
 }
 
-QString label(double v) { return services::double_to_label(v, false, false, 0, 0); }
+// The exact value: the edits are read back into the sweep.
+QString label(double v) { return QString::number(v, 'g', 12); }
 
 model::lijst16 &niveaus() { return model::data_model().optimum_belastingsvariaties; }
 
@@ -103,7 +104,7 @@ void Tvelmou16_form::variabelen_naar_invoervelden_u16()
     const model::lijst16 &n = niveaus();
     for (int i = 1; i <= 12; ++i) {
         require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->setText(label(n.kw[i]));
-        require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->setText(label(n.h[i]));
+        require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->setText(QString::number(n.h[i]));
     }
     require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(kopie_.basis.bedrijfs_uren_jaren)), 0, 0));
     require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(label(kopie_.basis.werkelijke_werktuig_belasting));
