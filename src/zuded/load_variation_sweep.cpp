@@ -76,7 +76,6 @@ BelastingResultaat optimum_bij_belastingvariatie(BelastingKopie &kopie, model::l
     }
     k.dumax = dumax;
     const double k_fasen = b.fasen_is_3 ? 3 : 2;
-    const int p = std::max(1, k.parallel);
     const int grens = belasting_parallel_grens(k.doorsnedenr, k.parallel);
     double beste = 1e37;
     int maat = 0;
@@ -86,7 +85,8 @@ BelastingResultaat optimum_bij_belastingvariatie(BelastingKopie &kopie, model::l
             maat = eerste_maat_parallel;
             ++parallel;
         }
-        services::icontaskbarprograss_update(int(std::lround(100.0 * maat * parallel / (grootste_maat * p))));
+        // Scaled on the parallel limit, so that the progress stays within 100 %.
+        services::icontaskbarprograss_update(int(std::lround(100.0 * maat * parallel / (grootste_maat * grens))));
         k.doorsnedenr = maat;
         k.parallel = parallel;
         bool mislukt = false;
