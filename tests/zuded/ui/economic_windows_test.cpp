@@ -185,5 +185,17 @@ TEST_F(LoadVariationWindow, MoreHoursThanALeapYearAreRefused)
     EXPECT_TRUE(text(form, "E_doorsnede").isEmpty());
 }
 
+// The Optimum button calculates first; a calculation that fails opens no window.
+TEST_F(LoadVariationWindow, AFailedCalculationOpensNoWindow)
+{
+    model::data_model().zlk_afgaand.lengte = 10000;
+    model::program_state().velmo_parallel_max = 1;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("relative low voltage"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Not possible to calculate cross section"));
+    ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_optimum_bij_belastingvariatie")));
+    EXPECT_FALSE(velmou16_form().isVisible());
+}
+
 } // namespace
 } // namespace velmo::zuded
