@@ -9,6 +9,7 @@
 #include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/help_reference.h"
+#include "services/help_references.h"
 #include "services/number_text.h"
 #include "services/words.h"
 #include "texts/ui/window_texts.h"
@@ -70,6 +71,13 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
     on_click(ui.B_LCA, [] {
         model::DataModel &m = model::data_model();
         do_LCA(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    });
+    on_mouse_enter(ui.B_LCA, [] {
+        services::fill_help_reference(QStringLiteral("toekennen_B_LCAMouseEnter"));
+        const char *pictures[] = {"LCA_McArthurcircle.png", "EPD-process1.png", "All-impact-categories-EN15804A2.png",
+                                  "EN_15978.png"};
+        for (int i = 0; i < 4; ++i)
+            services::infoHelp.image_filenaam[i] = QString::fromLatin1(pictures[i]);
     });
     // Only what the user types changes the settings.
     connect(ui.CbB_maxspanningsverlies, &QComboBox::textActivated, this, [](const QString &text) {

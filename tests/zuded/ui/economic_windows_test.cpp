@@ -9,7 +9,9 @@
 #include "model/record_fields.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/Velmou15_al_form.h"
@@ -122,6 +124,13 @@ TEST_F(EconomicWindows, CarbonModeTitlesTheValueAxisInKilograms)
     driver.expect(QStringLiteral("Velmou15_al_form"), [&](Form &form) {
         EXPECT_EQ(form.require<EconomicChart>(QStringLiteral("Chart1"))->waarde_titel(), QStringLiteral("kg CO₂"));
         EXPECT_TRUE(form.require<QWidget>(QStringLiteral("B_LCA"))->isVisibleTo(&form));
+        // F1 over the LCA button: the life-cycle topics with their pictures.
+        services::install_help_keys();
+        ASSERT_TRUE(platform::mouse_enter(form, QStringLiteral("B_LCA")));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("general.LCA"));
+        EXPECT_EQ(services::infoHelp.image_filenaam[0], QStringLiteral("LCA_McArthurcircle.png"));
+        ASSERT_TRUE(platform::mouse_enter(form, QStringLiteral("CB_eco_isopCO2")));
+        EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou15.CB_eco_isopCO2"));
         form.reject();
     });
     ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_calculate_eco")));
