@@ -87,6 +87,16 @@ TEST_F(EcoSweep, StepsFromTheStartValueAndReportsTheSmallestSum)
     EXPECT_GT(r.punten.front().investering, r.punten.back().investering);
 }
 
+TEST_F(EcoSweep, AShortZudedSweptToOnePercentHasTenPoints)
+{
+    K().lengte = 40;
+    model::program_state().dumax_eco = 1;
+    const EcoResultaat r = eco_sweep_afgaand();
+    ASSERT_EQ(r.punten.size(), 10u);
+    EXPECT_NEAR(r.punten.front().dumax, 0.1, 1e-9);
+    EXPECT_NEAR(r.punten.back().dumax, 1.0, 1e-9);
+}
+
 // Investment: price and mounting capitalised over the whole years; energy: n (I·load)² R over the
 // running hours at the tariff, capitalised.
 TEST_F(EcoSweep, CostsAreThoseOfTheCalculatedZuded)

@@ -136,6 +136,33 @@ TEST_F(EconomicWindows, CarbonModeTitlesTheValueAxisInKilograms)
     ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_calculate_eco")));
 }
 
+// What the user types: a highest drop above 10 % (or no number) falls back to the
+// installation standard's limit; hours or a load that are no number become nought.
+TEST_F(EconomicWindows, TypedSettingsOfTheChart)
+{
+    model::ProgramState &g = model::program_state();
+    test::ScriptedScope user;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou15_al_form"), [&](Form &form) {
+        QLineEdit *drop = form.require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->lineEdit();
+        for (const auto &[typed, expected] : {std::pair{"12", g.dumax_nen1010}, std::pair{"2,5", 2.5}, std::pair{"x", g.dumax_nen1010}}) {
+            drop->setText(QString::fromLatin1(typed));
+            Q_EMIT drop->textEdited(drop->text());
+            EXPECT_DOUBLE_EQ(g.dumax_eco, expected) << typed;
+        }
+        QLineEdit *hours = form.require<QLineEdit>(QStringLiteral("E_running_hours"));
+        hours->setText(QStringLiteral("5000"));
+        Q_EMIT hours->textEdited(hours->text());
+        EXPECT_EQ(model::data_model().basis_geg_afgaand.bedrijfs_uren, 5000);
+        hours->setText(QStringLiteral("abc"));
+        Q_EMIT hours->textEdited(hours->text());
+        EXPECT_EQ(model::data_model().basis_geg_afgaand.bedrijfs_uren, 0);
+        EXPECT_EQ(hours->text(), QStringLiteral("0"));
+        form.reject();
+    });
+    ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_calculate_eco")));
+}
+
 class LoadVariationWindow : public EconomicWindows {
 protected:
     // The Optimum button with its two notices answered; the window it opens.
