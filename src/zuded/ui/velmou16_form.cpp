@@ -10,7 +10,6 @@
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
-#include "services/taskbar_progress.h"
 #include "services/words.h"
 #include "texts/ui/window_texts.h"
 #include "zuded/eco_sweep.h"
