@@ -70,6 +70,8 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Velmou15_al_form.h"
+#include "zuded/ui/velmou16_form.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
@@ -815,6 +817,46 @@ void render_all(Renderer &r)
         velmo::zuded::do_wizard_vlamboog(1, basis, m.schakeling_afgaand);
     });
 
+    r.run("economic charts", [&] {
+        // Behind the single zuded's "Eco" and "Optimum" buttons: the calculated feeder of the
+        // zuded window, swept up to 3 % and over four load levels; the messages of the sweeps
+        // take their first button.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        // Without the step-up transformer, UPS and extra cables the zuded window's picture drew.
+        const velmo::model::lijst5 all_options = m.schakeling_afgaand;
+        velmo::model::lijst5 &s = m.schakeling_afgaand;
+        s.stepup.kVA = 0;
+        s.UPS.soort = 0;
+        s.UPS.Inom = 0;
+        for (int i = 1; i <= 2; ++i)
+            s.extravelmo[i].lengte = 0;
+        velmo::model::program_state().dumax_eco = 3;
+        m.basis_geg_afgaand.bedrijfs_uren = 6000;
+        m.basis_geg_afgaand.bedrijfs_uren_jaren = 20;
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        driver.expect([&r](Form &form) {
+            velmo::platform::click(form, QStringLiteral("B_bereken_zlk_afgaand"));
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        velmo::zuded::doe_eco_grafic_u15({});
+        velmo::model::lijst16 &levels = m.optimum_belastingsvariaties;
+        const double kw[] = {50, 40, 25, 10};
+        const int hours[] = {1000, 2500, 3000, 1500};
+        for (int i = 0; i < 4; ++i) {
+            levels.kw[i + 1] = kw[i];
+            levels.h[i + 1] = hours[i];
+        }
+        velmo::zuded::doe_u16(m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
+        velmo::zuded::Tvelmou16_form &optimum = velmo::zuded::velmou16_form();
+        velmo::platform::click(optimum, QStringLiteral("B_bereken"));
+        r.save(optimum);
+        optimum.hide();
+        velmo::platform::install_interaction(shown);
+        velmo::model::program_state().dumax_eco = 0;
+        s = all_options;
+    });
+
     r.run("service life", [&] {
         // Behind the single zuded's "Levensduur" button.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1273,6 +1315,8 @@ int main(int argc, char **argv)
     velmo::zuded::release_Velmou14_al_form();
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
+    velmo::zuded::release_Velmou15_al_form();
+    velmo::zuded::release_velmou16_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();

@@ -1,4 +1,5 @@
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_economic_buttons.h"
 #include "zuded/ui/velmou1_menus.h"
 #include "zuded/ui/velmou1_collect.h"
 #include "zuded/ui/velmou1_print_menu.h"
@@ -104,6 +105,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_assessment_buttons(*this);
     install_velmou1_drive_tools(*this);
     install_velmou1_stepup_button(*this);
+    install_velmou1_economic_buttons(*this);
     install_change_marking(*this);
     install_section_picture(*this);
     install_velmou1_help(*this);

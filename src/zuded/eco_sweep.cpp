@@ -1,0 +1,160 @@
+#include "zuded/eco_sweep.h"
+
+#include "engineering/life_cycle_emissions.h"
+#include "engineering/zuded_price.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/size_series.h"
+#include "services/catalogue.h"
+#include "services/guarded_math.h"
+#include "services/language.h"
+#include "services/taskbar_progress.h"
+#include "zuded/bereken_afgaande_velmo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::zuded {
+
+namespace {
+
+constexpr double eco_stap = 0.1;           // % per step
+constexpr double na_prijsfout_extra = 0.3; // % skipped after a step without a price
+constexpr int toegestane_fouten = 4;       // the fifth failed calculation ends the sweep
+
+QString vanaf_eco()
+{
+    return services::catalogue_text(u"zuded.eco_sweep.vanuit", services::taal);
+}
+
+bool bereken(AfgaandRun &run)
+{
+    run = AfgaandRun{};
+    run.venster_actief = true;
+    run.vanaf_tekst = vanaf_eco();
+    run.voortgang_tonen = false;
+    return Bereken_afgaande_velmo(run);
+}
+
+} // namespace
+
+double eco_startwaarde(const model::lijst1 &base, const model::lijst2 &zuded)
+{
+    const double f = std::sqrt(std::max(0.0, double(base.Unet)) / (base.fasen_is_3 ? 400.0 : 230.0));
+    if (zuded.lengte > 250 * f)
+        return 1;
+    if (zuded.lengte > 100 * f)
+        return 0.5;
+    if (zuded.lengte > 50 * f)
+        return 0.2;
+    return 0;
+}
+
+double eco_dumax_grens()
+{
+    const model::ProgramState &g = model::program_state();
+    return g.dumax_eco > 0.0001 ? g.dumax_eco : g.dumax_nen1010;
+}
+
+std::optional<EcoKosten> eco_kosten_afgaand(const AfgaandRun &run)
+{
+    model::DataModel &m = model::data_model();
+    const model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst2 &k = m.zlk_afgaand;
+    if (b.eco_isopCO2) {
+        engineering::bereken_LCA(1, 0, QString(), b, k, m.zlk_afgaand_r2);
+        return EcoKosten{k.LCA_CO2.emissie_materiaal + k.LCA_CO2.emissie_transport, k.LCA_CO2.emissie_energieverlies};
+    }
+    bool fout = false;
+    engineering::velmo_prijs(1, 0, QString(), b, k, m.zlk_afgaand_r2, m.schakeling_afgaand, 1336, fout);
+    if (!fout)
+        engineering::velmo_montagetijd(1, 0, QString(), b, k, m.zlk_afgaand_r2, m.schakeling_afgaand, 1327, fout);
+    if (fout)
+        return std::nullopt;
+    const model::ProgramState &g = model::program_state();
+    const int jaren = int(std::lround(b.bedrijfs_uren_jaren));
+    const double fc = services::kapitalisatie(1 + g.kapitalisatie_velmoprijs / 100, jaren);
+    const double fh = services::kapitalisatie(1 + g.kapitalisatie_uurprijs / 100, jaren);
+    const double fe = services::kapitalisatie(1 + g.kapitalisatie_energie / 100, jaren);
+    // The energy-loss cost over the years as the calculation computed it (not its shown text).
+    return EcoKosten{k.netto_prijs * fc + k.montage_tijd * g.prijsmontageuur * fh,
+                     run.waarden.voeding.kosten_over_jaren * fe};
+}
+
+EcoResultaat eco_sweep_afgaand(const std::function<void(double)> &toon_dumax)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst2 &k = m.zlk_afgaand;
+    EcoResultaat r;
+    r.oude_dumax = k.dumax;
+    const double grens = eco_dumax_grens();
+    services::icontaskbar_init(0, 1, 0);
+    double beste = 1e37;
+    double beste_dumax = 0.1;
+    double laatste_investering = 0;
+    bool prijsfout = false;
+    bool geeindigd = false;
+    k.dumax = eco_startwaarde(m.basis_geg_afgaand, k);
+    AfgaandRun run;
+    do {
+        k.dumax += eco_stap;
+        if (grens > 0)
+            services::icontaskbarprograss_update(int(std::lround(100 * k.dumax / grens)));
+        if (prijsfout) {
+            k.dumax += na_prijsfout_extra;
+            prijsfout = false;
+        }
+        if (toon_dumax)
+            toon_dumax(k.dumax);
+        r.geprobeerd.push_back(k.dumax);
+        if (!bereken(run)) {
+            // A drop the zuded could not be calculated for is no candidate: its records hold
+            // no design for it.
+            ++r.mislukt;
+            k.dumax += eco_stap;
+            continue;
+        }
+        int maat = k.doorsnedenr;
+        if (!model::check_doorsnedenr(1, 0, QString(), 60549, 1335, 0, maat, true)) {
+            k.doorsnedenr = maat;
+            prijsfout = true;
+            geeindigd = true;
+            break;
+        }
+        const std::optional<EcoKosten> kosten = eco_kosten_afgaand(run);
+        if (!kosten) {
+            prijsfout = true;
+            if (services::toon_bericht(u"zuded.eco_sweep.1") != 7) {
+                geeindigd = true;
+                break;
+            }
+            continue;
+        }
+        laatste_investering = kosten->investering;
+        const EcoPunt punt{k.dumax, kosten->investering, kosten->energie, kosten->investering + kosten->energie};
+        if (punt.totaal < beste) {
+            beste = punt.totaal;
+            beste_dumax = k.dumax;
+        }
+        r.punten.push_back(punt);
+    } while (k.dumax <= grens - 0.0001 && r.mislukt <= toegestane_fouten);
+    r.afgebroken = geeindigd && prijsfout;
+    if (!r.afgebroken) {
+        if (r.punten.empty() || laatste_investering <= 0.0001 || beste_dumax < 0.0001) {
+            services::toon_bericht(u"zuded.eco_sweep.2");
+            services::icontaskbar_foutstand();
+            k.dumax = r.oude_dumax;
+        } else {
+            k.dumax = beste_dumax;
+            if (toon_dumax)
+                toon_dumax(k.dumax);
+            r.gevonden = bereken(run);
+            r.beste_dumax = beste_dumax;
+            r.beste_totaal = beste;
+        }
+    }
+    services::icontaskbar_gereed_endaarna_pauzestand(true, !r.gevonden);
+    return r;
+}
+
+} // namespace velmo::zuded

@@ -1,0 +1,231 @@
+#include "zuded/ui/Velmou15_al_form.h"
+
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/controls.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "services/delay.h"
+#include "services/help_reference.h"
+#include "services/help_references.h"
+#include "services/number_text.h"
+#include "services/words.h"
+#include "texts/ui/window_texts.h"
+#include "zuded/ui/Edit_LCA_al_form.h"
+#include "zuded/ui/economic_chart.h"
+
+#include "ui_Velmou15_al_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <cmath>
+#include <optional>
+
+namespace velmo::zuded {
+
+namespace {
+
+QPointer<TVelmou15_al_form> &form_pointer()
+{
+    static QPointer<TVelmou15_al_form> form;
+    return form;
+}
+
+std::optional<double> getal(const QString &text)
+{
+    bool ok = false;
+    const double v = services::komma_naar_punt(text.trimmed()).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString label(double v) { return services::double_to_label(v, false, false, 0, 0); }
+
+// Looked up at each use: a New or Open replaces the data model.
+model::lijst1 &basis() { return model::data_model().basis_geg_afgaand; }
+
+// Grey while the sweep runs; the colours of a result once it found the cheapest drop.
+constexpr int grijs = 0xB0B0B0;
+constexpr int fout_achtergrond = 0xF0FBFF; // RGB 255, 251, 240
+
+} // namespace
+
+TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Velmou15_al_form"), parent)
+{
+    Ui::Velmou15_al_form ui;
+    setup_ui(ui);
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+    on_click(ui.B_bereken_zlk_afgaand, [this] { B_bereken_zlk_afgaandClick(); });
+    on_click(ui.B_close, [this] { B_closeClick(); });
+    on_click(ui.B_LCA, [] {
+        model::DataModel &m = model::data_model();
+        do_LCA(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    });
+    on_mouse_enter(ui.B_LCA, [] {
+        services::fill_help_reference(QStringLiteral("toekennen_B_LCAMouseEnter"));
+        const char *pictures[] = {"LCA_McArthurcircle.png", "EPD-process1.png", "All-impact-categories-EN15804A2.png",
+                                  "EN_15978.png"};
+        for (int i = 0; i < 4; ++i)
+            services::infoHelp.image_filenaam[i] = QString::fromLatin1(pictures[i]);
+    });
+    // Only what the user types changes the settings.
+    connect(ui.CbB_maxspanningsverlies, &QComboBox::textActivated, this, [](const QString &text) {
+        model::ProgramState &g = model::program_state();
+        const std::optional<double> v = getal(text);
+        g.dumax_eco = v && std::abs(*v) <= 10 ? *v : g.dumax_nen1010;
+    });
+    connect(ui.CbB_maxspanningsverlies->lineEdit(), &QLineEdit::textEdited, this, [](const QString &text) {
+        model::ProgramState &g = model::program_state();
+        const std::optional<double> v = getal(text);
+        g.dumax_eco = v && std::abs(*v) <= 10 ? *v : g.dumax_nen1010;
+    });
+    connect(ui.E_aantaljaren, &QLineEdit::textEdited, this, [](const QString &text) {
+        bool ok = false;
+        const int years = text.trimmed().toInt(&ok);
+        if (ok)
+            basis().bedrijfs_uren_jaren = years;
+    });
+    const auto number_or_nought = [](QLineEdit *edit, double &field) {
+        const std::optional<double> v = getal(edit->text());
+        if (v) {
+            field = *v;
+            return;
+        }
+        services::beep();
+        field = 0;
+        edit->setText(QStringLiteral("0"));
+    };
+    connect(ui.E_running_hours, &QLineEdit::textEdited, this,
+            [number_or_nought, e = ui.E_running_hours] { number_or_nought(e, basis().bedrijfs_uren); });
+    connect(ui.E_true_consumption, &QLineEdit::textEdited, this,
+            [number_or_nought, e = ui.E_true_consumption] { number_or_nought(e, basis().werkelijke_werktuig_belasting); });
+    connect(ui.CB_eco_isopCO2, &QCheckBox::clicked, this, [this](bool checked) {
+        basis().eco_isopCO2 = checked;
+        services::Boodschap tip;
+        tip.kind = services::soort_tip;
+        tip.set_texts(u"zuded.Velmou15_al_form.2");
+        tip.focus = 2;
+        model::toon_melding(model::NoticeFlag::getoond_meldingCO2_isdunnevelmo, tip);
+        require<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->setFocus();
+        zet_knoppen_visible_financieel_LCA();
+    });
+}
+
+EconomicChart &TVelmou15_al_form::chart() { return *require<EconomicChart>(QStringLiteral("Chart1")); }
+
+void TVelmou15_al_form::vullen()
+{
+    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
+    require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(b.bedrijfs_uren_jaren)), 0, 0));
+    require<QLineEdit>(QStringLiteral("E_running_hours"))->setText(label(b.bedrijfs_uren));
+    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(label(b.werkelijke_werktuig_belasting));
+    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(label(eco_dumax_grens()));
+    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
+    optimum->clear();
+    platform::set_colour(optimum, model::program_state().Kleur_resultaat_edit);
+    platform::set_font_colour(optimum, model::program_state().Kleur_resultaat_edit_font);
+    zet_knoppen_visible_financieel_LCA();
+    chart().wissen();
+    chart().set_legenda();
+    resultaat_ = {};
+    require<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->setFocus();
+}
+
+void TVelmou15_al_form::zet_knoppen_visible_financieel_LCA()
+{
+    const bool co2 = model::data_model().basis_geg_afgaand.eco_isopCO2;
+    require<QWidget>(QStringLiteral("B_LCA"))->setVisible(co2);
+    require<QCheckBox>(QStringLiteral("CB_eco_isopCO2"))->setChecked(co2);
+    zet_waarde_titel();
+}
+
+void TVelmou15_al_form::zet_waarde_titel()
+{
+    // The chart's values are kilograms in CO2 mode, money otherwise.
+    chart().set_waarde_titel(model::data_model().basis_geg_afgaand.eco_isopCO2
+                                 ? QStringLiteral("kg CO₂")
+                                 : QStringLiteral("──►  ") + model::program_state().currency_symbol);
+}
+
+void TVelmou15_al_form::B_bereken_zlk_afgaandClick()
+{
+    platform::BusyCursor busy;
+    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
+    chart().wissen();
+    platform::set_colour(optimum, grijs);
+    resultaat_ = eco_sweep_afgaand([this, optimum](double dumax) {
+        optimum->setText(label(dumax));
+        if (toon_in_zuded_venster)
+            toon_in_zuded_venster(dumax);
+    });
+    std::vector<QPointF> inv, en, som;
+    for (const EcoPunt &p : resultaat_.punten) {
+        inv.emplace_back(p.dumax, p.investering);
+        en.emplace_back(p.dumax, p.energie);
+        som.emplace_back(p.dumax, p.totaal);
+    }
+    chart().set_punten(EconomicChart::investering, inv);
+    chart().set_punten(EconomicChart::energie, en);
+    chart().set_punten(EconomicChart::beide, som);
+    zet_waarde_titel();
+    if (resultaat_.afgebroken)
+        return;
+    const model::ProgramState &g = model::program_state();
+    if (resultaat_.gevonden) {
+        optimum->setText(label(resultaat_.beste_dumax));
+        platform::set_colour(optimum, g.Kleur_resultaat_edit);
+        platform::set_font_colour(optimum, g.Kleur_resultaat_edit_font);
+    } else {
+        QString fout = services::fout();
+        if (!fout.isEmpty())
+            fout[0] = fout[0].toUpper();
+        optimum->setText(fout);
+        platform::set_colour(optimum, fout_achtergrond);
+    }
+}
+
+void TVelmou15_al_form::B_closeClick()
+{
+    if (resultaat_.gevonden)
+        services::toon_bericht(u"zuded.Velmou15_al_form.1",
+                               {require<QLineEdit>(QStringLiteral("E_du_goedkoopst"))->text().trimmed()});
+    set_modal_result(platform::modal_ok);
+}
+
+TVelmou15_al_form &Velmou15_al_form()
+{
+    QPointer<TVelmou15_al_form> &form = form_pointer();
+    if (!form) {
+        form = new TVelmou15_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Velmou15_al_form() { delete form_pointer().data(); }
+
+void doe_eco_grafic_u15(std::function<void(double)> toon_dumax)
+{
+    model::lijst2 &k = model::data_model().zlk_afgaand;
+    const double dumax = k.dumax;
+    TVelmou15_al_form &form = Velmou15_al_form();
+    form.toon_in_zuded_venster = std::move(toon_dumax);
+    form.vullen();
+    form.show_modal();
+    form.toon_in_zuded_venster = {};
+    // The window only shows the cheapest drop: the zuded keeps its own, whichever way it closed.
+    k.dumax = dumax;
+}
+
+} // namespace velmo::zuded

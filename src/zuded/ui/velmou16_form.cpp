@@ -1,0 +1,203 @@
+#include "zuded/ui/velmou16_form.h"
+
+#include "engineering/section_texts.h"
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "platform/ui/busy_cursor.h"
+#include "services/catalogue.h"
+#include "services/delay.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/words.h"
+#include "texts/ui/window_texts.h"
+#include "zuded/eco_sweep.h"
+#include "zuded/ui/economic_chart.h"
+
+#include "ui_velmou16_form.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <cmath>
+#include <optional>
+
+namespace velmo::zuded {
+
+namespace {
+
+QPointer<Tvelmou16_form> &form_pointer()
+{
+    static QPointer<Tvelmou16_form> form;
+    return form;
+}
+
+std::optional<double> getal(const QString &text)
+{
+    bool ok = false;
+    const double v = services::komma_naar_punt(text.trimmed()).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// The exact value: the edits are read back into the sweep.
+QString label(double v) { return QString::number(v, 'g', 12); }
+
+model::lijst16 &niveaus() { return model::data_model().optimum_belastingsvariaties; }
+
+double dumax_van(const QString &text)
+{
+    const model::ProgramState &g = model::program_state();
+    const std::optional<double> v = getal(text);
+    return v && std::abs(*v) <= 10 ? *v : g.dumax_nen1010;
+}
+
+} // namespace
+
+Tvelmou16_form::Tvelmou16_form(QWidget *parent) : Form(QStringLiteral("velmou16_form"), parent)
+{
+    Ui::velmou16_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Window);
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+    on_click(ui.B_bereken, [this] { B_berekenClick(); });
+    on_click(ui.B_close, [this] {
+        invoervelden_naar_variabelen_u16();
+        hide();
+    });
+    connect(ui.CbB_maxspanningsverlies->lineEdit(), &QLineEdit::textEdited, this,
+            [](const QString &text) { model::program_state().dumax_eco = dumax_van(text); });
+    connect(ui.CbB_maxspanningsverlies, &QComboBox::textActivated, this,
+            [](const QString &text) { model::program_state().dumax_eco = dumax_van(text); });
+    connect(ui.E_aantaljaren, &QLineEdit::textEdited, this, [this](const QString &text) {
+        bool ok = false;
+        const int years = text.trimmed().toInt(&ok);
+        if (ok)
+            kopie_.basis.bedrijfs_uren_jaren = years;
+    });
+    connect(ui.E_true_consumption, &QLineEdit::textEdited, this, [this, e = ui.E_true_consumption](const QString &text) {
+        const std::optional<double> v = getal(text);
+        if (v) {
+            kopie_.basis.werkelijke_werktuig_belasting = *v;
+            return;
+        }
+        services::beep();
+        kopie_.basis.werkelijke_werktuig_belasting = 0;
+        e->setText(QStringLiteral("0"));
+    });
+}
+
+EconomicChart &Tvelmou16_form::chart() { return *require<EconomicChart>(QStringLiteral("Chart1")); }
+
+void Tvelmou16_form::variabelen_naar_invoervelden_u16()
+{
+    const model::lijst16 &n = niveaus();
+    for (int i = 1; i <= 12; ++i) {
+        require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->setText(label(n.kw[i]));
+        require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->setText(QString::number(n.h[i]));
+    }
+    require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(kopie_.basis.bedrijfs_uren_jaren)), 0, 0));
+    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(label(kopie_.basis.werkelijke_werktuig_belasting));
+    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(label(eco_dumax_grens()));
+    require<QLabel>(QStringLiteral("L_resultaat"))->clear();
+}
+
+void Tvelmou16_form::invoervelden_naar_variabelen_u16()
+{
+    // A field that is no number reads as nought.
+    model::lijst16 &n = niveaus();
+    for (int i = 1; i <= 12; ++i) {
+        n.kw[i] = getal(require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->text()).value_or(0);
+        n.h[i] = int(std::lround(std::clamp(getal(require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->text()).value_or(0), -1e6, 1e6)));
+    }
+    bool ok = false;
+    const int years = require<QLineEdit>(QStringLiteral("E_aantaljaren"))->text().trimmed().toInt(&ok);
+    kopie_.basis.bedrijfs_uren_jaren = ok ? years : 0;
+    kopie_.basis.werkelijke_werktuig_belasting = getal(require<QLineEdit>(QStringLiteral("E_true_consumption"))->text()).value_or(0);
+    model::program_state().dumax_eco = dumax_van(require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->currentText());
+    require<QLabel>(QStringLiteral("L_resultaat"))->clear();
+}
+
+void Tvelmou16_form::intialize_grafic_u16()
+{
+    chart().wissen();
+    chart().set_legenda();
+    chart().set_waarde_titel(QStringLiteral("──►  ") + model::program_state().currency_symbol);
+}
+
+void Tvelmou16_form::B_berekenClick()
+{
+    platform::BusyCursor busy;
+    invoervelden_naar_variabelen_u16();
+    chart().wissen();
+    resultaat_ = optimum_bij_belastingvariatie(kopie_, niveaus(), eco_dumax_grens());
+    if (resultaat_.te_veel_uren) {
+        services::toon_bericht(u"zuded.velmou16_form.1");
+        return;
+    }
+    QString uren = QString::number(resultaat_.totaal_uren);
+    require<QLabel>(QStringLiteral("L_totaaluren"))->setText(services::catalogue_text(u"zuded.velmou16_form.uren", services::taal, {uren}));
+    if (resultaat_.verlaagd)
+        variabelen_naar_invoervelden_u16();
+    std::vector<QPointF> inv, en, som;
+    for (const BelastingPunt &p : resultaat_.punten) {
+        inv.emplace_back(p.doorsnede, p.investering);
+        en.emplace_back(p.doorsnede, p.energie);
+        som.emplace_back(p.doorsnede, p.totaal);
+    }
+    chart().set_punten(EconomicChart::investering, inv);
+    chart().set_punten(EconomicChart::energie, en);
+    chart().set_punten(EconomicChart::beide, som);
+    QLineEdit *uitkomst = require<QLineEdit>(QStringLiteral("E_doorsnede"));
+    if (!resultaat_.gevonden) {
+        QString fout = services::fout();
+        if (!fout.isEmpty())
+            fout[0] = fout[0].toUpper();
+        uitkomst->setText(fout);
+        services::toon_bericht(u"zuded.velmou16_form.2");
+        return;
+    }
+    bool fout = false;
+    const QString doorsnede = engineering::maak_string_van_velmo_doorsnede(16, 0, QString(), 67812, kopie_.basis, kopie_.zuded,
+                                                                          kopie_.schakeling, false, fout);
+    uitkomst->setText(QLatin1Char(' ') + doorsnede);
+    require<QLabel>(QStringLiteral("L_resultaat"))
+        ->setText(services::catalogue_text(u"zuded.velmou16_form.resultaat", services::taal,
+                                           {label(resultaat_.vol_kw), services::double_to_label(resultaat_.du_bij_vol, false, true, 0, 2)}));
+    services::toon_bericht(u"zuded.velmou16_form.3", {uitkomst->text() + model::conductor_tables().sizes.mm2AWG_caption});
+}
+
+Tvelmou16_form &velmou16_form()
+{
+    QPointer<Tvelmou16_form> &form = form_pointer();
+    if (!form) {
+        form = new Tvelmou16_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_velmou16_form() { delete form_pointer().data(); }
+
+void doe_u16(const model::lijst1 &base, const model::lijst2 &zuded, const model::lijst2 &route2,
+             const model::lijst5 &device)
+{
+    Tvelmou16_form &form = velmou16_form();
+    form.kopie() = {base, zuded, route2, device};
+    form.variabelen_naar_invoervelden_u16();
+    form.intialize_grafic_u16();
+    form.show();
+    form.raise();
+    form.require<QWidget>(QStringLiteral("B_bereken"))->setFocus();
+}
+
+} // namespace velmo::zuded

@@ -1,0 +1,74 @@
+#include "zuded/ui/velmou1_economic_buttons.h"
+
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/controls.h"
+#include "services/boodschap.h"
+#include "services/number_text.h"
+#include "services/taskbar_progress.h"
+#include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/ui/Velmou15_al_form.h"
+#include "zuded/ui/velmou16_form.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "ui_velmou1_form.h"
+
+#include <QComboBox>
+
+namespace velmo::zuded {
+
+namespace {
+
+void B_calculate_ecoClick(Tvelmou1_form &form)
+{
+    services::icontaskbar_init(0, 1, 0);
+    enable_bereken_knoppen_u1(form, false);
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u1, 1);
+    starthier_u1_visible(form);
+    QComboBox *combo = form.ui().CbB_maxspanningsverlies;
+    doe_eco_grafic_u15([combo](double dumax) {
+        combo->setEditText(services::double_to_label(dumax, false, false, 0, 0));
+        combo->repaint();
+    });
+    // The zuded holds its own permitted drop again but the sizes of the sweep's last
+    // calculation: the window shows the records and asks for a new calculation.
+    form.zet_alles_u1();
+    reset_hints_met_berekeningsresultaat_u1(form, false, 78);
+}
+
+void B_optimum_bij_belastingvariatieClick(Tvelmou1_form &form)
+{
+    const model::ProgramState &g = model::program_state();
+    services::icontaskbar_init(0, 1, 0);
+    platform::set_colour(form.ui().CbB_maxspanningsverlies, g.Kleur_edit);
+    platform::set_font_colour(form.ui().CbB_maxspanningsverlies, g.Kleur_edit_font);
+    enable_bereken_knoppen_u1(form, false);
+    if (Bereken_afgaande_velmo(false, QString(), false, false, false)) {
+        for (const auto &[flag, key, kind] :
+             {std::tuple{model::NoticeFlag::getoond_opm_bij_optimum, u"zuded.velmou1_economic_buttons.1", services::soort_info},
+              std::tuple{model::NoticeFlag::getoond_opm_bij_optimum_geenkortsluitlengte,
+                         u"zuded.velmou1_economic_buttons.2", services::soort_waarschuwing}}) {
+            services::Boodschap m;
+            m.kind = kind;
+            m.set_texts(key);
+            m.focus = 2;
+            model::toon_melding(flag, m);
+        }
+        const model::DataModel &m = model::data_model();
+        doe_u16(m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    }
+    enable_bereken_knoppen_u1(form, true);
+}
+
+} // namespace
+
+void install_velmou1_economic_buttons(Tvelmou1_form &form)
+{
+    Tvelmou1_form *f = &form;
+    form.on_click(form.ui().B_calculate_eco, [f] { B_calculate_ecoClick(*f); });
+    form.on_click(form.ui().B_optimum_bij_belastingvariatie, [f] { B_optimum_bij_belastingvariatieClick(*f); });
+}
+
+} // namespace velmo::zuded
