@@ -50,6 +50,10 @@ protected:
         rail.rail_lengte = 0;
         rail.impedantiekorrektie = false;
         m.basis_geg_trafo.derating = 0;
+        // The station's zuded calculation chooses the transformer's device; here it limits
+        // nothing.
+        m.schakeling_trafo.limiterend = 0;
+        model::niet_meer_tonen(model::NoticeFlag::getoond_controle_land_tegen_taal);
         m.basis_geg_MS.RX = 0.1;
         m.basis_geg_MS.RX_is_standaard = false;
     }
