@@ -100,5 +100,37 @@ TEST_F(StationDriver, StopMarksTheTransformerZuded)
     EXPECT_EQ(busbar_kortsluitstroom_tekst(), QStringLiteral(" ? kA"));
 }
 
+// Touch safety does not apply to the station: "Adjust" clears it, "do not show again" silences
+// the notice; a main board that is not three-phase AC is told, and "set to 3xAC" makes it so.
+TEST_F(StationDriver, InputNoticesChangeTheInputForTheRun)
+{
+    model::DataModel &m = model::data_model();
+    m.basis_geg_trafo.aanraak_veilig = 1;
+    user->answer_message(platform::ResultSecond, QStringLiteral("touch safe is set to true"));
+    EXPECT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_EQ(m.basis_geg_trafo.aanraak_veilig, 0);
+    EXPECT_EQ(user->messages().back().focused_button, 2);
+
+    m.basis_geg_trafo.aanraak_veilig = 1;
+    user->answer_message(platform::ResultThird, QStringLiteral("touch safe is set to true"));
+    // The input check's own tip on touch safety, then, silenced too.
+    user->answer_message(platform::ResultSecond, QStringLiteral("set for touch-safe"));
+    EXPECT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_EQ(m.basis_geg_trafo.aanraak_veilig, 1);
+    const size_t shown = user->messages().size();
+    EXPECT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_EQ(user->messages().size(), shown);
+
+    m.basis_geg_trafo.aanraak_veilig = 2;
+    EXPECT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_EQ(m.basis_geg_trafo.aanraak_veilig, 0);
+
+    m.basis_geg_trafo.fasen_is_3 = false;
+    user->answer_message(platform::ResultThird, QStringLiteral("should be 3 Phase AC here"));
+    EXPECT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_TRUE(m.basis_geg_trafo.fasen_is_3 && m.basis_geg_trafo.acdc_is_ac);
+    EXPECT_NEAR(m.rail.nom_stroom_rail, 630e3 / (std::sqrt(3.0) * 400), 1e-6);
+}
+
 } // namespace
 } // namespace velmo::transformer::fixtures
