@@ -10,7 +10,8 @@
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
-#include "transformer/station_results.h"
+#include "services/number_text.h"
+#include "zuded/afgaand_display.h"
 #include "zuded/station_supply.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/Velmou14_al_form.h"
@@ -108,8 +109,14 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
     EXPECT_NEAR(ik_end_min / hand_min, 1, 0.05);
 
     // The extra-cables window repeats the busbar's current and short-circuit currents.
-    EXPECT_EQ(transformer::busbar_kortsluitstroom_tekst().left(5), QStringLiteral("Ik = "));
-    EXPECT_EQ(transformer::busbar_stroom_tekst().left(5), QStringLiteral("In = "));
+    const AfgaandDisplay &display = afgaand_display();
+    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1")),
+              QStringLiteral("In = ") + services::double_to_label(m.rail.nom_stroom_rail, false, false, 0, 0) +
+                  QStringLiteral(" A"));
+    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2")),
+              QStringLiteral("Ik = ") + services::double_to_label(m.rail.Ik / 1000, false, false, 0, 0) +
+                  QStringLiteral(" / ") + services::double_to_label(m.rail.Ik_min / 1000, false, false, 0, 0) +
+                  QStringLiteral(" kA"));
 
     // The same feeder on its own supply of the busbar's largest current.
     engineering::do_verbonden_afzetten(1, 1, 0);
