@@ -235,5 +235,51 @@ TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
     EXPECT_FALSE(station_resultaat().condensator_kvar.has_value());
 }
 
+// The busbar's other values: the transformers' voltage drop, the simultaneous current from the
+// station's kW, the primary current per unit, the voltage on the neutral and the neutral
+// grounding resistor's rule of thumb.
+TEST_F(StationBusbar, VoltageDropCurrentsAndNeutral)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{1000, 6, 7600};
+    station(unit, 10000, 500, 250, 2);
+    m.zlk_trafo.nul = 1;
+    m.basis_geg_trafo.cosphi = 0.9;
+    m.basis_geg_trafo.kW = 1200;
+    ASSERT_TRUE(run());
+    const StationResults &res = station_resultaat();
+    const double i = 2 * 1000e3 / (sqrt3 * 400);
+    const std::complex<double> z = z_unit(unit) / 2.0;
+    ASSERT_TRUE(res.du_tot_en_met_trafo.has_value());
+    EXPECT_NEAR(*res.du_tot_en_met_trafo, sqrt3 * i * (z.real() * 0.9 + z.imag() * std::sqrt(1 - 0.81)) / 400 * 100,
+                1e-9);
+    EXPECT_NEAR(*res.gelijktijdige_stroom, 1200e3 / (sqrt3 * 400 * 0.9), 1e-9);
+    EXPECT_DOUBLE_EQ(*res.imax_trafo_prim_per_trafo, std::nearbyint(i * 400 / 10000 / 2));
+    EXPECT_TRUE(res.u_nul.has_value());
+    const double du_trafo = *res.du_tot_en_met_trafo;
+
+    // The medium-voltage part in use adds the network's drop at its design current.
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.basis_geg_MS.nom_stroom = 50;
+    m.basis_geg_MS.cosphi = 0.9;
+    StationWorkingValues w;
+    ASSERT_TRUE(bereken_station_voor_velmos(w));
+    bereken_station_rail(w);
+    EXPECT_NEAR(*res.du_tot_en_met_trafo - du_trafo,
+                sqrt3 * 50 * (w.r_net_max * 0.9 + w.x_net_max * std::sqrt(1 - 0.81)) / 10000 * 100, 1e-9);
+
+    // The resistor's rule of thumb at 400 V: 2000 kVA × 0.5 / 1000 + 0.5 = 1.5, shown as the
+    // whole number nearest 2.0; without the medium-voltage part there is no resistor.
+    m.rail.NGR = 1;
+    m.rail.kVA_trafo = 2000;
+    ASSERT_TRUE(bereken_station_voor_velmos(w));
+    EXPECT_EQ(station_resultaat().ngr_laadstroom, 2);
+    model::project_globals().trafoform_MS_is_actief = 0;
+    reset_ms_resultaat();
+    ASSERT_TRUE(bereken_station_voor_velmos(w));
+    EXPECT_EQ(m.rail.NGR, 0);
+    EXPECT_FALSE(station_resultaat().ngr_laadstroom.has_value());
+}
+
 } // namespace
 } // namespace velmo::transformer::fixtures
