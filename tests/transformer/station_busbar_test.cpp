@@ -156,6 +156,31 @@ TEST_F(StationBusbar, MotorContributionAgainstIecMotorGroup)
     EXPECT_GT(ip_m / ip_m_iec, 0.4);
 }
 
+// The transformer side and the generator side in parallel as complex impedances: an open side
+// leaves the other; two sides of different R/X do not combine as R ∥ R and X ∥ X.
+TEST(StationSides, ParallelAsComplexImpedances)
+{
+    using Z = std::complex<double>;
+    const Z open{open_zijde, open_zijde};
+    struct Case {
+        Z a, b, expected;
+    };
+    const Case cases[] = {
+        {{0.002, 0.01}, open, {0.002, 0.01}},
+        {open, {0.004, 0.03}, {0.004, 0.03}},
+        {{0.002, 0.01}, {0.002, 0.01}, {0.001, 0.005}},
+        {{0.001, 0.01}, {0.01, 0.001}, Z{0.001, 0.01} * Z{0.01, 0.001} / Z{0.011, 0.011}},
+    };
+    for (const Case &c : cases) {
+        const Z z = parallel_zijden(c.a, c.b);
+        EXPECT_NEAR(z.real(), c.expected.real(), 1e-15);
+        EXPECT_NEAR(z.imag(), c.expected.imag(), 1e-15);
+    }
+    // R ∥ R and X ∥ X would give 0.000909 + j0.000909 Ω (|Z| = 0.00129 Ω), a fifth of the true
+    // |Z| = 0.00649 Ω.
+    EXPECT_NEAR(std::abs(parallel_zijden({0.001, 0.01}, {0.01, 0.001})), 0.00649, 1e-5);
+}
+
 // Busbar rows by current: 300 A is the first row, 300.1 A the second; R' and X' per metre.
 TEST(StationRail, PerMetreImpedanceByCurrent)
 {
