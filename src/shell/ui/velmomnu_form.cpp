@@ -17,6 +17,7 @@
 #include "shell/ui/language_switch.h"
 #include "shell/ui/print_commands.h"
 #include "shell/ui/new_project.h"
+#include "zuded/ui/velmou1_shell_commands.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "shell/ui/project_file_commands.h"
 #include "shell/ui/window_hints.h"
@@ -110,6 +111,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_velmo, &QToolButton::clicked, this, [] { open_single_zuded(); });
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
+    // The zuded window's own save and zoom items run the commands of this window.
+    zuded::installeer_opslaan_opdracht([] { return save_project_command(); });
+    zuded::installeer_zoom_opdracht([](int percent) { return shell::zoom(percent, true); });
     // A calculation window in use gives the file commands and its own print commands.
     engineering::set_module_window_handler([main = QPointer<Tvelmomnu_form>(this)](int, int type, bool) {
         if (!main)

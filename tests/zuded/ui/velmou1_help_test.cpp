@@ -237,7 +237,8 @@ TEST_F(ZudedHelp, EveryInputControlHasAReference)
     const QSet<QString> elsewhere = {
         QStringLiteral("B_advanced"), QStringLiteral("B_afscherming_info"), QStringLiteral("B_doe_edit_DCinstellingen"),
         QStringLiteral("B_keuze_kortsluitvermogen_voeding_wizard"), QStringLiteral("B_naast_elkaar_wizard"),
-        QStringLiteral("B_type_veiligheid_wizard"), QStringLiteral("B_type_velmo_wizard"), QStringLiteral("B_zoom115"),
+        QStringLiteral("B_type_veiligheid_wizard"), QStringLiteral("B_type_velmo_wizard"), QStringLiteral("B_zoom115"), QStringLiteral("B_zoom85"),
+        QStringLiteral("IMG_notitie"),
         QStringLiteral("E_resultaat_du_velmo")};
     QStringList without;
     for (QWidget *w : velmou1_form().findChildren<QWidget *>()) {
