@@ -33,6 +33,7 @@
 #include "zuded/ui/velmou1_help.h"
 #include "model/ui/record_binding.h"
 #include "zuded/ui/velmou1_state_ui.h"
+#include "zuded/ui/velmou1_panel_mouse.h"
 #include "zuded/ui/velmou1_zoom_notes.h"
 
 #include "ui_velmou1_form.h"
@@ -111,6 +112,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_help(*this);
     install_velmou1_guide(*this);
     install_velmou1_zoom_and_note_pads(*this);
+    install_velmou1_panel_mouse(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);
