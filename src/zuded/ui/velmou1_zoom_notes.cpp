@@ -2,9 +2,8 @@
 // then shows the main window's percentage; the note picture offers the project's two note pads.
 #include "zuded/ui/velmou1_zoom_notes.h"
 
-#include "model/notice_flags.h"
 #include "services/language.h"
-#include "services/ui/vqmmemo_form.h"
+#include "dialogs/ui/help_notes_popup.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_shell_commands.h"
 
@@ -21,16 +20,6 @@ namespace {
 
 constexpr int zoom_in = 115;
 constexpr int zoom_out = 85;
-
-void open_note_pad(int pad)
-{
-    int shown = model::getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel);
-    if (pad == 1)
-        services::do_open_notitieblok_alsnotitieblok1(false, shown);
-    else
-        services::do_open_notitieblok_alsnotitieblok2(false, shown);
-    model::zet_getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel, shown);
-}
 
 int scaled(int design) { return static_cast<int>(std::lround(design * services::schermfaktor)); }
 
@@ -69,7 +58,7 @@ void install_velmou1_zoom_and_note_pads(Tvelmou1_form &form)
     for (int pad = 1; pad <= 2; ++pad) {
         QAction *item = form.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad));
         pads->addAction(item);
-        QObject::connect(item, &QAction::triggered, &form, [pad] { open_note_pad(pad); });
+        QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
     }
     QWidget *picture = form.require<QWidget>(QStringLiteral("IMG_notitie"));
     form.on_click(picture, [pads, picture] { pads->popup(picture->mapToGlobal(QPoint(scaled(30), -scaled(10)))); });
