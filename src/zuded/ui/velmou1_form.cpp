@@ -34,6 +34,7 @@
 #include "model/ui/record_binding.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/ui/velmou1_panel_mouse.h"
+#include "zuded/ui/velmou1_screen_info.h"
 #include "zuded/ui/velmou1_zoom_notes.h"
 
 #include "ui_velmou1_form.h"
@@ -113,6 +114,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_guide(*this);
     install_velmou1_zoom_and_note_pads(*this);
     install_velmou1_panel_mouse(*this);
+    install_velmou1_screen_info(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);
