@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_help.h"
+#include "zuded/ui/velmou1_hints.h"
 
 #include <QCursor>
 
@@ -26,12 +27,22 @@ void enter_starting_method(Tvelmou1_form &form)
     platform::set_colour(form.require<QWidget>(QStringLiteral("P_wijze_van_aanloop")), device - greener_shade);
 }
 
+// The length field shows the entered length again (not the maximum length a calculation put
+// there), unless the user is typing in it.
+void enter_length(Tvelmou1_form &form)
+{
+    toekennen_velmou1_help(QStringLiteral("CbB_velmo_lengte"));
+    if (!form.require<QWidget>(QStringLiteral("CbB_velmo_lengte"))->hasFocus())
+        zet_CbB_velmo_lengte(form, false);
+}
+
 } // namespace
 
 void install_velmou1_panel_mouse(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
     form.on_mouse_enter(form.require<QWidget>(QStringLiteral("P_wijze_van_aanloop")), [f] { enter_starting_method(*f); });
+    form.on_mouse_enter(form.require<QWidget>(QStringLiteral("CbB_velmo_lengte")), [f] { enter_length(*f); });
     for (const char *name : {"P_extra1", "P_extra2", "P_extra3"}) {
         QWidget *cable = form.require<QWidget>(QString::fromLatin1(name));
         cable->setCursor(Qt::PointingHandCursor);

@@ -15,6 +15,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_help.h"
+#include "zuded/ui/velmou1_hints.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -261,6 +262,21 @@ TEST_F(ZudedHelp, PanelsGiveTheirTopicsAndTheStartingMethodPanelDarkensUnderAnim
     EXPECT_EQ(platform::colour(starting), 0xE0F0D0) << "the refill of the colours restores it";
     services::write_to_registry(general, QStringLiteral("Animatie"), saved_animation);
     g.advanced_version_advancedmode = saved_level;
+}
+
+// After a calculation the length field shows the maximum length; the mouse on the field brings
+// back the length entered.
+TEST_F(ZudedHelp, LengthFieldShowsTheEnteredLengthAgainUnderTheMouse)
+{
+    model::lijst2 &k = model::data_model().zlk_afgaand;
+    k.lengte = 50;
+    k.max_afstand = 321;
+    auto *length = velmou1_form().require<QComboBox>(QStringLiteral("CbB_velmo_lengte"));
+    zet_CbB_velmo_lengte(velmou1_form(), true);
+    ASSERT_EQ(length->currentText().trimmed(), QStringLiteral("321"));
+    enter(QStringLiteral("CbB_velmo_lengte"));
+    EXPECT_EQ(length->currentText().trimmed(), QStringLiteral("50"));
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou1.CbB_velmo_lengte"));
 }
 
 TEST_F(ZudedHelp, EveryTableRowNamesAControlAndAReference)
