@@ -19,7 +19,7 @@ namespace {
 const char *const zoomed_windows[] = {
     "infotekst_al_form", "Infostructuur_form", "vqmlistbox_form", "vqmmemo_form", "vqmmemo2_form",
     "vqmprocg_form",     "vqmwaardeopvragen_form", "vqmhelp_form", "vqmhelpzieook_form",
-    "VelmoColorconvention_form", "velmou1_form", "Velmou12_form", "Velmou14_al_form",
+    "VelmoColorconvention_form", "velmou1_form",
 };
 
 // The graph window does not follow a zoom well once it has been open; said once per run.

@@ -1,4 +1,6 @@
 #include "zuded/ui/velmou1_form.h"
+#include "services/startup_state.h"
+#include "services/initialize_install.h"
 #include "zuded/ui/velmou1_menus.h"
 
 #include "engineering/installation_standards.h"
@@ -389,8 +391,11 @@ Tvelmou1_form &velmou1_form()
     QPointer<Tvelmou1_form> &form = velmou1_form_pointer();
     if (!form) {
         form = new Tvelmou1_form;
-        // Made on first use, after the start's language run: its texts come now.
+        // Made on first use, after the start's language run: its texts come now, and the zoom
+        // the other calculation windows have by now.
         texts::zet_teksten_van_venster(form->objectName());
+        if (services::gezoomed_aantalkeren != 0)
+            form->scale_by(static_cast<int>(std::lround(services::gezoomed_faktor() * 100)));
     }
     return *form;
 }

@@ -484,6 +484,12 @@ TEST_F(MainMenuCommands, ZudedWindowsGuideSavesItsZoomScalesAndItsNotePadsOpen)
         EXPECT_TRUE(memo->isVisible()) << pad;
         memo->hide();
     }
+
+    // A zuded window made after a zoom step starts at the zoom of the others.
+    user->answer_message(platform::ResultSecond, QStringLiteral("All calculation sheets will now be"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_zoom115")));
+    zuded::release_velmou1_form();
+    EXPECT_NEAR(zuded::velmou1_form().zoom(), 1.15, 1e-9);
     zuded::release_velmou1_form();
 }
 
