@@ -51,7 +51,9 @@ void install_velmou1_zoom_and_note_pads(Tvelmou1_form &form)
     for (const auto &[name, percent] : {std::pair{"PAB_zoom115", zoom_in}, std::pair{"PAB_zoom85", zoom_out}})
         if (auto *item = form.findChild<QAction *>(QString::fromLatin1(name)))
             QObject::connect(item, &QAction::triggered, &form, [f, percent] { zoom_u1(*f, percent); });
+    // The percentage of a zoom restored at start, as the main window shows it.
     form.require<QLabel>(QStringLiteral("L_zoom"))->hide();
+    gezoomed_tonen_op_u1(form);
 
     auto *pads = new QMenu(&form);
     pads->setObjectName(QStringLiteral("PMNU_notitieblok12"));

@@ -485,11 +485,12 @@ TEST_F(MainMenuCommands, ZudedWindowsGuideSavesItsZoomScalesAndItsNotePadsOpen)
         memo->hide();
     }
 
-    // A zuded window made after a zoom step starts at the zoom of the others.
+    // A zuded window made after a zoom step starts at the zoom of the others and shows it.
     user->answer_message(platform::ResultSecond, QStringLiteral("All calculation sheets will now be"));
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_zoom115")));
     zuded::release_velmou1_form();
     EXPECT_NEAR(zuded::velmou1_form().zoom(), 1.15, 1e-9);
+    EXPECT_EQ(zuded::velmou1_form().require<QLabel>(QStringLiteral("L_zoom"))->text(), QStringLiteral("115%"));
     zuded::release_velmou1_form();
 }
 
