@@ -5,6 +5,7 @@
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
+#include "dialogs/ui/help_notes_popup.h"
 #include "dialogs/ui/language_pick.h"
 #include "engineering/coupling_state.h"
 #include "engineering/engine_message.h"
@@ -122,6 +123,7 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
         return false;
     });
     on_mouse_enter(this, [] { services::info_help_reset(); });
+    install_help_notes_popup(*this);
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});

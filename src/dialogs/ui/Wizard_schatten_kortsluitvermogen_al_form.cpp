@@ -1,6 +1,7 @@
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
 
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
+#include "dialogs/ui/decision_tree_lines.h"
 #include "dialogs/ui/language_pick.h"
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
@@ -109,6 +110,16 @@ TWizard_schatten_kortsluitvermogen_al_form::TWizard_schatten_kortsluitvermogen_a
     });
     on_mouse_enter(this, [] { services::info_help_reset(); });
     ui.IMG_DCvoeding->setVisible(false);
+    lines = new DecisionTreeLines(*this, {{QStringLiteral("RG_directopverdeler"), QStringLiteral("CbB_trafogroottedirectopverdeler")},
+                                          {QStringLiteral("RG_directopverdeler"), QStringLiteral("RG_aangeslotenopverdeler")},
+                                          {QStringLiteral("RG_directopverdeler"), QStringLiteral("IMG_DCvoeding")},
+                                          {QStringLiteral("CbB_trafogroottedirectopverdeler"), QStringLiteral("RG_extravelmo")},
+                                          {QStringLiteral("RG_aangeslotenopverdeler"), QStringLiteral("L_grootteverdeler")},
+                                          {QStringLiteral("RG_aangeslotenopverdeler"), QStringLiteral("L_groottenetaansluiting")},
+                                          {QStringLiteral("RG_grootteverdeler"), QStringLiteral("RG_extravelmo")},
+                                          {QStringLiteral("RG_groottenetaansluiting"), QStringLiteral("RG_netaansluitingafstand")},
+                                          {QStringLiteral("RG_netaansluitingafstand"), QStringLiteral("RG_extravelmo")},
+                                          {QStringLiteral("RG_extravelmo"), QStringLiteral("RG_limiterend")}});
 }
 
 KortsluitSchatting TWizard_schatten_kortsluitvermogen_al_form::antwoorden() const
@@ -159,6 +170,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::zet_RGs()
     show("RG_limiterend", damping);
     show("B_Reset", kind >= 0);
     berekenen_geschat_kortsluitvermogen(antwoorden(), basis_geg_wizardkortsluitvermogen);
+    lines->update();
     if (kind == 2 && dc_pad)
         return;
     const bool result = damping && index("RG_limiterend") >= 0;

@@ -30,6 +30,7 @@ private:
     void doe_tonen_resultaat_DVCvoeding();
     void reset();
     bool dc_pad = false;   // the regulated supply device was confirmed in this run
+    class DecisionTreeLines *lines = nullptr;
 };
 
 TWizard_schatten_kortsluitvermogen_al_form &Wizard_schatten_kortsluitvermogen_al_form();

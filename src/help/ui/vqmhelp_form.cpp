@@ -162,6 +162,14 @@ Tvqmhelp_form::Tvqmhelp_form(QWidget *parent) : Form(QStringLiteral("vqmhelp_for
     on_key([this](QKeyEvent &event) { return key(event); });
 }
 
+bool open_help_picture_window(const QString &nl, const QString &en, const QString &de, const QString &file)
+{
+    if (!help_picture_window().open)
+        return false;
+    help_picture_window().open(nl, en, de, file);
+    return true;
+}
+
 void set_help_picture_window(HelpPictureWindow window) { help_picture_window() = std::move(window); }
 
 void Tvqmhelp_form::ImageClick(int index)

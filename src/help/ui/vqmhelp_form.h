@@ -29,6 +29,8 @@ struct HelpPictureWindow {
     std::function<void()> close;
 };
 void set_help_picture_window(HelpPictureWindow window);
+// Shows a picture file in that window (false, nothing shown, while none is installed).
+bool open_help_picture_window(const QString &nl, const QString &en, const QString &de, const QString &file);
 
 class Tvqmhelp_form final : public platform::Form {
     Q_OBJECT

@@ -111,12 +111,13 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_velmo, &QToolButton::clicked, this, [] { open_single_zuded(); });
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
-    zuded::installeer_shell_commandos({.opslaan = [] { save_project_command(); },
+    zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },
                                        .nieuwe_berekening = [main = QPointer<Tvelmomnu_form>(this)] {
                                            if (main)
                                                main->new_command();
                                        },
-                                       .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
+                                       .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); },
+                                       .zoom = [](int percent) { return shell::zoom(percent, true); }});
     zuded::installeer_functietoetsen([this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.
     engineering::set_module_window_handler([main = QPointer<Tvelmomnu_form>(this)](int, int type, bool) {

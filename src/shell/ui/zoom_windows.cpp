@@ -19,6 +19,7 @@ namespace {
 const char *const zoomed_windows[] = {
     "infotekst_al_form", "Infostructuur_form", "vqmlistbox_form", "vqmmemo_form", "vqmmemo2_form",
     "vqmprocg_form",     "vqmwaardeopvragen_form", "vqmhelp_form", "vqmhelpzieook_form",
+    "VelmoColorconvention_form", "velmou1_form",
 };
 
 // The graph window does not follow a zoom well once it has been open; said once per run.
@@ -76,6 +77,9 @@ bool zoom(int percent, bool ask)
         if (qstrcmp(name, "vqmprocg_form") == 0)
             graph_zoom_notice();
         form->scale_by(percent);
+        // The zuded window keeps its place just below the main window's bar.
+        if (qstrcmp(name, "velmou1_form") == 0)
+            form->move(form->x(), 20);
         if (++scaled % 2 == 0)
             puntje_vqmloading();
     }

@@ -1,5 +1,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_economic_buttons.h"
+#include "services/startup_state.h"
+#include "services/initialize_install.h"
 #include "zuded/ui/velmou1_menus.h"
 #include "zuded/ui/velmou1_collect.h"
 #include "zuded/ui/velmou1_print_menu.h"
@@ -37,6 +39,9 @@
 #include "model/ui/record_binding.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/ui/velmou1_tools.h"
+#include "zuded/ui/velmou1_panel_mouse.h"
+#include "zuded/ui/velmou1_screen_info.h"
+#include "zuded/ui/velmou1_zoom_notes.h"
 
 #include "ui_velmou1_form.h"
 
@@ -115,6 +120,9 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_print_menu(*this);
     install_velmou1_collect(*this);
     install_velmou1_commands(*this);
+    install_velmou1_zoom_and_note_pads(*this);
+    install_velmou1_panel_mouse(*this);
+    install_velmou1_screen_info(*this);
     start_hints_set_to_oval_u1(*this);
     inlezen_motor_kws_u1(*this);
     enable_bereken_knoppen_u1(*this, u1_is_berekend);
@@ -389,8 +397,11 @@ Tvelmou1_form &velmou1_form()
     QPointer<Tvelmou1_form> &form = velmou1_form_pointer();
     if (!form) {
         form = new Tvelmou1_form;
-        // Made on first use, after the start's language run: its texts come now.
+        // Made on first use, after the start's language run: its texts come now, and the zoom
+        // the other calculation windows have by now.
         texts::zet_teksten_van_venster(form->objectName());
+        if (services::gezoomed_aantalkeren != 0)
+            form->scale_by(static_cast<int>(std::lround(services::gezoomed_faktor() * 100)));
     }
     return *form;
 }

@@ -12,6 +12,7 @@
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
+#include "zuded/ui/velmou1_shell_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include <QAbstractButton>
@@ -313,7 +314,7 @@ void install_velmou1_guide(Tvelmou1_form &form)
         }
         model::zet_getoond(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen, notice);
     });
-    on_step(form, "CB_gids_saveas", [] {});
+    on_step(form, "CB_gids_saveas", [] { doe_opslaan_via_hoofdmenu(); });
     on_step(form, "CB_gids_niet_saveas", [] {
         // The user chose not to save: the question before a calculation is not asked again.
         model::zet_getoond(model::NoticeFlag::getoond_filenogniet_opgeslagen, 3);

@@ -33,4 +33,8 @@ void installeer_shell_commandos(ShellCommands installed) { commands() = std::mov
 
 const ShellCommands &shell_commandos() { return commands(); }
 
+bool doe_opslaan_via_hoofdmenu() { return commands().opslaan && commands().opslaan(); }
+
+bool doe_zoom_via_hoofdmenu(int percent) { return commands().zoom && commands().zoom(percent); }
+
 } // namespace velmo::zuded

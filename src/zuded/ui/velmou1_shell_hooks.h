@@ -11,14 +11,21 @@ void installeer_opslaan_aanbod(std::function<void()> aanbod);
 // Runs the installed offer, if any.
 void doe_check_naargebruiker_filenognietopgeslagen();
 
-// The main window's Save, its new calculation, and its switch of the tips (true) or notices
-// (false), which returns whether they are shown now.
+// The main window's Save (true when the project was written), its new calculation, its switch
+// of the tips (true) or notices (false), which returns whether they are shown now, and its zoom
+// of the calculation windows by a step percentage (115 or 85; true unless the user cancelled).
 struct ShellCommands {
-    std::function<void()> opslaan;
+    std::function<bool()> opslaan;
     std::function<void()> nieuwe_berekening;
     std::function<bool(bool tips)> tips_of_meldingen_aanuit;
+    std::function<bool(int percent)> zoom;
 };
 void installeer_shell_commandos(ShellCommands commands);
 const ShellCommands &shell_commandos();
+
+// Saves the project through the shell's Save; false without one or when the user cancelled.
+bool doe_opslaan_via_hoofdmenu();
+// Zooms through the shell's zoom; false without one or when the user cancelled.
+bool doe_zoom_via_hoofdmenu(int percent);
 
 } // namespace velmo::zuded

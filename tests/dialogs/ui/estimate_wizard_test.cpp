@@ -3,6 +3,7 @@
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
+#include "dialogs/ui/decision_tree_lines.h"
 #include "engineering/electrical_formulas.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -89,6 +90,37 @@ TEST_F(EstimateWizard, AcceptedAnswersBecomeTheKnownSupply)
     EXPECT_NEAR(basis.kortsluitvermogen_voeding_min, 0.8 * 400.0 / 28, 1e-9);
     EXPECT_FALSE(basis.RX_is_standaard);
     EXPECT_DOUBLE_EQ(basis.RX, engineering::schat_RX_uit_vermogen_in_kA(14));
+}
+
+// The decision tree's lines join each answered question to the question it leads to.
+TEST_F(EstimateWizard, LinesFollowThePathOfTheAnswers)
+{
+    user->answer_message(platform::ResultFirst, QStringLiteral("You have started a wizard"));
+    using Steps = std::vector<std::pair<QString, QString>>;
+    const auto step = [](const char *from, const char *to) { return std::pair{QString::fromLatin1(from), QString::fromLatin1(to)}; };
+    platform::ModalDriver driver;
+    run_from_supply_dialog(driver, [&step](Form &form) {
+        auto *lines = form.findChild<DecisionTreeLines *>(QStringLiteral("decision_tree_lines"));
+        ASSERT_NE(lines, nullptr);
+        EXPECT_TRUE(lines->shown_steps().empty());
+        pick(form, "RG_directopverdeler", 1);
+        pick(form, "RG_aangeslotenopverdeler", 1);
+        pick(form, "RG_groottenetaansluiting", 3);
+        pick(form, "RG_netaansluitingafstand", 0);
+        pick(form, "RG_extravelmo", 2);
+        EXPECT_EQ(lines->shown_steps(), (Steps{step("RG_directopverdeler", "RG_aangeslotenopverdeler"),
+                                               step("RG_aangeslotenopverdeler", "L_groottenetaansluiting"),
+                                               step("RG_groottenetaansluiting", "RG_netaansluitingafstand"),
+                                               step("RG_netaansluitingafstand", "RG_extravelmo"),
+                                               step("RG_extravelmo", "RG_limiterend")}));
+        // Another connection kind drops the branch of the first.
+        pick(form, "RG_directopverdeler", 0);
+        size(form, 4);
+        EXPECT_EQ(lines->shown_steps(), (Steps{step("RG_directopverdeler", "CbB_trafogroottedirectopverdeler"),
+                                               step("CbB_trafogroottedirectopverdeler", "RG_extravelmo"),
+                                               step("RG_extravelmo", "RG_limiterend")}));
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
 }
 
 // Each way out before "Instellen" leaves the records as they were.

@@ -20,6 +20,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -420,6 +422,37 @@ TEST_F(SupplyStrengthDialog, EachControlPreparesItsHelp)
     });
     doe_Edit_voedingskracht(4, 41, QString(), 0, 0, basis, zlk, schakeling, false);
     EXPECT_EQ(driver.pending(), 0);
+}
+
+// The right-click menu: help on the field the mouse was on last, and the project's note pads.
+TEST_F(SupplyStrengthDialog, RightClickMenuOpensTheFieldsHelpAndTheNotePads)
+{
+    services::install_help_keys();
+    std::vector<QString> opened;
+    services::set_help_opener([&opened] { opened.push_back(services::infoHelp.item_tag); });
+    platform::ModalDriver driver;
+    driver.expect([](Form &form) {
+        EXPECT_EQ(form.contextMenuPolicy(), Qt::CustomContextMenu);
+        auto *menu = form.findChild<QMenu *>(QStringLiteral("PAB_popupactionbar"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions().size(), 3);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(form.require<QWidget>(QStringLiteral("E_RX")), &enter);
+        form.require<QAction>(QStringLiteral("PAB_Helponcurrentfield"))->trigger();
+        for (int pad = 1; pad <= 2; ++pad) {
+            form.require<QAction>(QStringLiteral("PAB_rchtrmuisnotitieblok%1").arg(pad))->trigger();
+            Form *memo = Form::find_form(pad == 1 ? QStringLiteral("vqmmemo_form") : QStringLiteral("vqmmemo2_form"));
+            ASSERT_NE(memo, nullptr) << pad;
+            EXPECT_TRUE(memo->isVisible()) << pad;
+            memo->hide();
+        }
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    run();
+    EXPECT_EQ(driver.pending(), 0);
+    services::set_help_opener({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QStringLiteral("velmou3.E_RX"));
 }
 
 } // namespace

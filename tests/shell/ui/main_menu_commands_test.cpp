@@ -37,6 +37,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -434,6 +435,69 @@ TEST_F(MainMenuCommands, TheGuideLeadsANewProjectButNotAnOpenedOne)
     model::program_state().advanced_version_advancedmode = 2;
     zuded_window.zet_alles_u1();
     EXPECT_TRUE(guide->isVisibleTo(&zuded_window));
+    zuded::release_velmou1_form();
+}
+
+// The zuded window's own items run the main window's commands: the guide's save step writes the
+// project, the zoom buttons scale the zuded window with the other calculation windows and show
+// the main window's percentage, and the note picture offers the project's two note pads.
+TEST_F(MainMenuCommands, ZudedWindowsGuideSavesItsZoomScalesAndItsNotePadsOpen)
+{
+    services::versie_string = QStringLiteral("7.6.1-64");
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    model::program_state().advanced_version_advancedmode = 2;
+    window.zet_alles_u1();
+    services::projekt_filepath = documents.path();
+    services::projekt_filenaam = QStringLiteral("guided");
+    const QString written = documents.filePath(QStringLiteral("guided.zlk"));
+    ASSERT_FALSE(QFileInfo::exists(written));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("CB_gids_saveas")));
+    EXPECT_TRUE(QFileInfo::exists(written)) << "the save step saves through the main window's Save";
+    EXPECT_TRUE(window.require<QAbstractButton>(QStringLiteral("CB_gids_saveas"))->isChecked());
+
+    auto *percent = window.require<QLabel>(QStringLiteral("L_zoom"));
+    const double design = window.zoom();
+    struct Step {
+        const char *button;
+        platform::MessageResult answer;
+        double zoom;
+        const char *label;
+    };
+    const Step steps[] = {
+        {"B_zoom115", platform::ResultSecond, 1.15, "115%"},
+        {"B_zoom85", platform::ResultThird, 1.15, "115%"}, // cancelled: nothing scaled
+        {"B_zoom85", platform::ResultSecond, 1.15 * 0.85, "100%"},
+    };
+    for (const Step &step : steps) {
+        user->answer_message(step.answer, QStringLiteral("All calculation sheets will now be"));
+        ASSERT_TRUE(platform::click(window, QString::fromLatin1(step.button)));
+        user.verify_done();
+        EXPECT_NEAR(window.zoom(), design * step.zoom, 1e-9) << step.button;
+        EXPECT_EQ(percent->text(), QString::fromLatin1(step.label)) << step.button;
+    }
+    EXPECT_EQ(services::gezoomed_aantalkeren, 0);
+    EXPECT_EQ(window.y(), 20) << "the zoomed zuded window stays at the top";
+
+    ASSERT_TRUE(platform::click(window, QStringLiteral("IMG_notitie")));
+    auto *pads = window.findChild<QMenu *>(QStringLiteral("PMNU_notitieblok12"));
+    ASSERT_NE(pads, nullptr);
+    EXPECT_TRUE(pads->isVisible());
+    pads->hide();
+    for (int pad = 1; pad <= 2; ++pad) {
+        window.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad))->trigger();
+        Form *memo = Form::find_form(pad == 1 ? QStringLiteral("vqmmemo_form") : QStringLiteral("vqmmemo2_form"));
+        ASSERT_NE(memo, nullptr) << pad;
+        EXPECT_TRUE(memo->isVisible()) << pad;
+        memo->hide();
+    }
+
+    // A zuded window made after a zoom step starts at the zoom of the others and shows it.
+    user->answer_message(platform::ResultSecond, QStringLiteral("All calculation sheets will now be"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_zoom115")));
+    zuded::release_velmou1_form();
+    EXPECT_NEAR(zuded::velmou1_form().zoom(), 1.15, 1e-9);
+    EXPECT_EQ(zuded::velmou1_form().require<QLabel>(QStringLiteral("L_zoom"))->text(), QStringLiteral("115%"));
     zuded::release_velmou1_form();
 }
 

@@ -2,6 +2,11 @@
 // of a New: what each hands back to the outgoing zuded and what Calculate then sizes with.
 #include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
 #include "dialogs/ui/ground_section.h"
+#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "sizing/laying_wizard.h"
+#include "texts/ui/window_texts.h"
 #include "engineering/soil_factors.h"
 #include "model/data_model.h"
 #include "platform/ui/modal_driver.h"
@@ -250,6 +255,49 @@ TEST_F(LayingWizards, LayingWizardAnswersBecomeTheLayingCalculateSizesWith)
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
     EXPECT_TRUE(u1_is_berekend);
     EXPECT_NEAR(k.f_naastelkaar, 0.70, 1e-9);
+}
+
+// The laying wizard with its widest sets of questions (in the ground at the detailed level, at
+// sea at the fast one) fits a 1600 × 1000 screen in every language.
+TEST_F(LayingWizards, LayingWizardFitsTheScreenInEveryLanguage)
+{
+    model::niet_meer_tonen(model::NoticeFlag::getoond_wizard_velmotype_opstart);
+    model::niet_meer_tonen(model::NoticeFlag::getoond_wizard_velmotype_singlenietapart_aangegeven);
+    int &level = model::program_state().advanced_version_advancedmode;
+    const int level_before = level;
+    const struct {
+        const char *mode;
+        sizing::LegwijzeAntwoorden answers;
+        int level;
+    } modes[] = {
+        {"ground",
+         {.drager = 23, .gebundeld = 0, .naastelkaar = 1, .onderlingeafstand = 2, .buisingrond = 1, .soortgrond = 6,
+          .vochtigheid = 1, .intermitterend = 0},
+         2},
+        {"sea", {.drager = 25, .gebundeld = 0, .naastelkaar = 0, .onderlingeafstand = 1, .buisingrond = 0, .soortonderwater = 3}, 1},
+    };
+    for (const auto &mode : modes) {
+        for (int language : {0, 1, 2}) {
+            level = mode.level;
+            sizing::legwijze_wizard_antwoorden() = mode.answers;
+            model::lijst2 zlk = zuded();
+            zlk.legwijze = 6;
+            platform::ModalDriver driver;
+            services::taal = language;
+            texts::zet_teksten_van_venster(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"));
+            driver.expect(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), [&mode, language](Form &form) {
+                const QSize needed = form.sizeHint();
+                EXPECT_LE(needed.width(), 1600) << mode.mode << " " << language;
+                EXPECT_LE(needed.height(), 1000) << mode.mode << " " << language;
+                platform::click(form, QStringLiteral("B_cancel"));
+            });
+            dialogs::do_Wizard_legwijzeconfiguratie(1, 0, QString(), model::data_model().basis_geg_afgaand, zlk, false, true, 10);
+            EXPECT_EQ(driver.pending(), 0);
+        }
+    }
+    services::taal = 1;
+    sizing::Wizard_legwijzeconfiguratie_reset(true);
+    level = level_before;
 }
 
 // Three cables at 80 % load and simultaneity, sized for grouping: the zuded itself is 50 m

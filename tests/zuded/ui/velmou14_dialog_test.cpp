@@ -20,6 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QMouseEvent>
+
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace velmo::zuded {
@@ -230,6 +234,25 @@ TEST_F(SubstationsDialog, OpensFromTheZudedWindowAfterACalculation)
     EXPECT_FALSE(zuded.require<QWidget>(QStringLiteral("L_extravelmo_voltagedrop_prim1"))->isHidden());
     EXPECT_FALSE(u1_is_berekend);
     EXPECT_EQ(model::data_model().undo_u1_aantal, undo_steps + 1);
+}
+
+// The extra cable drawn behind a step-up transformer opens the same dialog on a click.
+TEST_F(SubstationsDialog, TheExtraCableInTheDiagramOpensTheDialog)
+{
+    test::set_heating_feeder();
+    Tvelmou1_form &zuded = velmou1_form();
+    zuded.zet_alles_u1();
+    zuded.vis("P_extra1", true);
+    EXPECT_EQ(zuded.require<QWidget>(QStringLiteral("P_extra1"))->cursor().shape(), Qt::PointingHandCursor);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+    test::ScriptedScope user;
+    QWidget *cable = zuded.require<QWidget>(QStringLiteral("P_extra1"));
+    cable->resize(40, 6);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), cable->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cable, &release);
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "help/ui/vqmhelp_form.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "model/program_state.h"
+#include "services/settings_access.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
 #include "services/data_table.h"
@@ -13,6 +15,7 @@
 #include "support/shipped_new_project.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_help.h"
+#include "zuded/ui/velmou1_hints.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -218,6 +221,64 @@ TEST_F(ZudedHelp, TraysOfSingleCoreCablesAddTheirLayingTopics)
     EXPECT_EQ(services::infoHelp.zie_ook[6].link, QStringLiteral("velmou1.CB_platvlakgelegd"));
 }
 
+// The input panels give their own topic when the mouse is on them between the fields; the
+// supply panel keeps the see-also topics of the supply strength.
+TEST_F(ZudedHelp, PanelsGiveTheirTopicsAndTheStartingMethodPanelDarkensUnderAnimation)
+{
+    const std::pair<const char *, const char *> panels[] = {
+        {"P_schakeling", "velmou1.P_schakeling"},   {"P_velmo_konstruktie", "velmou1.P_velmo_konstruktie"},
+        {"P_voeding", "velmou1.P_voeding"},         {"P_voorbeveiliging", "velmou1.P_voorbeveiliging"},
+        {"P_velmo_ligging", "velmou1.P_velmo_ligging"}, {"P_basis_geg", "velmou1.P_power"},
+        {"P_bargraaf", "velmou1.E_bargraaf"},       {"P_voorachterFO", "velmou1.RG_voorachterFO"},
+        {"P_wijze_van_aanloop", "velmou1.P_wijze_van_aanloop"},
+    };
+    for (const auto &[panel, key] : panels) {
+        enter(QString::fromLatin1(panel));
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(key)) << panel;
+        if (qstrcmp(panel, "P_voeding") == 0)
+            EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding"));
+    }
+
+    model::ProgramState &g = model::program_state();
+    const int saved_level = g.advanced_version_advancedmode;
+    const QString general = services::keyname_registry_tbv_generalsettings;
+    const QString saved_animation = services::read_from_registry(general, QStringLiteral("Animatie"));
+    g.Kleur_schakeling = 0xE0F0D0;
+    QWidget *starting = control(QStringLiteral("P_wijze_van_aanloop"));
+    const struct {
+        const char *animation;
+        int level;
+        bool darker;
+    } cases[] = {{"TRUE", 1, true}, {"TRUE", 0, false}, {"FALSE", 2, false}};
+    for (const auto &c : cases) {
+        services::write_to_registry(general, QStringLiteral("Animatie"), QString::fromLatin1(c.animation));
+        g.advanced_version_advancedmode = c.level;
+        velmou1_form().set_kleuren_vande_panelen_u1();
+        const int before = platform::colour(starting);
+        enter(QStringLiteral("P_wijze_van_aanloop"));
+        EXPECT_EQ(platform::colour(starting), c.darker ? 0xE0E0D0 : before) << c.animation << c.level;
+    }
+    velmou1_form().set_kleuren_vande_panelen_u1();
+    EXPECT_EQ(platform::colour(starting), 0xE0F0D0) << "the refill of the colours restores it";
+    services::write_to_registry(general, QStringLiteral("Animatie"), saved_animation);
+    g.advanced_version_advancedmode = saved_level;
+}
+
+// After a calculation the length field shows the maximum length; the mouse on the field brings
+// back the length entered.
+TEST_F(ZudedHelp, LengthFieldShowsTheEnteredLengthAgainUnderTheMouse)
+{
+    model::lijst2 &k = model::data_model().zlk_afgaand;
+    k.lengte = 50;
+    k.max_afstand = 321;
+    auto *length = velmou1_form().require<QComboBox>(QStringLiteral("CbB_velmo_lengte"));
+    zet_CbB_velmo_lengte(velmou1_form(), true);
+    ASSERT_EQ(length->currentText().trimmed(), QStringLiteral("321"));
+    enter(QStringLiteral("CbB_velmo_lengte"));
+    EXPECT_EQ(length->currentText().trimmed(), QStringLiteral("50"));
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou1.CbB_velmo_lengte"));
+}
+
 TEST_F(ZudedHelp, EveryTableRowNamesAControlAndAReference)
 {
     const services::DataTable &rows = services::resource_table(QStringLiteral(":/zuded_help/velmou1_help.tsv"), 5);
@@ -237,7 +298,8 @@ TEST_F(ZudedHelp, EveryInputControlHasAReference)
     const QSet<QString> elsewhere = {
         QStringLiteral("B_advanced"), QStringLiteral("B_afscherming_info"), QStringLiteral("B_doe_edit_DCinstellingen"),
         QStringLiteral("B_keuze_kortsluitvermogen_voeding_wizard"), QStringLiteral("B_naast_elkaar_wizard"),
-        QStringLiteral("B_type_veiligheid_wizard"), QStringLiteral("B_type_velmo_wizard"), QStringLiteral("B_zoom115"),
+        QStringLiteral("B_type_veiligheid_wizard"), QStringLiteral("B_type_velmo_wizard"), QStringLiteral("B_zoom115"), QStringLiteral("B_zoom85"),
+        QStringLiteral("IMG_notitie"),
         QStringLiteral("E_resultaat_du_velmo"), QStringLiteral("CB_tooltje2_3fase")};
     QStringList without;
     for (QWidget *w : velmou1_form().findChildren<QWidget *>()) {

@@ -1,0 +1,69 @@
+// The zoom of the single-zuded window runs the main window's zoom of all calculation windows,
+// then shows the main window's percentage; the note picture offers the project's two note pads.
+#include "zuded/ui/velmou1_zoom_notes.h"
+
+#include "services/language.h"
+#include "dialogs/ui/help_notes_popup.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_shell_hooks.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include <cmath>
+#include <utility>
+
+namespace velmo::zuded {
+
+namespace {
+
+constexpr int zoom_in = 115;
+constexpr int zoom_out = 85;
+
+int scaled(int design) { return static_cast<int>(std::lround(design * services::schermfaktor)); }
+
+} // namespace
+
+void zoom_u1(Tvelmou1_form &form, int percent)
+{
+    doe_zoom_via_hoofdmenu(percent);
+    gezoomed_tonen_op_u1(form);
+}
+
+void gezoomed_tonen_op_u1(Tvelmou1_form &form)
+{
+    const platform::Form *main = platform::Form::find_form(QStringLiteral("velmomnu_form"));
+    const auto *shown = main ? main->findChild<QLabel *>(QStringLiteral("L_zoom2")) : nullptr;
+    if (!shown)
+        return;
+    auto *own = form.require<QLabel>(QStringLiteral("L_zoom"));
+    own->setText(shown->text());
+    own->setVisible(!shown->isHidden());
+}
+
+void install_velmou1_zoom_and_note_pads(Tvelmou1_form &form)
+{
+    Tvelmou1_form *f = &form;
+    form.on_click(form.require<QWidget>(QStringLiteral("B_zoom115")), [f] { zoom_u1(*f, zoom_in); });
+    form.on_click(form.require<QWidget>(QStringLiteral("B_zoom85")), [f] { zoom_u1(*f, zoom_out); });
+    // The window's popup carries the same two zoom steps.
+    for (const auto &[name, percent] : {std::pair{"PAB_zoom115", zoom_in}, std::pair{"PAB_zoom85", zoom_out}})
+        if (auto *item = form.findChild<QAction *>(QString::fromLatin1(name)))
+            QObject::connect(item, &QAction::triggered, &form, [f, percent] { zoom_u1(*f, percent); });
+    // The percentage of a zoom restored at start, as the main window shows it.
+    form.require<QLabel>(QStringLiteral("L_zoom"))->hide();
+    gezoomed_tonen_op_u1(form);
+
+    auto *pads = new QMenu(&form);
+    pads->setObjectName(QStringLiteral("PMNU_notitieblok12"));
+    for (int pad = 1; pad <= 2; ++pad) {
+        QAction *item = form.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad));
+        pads->addAction(item);
+        QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
+    }
+    QWidget *picture = form.require<QWidget>(QStringLiteral("IMG_notitie"));
+    form.on_click(picture, [pads, picture] { pads->popup(picture->mapToGlobal(QPoint(scaled(30), -scaled(10)))); });
+}
+
+} // namespace velmo::zuded
