@@ -265,7 +265,10 @@ TEST_F(ZudedTools, SchemaLabelsFocusTheirField)
 TEST_F(ZudedTools, ShellCommands)
 {
     QStringList ran;
-    installeer_shell_commandos({.opslaan = [&ran] { ran << "save"; },
+    installeer_shell_commandos({.opslaan = [&ran] {
+                                    ran << "save";
+                                    return true;
+                                },
                                 .nieuwe_berekening = [&ran] { ran << "new"; },
                                 .tips_of_meldingen_aanuit = [&ran](bool tips) {
                                     ran << (tips ? "tips" : "notices");
