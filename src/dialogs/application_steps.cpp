@@ -3,6 +3,7 @@
 
 #include "engineering/electrical_formulas.h"
 #include "engineering/rating_series.h"
+#include "engineering/soil_factors.h"
 #include "model/circuit_codes.h"
 #include "model/definition_globals.h"
 #include "model/lijst1.h"
