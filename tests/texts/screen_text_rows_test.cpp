@@ -29,6 +29,8 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     label->setObjectName(QStringLiteral("L_a"));
     auto *copy = new QLabel(&window);
     copy->setObjectName(QStringLiteral("L_copy"));
+    auto *extended = new QLabel(&window);
+    extended->setObjectName(QStringLiteral("L_extended"));
     auto *panel = new platform::Panel(&window);
     panel->setObjectName(QStringLiteral("P_power"));
     auto *box = new QComboBox(&window);
@@ -55,6 +57,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
         "rows_test_form\tCaption\tTitle\n"
         "L_a\tCaption\tfirst\n"
         "L_copy\tCaption\t$copy:L_a.Caption\n"
+        "L_extended\tCaption\t$copy:L_a.Caption\t, primair\t (x)\n"
         "L_a\tCaption\tsecond\n"
         "L_a\tHint\t$$ is a dollar\n"
         "P_power\tColor\t$Kleur_basis_geg\n"
@@ -73,6 +76,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Title"));
     EXPECT_EQ(copy->text(), QStringLiteral("first")) << "a copy reads what the run had set before it";
+    EXPECT_EQ(extended->text(), QStringLiteral("first, primair (x)")) << "further cells follow a copied caption";
     EXPECT_EQ(label->text(), QStringLiteral("second"));
     EXPECT_EQ(platform::hint(label), QStringLiteral("$ is a dollar"));
     EXPECT_EQ(platform::colour(panel), 0x12AB34);
@@ -89,7 +93,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     EXPECT_TRUE(report.problems.value(1).contains(QStringLiteral("no_such_source")));
     EXPECT_EQ(present->pixmap().size(), QSize(20, 10)) << "pictures come from the pictures folder";
     EXPECT_TRUE(picture->pixmap().isNull());
-    EXPECT_EQ(report.rows_applied, 13) << "the missing picture is neither set nor a problem";
+    EXPECT_EQ(report.rows_applied, 14) << "the missing picture is neither set nor a problem";
 }
 
 } // namespace

@@ -92,8 +92,12 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
         }
         const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
         const platform::PropertyResult copied = platform::get_property(form, path.left(dot), path.mid(dot + 1));
-        if (dot > 0 && copied.ok())
+        if (dot > 0 && copied.ok()) {
+            // A caption built on a copied one: the row's further cells follow the copy.
+            if (!is_list && row.values.size() > 1)
+                return QVariant(copied.value.toString() + row.values.mid(1).join(QString()));
             return copied.value;
+        }
         why = copied.ok() ? QStringLiteral("bad copy source %1").arg(source) : copied.message;
         return std::nullopt;
     }
