@@ -34,6 +34,8 @@
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Wizard_vlamboog_al_form.h"
+#include "dialogs/ui/Edit_brandveilig_al_form.h"
 #include "platform/ui/control_properties.h"
 #include "platform/user_interaction.h"
 #include "services/language.h"
@@ -87,6 +89,11 @@ void make_dialogs()
     zuded::Edit_LCA_al_form();
     zuded::Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::Edit_levensduur_al_form();
+    zuded::Wizard_vlamboog_al_form();
+    using dialogs::CprRegels;
+    for (const CprRegels rules : {CprRegels::NL, CprRegels::NEN8012, CprRegels::FR, CprRegels::BE, CprRegels::EN, CprRegels::DE,
+                                  CprRegels::AT})
+        dialogs::Edit_brandveilig_al_form(rules);
 }
 
 void release_dialogs()
@@ -124,7 +131,15 @@ void release_dialogs()
     zuded::release_Edit_LCA_al_form();
     zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::release_Edit_levensduur_al_form();
+    zuded::release_Wizard_vlamboog_al_form();
+    dialogs::release_Edit_brandveilig_al_forms();
 }
+
+// Rows that copy a text from a control the zuded window does not have yet: its popup menu has
+// no notepad items.
+const QStringList copies_of_controls_not_built_yet = {
+    QStringLiteral("Edit_voedingskracht_al_form.PAB_rchtrmuisnotitieblok1.Caption"),
+    QStringLiteral("Edit_voedingskracht_al_form.PAB_rchtrmuisnotitieblok2.Caption")};
 
 bool is_dialog(const QString &window) { return window.startsWith(QLatin1String("Edit_")) || window.startsWith(QLatin1String("Wizard_")); }
 
@@ -163,17 +178,27 @@ TEST(DialogTexts, EveryRowReachesItsDialogAndDutchAfterGermanIsTheFirstDutchRun)
         for (const QString &window : report.skipped_windows)
             EXPECT_FALSE(is_dialog(window)) << window.toStdString();
         for (const QString &problem : report.problems)
-            EXPECT_FALSE(is_dialog(problem.section(QLatin1Char('.'), 0, 0))) << problem.toStdString();
+            EXPECT_TRUE(!is_dialog(problem.section(QLatin1Char('.'), 0, 0))
+                        || copies_of_controls_not_built_yet.contains(problem.section(QLatin1Char(':'), 0, 0)))
+                << problem.toStdString();
         if (language == 0 && first_dutch.isEmpty()) {
             first_dutch = shown_dialog_texts();
-            EXPECT_EQ(first_dutch.value(QStringLiteral("Edit_softstarter_al_form.CB_1fasegeschakeld.Hint")),
-                      QStringLiteral(" Aanvinken en dan op de knop standaard klikken \r De aanloopstroom wordt dan gemaximaliseerd "
-                                     "op een 3 fase softstarter, waarvan 1 fase wordt aangesneden. "));
-            EXPECT_EQ(first_dutch.value(QStringLiteral("Edit_vsd_al_form.L_cosinus_prim.Caption")),
-                      platform::get_property(QStringLiteral("velmou1_form"), QStringLiteral("L_cosinus1"), QStringLiteral("Caption"))
-                              .value.toString()
-                          + QStringLiteral(", primair"));
+            EXPECT_EQ(platform::get_property(QStringLiteral("Edit_softstarter_al_form"), QStringLiteral("CB_1fasegeschakeld"),
+                                             QStringLiteral("Hint"))
+                          .value.toString()
+                          .toStdString(),
+                      " Aanvinken en dan op de knop standaard klikken \r De aanloopstroom wordt dan gemaximaliseerd op een 3 fase "
+                      "softstarter, waarvan 1 fase wordt aangesneden. ");
         }
+        if (language == 1)   // a label built on a copied caption of the zuded window
+            EXPECT_EQ(platform::get_property(QStringLiteral("Edit_uservelmoopbouw_al_form"), QStringLiteral("L_velmomaxbedrijfstemp2"),
+                                             QStringLiteral("Caption"))
+                          .value.toString()
+                          .toStdString(),
+                      (platform::get_property(QStringLiteral("velmou1_form"), QStringLiteral("L_max_core_temp1"), QStringLiteral("Caption"))
+                           .value.toString()
+                       + QStringLiteral(" (for 200,000 h)"))
+                          .toStdString());
     }
     const QMap<QString, QString> again = shown_dialog_texts();
     ASSERT_EQ(again.keys(), first_dutch.keys());
