@@ -135,12 +135,6 @@ void release_dialogs()
     dialogs::release_Edit_brandveilig_al_forms();
 }
 
-// Rows that copy a text from a control the zuded window does not have yet: its popup menu has
-// no notepad items.
-const QStringList copies_of_controls_not_built_yet = {
-    QStringLiteral("Edit_voedingskracht_al_form.PAB_rchtrmuisnotitieblok1.Caption"),
-    QStringLiteral("Edit_voedingskracht_al_form.PAB_rchtrmuisnotitieblok2.Caption")};
-
 bool is_dialog(const QString &window) { return window.startsWith(QLatin1String("Edit_")) || window.startsWith(QLatin1String("Wizard_")); }
 
 // What the dialogs show of the rows the Dutch tables set (a row only another language sets
@@ -178,9 +172,7 @@ TEST(DialogTexts, EveryRowReachesItsDialogAndDutchAfterGermanIsTheFirstDutchRun)
         for (const QString &window : report.skipped_windows)
             EXPECT_FALSE(is_dialog(window)) << window.toStdString();
         for (const QString &problem : report.problems)
-            EXPECT_TRUE(!is_dialog(problem.section(QLatin1Char('.'), 0, 0))
-                        || copies_of_controls_not_built_yet.contains(problem.section(QLatin1Char(':'), 0, 0)))
-                << problem.toStdString();
+            EXPECT_FALSE(is_dialog(problem.section(QLatin1Char('.'), 0, 0))) << problem.toStdString();
         if (language == 0 && first_dutch.isEmpty()) {
             first_dutch = shown_dialog_texts();
             EXPECT_EQ(platform::get_property(QStringLiteral("Edit_softstarter_al_form"), QStringLiteral("CB_1fasegeschakeld"),
