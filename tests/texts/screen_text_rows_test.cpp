@@ -96,5 +96,33 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     EXPECT_EQ(report.rows_applied, 14) << "the missing picture is neither set nor a problem";
 }
 
+// A dialog is made on first use, so the window a row copies from may not exist yet: the copy
+// then reads that window's own rows of the language, and without a language it is a problem.
+TEST(ScreenTextRows, ACopyFromAWindowNotMadeReadsThatWindowsRows)
+{
+    platform::Form window(QStringLiteral("copy_test_form"));
+    auto *label = new QLabel(&window);
+    label->setObjectName(QStringLiteral("L_system"));
+    auto *box = new QComboBox(&window);
+    box->setObjectName(QStringLiteral("CbB_system"));
+    ASSERT_EQ(platform::Form::find_form(QStringLiteral("Edit_spanningsstelsel_al_form")), nullptr);
+    const ScreenTextTable table = parse_screen_text_table(QStringLiteral(
+        "L_system\tCaption\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Caption\t:\n"
+        "CbB_system\tItems\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Items\n"));
+    const struct {
+        const char *folder, *caption;
+    } cases[] = {{"nl", "Spanningsstelsel:"}, {"en", "Power system:"}, {"de", "Netzart:"}};
+    for (const auto &c : cases) {
+        ScreenTextReport report;
+        apply_screen_text_table(QStringLiteral("copy_test_form"), table, report, QString::fromLatin1(c.folder));
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption)) << c.folder;
+        EXPECT_EQ(box->count(), 3) << c.folder;
+        EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('\n')).toStdString();
+    }
+    ScreenTextReport without_language;
+    apply_screen_text_table(QStringLiteral("copy_test_form"), table, without_language);
+    EXPECT_EQ(without_language.problems.size(), 2);
+}
+
 } // namespace
 } // namespace velmo::texts
