@@ -29,6 +29,8 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     label->setObjectName(QStringLiteral("L_a"));
     auto *copy = new QLabel(&window);
     copy->setObjectName(QStringLiteral("L_copy"));
+    auto *extended = new QLabel(&window);
+    extended->setObjectName(QStringLiteral("L_extended"));
     auto *panel = new platform::Panel(&window);
     panel->setObjectName(QStringLiteral("P_power"));
     auto *box = new QComboBox(&window);
@@ -55,6 +57,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
         "rows_test_form\tCaption\tTitle\n"
         "L_a\tCaption\tfirst\n"
         "L_copy\tCaption\t$copy:L_a.Caption\n"
+        "L_extended\tCaption\t$copy:L_a.Caption\t, primair\t (x)\n"
         "L_a\tCaption\tsecond\n"
         "L_a\tHint\t$$ is a dollar\n"
         "P_power\tColor\t$Kleur_basis_geg\n"
@@ -73,6 +76,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Title"));
     EXPECT_EQ(copy->text(), QStringLiteral("first")) << "a copy reads what the run had set before it";
+    EXPECT_EQ(extended->text(), QStringLiteral("first, primair (x)")) << "further cells follow a copied caption";
     EXPECT_EQ(label->text(), QStringLiteral("second"));
     EXPECT_EQ(platform::hint(label), QStringLiteral("$ is a dollar"));
     EXPECT_EQ(platform::colour(panel), 0x12AB34);
@@ -89,7 +93,35 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     EXPECT_TRUE(report.problems.value(1).contains(QStringLiteral("no_such_source")));
     EXPECT_EQ(present->pixmap().size(), QSize(20, 10)) << "pictures come from the pictures folder";
     EXPECT_TRUE(picture->pixmap().isNull());
-    EXPECT_EQ(report.rows_applied, 13) << "the missing picture is neither set nor a problem";
+    EXPECT_EQ(report.rows_applied, 14) << "the missing picture is neither set nor a problem";
+}
+
+// A dialog is made on first use, so the window a row copies from may not exist yet: the copy
+// then reads that window's own rows of the language, and without a language it is a problem.
+TEST(ScreenTextRows, ACopyFromAWindowNotMadeReadsThatWindowsRows)
+{
+    platform::Form window(QStringLiteral("copy_test_form"));
+    auto *label = new QLabel(&window);
+    label->setObjectName(QStringLiteral("L_system"));
+    auto *box = new QComboBox(&window);
+    box->setObjectName(QStringLiteral("CbB_system"));
+    ASSERT_EQ(platform::Form::find_form(QStringLiteral("Edit_spanningsstelsel_al_form")), nullptr);
+    const ScreenTextTable table = parse_screen_text_table(QStringLiteral(
+        "L_system\tCaption\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Caption\t:\n"
+        "CbB_system\tItems\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Items\n"));
+    const struct {
+        const char *folder, *caption;
+    } cases[] = {{"nl", "Spanningsstelsel:"}, {"en", "Power system:"}, {"de", "Netzart:"}};
+    for (const auto &c : cases) {
+        ScreenTextReport report;
+        apply_screen_text_table(QStringLiteral("copy_test_form"), table, report, QString::fromLatin1(c.folder));
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption)) << c.folder;
+        EXPECT_EQ(box->count(), 3) << c.folder;
+        EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('\n')).toStdString();
+    }
+    ScreenTextReport without_language;
+    apply_screen_text_table(QStringLiteral("copy_test_form"), table, without_language);
+    EXPECT_EQ(without_language.problems.size(), 2);
 }
 
 } // namespace

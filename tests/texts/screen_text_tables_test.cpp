@@ -12,9 +12,64 @@ namespace {
 
 const QStringList screen_text_languages = {QStringLiteral("nl"), QStringLiteral("en"), QStringLiteral("de")};
 
-// Rows that one language sets and another does not: none so far. A row here keeps the text
-// of the language shown before, so each entry needs a reason.
-const QSet<QString> rows_of_one_language = {};
+// Rows that one language sets and another does not. A row here keeps the text of the language
+// shown before. The dialogs' own texts differ per language in what they set: the Dutch texts
+// leave some labels and picture hints alone that the English and German ones name (and the
+// other way round), or fill a list's edit field where the others name the box's caption.
+const QSet<QString> rows_of_one_language = {
+    "Edit_DCvoeding_al_form.L_afschakelwaarde_shorttime1.Caption",
+    "Edit_DCvoeding_al_form.L_afschakelwaarde_veryshorttime1.Caption",
+    "Edit_LCA_al_form.B_close.Hint",
+    "Edit_flexibel_al_form.RG_flexibel.Caption",
+    "Edit_levensduur_al_form.B_close.Hint",
+    "Edit_uservelmoopbouw_al_form.L_velmomaxbedrijfstemp2.Caption",
+    "Edit_uservelmoopbouw_al_form.L_velmomaxkortsltemp2.Caption",
+    "Edit_uservelmoopbouw_al_form.L_warmtegeleidingscoefficient2.Caption",
+    "Edit_veiligheidgegevens_al_form.IMG_copytoclipboard.Hint",
+    "Edit_veiligheidgegevens_al_form.L_Tr_timeshift1.Caption",
+    "Edit_veiligheidgegevens_al_form.L_Tr_timeshift2.Caption",
+    "Edit_veiligheidgegevens_al_form.L_instantaneous3.Hint",
+    "Edit_veiligheidgegevens_al_form.L_max_kortsluittijd2.Caption",
+    "Edit_veiligheidgegevens_al_form.L_tripclass2.Caption",
+    "Edit_velmogegevens_al_form.CbB_millikencompensatie.Caption",
+    "Edit_velmogegevens_al_form.CbB_millikencompensatie.Text", "Edit_velmogegevens_al_form.IMG_copytoclipboard.Hint",
+    "Edit_velmogegevens_al_form.L_maxtemps2.Hint",
+    "Edit_voedingskracht_al_form.B_keuze_kortsluitvermogen_voeding_wizard.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.B_close.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_geperforeerdzonderdeksel.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_inbetonmetholte.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_indegrond1.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_indegrond2.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_indegrond3.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_indemuurmetholte.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_indemuurzonderholte.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_indezee.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_ineengeslotenkoker.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_ineenopenkoker.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_inprofieltegenwand1.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_inprofieltegenwand2.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_insysteemplafond.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_insysteemvloer.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_klampen.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_ladderbaan.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_nietgeperforeerdmetdeksel.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_nietgeperforeerdzonderdeksel.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_optrommel.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_opvloer.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_velmogebeugeldtegenmuur.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_velmogebeugeldtegenplafond.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_velmogebeugeldafstandtotmuur1.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_velmogebeugeldafstandtotmuur2.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_velmogebeugeldafstandtotplafond.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_velmogebeugeldinbuismetholte.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_velmogebeugeldinbuiszonderholte.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.IMG_drager_velmogebeugeldinbuiszonderholte_vrij.Hint",
+    "Wizard_legwijzeconfiguratie_al_form.L_toelichting_soortgrond.Caption",
+    "Wizard_naast_elkaar_al_form.B_calculate.Hint",
+    "Wizard_schatten_kortsluitvermogen_al_form.CbB_trafogroottedirectopverdeler.Caption",
+    "Wizard_schatten_kortsluitvermogen_al_form.CbB_trafogroottedirectopverdeler.Text",
+    "Wizard_veiligheidkeuze_al_Form.L_vermogenstroom.Caption",
+};
 
 TEST(ScreenTextTables, EveryTableParsesAndTheRunNamesOnlyTablesOfEveryLanguage)
 {

@@ -62,7 +62,29 @@ std::optional<int> colour_setting(const QString &name)
 
 // The value a row sets: its literal text or list, or what a '$' source gives now, so a copy
 // reads what earlier rows of this run set.
-std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &row, QString &why)
+// The text a window's own tables of `folder` give a control's property: its last literal row in
+// run order. A window is made on first use, so a copy from one not made yet reads this.
+std::optional<QVariant> table_value(const QString &folder, const QString &window, const QString &control,
+                                    const QString &property)
+{
+    std::optional<QVariant> value;
+    for (const RunStep &step : screen_text_run())
+        if (step.kind == RunStep::Kind::Block && step.window == window)
+            for (const ScreenTextRow &row : screen_text_table(folder, step.table).rows)
+                if ((row.control == control || (control.isEmpty() && row.control == window))
+                    && row.property.compare(property, Qt::CaseInsensitive) == 0) {
+                    if (row.values.value(0).startsWith(QLatin1Char('$')) && !row.values.value(0).startsWith(QLatin1String("$$")))
+                        value.reset();
+                    else if (property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0)
+                        value = QVariant(row.values);
+                    else
+                        value = QVariant(row.values.value(0).startsWith(QLatin1String("$$")) ? row.values.value(0).mid(1)
+                                                                                           : row.values.value(0));
+                }
+    return value;
+}
+
+std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &row, const QString &folder, QString &why)
 {
     const bool is_list = row.property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0
                          || row.property.compare(QLatin1String("Lines"), Qt::CaseInsensitive) == 0;
@@ -91,9 +113,18 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
             path = path.mid(slash + 1);
         }
         const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        const platform::PropertyResult copied = platform::get_property(form, path.left(dot), path.mid(dot + 1));
-        if (dot > 0 && copied.ok())
+        platform::PropertyResult copied = platform::get_property(form, path.left(dot), path.mid(dot + 1));
+        if (dot > 0 && !copied.ok() && !folder.isEmpty() && !platform::Form::find_form(form))
+            if (const std::optional<QVariant> own = table_value(folder, form, path.left(dot), path.mid(dot + 1))) {
+                copied.value = *own;
+                copied.error = platform::PropertyError::None;
+            }
+        if (dot > 0 && copied.ok()) {
+            // A caption built on a copied one: the row's further cells follow the copy.
+            if (!is_list && row.values.size() > 1)
+                return QVariant(copied.value.toString() + row.values.mid(1).join(QString()));
             return copied.value;
+        }
         why = copied.ok() ? QStringLiteral("bad copy source %1").arg(source) : copied.message;
         return std::nullopt;
     }
@@ -111,7 +142,7 @@ void apply_block(const QString &folder, const QString &window, const QString &ta
     const ScreenTextTable table = screen_text_table(folder, table_name);
     for (const QString &error : table.errors)
         report.problems.append(QStringLiteral("%1/%2: %3").arg(folder, table_name, error));
-    apply_screen_text_table(window, table, report);
+    apply_screen_text_table(window, table, report, folder);
 }
 
 void assign_shared_texts(const QString &folder)
@@ -123,13 +154,14 @@ void assign_shared_texts(const QString &folder)
 
 } // namespace
 
-void apply_screen_text_table(const QString &window, const ScreenTextTable &table, ScreenTextReport &report)
+void apply_screen_text_table(const QString &window, const ScreenTextTable &table, ScreenTextReport &report,
+                             const QString &folder)
 {
     for (const ScreenTextRow &row : table.rows) {
         const QString control = row.control == window ? QString() : row.control;
         const QString where = QStringLiteral("%1.%2.%3").arg(window, row.control, row.property);
         QString why;
-        const std::optional<QVariant> value = row_value(window, row, why);
+        const std::optional<QVariant> value = row_value(window, row, folder, why);
         if (!value) {
             report.problems.append(where + QStringLiteral(": ") + why);
             continue;

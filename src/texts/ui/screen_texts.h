@@ -40,6 +40,8 @@ ScreenTextReport Zet_taal(int language, double start_fraction);
 
 // The rows of one table on the window of that name, in order; rows that cannot be set are
 // listed in the report, a picture file that is not there is left out without a word.
-void apply_screen_text_table(const QString &window, const ScreenTextTable &table, ScreenTextReport &report);
+// `folder` (the language's tables) lets a copy from a window not made yet read that window's rows.
+void apply_screen_text_table(const QString &window, const ScreenTextTable &table, ScreenTextReport &report,
+                             const QString &folder = QString());
 
 } // namespace velmo::texts

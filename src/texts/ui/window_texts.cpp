@@ -12,7 +12,7 @@ ScreenTextReport zet_teksten_van_venster(const QString &window)
         return report;
     for (const RunStep &step : screen_text_run())
         if (step.kind == RunStep::Kind::Block && step.window == window)
-            apply_screen_text_table(window, screen_text_table(folder, step.table), report);
+            apply_screen_text_table(window, screen_text_table(folder, step.table), report, folder);
     return report;
 }
 

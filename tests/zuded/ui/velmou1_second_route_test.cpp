@@ -264,7 +264,7 @@ TEST_F(SecondRoute, SimplestLevelClearsTheHiddenOptions)
     model::program_state().advanced_version_advancedmode = 0;
     platform::ModalDriver driver;
     driver.expect([](Form &form) {
-        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_koptekst"))->text(), QStringLiteral("Second route"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_koptekst"))->text(), QStringLiteral("Second route:"));
         EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CB_aantalbanen_ernaastonder"))->isVisibleTo(&form));
         platform::click(form, QStringLiteral("B_close"));
     });
