@@ -47,11 +47,6 @@ void for_network_groups(model::DataModel &m, bool single, bool transformer, bool
             });
 }
 
-void voltage_error(const QString &nl, const QString &en, const QString &de)
-{
-    services::boodschap_nl_en_de(services::soort_fout, nl, QString(), en, QString(), de, QString());
-}
-
 } // namespace
 
 void zet_alle_spanningen_gelijk_nieuw(model::DataModel &m, int, const model::lijst1 &base, const model::lijst5 &device)
@@ -139,10 +134,7 @@ void check_default_spanning_uit_registry(model::DataModel &m)
         return;
     }
     services::toon_bericht(QStringLiteral("engineering.default_voltage.1"));
-    voltage_error(
-        QStringLiteral("...het programma vraagt u opnieuw en probeert de standaard spanning resp frequentie te herstellen in de Registry van Windows."),
-        QStringLiteral("...the program asks you again and tries to restore the default voltage or frequency in the Registry of Windows."),
-        QStringLiteral("...das Programm fragt Sie erneut und versucht die Standardspannung bzw. frequenz in der Windows-Registrierung wiederherzustellen."));
+    services::toon_bericht(QStringLiteral("engineering.default_voltage.2"));
     do_opvragen_default_spanning_en_zet_in_registry(m, medium, grid, frequency);
 }
 
@@ -218,16 +210,13 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
 
         m.basis_geg_MS.Unet = voltage_number_of(medium_text).value_or(0);
         if (m.basis_geg_MS.Unet < 10)
-            voltage_error(QStringLiteral("De opgegeven midden-netspanning is te laag"),
-                          QStringLiteral("The specified middle-grid voltage is too low"),
-                          QStringLiteral("Die angegebene Mittel-Netzspannung ist zu niedrig"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.3"));
         else
             store_voltage_setting("Voltage_MS", QString::number(m.basis_geg_MS.Unet));
 
         m.basis_geg_trafo.Unet = voltage_number_of(grid_text).value_or(0);
         if (m.basis_geg_trafo.Unet < 1) {
-            voltage_error(QStringLiteral("De opgegeven netspanning is te laag"), QStringLiteral("The specified grid voltage is too low"),
-                          QStringLiteral("Die angegebene Netzspannung ist zu niedrig"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.4"));
         } else {
             store_voltage_setting("Voltage_LS", QString::number(m.basis_geg_trafo.Unet));
             zet_alle_spanningen_gelijk_nieuw(m, 3, m.basis_geg_trafo, m.schakeling_trafo);
@@ -235,9 +224,7 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
 
         m.basis_geg_trafo.freq = voltage_number_of(frequency_text).value_or(0);
         if (m.basis_geg_trafo.freq < 1) {
-            voltage_error(QStringLiteral("De opgegeven netfrequentie is te laag"),
-                          QStringLiteral("The specified grid frequency is too low"),
-                          QStringLiteral("Die angegebene Netzfrequenz ist zu niedrig"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.5"));
         } else {
             store_voltage_setting("Hz", QString::number(m.basis_geg_trafo.freq));
             zet_alle_herzen_gelijk(m, m.basis_geg_trafo.freq, true, true, true, true);
