@@ -18,14 +18,9 @@ namespace velmo::dialogs {
 
 namespace {
 
-QString ups_taal3(const char *nl, const char *en, const char *de)
+QString ups_taal3(QStringView key)
 {
-    return QString::fromUtf8(services::taal_is_NL() ? nl : services::taal_is_DE() ? de : en);
-}
-
-void ups_fout(const QString &nl, const QString &en, const QString &de)
-{
-    engineering::meld(engineering::kind_error, QString(), engineering::texts3(nl, QString(), en, QString(), de, QString()));
+    return services::catalogue_text(key, services::taal_is_NL() ? 0 : services::taal_is_DE() ? 2 : 1);
 }
 
 } // namespace
@@ -59,7 +54,7 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
                   QStringLiteral("UPS connected on primary or secundary side of the stepup transformator."),
                   QStringLiteral("UPS angeschlossen auf der Primär- oder Sekundärseite des Stepuptransformators."));
     if (side.shown) {
-        side.items = {ups_taal3(" Primair", " Primary", " Primär"), ups_taal3(" Secundair", " Secundary", " Sekundär")};
+        side.items = {ups_taal3(QStringLiteral("dialogs.ups_choice.4")), ups_taal3(QStringLiteral("dialogs.ups_choice.5"))};
         side.text = side.items[schakeling.stepup.UPS_is_prim_op_stepup ? 0 : 1];
     }
     services::WaardeRij &kind = q.rows[1];
@@ -103,19 +98,13 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
     if (typed_current)
         ups.Inom = int(std::lround(*typed_current));
     if (!typed_current || ups.Inom < 1) {
-        ups_fout(QStringLiteral("Ontwerpstroom is te klein."), QStringLiteral("Nominal current too small."),
-                 QStringLiteral("Nennstrom zu wenig."));
+        engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(QStringLiteral("dialogs.ups_choice.2")));
         engineering::do_clear_ups(schakeling);
     }
     ups.Ik = services::typed_number(fault.text).value_or(0) * 1000;
     if (ups.Ik < 0.05) {
         const QString ka = services::double_to_label(ups.Ik / 1000, false, false, 0, 0);
-        ups_fout(QStringLiteral("De kortsluitstroom die u ingevoerd heeft (") + ka
-                     + QStringLiteral(" kA) voor de UPS is te klein. Er staat dus nu geen UPS actief."),
-                 QStringLiteral("The shortcircuit current which you entered (") + ka
-                     + QStringLiteral(" kA) for the the UPS is too small. Thus no UPS is set."),
-                 QStringLiteral("Der Kurzschlussstrom der Sie eingegeben haben (") + ka
-                     + QStringLiteral(" kA) für den UPS ist zu wenig. Deshalb ist kein UPS aktiviert"));
+        engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(QStringLiteral("dialogs.ups_choice.3"), {ka}));
         engineering::do_clear_ups(schakeling);
     }
     return true;
