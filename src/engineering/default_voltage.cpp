@@ -142,45 +142,32 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
                                                      const QString &frequency)
 {
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("Opvragen default netspanning en frequentie"),
-                    QStringLiteral("Request for default grid voltage and frequency"),
-                    QStringLiteral("Abfragen Standard Netzspannung und Frequenz"));
+    query.set_title(QStringLiteral("engineering.default_voltage.17"));
     query.help_key = QStringLiteral("var.do_opvragen_default_spanning_en_zet_in_registry");
     services::WaardeRij &ms = query.rows[0];
     ms.shown = true;
-    ms.set_left_label(QStringLiteral("Standaard middenspanning in uw land"), QStringLiteral("Default middle voltage in your country"),
-                      QStringLiteral("Standard Mittelspannung in Ihrem Land"));
-    ms.set_right_label(QStringLiteral("V fase-fase, blijvend"), QStringLiteral("V phase-phase, kept permanently"),
-                       QStringLiteral("V Phase-Phase, bleibend"));
-    ms.set_hint(QStringLiteral(" Geef de middenspanning in uw land \n Het gaat om de spanning bij nominale belasting. "),
-                QStringLiteral(" Enter the high voltage grid voltage in your country \n It concerns the voltage under rated load. "),
-                QStringLiteral(" Geben Sie die Mittelspannung in Ihrem Land ein \n Es geht um die Spannung bei Nennlast. "));
+    ms.set_left_label(QStringLiteral("engineering.default_voltage.6"));
+    ms.set_right_label(QStringLiteral("engineering.default_voltage.10"));
+    ms.set_hint(QStringLiteral("engineering.default_voltage.13"));
     ms.items = {QStringLiteral("10000"), QStringLiteral("12000"), QStringLiteral("15000"), QStringLiteral("20000")};
     services::WaardeRij &ls = query.rows[1];
     ls.shown = true;
-    ls.set_left_label(QStringLiteral("Standaard netspanning in uw land"), QStringLiteral("Default grid voltage in your country"),
-                      QStringLiteral("Standard Netzspannung in Ihrem Land"));
-    ls.set_right_label(QStringLiteral("V fase-fase, blijvend"), QStringLiteral("V phase-phase, kept permanently"),
-                       QStringLiteral("V Phase-Phase, bleibend"));
-    ls.set_hint(QStringLiteral(" Geef de netspanning in uw land \n Het gaat om de spanning bij nominale belasting. "),
-                QStringLiteral(" Enter the grid voltage in your country \n It concerns the voltage under rated load. "),
-                QStringLiteral(" Geben Sie die Netzspannung in Ihrem Land ein \n Es geht um die Spannung bei Nennlast. "));
+    ls.set_left_label(QStringLiteral("engineering.default_voltage.7"));
+    ls.set_right_label(QStringLiteral("engineering.default_voltage.10"));
+    ls.set_hint(QStringLiteral("engineering.default_voltage.14"));
     ls.items = {QStringLiteral("110"), QStringLiteral("380"), QStringLiteral("400"), QStringLiteral("420")};
     services::WaardeRij &hz = query.rows[2];
     hz.shown = true;
-    hz.set_left_label(QStringLiteral("Standaard netfrequentie in uw land"), QStringLiteral("Default grid frequency in your country"),
-                      QStringLiteral("Standard Netzfrequenz in Ihrem Land"));
-    hz.set_right_label(QStringLiteral("Hz, blijvend"), QStringLiteral("Hz, kept permanently"), QStringLiteral("Hz, bleibend"));
-    hz.set_hint(QStringLiteral("de netfrequentie"), QStringLiteral("the grid frequency"), QStringLiteral("die Netzfrequenz"));
+    hz.set_left_label(QStringLiteral("engineering.default_voltage.8"));
+    hz.set_right_label(QStringLiteral("engineering.default_voltage.11"));
+    hz.set_hint(QStringLiteral("engineering.default_voltage.15"));
     hz.items = {QStringLiteral("50"), QStringLiteral("60")};
     services::WaardeRij &acdc = query.rows[3];
     acdc.shown = true;
     acdc.pick_only = true;
-    acdc.set_left_label(QStringLiteral("Systeem AC of DC spanning"), QStringLiteral("System AC or DC voltage"),
-                        QStringLiteral("System AC oder DC Spannung"));
-    acdc.set_right_label(QStringLiteral("is AC"), QStringLiteral("is AC"), QStringLiteral("ist AC"));
-    acdc.set_hint(QStringLiteral("de hoogte van de systeem DC spanning"), QStringLiteral("the height of the system DC voltage"),
-                  QStringLiteral("die Höhe der System-DC-Spannung"));
+    acdc.set_left_label(QStringLiteral("engineering.default_voltage.9"));
+    acdc.set_right_label(QStringLiteral("engineering.default_voltage.12"));
+    acdc.set_hint(QStringLiteral("engineering.default_voltage.16"));
     acdc.items = {QStringLiteral("AC"), QStringLiteral("DC")};
 
     QString medium_text = medium, grid_text = grid, frequency_text = frequency, current_text = QStringLiteral("AC");
