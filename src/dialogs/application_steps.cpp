@@ -463,15 +463,14 @@ bool luchtlijn(SetupContext &c, int code)
     k.temp_core_maxbedrijfstemp = b.Unet > luchtlijn_hoge_spanning || code == toepassing::luchtlijn ? 200 : 75;
 
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("Vrije velmo in de lucht"), QStringLiteral("Free zuded in the air"), QStringLiteral("Freileiter im Luft"));
+    query.set_title(QStringLiteral("dialogs.application_steps.5"));
     query.rows[0].shown = true;
-    query.rows[0].set_left_label(QStringLiteral("Maximum bedrijfstemperatuur"), QStringLiteral("Maximum operating temperature"),
-                                 QStringLiteral("Maximum Betriebstemperatur"));
-    query.rows[0].set_right_label(QStringLiteral("°C"), QStringLiteral("°C"), QStringLiteral("°C"));
+    query.rows[0].set_left_label(QStringLiteral("dialogs.application_steps.1"));
+    query.rows[0].set_right_label(QStringLiteral("sizing.questions_fire_ex.10"));
     query.rows[0].text = QString::number(k.temp_core_maxbedrijfstemp);
     query.rows[1].shown = true;
-    query.rows[1].set_left_label(QStringLiteral("Spanning"), QStringLiteral("Voltage"), QStringLiteral("Spannung"));
-    query.rows[1].set_right_label(QStringLiteral("[V] (phase-phase)"), QStringLiteral("[V] (phase-phase)"), QStringLiteral("[V] (phase-phase)"));
+    query.rows[1].set_left_label(QStringLiteral("dialogs.application_steps.2"));
+    query.rows[1].set_right_label(QStringLiteral("dialogs.application_steps.4"));
     query.rows[1].text = QString::number(b.Unet);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
     query.colour = engineering::bepaal_velmoform_kleur(c.module, 21);

@@ -9,6 +9,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "engineering/protection_texts.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 
@@ -27,13 +28,10 @@ const model::veiligheidtype &rules_type(const model::lijst5 &work) { return mode
 
 bool rules_inverse(const model::lijst5 &w) { return model::automaat_is_invers(1, 0, QString(), w); }
 
-QString rules_language(int language, const char *nl, const char *en, const char *de)
+// The Dutch or German text of a key, English in every other language.
+QString rules_language(int language, QStringView key)
 {
-    switch (language) {
-    case 0: return QString::fromUtf8(nl);
-    case 2: return QString::fromUtf8(de);
-    default: return QString::fromUtf8(en);
-    }
+    return services::catalogue_text(key, language == 0 || language == 2 ? language : 1);
 }
 
 // A setting as the dialog shows it.
@@ -71,7 +69,7 @@ int trip_class_item(int trip_class)
     return 0;
 }
 
-QString standard_text(int language) { return rules_language(language, "Standaard", "Default", "Standard"); }
+QString standard_text(int language) { return rules_language(language, QStringLiteral("dialogs.device_data.1")); }
 
 DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const model::lijst1 &base, model::lijst5 &work)
 {
@@ -111,22 +109,22 @@ DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const mo
             c.magn_label1 = c.magn_label3 = c.magn_label4 = true;
         } else if (t.magnetisch == code_present) {
             c.magn_label1 = c.magn_label2 = true;
-            c.magn_label2_text = rules_language(lang, "nee", "no", "nein");
+            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.2"));
         } else if (t.magnetisch == code_adjustable) {
             c.magnetisch = {.shown = true, .enabled = true, .text = magnetic_proposal};
             c.magnetisch_tolerantie = {.shown = true, .enabled = true};
             c.magn_label1 = c.magn_label2 = c.magn_label3 = c.magn_label4 = true;
-            c.magn_label2_text = rules_language(lang, "ja", "yes", "ja");
+            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.3"));
         } else if (t.magnetisch == 0) {
             c.magn_label1 = c.magn_label2 = true;
-            c.magn_label2_text = rules_language(lang, "geen beveiliging aanwezig", "no protection present", "kein Schutz vorhanden");
+            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.4"));
             work.magnetische_instelling = 1000;
         } else if (t.magnetisch >= 2 && t.magnetisch < code_adjustable) {
             work.magnetische_instelling = t.magnetisch;
             c.magnetisch = {.shown = true, .text = rules_number_text(t.magnetisch)};
             c.magnetisch_tolerantie = {.shown = true};
             c.magn_label1 = c.magn_label2 = c.magn_label4 = true;
-            c.magn_label2_text = rules_language(lang, "vaste instelling", "fixed", "fest");
+            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.5"));
         }
     }
 

@@ -18,14 +18,9 @@ namespace velmo::dialogs {
 
 namespace {
 
-QString ups_taal3(const char *nl, const char *en, const char *de)
+QString ups_taal3(QStringView key)
 {
-    return QString::fromUtf8(services::taal_is_NL() ? nl : services::taal_is_DE() ? de : en);
-}
-
-void ups_fout(const QString &nl, const QString &en, const QString &de)
-{
-    engineering::meld(engineering::kind_error, QString(), engineering::texts3(nl, QString(), en, QString(), de, QString()));
+    return services::catalogue_text(key, services::taal_is_NL() ? 0 : services::taal_is_DE() ? 2 : 1);
 }
 
 } // namespace
@@ -48,46 +43,35 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
 
     model::lijst512 &ups = schakeling.UPS;
     services::WaardeOpvragen q;
-    q.set_title(QStringLiteral("UPS gegevens"), QStringLiteral("UPS data"), QStringLiteral("UPS Einstellungen"));
+    q.set_title(QStringLiteral("dialogs.ups_choice.16"));
     q.help_key = QStringLiteral("edit_stepuptrafo.do_stepup_ups");
     q.colour = engineering::bepaal_velmoform_kleur(module, 1);
     services::WaardeRij &side = q.rows[0];
     side.shown = engineering::er_is_een_stepup(schakeling);
-    side.set_left_label(QStringLiteral("UPS primair/secundair van de stepup trafo?"), QStringLiteral("UPS primary/secundary of the stepup transfo?"),
-                        QStringLiteral("UPS Primär/Sekundär vom Stepuptrafo?"));
-    side.set_hint(QStringLiteral("UPS aangesloten op de primaire of secundaire zijde van de stepup transformator."),
-                  QStringLiteral("UPS connected on primary or secundary side of the stepup transformator."),
-                  QStringLiteral("UPS angeschlossen auf der Primär- oder Sekundärseite des Stepuptransformators."));
+    side.set_left_label(QStringLiteral("dialogs.ups_choice.6"));
+    side.set_hint(QStringLiteral("dialogs.ups_choice.12"));
     if (side.shown) {
-        side.items = {ups_taal3(" Primair", " Primary", " Primär"), ups_taal3(" Secundair", " Secundary", " Sekundär")};
+        side.items = {ups_taal3(QStringLiteral("dialogs.ups_choice.4")), ups_taal3(QStringLiteral("dialogs.ups_choice.5"))};
         side.text = side.items[schakeling.stepup.UPS_is_prim_op_stepup ? 0 : 1];
     }
     services::WaardeRij &kind = q.rows[1];
     kind.shown = true;
-    kind.set_left_label(QStringLiteral("UPS standby of Eco mode"), QStringLiteral("UPS standby or Eco mode"),
-                        QStringLiteral("UPS stand-by oder Eco Modus"));
-    kind.set_hint(QStringLiteral("Door de UPS of half bypass"), QStringLiteral("Through the UPS or semi bypass"),
-                  QStringLiteral("Durch den UPS oder halb Bypass"));
+    kind.set_left_label(QStringLiteral("dialogs.ups_choice.7"));
+    kind.set_hint(QStringLiteral("dialogs.ups_choice.13"));
     for (int k = 1; k <= 3; ++k)
         kind.items.append(QLatin1Char(' ') + engineering::ups_soort_naar_tekst(k));
     kind.text = QLatin1Char(' ') + engineering::ups_soort_naar_tekst(ups.soort >= 1 && ups.soort <= 3 ? ups.soort : 2);
     services::WaardeRij &current = q.rows[2];
     current.shown = true;
-    current.set_left_label(QStringLiteral("Nominale stroom van de UPS"), QStringLiteral("Nominal current of the UPS"),
-                           QStringLiteral("Nennstrom vom UPS"));
-    current.set_right_label(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"));
-    current.set_hint(QStringLiteral("Beïnvloedt de berekening van de interne impedantie"),
-                     QStringLiteral("Influences the internal impedance calculation"),
-                     QStringLiteral("Beeinflusst die Berechnung der inneren Impedanz"));
+    current.set_left_label(QStringLiteral("dialogs.ups_choice.8"));
+    current.set_right_label(QStringLiteral("dialogs.ups_choice.10"));
+    current.set_hint(QStringLiteral("dialogs.ups_choice.14"));
     current.text = QString::number(ups.Inom);
     services::WaardeRij &fault = q.rows[3];
     fault.shown = true;
-    fault.set_left_label(QStringLiteral("Max kortsluitstroom van de UPS"), QStringLiteral("Max shortcircuit of the UPS"),
-                         QStringLiteral("Max. Kurzschlussstrom vom UPS"));
-    fault.set_right_label(QStringLiteral("kA"), QStringLiteral("kA"), QStringLiteral("kA"));
-    fault.set_hint(QStringLiteral("Beïnvloedt de kortsluitlengte.\rAls de kortsluitstroom te klein is om het beveiligingstoestel te laten aanspreken en er dus geen \rkortsluitlengte is, kunt u de kortsluitberekening uitzetten."),
-                   QStringLiteral("Influences the short circuit length.\rWhen the short ciruit current is too less for the circuit breaker to be activated and it thus does not give \ra short circuit length, you may decide to uncheck the short circuit calculation."),
-                   QStringLiteral("Beeinflusst die Kurzschlusslänge.\rWenn der Kurzschlussstrom zu klein ist, um den Schutzschalter auszulösen, und es somit keine \rKurzschlusslänge gibt, können Sie die Kurzschlussberechnung abschalten."));
+    fault.set_left_label(QStringLiteral("dialogs.ups_choice.9"));
+    fault.set_right_label(QStringLiteral("dialogs.ups_choice.11"));
+    fault.set_hint(QStringLiteral("dialogs.ups_choice.15"));
     fault.text = services::double_to_label(ups.Ik / 1000, false, false, 0, 0);
     // The rows are read back however the dialog closes (it shows no Cancel).
     services::do_vqmwaardeopvragen(q);
@@ -103,19 +87,13 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
     if (typed_current)
         ups.Inom = int(std::lround(*typed_current));
     if (!typed_current || ups.Inom < 1) {
-        ups_fout(QStringLiteral("Ontwerpstroom is te klein."), QStringLiteral("Nominal current too small."),
-                 QStringLiteral("Nennstrom zu wenig."));
+        engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(QStringLiteral("dialogs.ups_choice.2")));
         engineering::do_clear_ups(schakeling);
     }
     ups.Ik = services::typed_number(fault.text).value_or(0) * 1000;
     if (ups.Ik < 0.05) {
         const QString ka = services::double_to_label(ups.Ik / 1000, false, false, 0, 0);
-        ups_fout(QStringLiteral("De kortsluitstroom die u ingevoerd heeft (") + ka
-                     + QStringLiteral(" kA) voor de UPS is te klein. Er staat dus nu geen UPS actief."),
-                 QStringLiteral("The shortcircuit current which you entered (") + ka
-                     + QStringLiteral(" kA) for the the UPS is too small. Thus no UPS is set."),
-                 QStringLiteral("Der Kurzschlussstrom der Sie eingegeben haben (") + ka
-                     + QStringLiteral(" kA) für den UPS ist zu wenig. Deshalb ist kein UPS aktiviert"));
+        engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(QStringLiteral("dialogs.ups_choice.3"), {ka}));
         engineering::do_clear_ups(schakeling);
     }
     return true;

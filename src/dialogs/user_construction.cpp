@@ -52,11 +52,6 @@ void read_sizes(const QStringList &lines, model::PArray<double, 1, 31> &sizes)
         sizes[k] = parse(line(lines, k)).value;
 }
 
-void refuse(const QString &nl, const QString &en, const QString &de, const QString &entered)
-{
-    services::boodschap_nl_en_de(services::soort_fout, nl, entered, en, entered, de, entered);
-}
-
 bool in_range(double value, bool ok, double low, double high) { return ok && value >= low && value <= high; }
 
 const QStringList &busbar_names()
@@ -145,36 +140,25 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
         const Parsed lambda = parse(f.warmtegeleidingscoefficient);
         row.warmtegeleidingscoefficient = lambda.value;
         if (!in_range(lambda.value, lambda.ok, 0.05, 30)) {
-            refuse(QString::fromUtf8("De waarde van de warmte geleidingscoëfficient is niet juist. Deze moet liggen tussen 0,05 en 30 W/(m•k)."),
-                   QString::fromUtf8("The value of the specific heat conductivity is not correct. It should be between 0.05 and 30 W/(m•k)."),
-                   QString::fromUtf8("Der Wert vom Spezifische Wärmefähigkeit sollte sein zwischen 0,05 und 30 W/(m•k)."),
-                   f.warmtegeleidingscoefficient + QString::fromUtf8(" W/(m•k)"));
+            services::toon_bericht(QStringLiteral("dialogs.user_construction.2"), {f.warmtegeleidingscoefficient});
             return false;
         }
         const Parsed thickness = parse(f.warmtegeleiding_relatievedikte);
         row.warmtegeleiding_relatievedikte = thickness.value;
         if (!in_range(thickness.value, thickness.ok, 0.05, 3)) {
-            refuse(QStringLiteral("De waarde van relatieve doorsnede is niet juist. Deze moet liggen tussen 0,05 en 3."),
-                   QStringLiteral("The value of the relative cross sectionis not correct. It should be between 0.05 and 3."),
-                   QStringLiteral("Der Wert vom relatieven Querschnitt sollte sein zwischen 0,05 und 3."), f.warmtegeleiding_relatievedikte);
+            services::toon_bericht(QStringLiteral("dialogs.user_construction.3"), {f.warmtegeleiding_relatievedikte});
             return false;
         }
         const Parsed t_max = parse(f.velmomaxbedrijfstemp);
         row.velmomaxbedrijfstemp = int(std::lround(t_max.value));
         if (!in_range(row.velmomaxbedrijfstemp, t_max.ok, 30, 900)) {
-            refuse(QString::fromUtf8("De waarde van de maximale bedrijfstemperatuur is niet juist. Deze moet liggen tussen 30 en 900 °C."),
-                   QString::fromUtf8("The value of maximum operating temperature is not correct. It should be between 30 and 900 °C."),
-                   QString::fromUtf8("Der Wert von der maximalen Betriebstemperatur sollte sein zwischen 30 und 900 °C."),
-                   f.velmomaxbedrijfstemp + QString::fromUtf8(" °C"));
+            services::toon_bericht(QStringLiteral("dialogs.user_construction.4"), {f.velmomaxbedrijfstemp});
             return false;
         }
         const Parsed t_sc = parse(f.velmomaxkortsltemp);
         row.velmomaxkortsltemp = int(std::lround(t_sc.value));
         if (!in_range(row.velmomaxkortsltemp, t_sc.ok, 30, 900)) {
-            refuse(QString::fromUtf8("De waarde van de maximale temperatuur bij kortsluiting is niet juist. Deze moet liggen tussen 30 en 900 °C."),
-                   QString::fromUtf8("The value of maximum temperature at short circuit is not correct. It should be between 30 and 900 °C."),
-                   QString::fromUtf8("Der Wert von der maximalen Temperatur bei Kurzschluss sollte sein zwischen 30 und 900 °C."),
-                   f.velmomaxkortsltemp + QString::fromUtf8(" °C"));
+            services::toon_bericht(QStringLiteral("dialogs.user_construction.5"), {f.velmomaxkortsltemp});
             return false;
         }
         double d1 = 0, d2 = 0, lambda_out = 0;

@@ -15,14 +15,13 @@ namespace velmo::engineering {
 
 namespace {
 
-// One shown row of a value query with its captions in Dutch, English and German.
-services::WaardeRij &single_row(services::WaardeOpvragen &query, const QString &nl, const QString &en,
-                                const QString &de)
+// One shown row of a value query with its caption, a text row of the catalogue.
+services::WaardeRij &single_row(services::WaardeOpvragen &query, QStringView label_key)
 {
     services::WaardeRij &row = query.rows[0];
     row.shown = true;
-    row.set_left_label(nl, en, de);
-    row.set_right_label(QStringLiteral("sec"), QStringLiteral("sec"), QStringLiteral("Sek"));
+    row.set_left_label(label_key);
+    row.set_right_label(QStringLiteral("engineering.circuit_queries.2"));
     return row;
 }
 
@@ -34,16 +33,11 @@ void doe_opvragen_kortsluitingmaglangerduren(model::lijst1 &base, const model::l
     if (!permitted)
         return;
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("Tijd dat een kortsluitstroom mag bestaan"),
-                    QStringLiteral("Time a short circuit current may exist"),
-                    QStringLiteral("Zeit, die ein Kurzschlussstrom bestehen darf"));
+    query.set_title(QStringLiteral("engineering.circuit_queries.4"));
     query.help_key = QStringLiteral("u1.CB_kortsluitingmaglangerduren");
     query.colour = bepaal_velmoform_kleur(1, 1);
-    services::WaardeRij &row = single_row(query, QStringLiteral("Toegestane tijd kortsluitsituatie"),
-                                          QStringLiteral("Admitted time short circuit situation"),
-                                          QStringLiteral("Zulässige Zeit Kurzschlusssituation"));
-    row.set_hint(QStringLiteral("Toelaatbare tijd kortsluitsituatie"), QStringLiteral("Withstand time short circuit situation"),
-                 QStringLiteral("Zulässige Dauer Kurzschlusssituation"));
+    services::WaardeRij &row = single_row(query, QStringLiteral("engineering.circuit_queries.6"));
+    row.set_hint(QStringLiteral("engineering.circuit_queries.3"));
     row.text = QString::number(base.kortsluitingmaglangerduren_tijd);
     // Closed without OK the field keeps the present duration, which is checked like any answer.
     services::do_vqmwaardeopvragen(query);
@@ -63,14 +57,10 @@ void doe_opvragen_kortsluitingmaglangerduren(model::lijst1 &base, const model::l
 void opvragen_CbB_selektiviteit_thermische_vanaftijd(int first_level, model::lijst5 &device)
 {
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("Instellen minimale tijd voor thermische selectiviteit"),
-                    QStringLiteral("Setting minimum time for thermal discrimination"),
-                    QStringLiteral("Einstellen minimale Zeit für thermische Selektivität"));
+    query.set_title(QStringLiteral("engineering.circuit_queries.5"));
     query.help_key = QStringLiteral("u1.CbB_selektiviteit_thermische_vanaftijd");
     query.colour = bepaal_velmoform_kleur(first_level, 52);
-    services::WaardeRij &row = single_row(query, QStringLiteral("minimale tijd voor selectiviteit"),
-                                          QStringLiteral("minimum time for selectivity"),
-                                          QStringLiteral("minimale Zeit für Selektivität"));
+    services::WaardeRij &row = single_row(query, QStringLiteral("engineering.circuit_queries.7"));
     for (const char *item : {" 1", " 5", " 10", " 15", " 20", " 25", " 30", " 35", " 40", " 50", " 60"})
         row.items << QString::fromLatin1(item);
     row.text = QLatin1Char(' ') + QString::number(std::nearbyint(device.tijd_thermisch_vanaf));

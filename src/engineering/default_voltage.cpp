@@ -47,11 +47,6 @@ void for_network_groups(model::DataModel &m, bool single, bool transformer, bool
             });
 }
 
-void voltage_error(const QString &nl, const QString &en, const QString &de)
-{
-    services::boodschap_nl_en_de(services::soort_fout, nl, QString(), en, QString(), de, QString());
-}
-
 } // namespace
 
 void zet_alle_spanningen_gelijk_nieuw(model::DataModel &m, int, const model::lijst1 &base, const model::lijst5 &device)
@@ -139,10 +134,7 @@ void check_default_spanning_uit_registry(model::DataModel &m)
         return;
     }
     services::toon_bericht(QStringLiteral("engineering.default_voltage.1"));
-    voltage_error(
-        QStringLiteral("...het programma vraagt u opnieuw en probeert de standaard spanning resp frequentie te herstellen in de Registry van Windows."),
-        QStringLiteral("...the program asks you again and tries to restore the default voltage or frequency in the Registry of Windows."),
-        QStringLiteral("...das Programm fragt Sie erneut und versucht die Standardspannung bzw. frequenz in der Windows-Registrierung wiederherzustellen."));
+    services::toon_bericht(QStringLiteral("engineering.default_voltage.2"));
     do_opvragen_default_spanning_en_zet_in_registry(m, medium, grid, frequency);
 }
 
@@ -150,45 +142,32 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
                                                      const QString &frequency)
 {
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("Opvragen default netspanning en frequentie"),
-                    QStringLiteral("Request for default grid voltage and frequency"),
-                    QStringLiteral("Abfragen Standard Netzspannung und Frequenz"));
+    query.set_title(QStringLiteral("engineering.default_voltage.17"));
     query.help_key = QStringLiteral("var.do_opvragen_default_spanning_en_zet_in_registry");
     services::WaardeRij &ms = query.rows[0];
     ms.shown = true;
-    ms.set_left_label(QStringLiteral("Standaard middenspanning in uw land"), QStringLiteral("Default middle voltage in your country"),
-                      QStringLiteral("Standard Mittelspannung in Ihrem Land"));
-    ms.set_right_label(QStringLiteral("V fase-fase, blijvend"), QStringLiteral("V phase-phase, kept permanently"),
-                       QStringLiteral("V Phase-Phase, bleibend"));
-    ms.set_hint(QStringLiteral(" Geef de middenspanning in uw land \n Het gaat om de spanning bij nominale belasting. "),
-                QStringLiteral(" Enter the high voltage grid voltage in your country \n It concerns the voltage under rated load. "),
-                QStringLiteral(" Geben Sie die Mittelspannung in Ihrem Land ein \n Es geht um die Spannung bei Nennlast. "));
+    ms.set_left_label(QStringLiteral("engineering.default_voltage.6"));
+    ms.set_right_label(QStringLiteral("engineering.default_voltage.10"));
+    ms.set_hint(QStringLiteral("engineering.default_voltage.13"));
     ms.items = {QStringLiteral("10000"), QStringLiteral("12000"), QStringLiteral("15000"), QStringLiteral("20000")};
     services::WaardeRij &ls = query.rows[1];
     ls.shown = true;
-    ls.set_left_label(QStringLiteral("Standaard netspanning in uw land"), QStringLiteral("Default grid voltage in your country"),
-                      QStringLiteral("Standard Netzspannung in Ihrem Land"));
-    ls.set_right_label(QStringLiteral("V fase-fase, blijvend"), QStringLiteral("V phase-phase, kept permanently"),
-                       QStringLiteral("V Phase-Phase, bleibend"));
-    ls.set_hint(QStringLiteral(" Geef de netspanning in uw land \n Het gaat om de spanning bij nominale belasting. "),
-                QStringLiteral(" Enter the grid voltage in your country \n It concerns the voltage under rated load. "),
-                QStringLiteral(" Geben Sie die Netzspannung in Ihrem Land ein \n Es geht um die Spannung bei Nennlast. "));
+    ls.set_left_label(QStringLiteral("engineering.default_voltage.7"));
+    ls.set_right_label(QStringLiteral("engineering.default_voltage.10"));
+    ls.set_hint(QStringLiteral("engineering.default_voltage.14"));
     ls.items = {QStringLiteral("110"), QStringLiteral("380"), QStringLiteral("400"), QStringLiteral("420")};
     services::WaardeRij &hz = query.rows[2];
     hz.shown = true;
-    hz.set_left_label(QStringLiteral("Standaard netfrequentie in uw land"), QStringLiteral("Default grid frequency in your country"),
-                      QStringLiteral("Standard Netzfrequenz in Ihrem Land"));
-    hz.set_right_label(QStringLiteral("Hz, blijvend"), QStringLiteral("Hz, kept permanently"), QStringLiteral("Hz, bleibend"));
-    hz.set_hint(QStringLiteral("de netfrequentie"), QStringLiteral("the grid frequency"), QStringLiteral("die Netzfrequenz"));
+    hz.set_left_label(QStringLiteral("engineering.default_voltage.8"));
+    hz.set_right_label(QStringLiteral("engineering.default_voltage.11"));
+    hz.set_hint(QStringLiteral("engineering.default_voltage.15"));
     hz.items = {QStringLiteral("50"), QStringLiteral("60")};
     services::WaardeRij &acdc = query.rows[3];
     acdc.shown = true;
     acdc.pick_only = true;
-    acdc.set_left_label(QStringLiteral("Systeem AC of DC spanning"), QStringLiteral("System AC or DC voltage"),
-                        QStringLiteral("System AC oder DC Spannung"));
-    acdc.set_right_label(QStringLiteral("is AC"), QStringLiteral("is AC"), QStringLiteral("ist AC"));
-    acdc.set_hint(QStringLiteral("de hoogte van de systeem DC spanning"), QStringLiteral("the height of the system DC voltage"),
-                  QStringLiteral("die Höhe der System-DC-Spannung"));
+    acdc.set_left_label(QStringLiteral("engineering.default_voltage.9"));
+    acdc.set_right_label(QStringLiteral("engineering.default_voltage.12"));
+    acdc.set_hint(QStringLiteral("engineering.default_voltage.16"));
     acdc.items = {QStringLiteral("AC"), QStringLiteral("DC")};
 
     QString medium_text = medium, grid_text = grid, frequency_text = frequency, current_text = QStringLiteral("AC");
@@ -218,16 +197,13 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
 
         m.basis_geg_MS.Unet = voltage_number_of(medium_text).value_or(0);
         if (m.basis_geg_MS.Unet < 10)
-            voltage_error(QStringLiteral("De opgegeven midden-netspanning is te laag"),
-                          QStringLiteral("The specified middle-grid voltage is too low"),
-                          QStringLiteral("Die angegebene Mittel-Netzspannung ist zu niedrig"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.3"));
         else
             store_voltage_setting("Voltage_MS", QString::number(m.basis_geg_MS.Unet));
 
         m.basis_geg_trafo.Unet = voltage_number_of(grid_text).value_or(0);
         if (m.basis_geg_trafo.Unet < 1) {
-            voltage_error(QStringLiteral("De opgegeven netspanning is te laag"), QStringLiteral("The specified grid voltage is too low"),
-                          QStringLiteral("Die angegebene Netzspannung ist zu niedrig"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.4"));
         } else {
             store_voltage_setting("Voltage_LS", QString::number(m.basis_geg_trafo.Unet));
             zet_alle_spanningen_gelijk_nieuw(m, 3, m.basis_geg_trafo, m.schakeling_trafo);
@@ -235,9 +211,7 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
 
         m.basis_geg_trafo.freq = voltage_number_of(frequency_text).value_or(0);
         if (m.basis_geg_trafo.freq < 1) {
-            voltage_error(QStringLiteral("De opgegeven netfrequentie is te laag"),
-                          QStringLiteral("The specified grid frequency is too low"),
-                          QStringLiteral("Die angegebene Netzfrequenz ist zu niedrig"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.5"));
         } else {
             store_voltage_setting("Hz", QString::number(m.basis_geg_trafo.freq));
             zet_alle_herzen_gelijk(m, m.basis_geg_trafo.freq, true, true, true, true);

@@ -47,14 +47,8 @@ double kappa_with_floor(int module, int context, const QString &origin_text, dou
     const double k = kappa(r_over_x);
     if (k >= 1.00001)
         return k;
-    const QString second_en = QStringLiteral(
-        "This value should be greater and thus will now be set to 1.4 to prevent a programm overflow.");
     meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-         texts3(QStringLiteral("De berekende stootfaktor is ≤1."),
-                QStringLiteral("Deze waarde moet groter zijn en wordt nu op 1,4 gezet om een overloop te voorkomen."),
-                QStringLiteral("The calculated peak factor is ≤1."), second_en,
-                QStringLiteral("Der berechnete Stoßfaktor ist ≤1."),
-                QStringLiteral("Dieser Wert sollte größer sein und wird jetzt auf 1,4 gesetzt, um einen Überlauf zu vermeiden.")));
+         engineering::bericht_teksten(QStringLiteral("engineering.electrical_formulas.3")));
     return 1.4;
 }
 

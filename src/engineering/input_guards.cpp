@@ -72,9 +72,7 @@ void check_spanning_delen_door_nul(int error_number, int message_number, int &un
     }
     const QString v = QString::number(unet);
     meld(kind_information, QString(),
-         texts3(s("De spanning werd nu ingesteld op ") + v + s(" V."), QString(),
-                s("The voltage was now set to ") + v + s(" V."), QString(),
-                s("Die Spannung wurde jetzt auf ") + v + s(" V umgestellt."), QString()));
+         engineering::bericht_teksten(QStringLiteral("engineering.input_guards.1"), {v}));
 }
 
 bool check_arbeidsfactor(int module, int context, double &cosphi, int message_number)
@@ -110,12 +108,7 @@ void check_HS_spanning_primair(int &unet)
     if (unet >= 100 && unet <= 500000)
         return;
     meld(kind_error, QString(),
-         texts3(s("De spanning voor hoogspanning moet liggen tussen 100 V en 500 kV liggen."),
-                s("(spanning wordt nu teruggezet naar 10 kV)"),
-                s("The voltage for high voltage should be between 100 V and 500 kV."),
-                s("(voltage is now reset to 10 kV)"),
-                s("Die Spannung für Hochspannung sollte zwischen 100 V und 500 kV liegen."),
-                s("(Spannung wird nun auf 10 kV zurückgesetzt)")));
+         engineering::bericht_teksten(QStringLiteral("engineering.input_guards.2")));
     unet = 10000;
 }
 
@@ -144,10 +137,7 @@ bool check_parameternummer(int nummer, const QString &tag)
     if (nummer >= 1 && nummer <= 2000)
         return true;
     meld(kind_error, QString(),
-         texts3(s("Het parameterset nummer bij tagnummer '") + tag + s("' ligt niet in de range van 1 t/m 2000."), QString(),
-                s("The parameterset number by tag number '") + tag + s("' is not in range of 1 until 2000."), QString(),
-                s("Die Parametersazt Nummer bei Tagnummer '") + tag + s("' liegt nicht im Bereich von 1 bis 2000."),
-                QString()));
+         engineering::bericht_teksten(QStringLiteral("engineering.input_guards.3"), {tag}));
     return false;
 }
 
@@ -157,10 +147,7 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
     const QString origin = maak_string_vanafmodule(module, context, origin_text);
     if (module == 3) {
         meld(kind_error, origin,
-             texts3(s("Programma fout, controle op kortsluitvermogen vanuit transformatormodule niet mogelijk."), QString(),
-                    s("Programm error, control on short circuit power from the transformermodule not possible."), QString(),
-                    s("Programmfehler, kontrollieren auf Kurzschlussleistung von aus das Transformatormodul nicht möglich."),
-                    QString()));
+             engineering::bericht_teksten(QStringLiteral("engineering.input_guards.4")));
         return false;
     }
     bool ok = true;
@@ -198,12 +185,7 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
         if (b.kortsluitvermogen_voeding_min > b.kortsluitvermogen_voeding_max) {
             const QString m = getal_tekst(b.kortsluitvermogen_voeding_max);
             meld(kind_error, origin,
-                 texts3(s("De waarde van de maximale kortsluitsterkte voeding is lager ingesteld dan het minimum."),
-                        s("Het minimum wordt nu gelijk aan het maximum gezet, dus ") + m + s(" kA."),
-                        s("The value of the maximum short circuit strength mains is set lower than minimum."),
-                        s("The minimum will now be set to maximum, or ") + m + s(" kA."),
-                        s("Der Wert der maximalen Kurzschlussfestigkeit Einspeisung ist niedriger eingestellt als das Minimum."),
-                        s("Das Minimum wird jetzt auf das Maximum gesetzt, also ") + m + s(" kA.")));
+                 engineering::bericht_teksten(QStringLiteral("engineering.input_guards.5"), {m}));
             b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_max;
             ok = false;
         }
@@ -214,12 +196,7 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
     }
     if (coupled && b.keuze_kortsluitvermogen_voeding != 2 && context != 42 && module != 5) {
         meld(kind_error, origin,
-             texts3(s("programma fout nr ") + nr + s(". Sterkte hoofdvoeding is ingesteld op kortsluitstroom, maar de transformator is ook verbonden."),
-                    s("Programma herstelt het probleem."),
-                    s("program error nr ") + nr + s(". Strength mains is set on Short circuit strength, but also the transformer is coupled."),
-                    s("Programm restores the problem."),
-                    s("Programmfehler nr ") + nr + s(". Haupteinspeisung ist eingestellt auf Kurzschlussfestigkeit, aber der Transformator ist auch verbunden."),
-                    s("Das Programm herstellt dieses Problem.")));
+             engineering::bericht_teksten(QStringLiteral("engineering.input_guards.6"), {nr}));
         b.keuze_kortsluitvermogen_voeding = 2;
         ok = false;
     }

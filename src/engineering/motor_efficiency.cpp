@@ -19,27 +19,13 @@ int bereken_motorrendement_plus_uit_kW_en_A(double kw, double stroom, model::lij
                                             const model::lijst5 &schakeling, int message_number)
 {
     if (basis.Unet <= 0 || stroom <= 0.001 || basis.cosphi <= 0.001) {
-        QString nl, en, de;
-        if (basis.Unet <= 0) {
-            nl = QStringLiteral("(De spanning is nul).");
-            en = QStringLiteral("(The voltage is zero).");
-            de = QStringLiteral("(Die Spannung ist null).");
-        }
-        if (stroom <= 0.001) {
-            nl = QStringLiteral("(De motorstroom is nul).");
-            en = QStringLiteral("(The motor current is zero).");
-            de = QStringLiteral("(Der Motorstrom ist null).");
-        }
-        if (basis.cosphi <= 0.001) {
-            nl = QStringLiteral("(De vermogens factor is nul).");
-            en = QStringLiteral("(The power factor is zero).");
-            de = QStringLiteral("(Der Leistungsfaktor ist null).");
-        }
-        meld(kind_error, QString(),
-             texts3(QStringLiteral("Berekenen van de correctie op het motorrendement wordt niet uitgevoerd i.v.m. delen door nul."), nl,
-                    QStringLiteral("Calculating of the correction of the motor efficiency is skipped because of devide by zero"), en,
-                    QStringLiteral("Berechnen von der Korrektur auf den Motorwirkungsgrad wird nicht ausgeführt weil teilen durch Null."),
-                    de));
+        // The last cause found names the message.
+        QStringView key = u"engineering.motor_efficiency.zero_voltage";
+        if (stroom <= 0.001)
+            key = u"engineering.motor_efficiency.zero_current";
+        if (basis.cosphi <= 0.001)
+            key = u"engineering.motor_efficiency.zero_power_factor";
+        meld(kind_error, QString(), bericht_teksten(key));
         return 0;
     }
     const std::optional<MotorList> list = lees_motorlijst(basis.freq, model::dir_data_alg, 880);

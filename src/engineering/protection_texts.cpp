@@ -60,14 +60,8 @@ int inverse_veiligheidtype_naar_itemvolgnr(int code)
 QString maak_string_van_inverse_veiligheidtype(int code)
 {
     if (code < 1 || code > 24) {
-        const QString n = QString::number(code);
         meld(kind_error, QString(),
-             texts3(QStringLiteral("Verkeerde volgnummer van de inverse time curve (nr is %1).").arg(n),
-                    QStringLiteral("Normal inverse wordt aangenomen."),
-                    QStringLiteral("Wrong following number of the inverse time curve (nr is %1).").arg(n),
-                    QStringLiteral("Normal inverse is taken instead."),
-                    QStringLiteral("Falscher Folgenummer von der inverse Zeit Kurve (nr is %1).").arg(n),
-                    QStringLiteral("Normal inverse wird aangenommen.")));
+             bericht_teksten(QStringLiteral("engineering.protection_texts.inverse_curve"), {QString::number(code)}));
         code = 1;
     }
     const int language = huidige_taal_ruw();

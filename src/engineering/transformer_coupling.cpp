@@ -100,35 +100,15 @@ void do_trafomodule_verbinden(bool show_notice, int module)
     if (module == 4)
         zet_alle_spanningen_gelijk_nieuw(module, m.basis_geg_trunk[m.stamvelmo_volgnr],
                                          m.schakeling_trunk[m.stamvelmo_volgnr]);
-    QString x_nl, x_en, x_de, y_nl, y_en, y_de;
-    if (module == 1) {
-        x_nl = QStringLiteral("velmo");
-        x_en = QStringLiteral("zuded");
-        x_de = QStringLiteral("Velmo");
-    } else if (module == 4 || module == 5) {
-        x_nl = module == 4 ? QStringLiteral("stamvelmo") : QStringLiteral("netwerk");
-        x_en = module == 4 ? QStringLiteral("trunk") : QStringLiteral("Network");
-        x_de = module == 4 ? QStringLiteral("Stammvelmo") : QStringLiteral("Netzwerk");
-        y_nl = QStringLiteral("hoofd");
-        y_en = QStringLiteral("main ");
-        y_de = QStringLiteral("Haupt ");
-    }
-    meld(kind_information, QString(), texts3(
-        QStringLiteral("De kortsluitstroom in de ") + x_nl
-            + QStringLiteral("berekeningsmodule wordt nu beïnvloed door de transformator/generatorimpedanties."),
-        QStringLiteral("De grootte van de beveiliging van de transformator- en generatorvelmo's wordt mogelijk verhoogd "
-                       "vanwege de selectiviteit van de ") + y_nl + QStringLiteral("beveiliging in de ") + x_nl
-            + QStringLiteral("berekeningsmodule."),
-        QStringLiteral("The shortcircuitcurrent in ") + x_en
-            + QStringLiteral("calculationmodule will now be influenced by the transforme/generatorrimpedances."),
-        QStringLiteral("The size of the protection of the transformer- and generatorcables will possibly be increased due "
-                       "to the selectivity of the ") + y_en + QStringLiteral("protection in the ") + x_en
-            + QStringLiteral("calculationmodul."),
-        QStringLiteral("Der Kurzschlussstrom im ") + x_de
-            + QStringLiteral("Berechnungsmodul wird jetzt von den Transformator-/Generatorimpedanzen beeinflusst."),
-        QStringLiteral("Die Größe der Absicherung der Transformator- und Generatorvelmos wird möglicherweise erhöht wegen "
-                       "der Selektivität der ") + y_de + QStringLiteral("Absicherung im ") + x_de
-            + QStringLiteral("Berechnungsmodul.")));
+    // The message names the calculation module that the coupling now influences.
+    QStringView key = u"engineering.transformer_coupling.other_module";
+    if (module == 1)
+        key = u"engineering.transformer_coupling.zuded_module";
+    else if (module == 4)
+        key = u"engineering.transformer_coupling.trunk_module";
+    else if (module == 5)
+        key = u"engineering.transformer_coupling.network_module";
+    meld(kind_information, QString(), bericht_teksten(key));
     meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.1")));
     meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.2")));
 }

@@ -32,8 +32,6 @@ void tell_about_backup(const QString& file)
     services::Boodschap m;
     m.kind = services::soort_info;
     m.set_texts(QStringLiteral("files.background_backup.1"), {file});
-    for (int language = 0; language <= 2; ++language)
-        m.set_captions(language, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
     m.focus = 2;
     while (model::toon_melding(model::NoticeFlag::getoond_bijelkeberekeningwordteenbackupgemaakt, m) ==
            platform::ResultThird) {

@@ -63,8 +63,6 @@ bool tell_no_reader()
     services::Boodschap ask;
     ask.kind = services::soort_info;
     ask.set_texts(QStringLiteral("files.project_open.4"));
-    for (int language = 0; language <= 2; ++language)
-        ask.set_captions(language, QStringLiteral("OK"), QStringLiteral("&Stop"));
     ask.focus = 1;
     if (services::boodschap(ask) != platform::ResultFirst)
         return false;

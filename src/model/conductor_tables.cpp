@@ -62,10 +62,7 @@ bool do_instellen_AWG_vanuit_u1(DataModel &model, ConductorTables &tables, const
     Boodschap list;
     list.kind = services::soort_tip;
     list.set_texts(QStringLiteral("model.conductor_tables.2"));
-    // The offer sits in the place of the "no" button.
-    list.set_captions(0, QString(), QStringLiteral("&Open de lijst"));
-    list.set_captions(1, QString(), QStringLiteral("&Open list"));
-    list.set_captions(2, QString(), QStringLiteral("Öffnen Liste"));
+    // The offer sits in the place of the "no" button (the row's second caption).
     list.focus = 1;
     return services::boodschap(list) == 7;
 }

@@ -1,6 +1,6 @@
 #include "model/size_series.h"
 
-#include "model/model_messages.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 
@@ -254,13 +254,7 @@ bool check_doorsnedenr(int, int, const QString &origin, int a, int b, int c, int
         const QString numbers = QString::number(a) + QLatin1Char('/') + QString::number(b)
             + QLatin1Char('/') + QString::number(c);
         const QString old = QString::number(size_number);
-        toon_model_fout(origin,
-            QStringLiteral("Fout nr ") + numbers + QStringLiteral(", doorsnede volgnummer is buiten bereik"),
-            QStringLiteral("Doorsnede nr was: ") + old + QStringLiteral(" en wordt nu op 0,25 mm² ingesteld."),
-            QStringLiteral("Error nr ") + numbers + QStringLiteral(", cross section number out of range"),
-            QStringLiteral("Cross section nr was: ") + old + QStringLiteral(" and is now set to 0.25 mm²."),
-            QStringLiteral("Fehler nr ") + numbers + QStringLiteral(", Querschnitt folgenummer außerhalb des Bereichs"),
-            QStringLiteral("Querschnitt nr war: ") + old + QStringLiteral(" und wird jetzt auf 0,25 mm² umgestellt."));
+        services::toon_bericht(QStringLiteral("model.size_series.1"), {numbers, old}, origin);
     }
     size_number = 1;
     return false;
@@ -274,10 +268,7 @@ bool check_instellingafscherming(int, int, const QString &origin, int &choice, i
     if (report) {
         const QString number = QString::number(error_number);
         const QString value = QString::number(choice);
-        toon_model_fout(origin,
-            QStringLiteral("Fout ") + number + QStringLiteral(", afscherming nr niet gedefinieerd fout, ") + value, {},
-            QStringLiteral("Error ") + number + QStringLiteral(", shield number not defined, ") + value, {},
-            QStringLiteral("Fehler  ") + number + QStringLiteral(", Abschirmungsnummer nicht definiert, ") + value, {});
+        services::toon_bericht(QStringLiteral("model.size_series.2"), {number, value}, origin);
     }
     choice = 1;
     return false;
@@ -285,20 +276,14 @@ bool check_instellingafscherming(int, int, const QString &origin, int &choice, i
 
 namespace {
 
-// A conductor choice outside 0..5 becomes 1, after the error when `report` is set.
-bool check_conductor_choice(const QString &origin, int &choice, int error_number, bool report, const char *nl,
-                            const char *en, const char *de)
+// A conductor choice outside 0..5 becomes 1, after the error `key` (number, choice) when
+// `report` is set.
+bool check_conductor_choice(const QString &origin, int &choice, int error_number, bool report, QStringView key)
 {
     if (choice >= 0 && choice <= 5)
         return true;
-    if (report) {
-        const QString number = QString::number(error_number);
-        const QString value = QString::number(choice);
-        toon_model_fout(origin,
-            QStringLiteral("Fout ") + number + QString::fromUtf8(nl) + value, {},
-            QStringLiteral("Error ") + number + QString::fromUtf8(en) + value, {},
-            QStringLiteral("Fehler  ") + number + QString::fromUtf8(de) + value, {});
-    }
+    if (report)
+        services::toon_bericht(key, {QString::number(error_number), QString::number(choice)}, origin);
     choice = 1;
     return false;
 }
@@ -307,14 +292,12 @@ bool check_conductor_choice(const QString &origin, int &choice, int error_number
 
 bool check_instellingaarde(int, int, const QString &origin, int &choice, int error_number, bool report)
 {
-    return check_conductor_choice(origin, choice, error_number, report, ", aarde nr niet gedefinieerd fout, ",
-                                  ", PE number not defined, ", ", erdenummer nicht definiert, ");
+    return check_conductor_choice(origin, choice, error_number, report, QStringLiteral("model.size_series.earth"));
 }
 
 bool check_instellingnul(int, int, const QString &origin, int &choice, int error_number, bool report)
 {
-    return check_conductor_choice(origin, choice, error_number, report, ", nul nr niet gedefinieerd fout, ",
-                                  ", neutral number not defined, ", ", Null-Nummer nicht definiert, ");
+    return check_conductor_choice(origin, choice, error_number, report, QStringLiteral("model.size_series.neutral"));
 }
 
 } // namespace velmo::model

@@ -1,6 +1,7 @@
 #include "model/type_list_lines.h"
 
 #include "model/model_messages.h"
+#include "services/catalogue.h"
 #include "platform/desktop.h"
 #include "platform/file_paths.h"
 #include "platform/text_reader.h"
@@ -110,18 +111,12 @@ bool open_type_list(const QString &folder, const QString &file_name, TypeListLin
     if (error.ok() && !reader.open(found.path))
         error = reader.error();
     if (!error.ok()) {
-        toon_model_fout(QString(),
-            QStringLiteral("Bestand kan niet worden gelezen: ") + path, error.text,
-            QStringLiteral("File cannot be read: ") + path, error.text,
-            QStringLiteral("Datei kann nicht gelesen werden: ") + path, error.text);
+        services::toon_bericht(QStringLiteral("model.type_list_lines.1"), {path, error.text});
         return false;
     }
     QStringList all = reader.read_all_lines();
     if (all.isEmpty()) {
-        toon_model_fout(QString(),
-            QStringLiteral("Bestand is leeg: ") + path, QString(),
-            QStringLiteral("File is empty: ") + path, QString(),
-            QStringLiteral("Datei ist leer: ") + path, QString());
+        services::toon_bericht(QStringLiteral("model.type_list_lines.2"), {path});
         return false;
     }
     lines = TypeListLines(std::move(all));

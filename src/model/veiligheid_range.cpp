@@ -2,7 +2,6 @@
 
 #include "model/definition_globals.h"
 #include "model/lijst5.h"
-#include "model/model_messages.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/boodschap.h"
@@ -33,10 +32,7 @@ double haal_zekering_uit_range(int index, const lijst5 &device)
     const RatingSeries &series = series_of(device);
     if (index >= 0 && index <= series.aantal && index < int(series.range.size()))
         return series.range[std::size_t(index)];
-    toon_model_fout(QString(),
-        QStringLiteral("Programma fout 943432, max beveiliging range overschreden."), QString(),
-        QStringLiteral("Programma fout 943432, max protection devices range exceeded."), QString(),
-        QStringLiteral("Programma fout 943432, Maximaler Schutzbereich überschritten."), QString());
+    services::toon_bericht(QStringLiteral("model.veiligheid_range.2"));
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include "model/circuit_codes.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
-#include "model/model_messages.h"
 #include "model/type_obsolete_list.h"
 #include "model/type_origin.h"
 #include "model/type_rows.h"
@@ -53,16 +52,7 @@ void veiligheidtype_serienr_naar_volgnr(const VeiligheidtypeTable &table, int aa
     }
     if (report) {
         const QString s = QString::number(device.veiligheidtype_serienr);
-        toon_model_fout(type_origin(module, nr, text),
-            QStringLiteral("Programma fout bij omzetten veiligheidstype serienummer (nr. ") + s
-                + QStringLiteral(") naar volgnummer. Een default nummer wordt aangenomen."),
-            QStringLiteral("(welicht heeft u een oude berekening ingeladen)"),
-            QStringLiteral("Program error while converting type protection device type serial number (nr. ") + s
-                + QStringLiteral(") to following number. A default value will be taken."),
-            QStringLiteral("(Probably you loaded an old calculation file)."),
-            QStringLiteral("Programmfehler während convertieren Schutzeinrichtungstyp Serienummer (nr. ") + s
-                + QStringLiteral(") zur Folgenummer. Einen Default Wert wird angenommen"),
-            QStringLiteral("(Möglich haben Sie eine alte Berechnungsdatei heruntegeladen)"));
+        services::toon_bericht(QStringLiteral("model.veiligheidtype_lookup.5"), {s}, type_origin(module, nr, text));
     }
     // The record goes to the default type's row, not to the row the search ended on.
     device.veiligheidtype_serienr = device.veiligheidtype_serienr_default;

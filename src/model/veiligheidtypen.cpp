@@ -6,6 +6,7 @@
 #include "model/veiligheidtype.h"
 #include "platform/file_paths.h"
 #include "platform/state_reset.h"
+#include "services/catalogue.h"
 #include "services/date_time.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -47,6 +48,12 @@ namespace {
 struct FaultTexts {
     QString nl, en, de;
 };
+
+// A fault's words from a text row of the catalogue.
+FaultTexts fault_texts(QStringView key)
+{
+    return {services::catalogue_text(key, 0), services::catalogue_text(key, 1), services::catalogue_text(key, 2)};
+}
 
 FaultTexts number_expected(const QString &nl, const QString &en, const QString &de)
 {
@@ -148,8 +155,7 @@ bool ProtectionListReader::read()
     } while (!ended && lines_.lines_remain() && count_ < max_veiligheidtypen);
     // A list that runs out without its closing line was cut short.
     if (!ended && !lines_.lines_remain() && count_ < max_veiligheidtypen)
-        return fault({QStringLiteral("Onterecht einde bestand geconstateerd"), QStringLiteral("false end of file detected"),
-                      QStringLiteral("Falsches Ende Datei detektiert")});
+        return fault(fault_texts(QStringLiteral("model.velmotypen_lijst.2")));
     return true;
 }
 
@@ -179,9 +185,7 @@ bool ProtectionListReader::read_type(int t)
         return fault({QStringLiteral("Verkeerde veiligheidtype (") + line + QLatin1Char(')'),
                       QStringLiteral("Wrong protection type (") + line + QLatin1Char(')'),
                       QStringLiteral("Falscher Typ (") + line + QLatin1Char(')')});
-    const FaultTexts high_voltage{QStringLiteral("hoogspanning, getal verwacht maar is geen getal"),
-                                  QStringLiteral("High voltage, number expected but is no number"),
-                                  QStringLiteral("Hochspanning, Zahl erwartet aber ist kein Zahl")};
+    const FaultTexts high_voltage{fault_texts(QStringLiteral("model.veiligheidtypen.1"))};
     if (!whole(row.HSpanning, high_voltage))
         return false;
     services::check_integer(false, row.HSpanning, 0, 50);
@@ -189,8 +193,7 @@ bool ProtectionListReader::read_type(int t)
                                                   QStringLiteral("trip class"));
     const FaultTexts time_shift = number_expected(QStringLiteral("tijdshift"), QStringLiteral("time shift"),
                                                   QStringLiteral("Zeit Verschiebung"));
-    const FaultTexts plain{QStringLiteral("getal verwacht maar is geen getal"), QStringLiteral("Number expected but is no number"),
-                           QStringLiteral(" Zahl erwartet aber ist kein Zahl")};
+    const FaultTexts plain{fault_texts(QStringLiteral("model.veiligheidtypen.2"))};
     if (!whole(row.automaat_is_DC_geschikt, number_expected(QStringLiteral("DC"), QStringLiteral("DC"), QStringLiteral("DC")))
         || !whole(row.automaat_is_n50Hz_geschikt,
                   number_expected(QStringLiteral("50 Hz"), QStringLiteral("50 Hz"), QStringLiteral("50 Hz")))
@@ -198,9 +201,7 @@ bool ProtectionListReader::read_type(int t)
         || !whole(row.Tripclass, trip_class) || !whole(row.inversetimetype, trip_class)
         || !marker(marker_expected(QStringLiteral(";delay===="), QStringLiteral(";delay====")))
         || !whole(row.max_kortsluittijd_zichtbaar,
-                  {QStringLiteral("max kortsluittijd: getal verwacht maar is geen getal"),
-                   QStringLiteral("max kortsluittijd: Number expected but is no number"),
-                   QStringLiteral("max kortsluittijd: Zahl erwartet aber ist kein Zahl")})
+                  fault_texts(QStringLiteral("model.veiligheidtypen.3")))
         || !decimal(row.Tr_timeshift, time_shift)
         || !whole(row.magnvertraagd, number_expected(QStringLiteral("magn vertraagd"), QStringLiteral("magn delayed"),
                                                      QStringLiteral("magn verzögert")))
@@ -216,52 +217,29 @@ bool ProtectionListReader::read_type(int t)
         || !whole(row.thermisch, number_expected(QStringLiteral("Thermisch"), QStringLiteral("Thermic"), QStringLiteral("Thermisch"))))
         return false;
     if (row.soort == 5 && row.thermisch >= 1)
-        return fault({QStringLiteral("Een electronische trip hoort geen thermische afstelling te hebben."),
-                      QStringLiteral("An electronic trip is supposed not to have a thermic adjustable release."),
-                      QStringLiteral("Ein elektronisches Trip soll kein thermische Einstellung haben.")});
-    if (!decimal(row.magnetisch, {QStringLiteral("Magnetisch, getal verwacht maar is geen getal"),
-                                  QStringLiteral("Magnetic, Number expected but is not a number"),
-                                  QStringLiteral("Magnetisch, Zahl erwartet, aber ist kein Zahl")}))
+        return fault(fault_texts(QStringLiteral("model.veiligheidtypen.4")));
+    if (!decimal(row.magnetisch, fault_texts(QStringLiteral("model.veiligheidtypen.5"))))
         return false;
     if (row.magnetisch == 99)
         row.magnetisch = 98;
-    if (!whole(row.instantaneous, {QStringLiteral("instantaneous, getal verwacht maar is geen getal"),
-                                   QStringLiteral("instantaneous, Number expected but is not a number"),
-                                   QStringLiteral("instantaneous, Zahl erwartet, aber ist kein Zahl")}))
+    if (!whole(row.instantaneous, fault_texts(QStringLiteral("model.veiligheidtypen.6"))))
         return false;
     if (row.soort == 5 && row.magnetisch == 98)
-        return fault({QStringLiteral("Een electronische trip hoort geen magnetische afstelling te hebben."),
-                      QStringLiteral("An electronic trip is supposed not to have a magnetich adjustable release."),
-                      QStringLiteral("Ein elektronisches Trip soll keine magnetische Einstellung haben.")});
+        return fault(fault_texts(QStringLiteral("model.veiligheidtypen.7")));
     if (!whole(row.aardlek, plain)
-        || !marker({QStringLiteral("regel met ;e==== verwacht"), QStringLiteral("line with ;e==== expected"),
-                    QStringLiteral("Zeile mit ;e=== erwartet")})
-        || !whole(row.InN50prcnt, {QStringLiteral("getal InN verwacht maar is geen getal"),
-                                   QStringLiteral("Number for InN expected but is no number"),
-                                   QStringLiteral(" Zahl InN erwartet aber ist kein Zahl")})
+        || !marker(fault_texts(QStringLiteral("model.veiligheidtypen.8")))
+        || !whole(row.InN50prcnt, fault_texts(QStringLiteral("model.veiligheidtypen.9")))
         || !whole(row.automaten_extendedrange, plain)
-        || !marker({QStringLiteral("regel met ;tol==== verwacht"), QStringLiteral("line with ;tol==== expected"),
-                    QStringLiteral("Zeile mit ;tol=== erwartet")})
-        || !whole(row.thermisch_tolerantie, {QStringLiteral("Thermisch tolerantie, getal verwacht maar is geen getal"),
-                                             QStringLiteral("Thermic tolerance, Number expected but is no number"),
-                                             QStringLiteral("Thermische toleranz, Zahl erwartet aber ist kein Zahl")})
-        || !whole(row.magnetisch_tolerantie, {QStringLiteral("Magnetische tolerantie, getal verwacht maar is geen getal"),
-                                              QStringLiteral("Magnetic tolerance, Number expected but is no number"),
-                                              QStringLiteral("Magnetische toleranz, Zahl erwartet aber ist kein Zahl")})
+        || !marker(fault_texts(QStringLiteral("model.veiligheidtypen.10")))
+        || !whole(row.thermisch_tolerantie, fault_texts(QStringLiteral("model.veiligheidtypen.11")))
+        || !whole(row.magnetisch_tolerantie, fault_texts(QStringLiteral("model.veiligheidtypen.12")))
         || !whole(row.instantaneous_tolerantie,
-                  {QStringLiteral("Instantaneous tolerantie, getal verwacht maar is geen getal"),
-                   QStringLiteral("Instantaneous tolerance, Number expected but is no number"),
-                   QStringLiteral("Instantaneous toleranz, Zahl erwartet aber ist kein Zahl")})
-        || !marker({QStringLiteral("regel met ;temp==== verwacht"), QStringLiteral("line with ;temp==== expected"),
-                    QStringLiteral("Zeile mit ;temp=== erwartet")})
+                  fault_texts(QStringLiteral("model.veiligheidtypen.13")))
+        || !marker(fault_texts(QStringLiteral("model.veiligheidtypen.14")))
         || !whole(row.calibratietemp_veiligheid,
-                  {QStringLiteral("Calibratietemperatuur, getal verwacht maar is geen getal"),
-                   QStringLiteral("calibration temperature, Number expected but is no number"),
-                   QStringLiteral("Kalibrierktemperatur, Zahl erwartet aber ist kein Zahl")})
+                  fault_texts(QStringLiteral("model.veiligheidtypen.15")))
         || !whole(row.calibratietemp_veiligheid_isgecompenseerd,
-                  {QStringLiteral("temperatuurgecompenseerd, getal verwacht maar is geen getal"),
-                   QStringLiteral("Temperature compensated, Number expected but is no number"),
-                   QStringLiteral("Temperatur kompensiert, Zahl erwartet aber ist kein Zahl")}))
+                  fault_texts(QStringLiteral("model.veiligheidtypen.16"))))
         return false;
     row.laatstewijziging = lines_.read();
     if (!marker(marker_expected(QStringLiteral(";file===="), QStringLiteral(";file===="))))

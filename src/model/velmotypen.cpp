@@ -1,7 +1,7 @@
 #include "model/velmotypen.h"
 
 #include "model/lijst2.h"
-#include "model/model_messages.h"
+#include "services/catalogue.h"
 #include "model/type_rows.h"
 #include "model/velmotype.h"
 #include "platform/state_reset.h"
@@ -22,16 +22,7 @@ void velmotype_serienr_naar_volgnr(const VelmotypeTable &table, int aantal, int,
     }
     if (report) {
         const QString serial = QString::number(zuded.velmotype_serienr);
-        toon_model_fout(origin,
-            QStringLiteral("Programma fout bij omzetten velmotype serienummer (nr. ") + serial
-                + QStringLiteral(") naar volgnummer. Een default nummer wordt aangenomen."),
-            QStringLiteral("(welicht heeft u een oude berekening ingeladen)"),
-            QStringLiteral("Program error while converting zuded type serial number (nr. ") + serial
-                + QStringLiteral(") to following number. A default value will be taken."),
-            QStringLiteral("(Probably you loaded an old calculation file)."),
-            QStringLiteral("Programmfehler während convertieren Velmotype Serienummer (nr. ") + serial
-                + QStringLiteral(") zur Folgenummer. Einen Default Wert wird angenommen"),
-            QStringLiteral("(Möglich haben Sie eine alte Berechnungsdatei heruntegeladen)"));
+        services::toon_bericht(QStringLiteral("model.velmotypen.1"), {serial}, origin);
     }
     // The record goes to the default type's row, not to the row the search ended on.
     zuded.velmotype_serienr = zuded.velmotype_serienr_default;
@@ -43,10 +34,7 @@ bool check_velmo_volgnr(int, int, const QString &origin, lijst2 &zuded)
 {
     if (VelmotypeTable::contains(zuded.velmotype_volgnr))
         return true;
-    toon_model_fout(origin,
-        QStringLiteral("Velmotype volgnummer buiten bereik."), QStringLiteral("Standaard wordt aangenomen."),
-        QStringLiteral("Velmotype number out of range."), QStringLiteral("Default will be taken."),
-        QStringLiteral("Velmotyp Nummer außerhalb des Bereichs."), QStringLiteral("Standard wird angenommen."));
+    services::toon_bericht(QStringLiteral("model.velmotypen.2"), {}, origin);
     zuded.velmotype_volgnr =
         VelmotypeTable::contains(zuded.velmotype_volgnr_default) ? zuded.velmotype_volgnr_default : 1;
     zuded.temp_core_maxbedrijfstemp = velmotypen()[zuded.velmotype_volgnr].velmomaxbedrijfstemp;

@@ -6,6 +6,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/desktop.h"
+#include "services/catalogue.h"
 #include "services/boodschap.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -59,6 +60,8 @@ public:
 private:
     // Reports a format fault of the type being read (or, without a type, the last one read).
     bool fault(bool serial_context, const QString &nl, const QString &en, const QString &de);
+    // The same with the fault's words from a text row of the catalogue.
+    bool fault(bool serial_context, QStringView key, const QStringList &arguments = {});
     bool read_type(int t);
     void report_duplicates(int t);
     void read_screen_sections(const QString &line, velmotype &row);
@@ -68,6 +71,12 @@ private:
     VelmotypeTable &table_;
     std::int32_t &count_;
 };
+
+bool CableListReader::fault(bool serial_context, QStringView key, const QStringList &arguments)
+{
+    return fault(serial_context, services::catalogue_text(key, 0, arguments), services::catalogue_text(key, 1, arguments),
+                 services::catalogue_text(key, 2, arguments));
+}
 
 bool CableListReader::fault(bool serial_context, const QString &nl, const QString &en, const QString &de)
 {
@@ -114,16 +123,14 @@ bool CableListReader::read()
     do {
         const QString first = lines_.read();
         if (!is_marker_line(first) && !is_end_line(first) && !lines_.read_last_line())
-            return fault(false, QStringLiteral("commentaar= ") + first, QStringLiteral("comment= ") + first,
-                         QStringLiteral("Kommentar= ") + first);
+            return fault(false, QStringLiteral("model.velmotypen_lijst.1"), {first});
         if (is_end_line(first)) {
             ended = true;
             break;
         }
         const int t = ++count_;
         if (lines_.read_last_line())
-            return fault(false, QStringLiteral("Onterecht einde bestand geconstateerd"),
-                         QStringLiteral("false end of file detected"), QStringLiteral("Falsches Ende Datei detektiert"));
+            return fault(false, QStringLiteral("model.velmotypen_lijst.2"));
         if (!read_type(t))
             return false;
         velmotype &row = table[t];
@@ -135,8 +142,7 @@ bool CableListReader::read()
     } while (!ended && lines_.lines_remain() && count_ < max_velmotypen);
     // A list that runs out without its closing line was cut short.
     if (!ended && !lines_.lines_remain() && count_ < max_velmotypen)
-        return fault(false, QStringLiteral("Onterecht einde bestand geconstateerd"),
-                     QStringLiteral("false end of file detected"), QStringLiteral("Falsches Ende Datei detektiert"));
+        return fault(false, QStringLiteral("model.velmotypen_lijst.2"));
     return true;
 }
 
@@ -203,36 +209,30 @@ bool CableListReader::read_type(int t)
     QString line = lines_.read();
     row.toepassing = whole_number(line);
     if (!is_exactly_whole_number(line) || !check_type_velmo_bestaat(row.toepassing))
-        return fault(true, QStringLiteral("Onbekende toepassing."), QStringLiteral("Unknown application type."),
-                     QStringLiteral("Unbekannter Typ."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.3"));
     if (!is_marker_line(lines_.read()))
         return marker_fault(true, QStringLiteral(";a"), QStringLiteral(";a"));
     line = lines_.read();
     const int screen = whole_number(line);
     if (!is_exactly_whole_number(line) || !(screen == 0 || screen == 1 || screen == 2 || screen == 20 || screen == 30
                                             || screen == 40 || screen == 50 || screen == 99))
-        return fault(true, QStringLiteral("verkeerde opgave afscherming."), QStringLiteral("Wrong notice zuded screen."),
-                     QStringLiteral("Falsche Kodierung Velmoabschirmung."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.4"));
     row.afscherming_aanwezig = screen;
     lines_.skip(1);
     line = lines_.read();
     if (screen == 50) {
         if (line.size() <= 2)
-            return fault(false, QStringLiteral("afscherming per doorsnede fout"),
-                         QStringLiteral("cross section screen per phase cross section"),
-                         QStringLiteral("Abschirmung Querschnit pro Phase-Querschnitt"));
+            return fault(false, QStringLiteral("model.velmotypen_lijst.5"));
         read_screen_sections(line, row);
     }
     const int armour = whole_number(lines_.read());
     if (armour != 0 && armour != 1 && armour != 99)
-        return fault(true, QStringLiteral("verkeerde opgave armering."), QStringLiteral("Wrong notice zuded armour."),
-                     QStringLiteral("Falsche Kodierung Armierung."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.6"));
     row.armering_aanwezig = armour;
     line = lines_.read();
     row.flexibel = whole_number(line) == 1 ? 2 : whole_number(line);
     if (!is_one_of(line, {"0", "1", "2", "21", "5", "6", "99"}))
-        return fault(true, QStringLiteral("verkeerde opgave flexible."), QStringLiteral("Wrong flexibility code."),
-                     QStringLiteral("Falsche Kodierung Flexibilität."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.7"));
     row.vertind = whole_number(lines_.read());
     row.milliken = whole_number(lines_.read());
     if (!passes_short_marker(lines_.read()))
@@ -240,18 +240,15 @@ bool CableListReader::read_type(int t)
     line = lines_.read();
     row.aarde_aanwezig = whole_number(line);
     if (!is_one_of(line, {"0", "1", "2", "3", "4", "99"}))
-        return fault(true, QStringLiteral("verkeerde opgaven aardedraad."), QStringLiteral("Wrong notice earth core."),
-                     QStringLiteral("Falsche Kodierung Erdedraht."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.8"));
     line = lines_.read();
     row.nul_aanwezig = whole_number(line);
     if (!is_one_of(line, {"0", "1", "2", "99"}))
-        return fault(true, QStringLiteral("verkeerde opgaven nul."), QStringLiteral("Wrong notice neutral."),
-                     QStringLiteral("Falsche Kodierung Null."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.9"));
     line = lines_.read();
     row.enkeladerig = whole_number(line);
     if (!is_exactly_whole_number(line))
-        return fault(true, QStringLiteral("single core= ") + line, QStringLiteral("single core= ") + line,
-                     QStringLiteral("Einzig Ader= ") + line);
+        return fault(true, QStringLiteral("model.velmotypen_lijst.10"), {line});
     if (!passes_short_marker(lines_.read()))
         return marker_fault(true, QStringLiteral(";i"), QStringLiteral(";i"));
     row.functiebehoud = whole_number(lines_.read());
@@ -259,9 +256,7 @@ bool CableListReader::read_type(int t)
     row.velmomaxbedrijfstemp_afwijkend = whole_number(services::komma_naar_punt(lines_.read()));
     row.land = services::strupr(lines_.read());
     if (!passes_short_marker(lines_.read()))
-        return fault(true, QStringLiteral("Toelichtende tekst regel met ;s=== verwacht."),
-                     QStringLiteral("Describing text line with ;s===  expected."),
-                     QStringLiteral("Umschreibende Text Zeile mit ;s=== erwartet."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.11"));
     const auto sheath_value = [this] {
         const int value = whole_number(services::komma_naar_punt(lines_.read()));
         return value >= 99 ? 0 : value;
@@ -270,39 +265,29 @@ bool CableListReader::read_type(int t)
     row.manteleigenschappen.mantelkleur = sheath_value();
     row.manteleigenschappen.mantelgeribbeldoppervlak = sheath_value();
     if (!passes_short_marker(lines_.read()))
-        return fault(true, QStringLiteral("Toelichtende tekst regel met ;m== verwacht."),
-                     QStringLiteral("Describing text line with ;m===  expected."),
-                     QStringLiteral("Umschreibende Text Zeile mit ;m=== erwartet."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.12"));
     for (int language = 0; language <= 5; ++language)
         row.isolatie_materiaal[language] = lines_.read();
     for (int language = 0; language <= 5; ++language)
         row.mantelmateriaal[language] = lines_.read();
     if (!passes_short_marker(lines_.read()))
-        return fault(true, QStringLiteral("Toelichtende tekst regel met ;d verwacht."),
-                     QStringLiteral("Describing text line with ;d expected"),
-                     QStringLiteral("Umschreibende Text Zeile mit ;d erwartet."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.13"));
     line = lines_.read();
     row.kern_materiaal = line;
     QString upper = services::strupr(line);
     if (!in_list(conductor_materials, upper)) {
         const QString quoted = QLatin1Char('"') + upper + QLatin1Char('"');
-        return fault(true, QStringLiteral("onbekende kern materiaal: ") + quoted,
-                     QStringLiteral("unknown core material: ") + quoted,
-                     QStringLiteral("unbekannter Kern Material: ") + quoted);
+        return fault(true, QStringLiteral("model.velmotypen_lijst.14"), {quoted});
     }
     line = lines_.read();
     row.afscherming_materiaal = line == QLatin1String("-") ? QStringLiteral("Cu") : line;
     upper = services::strupr(line);
     if (!in_list(screen_materials, upper)) {
         const QString quoted = QLatin1Char('"') + upper + QLatin1Char('"');
-        return fault(true, QStringLiteral("onbekende materiaal afscherming: ") + quoted,
-                     QStringLiteral("unknown screen material: ") + quoted,
-                     QStringLiteral("unbekanntes Material der Abschirmung: ") + quoted);
+        return fault(true, QStringLiteral("model.velmotypen_lijst.15"), {quoted});
     }
     if (line == QLatin1String("-") && screen != 0)
-        return fault(true, QStringLiteral("Geen type afscherming opgegeven, maar wel dat de velmo is afgeschermd."),
-                     QStringLiteral("No screen type mentioned, but well aware that is present."),
-                     QStringLiteral("Keine Abschirmung aufgegeben, but jedoch die Abschirmung vorhanden ist."));
+        return fault(true, QStringLiteral("model.velmotypen_lijst.16"));
     line = lines_.read();
     row.armering_materiaal = line.isEmpty() || line == QLatin1String("-") ? QStringLiteral("St") : line;
     row.uren_maxbedrijfstemp_20000h = whole_number(lines_.read());

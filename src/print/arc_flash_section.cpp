@@ -16,46 +16,24 @@ namespace {
 
 constexpr int arc_column = 1;
 
-const LanguageTexts arc_t_title{"VLAMBOOG ENERGIE", "ARC ENERGY", "LICHTBOGEN ENERGIE ", "ÉNERGIE D'ARC ",
-                            "ENERGÍA DEL ARCO ", "ЭЛЕКТРОДУГОВАЯ ЭНЕРГИЯ:"};
-const LanguageTexts arc_t_location_1{"LOCATIE VÒÒR DE BEVEILIGING", "LOCATION BEFORE THE PROTECTION DEVICE",
-                                 "ORT VOR DER SCHUTZEINRICHTUNG", "EMPLACEMENT DEVANT LA SÉCURITÉ",
-                                 "EMPLAZAMIENTO DELANTE SEGURIDAD", "МЕСТО ДЛЯ БЕЗОПАСНОСТИ"};
-const LanguageTexts arc_t_location_2{"LOCATIE BIJ EINDE VAN DE VELMO", "LOCATION END OF ZUDED", "ORT AM ENDE DES VELMOS",
-                                 "EMPLACEMENT FIN DU VARAD", "EMPLAZAMIENTO EL FIN DEL ZUDED", "МЕСТО КОНЕЦ КАБЕЛЯ"};
-const LanguageTexts arc_l_ik{"Ik", "Ik", "Ik", "Ik", "Ik", "Ik"};
-const LanguageTexts arc_l_distance{"Werk afstand", "Working distance", "Arbeitsabstand", "Distance de travail",
-                               "Distancia de trabajo", "Рабочее расстояние"};
-const LanguageTexts arc_l_protection{"Vlamboogvaste bescherming nodig", "Flame-resistant protection required",
-                                 "Flammwidriger Schutz erforderlich", "Protection ignifuge requise",
-                                 "Requiere protección ignífuga", "Требуется огнестойкая защита"};
-const LanguageTexts arc_l_part{"Voor installatie deel ", "For installation part ", "Für Installationsteil ",
-                           "Pour la partie d'installation ", "para la Parte de instalación ", nullptr};
-const LanguageTexts arc_l_gap{"  Luchtspleet", "  Gap", "  Luftspalt", "  Intervalle d'air", "  Brecha de aire", nullptr};
-const LanguageTexts arc_l_energy_both{"  Incident energie (IEEE/NFPA)", "  Incidental energy (IEEE/NFPA)",
-                                  "  Incidental Energie (IEEE/NFPA)", "  Énergie incidente (IEEE/NFPA)",
-                                  "  Energía incidente (IEEE/NFPA)", nullptr};
-const LanguageTexts arc_l_energy_nfpa{"  Incident energie (NFPA)", "  Incidental energy (NFPA)",
-                                  "  Incidental Energie (NFPA)", "  Énergie incidente (NFPA)",
-                                  "  Energía incidente (NFPA)", nullptr};
-const LanguageTexts arc_l_energy_ieee{"  Incident energie (IEEE)", "  Incidental energy (IEEE)",
-                                  "  Incidental Energie (IEEE)", "  Énergie incidente (IEEE)",
-                                  "  Energía incidente (IEEE)", nullptr};
-const LanguageTexts arc_l_energy{"  Incident energie", "  Incidental energy", "  Incidental Energie",
-                             "  Énergie incidente", "  Energía incidente", nullptr};
-const LanguageTexts arc_w_out_of_range{"buiten bereik", "out of range", "außer Reichweite", "hors de portée",
-                                   "fuera de rango", nullptr};
-const LanguageTexts arc_l_risk{"  Risico klasse", "  Risk class", "  Risikoklasse", "  Classe de risque",
-                           "  Clase de riesgo", "  Класс риска"};
-const LanguageTexts arc_l_arc_current{"  Vlamboog stroom (IEEE 1584-2002)", "  Electric arc current (IEEE 1584)",
-                                  "  Lichtbogenstrom (IEEE 1584-2002)", "  Courant d'arc électrique",
-                                  "  Corriente de arco electrico", nullptr};
-const LanguageTexts arc_l_safe{"  Veilige afstand ", "  Safe distance ", "  Gefahrloser Abstand ", "  Distance sécurité ",
-                           "  Distancia segura ", nullptr};
-const LanguageTexts arc_b_five{"(IEEE, 5 J/cm²)   ", "(IEEE, 5 J/cm²)   ", "(5 J/cm²)   ", "(5 J/cm²)   ",
-                           "(IEEE, 5 J/cm²)   ", nullptr};
-const LanguageTexts arc_b_six{"(IEEE, 6,27 J/cm²)", "(IEEE, 6.27 J/cm²)", "(6,27 J/cm²)", "(6,27 J/cm²)",
-                          "(IEEE, 6,27 J/cm²)", nullptr};
+const LanguageTexts arc_t_title{u"print.arc_flash_section.arc_t_title"};
+const LanguageTexts arc_t_location_1{u"print.arc_flash_section.arc_t_location_1"};
+const LanguageTexts arc_t_location_2{u"print.arc_flash_section.arc_t_location_2"};
+const LanguageTexts arc_l_ik{u"print.arc_flash_section.arc_l_ik"};
+const LanguageTexts arc_l_distance{u"print.arc_flash_section.arc_l_distance"};
+const LanguageTexts arc_l_protection{u"print.arc_flash_section.arc_l_protection"};
+const LanguageTexts arc_l_part{u"print.arc_flash_section.arc_l_part"};
+const LanguageTexts arc_l_gap{u"print.arc_flash_section.arc_l_gap"};
+const LanguageTexts arc_l_energy_both{u"print.arc_flash_section.arc_l_energy_both"};
+const LanguageTexts arc_l_energy_nfpa{u"print.arc_flash_section.arc_l_energy_nfpa"};
+const LanguageTexts arc_l_energy_ieee{u"print.arc_flash_section.arc_l_energy_ieee"};
+const LanguageTexts arc_l_energy{u"print.arc_flash_section.arc_l_energy"};
+const LanguageTexts arc_w_out_of_range{u"print.arc_flash_section.arc_w_out_of_range"};
+const LanguageTexts arc_l_risk{u"print.arc_flash_section.arc_l_risk"};
+const LanguageTexts arc_l_arc_current{u"print.arc_flash_section.arc_l_arc_current"};
+const LanguageTexts arc_l_safe{u"print.arc_flash_section.arc_l_safe"};
+const LanguageTexts arc_b_five{u"print.arc_flash_section.arc_b_five"};
+const LanguageTexts arc_b_six{u"print.arc_flash_section.arc_b_six"};
 
 const QString arc_u_ka = QStringLiteral("   [kA]");
 const QString arc_u_energy = QStringLiteral("   [J/cm²]");

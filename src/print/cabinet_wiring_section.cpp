@@ -21,21 +21,12 @@ namespace cabinet_wiring {
 
 constexpr int column = 1;
 
-const LanguageTexts t_title{"BEDRADING SCHAKELKAST (PVC Cu)", "WIRING PANEL (PVC Cu)", "VERDRAHTUNG SCHRANK (PVC Cu)",
-                            "CÂBLAGE PLACARD (PVC Cu)", "WIRING PANEL (PVC Cu)", "ГРУППА ПРОВОДКИ (PVC Cu)"};
-const LanguageTexts l_duct{"Doorsnede, in goot (6 naast elkaar)", "Cross Section, in tray (6 together)",
-                           "Querschnitt, in Rinne (6 zusammen)", "Section de fil,en Gaines (6 à côté)",
-                           "Cross Section, in tray (6 together)", "Поперечное сечение в трее"};
-const LanguageTexts l_free{"Doorsnede vrij, in de kast", "Cross Section, free in panel", "Querschnitt, frei im Schrank",
-                           "Section de fil, en corbeaux", "Cross Section, free in panel",
-                           "Поперечное сечение панели бесплатно"};
-const LanguageTexts l_cabinet{"Binnenkant kast temperatuur", "Inside panel temperature", "Innere Schranktemperatur",
-                              "Température intérieure de l'armoire", "Inside panel temperature",
-                              "Внутри шкафа температуры"};
-const LanguageTexts l_wire{"Max. toegestane bedrijfstemperatuur draad", "Max. permitted operating temperature wire",
-                           "Max. zulässige Betriebstemperatur Draht", "Température maximale admissible fil",
-                           "Temperatura máxima admisible del zuded", nullptr};
-const LanguageTexts l_norm{"Norm", "Norm", "Norm", "Norm", "Norm", nullptr};
+const LanguageTexts t_title{u"print.cabinet_wiring_section.t_title"};
+const LanguageTexts l_duct{u"print.cabinet_wiring_section.l_duct"};
+const LanguageTexts l_free{u"print.cabinet_wiring_section.l_free"};
+const LanguageTexts l_cabinet{u"print.cabinet_wiring_section.l_cabinet"};
+const LanguageTexts l_wire{u"print.cabinet_wiring_section.l_wire"};
+const LanguageTexts l_norm{u"print.cabinet_wiring_section.l_norm"};
 
 void row(const LanguageTexts &labels, const QString &value, const QString &unit)
 {

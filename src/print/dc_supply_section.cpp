@@ -13,34 +13,15 @@ namespace {
 constexpr int dc_column = 1;
 constexpr int dc_supply_unit = 3;  // how the supply is given: by a DC power supply unit
 
-const LanguageTexts l_dc_voltage{
-    "Spanning                                 :  ", "Voltage                                  :  ",
-    "Spannung                                 :  ", "Tension                                  :  ",
-    "Voltage                                  :  ", "                                         :  "};
-const LanguageTexts l_dc_frequency{
-    "Frequentie                               :  ", "Frequency                                :  ",
-    "Frequenz                                 :  ", "Fréquence                                :  ",
-    "Frequency                                :  ", "                                         :  "};
-const LanguageTexts l_dc_phases{
-    "Aantal fasen                             :  ", "Number of phases                         :  ",
-    "Phasen-Anzahl                            :  ", "Nombre de phases                         :  ",
-    "Number of phases                         :  ", "                                         :  "};
-const LanguageTexts l_dc_rated{
-    "Nominale uitgangsstroom                  :  ", "Rated output current                     :  ",
-    "Nennausgangsstrom                        :  ", "Courant nominal de sortie                :  ",
-    "Corriente nominal de salida              :  ", "Corrente di uscita nominale              :  "};
-const LanguageTexts l_dc_long{
-    "Langdurige uitgangsstroom (≥ 5 sec)      :  ", "Long-term output current (≥ 5 sec)       :  ",
-    "Langzeit-Ausgangsstrom (≥ 5 Sek.)        :  ", "Courant de sortie prolongé (≥ 5 sec)     :  ",
-    "Corriente de salida prolongada (≥ 5 seg) :  ", "Corrente di uscita prolungata (≥ 5 sec)  :  "};
-const LanguageTexts p_dc_short{"Uitgangsstroom korte tijd (", "Output current short time (", "Ausgangsstrom Kurzzeit (",
-                               "Courant de sortie à court terme (", "Corriente de salida corta duración (",
-                               "Corrente di uscita breve ("};
-const LanguageTexts w_dc_short{"sec)", "sec)", "Sek)", "sec)", "seg)", "sec)"};
-const LanguageTexts p_dc_very_short{"Uitgangsstroom zeer korte tijd (", "Output current very short time (",
-                                    "Ausgangsstrom sehr kurze Zeit (", "Courant de sortie très court (",
-                                    "Corriente de salida muy corta (", "Corrente di uscita molto breve ("};
-const LanguageTexts w_dc_very_short{"msec)", "msec)", "mSek)", "msec)", "mseg)", "msec)"};
+const LanguageTexts l_dc_voltage{u"print.dc_supply_section.l_dc_voltage"};
+const LanguageTexts l_dc_frequency{u"print.dc_supply_section.l_dc_frequency"};
+const LanguageTexts l_dc_phases{u"print.dc_supply_section.l_dc_phases"};
+const LanguageTexts l_dc_rated{u"print.dc_supply_section.l_dc_rated"};
+const LanguageTexts l_dc_long{u"print.dc_supply_section.l_dc_long"};
+const LanguageTexts p_dc_short{u"print.dc_supply_section.p_dc_short"};
+const LanguageTexts w_dc_short{u"print.dc_supply_section.w_dc_short"};
+const LanguageTexts p_dc_very_short{u"print.dc_supply_section.p_dc_very_short"};
+const LanguageTexts w_dc_very_short{u"print.dc_supply_section.w_dc_very_short"};
 
 QString dc_number(double value, int width) { return services::double_to_label(value, false, false, width, 0); }
 const QString amps = QStringLiteral("   [A]");

@@ -15,62 +15,20 @@ namespace {
 constexpr int drive_column = 1;
 const QString times_motor_current = QStringLiteral("   x Imotor");
 
-const LanguageTexts l_ss_setting{
-    "Aanloopstroom instelling softstarter     :  ", "Starting current, setting softstarter    :  ",
-    "Anlaufstrom, Softstarter-Einstellung     :  ", "Courant de démarrage, réglage softstarter:  ",
-    "Corriente de arranque, ajuste softstarter:  ", "Corrente di avviamento, imp. softstarter :  "};
-const LanguageTexts t_converter{
-    "FREQUENTIE OMVORMER", "FREQUENCY CONVERTER",
-    "FREQUENZUMRICHTER", "INVERSEUR DE FRÉQUENCE",
-    "INVERSOR DE FRECUENCIA", "ИНВЕРТОР ЧАСТОТЫ"};
-const LanguageTexts l_fo_location{
-    "Locatie van de omvormer                  :  ", "Location of the converter                :  ",
-    "Ort des Umrichters                       :  ", "Emplacement de convertisseur             :  ",
-    "Ubicación del inversor                   :  ", "Расположение инвертора                   :  "};
-const LanguageTexts v_fo_shared{
-    "vòòr de velmo", "prior to zuded",
-    "bevor das Velmo", "avant le varad",
-    "antes del zuded", "перед кабелем"};
-const LanguageTexts v_fo_at_motor{
-    "naast de motor", "next to motor",
-    "neben den Motor", "à côté du moteur",
-    "junto al motor", "рядом с двигателем"};
-const LanguageTexts v_fo_switchboard{
-    "in schakelkast", "in switchboard",
-    "in Schaltschrank", "dans placard",
-    "en el distribuidor", "в шкафу управления"};
-const LanguageTexts l_fo_side{
-    "Velmo berekend voor of achter de omv.    :  ", "Zuded calculated prior or after conv.    :  ",
-    "Velmo berechnet vor oder nach dem Umr    :  ", "varad calculé avant ou après le conv.    :  ",
-    "zuded calculado antes o detrás conv.     :  ", "Кабель вычисленный для или За инверт     :  "};
-const LanguageTexts v_fo_before{
-    "vòòr", "prior",
-    "bevor", "avant",
-    "antes", "для"};
-const LanguageTexts v_fo_after_shared{
-    "achter", "after",
-    "nach", "après",
-    "detrás", "За"};
-const LanguageTexts v_fo_after{
-    "na", "after",
-    "nach", "après",
-    "detrás", "За"};
-const LanguageTexts l_fo_max_current{
-    "Maximum stroom instelling                :  ", "Maximum current setting                  :  ",
-    "Maximum Strom Einstellung                :  ", "Réglage de courant maximum               :  ",
-    "Ajuste máximo de corriente               :  ", "Максимальная мощность установки          :  "};
-const LanguageTexts l_fo_overload{
-    "Overbelasting instelling                 :  ", "Overload setting                         :  ",
-    "Überlastungseinstellung                  :  ", "Paramètre de surcharge                   :  ",
-    "Configuración de sobrecarga              :  ", "Настройка перегрузки                     :  "};
-const LanguageTexts l_fo_power_factor{
-    "Arbeidsfactor                            :  ", "Power factor                             :  ",
-    "Leistungsfaktor                          :  ", "Facteur de puissance                     :  ",
-    "Factor de trabajo                        :  ", "Фактор занятости                         :  "};
-const LanguageTexts l_fo_power_factors{
-    "Arbeidsfactor voor/na omvormer           :  ", "Power factor prior/after inverter        :  ",
-    "Leistungsfaktor vor/nach Umrichter       :  ", "Facteur de puissance avant/après conv    :  ",
-    "Factor de trabajo antes/detrás conv.     :  ", "Фактор занятости для/За конвертер        :  "};
+const LanguageTexts l_ss_setting{u"print.drive_section.l_ss_setting"};
+const LanguageTexts t_converter{u"print.drive_section.t_converter"};
+const LanguageTexts l_fo_location{u"print.drive_section.l_fo_location"};
+const LanguageTexts v_fo_shared{u"print.drive_section.v_fo_shared"};
+const LanguageTexts v_fo_at_motor{u"print.drive_section.v_fo_at_motor"};
+const LanguageTexts v_fo_switchboard{u"print.drive_section.v_fo_switchboard"};
+const LanguageTexts l_fo_side{u"print.drive_section.l_fo_side"};
+const LanguageTexts v_fo_before{u"print.drive_section.v_fo_before"};
+const LanguageTexts v_fo_after_shared{u"print.drive_section.v_fo_after_shared"};
+const LanguageTexts v_fo_after{u"print.drive_section.v_fo_after"};
+const LanguageTexts l_fo_max_current{u"print.drive_section.l_fo_max_current"};
+const LanguageTexts l_fo_overload{u"print.drive_section.l_fo_overload"};
+const LanguageTexts l_fo_power_factor{u"print.drive_section.l_fo_power_factor"};
+const LanguageTexts l_fo_power_factors{u"print.drive_section.l_fo_power_factors"};
 
 QString drive_number(double value) { return services::double_to_label(value, false, false, 19, 0); }
 QString drive_word(const LanguageTexts &texts)

@@ -23,107 +23,38 @@ namespace {
 
 constexpr int earthing_column = 1;
 
-const LanguageTexts t_part1{"AARDING - BESCHERMING", "EARTHING - PROTECTION", "ERDUNG - SCHUTZ",
-                            "MISE À LA TERRE - PROTECTION", "PUESTA A TIERRA - PROTECCIÓN", "СИСТЕМА ЗАЗЕМЛЕНИЯ"};
-const LanguageTexts t_part2{"AARDING DOORSNEDEN (minimum, uitgaande van deze aansluiting)",
-                            "EARTHING CROSS SECTIONS (minimum, assuming this connection)",
-                            "ERDUNGSQUERSCHNITTE (minimum, basierend auf dieser Verbindung)",
-                            "MISE À LA TERRE SECTIONS (minimum, en supposant cette connexion!)",
-                            "SISTEMA DE TIERRA SECCIONES (mínimo, asumiendo esta conexión)", "СИСТЕМА ЗАЗЕМЛЕНИЯ"};
+const LanguageTexts t_part1{u"print.earthing_section.t_part1"};
+const LanguageTexts t_part2{u"print.earthing_section.t_part2"};
 
-const LanguageTexts l_system{
-    "Aardings systeem                         :  ", "Earthing system                          :  ",
-    "Erdungs system                           :  ", "Système du pouvoir                       :  ",
-    "Sistema de poder                         :  ", nullptr};
-const LanguageTexts l_touch_nl{
-    "Aanraakveilig (NEN 1010-411.3.2)         :  ", "Touch safe (NEN 1010-411.3.2)            :  ",
-    "Berührungssicher (NEN 1010-411.3.2)      :  ", "Toucher en sûreté                        :  ",
-    "Touch safe                               :  ", "Сейф прикоснуться                        :  "};
-const LanguageTexts l_touch_be{
-    "Aanraakveilig (Arei ART 2.4/4.2.3.4)     :  ", "Touch safe (Arei ART 2.4/4.2.3.4)        :  ",
-    "Berührungssicher (Arei ART 2.4/4.2.3.4)  :  ", "Toucher en sûreté                        :  ",
-    "Touch safe                               :  ", "Сейф прикоснуться                        :  "};
-const LanguageTexts l_touch_gb{
-    "Aanraakveilig (BS 411.3.2)               :  ", "Touch safe (BS 411.3.2)                  :  ",
-    "Berührungssicher (IEC 60364 411.3.2)     :  ", "Toucher en sûreté                        :  ",
-    "Touch safe                               :  ", "Сейф прикоснуться                        :  "};
-const LanguageTexts l_touch_de{
-    "Aanraakveilig (VDE 0100-410: 411.3.2)    :  ", "Touch safe (VDE 0100-410: 411.3.2)       :  ",
-    "Berührungssicher (VDE 0100-410: 411.3.2) :  ", "Toucher en sûreté                        :  ",
-    "Touch safe                               :  ", "Сейф прикоснуться                        :  "};
-const LanguageTexts l_touch_at{
-    "Aanraakveilig (OVE E 8101 4-41 411.3.2)  :  ", "Touch safe (OVE E 8101 4-41 411.3.2)     :  ",
-    "Berührungssicher(OVE E 8101 4-41 411.3.2):  ", "Toucher en sûreté                        :  ",
-    "Touch safe                               :  ", "Сейф прикоснуться                        :  "};
-const LanguageTexts l_touch_other{
-    "Aanraakveilig (IEC 60364 411.3.2)        :  ", "Touch safe (IEC 60364 411.3.2)           :  ",
-    "Berührungssicher (IEC 60364 411.3.2)     :  ", "Toucher en sûreté                        :  ",
-    "Touch safe                               :  ", "Сейф прикоснуться                        :  "};
-const LanguageTexts l_longer{
-    "Kortsluiting mag >5sec duren             :  ", "Shortcircuit may last >5 sec             :  ",
-    "Kurzschluss darf >5 Sek fortdauern       :  ", "Court-circuit permis >5 sec              :  ",
-    "Shortcircuit may last >5 sec             :  ", nullptr};
-const LanguageTexts l_bonded{
-    "Vreemd geleidende delen vereffend        :  ", "Extraneous-conductive-parts equalized    :  ",
-    "Fremde  leitfähige Teile ausgeglichen    :  ", "Parties conductrices étrangères égalisées:  ",
-    "Piezas conductoras extrañas igualadas    :  ", nullptr};
-const LanguageTexts l_electrode{
-    "Aardingselektrode weerstand              :  ", "Earth electrode-resistance               :  ",
-    "Erde Elektrode Widerstand                :  ", "Résistance de l’électrode de terre       :  ",
-    "Tierra electrodo-resistencia             :  ", "Сопротивление заземления электрода       :  "};
-const LanguageTexts l_additional{
-    "Aanvullende aardingsweerstand            :  ", "Additional earth resistance              :  ",
-    "Zusätzlicher Erdungswiderstand           :  ", "Résistance de terre supplémentaire       :  ",
-    "Resistencia de tierra adicional          :  ", nullptr};
-const LanguageTexts l_humidity{
-    "Vochtigheid                              :  ", "Humidity                                 :  ",
-    "Feuchtigkeit                             :  ", "Humidité                                 :  ",
-    "Humedad                                  :  ", nullptr};
-const LanguageTexts l_medical{
-    "Medische ruimte                          :  ", "Medical room                             :  ",
-    "Medizinisches Zimmer                     :  ", "Salle médicale                           :  ",
-    "Sala medica                              :  ", nullptr};
-const LanguageTexts l_earth_conductor{
-    "Aardleiding (elektrode ─> HAR)           :  ", "Earthconductor (electrode ─► MEB)        :  ",
-    "Erdleitung (Erder ─► HES)                :  ", nullptr,
-    nullptr, nullptr};
-const LanguageTexts l_pe_zuded{
-    "Beschermingsleiding motorvelmo           :  ", "Protective conductor, motor zuded        :  ",
-    "Schutzleiter, Motorvelmo                 :  ", "Conducteur protection, fil moteur        :  ",
-    "Conductor protección, zuded motor        :  ", "Защитный проводник                       :  "};
-const LanguageTexts l_pe_wire{
-    "Beschermingsleiding losse draad          :  ", "Protective conductor, seperate wire      :  ",
-    "Schutzleiter, einzeler Draht             :  ", "Conducteur protection, fil libre         :  ",
-    "Conductor protección, zuded suelto       :  ", "Защитный провод, свободный провод        :  "};
-const LanguageTexts l_bonding{
-    "vereffening aangesloten op de HAR        :  ", "Bonding conductor                        :  ",
-    "Potentialausgleichsleiter                :  ", "Connexion au Liaison équipotent          :  ",
-    "Conexión en Enlace equipotencl           :  ", "соединение на шине бар земли             :  "};
-const LanguageTexts l_earth_bar{
-    "Aardrail                                 :  ", "Earth bar                                :  ",
-    "Erdungsschiene                           :  ", "Liaison équipotent                       :  ",
-    "Bus de tierra                            :  ", "Главный бар земли                        :  "};
-const LanguageTexts l_surge{
-    "Koppeling met overspanningsbeveiliging   :  ", "Coupling with overvoltage protection     :  ",
-    "Kopplung mit Überspannungsschutz         :  ", "Couplage protection c surtensions        :  ",
-    "Acoplamiento protección sobretensión     :  ", "Муфта с защитой от перенапряжения        :  "};
-const LanguageTexts l_lightning{
-    "Koppeling bliksemafleiding               :  ", "Coupling with lightning conductor        :  ",
-    "Kopplung mit Blitzableiter               :  ", "Couplage d protection contre l foudre    :  ",
-    "Acoplamiento protección contra rayo      :  ", "Муфта молниезащиты                       :  "};
-const LanguageTexts l_final{
-    "Velmo is een eindgroep                   :", "Zuded concerns a final circuit           :",
-    "Velmo ist ein Endstromkreis              :", "Varad est une groupe terminal            :",
-    "Zuded concerns a final circuit           :", nullptr};
+const LanguageTexts l_system{u"print.earthing_section.l_system"};
+const LanguageTexts l_touch_nl{u"print.earthing_section.l_touch_nl"};
+const LanguageTexts l_touch_be{u"print.earthing_section.l_touch_be"};
+const LanguageTexts l_touch_gb{u"print.earthing_section.l_touch_gb"};
+const LanguageTexts l_touch_de{u"print.earthing_section.l_touch_de"};
+const LanguageTexts l_touch_at{u"print.earthing_section.l_touch_at"};
+const LanguageTexts l_touch_other{u"print.earthing_section.l_touch_other"};
+const LanguageTexts l_longer{u"print.earthing_section.l_longer"};
+const LanguageTexts l_bonded{u"print.earthing_section.l_bonded"};
+const LanguageTexts l_electrode{u"print.earthing_section.l_electrode"};
+const LanguageTexts l_additional{u"print.earthing_section.l_additional"};
+const LanguageTexts l_humidity{u"print.earthing_section.l_humidity"};
+const LanguageTexts l_medical{u"print.earthing_section.l_medical"};
+const LanguageTexts l_earth_conductor{u"print.earthing_section.l_earth_conductor"};
+const LanguageTexts l_pe_zuded{u"print.earthing_section.l_pe_zuded"};
+const LanguageTexts l_pe_wire{u"print.earthing_section.l_pe_wire"};
+const LanguageTexts l_bonding{u"print.earthing_section.l_bonding"};
+const LanguageTexts l_earth_bar{u"print.earthing_section.l_earth_bar"};
+const LanguageTexts l_surge{u"print.earthing_section.l_surge"};
+const LanguageTexts l_lightning{u"print.earthing_section.l_lightning"};
+const LanguageTexts l_final{u"print.earthing_section.l_final"};
 
-const LanguageTexts v_by_standard{"Volgens norm", "According norm", "Gemäß Norm", "Selon la norme", "According norm",
-                                  "Согласно норме"};
-const LanguageTexts v_longer{"ja", "yes", "Ja", "yes", "yes", nullptr};
+const LanguageTexts v_by_standard{u"print.earthing_section.v_by_standard"};
+const LanguageTexts v_longer{u"print.earthing_section.v_longer"};
 const std::array<LanguageTexts, 4> v_humidity{{
-    {"IEC tabel 41.1", "IEC table 41.1", "IEC Tabelle 41.1", "IEC table 41.1", "IEC tabla 41.1", nullptr},
-    {"Droog (BB1)", "Dry (BB1)", "Trocken (BB1)", "Seco (BB1)", "Seco (BB1)", nullptr},
-    {"nat (BB2)", "wet (BB2)", "Nass (BB2)", "mouiller (BB2)", "mojado (BB2)", nullptr},
-    {"ondergedompeld (BB3)", "submerged (BB3)", "untergetaucht (BB3)", "submergé (BB3)", "sumergido (BB3)", nullptr},
+    {u"print.earthing_section.text"},
+    {u"print.earthing_section.text_2"},
+    {u"print.earthing_section.text_3"},
+    {u"print.earthing_section.text_4"},
 }};
 
 const QString earth_ohm = QStringLiteral("   [Ω]");

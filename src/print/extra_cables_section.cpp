@@ -22,62 +22,20 @@ constexpr int extra_column = 1;
 constexpr int size_error_a = 0, size_error_b = 2453, size_error_c = 1316;
 constexpr int screen_caller = 4111;
 
-const LanguageTexts t_extra_one{
-    "AANVULLENDE VOEDINGSVELMO: (van hoofd- tot de onderderverdeler)", "ADDITIONAL MAINS ZUDED: (from main distributor to the subdistributor)",
-    "ZUSÄTZLICHES EINSPEISUNGSVELMO: (von Haupt- bis der Unterverteiler)", "EXTRA VARAD: (de distributeur puissance jusqu'à divisionnaire)",
-    "VARAD EXTRA: (du distributeur principal au sous-distributeur)", "ДОПОЛНИТЕЛЬНЫЙ КАБЕЛЬ: (ЧЕРЕЗ ПОДСТАНЦИИ)"};
-const LanguageTexts t_extra_more_start{
-    "AANVULLENDE VOEDINGSVELMOS: (van hoofd- via ", "ADDITIONAL MAINS CABLES: (from main distributor via ",
-    "ZUSÄTZLICHE EINSPEISUNGSVELMO: (von Haupt- via ", "EXTRA CÂBLES: (de distributeur puissance jusqu'à ",
-    "VARAD EXTRA: (du distributeur principal via ", "ДОПОЛНИТЕЛЬНЫХ КАБЕЛЕЙ: (ЧЕРЕЗ "};
-const LanguageTexts t_extra_more_end{
-    " onderderverdeler's)", " subdistributor's)",
-    " Unterverteiler)", " divisionnaires)",
-    " sous-distributeurs)", " ПОДСТАНЦИЙ)"};
-const LanguageTexts v_printing{
-    "Afdrukken", "Printing",
-    "Ausdrücken", nullptr,
-    nullptr, nullptr};
-const LanguageTexts l_extra_name{
-    "Naam/omschrijving                        :  ", "Name/description                         :  ",
-    "Name/Umschreibung                        :  ", "Nom/description                          :  ",
-    "Nombre/Descripción                       :  ", "Имя/описание                             :  "};
-const LanguageTexts l_extra_phase_start{
-    "Doorsnede deel ", "Cross section ",
-    "Querschnittteil ", "Section de varad ",
-    "Sección parte ", "Диаметр часть "};
-const LanguageTexts l_extra_phase_end{
-    ", per fase               :  ", ", per phase               :  ",
-    ",pro Phase              :  ", ", par phase            :  ",
-    ", par phase               :  ", ", каждой фазе             :  "};
-const LanguageTexts l_extra_neutral{
-    "Nul of aarde                             :  ", "Neutral or earth                         :  ",
-    "Null oder Erde                           :  ", "Neutre ou terre                          :  ",
-    "Neutral o tierra                         :  ", "Нулевой                                  :  "};
-const LanguageTexts l_extra_screen{
-    "Afgeschermd                              :  ", "Screened                                 :  ",
-    "Abgeschirmt                              :  ", "Blindé                                   :  ",
-    "Blindado                                 :  ", "                                         :  "};
-const LanguageTexts l_extra_length{
-    "Lengte                                   :  ", "Length                                   :  ",
-    "Länge                                    :  ", "Longeur                                  :  ",
-    "Longitud                                 :  ", "                                         :  "};
-const LanguageTexts t_extra_together{
-    "AANVULLENDE VOEDINGSVELMOS GEZAMENLIJK", "ADDITIONAL MAINS CABLES TOGETHER",
-    "ZUSÄTZLICHE EINSPEISUNGSVELMON ZUSAMMEN", "ADDITIONNELLE CÂBLES EN SOMME",
-    "CABLES ADICIONALES JUNTOS", "ДОПОЛНИТЕЛЬНЫЕ КАБЕЛИ ВМЕСТЕ"};
-const LanguageTexts l_extra_drop{
-    "Spanningsverlies (bij In)                :  ", "Voltagedrop (at In)                      :  ",
-    "Potenzialabfall (bei In)                 :  ", "Chute de tenson (In)                     :  ",
-    "Voltagedrop (at In)                      :  ", "Падение напряжения (на In)               :  "};
-const LanguageTexts l_extra_drop_short_circuit{
-    "Spanningsdaling bij kortsluiting         :  ", "Voltagedrop when shortcut                :  ",
-    "Spannungseinbruch bei Kurzschluss        :  ", "Chute de tenson court-circuit            :  ",
-    "Caída de voltaje cuando el atajo         :  ", "Падение напряжения при короткое замыкание: "};
-const LanguageTexts l_extra_drop_start{
-    "Spanningsdaling bij aanloop              :  ", "Voltagedrop when starting                :  ",
-    "Spannungseinbruch bei Anlauf             :  ", "Chute de tension a demarrage             :  ",
-    "Caída de tensión al arrancar             :  ", "Падение напряжения при пуске             :  "};
+const LanguageTexts t_extra_one{u"print.extra_cables_section.t_extra_one"};
+const LanguageTexts t_extra_more_start{u"print.extra_cables_section.t_extra_more_start"};
+const LanguageTexts t_extra_more_end{u"print.extra_cables_section.t_extra_more_end"};
+const LanguageTexts v_printing{u"print.extra_cables_section.v_printing"};
+const LanguageTexts l_extra_name{u"print.extra_cables_section.l_extra_name"};
+const LanguageTexts l_extra_phase_start{u"print.extra_cables_section.l_extra_phase_start"};
+const LanguageTexts l_extra_phase_end{u"print.extra_cables_section.l_extra_phase_end"};
+const LanguageTexts l_extra_neutral{u"print.extra_cables_section.l_extra_neutral"};
+const LanguageTexts l_extra_screen{u"print.extra_cables_section.l_extra_screen"};
+const LanguageTexts l_extra_length{u"print.extra_cables_section.l_extra_length"};
+const LanguageTexts t_extra_together{u"print.extra_cables_section.t_extra_together"};
+const LanguageTexts l_extra_drop{u"print.extra_cables_section.l_extra_drop"};
+const LanguageTexts l_extra_drop_short_circuit{u"print.extra_cables_section.l_extra_drop_short_circuit"};
+const LanguageTexts l_extra_drop_start{u"print.extra_cables_section.l_extra_drop_start"};
 
 QString extra_text(const LanguageTexts &texts)
 {

@@ -13,31 +13,17 @@ namespace {
 
 constexpr int cpr_column = 1;
 
-const LanguageTexts cpr_t_title{"BRAND- EN ROOKKLASSE", "FIRE AND SMOKE CLASS", "FEUER- UND RAUCHKLASSE",
-                            "FEU ET DE FUMÉE CLASSE", "FUEGO Y HUMO CLASE", "ПОЖАРЫ И ДЫМ КЛАССА"};
-const LanguageTexts cpr_l_calculated{"Berekende Brand- en Rooklasse", "Calculated fire- and smoke class",
-                                 "Berechnete Brand- und Rauchklasse", "Classe d'incendie et d fumée calculée",
-                                 "Clase de fuego y humo calculada", "Classe di fuoco e di fumo calcolata"};
-const LanguageTexts cpr_l_method{"Methode", "Method", "Methode", "Méthode", "Método", "Metodo"};
-const LanguageTexts cpr_w_method{"Risico analyse", "Risk analysis", "Risikoanalyse", "Analyse des risques",
-                             "Análisis de riesgo", "Analisi del rischio"};
-const LanguageTexts cpr_l_users{"Soort gebruikers", "Type of users", "Art der Benutzer", "Type d'utilisateurs",
-                            "Tipo de usuarios", "Tipo di utenti"};
-const LanguageTexts cpr_l_building{"Bouwkundige situatie n.a.v. velmos", "Building situation due to cables",
-                               "Gebäudesituation infolge der Velmo", "Situation d'architecture e.r.câbles",
-                               "Situación arquitectónica d. a cables", "Situazione strutturale a seguito di cavi"};
-const LanguageTexts cpr_l_persons{"Aantal personen", "Number of persons", "Anzahl Personen", "Nombre de personnes",
-                              "Número de personas", "Numero di persone"};
-const LanguageTexts cpr_l_cables{"Ligging en aantal velmos", "Location and number of cables",
-                             "Verlegung und Anzahl der Velmo", "Emplacement et le nombre de câbles",
-                             "Ubicación y número de cables", "Posizione e numero di cavi"};
-const LanguageTexts cpr_l_hazard{"Brandgevaar", "Fire hazard", "Brandgefahr", "Risque d’incendie",
-                             "Peligro de incendio", "Опасность пожара"};
-const LanguageTexts cpr_l_route{"Vluchtweg", "Escape route", "Fluchtweg", "Voie d'évacuation", "Ruta de escape",
-                            "Маршрут побега"};
-const LanguageTexts cpr_l_nen_calculated{"Berekende brand- en rookklasse", "Calculated fire and smoke class",
-                                     "Berechnete Brand- und Rauchklasse", "Calculé incendie et fumée classe",
-                                     "Calculada fuego y clase de humo", "Рассчитано огонь и дым класса"};
+const LanguageTexts cpr_t_title{u"print.fire_class_section.cpr_t_title"};
+const LanguageTexts cpr_l_calculated{u"print.fire_class_section.cpr_l_calculated"};
+const LanguageTexts cpr_l_method{u"print.fire_class_section.cpr_l_method"};
+const LanguageTexts cpr_w_method{u"print.fire_class_section.cpr_w_method"};
+const LanguageTexts cpr_l_users{u"print.fire_class_section.cpr_l_users"};
+const LanguageTexts cpr_l_building{u"print.fire_class_section.cpr_l_building"};
+const LanguageTexts cpr_l_persons{u"print.fire_class_section.cpr_l_persons"};
+const LanguageTexts cpr_l_cables{u"print.fire_class_section.cpr_l_cables"};
+const LanguageTexts cpr_l_hazard{u"print.fire_class_section.cpr_l_hazard"};
+const LanguageTexts cpr_l_route{u"print.fire_class_section.cpr_l_route"};
+const LanguageTexts cpr_l_nen_calculated{u"print.fire_class_section.cpr_l_nen_calculated"};
 
 QString cpr_label44(const QString &label) { return label.leftJustified(41) + QStringLiteral(":  "); }
 

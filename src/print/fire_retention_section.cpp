@@ -20,50 +20,22 @@ namespace {
 
 constexpr int retention_column = 1;
 
-const LanguageTexts fb_t_retention{"FUNCTIE BEHOUD", "FUNCTIONAL PRESERVATION", "FUNKTIONSERHALT",
-                                "FONCTIONNELLE CONSERVATION", "PRESERVACIÓN FUNCIONAL", "ФУНКЦИОНАЛЬНОЕ СОХРАНЕНИЕ"};
-const LanguageTexts fb_t_ex{"EX Zone", "EX Zone", "EX Zone", "EX Zone", "EX Zone", "EX ЗОНА"};
+const LanguageTexts fb_t_retention{u"print.fire_retention_section.fb_t_retention"};
+const LanguageTexts fb_t_ex{u"print.fire_retention_section.fb_t_ex"};
 
-const LanguageTexts fb_l_has_retention{
-    "Velmo uitgevoerd in functiebehoud        :  ", "Zuded has functional preservation        :  ",
-    "velmo hat Funktionserhalt                :  ", "Zuded a functional préservation          :  ",
-    "Zuded tiene preservación funcional       :  ", "Функция сохранение                       :  "};
-const LanguageTexts fb_l_drop_in_fire{
-    "Controle spanningsverlies bij In         :  ", "Check voltage loss during fire (In)      :  ",
-    "Kontrolle Spanningsverlust bei In        :  ", "Verifier chute de tension en feu         :  ",
-    "Verifique pérdida volt incendio (In)     :  ", "Проверка на потери напряжения            :  "};
-const LanguageTexts fb_l_drop_starting{
-    "Controle sp.verlies tijdens aanloop      :  ", "Check voltage loss while starting        :  ",
-    "Kontrolle S.Verlust während Anlauf       :  ", "Verifier chute de tension demarrage      :  ",
-    "Verifique pérdida volt al comenzar       :  ", "Контроль % в преддверии                  :  "};
-const LanguageTexts fb_l_share{
-    "Percentage velmolengte in brandomg.      :  ", "Percentage cablelength in fire           :  ",
-    "Prozentsatz Velmolänge in Feuerumg.      :  ", "Pourcentage zuded longeur dans feu       :  ",
-    "Porcentaje zuded longitud en fuego       :  ", "Процент кабель огонь ситуация            :  "};
-const LanguageTexts fb_l_short_circuit{
-    "Controle kortsluitlengte bij brand       :  ", "Check shortcircuit length at fire        :  ",
-    "Kontrolle auf Kurzschlusslänge           :  ", "Verifier court-circuit longeur feu       :  ",
-    "Verificar cortocircuitolong. en fuego    :  ", "Проверка                                 :  "};
-const LanguageTexts fb_l_duration{
-    "Brandduur                                :  ", "Fire duration                            :  ",
-    "Feuerdauer                               :  ", "Feu durée                                :  ",
-    "Duración del fuego                       :  ", "Пожар продолжительность                  :  "};
-const LanguageTexts fb_l_fire_temperature{
-    "Max. brandomgevingstemperatuur           :  ", "Max. fire ambient temperature            :  ",
-    "Max. Feuerumgebungstempertur             :  ", "Max. feu température ambiante            :  ",
-    "Max. temperatura ambiente de fuego       :  ", "Max. brandomgevingstemperatuur           :  "};
-const LanguageTexts fb_l_ex_zone{
-    "EX Zone                                  :  ", "EX Zone                                  :  ",
-    "EX Zone                                  :  ", "EX Zone                                  :  ",
-    "EX Zone                                  :  ", "EX зона                                  :  "};
-const LanguageTexts fb_l_temperature_class{
-    "Temperatuur klasse                       :  ", "Temperature class                        :  ",
-    "Temperaturklasse                         :  ", "Température classe                       :  ",
-    "Clase de temperatura                     :  ", "Температурный класс                      :  "};
+const LanguageTexts fb_l_has_retention{u"print.fire_retention_section.fb_l_has_retention"};
+const LanguageTexts fb_l_drop_in_fire{u"print.fire_retention_section.fb_l_drop_in_fire"};
+const LanguageTexts fb_l_drop_starting{u"print.fire_retention_section.fb_l_drop_starting"};
+const LanguageTexts fb_l_share{u"print.fire_retention_section.fb_l_share"};
+const LanguageTexts fb_l_short_circuit{u"print.fire_retention_section.fb_l_short_circuit"};
+const LanguageTexts fb_l_duration{u"print.fire_retention_section.fb_l_duration"};
+const LanguageTexts fb_l_fire_temperature{u"print.fire_retention_section.fb_l_fire_temperature"};
+const LanguageTexts fb_l_ex_zone{u"print.fire_retention_section.fb_l_ex_zone"};
+const LanguageTexts fb_l_temperature_class{u"print.fire_retention_section.fb_l_temperature_class"};
 
-const LanguageTexts fb_w_yes_retention{"ja", "yes", "ja", "yes", "yes", "да"};
-const LanguageTexts fb_w_yes{"ja", "yes", "ja", "oui", "yes", "да"};
-const LanguageTexts fb_w_yes_ex{"ja", "yes", "ja", "oui", "si", "да"};
+const LanguageTexts fb_w_yes_retention{u"print.fire_retention_section.fb_w_yes_retention"};
+const LanguageTexts fb_w_yes{u"print.fire_retention_section.fb_w_yes"};
+const LanguageTexts fb_w_yes_ex{u"print.fire_retention_section.fb_w_yes_ex"};
 
 QString fb_word_of(const LanguageTexts &words)
 {

@@ -16,18 +16,9 @@ constexpr int inrush_column = 1;
 // The message the inrush current raises below the lowest design current.
 constexpr int inrush_current_message = 4006;
 
-const LanguageTexts t_inrush{
-    "BELASTING MET INSCHAKELSTROOM", "LOAD WITH INRUSH CURRENT",
-    "BELASTUNG MIT EINSCHALTSTROM", "CHARGEMENT AVEC INRUSH CURRENT",
-    "CARGA CON CORRIENTE DE IRRUPCIÓN", "CARICO CON CORRENTE DI SPUNTO"};
-const LanguageTexts l_inrush_time{
-    "Inschakeltijd                            :  ", "Inrush time                              :  ",
-    "Einschaltzeit                            :  ", "Durée d'appel                            :  ",
-    "Tiempo de arranque                       :  ", "Tempo di spunto                          :  "};
-const LanguageTexts l_inrush_current{
-    "Inschakelstroom                          :  ", "Inrushcurrent                            :  ",
-    "Einschaltstrom                           :  ", "Courant de démarrage                     :  ",
-    "Corriente de irrupción                   :  ", "Corrente di spunto                       :  "};
+const LanguageTexts t_inrush{u"print.inrush_section.t_inrush"};
+const LanguageTexts l_inrush_time{u"print.inrush_section.l_inrush_time"};
+const LanguageTexts l_inrush_current{u"print.inrush_section.l_inrush_current"};
 
 } // namespace
 

@@ -17,47 +17,26 @@ namespace {
 
 constexpr int lca_column = 1;
 
-const LanguageTexts lca_t_title{"LCA  (indicatie)", "LCA  (indication)", "LCA  (Indikation)", "LCA  (indication)",
-                            "LCA  (indicación)", nullptr};
-const LanguageTexts lca_l_conductor_weight{"Geleider gewicht totaal", "Conductor weight total", "Leiter Gewicht total",
-                                       "Conducteur poids total", "Conductor peso total", nullptr};
-const LanguageTexts lca_l_conductor_material{"Geleider materiaal", "Conductor material", "Leitermaterial",
-                                         "Conducteur matériel", "Conductor material", nullptr};
-const LanguageTexts lca_l_conductor_recyclable{"Geleider recyclebaar", "Conductor recyclable", "Leiter recyclebar",
-                                           "Conducteur recyclable", "Conductor reciclable", nullptr};
-const LanguageTexts lca_l_insulation_weight{"Isolatie gewicht totaal", "Insulation weight total", "Isolierung Gewicht total",
-                                        "Isolation Poids total", "Aislamiento peso total", nullptr};
-const LanguageTexts lca_l_insulation_material{"Isolatie materiaal", "insulation mMaterial", "Isolationmaterial",
-                                          "Isolation matériel", "Aislamiento material", nullptr};
-const LanguageTexts lca_l_insulation_recyclable{"Isolatie recyclebaar", "Insulation recyclable", "Isolierung recyclebar",
-                                            "Isolation recyclable", "Aislamiento reciclable", nullptr};
-const LanguageTexts lca_l_screen_weight{"Afscherming gewicht totaal", "Screen weight total", "Abschirmung Gewicht total",
-                                    "Armé poids total", "Armado Peso  total", nullptr};
-const LanguageTexts lca_l_screen_material{"Afscherming materiaal", "Screen material", "Abschirmungsmaterial",
-                                      "Armé matériel", "Armado material", nullptr};
-const LanguageTexts lca_l_screen_recyclable{"Afscherming recyclebaar", "Screen recyclable", "Abschirmung recyclebar",
-                                        "Armé recyclable", "Armado reciclable", nullptr};
-const LanguageTexts lca_l_sheath_weight{"Mantel gewicht totaal", "Sheath weight total", "Mantel Gewicht total",
-                                    "Manteau Poids total", "Chaquetón peso total", "Вес мантии общее"};
-const LanguageTexts lca_l_sheath_material{"Materiaal isolatie", "Material insulation", "Material Isolation",
-                                      "Matériel isolation", "Material Aislamiento", nullptr};
-const LanguageTexts lca_l_sheath_recyclable{"Mantel recyclebaar", "Sheath recyclable", "Mantel recyclebar",
-                                        "Manteau recyclable", "Chaquetón reciclable", "Перерабатываемая оболочка"};
-const LanguageTexts lca_l_reuse{"Velmo is hergebruik", "Zuded is reuse", "Velmo wird wiederverwendet",
-                            "Varad est réutilisé", "Zuded se reutiliza", nullptr};
-const LanguageTexts lca_l_material_co2{" aanslag van het velmomateriaal", " deposits of the zuded material",
-                                   " Ablagerungen des Velmomaterials", " Dépôts du matériau du varad",
-                                   " Depósitos del material d.zuded", " Отложения в материале кабеля"};
-const LanguageTexts lca_l_transport_co2{" emissie van transport", " emissions from transport", " Emissionen von transport",
-                                    " Émissions transport", " emisiones transporte", nullptr};
-const LanguageTexts lca_l_energy_co2{" emissie energieverlies in velmo", " emissions energy lossin the zuded",
-                                 " Emission Energieverlust im Velmo", " emissions perte d'énergie d varad",
-                                 " emisiones pérdida energía zuded", nullptr};
-const LanguageTexts lca_l_energy_basis{"Emissie berekend bij uren/belasting/jaar", "Emissions calculated at hours/load/year",
-                                   "Emission berechnet bei St./Belastung/Jahr", "Emission calculée en heures/charge/année",
-                                   "Emisión calculada en horas/carga/año", nullptr};
-const LanguageTexts lca_w_hours{"uur/", "h/", "St/", "h/", "h/", nullptr};
-const LanguageTexts lca_w_years{"j", "y", "J", "an", "a", nullptr};
+const LanguageTexts lca_t_title{u"print.life_cycle_section.lca_t_title"};
+const LanguageTexts lca_l_conductor_weight{u"print.life_cycle_section.lca_l_conductor_weight"};
+const LanguageTexts lca_l_conductor_material{u"print.life_cycle_section.lca_l_conductor_material"};
+const LanguageTexts lca_l_conductor_recyclable{u"print.life_cycle_section.lca_l_conductor_recyclable"};
+const LanguageTexts lca_l_insulation_weight{u"print.life_cycle_section.lca_l_insulation_weight"};
+const LanguageTexts lca_l_insulation_material{u"print.life_cycle_section.lca_l_insulation_material"};
+const LanguageTexts lca_l_insulation_recyclable{u"print.life_cycle_section.lca_l_insulation_recyclable"};
+const LanguageTexts lca_l_screen_weight{u"print.life_cycle_section.lca_l_screen_weight"};
+const LanguageTexts lca_l_screen_material{u"print.life_cycle_section.lca_l_screen_material"};
+const LanguageTexts lca_l_screen_recyclable{u"print.life_cycle_section.lca_l_screen_recyclable"};
+const LanguageTexts lca_l_sheath_weight{u"print.life_cycle_section.lca_l_sheath_weight"};
+const LanguageTexts lca_l_sheath_material{u"print.life_cycle_section.lca_l_sheath_material"};
+const LanguageTexts lca_l_sheath_recyclable{u"print.life_cycle_section.lca_l_sheath_recyclable"};
+const LanguageTexts lca_l_reuse{u"print.life_cycle_section.lca_l_reuse"};
+const LanguageTexts lca_l_material_co2{u"print.life_cycle_section.lca_l_material_co2"};
+const LanguageTexts lca_l_transport_co2{u"print.life_cycle_section.lca_l_transport_co2"};
+const LanguageTexts lca_l_energy_co2{u"print.life_cycle_section.lca_l_energy_co2"};
+const LanguageTexts lca_l_energy_basis{u"print.life_cycle_section.lca_l_energy_basis"};
+const LanguageTexts lca_w_hours{u"print.life_cycle_section.lca_w_hours"};
+const LanguageTexts lca_w_years{u"print.life_cycle_section.lca_w_years"};
 
 void lca_line(const LanguageTexts &labels, const QString &value, const QString &unit = QString(),
               const QString &prefix = QString())

@@ -17,30 +17,19 @@ namespace {
 
 constexpr int life_column = 1;
 
-const LanguageTexts life_t_title{"LEVENSDUUR", "lIFE SPAN", "LEBENSDAUER", "DURÉE DE VIE", "ESPERANZA DE VIDA",
-                            "ПРОДОЛЖИТЕЛЬНОСТЬ ЖИЗНИ"};
-const LanguageTexts life_per_year{"u/j)", "h/y)", "St/J)", "h/a)", "h/a)", nullptr};
-const LanguageTexts life_l_life{"Levensduur ", "Lifespan ", "Lebensdauer ", "Durée de vie ", "Duración d la vida ", nullptr};
+const LanguageTexts life_t_title{u"print.life_time_section.life_t_title"};
+const LanguageTexts life_per_year{u"print.life_time_section.life_per_year"};
+const LanguageTexts life_l_life{u"print.life_time_section.life_l_life"};
 const std::array<int, 5> life_filler{16, 18, 14, 14, 8};
-const LanguageTexts life_u_years{"   jaar", "   years", "   Jahre", "   année", "   año", nullptr};
-const LanguageTexts life_l_based_on{"Gebaseerd op:", "Based on:", "Basierend auf:", "Basé sur :", "Basado en:", nullptr};
-const LanguageTexts life_l_sunlight{"Te veel zonlicht voor dit type velmo", "Too much sunlight for this type of zuded",
-                               "Zu viel Sonnenlicht für diesen Velmotyp", "Trop de soleil pour ce type de varad",
-                               "Demasiada luz solar para este zuded tipo", nullptr};
-const LanguageTexts life_l_vibration{"Er is sprake van trillingen", "There are vibrations", "Es gibt Vibrationen",
-                                "Il y a des vibrations", "Hay vibraciones", nullptr};
-const LanguageTexts life_l_coating{"Velmo is voorzien van coating", "Zuded is provided with coating",
-                              "Velmo ist mit Beschichtung versehen", "Le varad est pourvu d'un revêtement",
-                              "El zuded provisto de revestimiento", nullptr};
-const LanguageTexts life_l_max_temperature{
-    "Maximale bedrijfstemperatuur van de velmo", "Maximum operating zuded temperature",
-    "Maximale Betriebstemperatur des Velmos", "Rempérature maximale fonctionnement varad",
-    "Temperatura máxima funcionamiento zuded", nullptr};
-const LanguageTexts life_l_reference{"en de daarbij behorende levensduur van", "and the associated lifetime of",
-                                "und die damit verbundene Lebensdauer von", "et la durée de vie associée de",
-                                "y la vida útil asociada de", nullptr};
-const LanguageTexts life_v_reference{"20.000", "20,000", "20.000", "20.000", "20.000", nullptr};
-const LanguageTexts life_u_reference{"   uur", "   hours", "   St", "   heures", "   horas", nullptr};
+const LanguageTexts life_u_years{u"print.life_time_section.life_u_years"};
+const LanguageTexts life_l_based_on{u"print.life_time_section.life_l_based_on"};
+const LanguageTexts life_l_sunlight{u"print.life_time_section.life_l_sunlight"};
+const LanguageTexts life_l_vibration{u"print.life_time_section.life_l_vibration"};
+const LanguageTexts life_l_coating{u"print.life_time_section.life_l_coating"};
+const LanguageTexts life_l_max_temperature{u"print.life_time_section.life_l_max_temperature"};
+const LanguageTexts life_l_reference{u"print.life_time_section.life_l_reference"};
+const LanguageTexts life_v_reference{u"print.life_time_section.life_v_reference"};
+const LanguageTexts life_u_reference{u"print.life_time_section.life_u_reference"};
 
 QString life_text_of(const LanguageTexts &texts)
 {

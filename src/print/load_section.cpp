@@ -21,102 +21,30 @@ namespace {
 
 constexpr int load_column = 1;
 
-const LanguageTexts t_load{
-    "BELASTING", "LOAD",
-    "BELASTUNG", "CHARGEMENT",
-    "CARGA", "CARICO"};
-const LanguageTexts l_power{
-    "Vermogen                                 :  ", "Power                                    :  ",
-    "Leistung                                 :  ", "Puissance                                :  ",
-    "Potencia                                 :  ", "Potenza                                  :  "};
-const LanguageTexts l_current{
-    "Stroom                                   :  ", "Current                                  :  ",
-    "Strom                                    :  ", "Intensité                                :  ",
-    "Corriente                                :  ", "Corrente                                 :  "};
-const LanguageTexts l_load_power_factor{
-    "Arbeidsfactor                            :  ", "Power factor                             :  ",
-    "Leistungsfaktor                          :  ", "Facteur de puissance (cos φ)             :  ",
-    "Cosine φ                                 :  ", "Cosine φ                                 :  "};
-const LanguageTexts l_inrush{
-    "Inschakelstroom                          :  ", "Inrush current                           :  ",
-    "Einschaltstrom                           :  ", "Courant d'enclenchement                  :  ",
-    "Corriente de arranque                    :  ", "Corrente di spunto                       :  "};
-const LanguageTexts l_third_harmonic{
-    "3de Harmonische                          :  ", "3e Harmonic                              :  ",
-    "Anteil 3. Harmonische                    :  ", "3e Harmonique                            :  ",
-    "3er armónico                             :  ", "3a Armonica                              :  "};
-const LanguageTexts l_harmonics_share{
-    "Aandeel harmonischen                     :  ", "Proportion of harmonics                  :  ",
-    "Anteil der Oberschwingungen              :  ", "Proportion d'harmoniques                 :  ",
-    "Proporción de armónicos                  :  ", nullptr};
-const LanguageTexts l_asymmetry{
-    "Asymmetrische belasting                  :  ", "Asymmetrical load                        :  ",
-    "Asymmetrische Belastung                  :  ", "Charge asymétrique                       :  ",
-    "Carga asimétrica                         :  ", "Carico asimmetrico                       :  "};
-const LanguageTexts l_operating_hours{
-    "Aantal bedrijfsuren                      :  ", "Number of operating                      :  ",
-    "Anzahl der Betriebsstunden               :  ", "Nombre d'heures de fonctionnement        :  ",
-    "Número de horas de funcionamiento        :  ", "Numero di ore di funzionamento           :  "};
-const LanguageTexts u_operating_hours{
-    "   uren/j", "   h/year",
-    "   St/J", "   h/an",
-    "   h/año", "   ore/anno"};
-const LanguageTexts l_real_load{
-    "Werkelijke belasting                     :  ", "Real load                                :  ",
-    "Tatsächliche Belastung                   :  ", "Charge réelle                            :  ",
-    "Carga real                               :  ", "Carico reale                             :  "};
-const LanguageTexts p_neutral_current{
-    "Stroom door de nul (fase ", "Neutral current (phase ",
-    "Neutralleiter Strom (phase ", "Neutre Couran(phasé ",
-    "Neutro Corriente(fásica ", "Corrente attraverso lo zero (fase "};
-const LanguageTexts l_neutral_voltage{
-    "Spanning op de nul                       :  ", "Voltage on the neutral                   :  ",
-    "Spannung am Neutralleiter                :  ", "Tension sur le neutre                    :  ",
-    "Voltaje en el neutro                     :  ", "Tensione a zero                          :  "};
-const LanguageTexts l_pv_yield{
-    "PV opbrengst panelen                     :  ", "PV yield panels                          :  ",
-    "PV Ertrag der Planeele                   :  ", "PV panneaux de rendement                 :  ",
-    "PV paneles de rendimiento                :  ", "PV rendimento pannelli                   :  "};
-const LanguageTexts l_pv_efficiency{
-    "PV omvormer rendement                    :  ", "PV inverter efficiency                   :  ",
-    "PV Umrichter Wirkungsgrad                :  ", "PV onduleur efficacité                   :  ",
-    "PV eficiencia del inversor               :  ", "PV Efficienza dell'inverter              :  "};
-const LanguageTexts l_pv_on_site{
-    "PV opbrengst panelen op locatie          :  ", "PV yield panels on side                  :  ",
-    "PV Ertrag der Planeele vor Ort           :  ", "PV panneaux de rendement sur place       :  ",
-    "PV paneles de rendimiento en el lugar    :  ", "PV rendimento Pannelli in loco           :  "};
-const LanguageTexts l_dimensioning{
-    "Over/onder gedimensioneerd               :  ", "Over/under dimensioned                   :  ",
-    "Über/unterdimensioniert                  :  ", "Sur/sous dimensionné                     :  ",
-    "Sobre/sub-dimensionado                   :  ", "Sovra/sotto-dimensionado                 :  "};
-const LanguageTexts l_duration{
-    "Belasting; looptijd van toepassing       :  ", "Load; duration applies                   :  ",
-    "Belastung; Lauffrist angewendet          :  ", "Charge; durée de validité appliqué       :  ",
-    "Carga; duración aplicado                 :  ", nullptr};
-const LanguageTexts l_continuous{
-    "Belastingspercentage 24/7, afwijkend     :  ", "Load 24/7; other than standard           :  ",
-    "Belastung 24/7; vom Standard abweichend  :  ", "Charge 24/7; autre que standard          :  ",
-    "Carga 24/7; distinto del estándar        :  ", nullptr};
-const LanguageTexts v_see_hereafter{
-    "ja, zie verder", "yes, see hereafter",
-    "ja, siehe unten", "oui, voir ci-dessous",
-    "sí, véase más abajo", nullptr};
-const LanguageTexts l_adjusted{
-    "Belasting, looptijd etc. aangepast       :  ", "Load, duration etc adjusted              :  ",
-    "Belastung, Dauer etc. angepasst          :  ", "Charge, maturité etc. corrigé            :  ",
-    "Carga, vencimiento etc. ajustado         :  ", nullptr};
-const LanguageTexts v_no_adjustment{
-    "geen aanpassing", "no adjustment",
-    "keine Anpassung", "aucun réglage",
-    "sin ajuste", nullptr};
-const LanguageTexts l_design_load{
-    "Belasting is nooit hoger dan ontwerp     :  ", "Load will never exceed design load       :  ",
-    "Belastung überschreitet nie den Entwurf  :  ", "Charge ne dépassera jamais la conception :  ",
-    "Carga nunca superará la carga de diseño  :  ", nullptr};
-const LanguageTexts v_design_load{
-    "ja, art 433.3.1", "yes, art 433.3.1",
-    "ja, art 433.3.1", "oui, art 433.3.1",
-    "sí, art 433.3.1", nullptr};
+const LanguageTexts t_load{u"print.load_section.t_load"};
+const LanguageTexts l_power{u"print.load_section.l_power"};
+const LanguageTexts l_current{u"print.load_section.l_current"};
+const LanguageTexts l_load_power_factor{u"print.load_section.l_load_power_factor"};
+const LanguageTexts l_inrush{u"print.load_section.l_inrush"};
+const LanguageTexts l_third_harmonic{u"print.load_section.l_third_harmonic"};
+const LanguageTexts l_harmonics_share{u"print.load_section.l_harmonics_share"};
+const LanguageTexts l_asymmetry{u"print.load_section.l_asymmetry"};
+const LanguageTexts l_operating_hours{u"print.load_section.l_operating_hours"};
+const LanguageTexts u_operating_hours{u"print.load_section.u_operating_hours"};
+const LanguageTexts l_real_load{u"print.load_section.l_real_load"};
+const LanguageTexts p_neutral_current{u"print.load_section.p_neutral_current"};
+const LanguageTexts l_neutral_voltage{u"print.load_section.l_neutral_voltage"};
+const LanguageTexts l_pv_yield{u"print.load_section.l_pv_yield"};
+const LanguageTexts l_pv_efficiency{u"print.load_section.l_pv_efficiency"};
+const LanguageTexts l_pv_on_site{u"print.load_section.l_pv_on_site"};
+const LanguageTexts l_dimensioning{u"print.load_section.l_dimensioning"};
+const LanguageTexts l_duration{u"print.load_section.l_duration"};
+const LanguageTexts l_continuous{u"print.load_section.l_continuous"};
+const LanguageTexts v_see_hereafter{u"print.load_section.v_see_hereafter"};
+const LanguageTexts l_adjusted{u"print.load_section.l_adjusted"};
+const LanguageTexts v_no_adjustment{u"print.load_section.v_no_adjustment"};
+const LanguageTexts l_design_load{u"print.load_section.l_design_load"};
+const LanguageTexts v_design_load{u"print.load_section.v_design_load"};
 
 QString load_number(double value) { return services::double_to_label(value, false, false, 19, 0); }
 QString load_number_exp(double value) { return services::double_to_label(value, true, false, 19, 0); }

@@ -17,57 +17,21 @@ namespace {
 
 constexpr int motor_column = 1;
 
-const LanguageTexts t_motor_data{"MOTORGEGEVENS", "MOTORDATA", "MOTORDATEN", "DONNÉES MOTEUR", "DATOS DEL MOTOR",
-                                 "DATI MOTORE"};
-const LanguageTexts t_start_up{"MOTOR AANLOOP GEGEVENS BEREKEND", "MOTOR DATA STARTING CALCULATED",
-                               "MOTOR ANLAUFDATEN BERECHNET", "MOTEUR DÉMARRAGE DONNÉES CALCULÉ",
-                               "MOTOR ARRANGE DATOS CALCULADO", "DATI DI AVVIAMENTO DEL MOTORE CALCOLATI"};
+const LanguageTexts t_motor_data{u"print.motor_section.t_motor_data"};
+const LanguageTexts t_start_up{u"print.motor_section.t_start_up"};
 
-const LanguageTexts l_shaft_power{
-    "As vermogen                              :  ", "Shaft power                              :  ",
-    "Wellenleistung                           :  ", "puissance de l'arbre du moteur           :  ",
-    "Potencia del eje del motor               :  ", "potenza dell'albero                      :  "};
-const LanguageTexts l_rated_current{
-    "Stroom (In)                              :  ", "Current (In)                             :  ",
-    "Nennstrom (In)                           :  ", "Courant (In)                             :  ",
-    "Corriente (In)                           :  ", "Corrente  (In)                           :  "};
-const LanguageTexts l_power_factor{
-    "Arbeidsfactor                            :  ", "Power factor                             :  ",
-    "Leistungsfaktor                          :  ", "Facteur de puissance (cos φ)             :  ",
-    "Factor de potencia                       :  ", "Фактор силы                              :  "};
-const LanguageTexts l_way_of_starting{
-    "Wijze van aanloop                        :  ", "Way of starting                          :  ",
-    "Anlaufart                                :  ", "Méthode de démarrer                      :  ",
-    "Tipo de arranque                         :  ", "Tipo di avvio                            :  "};
-const LanguageTexts l_starting_ratio{
-    "Startstroom                              :  ", "Starting current                         :  ",
-    "Anlaufstrom                              :  ", "Courant démarrer                         :  ",
-    "Corriente de arranque                    :  ", "Corrente di avviamento                   :  "};
-const LanguageTexts l_starting_time{
-    "Aanlooptijd                              :  ", "Time of starting                         :  ",
-    "Anlaufzeit                               :  ", "Temps de démarrer                        :  ",
-    "Hora de inicio                           :  ", "Tempo di avviamento                      :  "};
-const LanguageTexts l_speed{
-    "Draaisnelheid                            :  ", "Speed                                    :  ",
-    "Nenndrehzahl                             :  ", "Vitesse                                  :  ",
-    "Velocidad                                :  ", "Velocità nominale                        :  "};
-const LanguageTexts u_speed{"   [tpm]", "   [rpm]", "   [U/min]", "   [t/m]", "   [rpm]", "   [g/m]"};
-const LanguageTexts l_starting_current{
-    "Startstroom                              :  ", "Startingcurrent                          :  ",
-    "Startstrom                               :  ", "Courant de démarrage                     :  ",
-    "Corriente de arranque                    :  ", "Corrente iniziale                        :  "};
-const LanguageTexts l_drop_feeding_point{
-    "Spanningsdaling voeding tijdens start    :  ", "Voltage drop feedingpoint during starting:  ",
-    "Spannungsabfall Einspeisung beim Anlauf  :  ", "Chute de tension alimentation démarrage  :  ",
-    "Caída de tensión alimentación arranque   :  ", "Caduta tensione aliment. durante l'avvio :  "};
-const LanguageTexts l_drop_extra_cables{
-    "Spanningsdaling bij aanloop over extra   :  ", "Voltagedrop when starting over extra     :  ",
-    "Spannungsverlust bei Anlauf über Extra   :  ", "Chute de tension a demarrage sur l'extra :  ",
-    "Caída de tensión arrancar acerca extras  :  ", "Caduta tensione quando ricomincia daccapo:  "};
-const LanguageTexts l_drop_zuded{
-    "Spanningsverlies velmo tijdens aanloop   :  ", "Voltage loss over the zuded motorstart   :  ",
-    "Spannungsverlust über Velmo Motoranlauf  :  ", "Chute de tension sûr varad au démarrage  :  ",
-    "Caída tensión zuded durante arranque     :  ", "Perdita tensione sul cavo durante l'avvio:  "};
+const LanguageTexts l_shaft_power{u"print.motor_section.l_shaft_power"};
+const LanguageTexts l_rated_current{u"print.motor_section.l_rated_current"};
+const LanguageTexts l_power_factor{u"print.motor_section.l_power_factor"};
+const LanguageTexts l_way_of_starting{u"print.motor_section.l_way_of_starting"};
+const LanguageTexts l_starting_ratio{u"print.motor_section.l_starting_ratio"};
+const LanguageTexts l_starting_time{u"print.motor_section.l_starting_time"};
+const LanguageTexts l_speed{u"print.motor_section.l_speed"};
+const LanguageTexts u_speed{u"print.motor_section.u_speed"};
+const LanguageTexts l_starting_current{u"print.motor_section.l_starting_current"};
+const LanguageTexts l_drop_feeding_point{u"print.motor_section.l_drop_feeding_point"};
+const LanguageTexts l_drop_extra_cables{u"print.motor_section.l_drop_extra_cables"};
+const LanguageTexts l_drop_zuded{u"print.motor_section.l_drop_zuded"};
 
 // The message the starting current raises below the lowest design current: one per print
 // language for the motor data, one for the start-up block.

@@ -32,12 +32,8 @@ constexpr std::array<CurrentLabel, 6> current_labels{{
     {"Температурный проводника ", "(в ", 12, 3},
 }};
 
-const LanguageTexts l_overload{"Temperatuur geleider by overbelasting", "Conductor temperature at overload",
-                               "Temperatur Leiter bei Überlast", "Temp. conducteur en cas de surcharge",
-                               "Temp. conductor en caso sobrecarga", "Темп. проводник в случае перегрузки"};
-const LanguageTexts l_outside{"Temperatuur buitenkant velmo 80% last", "Temperature outside zuded at 80% load",
-                              "Temperatur außen des Velmos, 80% Last", "Temp. varad extérieur a 80% de charge",
-                              "Temp. exterior del zuded, 80% carga", "темп. наружная кабеля 80% нагрузки"};
+const LanguageTexts l_overload{u"print.operating_temperatures_block.l_overload"};
+const LanguageTexts l_outside{u"print.operating_temperatures_block.l_outside"};
 
 QString temperature_text(double celsius, bool approximate)
 {

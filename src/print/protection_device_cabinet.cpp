@@ -15,49 +15,21 @@ namespace velmo::print::protection {
 
 namespace {
 
-const LanguageTexts l_point1{"Elec.trip, instelpunt 1", "Elec.trip, setpoint  1", "Elec.trip, Einstellpunkt",
-                             "Électronique, consigne 1", "Elec.trip, setpoint  1", "уставки 1 elec.trip"};
-const LanguageTexts l_point2{"Elec.trip, instelpunt 2", "Elec.trip, setpoint  2", "Elec.trip, Einstellpunkt 2",
-                             "Électronique, consigne 2", "Elec.trip, setpoint  2", "Elec.trip, уставки 2"};
-const LanguageTexts l_point3{"Elec.trip, instelpunt 3", "Elec.trip, setpoint  3", "Elec.trip, Einstellpunkt 3",
-                             "Électronique, consigne 3", "Elec.trip, setpoint  3", "Elec.trip, уставки 3"};
-const LanguageTexts l_point4{"Elec.trip, instelpunt 4", "Elec.trip, setpoint  4", "Elec.trip, Einstellpunkt 4",
-                             "Électronique, consigne 4", "Elec.trip, setpoint  4", "Elec.trip, уставки 4"};
-const LanguageTexts l_bandwidth{"Elec.trip, bandbreedte +/-", "Elec.trip, bandwidth +/-", "Elec.trip, Bandbreite +/-",
-                                "Elec.trip, bandwidth +/-", "Elec.trip, bandwidth +/-", "Elec.trip, bandwidth +/-"};
-const LanguageTexts l_continuous{"Continue gemiddelde belast. 80%,IEC 61439", "Continuous average load, 80% IEC 61439",
-                                 "Kontinu. durchschn. last, 80% IEC 61439", "Charge moyenne continue, 80% IEC 61439",
-                                 "Carga media continua, 80% IEC 61439", "Carico medio continuo, 80% IEC 61439"};
-const LanguageTexts l_enclosure{"Binnenkant schakelkast temperatuur", "Internal enclosure temperature",
-                                "Innere Schaltschranktemperatur", "Température intérieure de l'armoire",
-                                "Temperatura interna del recinto", "Temperatura interna dell'involucro"};
-const LanguageTexts l_inside_panel{"Binnenkant kast temperatuur", "Inside panel temperature",
-                                   "Innere Schranktemperatur", "Température intérieure de l'armoire",
-                                   "Temperatura interna del recinto", "Temperatura interna dell'involucro"};
-const LanguageTexts l_fuses_against{"Zekeringen tegen elkaar gemonteerd", "Fuses mounted against each",
-                                    "Sicherungen gegeneinander montiert", "Fusibles montés l'un contre l'autre",
-                                    "Fusibles montados uno contra otro", "Fusibili montati contro ogni"};
-const LanguageTexts l_breakers_against{"Automaten tegen elkaar gemonteerd", "Circuit breakers mount.against each",
-                                       "Schutzschalter gegeneinander montiert", "Disjoncteurs montés contre autres",
-                                       "Disyuntores montados uno contra otro", "Interruttori montati contro ogni"};
-const LanguageTexts l_calibration_fuse{"Calibratietemperatuur zekering", "Calibration temperature fuse",
-                                       "Kalibrierungs-Temperatur-Sicherung", "Température de calibration du fusible",
-                                       "Temperatura de calibración del fusible", nullptr};
-const LanguageTexts l_compensated{"Automaat is temperatuur gecompenseerd", "Circuit breaker is temp compensated",
-                                  "Schutzschalter ist Temperatur kompensiert",
-                                  "Disjoncteurs sont compensés en températur", "Disyuntores tienen temperatura compensada",
-                                  nullptr};
-const LanguageTexts l_compensated_upto{"Automaat is temperatuur gecompenseerd tot",
-                                       "Circuit breaker is temp compensated upto",
-                                       "Schutzschalter ist Temp. kompensiert bis", "Disjoncteurs sont compensés en temp. à",
-                                       "Disyuntores tienen temp. compensada hasta", nullptr};
-const LanguageTexts l_calibration_breaker{"Calibratietemperatuur automaat", "Calibration temperature circuit breaker",
-                                          "Kalibrierungs-Temperatur-Schutzschalter",
-                                          "Température de calibration du disjoncteur",
-                                          "Temperatura de calibración del disyuntor", nullptr};
-const LanguageTexts l_notes{"Info voor de inbedrijfsteller", "Note for the start-up commissioner",
-                            "Info für Inbetriebsetzung", "Infos pour la mise en service",
-                            "Note for the start-up commissioner", "Note for the start-up commissioner"};
+const LanguageTexts l_point1{u"print.protection_device_cabinet.l_point1"};
+const LanguageTexts l_point2{u"print.protection_device_cabinet.l_point2"};
+const LanguageTexts l_point3{u"print.protection_device_cabinet.l_point3"};
+const LanguageTexts l_point4{u"print.protection_device_cabinet.l_point4"};
+const LanguageTexts l_bandwidth{u"print.protection_device_cabinet.l_bandwidth"};
+const LanguageTexts l_continuous{u"print.protection_device_cabinet.l_continuous"};
+const LanguageTexts l_enclosure{u"print.protection_device_cabinet.l_enclosure"};
+const LanguageTexts l_inside_panel{u"print.protection_device_cabinet.l_inside_panel"};
+const LanguageTexts l_fuses_against{u"print.protection_device_cabinet.l_fuses_against"};
+const LanguageTexts l_breakers_against{u"print.protection_device_cabinet.l_breakers_against"};
+const LanguageTexts l_calibration_fuse{u"print.protection_device_cabinet.l_calibration_fuse"};
+const LanguageTexts l_compensated{u"print.protection_device_cabinet.l_compensated"};
+const LanguageTexts l_compensated_upto{u"print.protection_device_cabinet.l_compensated_upto"};
+const LanguageTexts l_calibration_breaker{u"print.protection_device_cabinet.l_calibration_breaker"};
+const LanguageTexts l_notes{u"print.protection_device_cabinet.l_notes"};
 
 QString set_point(double time, const QString &current)
 {

@@ -14,53 +14,25 @@ namespace velmo::print::protection {
 
 namespace {
 
-const LanguageTexts l_trip_class{"Trip Class", "Trip Class", "Trip Class", "Trip Class", "Trip Class", "Trip Class"};
-const LanguageTexts l_time_shift{"Tijdvertraging Tr", "Timeshift Tr", "Zeitverschoben Tr", "temporisation Tr",
-                                 "Timeshift Tr", ""};
-const LanguageTexts l_switch_off_6in{"Afschakeltijd bij 6xIn", "Switch-off time at 6xIn", "Abschaltzeit bei 6xIn",
-                                     "Temps de coupure à 6xIn", "Tiempo de apagado a las 6xIn", ""};
-const LanguageTexts l_inverse_type{"Inverse type", "Invers type", "Inverse Typ", "Type inverse", "Tipo inversa",
-                                   "Oбратного типа"};
-const LanguageTexts l_time_multiplier{"Tijd multiplier", "Time multiplier", "Zeitmultiplikator",
-                                      "Multiplicateur de temps", "Multiplicador de tiempo", "Множитель времени"};
-const LanguageTexts l_constant_k{"Constante K", "Constant K", "Konstante K", "Constant K", "Constante K", nullptr};
-const LanguageTexts l_earth_leakage{"Aardlek detektie", "Earth leakkage detection", "Erdfehlererkennung",
-                                    "Protection de terre", "Detección de leakkage de tierra",
-                                    "Обнаружение замыкания на землю"};
-const LanguageTexts l_earth_leakage_upstream{"Aardlek detektie", "Earth leakkage detection", "Erdfehlererkennung",
-                                             "Protection de terre", "Térmica Detección de leakkage tierra",
-                                             "Обнаружение замыкания на землю"};
-const LanguageTexts l_resistance{"Inwendige weerstand beveiliging", "Internal resistance protection device",
-                                 "Innenwiderstand Schutzeinrichtung", "Résistance interne du dispositif",
-                                 "Resistencia interna del dispositivo", "Внутреннее сопротивление"};
-const LanguageTexts l_resistance_sum{"Inwendige weerstand beveiligingen   ∑", "Internal resistance protection dev. ∑",
-                                     "Innenwiderstand Schutzeinrichtungen  ∑", "Résistance interne des dispositifs ∑",
-                                     "Resistencia interna dispositivos    ∑", "Внутренние сопротивления            ∑"};
-const LanguageTexts l_parallel_cables{"Parallelvelmos samen 1 beveiliging", "Parallel zuded together 1 protection",
-                                      "Parallelvelmo zusammen 1 Auslöser", "parallèle varad une déclencheur",
-                                      "Parallel zuded together 1 protection", "параллельные кабели 1 Безопасность"};
-const LanguageTexts v_together_yes{"ja", "yes", "ja", "oui", "yes", "да"};
-const LanguageTexts v_together_no{"nee of aanvullende zekerheid", "no or additional provision",
-                                  "nein oder zusätzliche Versorgung", "non ou supplémentaire alimentation",
-                                  "no or additional provision", "нет или дополнительный Поставка"};
-const LanguageTexts l_neutral_half{"Automaat bewaakt nul voor 50% (InN=50%)", "Breaker protects neutral against 50%",
-                                   "Schutz überwacht Null gegen 50% (InN=50%)", "Disjoncteur surveille neutre pour 50%",
-                                   "Disyuntor controla neutro para 50%", nullptr};
-const LanguageTexts l_dc{"Automaat is uitgelegd voor DC", "Circuit breaker is made for DC",
-                         "Schutzeinrichtung ist geeignet für DC", "Disjoncteur est conçu pour DC",
-                         "Disyuntor está diseñado para DC", "автоматический выключатель для DC"};
-const LanguageTexts l_frequency{"Automaat is geschikt voor hogere freq", "Circuit b. suitable for higher freq.",
-                                "Schutz geeignet für höhere Frequenzen", nullptr,
-                                "Disyuntor específico para frec. altas", "автоматический более высоких частот"};
-const LanguageTexts l_upstream_limit{"Limiet doet mee in kortsluitlengte", "Limit counts in short circuit length",
-                                     "Limit zählt in der Kurzschlusslänge", "Limite compte dans longueur court-circ.",
-                                     "Límite cuenta en longitud cortocircuito", "Предел делает в коротком замыкании"};
-const LanguageTexts l_max_time{"Max. tijd kortsluiting beveiliging", "Max. short ciruit time protection",
-                               "Max. Zeit Kurzschluss Schutz", "Max. sécurité temps court-circuit",
-                               "Max. seguridad en el cortocircuito", "Мак. безопасность цепи времени"};
-const LanguageTexts l_allowed_time{"Toegestane tijd kortsluiting", "Allowed short ciruit time",
-                                   "Zulässige Kurzschlusszeit", "Temps Autorisé court-circuit",
-                                   "Tiempo permitido cortocircuito", "Допустимое короткое замыкание"};
+const LanguageTexts l_trip_class{u"print.protection_device_curve.l_trip_class"};
+const LanguageTexts l_time_shift{u"print.protection_device_curve.l_time_shift"};
+const LanguageTexts l_switch_off_6in{u"print.protection_device_curve.l_switch_off_6in"};
+const LanguageTexts l_inverse_type{u"print.protection_device_curve.l_inverse_type"};
+const LanguageTexts l_time_multiplier{u"print.protection_device_curve.l_time_multiplier"};
+const LanguageTexts l_constant_k{u"print.protection_device_curve.l_constant_k"};
+const LanguageTexts l_earth_leakage{u"print.protection_device_curve.l_earth_leakage"};
+const LanguageTexts l_earth_leakage_upstream{u"print.protection_device_curve.l_earth_leakage_upstream"};
+const LanguageTexts l_resistance{u"print.protection_device_curve.l_resistance"};
+const LanguageTexts l_resistance_sum{u"print.protection_device_curve.l_resistance_sum"};
+const LanguageTexts l_parallel_cables{u"print.protection_device_curve.l_parallel_cables"};
+const LanguageTexts v_together_yes{u"print.fire_retention_section.fb_w_yes"};
+const LanguageTexts v_together_no{u"print.protection_device_curve.v_together_no"};
+const LanguageTexts l_neutral_half{u"print.protection_device_curve.l_neutral_half"};
+const LanguageTexts l_dc{u"print.protection_device_curve.l_dc"};
+const LanguageTexts l_frequency{u"print.protection_device_curve.l_frequency"};
+const LanguageTexts l_upstream_limit{u"print.protection_device_curve.l_upstream_limit"};
+const LanguageTexts l_max_time{u"print.protection_device_curve.l_max_time"};
+const LanguageTexts l_allowed_time{u"print.protection_device_curve.l_allowed_time"};
 
 // The curve names exist in Dutch, English and German only.
 QString inverse_curve_name(int code)

@@ -55,27 +55,15 @@ QString text_of(const LanguageTexts &texts)
 
 namespace {
 
-const LanguageTexts t_selectivity{"SELECTIVITEIT", "SELECTIVITY", "SELEKTIVITÄT", "SÉLECTIVITÉ", "SELECTIVIDAD", nullptr};
-const LanguageTexts l_selectivity{"Ingestelde type selectiviteit", "Chosen type discrimination",
-                                  "Gewählte Art der Selektivität", "Type de sélectivité choisi",
-                                  "Tipo de selectividad elegido", "Selettività del tipo di set"};
-const LanguageTexts l_thermal_from{"thermisch selectief vanaf", "thermal discrimination from of",
-                                   "thermisch selektiv ab", "sélectivité thermique à partir de",
-                                   "selectividad térmica desde", "termicamente selettivo da"};
-const LanguageTexts l_set_higher{"Voorbeveiliging hoger ingesteld", "Pre-protection set higer",
-                                 "Vorsicherung höher eingestellt", "Protection amont réglée plus haut",
-                                 "Protección previa ajustada más alta", nullptr};
-const LanguageTexts l_set_extra_higher{"Voorbeveiliging extra hoger ingesteld", "Pre-protection set extra higher",
-                                       "Vorsicherung extra höher eingestellt",
-                                       "Protection amont réglée encore plus haut",
-                                       "Protección previa ajustada aún más alta", nullptr};
-const LanguageTexts u_step{"   stap", "   step", "   Stufe", "   étape", "   paso", nullptr};
-const LanguageTexts u_steps{"   stappen", "   steps", "   Stufen", "   étapes", "   pasos", nullptr};
-const LanguageTexts l_other_current{"Tijdens kortsluiting is de overige stroom", "During short circuit, other current is",
-                                    "Während Kurzschluss ist der übrige Strom",
-                                    "Pendant court-circuit, autre courant est",
-                                    "Durante cortocircuito, otra corriente es", nullptr};
-const LanguageTexts l_type{"Type", "Type", "Typ", "Type", "Type", "Тyp"};
+const LanguageTexts t_selectivity{u"print.protection_device_section.t_selectivity"};
+const LanguageTexts l_selectivity{u"print.protection_device_section.l_selectivity"};
+const LanguageTexts l_thermal_from{u"print.protection_device_section.l_thermal_from"};
+const LanguageTexts l_set_higher{u"print.protection_device_section.l_set_higher"};
+const LanguageTexts l_set_extra_higher{u"print.protection_device_section.l_set_extra_higher"};
+const LanguageTexts u_step{u"print.protection_device_section.u_step"};
+const LanguageTexts u_steps{u"print.protection_device_section.u_steps"};
+const LanguageTexts l_other_current{u"print.protection_device_section.l_other_current"};
+const LanguageTexts l_type{u"print.protection_device_section.l_type"};
 
 void print_selectivity_block(const Call &call, const model::lijst5 &reference)
 {

@@ -25,58 +25,28 @@ const QString kiloamp = QStringLiteral("   [kA]");
 const QString times_in = QStringLiteral("   x In");
 const QString times_ir = QStringLiteral("   x Ir");
 
-const LanguageTexts l_device_count{"Aantal beveiligingstoestellen", "Number of protection devices",
-                                   "Anzahl Schutzeinrichtungen", "Nombre de dispositifs de protection",
-                                   "Número de dispositivos de protección", "Numero di dispositivi di protezione"};
-const LanguageTexts l_rating{"Nominale stroom (In)", "Nominal current (In)", "Nennstrom (In)", "Calibre",
-                             "Corriente nominal (In)", "Corrente nominale (In)"};
-const LanguageTexts l_design_current{"Ontwerpstroom (Ib)", "Design current (Ib)", "Entwurfstrom  (Ib)",
-                                     "Courant d'emploi  (Ib)", "Corriente de diseño (Ib)",
-                                     "Corrente progettazione (Ib)"};
-const LanguageTexts l_overload_lead{"Afschakelwaarde overbelasting I", "Tripping value overload I",
-                                    "Auslösewert Überlastung I", "Valeur de déclenchement surcharge I",
-                                    "Valor de disparo sobrecarga I", "Sovraccarico valore intervento I"};
-const LanguageTexts l_overload_145_lead{"Afschakelwaarde overbelasting I", "Tripping value overload I",
-                                        "Auslösewert Überbelastung I", "Valeur de déclenchement I",
-                                        "Valor de disparo sobrecarga I", "Sovraccarico valore intervento I"};
-const LanguageTexts u_div_145{"/1,45", "/1.45", "/1,45", "/1,45", "/1,45", "/1,45"};
-const LanguageTexts l_short_circuit_trip{"Afschakelwaarde kortsluiting", "Tripping value short circuit",
-                                         "Auslösewert Kurzschluss", "Valeur de déclenchement court-circuit",
-                                         "Valor de disparo cortocircuito", "Valore di taglio cortocircuito"};
-const LanguageTexts l_thermal_adjustable{"Thermisch instelbaar", "Thermic adjustable", "Thermisch einstellbar",
-                                         "Thermique réglable", "Térmica ajustable", "Termicamente regolabile"};
-const LanguageTexts l_thermal_adjustable_off{"Thermisch instelbaar", "Thermic adjustable", "Thermisch einstellbar",
-                                             "Thermique surcharges réglable", "Térmica ajustable",
-                                             "Termicamente regolabile"};
-const LanguageTexts v_no{"nee", "no", "nein", "no", "no", "нет"};
-const LanguageTexts l_thermal_set{"Thermisch ingesteld op", "Thermic adjusted to", "Thermisch eingestellt auf",
-                                  "Thermiques réglable au", "Thermic adjusted to", "Termico impostato su"};
-const LanguageTexts l_check_lead{"Berekend op Ib i.p.v. I", "Calculated on Ib in st I", "Berechnet auf Ib statt I",
-                                 "Calculé sur Ib a.l.d. I", "Calculado en Ib e.l.d. I", nullptr};
-const LanguageTexts l_check_tail{" < 1,45 x Iz", " < 1.45 x Iz", " < 1,45 x Iz", " < 1,45 x Iz", " <1,45 x Iz",
-                                 " <1,45 x Iz"};
-const LanguageTexts l_magnetic_set{"Magnetisch ingesteld op", "Magnetic adjusted to", "Magnetisch eingestellt auf",
-                                   "Magnéto réglable au", "Magnetic adjusted to", "Magneticamente impostato su"};
-const LanguageTexts v_no_protection{"geen beveiliging aanwezig", "no protection present", "kein Schutz vorhanden",
-                                    "pas de protection présente", "sin protección presente",
-                                    "nessuna sicurezza presente"};
-const LanguageTexts l_instantaneous{"Instantaneous ingesteld op", "Instantaneous set to",
-                                    "Instantaneous eingestellt auf", "Instantaneous mis sur",
-                                    "Instantaneous establecer en", "Instantaneous impostato su"};
-const LanguageTexts l_limiting{"Limiterend", "Limiting", "Stromlimitierend", "limitant", "Limiting", "Limitazione"};
-const LanguageTexts l_limiting_estimated{"Limiterende waarde is schatting", "Limiting value is an estimation",
-                                         "Limitierender Wert ist geschätzt", "Valeur limitante est une estimation",
-                                         "El valor límite es una estimación", "Il valore limite è una stima"};
-const LanguageTexts l_limiting_set{"Limiterende kA waarde is ingesteld op", "Limiting kA value is set to",
-                                   "Der kA-Limitwert ist eingestellt auf", "Valeur kA limitante réglée à",
-                                   "Valor kA limitante ajustado a", "Il valore limite di kA è impostato su"};
-const LanguageTexts l_breaking_entered{"Kortsluitvastheid (Ics)", "Breaking capacity (Ics)",
-                                       "Kurzschlussfestigkeit (Ics)", "Résistance de court-circuit (Ics)",
-                                       "Resistencia a cortocircuitos (Ics)", ""};
-const LanguageTexts v_cascading{"(filiatie)", "(filiation)", "(filiation)", "(filiation)", "(filiación)", "(filiatie)"};
-const LanguageTexts l_breaking_required{"Kortsluitvastheid (Ics)", "Breaking capacity (Ics)",
-                                        "Bemessungsschaltvermögen (Ics)", "Résistance de court-circuit (Ics)",
-                                        "Breaking capacity (Ics)", ""};
+const LanguageTexts l_device_count{u"print.protection_device_settings.l_device_count"};
+const LanguageTexts l_rating{u"print.protection_device_settings.l_rating"};
+const LanguageTexts l_design_current{u"print.protection_device_settings.l_design_current"};
+const LanguageTexts l_overload_lead{u"print.protection_device_settings.l_overload_lead"};
+const LanguageTexts l_overload_145_lead{u"print.protection_device_settings.l_overload_145_lead"};
+const LanguageTexts u_div_145{u"print.protection_device_settings.u_div_145"};
+const LanguageTexts l_short_circuit_trip{u"print.protection_device_settings.l_short_circuit_trip"};
+const LanguageTexts l_thermal_adjustable{u"print.protection_device_settings.l_thermal_adjustable"};
+const LanguageTexts l_thermal_adjustable_off{u"print.protection_device_settings.l_thermal_adjustable_off"};
+const LanguageTexts v_no{u"print.protection_device_settings.v_no"};
+const LanguageTexts l_thermal_set{u"print.protection_device_settings.l_thermal_set"};
+const LanguageTexts l_check_lead{u"print.protection_device_settings.l_check_lead"};
+const LanguageTexts l_check_tail{u"print.protection_device_settings.l_check_tail"};
+const LanguageTexts l_magnetic_set{u"print.protection_device_settings.l_magnetic_set"};
+const LanguageTexts v_no_protection{u"print.protection_device_settings.v_no_protection"};
+const LanguageTexts l_instantaneous{u"print.protection_device_settings.l_instantaneous"};
+const LanguageTexts l_limiting{u"print.protection_device_settings.l_limiting"};
+const LanguageTexts l_limiting_estimated{u"print.protection_device_settings.l_limiting_estimated"};
+const LanguageTexts l_limiting_set{u"print.protection_device_settings.l_limiting_set"};
+const LanguageTexts l_breaking_entered{u"print.protection_device_settings.l_breaking_entered"};
+const LanguageTexts v_cascading{u"print.protection_device_settings.v_cascading"};
+const LanguageTexts l_breaking_required{u"print.protection_device_settings.l_breaking_required"};
 
 bool is_switch_or_terminal(const model::lijst5 &device)
 {

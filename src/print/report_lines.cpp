@@ -1,11 +1,43 @@
 #include "print/report_lines.h"
 
 #include "print/text_printer.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/report_printer.h"
 #include "services/string_helpers.h"
 
+#include <QByteArray>
+
+#include <map>
+#include <mutex>
+#include <optional>
+
 namespace velmo::print {
+
+const char *LanguageTexts::operator[](std::size_t language) const
+{
+    // One UTF-8 copy per key and language, made at the first use: callers keep the pointer.
+    static std::mutex guard;
+    static std::map<QString, std::array<std::optional<QByteArray>, 6>> texts;
+    if (language >= 6)
+        return nullptr;
+    const std::lock_guard<std::mutex> lock(guard);
+    const QString key = QString::fromUtf16(key_);
+    auto found = texts.find(key);
+    if (found == texts.end()) {
+        std::array<std::optional<QByteArray>, 6> utf8;
+        const services::CatalogueRow *row = services::catalogue_row(key);
+        for (std::size_t l = 0; l < utf8.size(); ++l) {
+            if (!row)
+                utf8[l] = key.toUtf8();
+            else if (!row->without[l])
+                utf8[l] = services::fill_placeholders(row->cells[l][0], {}).toUtf8();
+        }
+        found = texts.emplace(key, std::move(utf8)).first;
+    }
+    const std::optional<QByteArray> &text = found->second[language];
+    return text ? text->constData() : nullptr;
+}
 
 bool text_for_print_language(const LanguageTexts &texts, QString &text)
 {

@@ -3,13 +3,26 @@
 // 44-character label, a value right-aligned in 19 characters and a unit, and the one-text-per-
 // language rule (a language without a text prints no line at all).
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
 namespace velmo::print {
 
-// Texts of one line for the print languages 0 to 5; nullptr: the line has no text there.
-using LanguageTexts = std::array<const char *, 6>;
+// The texts of one line in the print languages 0 to 5: a text row of the message catalogue
+// (src/print/messages.tsv), named by its key. A language the row marks "\-" has no text there,
+// and the line is not printed in it.
+class LanguageTexts {
+public:
+    constexpr LanguageTexts(const char16_t *key) : key_(key) {}
+    // The text of a language as UTF-8 (kept for the program's run); nullptr when the language has
+    // no text or lies outside 0..5. An unknown key reads as the key itself.
+    const char *operator[](std::size_t language) const;
+    QStringView key() const { return QStringView(key_); }
+
+private:
+    const char16_t *key_;
+};
 
 // The text of the print language `taal`; false when that language has none.
 bool text_for_print_language(const LanguageTexts &texts, QString &text);

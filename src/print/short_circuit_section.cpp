@@ -21,111 +21,36 @@ namespace short_circuit {
 
 constexpr int column = 1;
 
-const LanguageTexts l_length_calculated{"Kortsluitlengte berekend", "Shortcircuit length calculated",
-                                        "Kurzschlusslänge berechnet", "Court-circuit longeur calcul",
-                                        "Longitud del cortocircuito calculada", "Короткое замыкание длина рассчитанный"};
-const LanguageTexts v_no{"nee", "no", "Nein", "no", "no", "нет"};
-const LanguageTexts n_unknown_supply{
-    "Let op, volgende bij onbekend kortsluitvermogen van de voeding",
-    "Attention, following at unknown short-circuit strength of the power supply",
-    "Achtung, nächste bei unbekannter Kurzschlussleistung des Netzteils",
-    "Noter, que ce qui suit est avec de puissance de court-circuit inconnu de l'alimentation",
-    "Tenga, lo siguiente es con una desconocido de capacidad de cortocircuito de alimentación ",
-    "Attenzione, in seguito a un cortocircuito sconosciuto dell'alimentatore"};
-const LanguageTexts l_dip_coupled{"Spanningsdaling bij kortsluiting", "Voltagedrop when shortcut",
-                                  "Spannungseinbruch bei Kurzschl.", "Chute de tension au court-circuit",
-                                  "Caída del voltaje del cortocircuito", "Caduta di tensione in caso cortocircuito"};
-const LanguageTexts v_feeding_point{"(voedingspunt) ", "(feeding point) ", "(Einsp.punkt) ",
-                                    "(alimentation) ", "(suministro) ", "(punto aliment) "};
-const LanguageTexts l_dip_entered{"Opgegeven spanningsdaling bij kortsluit. : (voedingspunt)  ",
-                                  "User entered voltagedrop when shortcirc. : (feeding point) ",
-                                  "Eingegebener Sp.einbruch bei Kurzschluss : (Einsp.punkt)   ",
-                                  "Spécifié chute de tension au court-c.    : (alimentation)  ",
-                                  "Caída tensión especificada e.c.cortoc    : (suministro)    ",
-                                  "Immissione di tensione per cortocircuito : (punto aliment) "};
-const LanguageTexts l_power_entered{"Opgegeven kortsluitvermogen              : (voedingspunt) ",
-                                    "User entered short circuit power         : (feedingpoint) ",
-                                    "Eingegebene Kurzschlussleistung          : (Einsp.punkt)  ",
-                                    "Spécifié puissance de court-circuit      : (alimentation) ",
-                                    "Potencia de cortocirc. especificada      : (suministro)   ",
-                                    "Immessa alimentazione in cortocircuito   : (punto aliment)"};
-const LanguageTexts l_dip_at_supply{"Spanningsdaling bij kortsluiting         : (voedingspunt) ",
-                                    "Voltagedrop when shortcut                : (feedingpoint) ",
-                                    "Spannungseinbruch bei Kurzschl.          : (Einsp.punkt)  ",
-                                    "Chute de tension au court-circuit        : (alimentation) ",
-                                    "Voltagedrop cuando el acceso directo     : (feedingpoint) ",
-                                    "Voltagedrop quando la scorciatoia        : (punto aliment)"};
-const LanguageTexts l_distance{"Volgende gegevens bij velmoafstand", "Next data at zuded distance",
-                               "Nächste Daten bei Velmoabstand", "Info suivantes à distance du varad",
-                               "Siguiente info a distancia del zuded", "Prossimi dati a distanza di cavo"};
-const LanguageTexts l_max{"Kortsluitstroom maximaal", "Short-circuit current maximum", "Kurzschlussstrom Maximum",
-                          "Courant court-circuit maximum", "Corriente cortocircuito máxima",
-                          "Corrente di cortocircuito massima"};
-const LanguageTexts l_min{"Kortsluitstroom minimaal", "Short-circuit current minimum", "Kurzschlussstrom Minimum",
-                          "Courant court-circuit minimum", "Corriente cortocircuito mínima",
-                          "Minima corrente di cortocircuito"};
-const LanguageTexts l_fault{"Foutstroom (fase-aarde)", "Fault current (phase-earth)", "Fehlerstrom (Phase-Erde)",
-                            "Erreur courant (phase-terre)", "Corriente falta  (fase-tierra)",
-                            "Corrente di guasto (fase-terra)"};
-const LanguageTexts l_energy{"Velmodoorlaatenergie bij 0-1 sec", "Zuded pass energy  ar 0-1 sec",
-                             "Velmodurchlassenergie bei 0-1 Sek", "Varad passage energie a 0-1 sec",
-                             "Zuded albañal energia 0-1 sec", "кабель проходить энергия 0-1 sec"};
-const LanguageTexts l_symmetric{"Grootste kortsluitstroom symmetrisch", "Largest short-circuit symmetric",
-                                "Größter Kurzschlussstrom symmetrisch", "Plus grand court-circuit symétrique",
-                                "Mayor cortocircuito simétrica", "Крупнейшая сим. короткого замыкания"};
-const LanguageTexts l_asymmetric2{"Grootste k.stroom asymmetrisch 2 fase", "Largest s.c. asymmetric 2 phases",
-                                  "Größter K.strom asymmetrisch 2 Phasen", "Plus grand c.c. asymétrique 1 phases",
-                                  "Mayor c.c. asimétrica 2 phase", "Крупнейшая асим. 2 фазный"};
-const LanguageTexts l_asymmetric1{"Grootste k.stroom asymmetrisch 1 fase", "Largest s.c. asymmetric 1 phase",
-                                  "Größter K.strom asymmetrisch 1 Phase", "Plus grand c.c. asymétrique 1 phase",
-                                  "Mayor c.c. asimétrica 1 phase", "Крупнейшая асим. 1 фация"};
-const LanguageTexts l_unlimited{"Grootste kortsluitstroom onbegrensd", "Largest short-circuit unlimited",
-                                "Größter Kurzschlussstrom unbegrenzt", "Plus grand court-circuit illimité",
-                                "Mayor cortocircuito ilimitada", "Крупнейшая сим. короткого неограничен"};
-const LanguageTexts l_back_feed{"Terugwerking van motoren op max", "Backward current of engines to max",
-                                "Rückwirkung der Motoren auf max", "effet moteurs comme générateur au max",
-                                "Efecto Motores como generador en max", "нв качестве работы генератора на макс"};
-const LanguageTexts l_allowed{"Toegestane tijd kortsluiting", "Allowed short ciruit time", "Zulässige Kurzschlusszeit",
-                              "Temps Autorisé court-circuit", "Tiempo permitido cortocircuito",
-                              "Допустимое короткое замыкание"};
-const LanguageTexts l_max_time{"Max. tijd kortsluiting beveiliging", "Max. short ciruit time protection",
-                               "Max. Zeit Kurzschluss Schutz", "Max. sécurité temps court-circuit",
-                               "Max. seguridad en el cortocircuito", "Мак. безопасность цепи времени"};
-const LanguageTexts l_touch{"Veilige aanraakspanning bij kortsluiting", "Safe touch voltage at short ciruit",
-                            "Sichere Berührungsspannung bei Kurzschl.", "Tension de contact sûre a court-ciruit",
-                            "Tensión de contacto sicura en cortocirc.", "Tensione contatto sicura caso cortocirc."};
-const LanguageTexts l_timespan{"Werkelijke max tijd kortsluiting", "Shortcircuit max timespan", "Kurzschluss Höchstdauer",
-                               "Temps max réel court-circuit", "Cortocircuito max del tiempo real",
-                               "Фактическое время короткого замыкания"};
-const LanguageTexts l_core_temperature{"Adertemperatuur bij afschakeling", "Core temperature at shut-off",
-                                       "Adertemperatur bei Abschaltung", "Température de la veine à déconnexion",
-                                       "Temperatura de la vena en el cierre", nullptr};
-const LanguageTexts h_series{"Tweede beveiliging in serie:", "Second protective device in series:",
-                             "Zweiter Schutz in Serie:", "Deuxième protection en série:", "Segunda protección en serie:",
-                             nullptr};
-const LanguageTexts l_series_allowed{"- Toegestane tijd kortsluiting", "- Allowed short ciruit time",
-                                     "- Zulässige Kurzschlusszeit", "- Temps Autorisé court-circuit",
-                                     "- Tiempo permitido cortocircuito", nullptr};
-const LanguageTexts l_series_max_time{"- Max. tijd kortsluiting beveiliging", "- Max. short ciruit time protection",
-                                      "- Max. Zeit Kurzschluss Schutz", "- Max. sécurité temps court-circuit",
-                                      "- Max. seguridad en el cortocircuito", nullptr};
-const LanguageTexts l_series_touch{"- Aanraakspanning bij kortsluiting", "- Touch voltage at short ciruit",
-                                   "- Berührungsspannung bei Kurzschluss", "- Tension de contact a court-ciruit",
-                                   "- Tensión de contacto en cortocircuito", nullptr};
-const LanguageTexts l_series_core_temperature{"- Adertemperatuur bij afschakeling", "- Core temperature at shut-off",
-                                              "- Adertemperatur bei Abschaltung",
-                                              "- Température de la veine à déconnexion",
-                                              "- Temperatura de la vena en el cierre", nullptr};
-const LanguageTexts l_calculated_at{"Kortsluitstroom is berekend bij vanaf", "Short-circuit current calculated at",
-                                    "Kurzschlussstrom ist berechnet bei", "Courant court-circuit est calculé à",
-                                    "Corriente cortocircuito se calcula a", nullptr};
-const LanguageTexts n_mounting{
-    "I.v.m. de kortsluitstroom is stevige bevestiging van de velmo nodig",
-    "Due to the short circuit current, sufficient mounting of thencable is required",
-    "I.Z.m. dem Kurzschlussstrom ist eine stabile Befestigung erforderlich",
-    "A.à le courant de court-circuit, une fixation sécurisée du varad est nécessaire",
-    "R.c. la corriente de cortocircuito, se requiere una sujeción segura del zuded",
-    "C.с током короткого замыкания требуется надежное крепление кабеля"};
+const LanguageTexts l_length_calculated{u"print.short_circuit_section.l_length_calculated"};
+const LanguageTexts v_no{u"print.short_circuit_section.v_no"};
+const LanguageTexts n_unknown_supply{u"print.short_circuit_section.n_unknown_supply"};
+const LanguageTexts l_dip_coupled{u"print.short_circuit_section.l_dip_coupled"};
+const LanguageTexts v_feeding_point{u"print.short_circuit_section.v_feeding_point"};
+const LanguageTexts l_dip_entered{u"print.short_circuit_section.l_dip_entered"};
+const LanguageTexts l_power_entered{u"print.short_circuit_section.l_power_entered"};
+const LanguageTexts l_dip_at_supply{u"print.short_circuit_section.l_dip_at_supply"};
+const LanguageTexts l_distance{u"print.short_circuit_section.l_distance"};
+const LanguageTexts l_max{u"print.short_circuit_section.l_max"};
+const LanguageTexts l_min{u"print.short_circuit_section.l_min"};
+const LanguageTexts l_fault{u"print.short_circuit_section.l_fault"};
+const LanguageTexts l_energy{u"print.short_circuit_section.l_energy"};
+const LanguageTexts l_symmetric{u"print.short_circuit_section.l_symmetric"};
+const LanguageTexts l_asymmetric2{u"print.short_circuit_section.l_asymmetric2"};
+const LanguageTexts l_asymmetric1{u"print.short_circuit_section.l_asymmetric1"};
+const LanguageTexts l_unlimited{u"print.short_circuit_section.l_unlimited"};
+const LanguageTexts l_back_feed{u"print.short_circuit_section.l_back_feed"};
+const LanguageTexts l_allowed{u"print.protection_device_curve.l_allowed_time"};
+const LanguageTexts l_max_time{u"print.protection_device_curve.l_max_time"};
+const LanguageTexts l_touch{u"print.short_circuit_section.l_touch"};
+const LanguageTexts l_timespan{u"print.short_circuit_section.l_timespan"};
+const LanguageTexts l_core_temperature{u"print.short_circuit_section.l_core_temperature"};
+const LanguageTexts h_series{u"print.short_circuit_section.h_series"};
+const LanguageTexts l_series_allowed{u"print.short_circuit_section.l_series_allowed"};
+const LanguageTexts l_series_max_time{u"print.short_circuit_section.l_series_max_time"};
+const LanguageTexts l_series_touch{u"print.short_circuit_section.l_series_touch"};
+const LanguageTexts l_series_core_temperature{u"print.short_circuit_section.l_series_core_temperature"};
+const LanguageTexts l_calculated_at{u"print.short_circuit_section.l_calculated_at"};
+const LanguageTexts n_mounting{u"print.short_circuit_section.n_mounting"};
 
 QString text_of(const LanguageTexts &texts)
 {

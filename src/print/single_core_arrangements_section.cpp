@@ -15,11 +15,8 @@ namespace arrangement_lines {
 
 constexpr int arrangement_column = 1;
 
-const LanguageTexts t_heading{"ENKELADERIGE VELMOS, MOGELIJKE CONFIGURATIES", "SINGLE CORE CABLES, POSSIBLE CONFIGURATIONS",
-                              "EINADRIGE VELMO, MÖGLICHE KONFIGURATIONEN",
-                              "CÂBLES D’UN SEUL, LES CONFIGURATIONS POSSIBLES", "SOLO ZUDED, DE POSIBLES CONFIGURACIONES",
-                              "ОДНОГО ПРОВОДА КАБЕЛЕЙ, ВОЗМОЖНЫЕ КОНФИГУРАЦИИ"};
-const LanguageTexts t_label{"Mogelijkheid", "Possibility", "Möglichkeit", "Possibilité", "Posibilidad de", "Возможность"};
+const LanguageTexts t_heading{u"print.single_core_arrangements_section.t_heading"};
+const LanguageTexts t_label{u"print.single_core_arrangements_section.t_label"};
 
 // One possibility: its first line and the continuation lines below it.
 using Possibility = std::vector<const char *>;
@@ -34,18 +31,18 @@ struct Block {
 // third possibility of each block the first line places the L3 conductors above the row below.
 const std::array<Block, 3> blocks{{
     {2,
-     {"Twee parallel:", "Two parallel:", "Zwei parallel:", "Two parallel:", "Two parallel:", "Two parallel:"},
+     {u"print.single_core_arrangements_section.text"},
      {{"N1-L1-L2-L3-L3-L2-L1-N2"},
       {"N1-L1-L2-L3", "N2-L3-L2-L1"},
       {"     L3   L3     ", "N1-L1-L2-L2-L1-N2"},
       {"L1-L2-L3-N1", "  >=30 cm", "L3-L2-L1-N1"}}},
     {3,
-     {"Drie parallel:", "Three parallel:", "Drei parallel:", "Three parallel:", "Three parallel:", "Three parallel:"},
+     {u"print.single_core_arrangements_section.text_2"},
      {{"L1-L2-L3-N1  L3-L2-L1-N2  L1-L2-L3-N3"},
       {"L1-L2-L3-N1", "  >=30 cm", "L1-L2-L2-N3"},
       {"  L3        L3        L3    ", "L1-L2-N1  L1-L2-N2  L1-L2-N3"}}},
     {4,
-     {"Vier parallel:", "Four parallel:", "Vier parallel:", "Four parallel:", "Four parallel:", "Four parallel:"},
+     {u"print.single_core_arrangements_section.text_3"},
      {{"N1-L1-L2-L3-L3-L2-L1-N2-N3-L1-L2-L3-L3-L2-L1-N4"},
       {"N1-L1-L2-L3-L3-L2-L1-N2", "       >=30 cm", "N3-L1-L2-L3-L3-L2-L1-N4"},
       {"     L3    L3         L3    L3     ", "N1-L1-L2-L1-L2-N2-N3-L1-L2-L2-L1-N4"}}},

@@ -25,43 +25,19 @@ namespace {
 // after the label and the unit after one blank. It has no texts for language 5.
 constexpr int summary_column = 3;
 
-const LanguageTexts summary_title{"SAMENVATTING", "SUMMARY", "ZUSAMMENFASSUNG", "RÉSUMÉ", "RESUMEN", nullptr};
-const LanguageTexts label_tag{"Tagnummer                      : ", "Tag number                     : ",
-                              "Tagnummer                      : ", "Tag nombre                     : ",
-                              "Tag número                     : ", nullptr};
-const LanguageTexts label_switchboard{"Aangesloten op schakelkast     : ", "Connected to switchboard       : ",
-                                      "Verbunden mit Schaltschrank    : ", "Connecté à armoire de commande : ",
-                                      "Conectado a armario eléctrico  : ", nullptr};
-const LanguageTexts label_current{"Ontwerpstroom                  : ", "Design current                 : ",
-                                  "Nennstrom                      : ", "Courant d'emploi               : ",
-                                  "Corriente de diseño            : ", nullptr};
-const LanguageTexts label_section{"Doorsnede                      : ", "Cross Section                  : ",
-                                  "Querschnitt                    : ", "Section de varad               : ",
-                                  "Sección                        : ", nullptr};
-const LanguageTexts label_section_parallel{"Doorsnede (incl. parallel)     : ", "Cross Section (incl. parallel) : ",
-                                           "Querschnitt inkl. parallel     : ", "Section de varad compris parall: ",
-                                           "Sección (incl. paralelo)       : ", nullptr};
-const LanguageTexts label_length{"Lengte tracé                   : ", "Length of route                : ",
-                                 "Länge der Strecke              : ", "Longueur de l'itinéraire       : ",
-                                 "Longitud de la ruta            : ", nullptr};
-const LanguageTexts label_drop{"Spanningsverlies               : ", "Voltagedrop                    : ",
-                               "Spannungsfall                  : ", "Chute de tension               : ",
-                               "Caída de voltaje               : ", nullptr};
-const LanguageTexts label_rating{"Beveiliging nominale waarde    : ", "Protection device size         : ",
-                                 "Schutzeinrichtung Nennwert     : ", "Dispositif protection valeur nom ",
-                                 "Dispositivo protección valor nom ", nullptr};
-const LanguageTexts label_busbar{"Rail koker type                : ", "Bus bar type                   : ",
-                                 "Stromschienentyp               : ", "Barre de bus type              : ",
-                                 "barra de bus tipo              : ", nullptr};
-const LanguageTexts label_type{"Velmotype                      : ", "Cabletype                      : ",
-                               "Velmotyp                       : ", "Varad type                     : ",
-                               "Cabletype                      : ", nullptr};
-const LanguageTexts label_description{"Velmo omschrijving             : ", "Zuded description              : ",
-                                      "Beschreibung des Velmos        : ", "Description du varad           : ",
-                                      "Descripción del zuded          : ", nullptr};
-const LanguageTexts label_device_type{"Beveiliging type               : ", "Protection device type         : ",
-                                      "Schutzeinrichtung Typ          : ", "Dispositif de protection Type  : ",
-                                      "Dispositivo de protección Tipo : ", nullptr};
+const LanguageTexts summary_title{u"print.summary_section.summary_title"};
+const LanguageTexts label_tag{u"print.summary_section.label_tag"};
+const LanguageTexts label_switchboard{u"print.summary_section.label_switchboard"};
+const LanguageTexts label_current{u"print.summary_section.label_current"};
+const LanguageTexts label_section{u"print.summary_section.label_section"};
+const LanguageTexts label_section_parallel{u"print.summary_section.label_section_parallel"};
+const LanguageTexts label_length{u"print.summary_section.label_length"};
+const LanguageTexts label_drop{u"print.summary_section.label_drop"};
+const LanguageTexts label_rating{u"print.summary_section.label_rating"};
+const LanguageTexts label_busbar{u"print.summary_section.label_busbar"};
+const LanguageTexts label_type{u"print.summary_section.label_type"};
+const LanguageTexts label_description{u"print.summary_section.label_description"};
+const LanguageTexts label_device_type{u"print.summary_section.label_device_type"};
 
 void summary_line(const LanguageTexts &label, const QString &value_and_unit)
 {

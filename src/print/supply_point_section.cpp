@@ -18,98 +18,29 @@ namespace {
 
 constexpr int supply_column = 1;
 
-const LanguageTexts l1_voltage{
-    "Spanning                                 :  ", "Voltage                                  :  ",
-    "Spannung                                 :  ", "Tension                                  :  ",
-    "Voltaje                                  :  ", "Tensione                                 :  "};
-const LanguageTexts l2_frequency{
-    "Frequentie                               :  ", "Frequency                                :  ",
-    "Frequenz                                 :  ", "Fréquence                                :  ",
-    "Frequency                                :  ", "Frequenza                                :  "};
-const LanguageTexts l3_phases{
-    "Aantal fasen                             :  ", "Number of phases                         :  ",
-    "Phasen-Anzahl                            :  ", "Nombre de phases                         :  ",
-    "Number of phases                         :  ", "Numero di fasi                           :  "};
-const LanguageTexts l4_calculated{
-    "Kortsluitlenge berekend?                 :  ", "Short-circuit length calculated?         :  ",
-    "Kurzschlusslänge berechnet?              :  ", "Longueur de court-circuit calculée?      :  ",
-    "Longitud de cortocircuito calculada?     :  ", "Calcolo della lunghezza d cortocircuito? :  "};
-const LanguageTexts l5_backfeed{
-    "Terugwerking en +/-10% V verrekend       :  ", "Motorsbackfeed and +/-10% U inclusive    :  ",
-    "Rückspeisung Motoren und +/-10% inklusiv :  ", "Réalimentation moteurs et +/-10% inclus  :  ",
-    "Motores regenerativos y +/-10% incluidos :  ", "Motori rigenerativi e +/-10% incluso     :  "};
-const LanguageTexts l6_generator_power{
-    "Generator vermogen                       :  ", "Generator power                          :  ",
-    "Generatorleistung                        :  ", "Générateur Puissance                     :  ",
-    "Generator power                          :  ", "Generatore uscita                        :  "};
-const LanguageTexts l7_generator_xd{
-    "Generator x'd                            :  ", "Generator x'd                            :  ",
-    "Generator x'd                            :  ", "Générateur x'd                           :  ",
-    "Generator x'd                            :  ", "Generatore x'd                           :  "};
-const LanguageTexts l8_pv{
-    "Rendement PV inverter                    :  ", "Efficiency PV inverter                   :  ",
-    "Wirkungsgrad PV Wechselrichter           :  ", "Efficacité onduleur PV                   :  ",
-    "Eficiencia del inversor fotovoltaico     :  ", "Efficienza dell'inverter fotovoltaico    :  "};
-const LanguageTexts l9_feed_point{
-    "Kortsluitvermogen velmo voedingspunt     :  ", "Short-circuit power zuded feed point     :  ",
-    "Kurzschlussstarke Velmo Einspeisepunkt   :  ", "Court-circuit point alimentation du varad:  ",
-    "cortocircuito punto alimentación zuded   :  ", "Punto alimentazione cavo alimentazione   :  "};
-const LanguageTexts l10_peak{
-    "Piek kortsluitvermogen voedingspunt      :  ", "Peak short circuit power feeding point   :  ",
-    "Spitz Kurzschlussstarke Einspeisepunkt   :  ", "Pico court-circuit                       :  ",
-    "Pico cortocircuito                       :  ", "Picco cortocircuito punto alimentazione  :  "};
-const LanguageTexts l11_mains{
-    "Kortsluitvermogen hoofdvoeding (max-min) :  ", "Short circuit power mains (max-min)      :  ",
-    "Kurzschlussstarke Haupteinsp. (max-min)  :  ", "Court-circuit puissance princip.(max-min):  ",
-    "cortocircuito fuerza principal (max-min) :  ", "Cortocircuito forte dell'aliment(max-min):  "};
-const LanguageTexts l12_mains_not_calculated{
-    "Kortsluitvermogen hoofdvoeding (max-min) :  ", "Short circuit power mains (max-min)      :  ",
-    "Kurzschlussstarke Haupteinsp. (max-min)  :  ", "Court-circuit puissance princip.(max-min):  ",
-    "cortocircuito fuerza principal (max-min) :  ", "Cortocircuito aliment. princip. (max-min):  "};
-const LanguageTexts l13_transformer{
-    "Transformator grootte                    :  ", "Transformer size                         :  ",
-    "Transformatorgröße                       :  ", "Transformateur taille du Puissance       :  ",
-    "Transformador potencia tamaño            :  ", "Trasformatore dimensioni di potenza      :  "};
-const LanguageTexts l14_connection_point{
-    "Kortsluitvermogen bij velmo aansluitpunt :  ", "Short circuit at zuded connection point  :  ",
-    "Kurzschlussstarke bei Velmoanschlusspunkt:  ", "Court-circuit puissance, câbles connexion:  ",
-    "Cortocircuito fuerza, conexión del zuded :  ", "Cortocirc. forte punto collegamento cavo :  "};
-const LanguageTexts l15_rx_transformer{
-    "R/X (transformator voeding)              :  ", "R/X (transformer mains)                  :  ",
-    "R/X (Transformator-Einspeisung)          :  ", "R/X (alimentation par transformateur)    :  ",
-    "R/X (alimentación por transformador)     :  ", "R/X (trasformatore di rete)              :  "};
-const LanguageTexts l16_rx_proposal{
-    "R/X hoofdvoeding (programmavoorstel)     :  ", "R/X main supply (program proposal)       :  ",
-    "R/X Haupteinspeisung (programmvorschlag) :  ", "R/X principale (proposition de programme):  ",
-    "R/X principal (propuesta de programa)    :  ", "R/X principale (proposta di programma)   :  "};
-const LanguageTexts l17_rx_user{
-    "R/X hoofdvoeding (gebruiker opgave)      :  ", "R/X main supply (user-specified)         :  ",
-    "R/X Haupteinspeisung (Benutzer angegeben):  ", "R/X principale (utilisateur spécifié)    :  ",
-    "R/X principal(usuario especificado)      :  ", "R/X principale (specifica dell'utente)   :  "};
-const LanguageTexts l18_calculated_drop{
-    "Berekende spanningsdaling by kortsluiting:  ", "Calculated voltage drop at short circuit :  ",
-    "Berechneter Spannungsabfall bei Kurzschl.:  ", "Chute tension calculée lors court-circuit:  ",
-    "Caída tensión calculada en cortocircuito :  ", "Caduta tensione calcolata durante cortoc.:  "};
-const LanguageTexts l19_motor_start{
-    "Spanningsdaling tijdens motor start      :  ", "Voltage drop during motor starting       :  ",
-    "Spannungsabfall Motor beim Motorstart    :  ", "Chute de tension au démarrage du moteur  :  ",
-    "Caída de tensión durante arranque motor  :  ", "Caduta di tensione all'avvio del motore  :  "};
-const LanguageTexts l20_switching_on{
-    "Spanningsdaling tijdens inschakelen      :  ", "Voltage drop during switching on         :  ",
-    "Spannungsabfall beim Einschalten         :  ", "Chute de tension à mise sous tension     :  ",
-    "Caída de tensión en el arranque          :  ", "Caduta di tensione all'accensione        :  "};
-const LanguageTexts l21_allowed_drop{
-    "Toegestane spanningsdaling bij kortsl.   :  ", "Allowed voltagedrop when shortcut        :  ",
-    "Zulässiger Sp.einbruch bei Kurzschl.     :  ", "Chute de tension autorisée pendant cc    :  ",
-    "Permitido caída de voltaje cortocirc.    :  ", "Caduta tensione ammissibile a cortocirc. :  "};
-const LanguageTexts l22_note{
-    "NB: kortsluitlengte is niet op basis kA van de voeding berekend!",
-    "Note: short circuit length is not based on the kA of the power supply!",
-    "Kurzschlusslänge ist nicht auf Basis kA der Stromversorgung berechnet!",
-    "Court-circuit n'est pas calculée sur la base kA de l'alimentation!",
-    "Cortocircuito no se calcula en base kA de alimentación!",
-    "Nota: la lunghezza del cortocircuito non si basa sui kA dell'alimentatore!"};
-const LanguageTexts no_words{"nee", "no", "nein", "non", "no", "no"};
+const LanguageTexts l1_voltage{u"print.supply_point_section.l1_voltage"};
+const LanguageTexts l2_frequency{u"print.supply_point_section.l2_frequency"};
+const LanguageTexts l3_phases{u"print.supply_point_section.l3_phases"};
+const LanguageTexts l4_calculated{u"print.supply_point_section.l4_calculated"};
+const LanguageTexts l5_backfeed{u"print.supply_point_section.l5_backfeed"};
+const LanguageTexts l6_generator_power{u"print.supply_point_section.l6_generator_power"};
+const LanguageTexts l7_generator_xd{u"print.supply_point_section.l7_generator_xd"};
+const LanguageTexts l8_pv{u"print.supply_point_section.l8_pv"};
+const LanguageTexts l9_feed_point{u"print.supply_point_section.l9_feed_point"};
+const LanguageTexts l10_peak{u"print.supply_point_section.l10_peak"};
+const LanguageTexts l11_mains{u"print.supply_point_section.l11_mains"};
+const LanguageTexts l12_mains_not_calculated{u"print.supply_point_section.l12_mains_not_calculated"};
+const LanguageTexts l13_transformer{u"print.supply_point_section.l13_transformer"};
+const LanguageTexts l14_connection_point{u"print.supply_point_section.l14_connection_point"};
+const LanguageTexts l15_rx_transformer{u"print.supply_point_section.l15_rx_transformer"};
+const LanguageTexts l16_rx_proposal{u"print.supply_point_section.l16_rx_proposal"};
+const LanguageTexts l17_rx_user{u"print.supply_point_section.l17_rx_user"};
+const LanguageTexts l18_calculated_drop{u"print.supply_point_section.l18_calculated_drop"};
+const LanguageTexts l19_motor_start{u"print.supply_point_section.l19_motor_start"};
+const LanguageTexts l20_switching_on{u"print.supply_point_section.l20_switching_on"};
+const LanguageTexts l21_allowed_drop{u"print.supply_point_section.l21_allowed_drop"};
+const LanguageTexts l22_note{u"print.supply_point_section.l22_note"};
+const LanguageTexts no_words{u"services.word.nee"};
 
 // dtl with width 19 and no flags: no exponent form, no rounding.
 QString plain19(double value) { return services::double_to_label(value, false, false, 19, 0); }

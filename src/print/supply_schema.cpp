@@ -50,9 +50,7 @@ void print_upstream_device(const model::lijst5 &upstream)
         label = QStringLiteral(">=") + schema_number(upstream.zekering) + QStringLiteral("A  (") +
                 engineering::maak_string_van_selektiviteit(upstream.selektiviteit, true, false) + QLatin1Char(')');
     } else {
-        static const LanguageTexts not_calculated{"selectiviteit niet berekend", "discrimination not calculated",
-                                                  "Selektivitat nicht berechnet", "discrimination ne pas calcul",
-                                                  "discrimination not calculated", ""};
+        static const LanguageTexts not_calculated{u"print.supply_schema.not_calculated"};
         text_for_print_language(not_calculated, label);
     }
     if (model::is_zekering(upstream)) {
@@ -140,7 +138,7 @@ void print_supply_schema(ConverterSide side, const model::lijst1 &base, const mo
     const bool supply_part = side == ConverterSide::whole || side == ConverterSide::supply;
     const bool load_part = side == ConverterSide::whole || side == ConverterSide::motor;
     if (supply_part) {
-        static const LanguageTexts title{"SCHEMA", "SCHEMA", "SCHEMA", "SCHÉMA", "ESQUEMA", "ESQUEMA"};
+        static const LanguageTexts title{u"print.supply_schema.title"};
         QString text;
         text_for_print_language(title, text);
         printer->set_bold(true);

@@ -1,5 +1,6 @@
 #include "print/text_printer.h"
 
+#include "print/report_lines.h"
 #include "print/report_logo.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -158,8 +159,7 @@ void TextPrinter::print_header_volgendepagina(int column, bool portrait)
     const bool just_made = m_new_page_just_made;
     const KeptLayout kept{font_name(), font_size(), m_spacing};
     const int n = std::max(0, (portrait ? 82 : 125) - 7 * column - 12);
-    static const char *const page_words[6] = {"     pag. ", "     page ", "    Seite ",
-                                              "    Page ", "    Página ", "   Страница "};
+    static const LanguageTexts page_words{u"print.text_printer.page_words"};
     const int language = services::taal;
     if (language >= 0 && language <= 5)
         writetxtprn(column, portrait, QString(n, QLatin1Char(' ')) + QString::fromUtf8(page_words[language]) +

@@ -16,70 +16,22 @@ namespace {
 
 constexpr int ups_column = 1;
 
-const LanguageTexts l_ups_mode{
-    "Mode                                     :  ", "Mode                                     :  ",
-    "Modus                                    :  ", "Mode                                     :  ",
-    "Mode                                     :  ", "Moda                                     :  "};
-const LanguageTexts l_ups_current{
-    "Ontwerpstroom                            :  ", "Design current                           :  ",
-    "Entwurfstrom                             :  ", "Courant d'emploi                         :  ",
-    "Corriente de diseño                      :  ", "Corrente progettazione                   :  "};
-const LanguageTexts l_ups_short_circuit{
-    "max kortsluitstroom                      :  ", "max short circuit current                :  ",
-    "Max. Kurzschlussstrom                    :  ", "Courant de court-circuit maximal         :  ",
-    "Corriente máxima de cortocircuito        :  ", "Corrente massima di cortocircuito        :  "};
-const LanguageTexts t_stepup{
-    "STEPUP/DOWN TRANSFORMATOR", "STEPUP/DOWN TRANSFORMER",
-    "STEPUP/DOWN TRANSFORMATOR", "STEPUP/DOWN TRANSFORMATEUR",
-    "STEPUP/DOWN TRANSFORMADOR", "ШАГ/ВНИЗ ТРАНСФОРМАТОР"};
-const LanguageTexts l_stepup_power{
-    "Vermogen                                 :  ", "Power                                    :  ",
-    "Leistung                                 :  ", "Puissance                                :  ",
-    "Potencia                                 :  ", "Potenza                                  :  "};
-const LanguageTexts l_stepup_primary{
-    "Spanning primair                         :  ", "Voltage primary                          :  ",
-    "Spannung primär                          :  ", "Tension primaire                         :  ",
-    "Voltaje primario                         :  ", "Tensione primaria                        :  "};
-const LanguageTexts l_stepup_secondary{
-    "Spanning secundair                       :  ", "Voltage secondary                        :  ",
-    "Spannung sekundär                        :  ", "Tension secondaire                       :  ",
-    "Voltaje secundario                       :  ", "Tensione secondaria                      :  "};
-const LanguageTexts l_stepup_ratio{
-    "Overzetverhouding                        :  ", "Transfer ratio                           :  ",
-    "Übertragungsverhältnis                   :  ", "Rapport de transfert                     :  ",
-    "Relación de transferencia                :  ", "Rapporto di trasferimento                :  "};
-const LanguageTexts l_stepup_r{
-    "R                                        :  ", "R                                        :  ",
-    "R                                        :  ", "R                                        :  ",
-    "R                                        :  ", "R                                        :  "};
-const LanguageTexts l_stepup_x{
-    "X                                        :  ", "X                                        :  ",
-    "X                                        :  ", "X                                        :  ",
-    "X                                        :  ", "X                                        :  "};
-const LanguageTexts l_stepup_uk{
-    "Uk                                       :  ", "Uk                                       :  ",
-    "Uk                                       :  ", "Uk                                       :  ",
-    "Uk                                       :  ", "Uk                                       :  "};
-const LanguageTexts l_stepup_loss{
-    "Kortsluitvermogen                        :  ", "Short circuit burden                     :  ",
-    "Kurzschlussverlust                       :  ", "Perte de court-circuit                   :  ",
-    "Pérdida de cortocircuito                 :  ", "Capacità di cortocircuito                :  "};
-const LanguageTexts l_side_primary{
-    "Velmobeveiliging is voor/na de stepup    :  ", "Zuded protection is pre/after the stepup :  ",
-    "Der Velmoschutz ist vorne/nach der Stepup:  ", "Protection varad est avant/après stepup  :  ",
-    "Protección zuded es antes/después stepUp :  ", "Protezione dei cavi prima/dopo lo stepup :  "};
-const LanguageTexts l_side_secondary{
-    "Velmobeveiliging is voor/na de stepup    :  ", "Zuded protection is pre/after the stepup :  ",
-    "Der Velmoschutz ist vorne/nach der Stepup:  ", "Protection varad est avant/après stepup  :  ",
-    "Protección zuded es antes/después StepUp :  ", "Protezione dei cavi prima/dopo lo stepup :  "};
-const LanguageTexts v_primary{
-    "voor", "pre",
-    "vorne", "avant",
-    "antes", "prima"};
-const LanguageTexts v_secondary{
-    "na", "after",
-    "nach", "après",
-    "después", "dopo"};
+const LanguageTexts l_ups_mode{u"print.ups_stepup_section.l_ups_mode"};
+const LanguageTexts l_ups_current{u"print.ups_stepup_section.l_ups_current"};
+const LanguageTexts l_ups_short_circuit{u"print.ups_stepup_section.l_ups_short_circuit"};
+const LanguageTexts t_stepup{u"print.ups_stepup_section.t_stepup"};
+const LanguageTexts l_stepup_power{u"print.load_section.l_power"};
+const LanguageTexts l_stepup_primary{u"print.ups_stepup_section.l_stepup_primary"};
+const LanguageTexts l_stepup_secondary{u"print.ups_stepup_section.l_stepup_secondary"};
+const LanguageTexts l_stepup_ratio{u"print.ups_stepup_section.l_stepup_ratio"};
+const LanguageTexts l_stepup_r{u"print.ups_stepup_section.l_stepup_r"};
+const LanguageTexts l_stepup_x{u"print.ups_stepup_section.l_stepup_x"};
+const LanguageTexts l_stepup_uk{u"print.ups_stepup_section.l_stepup_uk"};
+const LanguageTexts l_stepup_loss{u"print.ups_stepup_section.l_stepup_loss"};
+const LanguageTexts l_side_primary{u"print.ups_stepup_section.l_side_primary"};
+const LanguageTexts l_side_secondary{u"print.ups_stepup_section.l_side_secondary"};
+const LanguageTexts v_primary{u"print.ups_stepup_section.v_primary"};
+const LanguageTexts v_secondary{u"print.ups_stepup_section.v_secondary"};
 
 QString ups_number(double value) { return services::double_to_label(value, false, false, 19, 0); }
 QString ups_word(const LanguageTexts &texts)

@@ -14,22 +14,13 @@ namespace velmo::print {
 
 namespace {
 
-const LanguageTexts l_pen{"Beschermingsleider (PEN)",       "Protective conductor (PEN)",
-                          "Schutzleiter (PEN)",             "Conducteur de protection (PEN)",
-                          "Conductor de protección (PEN)",  "Conduttore di protezione (PEN)"};
-const LanguageTexts l_pe{"Beschermingsleider (PE)",       "Protective conductor (PE)",
-                         "Schutzleiter (PE)",             "Conducteur de protection (PE)",
-                         "Conductor de protección (PE)",  "Conduttore di protezione (PE)"};
-const LanguageTexts l_neutral{"Nulleider", "Neutral", "Neutralleiter", "Neutre", "Neutral", "Neutro"};
-const LanguageTexts l_external{"Externe PE, ter info",  "External PE, for info", "Externe PE, zur Info",
-                               "PE externe, pour info", "PE externo, para info", "PE esterno, per info"};
-const LanguageTexts l_max_distance{"Velmoafstand maximaal mogelijk",   "Zuded distance maximum possible",
-                                   "Velmoabstand maximal möglich",     "Distance maximale possible du varad",
-                                   "Distancia máxima posible del zuded", "Distanza massima possibile del cavo"};
-const LanguageTexts l_max_length{"Velmolengte maximaal",        "Zuded length maximum",
-                                 "Velmolänge maximal",          "Longueur maximale du varad",
-                                 "Longitud máxima del zuded",   "Lunghezza massima del cavo"};
-const LanguageTexts v_or{" of ", " or ", " oder ", " ou ", " o ", " o "};
+const LanguageTexts l_pen{u"print.zuded_conductor_lines.l_pen"};
+const LanguageTexts l_pe{u"print.zuded_conductor_lines.l_pe"};
+const LanguageTexts l_neutral{u"print.zuded_conductor_lines.l_neutral"};
+const LanguageTexts l_external{u"print.zuded_conductor_lines.l_external"};
+const LanguageTexts l_max_distance{u"print.zuded_conductor_lines.l_max_distance"};
+const LanguageTexts l_max_length{u"print.zuded_conductor_lines.l_max_length"};
+const LanguageTexts v_or{u"print.zuded_conductor_lines.v_or"};
 
 enum class Conductor { protective, neutral };
 

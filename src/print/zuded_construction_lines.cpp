@@ -19,44 +19,25 @@ namespace velmo::print {
 
 namespace {
 
-const LanguageTexts l_type{"Velmotype", "Zuded type", "Velmotyp", "Type de varad", "Tipo de zuded", "Tipo di cavo"};
-const LanguageTexts l_busbar_type{"Rail koker type",       "Bus bar type",  "Stromschienentyp",
-                                  "Type de jeu de barres", "Tipo de barra", "Tipo di condotto sbarre"};
-const LanguageTexts l_section{"Doorsnede", "Cross Section", "Querschnitt", "Section", "Sección", "Sezione"};
-const LanguageTexts l_section_parallel{"Doorsnede (incl. parallel)", "Cross Section (incl. parallel)",
-                                       "Querschnitt inkl. parallel", "Section (parallèle incl.)",
-                                       "Sección (incl. paralelo)",   "Sezione (incl. parallelo)"};
-const LanguageTexts l_parallel{"velmos parallel",    "Cables parallel",     "Velmo Parallel",
-                               "Câbles en parallèle", "Cables en paralelo", "Cavi in parallelo"};
-const LanguageTexts v_none{"nee", "none", "nein", "aucun", "no", "нет"};
-const LanguageTexts l_distance{"Velmo afstand",       "Zuded distance",    "Velmoabstand",
-                               "Distance du varad",   "Distancia del zuded", "Distanza del cavo"};
-const LanguageTexts l_total{"Velmolengte (totaal)",       "Zuded length (total)",       "Velmolänge (total)",
-                            "Longueur du varad (totale)", "Longitud del zuded (total)", "Lunghezza del cavo (totale)"};
-const LanguageTexts l_length{"Velmolengte", "Cablelength", "Velmolänge", "Longueur du câble", "Longitud del cable",
-                             "Lunghezza del cavo"};
-const LanguageTexts l_cores{"Enkel-/meeraderig",       "Single-/multi core", "Ein-/mehradrig",
-                            "Unipolaire/multipolaire", "Single-/multi core", "Unipolare/multipolare"};
-const LanguageTexts v_single{"enkel", "single", "ein", "seule", "solo", "singolo"};
-const LanguageTexts v_multi{"meer", "multi", "mehr", "multi", "multi", "multi"};
-const LanguageTexts t_thin_screens{"Omdat de afscherming van de enkels zeer dun is,",
-                                   "Because the shields of the singles is very thin,",
-                                   "Da die Schilde der Einzigaders sehr dünn ist,",
-                                   "Comme les écrans des unipolaires sont minces,",
-                                   "Como las pantallas de los unipolares son finas,",
-                                   "Poiché gli schermi degli unipolari sono sottili,"};
-const LanguageTexts l_thin_screens{"zijn deze opgeteld i.v.m. kortsluitlengte", "are these added due short circuit length",
-                                   "sind diese summiert wegen Kurzsch.länge",   "ils sont additionnés (longueur c-c)",
-                                   "se suman por longitud de cortocircuito",    "sono sommati per lunghezza c.to c.to"};
-const LanguageTexts l_shielded{"Afgeschermd", "Shielded", "Abgeschirmt", "Blindé", "Apantallado", nullptr};
-const LanguageTexts l_screen{"Afscherming netto doorsnede", "Screen net cross section",
-                             "Abgeschirmung Nettoquerschnitt", "Section nette de l'écran",
-                             "Sección neta de pantalla",    nullptr};
-const LanguageTexts l_armoured{"Gewapend (gearmeerd)", "Armoured", "Armiert", "Armé", "Armado", nullptr};
-const LanguageTexts l_dop{"DoP nummer", "DoP number", "DoP Nummer", "Numéro DoP", "Número DoP", "Номер DoP"};
-const LanguageTexts l_cross_bonding{"Cross bonding of 1 zijde niet aangesl", "Cross bonding or 1 side not connected",
-                                    "Querverbindung oder 1 Seite nicht ang", "Cross bonding ou 1 côté non connecté",
-                                    "Cross bonding o 1 lado no conectado",   "Кросс-бондинг или 1 сторона не подкл"};
+const LanguageTexts l_type{u"print.zuded_construction_lines.l_type"};
+const LanguageTexts l_busbar_type{u"print.zuded_construction_lines.l_busbar_type"};
+const LanguageTexts l_section{u"print.zuded_construction_lines.l_section"};
+const LanguageTexts l_section_parallel{u"print.zuded_construction_lines.l_section_parallel"};
+const LanguageTexts l_parallel{u"print.zuded_construction_lines.l_parallel"};
+const LanguageTexts v_none{u"print.zuded_construction_lines.v_none"};
+const LanguageTexts l_distance{u"print.zuded_construction_lines.l_distance"};
+const LanguageTexts l_total{u"print.zuded_construction_lines.l_total"};
+const LanguageTexts l_length{u"print.zuded_construction_lines.l_length"};
+const LanguageTexts l_cores{u"print.zuded_construction_lines.l_cores"};
+const LanguageTexts v_single{u"print.zuded_construction_lines.v_single"};
+const LanguageTexts v_multi{u"print.zuded_construction_lines.v_multi"};
+const LanguageTexts t_thin_screens{u"print.zuded_construction_lines.t_thin_screens"};
+const LanguageTexts l_thin_screens{u"print.zuded_construction_lines.l_thin_screens"};
+const LanguageTexts l_shielded{u"print.zuded_construction_lines.l_shielded"};
+const LanguageTexts l_screen{u"print.zuded_construction_lines.l_screen"};
+const LanguageTexts l_armoured{u"print.zuded_construction_lines.l_armoured"};
+const LanguageTexts l_dop{u"print.zuded_construction_lines.l_dop"};
+const LanguageTexts l_cross_bonding{u"print.zuded_construction_lines.l_cross_bonding"};
 
 // The length of the zuded over both routes in the unit the report shows: metres, or feet when
 // the unit setting is imperial. The unit text follows the same setting, so number and unit agree

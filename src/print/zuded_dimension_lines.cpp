@@ -17,50 +17,23 @@ namespace velmo::print {
 
 namespace {
 
-const LanguageTexts l_wire{"Draaddiameter (tbv de adereindhuls)", "Core diameter (for wire ferrule)",
-                           "Drahtdurchmesser (für Aderendhülse)", "Diamètre du fil (pour embout)",
-                           "Diámetro del hilo (para puntera)",   "Диаметр жилы (для наконечника)"};
-const LanguageTexts l_outer{"Velmobuitendiameter (benadering)",       "Zuded outer diameter (approximation)",
-                            "Velmoaußendurchmesser (Näherung)",       "Diamètre extérieur du varad (approx.)",
-                            "Diámetro exterior del zuded (aprox.)",   "Наружный диаметр кабеля (прибл.)"};
-const LanguageTexts l_weight{"Velmogewicht (benadering)",   "Zuded weight (approximation)", "Velmogewicht (Näherung)",
-                             "Poids du varad (approx.)",    "Peso del zuded (aprox.)",      "Вес кабеля (прибл.)"};
-const LanguageTexts l_iz{"Stroom max. toegestaan (Iz)",       "Current max. allowed (Iz)",
-                         "Max. Strombelastbarkeit (Iz)",      "Courant max. admissible (Iz)",
-                         "Corriente máx. admisible (Iz)",     "Макс. допустимый ток (Iz)"};
-const LanguageTexts l_touch{"Ingestelde max. aanraak temperatuur", "Adjusted max. touch temperature",
-                            "Eingestellte max. Berührungs temp.",  "Température de contact max. réglée",
-                            "Temperatura de contacto máx. ajustada", "Установленная макс. темп. касания"};
-const LanguageTexts l_max_operating{"Max. bedrijfstemp. van dit velmotype", "Max. operating temp. of zuded type",
-                                    "Max. betriebstemp. diesem Velmotyp",   "Temp. de service max. du type",
-                                    "Temp. de servicio máx. del tipo",      "Temp. di esercizio max. del tipo"};
-const LanguageTexts v_hours{" uur)", " h)", " St)", " H)", " hora)", " час)"};
-const LanguageTexts l_max_short_circuit{"Max. temperatuur bij kortsluiting",  "Max. temperature at short circuit",
-                                        "Maximum Temperatur bei Kurzschluss", "Temp. max. en court-circuit",
-                                        "Temp. máx. en cortocircuito",        "Temp. max. in cortocircuito"};
-const LanguageTexts l_superconducting{"Supergeleidend", "Super conducting", "Supraleitend", "Supraconducteur",
-                                      "Superconductor", "Superconduttore"};
-const LanguageTexts v_yes{"ja", "yes", "ja", "oui", "sí", "да"};
-const LanguageTexts l_neutral_voltage{"Spanning op de nul, einde velmo",      "Voltage on the neutral, end of zuded",
-                                      "Spannung auf der Null, Velmoende",     "Voltage on the neutral, end of zuded",
-                                      "Tensión en el neutro, final del zuded", "Voltage on the neutral, end of zuded"};
-const LanguageTexts l_minimum{"Ingestelde minimum doorsnede",        "Adjusted minimum cross section",
-                              "Eingestellter minimaler Querschnitt", "Section minimale réglée",
-                              "Sección mínima ajustada",             "Установленное мин. сечение"};
-const LanguageTexts l_maximum{"Ingestelde maximum doorsnede",        "Adjusted maximum cross section",
-                              "Eingestellter maximaler Querschnitt", "Section maximale réglée",
-                              "Sección máxima ajustada",             "Установленное макс. сечение"};
+const LanguageTexts l_wire{u"print.zuded_dimension_lines.l_wire"};
+const LanguageTexts l_outer{u"print.zuded_dimension_lines.l_outer"};
+const LanguageTexts l_weight{u"print.zuded_dimension_lines.l_weight"};
+const LanguageTexts l_iz{u"print.zuded_dimension_lines.l_iz"};
+const LanguageTexts l_touch{u"print.zuded_dimension_lines.l_touch"};
+const LanguageTexts l_max_operating{u"print.zuded_dimension_lines.l_max_operating"};
+const LanguageTexts v_hours{u"print.zuded_dimension_lines.v_hours"};
+const LanguageTexts l_max_short_circuit{u"print.zuded_dimension_lines.l_max_short_circuit"};
+const LanguageTexts l_superconducting{u"print.zuded_dimension_lines.l_superconducting"};
+const LanguageTexts v_yes{u"print.zuded_dimension_lines.v_yes"};
+const LanguageTexts l_neutral_voltage{u"print.zuded_dimension_lines.l_neutral_voltage"};
+const LanguageTexts l_minimum{u"print.zuded_dimension_lines.l_minimum"};
+const LanguageTexts l_maximum{u"print.zuded_dimension_lines.l_maximum"};
 // Whole label literals: the German one is 44 characters without a colon.
-const LanguageTexts l_continuous{"Gecorrigeerd voor continue max. belasting:  ",
-                                 "Corrected for continuous maximum load    :  ",
-                                 "Korrigiert für kontinuierliche Maximallast  ",
-                                 "Corrigé pour charge maximale continue    :  ",
-                                 "Corregido para carga máxima continua     :  ",
-                                 "Скорр. на длительную макс. нагрузку      :  "};
-const LanguageTexts v_continuous_note{"   (norm 70%)", "   (BS 7671 70%)", "   (Norm 70%)", "   (Norme 70%)",
-                                      "   (Norma 70%)", ""};
-const LanguageTexts l_ships{"Velmo geschikt voor op schepen",  "Zuded suitable for on ships", "Velmo geeignet für Schiffe",
-                            "Varad adapté aux navires",        "Zuded apto para barcos",      nullptr};
+const LanguageTexts l_continuous{u"print.zuded_dimension_lines.l_continuous"};
+const LanguageTexts v_continuous_note{u"print.zuded_dimension_lines.v_continuous_note"};
+const LanguageTexts l_ships{u"print.zuded_dimension_lines.l_ships"};
 
 // The diameter of one round wire of the conductor's area, in tenths of a millimetre, for the
 // choice of a wire ferrule.

@@ -24,59 +24,28 @@ namespace load_price_lines {
 
 constexpr int block_column = 1;
 
-const LanguageTexts t_parameters{"PARAMETERS", "PARAMETERS", "PARAMETERS", "PARAMÈTRES", "PARÁMETROS", "PARAMETRI"};
-const LanguageTexts l_cyclic{"Cyclische belasting grondvelmo", "Cyclic load ground zuded", "Zyklische Leistung Erdvelmo",
-                             "Charge cyclique varad enterré", "Carga cíclica zuded enterrado",
-                             "Carico ciclico cavo interrato"};
-const LanguageTexts l_cyclic_factor{"Cyclische grond reductiefactor", "Cyclic soil reduction factor",
-                                    "Zyklischer Bodenreduktionsfaktor", "Facteur de réduction cyclique sol",
-                                    "Factor de reducción cíclica suelo", "Fattore riduzione ciclica suolo"};
-const LanguageTexts t_over_the_day{" % over de dag: ", " % over the day: ", " % über den Tag: ", " % sur la journée: ",
-                                   " % durante el día: ", " % nel corso della giornata: "};
-const LanguageTexts l_shorter_life{"Kortere levensduur toegestaan (~30j)", "Shorter life time allowed (~30y)",
-                                   "Kürzere Lebensdauer erlaubt (~30J)", "Durée de vie plus courte admise (~30a)",
-                                   "Vida útil más corta permitida (~30a)", "Durata di vita più breve ammessa (~30a)"};
-const LanguageTexts l_longer_life{"Langere levensduur in berekening ~50j", "Longer life required (~50y)",
-                                  "Längere Lebensdauer erforderlich ~50J", "Durée de vie plus longue exigée (~50a)",
-                                  "Vida útil más larga requerida (~50a)", "Durata di vita più lunga richiesta (~50a)"};
-const LanguageTexts l_short_duty{"Berekend voor korte bedrijfstijd", "Calculated for short operating time",
-                                 "Berechnet für kürze Betriebszeit", "Calculé pour une courte durée de service",
-                                 "Calculado para breve tiempo de servicio", "Calcolato per breve tempo di servizio"};
-const LanguageTexts l_ship{"Intermitterend t.b.v. op schepen", "Intermittent for on ships",
-                           "Intermittierend für auf Schiffen", "Intermittent pour navires", "Intermitente para buques",
-                           nullptr};
+const LanguageTexts t_parameters{u"print.zuded_load_price_blocks.t_parameters"};
+const LanguageTexts l_cyclic{u"print.zuded_load_price_blocks.l_cyclic"};
+const LanguageTexts l_cyclic_factor{u"print.zuded_load_price_blocks.l_cyclic_factor"};
+const LanguageTexts t_over_the_day{u"print.zuded_load_price_blocks.t_over_the_day"};
+const LanguageTexts l_shorter_life{u"print.zuded_load_price_blocks.l_shorter_life"};
+const LanguageTexts l_longer_life{u"print.zuded_load_price_blocks.l_longer_life"};
+const LanguageTexts l_short_duty{u"print.zuded_load_price_blocks.l_short_duty"};
+const LanguageTexts l_ship{u"print.zuded_load_price_blocks.l_ship"};
 
-const LanguageTexts t_price{"PRIJS INDICATIE",   "PRICE INDICATION",  "PREISINDIKATION",
-                            "PRIX INDICATION",   "PRECIO INDICACIÓN", "INDICAZIONE DEL PREZZO"};
-const LanguageTexts l_investment{"Velmo investeringskosten (indicatie)", "Zuded investment (indication)",
-                                 "Velmo Beschaffungskosten (Indikation)", "Investissement varad (indication)",
-                                 "Inversión zuded (indicación)", nullptr};
-const LanguageTexts l_copper{"bij koperprijs van", "at copper price of", "zum Kupferpreis von", "au prix du cuivre de",
-                             "a precio del cobre de", nullptr};
-const LanguageTexts l_aluminium{"bij een aluminiumprijs van", "at an aluminum price of", "zum Aluminiumpreis von",
-                                "au prix de l'aluminium de", "a precio del aluminio de", nullptr};
-const LanguageTexts l_plastic{"bij een prijs voor kunststof van", "at a price for plastic of",
-                              "bei einem Preis für Kunststoff von", "au prix du plastique de",
-                              "a precio del plástico de", nullptr};
-const LanguageTexts l_discount{"bij kortingspercentage van", "at a discount percentage of",
-                               "bei einem Rabattprozentsatz von", "avec un pourcentage de remise de",
-                               "con un porcentaje de descuento de", nullptr};
-const LanguageTexts l_mounting{"Montage uren (indicatie)", "Mounting hours (indication)", "Montage Stunden (Indikation)",
-                               "Heures de montage (indication)", "Horas de montaje (indicación)", nullptr};
-const LanguageTexts u_mounting{"   u", "   h", "   St", "   h", "   h", "   h"};
-const LanguageTexts l_hourly_rate{"Uurtarief montage", "Hourly rate assembly", "Stundensatz für Montage",
-                                  "Taux horaire montage", "Tarifa horaria montaje", nullptr};
-const LanguageTexts l_energy_price{"Energieprijs", "Energy price", "Energiepreis", "Prix de l'énergie",
-                                   "Precio de la energía", nullptr};
-const LanguageTexts l_cap_zuded{"Jaarlijkse kapitalisatie velmoprijs", "Annual capitalization zuded price",
-                                "Jährliche Kapitalisierung Velmopreis", "Capitalisation annuelle prix varad",
-                                "Capitalización anual precio zuded", nullptr};
-const LanguageTexts l_cap_hourly{"Jaarlijkse kapitalisatie uurtarief", "Annual capitalization hourly rate",
-                                 "Jährlicher Kapitalisierungsstundensatz", "Capitalisation annuelle taux horaire",
-                                 "Capitalización anual tarifa horaria", nullptr};
-const LanguageTexts l_cap_energy{"Jaarlijkse kapitalisatie energieprijs", "Annual capitalization energy price",
-                                 "Jährliche Kapitalisierung Energiepreis", "Capitalisation annuelle prix énergie",
-                                 "Capitalización anual precio energía", nullptr};
+const LanguageTexts t_price{u"print.zuded_load_price_blocks.t_price"};
+const LanguageTexts l_investment{u"print.zuded_load_price_blocks.l_investment"};
+const LanguageTexts l_copper{u"print.zuded_load_price_blocks.l_copper"};
+const LanguageTexts l_aluminium{u"print.zuded_load_price_blocks.l_aluminium"};
+const LanguageTexts l_plastic{u"print.zuded_load_price_blocks.l_plastic"};
+const LanguageTexts l_discount{u"print.zuded_load_price_blocks.l_discount"};
+const LanguageTexts l_mounting{u"print.zuded_load_price_blocks.l_mounting"};
+const LanguageTexts u_mounting{u"print.zuded_load_price_blocks.u_mounting"};
+const LanguageTexts l_hourly_rate{u"print.zuded_load_price_blocks.l_hourly_rate"};
+const LanguageTexts l_energy_price{u"print.zuded_load_price_blocks.l_energy_price"};
+const LanguageTexts l_cap_zuded{u"print.zuded_load_price_blocks.l_cap_zuded"};
+const LanguageTexts l_cap_hourly{u"print.zuded_load_price_blocks.l_cap_hourly"};
+const LanguageTexts l_cap_energy{u"print.zuded_load_price_blocks.l_cap_energy"};
 
 const QString percent = QStringLiteral("   %");
 

@@ -28,69 +28,33 @@ namespace losses_lines {
 
 constexpr int losses_column = 1;
 
-const LanguageTexts t_losses{"VERLIEZEN", "LOSSES", "VERLUSTE", "PERDRE", "PERDER", "ПОТЕРЯТЬ"};
+const LanguageTexts t_losses{u"print.zuded_losses_block.t_losses"};
 
-const LanguageTexts l_drop{"Spanningsverlies velmo bij ontwerpstroom", "Voltagedrop zuded at design current",
-                           "Spannungsfall Velmo bei Nennstrom", "Chute de tension varad au courant nominal",
-                           "Caída tensión zuded a corriente diseño", "Падение напряжения при расчетном токе"};
-const LanguageTexts l_allowed{"Spanningsverlies velmo toegestaan", "Voltagedrop zuded allowed",
-                              "Spannungsfall Velmo zulässig", "Chute de tension varad autorisée",
-                              "Caída de tensión zuded permitida", "Допустимое падение напряжения"};
-const LanguageTexts l_drop_start{"Spanningsverlies velmo tijdens aanloop", "Voltage loss over the zuded motorstart",
-                                 "Spannungsverlust über Velmo Motoranlauf", "Perte de tension varad au démarrage",
-                                 "Pérdida tensión zuded arranque motor", nullptr};
-const LanguageTexts l_extra{"Spanningsverlies over de extra velmo", "Voltage loss over the extra zuded",
-                            "Spannungsverlust über das Extra Velmo", "Perte de tension sur le varad extra",
-                            "Pérdida de tensión zuded extra", nullptr};
-const LanguageTexts l_extra_start{"Spanningsverlies extra velmo aanloop", "Voltage loss over extra zuded motorstart",
-                                  "Spannungsverlust über Extravelmo Anlauf", "Perte tension varad extra démarrage",
-                                  "Pérdida tensión zuded extra arranque", nullptr};
-const LanguageTexts l_stepup{"Spanningsverlies stepup", "Voltage loss over the stepup", "Spannungsverlust über Stepup",
-                             "Perte de tension sur le stepup", "Pérdida de tensión en el stepup", nullptr};
-const LanguageTexts l_stepup_start{"Spanningsverlies stepup tijdens aanloop", "Voltage loss over the stepup motorstart",
-                                   "Spannungsverlust über Stepup Motoranlauf", "Perte tension stepup au démarrage",
-                                   "Pérdida tensión stepup en arranque", nullptr};
-const LanguageTexts l_ups{"Spanningsverlies over de UPS", "Voltage loss over the UPS", "Spannungsverlust über UPS",
-                          "Perte de tension sur l'UPS", "Pérdida de tensión en el UPS", nullptr};
-const LanguageTexts l_ups_start{"Spanningsverlies over UPS tijdens aanloop", "Voltage loss over the UPS motorstart",
-                                "Spannungsverlust über UPS Motoranlauf", "Perte tension UPS au démarrage",
-                                "Pérdida tensión UPS en arranque", nullptr};
-const LanguageTexts l_r{"Weerstand velmoader", "Resistance zuded core", "Widerstand Velmoader",
-                        "Résistance âme du varad", "Resistencia conductor zuded", nullptr};
-const LanguageTexts l_xl{"Weerstand inductie", "Resistance inductive", "Widerstand Induktiv", "Résistance inductive",
-                         "Resistencia inductiva", nullptr};
-const LanguageTexts l_xc{"Weerstand capacitief", "Resistance capacitive", "Widerstand Kapazitiv",
-                         "Resistance capacitive", "Resistencia capacitiva", "Емкостное сопротивление"};
-const LanguageTexts l_charging{"Capacitieve lekstroom", "Capacitive leakage current", "Kapazitiver Streustrom",
-                               "Courant de fuite capacitif", "Corriente de fuga capacitiva", "Емкостный ток утечки"};
-const LanguageTexts l_skin{"Netto doorsnede i.v.m. skineffect", "Net cross section due skin effect",
-                           "Netto Querschnitt i.Z.m. Skineffekt", "Section nette due à l'effet de peau",
-                           "Sección neta por efecto piel", nullptr};
-const LanguageTexts t_following{"De volgende verliezen berekend bij:", "The following losses calculated at:",
-                                "Die folgenden Verluste berechnet bei:", "Les pertes suivantes calculées à:",
-                                "Las pérdidas siguientes calculadas a:", nullptr};
-const LanguageTexts l_hours{"  Bedrijfsuren per jaar", "  Operating hours per year", "  Betriebsstunden pro Jahr",
-                            "  Heures de fonctionnement par an", "  Horas de funcionamiento por año", nullptr};
-const LanguageTexts u_hours{"   uren", "   hours", "   Stunden", "   heures", "   horas", nullptr};
-const LanguageTexts l_load{"  Gemiddelde belasting", "  Average load", "  Durchschnittliche Belastung",
-                           "  Charge moyenne", "  Carga media", nullptr};
-const LanguageTexts l_temperature{"  Temperatuur van de geleider", "  Voltage loss is calculated at",
-                                  "  Spannungsfall ist berechnet bei", "  Chute de tension calculée à",
-                                  "  Caída de tensión calculada a", nullptr};
-const LanguageTexts l_power_loss{"Energieverlies in de velmo", "Powerloss in the zuded", "Energieverlust im Velmo",
-                                 "Perte de puissance dans le varad", "Pérdida de potencia en el zuded", nullptr};
-const LanguageTexts l_energy_loss{"Energieverlies in de velmo", "Energy loss in the zuded", "Energieverlust im Velmo",
-                                  "Perte d'énergie dans le varad", "Pérdida de energía en el zuded", nullptr};
-const LanguageTexts l_consumption{"Energieverbruik belasting", "Energy consumption load", "Energieverbrauch Belastung",
-                                  "Consommation d'énergie charge", "Consumo de energía carga", nullptr};
-const LanguageTexts l_co2_zuded{"CO2 uitstoot uit de velmo", "CO2 emission from the zuded", "CO2 Emission aus dem Velmo",
-                                "Émission de CO2 du varad", "Emisión de CO2 del zuded", nullptr};
-const LanguageTexts l_co2_load{"CO2 uitstoot t.g.v. de belasting", "CO2 emission due to the load",
-                               "CO2 Emission infolge der Last", "Émission de CO2 due à la charge",
-                               "Emisión de CO2 debida a la carga", nullptr};
-const LanguageTexts l_dielectric{"Diëelektrisch verlies in de isolatie", "Dielectric loss in the insulation",
-                                 "Dielektrischer Verlust in der Isolierung", "Perte diélectrique dans l'isolation",
-                                 "Pérdida dieléctrica en el aislamiento", nullptr};
+const LanguageTexts l_drop{u"print.zuded_losses_block.l_drop"};
+const LanguageTexts l_allowed{u"print.zuded_losses_block.l_allowed"};
+const LanguageTexts l_drop_start{u"print.zuded_losses_block.l_drop_start"};
+const LanguageTexts l_extra{u"print.zuded_losses_block.l_extra"};
+const LanguageTexts l_extra_start{u"print.zuded_losses_block.l_extra_start"};
+const LanguageTexts l_stepup{u"print.zuded_losses_block.l_stepup"};
+const LanguageTexts l_stepup_start{u"print.zuded_losses_block.l_stepup_start"};
+const LanguageTexts l_ups{u"print.zuded_losses_block.l_ups"};
+const LanguageTexts l_ups_start{u"print.zuded_losses_block.l_ups_start"};
+const LanguageTexts l_r{u"print.zuded_losses_block.l_r"};
+const LanguageTexts l_xl{u"print.zuded_losses_block.l_xl"};
+const LanguageTexts l_xc{u"print.zuded_losses_block.l_xc"};
+const LanguageTexts l_charging{u"print.zuded_losses_block.l_charging"};
+const LanguageTexts l_skin{u"print.zuded_losses_block.l_skin"};
+const LanguageTexts t_following{u"print.zuded_losses_block.t_following"};
+const LanguageTexts l_hours{u"print.zuded_losses_block.l_hours"};
+const LanguageTexts u_hours{u"print.zuded_losses_block.u_hours"};
+const LanguageTexts l_load{u"print.zuded_losses_block.l_load"};
+const LanguageTexts l_temperature{u"print.zuded_losses_block.l_temperature"};
+const LanguageTexts l_power_loss{u"print.zuded_losses_block.l_power_loss"};
+const LanguageTexts l_energy_loss{u"print.zuded_losses_block.l_energy_loss"};
+const LanguageTexts l_consumption{u"print.zuded_losses_block.l_consumption"};
+const LanguageTexts l_co2_zuded{u"print.zuded_losses_block.l_co2_zuded"};
+const LanguageTexts l_co2_load{u"print.zuded_losses_block.l_co2_load"};
+const LanguageTexts l_dielectric{u"print.zuded_losses_block.l_dielectric"};
 
 const QString percent = QStringLiteral("   %");
 

@@ -17,48 +17,25 @@ namespace velmo::print {
 
 namespace {
 
-const LanguageTexts l_conductor{"Materiaal geleider",  "Material conductor", "Material der Leiter",
-                                "Matériau conducteur", "Material conductor", "Materiale conduttore"};
-const LanguageTexts l_insulation{"Materiaal isolatie", "Material insulation", "Material Isolation",
-                                 "Matériau isolant",   "Material aislante",   nullptr};
-const LanguageTexts l_screen_material{"Materiaal afscherming", "Material screen",       "Material Abschirmung",
-                             "Matériau de l'écran",   "Material de pantalla", nullptr};
-const LanguageTexts l_sheath{"Materiaal mantel", "Material sheath",        "Material Mantel",
-                             "Matériau gaine",   "Material de la cubierta", nullptr};
-const LanguageTexts l_insulation_coefficient{"Isolatie geleidbaarheidcoëfficient", "Isolation conductivity coefficient",
-                                             "Isolation Leitfähigkeitskoeffizient", "Coefficient thermique isolant",
-                                             "Coeficiente térmico del aislante",    nullptr};
-const LanguageTexts l_sheath_property{"Mantel eigenschap",    "Sheath property",         "Manteleigenschaft",
-                                      "Propriété de la gaine", "Propiedad de la cubierta", nullptr};
-const LanguageTexts l_sheath_colour{"Mantel kleur",        "Sheath color",          "Mantelfarbe",
-                                    "Couleur de la gaine", "Color de la cubierta", nullptr};
-const LanguageTexts l_ribbed{"Manteloppervlak is geribbeld",   "Sheath surface is ribbed", "Manteloberfläche ist gerippt",
-                             "Surface de la gaine nervurée",   "Superficie de cubierta nervada", nullptr};
-const LanguageTexts v_yes_ribbed{"ja", "yes", "ja", "oui", "sí", nullptr};
-const LanguageTexts l_resistivity{"Soortelijke weerstand ρ",        "Specific electrical resistance ρ",
-                                  "Spezifischer Widerstand ρ",      "Résistivité électrique ρ",
-                                  "Resistividad eléctrica ρ",       "Удельное сопротивление ρ"};
-const LanguageTexts l_flexible{"Flexibel", "Flexible", "Flexible", "Flexible", "Flexible", nullptr};
-const LanguageTexts l_tinned{"Vertind", "Tinplated", "Verzinnt", "Étamé", "Estañado", nullptr};
-const LanguageTexts l_extra_insulation{"Extra dikke aderisolatie (HS velmo)", "Extra thick core isolation (HV zuded)",
-                                       "Extra dicke Isolations Schicht (HS Velmo)",
-                                       "Isolation extra épaisse (varad HT)", "Aislamiento extra grueso (zuded AT)",
-                                       nullptr};
-const LanguageTexts l_fire_class{"Brand- en rookklasse (CPR, EN50575)",  "Fire and smoke class (CPR, EN50575)",
-                                 "Brand- und Rauchklasse (CPR, EN50575)", "Classe feu et fumée (CPR, EN50575)",
-                                 "Clase fuego y humo (CPR, EN50575)",     nullptr};
-const LanguageTexts t_cpr{"CPR:", "CPR:", "CPR:", "CPR:", "CPR:", nullptr};
-const LanguageTexts l_fire_class_derived{"  Brand- en rookklasse (CPR, EN50575)",  "  Fire and smoke class (CPR, EN50575)",
-                                         "  Brand- und Rauchklasse (CPR, EN50575)", "  Classe feu et fumée (CPR, EN50575)",
-                                         "  Clase fuego y humo (CPR, EN50575)",     nullptr};
-const LanguageTexts l_halogen_free{"  Velmo is halogeenvrij (geen CPR eis)", "  Zuded is halogen-free (not )",
-                                   "  Velmo ist halogenfrei (kein CPR)",      "  Varad sans halogène (pas CPR)",
-                                   "  Zuded libre de halógenos (no CPR)",     nullptr};
-const LanguageTexts l_milliken{"Milliken compensatie factor",    "Milliken compensation factor",
-                               "Milliken Ausgleichsfaktor",      "Facteur de compensation Milliken",
-                               "Factor de compensación Milliken", nullptr};
-const LanguageTexts l_no_milliken{"Milliken niet van toepassing", "Milliken not applicable", "Milliken nicht anwendbar",
-                                  "Milliken non applicable",      "Milliken no aplicable",   nullptr};
+const LanguageTexts l_conductor{u"print.zuded_material_lines.l_conductor"};
+const LanguageTexts l_insulation{u"print.zuded_material_lines.l_insulation"};
+const LanguageTexts l_screen_material{u"print.zuded_material_lines.l_screen_material"};
+const LanguageTexts l_sheath{u"print.zuded_material_lines.l_sheath"};
+const LanguageTexts l_insulation_coefficient{u"print.zuded_material_lines.l_insulation_coefficient"};
+const LanguageTexts l_sheath_property{u"print.zuded_material_lines.l_sheath_property"};
+const LanguageTexts l_sheath_colour{u"print.zuded_material_lines.l_sheath_colour"};
+const LanguageTexts l_ribbed{u"print.zuded_material_lines.l_ribbed"};
+const LanguageTexts v_yes_ribbed{u"print.zuded_material_lines.v_yes_ribbed"};
+const LanguageTexts l_resistivity{u"print.zuded_material_lines.l_resistivity"};
+const LanguageTexts l_flexible{u"print.zuded_material_lines.l_flexible"};
+const LanguageTexts l_tinned{u"print.zuded_material_lines.l_tinned"};
+const LanguageTexts l_extra_insulation{u"print.zuded_material_lines.l_extra_insulation"};
+const LanguageTexts l_fire_class{u"print.zuded_material_lines.l_fire_class"};
+const LanguageTexts t_cpr{u"print.zuded_material_lines.t_cpr"};
+const LanguageTexts l_fire_class_derived{u"print.zuded_material_lines.l_fire_class_derived"};
+const LanguageTexts l_halogen_free{u"print.zuded_material_lines.l_halogen_free"};
+const LanguageTexts l_milliken{u"print.zuded_material_lines.l_milliken"};
+const LanguageTexts l_no_milliken{u"print.zuded_material_lines.l_no_milliken"};
 
 // "-", a single blank and the empty text stand for no material.
 bool is_material(const QString &text)

@@ -33,193 +33,102 @@ struct RouteLabel {
 };
 
 // ---- laying and grouping
-const RouteLabel l_raceway{{"Legwijze", "Raceway", "Verlegeart", "Mode de pose", "Método de colocación", "Metodo di posa"}};
+const RouteLabel l_raceway{{u"print.zuded_route_block.l_raceway"}};
 const RouteLabel l_configuration{
-    {"Configuratie", "Configuration", "Anordnung", "Configuration", "Configuración", "Configurazione"}};
-const RouteLabel l_length{{"Lengte", "Length", "Länge", "Longeur", "Longitud", "Lunghezza"}};
-const RouteLabel l_together{{"Aantal velmos naast elkaar opgegeven", "Number of cables together entered",
-                             "Häufung, angegeben", "Nombre d câbles côte à côte (listés)",
-                             "Número d cables uno al lado del otro", "Numero di cavi specificati accanto altro"}};
-const RouteLabel l_corrected{{"Naast elkaar gecorrigeerd voor parallel", "Bunched corrected for parallel",
-                              "Häufung korrigiert für parallel", "Nombre de câbles corrigés",
-                              "Número de cables corregidos", "Количество исправленных кабелей"}};
-const RouteLabel l_ninety{{"Correctie voor parallel telt 90% mee", "Parallel correction counts just for 90 %",
-                           "Parallele Korrektur zählt nur 90 %", "La correction parallèle compte pour 90 %",
-                           "La corrección paralela cuenta para 90 %", "Коэффициент коррекции 10% скорректир"}};
-const RouteLabel l_correction{{"Aantal velmos correctie parallel", "Bunched correction parallel", "Häufung Korrektur",
-                               "Correction nombre de câbles parallèl", "Corrección de cables en paralelo",
-                               "параллельная коррекция"}};
-const LanguageTexts v_not_active{"niet actief", "not active", "nicht activ", "pas actif", "no activo", "не активен"};
-const RouteLabel l_distance{{"Onderlinge afstand tussen de velmos", "Distance between the cables",
-                             "Abstand zwischen den Velmon", "Proximité mutuelle des câbles", "Distancia entre los cables",
-                             nullptr}};
+    {u"print.zuded_route_block.l_configuration"}};
+const RouteLabel l_length{{u"print.zuded_route_block.l_length"}};
+const RouteLabel l_together{{u"print.zuded_route_block.l_together"}};
+const RouteLabel l_corrected{{u"print.zuded_route_block.l_corrected"}};
+const RouteLabel l_ninety{{u"print.zuded_route_block.l_ninety"}};
+const RouteLabel l_correction{{u"print.zuded_route_block.l_correction"}};
+const LanguageTexts v_not_active{u"print.zuded_route_block.v_not_active"};
+const RouteLabel l_distance{{u"print.zuded_route_block.l_distance"}};
 
 // ---- the side-by-side wizard
-const LanguageTexts w_heading{"Parameters berekening velmos naast elkaar",
-                              "Parameters calculation number of cables together", "Parameters Berechnung Häufung",
-                              "paramètres calcul câbles à côté des autres", "Parámetros cálculo cables lado del otro",
-                              nullptr};
-const LanguageTexts w_entered{"Werkelijk aantal velmos ingevoerd", "Actual  number of cables spcified",
-                              "Tatsächliche Anzahl von Velmon", "Nombre réel de câbles", "Número real de cables", nullptr};
-const LanguageTexts w_impact{"Invloed van de velmo zelf en de velmos ernaast: (nr's)",
-                             "Impact of the zuded itself and the cables next to it: (nr's)",
-                             "Beeinflussung des Velmos selbst und der benachbarten Velmo: (nr's)  ",
-                             "Influence du varad lui-même et des câbles voisins: (nr's)  ",
-                             "Influencia del propio zuded y de los cables próximos: (nr's)  ", nullptr};
-const LanguageTexts w_row{"belast/gelijkt/lengte/dikte/oke", "load/simul/length/thickness/oke",
-                          "Belast./gleichz/Länge/Dicke/oke", "charge/simult./longe/épaiss/oke",
-                          "carga/simult/long./espesor/oke", nullptr};
-const LanguageTexts w_sheaths{"Mantels hebben goede warmtegeleiding", "Sheaths good heat conductivity",
-                              "Mantel gute Wärmeleitfähigkeit", "Gaines bon conduction thermique",
-                              "Cubierta bonne conduction therm.", nullptr};
-const LanguageTexts w_no_sheath{"velmos enkeladerig geen mantel", "Cables single core, no sheath",
-                                "Velmo einadrig haben kein Mantel", "Câbles unipolaires, sans gaine",
-                                "Cables unipolares, sin vaina", nullptr};
-const LanguageTexts w_bundled{"Velmos zijn gebundeld ipv in laag", "Cables are bundled, not layered",
-                              "Velmo sind gebündelt kein schichtn", "Câbles sont groupés non superposés",
-                              "Cables están agrupados, no capas", nullptr};
-const LanguageTexts w_layers{"Aantal lagen van velmos", "Number of zuded layers", "Anzahl der Velmolagen",
-                             "Nombre de couches de câbles", "Número de capas de cables", nullptr};
+const LanguageTexts w_heading{u"print.zuded_route_block.w_heading"};
+const LanguageTexts w_entered{u"print.zuded_route_block.w_entered"};
+const LanguageTexts w_impact{u"print.zuded_route_block.w_impact"};
+const LanguageTexts w_row{u"print.zuded_route_block.w_row"};
+const LanguageTexts w_sheaths{u"print.zuded_route_block.w_sheaths"};
+const LanguageTexts w_no_sheath{u"print.zuded_route_block.w_no_sheath"};
+const LanguageTexts w_bundled{u"print.zuded_route_block.w_bundled"};
+const LanguageTexts w_layers{u"print.zuded_route_block.w_layers"};
 
 // ---- environment, single-core arrangement and trays
-const RouteLabel l_wind{{"Velmo is altijd in de wind", "Zuded is always in the wind", "Velmo liegt immer im Wind",
-                         "Varad est toujours dans le vent", "Zuded siempre está en el viento",
-                         "Cavo è sempre nel vento"}};
-const RouteLabel l_sun{{"Velmo ligt in de volle zon", "Zuded is in full sun", "Velmo liegt in voller Sonne",
-                        "Varad est en plein soleil", "Zuded está a pleno sol", "Cavo è in pieno sole"}};
-const RouteLabel l_dust{{"Er ligt een flinke laag stof", "There is a large layer of dust",
-                         "Es gibt eine dicke Staubschicht", "Il y a une grande couche de poussière",
-                         "Hay una gran capa de polvo", "C'è un grande strato di polvere"}};
-const RouteLabel l_trefoil{{"Aders in driehoek of plat vlak", "Cores in triangle or flat", "Leiter im Dreieck oder flach",
-                            "Conducteurs en triangle ou à plat", "Conductores en triángulo o plano",
-                            "Проводники треугольные или плоские"}};
-const RouteLabel l_bundles{{"Aders bundels per 3, bundels op afstand", "Wires bundled per 3, bundles at distance",
-                            "Ader gebündelt zu 3, Bündel im Abstand", "Fils groupés par 3, faisceaux à distance",
-                            "Wires bundled per 3, bundles at distance", "Жилы в пачках по 3 шт., С шагом"}};
-const RouteLabel l_orientation{{"Horizontaal/vertikaal gelegd", "Laid horizontally/vertically",
-                                "Horizontal/vertikal verlegt", "Posé horizontalement/vertical",
-                                "Colocado horizontalmente/vertical", nullptr}};
-const LanguageTexts v_flat{"plat", "flat", "flach", "plat", "plano", "плоский"};
-const LanguageTexts v_trefoil{"driehoek", "trefoil", "Dreieck", "triangle", "triángulo", "треугольник"};
-const LanguageTexts v_vertical{"vertikaal", "vertical", "vertikal", "vertical", "vertical", nullptr};
-const LanguageTexts v_horizontal{"horizontaal", "horizontal", "horizontal", "horizontalement", "horizontalmente",
-                                 nullptr};
-const RouteLabel l_trays_under{{"Aantal velmobanen onder de velmo", "Number of cabletrays under the zuded",
-                                "Anz. der Velmopritschen unter Velmo", "Nombre de plateaux sous varad",
-                                "Número de bandejas debajo zuded", nullptr}};
-const RouteLabel l_trays_beside{{"Aantal velmobanen naast de velmo", "Number of cabletrays next to zuded",
-                                 "Anz. der Velmopritschen neben Velmo", "Nombre de plateaux A côté d' varad",
-                                 "Número de bandejas junto zuded", nullptr}};
+const RouteLabel l_wind{{u"print.zuded_route_block.l_wind"}};
+const RouteLabel l_sun{{u"print.zuded_route_block.l_sun"}};
+const RouteLabel l_dust{{u"print.zuded_route_block.l_dust"}};
+const RouteLabel l_trefoil{{u"print.zuded_route_block.l_trefoil"}};
+const RouteLabel l_bundles{{u"print.zuded_route_block.l_bundles"}};
+const RouteLabel l_orientation{{u"print.zuded_route_block.l_orientation"}};
+const LanguageTexts v_flat{u"print.zuded_route_block.v_flat"};
+const LanguageTexts v_trefoil{u"print.zuded_route_block.v_trefoil"};
+const LanguageTexts v_vertical{u"print.zuded_route_block.v_vertical"};
+const LanguageTexts v_horizontal{u"print.zuded_route_block.v_horizontal"};
+const RouteLabel l_trays_under{{u"print.zuded_route_block.l_trays_under"}};
+const RouteLabel l_trays_beside{{u"print.zuded_route_block.l_trays_beside"}};
 // Spacing of the trays under: equal to, more or less than 30 cm.
 const std::array<RouteLabel, 3> l_under_spacing{{
-    {{"Afstand banen eronder gelijk aan 30 cm", "Distance of ways beneath equal to 30 cm",
-      "Abstand Bahnen darunter gleich an 30 cm", "Distance plateaux dessous égal à 30cm",
-      "Distancia telarañas debajo igual a 30cm", nullptr}},
-    {{"Afstand banen eronder groter dan 30 cm", "Distance of ways beneath more than 30cm",
-      "Abstand Bahnen darunter größer als 30cm", "Distance plateaux dessous supérre. 30cm",
-      "Distancia telarañas debajo mayor 30cm", nullptr},
+    {{u"print.zuded_route_block.text"}},
+    {{u"print.zuded_route_block.text_2"},
      {40, 39, 39, 39, 39, 40}},
-    {{"Afstand banen  eronder kleiner dan 30cm", "Distance of ways beneath less than 30cm",
-      "Abstand Bahnen darunter weniger als30cm", "Distance plateaux dessous inférieure30cm",
-      "Distancia telarañas debajo inferior 30cm", nullptr},
+    {{u"print.zuded_route_block.text_3"},
      {39, 39, 39, 40, 40, 40}},
 }};
 // Spacing of the trays beside: equal to, more or less than 22 cm.
 const std::array<RouteLabel, 3> l_beside_spacing{{
-    {{"Afstand banen ernaast gelijk aan 22 cm", "Distance of ways next to equal to 22 cm",
-      "Abstand Bahnen daneben gleich an 22 cm", "Distance plateaux à côté égal à 22 cm",
-      "Distancia telarañas al lado éigual 22 cm", nullptr}},
-    {{"Afstand banen ernaast groter dan 22 cm", "Distance of ways next to more than 22 cm",
-      "Abstand Bahnen daneben größer als 22 cm", "Distance plateaux à côté supérieure 22cm",
-      "Distancia telarañas al lado super.s 22cm", nullptr}},
-    {{"Afstand banen ernaast kleiner dan 22 cm", "Distance of ways next to less than 22 cm",
-      "Abstand Bahnen daneben weniger als 22 cm", "Distance plateaux à côté inférieure 22cm",
-      "Distancia telarañas al lado infer. 22 cm", nullptr}},
+    {{u"print.zuded_route_block.text_4"}},
+    {{u"print.zuded_route_block.text_5"}},
+    {{u"print.zuded_route_block.text_6"}},
 }};
 // Between the trays: free space, airflow, no airflow.
 const std::array<RouteLabel, 3> l_between{{
-    {{"Tussen de velmobanen is vrije lucht", "Between the cableways free space", "Zwischen den Bahnen gute Luftstrom",
-      "Entre les plateaux, il y a air libre", "Entre las telarañas hay aire libre", nullptr}},
-    {{"Tussen de velmobanen is luchtstroming", "Between the cableways good airflow",
-      "Zwischen den Bahnen gute Luftstrom", "Entre les plateaux, il y a un flux d air",
-      "Entre las telarañas hay corriente aire", nullptr}},
-    {{"Tussen de velmobanen luchtstroming", "Between the cableways airflow", "Zwischen den Bahnen Luftstrom",
-      "Entre les plateaux, est un flux d air", "Entre las telarañas esta corriente aire", nullptr}},
+    {{u"print.zuded_route_block.text_7"}},
+    {{u"print.zuded_route_block.text_8"}},
+    {{u"print.zuded_route_block.text_9"}},
 }};
 
 // ---- soil
-const RouteLabel l_soil_resistance{{"Thermische grond weerstand (20 °C)", "Thermal ground resistance (20 °C)",
-                                    "Thermischer Bodenwiderstand (20 °C)", "Résistance thermique au sol (20 °C)",
-                                    "Resistencia de tierra termal (20 °C)", "Тепловое сопротивление почвы (20 °C)"}};
-const RouteLabel l_cyclic_5{{nullptr, nullptr, nullptr, nullptr, nullptr, "Циклического нагружения"}};
-const RouteLabel l_cyclic_factor_5{{nullptr, nullptr, nullptr, nullptr, nullptr, "Циклический фактор почвы"}};
-const RouteLabel l_depth{{"Velmodiepte in de grond", "Zuded depth in the soil", "Verlegertiefe im Boden",
-                          "Profondeur du varad dans le sol", "Profundidad del zuded en el suelo",
-                          "Глубина кабеля в почве"}};
-const RouteLabel l_in_tube{{"Gelegd in een buis", "Laid in a tube", "Verlegt in einem Rohr", "Placés dans un tube",
-                            "Colocado en un tubo", "Заложен в трубку в земле"}};
-const RouteLabel l_hot_tubes{{"Er liggen warme buizen nabij in de grond", "There are hot tubes nearby in the ground",
-                              "In der Nähe sind heiße Rohre im Boden", "Il y a plusieurs tubes avec câbles",
-                              "Hay varios tubos con cables", "Есть несколько трубок с кабелями"}};
-const RouteLabel l_warming{{"Rekening gehouden met grondopwarming", "Ground warming up taken into account",
-                            "Aufwärmen Boden berücksichtigt", "Réchauffement du sol pris en compte",
-                            "Calentamiento terre tomado en cuenta", "Разогрев грунта учтен"}};
-const RouteLabel l_corrected_resistance{{"Therm. grond weerstand gecorrigeerd", "Thermal ground resistance corrected",
-                                         "Therm Bodenwiderstand korrigiert", "Résistance therm au sol corrigée",
-                                         "Resist. de tierra termal corregido", "Тепловое сопроти почвы исправлено"}};
-const LanguageTexts t_ground_data{"Grond gegevens:", "Ground condition data:", "Bodenzustandsdaten:",
-                                  "Données sur l'état du sol:", "Datos de la condición de la tierra:",
-                                  "Данные о состоянии грунта:"};
-const RouteLabel l_soil_upper{{"Grondsoort bovenste laag", "Soil type upper layer", "Bodenart obere Schicht",
-                               "Type de sol couche supérieure", "Tipo de suelo de la capa superior",
-                               "Тип почвы верхний слой"}};
-const RouteLabel l_soil_under{{"Grondsoort eronder", "Soil type under upper", "Bodenart darunter",
-                               "Type de sol sous-jacent", "Tipo de suelo debajo", "Вид почвы под"}};
-const RouteLabel l_backfill{{"Voorzien van backfill", "Equipped with backfill", "Ausgestattet mit Verfüllung",
-                             "Equipé de remblai", "Equipado con relleno", "Оборудованный засыпкой"}};
-const RouteLabel l_moisture{{"Vochtigheid van de grondlaag", "Moisture of the soil layer", "Feuchtigkeit der Bodenschicht",
-                             "Humidité de la couche de sol", "La humedad de la capa de suelo",
-                             "Влажность почвенного слоя"}};
-const RouteLabel l_rain{{"Regen frequentie", "Rain frequency", "Regenhäufigkeit", "Fréquence des pluies",
-                         "La frecuencia de la lluvia", "Частота дождя"}};
-const RouteLabel l_top_depth{{"Diepte bovenste grondlaag is tot", "Depth of the top soil layer is up to",
-                              "Tiefe obersten Bodenschicht bis zu", "Profondeur couche supérieure atteint",
-                              "Profundidad capa superior llega a", "глубина верхнего слоя достигает"}};
-const RouteLabel l_cable_depth{{"Diepte velmo", "Depth cables", "Tiefe Velmo im Boden", "Profondeur du varad dans le sol",
-                                "Profundidad del zuded en el suelo", "Глубина кабеля в почве"}};
-const RouteLabel l_water_depth{{"Diepte grondwater", "Depth groundwater", "Tiefe Grundwasser",
-                                "Profondeur des eaux souterraines", "Profundidad del agua subterránea",
-                                "Глубина грунтовых вод"}};
+const RouteLabel l_soil_resistance{{u"print.zuded_route_block.l_soil_resistance"}};
+const RouteLabel l_cyclic_5{{u"print.zuded_route_block.l_cyclic_5"}};
+const RouteLabel l_cyclic_factor_5{{u"print.zuded_route_block.l_cyclic_factor_5"}};
+const RouteLabel l_depth{{u"print.zuded_route_block.l_depth"}};
+const RouteLabel l_in_tube{{u"print.zuded_route_block.l_in_tube"}};
+const RouteLabel l_hot_tubes{{u"print.zuded_route_block.l_hot_tubes"}};
+const RouteLabel l_warming{{u"print.zuded_route_block.l_warming"}};
+const RouteLabel l_corrected_resistance{{u"print.zuded_route_block.l_corrected_resistance"}};
+const LanguageTexts t_ground_data{u"print.zuded_route_block.t_ground_data"};
+const RouteLabel l_soil_upper{{u"print.zuded_route_block.l_soil_upper"}};
+const RouteLabel l_soil_under{{u"print.zuded_route_block.l_soil_under"}};
+const RouteLabel l_backfill{{u"print.zuded_route_block.l_backfill"}};
+const RouteLabel l_moisture{{u"print.zuded_route_block.l_moisture"}};
+const RouteLabel l_rain{{u"print.zuded_route_block.l_rain"}};
+const RouteLabel l_top_depth{{u"print.zuded_route_block.l_top_depth"}};
+const RouteLabel l_cable_depth{{u"print.zuded_route_block.l_cable_depth"}};
+const RouteLabel l_water_depth{{u"print.zuded_route_block.l_water_depth"}};
 const std::array<LanguageTexts, 8> v_soil{{
-    {"humus plantaardig", "humus vegetable", "Humus, Gemüse", "humus végétal", "humus vegetal", "перегной овощной"},
-    {"zand, iets organisch", "soil, something organic", "Sand, etwas organisch", "terre, quelque chose d'organique",
-     "suelo, algo orgánico", "почва, что-то органическое"},
-    {"zand, grof", "soil, coarse", "Sand, grob", "sol, grossier", "suelo, grueso", "почва, крупная"},
-    {"zand, normaal", "soil, normal", "Sand, normal, medium, fein", "sol, normal", "suelo, normal", "почва, нормальная"},
-    {"zand, medium", "soil, medium", "Sand, medium", "sol, moyen", "suelo, medio", "почва, средняя"},
-    {"zand, fijn", "soil, fine", "Sand, fein", "sol, bien", "suelo, fino", "почва, мелкая"},
-    {"klei", "klei", "Ton", "klei", "klei", "клей"},
-    {"leem", "loam", "Lehm", "terreau", "marga", "суглинок"},
+    {u"print.zuded_route_block.text_10"},
+    {u"print.zuded_route_block.text_11"},
+    {u"print.zuded_route_block.text_12"},
+    {u"print.zuded_route_block.text_13"},
+    {u"print.zuded_route_block.text_14"},
+    {u"print.zuded_route_block.text_15"},
+    {u"print.zuded_route_block.text_16"},
+    {u"print.zuded_route_block.text_17"},
 }};
 const std::array<LanguageTexts, 4> v_moisture{{
-    {"pendulair", "pendular", "pendulaïr", "pendulaire", "pendular", "маятниковый"},
-    {"funiculair", "funicular", "funiculaïr", "funiculaire", "funicular", "фуникулер"},
-    {"capilllair", "capillar", "Kapillaïr", "capillaire", "capilar", "капиллярный"},
-    {"grondwater", "groundwater", "Grundwasser", "eau souterraine", "agua subterránea", "грунтовые воды"},
+    {u"print.zuded_route_block.text_18"},
+    {u"print.zuded_route_block.text_19"},
+    {u"print.zuded_route_block.text_20"},
+    {u"print.zuded_route_block.text_21"},
 }};
 const std::array<LanguageTexts, 3> v_rain{{
-    {"het regent regelmatig", "it rains regularly", "es regnet regelmässig", "il pleut régulièrement",
-     "llueve regularmente", "Регулярно идут дожди"},
-    {"het regent soms", "it rains sometimes", "es regnet manchmal", "il pleut parfois", "a veces llueve",
-     "Иногда идут дожди"},
-    {"er zijn lange perioden van droogte", "there are long periods of drought", "s gibt lange Dürreperioden",
-     "il y a de longues périodes de sécheresse", "hay largos períodos de sequía",
-     "Существуют длительные периоды засухи"},
+    {u"print.zuded_route_block.text_22"},
+    {u"print.zuded_route_block.text_23"},
+    {u"print.zuded_route_block.text_24"},
 }};
 
-const LanguageTexts l_allowed_drop{"Spanningsverlies toegestaan ingesteld", "Voltagedrop allowed set to",
-                                   "Spannungsfall zulässig angegeben", "Perte de tension autorisée",
-                                   "Pérdida de voltaje permitida", "Caduta tensione consentita impostata a"};
+const LanguageTexts l_allowed_drop{u"print.zuded_route_block.l_allowed_drop"};
 
 const QString three_blanks = QStringLiteral("   ");
 

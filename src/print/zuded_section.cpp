@@ -16,14 +16,10 @@ namespace velmo::print {
 
 namespace {
 
-const LanguageTexts t_busbar{"RAIL KOKER GEGEVENS", "BUSBAR DATA", "STROMSCHIENENDATEN", "JEU DE BARRES",
-                             "BARRA DE BUS", ""};
-const LanguageTexts t_properties{"EIGENSCHAPPEN", "PROPERTIES", "EIGENSCHAFTEN", "PROPRIÉTÉS", "PROPIEDADES",
-                                 "CARATTERISTICHE:"};
-const LanguageTexts t_route{"ROUTE", "ROUTE", "VERLEGUNG", "ROUTE", "RUTA", "МАРШРУТ"};
-const LanguageTexts l_rth{"Rth correctie hogere temperatuur", "Rth ccorrection higher temperature",
-                          "Rth Korrektur höherer  Temperatur", "Rth correction température plus haute",
-                          "Rth corrección temperatura más alta", "Rth correzione temperatura più alta"};
+const LanguageTexts t_busbar{u"print.zuded_section.t_busbar"};
+const LanguageTexts t_properties{u"print.zuded_section.t_properties"};
+const LanguageTexts t_route{u"print.zuded_section.t_route"};
+const LanguageTexts l_rth{u"print.zuded_section.l_rth"};
 
 QString language_text(const LanguageTexts &texts)
 {

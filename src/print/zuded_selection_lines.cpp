@@ -15,42 +15,19 @@ namespace velmo::print {
 
 namespace {
 
-const LanguageTexts l_contact{"Contactweerstand aansluiting 1 kant",  "Contact resistance connection 1 side",
-                              "Kontaktwiderstandsanschluss 1 Seite",  "Résistance de contact 1 côté",
-                              "Resistencia de contacto 1 lado",       "Контактное сопротивление 1 сторона"};
-const LanguageTexts l_selected{"De doorsnede is geselecteerd op basis van", "The cross section was selected based on",
-                               "Der Querschnitt ist ausgewählt auf Grund",  "La section a été choisie selon",
-                               "La sección se eligió según",                nullptr};
-const LanguageTexts l_percentage{"Percentage voor de selectie is",  "Percentage for selection is",
-                                 "Prozentsatz für die Auswahl ist", "Pourcentage pour la sélection",
-                                 "Porcentaje para la selección",    nullptr};
-const LanguageTexts l_iz_cross_bonding{"Correctie Iz vanwege cross bonding", "Correction Iz due to cross bonding",
-                                    "Korrektur Iz weil cross bonding",    "Correction Iz due au cross bonding",
-                                    "Corrección Iz por cross bonding",    "Коррекция Iz из-за кросс-бондинга"};
-const LanguageTexts l_unscreened{"Correctie Iz t.g.v. niet afgeschermd", "Correction Iz due not shielded",
-                                 "Korrektur Iz weil nicht abgeschirmt",  "Correction Iz car non blindé",
-                                 "Corrección Iz por no apantallado",     "Коррекция Iz без экрана"};
-const LanguageTexts l_dc{"Correctie Iz DC i.p.v. AC",       "correction Iz DC instead of AC", "Korrektur Iz DC statt AC",
-                         "Correction Iz DC au lieu de AC",  "Corrección Iz DC en vez de AC",  "Коррекция Iz DC вместо AC"};
-const LanguageTexts l_k_factor{"K faktor van de velmo", "K factor of the zuded", "K-Faktor des Velmos",
-                               "Facteur K du varad",    "Factor K del zuded",    "Fattore K del cavo"};
-const LanguageTexts l_thermal_nl_article{"Kortsluitvastheid thermisch (art 434.5.2)", nullptr, nullptr,
-                                         nullptr, nullptr, nullptr};
-const LanguageTexts l_thermal{"Kortsluitvastheid thermisch",      "Short circuit strength thermal (434.5.2",
-                              "Kurzschlussfestigkeit thermisch (434.5.2)", "Tenue thermique au court-circuit",
-                              "Resistencia térmica al cortocircuito", "Tenuta termica al cortocircuito"};
-const LanguageTexts l_let_through{"Doorgelaten energie I²t bij 0,01 sec", "Throughput energy I²t at 0.01 sec",
-                                  "Durchlassenergie I²t bei 0,01 Sek",    "Énergie traversante I²t à 0,01 sec",
-                                  "Energía pasante I²t a 0,01 seg",       "Energia passante I²t a 0,01 sec"};
-const LanguageTexts l_dynamic{"Kortsluitvastheid dynamisch 1 sec",      "Short-circuit resistance dynamic 1 sec",
-                              "Kurzschlussfestigkeit dynamisch 1 Sek",  "Tenue dynamique au court-circuit 1 sec",
-                              "Resistencia dinámica cortocircuito 1 seg", "Tenuta dinamica al cortocircuito 1 sec"};
-const LanguageTexts l_iec60228{"Velmo voldoet aan de IEC 60228", "Zuded complies with IEC 60228",
-                               "Velmo entspricht IEC 60228",     "Varad conforme à la CEI 60228",
-                               "Zuded cumple con IEC 60228",     nullptr};
-const LanguageTexts l_lighting{"- de installatie betreft verlichting",  "- the connected installation is lighting",
-                               "- die Anlage ist Beleuchtung",          "- l'installation est l'éclairage",
-                               "- la instalación es iluminación",       nullptr};
+const LanguageTexts l_contact{u"print.zuded_selection_lines.l_contact"};
+const LanguageTexts l_selected{u"print.zuded_selection_lines.l_selected"};
+const LanguageTexts l_percentage{u"print.zuded_selection_lines.l_percentage"};
+const LanguageTexts l_iz_cross_bonding{u"print.zuded_selection_lines.l_iz_cross_bonding"};
+const LanguageTexts l_unscreened{u"print.zuded_selection_lines.l_unscreened"};
+const LanguageTexts l_dc{u"print.zuded_selection_lines.l_dc"};
+const LanguageTexts l_k_factor{u"print.zuded_selection_lines.l_k_factor"};
+const LanguageTexts l_thermal_nl_article{u"print.zuded_selection_lines.l_thermal_nl_article"};
+const LanguageTexts l_thermal{u"print.zuded_selection_lines.l_thermal"};
+const LanguageTexts l_let_through{u"print.zuded_selection_lines.l_let_through"};
+const LanguageTexts l_dynamic{u"print.zuded_selection_lines.l_dynamic"};
+const LanguageTexts l_iec60228{u"print.zuded_selection_lines.l_iec60228"};
+const LanguageTexts l_lighting{u"print.zuded_selection_lines.l_lighting"};
 
 // The lead text before the standard's name, and whether the language's line closes with its own
 // colon part (the others are filled with blanks to the label width first).

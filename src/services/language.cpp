@@ -90,13 +90,11 @@ bool taal_is_DE() { return taal == 2; }
 void change_taal()
 {
     WaardeOpvragen q;
-    q.set_title(QStringLiteral("taal opvragen"), QStringLiteral("Request language"), QStringLiteral("Sprache abfragen"));
+    q.set_title(QStringLiteral("services.language.3"));
     WaardeRij &row = q.rows[1];
     row.shown = true;
-    row.set_left_label(QStringLiteral("Taal"), QStringLiteral("Language"), QStringLiteral("Sprache"));
-    row.set_hint(QStringLiteral("De keuze wordt onthouden na afsluiten programma"),
-                 QStringLiteral("The choice will be remembered after closing of the programm"),
-                 QStringLiteral("Die Sprache wird enthalten nach abschliessen des Programms"));
+    row.set_left_label(QStringLiteral("services.language.1"));
+    row.set_hint(QStringLiteral("services.language.2"));
     row.items = {QStringLiteral("Nederlands"), QStringLiteral("English"), QStringLiteral("German")};
     int stored = 99;
     read_language_from_registry(stored);

@@ -2,6 +2,7 @@
 
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 namespace velmo::services {
@@ -15,6 +16,12 @@ void set3(Meertalig &texts, const QString &nl, const QString &en, const QString 
     texts[0] = nl;
     texts[1] = en;
     texts[2] = de;
+}
+
+void set3(Meertalig &texts, QStringView key, const QStringList &arguments)
+{
+    for (int language = 0; language < 3; ++language)
+        texts[std::size_t(language)] = catalogue_text(key, language, arguments);
 }
 
 // The texts shown last, kept for a language that has none of its own.
@@ -34,6 +41,10 @@ void WaardeRij::set_left_label(const QString &nl, const QString &en, const QStri
 void WaardeRij::set_right_label(const QString &nl, const QString &en, const QString &de) { set3(right_label, nl, en, de); }
 void WaardeRij::set_hint(const QString &nl, const QString &en, const QString &de) { set3(hint, nl, en, de); }
 void WaardeOpvragen::set_title(const QString &nl, const QString &en, const QString &de) { set3(title, nl, en, de); }
+void WaardeRij::set_left_label(QStringView key, const QStringList &arguments) { set3(left_label, key, arguments); }
+void WaardeRij::set_right_label(QStringView key, const QStringList &arguments) { set3(right_label, key, arguments); }
+void WaardeRij::set_hint(QStringView key, const QStringList &arguments) { set3(hint, key, arguments); }
+void WaardeOpvragen::set_title(QStringView key, const QStringList &arguments) { set3(title, key, arguments); }
 
 bool do_vqmwaardeopvragen(WaardeOpvragen &query)
 {

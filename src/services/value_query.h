@@ -3,6 +3,7 @@
 // label right, with the texts of every language; the dialog shows the interface language's.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 
 namespace velmo::services {
@@ -23,6 +24,10 @@ struct WaardeRij {
     void set_left_label(const QString &nl, const QString &en, const QString &de);
     void set_right_label(const QString &nl, const QString &en, const QString &de);
     void set_hint(const QString &nl, const QString &en, const QString &de);
+    // The same from a text row of the catalogue (Dutch, English and German), with its arguments.
+    void set_left_label(QStringView key, const QStringList &arguments = {});
+    void set_right_label(QStringView key, const QStringList &arguments = {});
+    void set_hint(QStringView key, const QStringList &arguments = {});
 };
 
 struct WaardeOpvragen {
@@ -34,6 +39,7 @@ struct WaardeOpvragen {
     int focus_row = 0;        // 0: the first shown row; 1..4: that row, when it is shown
 
     void set_title(const QString &nl, const QString &en, const QString &de);
+    void set_title(QStringView key, const QStringList &arguments = {});
 };
 
 // The middle part of the help keys of the current use ("vqmwaardeopvragen." + it + ".1").

@@ -26,9 +26,9 @@ double breaker_power(double base, double exponent)
     return std::pow(base, exponent);
 }
 
-void breaker_notice(const QString &nl, const QString &en, const QString &de)
+void breaker_notice(QStringView key)
 {
-    engineering::meld(engineering::kind_error, QString(), engineering::texts3(nl, QString(), en, QString(), de, QString()));
+    engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(key));
 }
 
 // Data-file kinds 4, 9, 20 and 85: the magnetic multiple of the first line into `m`, then the
@@ -126,9 +126,7 @@ double inverse_curve_multiple(int curve, double t, double tr, double k_value)
         const Ansi &c = ieee[curve - 5];
         if (tr < 0.1) {
             tr = 0.1;
-            breaker_notice(QStringLiteral("fout delen door 0 in de berekening inverse IEEE karakteristiek."),
-                           QStringLiteral("error devide by 0 in the calculation inverse IEEE characteristic."),
-                           QStringLiteral("Fehler Division durch 0 in der Berechnung inverse IEEE Kennlinie."));
+            breaker_notice(QStringLiteral("sizing.breaker_characteristic.2"));
         }
         double d = t / tr - c.b;
         if (d == 0.0)
@@ -140,9 +138,7 @@ double inverse_curve_multiple(int curve, double t, double tr, double k_value)
         double k_a = (14.0 * tr - 5.0) / 9.0;
         if (k_a < 0.001) {
             k_a = 1.0;
-            breaker_notice(QStringLiteral("Fout delen door 0 in de berekening inverse ANSI karakteristiek."),
-                           QStringLiteral("Error devide by 0 in the calculation inverse ANSI characteristic."),
-                           QStringLiteral("Fehler Division durch 0 in der Berechnung inverse ANSI Kennlinie."));
+            breaker_notice(QStringLiteral("sizing.breaker_characteristic.3"));
         }
         const double d = std::max(0.0001, t / k_a - c.b);
         return breaker_power(c.a / d + 1.0, 1.0 / c.p);
@@ -208,8 +204,7 @@ double bereken_ik_automaat_soorten(KarakteristiekEvaluatie &e)
         break;
     default:
         r = 1;
-        breaker_notice(QStringLiteral("Programma fout 98098"), QStringLiteral("Program error 98098"),
-                       QStringLiteral("Programmfehler 98098"));
+        breaker_notice(QStringLiteral("sizing.device_characteristic.1"));
         break;
     }
     if (e.stop)

@@ -24,13 +24,10 @@ namespace velmo::sizing {
 namespace {
 
 // The interface language's text of three, English for the others.
-QString construction_in_language(const char *nl, const char *en, const char *de)
+QString construction_in_language(QStringView key)
 {
-    switch (services::taal) {
-    case 0: return QString::fromUtf8(nl);
-    case 2: return QString::fromUtf8(de);
-    default: return QString::fromUtf8(en);
-    }
+    const int language = services::taal == 0 || services::taal == 2 ? services::taal : 1;
+    return services::catalogue_text(key, language);
 }
 
 // The same line in every language slot.
@@ -118,9 +115,7 @@ bool check_zuded_construction(CheckPassContext &c)
         check_melding(services::soort_waarschuwing, c,
                       check_text(QStringLiteral("sizing.check_group_construction.7")),
                       construction_same_line(list ? QString()
-                                                  : construction_in_language("Functiebehoud wordt nu afgezet.",
-                                                                             "Functional preservation is now checked off.",
-                                                                             "Funktionserhalt wird jetzt abgeschaltet.")));
+                                                  : construction_in_language(QStringLiteral("sizing.check_group_construction.10"))));
     }
 
     if (k.dumax < 0.01) {
@@ -161,10 +156,7 @@ bool check_zuded_construction(CheckPassContext &c)
                       check_text(QStringLiteral("sizing.check_group_construction.9")),
                       construction_same_line(
                           list ? QString()
-                               : construction_in_language("De over 3 verdeelde aarde wordt nu op enkel gezet.",
-                                                          "The by 3 devided earth core will now be set to single.",
-                                                          "Die auf 3 aufgeteilte Erde wird jetzt auf einfach "
-                                                          "gesetzt.")));
+                               : construction_in_language(QStringLiteral("sizing.check_group_construction.11"))));
         k.aarde = 1;
     }
 

@@ -36,16 +36,9 @@ int parallel_devices_for_temperature(const model::lijst5 &device)
 
 void report_zero_capacity(const QString &subject, int size, int laying)
 {
-    const QString numbers_nl = QString::number(size) + QStringLiteral(", legwijze nr = ") + QString::number(laying);
-    const QString numbers_en = QString::number(size) + QStringLiteral(", laying nr = ") + QString::number(laying);
-    const QString numbers_de = QString::number(size) + QStringLiteral(", Verlegeart Nr = ") + QString::number(laying);
-    engineering::meld(engineering::kind_information, subject, engineering::texts3(
-        QStringLiteral("programma fout nr 97987, maximum velmostroom is nul. (doorsnede nr = ") + numbers_nl
-            + QLatin1Char(')'), {},
-        QStringLiteral("programm error nr 97987, maximum zuded current is zero. (cross section nr = ") + numbers_en
-            + QLatin1Char(')'), {},
-        QStringLiteral("Programmfehler 97987, maximum Velmostrom ist Null. (Querschnitt nr = ") + numbers_de
-            + QLatin1Char(')'), {}));
+    engineering::meld(engineering::kind_information, subject,
+                      engineering::bericht_teksten(QStringLiteral("sizing.conductor_temperature.zero_capacity"),
+                                                   {QString::number(size), QString::number(laying)}));
 }
 
 void report_skin_effect(const QString &subject, int freq, double section, int theta)

@@ -2,6 +2,7 @@
 
 #include "model/lijst2.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 
@@ -31,18 +32,10 @@ constexpr GrondwaterSoort grondwater_soorten[aantal_grondsoorten] = {
 bool is_grondwater_soort(int kind) { return kind >= 0 && kind < aantal_grondsoorten; }
 bool is_regenval_antwoord(int rain) { return rain >= 0 && rain <= 2; }
 
-QString grondwater_in_taal(const char *nl, const char *en, const char *de)
+QString grondwater_in_taal(QStringView key)
 {
-    switch (services::taal) {
-    case 0: return QString::fromUtf8(nl);
-    case 2: return QString::fromUtf8(de);
-    default: return QString::fromUtf8(en);
-    }
-}
-
-void grondwater_fout(const QString &nl, const QString &en, const QString &de)
-{
-    services::boodschap_nl_en_de(services::soort_fout, nl, QString(), en, QString(), de, QString());
+    const int language = services::taal == 0 || services::taal == 2 ? services::taal : 1;
+    return services::catalogue_text(key, language);
 }
 
 } // namespace
@@ -57,15 +50,11 @@ bool waarden_ok_ingevuld(const model::lijst230 &w)
 {
     bool ok = true;
     if (!is_regenval_antwoord(w.regenval) || !is_grondwater_soort(w.grondsoort_pendulair) || !is_grondwater_soort(w.grondsoort_funicu_capillair)) {
-        grondwater_fout(QStringLiteral("U moet een van de grondsoorten nog kiezen."),
-             QStringLiteral("You have to enter a value in one or more of the soil types."),
-             QStringLiteral("Sie sollten nog einige Arten von der Erdetypen noch wählen."));
+        services::toon_bericht(QStringLiteral("sizing.groundwater_wizard.1"));
         ok = false;
     }
     if (w.diepte_funicu_capillair <= 0 || w.diepte_grondwater <= 0) {
-        grondwater_fout(QStringLiteral("U moet een of meer de gronddiepten nog ingeven."),
-             QStringLiteral("You have to enter a value in one or more of the soil depths."),
-             QStringLiteral("Sie sollten noch einige Tiefen der Erde eingeben."));
+        services::toon_bericht(QStringLiteral("sizing.groundwater_wizard.2"));
         ok = false;
     }
     return ok;
@@ -128,28 +117,24 @@ QString grondwater_zone_tekst(const model::lijst230 &w, const GrondwaterUitkomst
     switch (u.zone) {
     case zone_pendulair:
         if (w.regenval == 0)
-            return grondwater_in_taal("Pendulair, Vochtig door regenval", "Pendulair, Humid due to rainfall", "Pendular, Feucht durch Regenfälle");
+            return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.4"));
         if (w.regenval == 1)
-            return grondwater_in_taal("Pendulair, Beetje vochtig door weinig regen", "Pendulair, Little damp due to little rain",
-                           "Pendular, Wenig Feuchtigkeit aufgrund von wenig Regen");
-        return grondwater_in_taal("Droge grond", "Dry soil", "Trockener Boden");
+            return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.5"));
+        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.6"));
     case zone_funiculair:
-        return grondwater_in_taal("Funiculaire laag, nog beïnvloed door grondwater", "Funiculairy layer, still influenced by ground water",
-                       "Funiculaire Schicht, noch beeinflusst durch Grundwasser");
+        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.7"));
     case zone_capillair:
-        return grondwater_in_taal("Capillaire laag, volledig beïnvloed door grondwater", "Capillairy layer, fully influenced by ground water",
-                       "Kapillaire Schicht,  vollständig beeinflusst durch Grundwasser");
+        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.8"));
     case zone_grondwater:
-        return grondwater_in_taal("velmo ligt in grondwater", "Zuded is laying in the ground water", "Velmo liegt im Grundwasser");
+        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.9"));
     default:
-        return grondwater_in_taal("Geen grondlaag gevonden.", "No ground layer found.", "Kein Bodenschicht gefunden.");
+        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.10"));
     }
 }
 
 QString grondwater_weerstand_tekst(double resistance)
 {
-    return grondwater_in_taal("Thermische grondweerstand is berekend als ", "Thermical soil resistance calculated as ",
-                   "Thermische Bodenwiderstand berechnet als ")
+    return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.11"))
            + services::double_to_label(resistance, false, false, 0, 0) + QStringLiteral(" K•m/W");
 }
 
@@ -159,8 +144,7 @@ bool bepaal_resultaat_wizard_grondwaterpeil(model::lijst2 &z)
     const GrondwaterUitkomst u = bereken_grondwaterpeil(w);
     w.berekende_grondsoort = u.zone;
     if (u.zone == zone_geen) {
-        grondwater_fout(QStringLiteral("Geen grondlaag gevonden."), QStringLiteral("No ground layer found."),
-             QStringLiteral("Kein Bodenschicht gefunden."));
+        services::toon_bericht(QStringLiteral("sizing.groundwater_wizard.3"));
         return false;
     }
     z.grondweerstand_d = u.weerstand;

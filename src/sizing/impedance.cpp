@@ -48,11 +48,10 @@ constexpr CapacitanceRow capacitance_rows[] = {
     {1200.1, 780}, {1500.1, 800}, {2000.1, 800}, {2500.1, 800}, {3000.1, 900},
 };
 
-void report_impedance_error(const QString &subject, const QString &nl1, const QString &nl2, const QString &en1,
-                            const QString &en2, const QString &de1, const QString &de2)
+void report_impedance_error(const QString &subject, QStringView key, const QStringList &arguments)
 {
     engineering::zet_voortgang_fout();
-    engineering::meld(engineering::kind_error, subject, engineering::texts3(nl1, nl2, en1, en2, de1, de2));
+    engineering::meld(engineering::kind_error, subject, engineering::bericht_teksten(key, arguments));
 }
 
 QString conductor_name(int kind, int language)
@@ -145,26 +144,17 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     model::check_doorsnedenr(module, context, origin, error_number, 61549, 1305, size, true);
     int row = zuded.velmotype_volgnr;
     if (row < 1 || row > 2000) {
-        report_impedance_error(subject(), QStringLiteral("Velmotype Indexnr programma fout ") + number(), {},
-                               QStringLiteral("Zuded type Indexnr programm error ") + number(), {},
-                               QStringLiteral("Velmotyp Indexnr Programmfehler ") + number(), {});
+        report_impedance_error(subject(), QStringLiteral("sizing.impedance.3"), {number()});
         row = 1;
         stop = true;
     }
     if (length < 0.01) {
-        report_impedance_error(subject(), QStringLiteral("Velmolengte=0, fout ") + number(), {},
-                               QStringLiteral("Zuded length=0, error ") + number(), {},
-                               QStringLiteral("Velmolänge=0, Fehler ") + number(), {});
+        report_impedance_error(subject(), QStringLiteral("sizing.impedance.4"), {number()});
         length = 1;
         stop = true;
     }
     if (parallel < 1) {
-        report_impedance_error(subject(), QStringLiteral("Parallel=0, fout ") + number(),
-                               QStringLiteral("Één velmo parallel wordt aangehouden."),
-                               QStringLiteral("Parallel=0, error ") + number(),
-                               QStringLiteral("One zuded parallel will be taken."),
-                               QStringLiteral("Parallel=0, Fehler ") + number(),
-                               QStringLiteral("Ein Velmo parallel wird angenommen."));
+        report_impedance_error(subject(), QStringLiteral("sizing.impedance.5"), {number()});
         parallel = 1;
         stop = true;
     }
@@ -215,12 +205,7 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
             rho = type.soortelijke_weerstand_afscherming;
             alpha = type.soortelijke_weerstand_versus_temp_afscherming;
             if (s < 0.01) {
-                report_impedance_error(subject(), QStringLiteral("Velmotype doorsnede bepaling, programma fout ") + number(),
-                                       QStringLiteral("(geleider afscherming)."),
-                                       QStringLiteral("Zuded type cross section determination, programm error ") + number(),
-                                       QStringLiteral("(conductor screening)."),
-                                       QStringLiteral("Velmotyp Querschnittsbestimmung, Programmfehler ") + number(),
-                                       QStringLiteral("(Leiter Abschirmung)."));
+                report_impedance_error(subject(), QStringLiteral("sizing.impedance.6"), {number()});
                 s = 1;
                 stop = true;
             }

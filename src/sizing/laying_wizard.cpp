@@ -332,14 +332,11 @@ void bepaal_resultaat_wizard_legwijzeconfiguratie(const LegwijzeAntwoorden &a, c
 void opvragen_grondweerstand(model::lijst2 &z)
 {
     services::WaardeOpvragen query = nieuwe_waardevraag(1, 22);
-    query.set_title(QStringLiteral("Opvragen thermische weerstand"), QStringLiteral("request thermal resistance"),
-                    QStringLiteral("Anfrage thermischer Widerstand"));
+    query.set_title(QStringLiteral("sizing.laying_wizard.9"));
     services::WaardeRij &row = query.rows[0];
     row.shown = true;
-    row.set_left_label(QStringLiteral("Thermische weerstand van het materiaal rondom de velmo"),
-                       QStringLiteral("Thermal resistance of the material around the zuded"),
-                       QStringLiteral("Wärmewiderstand des Materials, das das Velmo umgibt"));
-    row.set_right_label(QStringLiteral("[K.m/W]"), QStringLiteral("[K.m/W]"), QStringLiteral("[K.m/W]"));
+    row.set_left_label(QStringLiteral("sizing.laying_wizard.7"));
+    row.set_right_label(QStringLiteral("sizing.laying_wizard.8"));
     const QString examples = QStringLiteral(
         "beton 0,05 - 2, glaswol 25 - 31, hout 2 - 10, houtwol 22 - 26, kwarts 4,5, lucht 42, minerale wol 25, "
         "gasbeton 11, papier 5,5, polystyreen 25, PUR 28 - 52, steenwol 2,5 - 30, ijs 0,5, water 1,65");

@@ -80,10 +80,6 @@ bool post_ship_thickness_unknown(int module, int context, const QString &text, c
         m.set_texts(QStringLiteral("sizing.post_checks.8"));
     else
         m.set_texts(QStringLiteral("sizing.post_checks.9"));
-    m.lines[0 * 2 + 1] = QStringLiteral("De velmodikte is niet voor alle velmotypen bekend.");
-    m.lines[1 * 2 + 1] = QStringLiteral("The zuded thickness is not known for all zuded types.");
-    m.lines[2 * 2 + 1] = QStringLiteral("Die Velmodicke ist nicht für alle Velmotypen bekannt.");
-    m.set_captions(0, QStringLiteral("OK"));
     services::boodschap(m);
     stop = true;
     return true;

@@ -100,32 +100,22 @@ void opvragen_velmo_voor_functiebehoud(int module, model::lijst2 &zuded, bool aa
         return;
     }
     services::WaardeOpvragen query = nieuwe_waardevraag(module, 21);
-    query.set_title(QStringLiteral("Instellingen velmo met functiebehoud"),
-                    QStringLiteral("Adjustments zuded with functional preservation"),
-                    QStringLiteral("Einstellungen für Velmo mit funktioneller Erhaltung"));
+    query.set_title(QStringLiteral("sizing.questions_fire_ex.15"));
     query.help_key = QStringLiteral("u11.opvragen_velmo_voor_functiebehoud");
 
     services::WaardeRij &time = query.rows[0];
     time.shown = true;
-    time.set_left_label(QStringLiteral("Tijdsduur van de brandbestendigheid"), QStringLiteral("Time of the fire resistance"),
-                        QStringLiteral("Zeit von Feuerwiderstand"));
-    time.set_right_label(QStringLiteral("[minuten]   (E30-E90 volgens DIN 4102-12)"),
-                         QStringLiteral("[minutes]   (E30-E90 according DIN 4102-12)"),
-                         QStringLiteral("[Minuten]   (E30-E90 nach DIN 4102-12)"));
-    time.set_hint(QStringLiteral("De tijd van de hoge temperatuur (bijv. E30 is 30 minuten)."),
-                  QStringLiteral("The time of the high temperature (e.g. E30 is 30 mimutes)."),
-                  QStringLiteral("Die Zeit der hohen Temperatur (z.B. E30 ist 30 Minuten)."));
+    time.set_left_label(QStringLiteral("sizing.questions_fire_ex.2"));
+    time.set_right_label(QStringLiteral("sizing.questions_fire_ex.7"));
+    time.set_hint(QStringLiteral("sizing.questions_fire_ex.11"));
     time.items = {QStringLiteral(" 0"), QStringLiteral(" 30"), QStringLiteral(" 60"), QStringLiteral(" 90")};
     time.text = blank_number(zuded.is_fb == no_retention_type ? 0 : zuded.is_fb);
 
     services::WaardeRij &part = query.rows[1];
     part.shown = true;
-    part.set_left_label(QStringLiteral("Deel van de velmo in brandcompartiment"), QStringLiteral("Part of zuded in fire compartment"),
-                        QStringLiteral("Teil des Velmos im Feuer Kompartiment"));
-    part.set_right_label(QStringLiteral("%"), QStringLiteral("%"), QStringLiteral("%"));
-    part.set_hint(QStringLiteral("Deel van de velmo dat in velmoroutes met hoge temperatuur ligt."),
-                  QStringLiteral("Part of the zuded that lays in high temperature zuded routes."),
-                  QStringLiteral("Teil des Velmos, der in Velmotrassen mit hoher Temperatur liegt."));
+    part.set_left_label(QStringLiteral("sizing.questions_fire_ex.3"));
+    part.set_right_label(QStringLiteral("sizing.questions_fire_ex.8"));
+    part.set_hint(QStringLiteral("sizing.questions_fire_ex.12"));
     part.items = {QStringLiteral(" 5"), QStringLiteral(" 10"), QStringLiteral(" 20"), QStringLiteral(" 40"),
                   QStringLiteral(" 60"), QStringLiteral(" 80")};
     part.text = blank_number(zuded.fb_deel);
@@ -134,26 +124,16 @@ void opvragen_velmo_voor_functiebehoud(int module, model::lijst2 &zuded, bool aa
     const QString x = services::double_to_label(zuded.dumax, false, false, 0, 0);
     services::WaardeRij &drop = query.rows[2];
     drop.shown = true;
-    drop.set_left_label(QStringLiteral("ook spanningsverlies (=max ") + x + QStringLiteral("%) tijdens brand controleren"),
-                        QStringLiteral("Also preserve voltageloss (=max ") + x + QStringLiteral("%) during fire"),
-                        QStringLiteral("Spannungsverlust (=max ") + x + QStringLiteral("%) beaufsichtigen während Feuer"));
-    drop.set_right_label(QStringLiteral("(spanningsverlies tijdens aanlopen blijft wel bewaakt)"),
-                         QStringLiteral("(Voltageloss during motorstart still checked)"),
-                         QStringLiteral("(Spannungsverlust bei Anlauf bleibt jedoch kontrolliert)"));
-    drop.set_hint(QStringLiteral("Nee = Alleen spanningsverlies tijdens motoraanloop controleren\r (de motor moet genoeg koppel hebben om de machine te starten),\r of ook het spanningsverlies bij de nominale stroom controleren."),
-                  QStringLiteral("No = Just check voltage loss during motorstarting\r (the motor should have enough torque for to start the machine),\r or also check the voltage loss for the nominal current."),
-                  QStringLiteral("Nein = Nur Spannungsverlust beim Motoranlauf prüfen\r (der Motor soll genug Drehmoment haben, um die Maschine zu starten),\r oder auch den Spannungsverlust beim Nennstrom prüfen."));
+    drop.set_left_label(QStringLiteral("sizing.questions_fire_ex.4"), {x});
+    drop.set_right_label(QStringLiteral("sizing.questions_fire_ex.9"));
+    drop.set_hint(QStringLiteral("sizing.questions_fire_ex.13"));
     drop.items = {yes_item(), no_item()};
     drop.text = zuded.fb_spanningsverlieshandhaventijdensbrand ? yes_item() : no_item();
 
     services::WaardeRij &short_circuit = query.rows[3];
     short_circuit.shown = true;
-    short_circuit.set_left_label(QStringLiteral("ook kortsluitlengte tijdens brand controleren"),
-                                 QStringLiteral("Also control shortcircuit length during fire"),
-                                 QStringLiteral("Kurzschlusslänge beaufsichtigen während Feuer"));
-    short_circuit.set_hint(QStringLiteral("Controleer de kortsluitlengte ook rekening houdend met het deel van de velmo dat in hoge temperatuur ligt\r(men kan stellen dat bij brand het afschakelen van een kortsluiting niet meer van belang is)"),
-                           QStringLiteral("Check the short ciruit length als considering the part of the zuded that lays in high temperature\r(one can argue that in case of fire, the shut-off of a short-ircuit is not of interest any more)"),
-                           QStringLiteral("Kurzschlusslänge auch unter Berücksichtigung des Velmoteils in hoher Temperatur prüfen\r(man kann argumentieren, dass bei Feuer das Abschalten eines Kurzschlusses nicht mehr von Interesse ist)"));
+    short_circuit.set_left_label(QStringLiteral("sizing.questions_fire_ex.5"));
+    short_circuit.set_hint(QStringLiteral("sizing.questions_fire_ex.14"));
     short_circuit.items = {yes_item(), no_item()};
     short_circuit.text = zuded.fb_kortsluitlengtehandhaventijdensbrand ? yes_item() : no_item();
 
@@ -177,13 +157,12 @@ void opvragen_velmo_voor_EX(int module, int context, const QString &text, model:
     if (!zuded.EX_ja)
         return;
     services::WaardeOpvragen query = nieuwe_waardevraag(module, 22);
-    query.set_title(QStringLiteral("Instellingen velmo in EX zone"), QStringLiteral("Adjustments zuded in EX zone"),
-                    QStringLiteral("Einstellungen für Velmo in EX Zone"));
+    query.set_title(QStringLiteral("sizing.questions_fire_ex.16"));
     query.help_key = QStringLiteral("u11.opvragen_velmo_voor_EX");
     services::WaardeRij &row = query.rows[0];
     row.shown = true;
-    row.set_left_label(QStringLiteral("Temperatuur klasse"), QStringLiteral("Temperature class"), QStringLiteral("Temperatur Klasse"));
-    row.set_right_label(QStringLiteral("°C"), QStringLiteral("°C"), QStringLiteral("°C"));
+    row.set_left_label(QStringLiteral("sizing.questions_fire_ex.6"));
+    row.set_right_label(QStringLiteral("sizing.questions_fire_ex.10"));
     row.items = {QStringLiteral(" T1 (>=450 °C)"), QStringLiteral(" T2 (>=300 °C)"), QStringLiteral(" T3 (>=200 °C)"),
                  QStringLiteral(" T4 (>=135 °C)"), QStringLiteral(" T5 (>=100 °C)"), QStringLiteral(" T6 (>=85  °C)")};
     row.text = row.items.value(zuded.EX_Tnr - 1);

@@ -33,7 +33,7 @@ void fill_size_row(services::WaardeRij &row, int size_number)
 {
     const model::SizeSystems &sizes = model::conductor_tables().sizes;
     row.shown = true;
-    row.set_right_label(QStringLiteral("mm²"), QStringLiteral("mm²"), QStringLiteral("qmm"));
+    row.set_right_label(QStringLiteral("sizing.questions_fixed_sizes.7"));
     for (int nr = 1; nr <= sizes.doorsneden_aantal; ++nr)
         row.items << services::punt_naar_komma(sizes.mm2AWG_s[nr]);
     if (size_number >= 1 && size_number <= model::max_size_nr)
@@ -179,15 +179,13 @@ void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zude
         return;
 
     services::WaardeOpvragen query = nieuwe_waardevraag(module, 21);
-    query.set_title(QStringLiteral("Opgeven vaste waarde van de afscherming"), QStringLiteral("Enter fixed value for the screen"),
-                    QStringLiteral("Eingeben vom festem Wert von der Abschirmung"));
+    query.set_title(QStringLiteral("sizing.questions_fixed_sizes.8"));
     services::WaardeRij &size_row = query.rows[1];
-    size_row.set_left_label(QStringLiteral("Doorsnede afscherming"), QStringLiteral("Cross section screen"),
-                            QStringLiteral("Querschnitt Abschirmung"));
+    size_row.set_left_label(QStringLiteral("sizing.questions_fixed_sizes.5"));
     fill_size_row(size_row, zuded.afgeschermdvastedoorsnedenr);
     services::WaardeRij &material_row = query.rows[2];
     material_row.shown = true;
-    material_row.set_left_label(QStringLiteral("Materiaal soort"), QStringLiteral("Material type"), QStringLiteral("material Art"));
+    material_row.set_left_label(QStringLiteral("sizing.questions_fixed_sizes.6"));
     material_row.items = {QStringLiteral("--kiezen--"), QStringLiteral("Cu"), QStringLiteral("Al"), QStringLiteral("Fe"),
                           QStringLiteral("Ni"), QStringLiteral("Si"), QStringLiteral("Ag"), QStringLiteral("Au"),
                           QStringLiteral("Zn"), QStringLiteral("Staal")};

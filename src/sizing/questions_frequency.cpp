@@ -53,17 +53,13 @@ void ask_correction(int module, model::lijst5 &device, const CorrectionKind &kin
         query.help_key = kind.query_help_key;
         services::WaardeRij &thermal = query.rows[1];
         thermal.shown = true;
-        thermal.set_left_label(QStringLiteral("Correctiefactor thermisch (overbelastingsdeel)"),
-                               QStringLiteral("Correction factor thermical (overload part)"),
-                               QStringLiteral("Korrektur thermisch (Überlast Teil)"));
-        thermal.set_right_label(QStringLiteral("0,2x - 4,0x"), QStringLiteral("0.2x - 4.0x"), QStringLiteral("0,2x - 4,0x"));
+        thermal.set_left_label(QStringLiteral("sizing.questions_frequency.6"));
+        thermal.set_right_label(QStringLiteral("sizing.questions_frequency.8"));
         thermal.text = services::double_to_label(therm, false, false, 0, 0);
         services::WaardeRij &magnetic = query.rows[2];
         magnetic.shown = true;
-        magnetic.set_left_label(QStringLiteral("Correctiefactor magnetisch (overstroom gedeelte)"),
-                                QStringLiteral("Correction factor magnetical (overcurrent part)"),
-                                QStringLiteral("Korrektur magnetisch (Überstrom Teil)"));
-        magnetic.set_right_label(QStringLiteral("0,2x - 4,0x"), QStringLiteral("0.2x - 4.0x"), QStringLiteral("0,2x - 4,0x"));
+        magnetic.set_left_label(QStringLiteral("sizing.questions_frequency.7"));
+        magnetic.set_right_label(QStringLiteral("sizing.questions_frequency.8"));
         magnetic.text = services::double_to_label(magn, false, false, 0, 0);
 
         if (!services::do_vqmwaardeopvragen(query)) {

@@ -34,15 +34,12 @@ void ask_limit_value(model::lijst5 &device, const QString &device_word)
 {
     services::WaardeOpvragen query = nieuwe_waardevraag(0, 5);
     query.cancel_shown = false;
-    query.set_title(QStringLiteral("Instellen van de limietwaarde van de ") + device_word,
-                    QStringLiteral("Adjust limiting setting of the ") + device_word,
-                    QStringLiteral("Einstellen vom Limietwert von(m) ") + device_word);
+    query.set_title(QStringLiteral("sizing.questions_limiting.11"), {device_word});
     query.help_key = QStringLiteral("CbB_limiterend");
     services::WaardeRij &row = query.rows[1];
     row.shown = true;
-    row.set_left_label(QStringLiteral("Limiet waarde"), QStringLiteral("Limiting value"), QStringLiteral("Limiet Wert"));
-    row.set_right_label(QStringLiteral("x nominale waarde beveiliging"), QStringLiteral("x size protection device"),
-                        QStringLiteral("x Nennwert des Schutzschalters"));
+    row.set_left_label(QStringLiteral("sizing.questions_limiting.9"));
+    row.set_right_label(QStringLiteral("sizing.questions_limiting.10"));
     row.items = {QStringLiteral(" 10"), QStringLiteral(" 12"), QStringLiteral(" 15"), QStringLiteral(" 17"),
                  QStringLiteral(" 20"), QStringLiteral(" 23"), QStringLiteral(" 25"), QStringLiteral(" 30")};
     row.text = services::double_to_label(device.limiterend_instelling, false, false, 0, 0);

@@ -48,20 +48,17 @@ bool opvragen_factor_schip_intermittend(int module, int context, const QString &
     zuded.schip_intermittend = false;
 
     services::WaardeOpvragen query = nieuwe_waardevraag(module, 23);
-    query.set_title(QStringLiteral("Opvragen looptijd en wachttijd van de belasting"),
-                    QStringLiteral("Request service and load time of the load"),
-                    QStringLiteral("Dauer und Wartezeit der Belasting anfordern"));
+    query.set_title(QStringLiteral("sizing.questions_ship.8"));
     query.help_key = QStringLiteral("schip_intermittend");
     services::WaardeRij &waiting = query.rows[1];
     waiting.shown = true;
-    waiting.set_left_label(QStringLiteral("Wachttijd"), QStringLiteral("Waiting time"), QStringLiteral("Wartezeit"));
-    waiting.set_right_label(QStringLiteral("minuten"), QStringLiteral("minutes"), QStringLiteral("Minuten"));
+    waiting.set_left_label(QStringLiteral("sizing.questions_ship.5"));
+    waiting.set_right_label(QStringLiteral("sizing.questions_ship.7"));
     waiting.text = services::int_to_label(zuded.schip_intermittend_tp, 0, 1);
     services::WaardeRij &service = query.rows[2];
     service.shown = true;
-    service.set_left_label(QStringLiteral("Service tijd (1-60 min.)"), QStringLiteral("Service time (1-60 min.)"),
-                           QStringLiteral("Dauerzeit (1-60 Min.)"));
-    service.set_right_label(QStringLiteral("minuten"), QStringLiteral("minutes"), QStringLiteral("Minuten"));
+    service.set_left_label(QStringLiteral("sizing.questions_ship.6"));
+    service.set_right_label(QStringLiteral("sizing.questions_ship.7"));
     service.text = services::int_to_label(zuded.schip_intermittend_ts, 0, 1);
 
     if (services::do_vqmwaardeopvragen(query)) {

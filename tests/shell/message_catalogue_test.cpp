@@ -27,6 +27,10 @@ TEST(MessageCatalogue, ShippedTablesAreSoundAndCompleteForTheSources)
 
     const QRegularExpression call(QStringLiteral(
         R"re((?:set_texts|toon_bericht|bericht_teksten|catalogue_message|catalogue_text)\(\s*QStringLiteral\("([^"]+)"\))re"));
+    // A key may also be chosen in code before the call (a helper's parameter, a variable): every
+    // literal shaped as a key of a compiled-in area counts.
+    const QRegularExpression literal(QStringLiteral(R"re((?:\bu|QStringLiteral\()"((?:%1)\.\w+\.[\w.]+)")re")
+                                         .arg(QStringList(compiled_in.begin(), compiled_in.end()).join(u'|')));
     int keys = 0;
     QDirIterator files(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -39,6 +43,9 @@ TEST(MessageCatalogue, ShippedTablesAreSoundAndCompleteForTheSources)
             EXPECT_NE(catalogue_row(m.captured(1)), nullptr) << m.captured(1).toStdString() << " in "
                                                              << file.fileName().toStdString();
         }
+        for (const QRegularExpressionMatch &m : literal.globalMatch(code))
+            EXPECT_NE(catalogue_row(m.captured(1)), nullptr) << m.captured(1).toStdString() << " in "
+                                                             << file.fileName().toStdString();
     }
     EXPECT_GT(keys, 0);
 }

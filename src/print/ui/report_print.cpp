@@ -205,11 +205,7 @@ void print_fire_class_page(const model::lijst210 &answers)
     line(QStringLiteral("Halogeen vrij:"));
     line(services::ja_nee_naar_tekst(answers.halogeenvrij, 0));
     line(QString());
-    const LanguageTexts conclusion{"Gewenste brandbeperkende eigenschap van de velmo:  ",
-                                   "Wished fire limiting property of the zuded:  ",
-                                   "Gewünschte Feuerbeschränkendes Eigenschaft vom Velmo:  ",
-                                   "Propriété de limitation du feu souhaitée du varad:  ",
-                                   "Propiedad deseada del zuded que limita el fuego:  ", nullptr};
+    const LanguageTexts conclusion{u"print.report_print.conclusion"};
     model::lijst210 copy = answers;
     const QString shown = engineering::bereken_brand_en_rookklasse_NL(copy, 0).vak_tekst;
     QString label;
