@@ -6,6 +6,7 @@
 #include "model/notice_flags.h"
 #include "files/project_writer.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "platform/settings_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
@@ -28,6 +29,7 @@
 #include "shell/ui/velmomnu_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "sizing/laying_wizard.h"
+#include "transformer/ui/velmou3_form.h"
 #include "start_options_fixture.h"
 #include "support/scripted.h"
 #include "support/zuded_place_records.h"
@@ -47,6 +49,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -118,7 +121,8 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
         for (int i = 0; i < list->count(); ++i)
             listed << list->itemText(i);
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_velmoberekening"))->isEnabled());
-        EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_transformator"))->isEnabled())
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_transformator"))->isEnabled());
+        EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_netwerk"))->isEnabled())
             << "a module this build lacks stays off, like its menu item";
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_ventilatie"))->isHidden());
         open->setEnabled(true);
@@ -176,6 +180,36 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
 
 // A New shows the new project in the zuded window that was open, at the stored display level,
 // with nothing calculated.
+// The transformer item opens the station's window with its close caption, the parts as the
+// project's switches have them and the records in its inputs.
+TEST_F(MainMenuCommands, TransformerItemOpensTheStationWindowFromTheProject)
+{
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::project_globals().trafoform_generator_is_actief = 1;
+    model::data_model().basis_geg_trafo.kW = 640;
+    model::data_model().rail.kVA_generator[2] = 250;
+    ASSERT_TRUE(menu_item("MNU_Trafo_berekening")->isEnabled());
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &window = transformer::velmou3_form();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.find<QPushButton>(QStringLiteral("B_close"))->text(), QStringLiteral("&Close"));
+    EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_power_trafo"))->isHidden());
+    EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
+    EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_power_generator"))->isHidden());
+    EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_kw"))->text(), QStringLiteral("640"));
+    EXPECT_EQ(window.find<QComboBox>(QStringLiteral("CbB_generator_kVA2"))->currentText(), QStringLiteral("250"));
+    // The medium-voltage switch shows its part; switching the transformer off takes it along.
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_activeer_hv")));
+    EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_activeer_trafo")));
+    EXPECT_EQ(model::project_globals().trafoform_MS_is_actief, 0);
+    EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
+    EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_power_trafo"))->isHidden());
+    window.hide();
+    model::reset_project_globals();
+}
+
 TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
 {
     menu_item("MNU_velmo_berekening")->trigger();

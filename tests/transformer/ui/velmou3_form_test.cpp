@@ -1,0 +1,131 @@
+// The transformer window driven as a user would: Calculate on a station shows the busbar's
+// values, and the coupling button makes the station the single zuded's supply.
+#include "transformer/station_fixture.h"
+
+#include "engineering/coupling_state.h"
+#include "model/project_globals.h"
+#include "platform/ui/modal_driver.h"
+#include "services/number_text.h"
+#include "transformer/ui/velmou3_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+constexpr double sqrt3 = 1.7320508075688772;
+
+class TransformerWindow : public StationProject {
+protected:
+    void TearDown() override
+    {
+        release_velmou3_form();
+        StationProject::TearDown();
+    }
+    Tvelmou3_form &open()
+    {
+        start_trafo(true, false);
+        return velmou3_form();
+    }
+    static double number_in(const QString &text, int n = 0)
+    {
+        static const QRegularExpression figure(QStringLiteral("[0-9]+([.,][0-9]+)?"));
+        QRegularExpressionMatchIterator it = figure.globalMatch(text);
+        QString found;
+        for (int i = 0; i <= n && it.hasNext(); ++i)
+            found = it.next().captured();
+        return services::komma_naar_punt(found).toDouble();
+    }
+};
+
+TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
+{
+    const Unit unit{800, 6, 6000};
+    station(unit, 20000, 500, 250);
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    Tvelmou3_form &window = open();
+    EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text(), QStringLiteral(" ? kA"))
+        << "nothing calculated yet";
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
+
+    // The largest current leaves the network out; the smallest is half IEC's single-phase
+    // current at the smallest network power.
+    const std::complex<double> z_k = z_unit(unit);
+    const std::complex<double> z_k_min = z_k + z_net(20000, 250, 1.0);
+    const double ik = 1.05 * 400 / (sqrt3 * std::abs(z_k));
+    const double ik_min = sqrt3 * 0.95 * 400 / (3 * std::abs(z_k_min)) / 2;
+    // The controls show the values as the program rounds its results.
+    const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); };
+    EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text(),
+              QStringLiteral("Ik = ") + shown(ik / 1000) + QStringLiteral(" / ") + shown(ik_min / 1000) + QStringLiteral(" kA"));
+    EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_Ik"))->text(), shown(ik / 1000));
+    const double rx = z_k_min.real() / z_k_min.imag();
+    EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_RX"))->text(), QStringLiteral("R/X = ") + shown(rx));
+    const double kappa = 1.022 + 0.96899 * std::exp(-3.0301 * rx);
+    const QString ip_text = window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ikpiek"))->text();
+    EXPECT_NEAR(number_in(ip_text), kappa * std::sqrt(2.0) * ik / 1000, 0.01 * kappa * std::sqrt(2.0) * ik / 1000)
+        << ip_text.toStdString();
+    const double in = 800e3 / (sqrt3 * 400);
+    EXPECT_NEAR(number_in(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_I"))->text()), in, 0.01 * in);
+    EXPECT_FALSE(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->toolTip().contains(QLatin1String("?")));
+}
+
+struct CouplingCase {
+    const char *name;
+    bool three_phase;
+    double ratio;
+    int busbar_volt;
+    int expected_volt;
+    bool program_error;
+};
+
+TEST_F(TransformerWindow, CouplingTheSingleZudedTakesTheBusbarVoltageAndTheStationsSupply)
+{
+    const CouplingCase cases[] = {
+        {"three-phase, no step-up", true, 1, 400, 400, false},
+        {"three-phase, step-up ratio 2", true, 2, 400, 200, false},
+        {"single-phase, no step-up", false, 1, 400, 231, false},
+        {"a ratio of 0 is a fault taken as 1", true, 0, 690, 690, true},
+    };
+    model::DataModel &m = model::data_model();
+    Tvelmou3_form &window = open();
+    auto *button = window.find<QPushButton>(QStringLiteral("B_connect_trafo_met_afgaand"));
+    for (const CouplingCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        user->clear_records();
+        m.basis_geg_afgaand.fasen_is_3 = c.three_phase;
+        m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+        m.schakeling_afgaand.stepup.overzet = c.ratio;
+        m.basis_geg_trafo.Unet = c.busbar_volt;
+        m.basis_geg_trafo.freq = 60;
+        if (c.program_error)
+            user->answer_message(platform::ResultFirst, QStringLiteral("Program error"));
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+        user.verify_done();
+        EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+        EXPECT_EQ(m.basis_geg_afgaand.Unet, c.expected_volt);
+        EXPECT_EQ(m.basis_geg_afgaand.freq, 60);
+        EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 2);
+        EXPECT_TRUE(button->font().bold());
+        // A second press uncouples: the single zuded gets a known short-circuit current.
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+        EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+        EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 1);
+        EXPECT_FALSE(button->font().bold());
+    }
+    // With its short-circuit calculation off the single zuded is not coupled.
+    m.basis_geg_afgaand.doeGeenKortsluitberekening = true;
+    user->answer_message(platform::ResultFirst, QStringLiteral("no short-circuit current"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+    user.verify_done();
+    EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures
