@@ -32,10 +32,7 @@ QPointer<Tvelmou3_form> &form_pointer()
     return form;
 }
 
-QString tekst(const char *key)
-{
-    return services::catalogue_text(QStringLiteral("transformer.velmou3.") + QLatin1String(key), services::taal);
-}
+QString tekst(QStringView key) { return services::catalogue_text(key, services::taal); }
 
 model::DataModel &records() { return model::data_model(); }
 model::ProjectGlobals &globals() { return model::project_globals(); }
@@ -89,7 +86,7 @@ void Tvelmou3_form::set_highvoltage(bool on)
     if (!engineering::er_is_een_trafo_u3())
         globals().trafoform_MS_is_actief = 0;
     ui_->P_MS->setVisible(on);
-    ui_->B_activeer_hv->setText(tekst(on ? "hv_aan" : "hv_uit"));
+    ui_->B_activeer_hv->setText(tekst(on ? u"transformer.velmou3.hv_aan" : u"transformer.velmou3.hv_uit"));
 }
 
 void Tvelmou3_form::set_trafo(bool on)
@@ -99,14 +96,14 @@ void Tvelmou3_form::set_trafo(bool on)
     ui_->B_resultaat_trafo->setVisible(on);
     if (!on)
         ui_->P_resultaat_trafo->hide();
-    ui_->B_activeer_trafo->setText(tekst(on ? "trafo_aan" : "trafo_uit"));
+    ui_->B_activeer_trafo->setText(tekst(on ? u"transformer.velmou3.trafo_aan" : u"transformer.velmou3.trafo_uit"));
 }
 
 void Tvelmou3_form::activeer_generators(bool on)
 {
     ui_->P_power_generator->setVisible(on);
     ui_->B_set_gensub->setVisible(on);
-    ui_->B_activeer_generators->setText(tekst(on ? "generatoren_aan" : "generatoren_uit"));
+    ui_->B_activeer_generators->setText(tekst(on ? u"transformer.velmou3.generatoren_aan" : u"transformer.velmou3.generatoren_uit"));
 }
 
 void Tvelmou3_form::zet_alle_controls()
@@ -178,7 +175,7 @@ void Tvelmou3_form::zet_railsysteem_in_form()
     const double u = unet - (m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) / 100 * unet;
     const QString text = unet > 3000 ? getal(u / 1000) + QStringLiteral(" kV") : getal(u) + QStringLiteral(" V");
     ui_->L_trafomodule_LS_busbar_U->setText(text);
-    ui_->L_trafomodule_LS_busbar_U->setToolTip(tekst("trafo_spanning"));
+    ui_->L_trafomodule_LS_busbar_U->setToolTip(tekst(u"transformer.velmou3.trafo_spanning"));
 }
 
 void Tvelmou3_form::zet_resultaten()
@@ -236,21 +233,21 @@ void Tvelmou3_form::zet_hints(bool berekend)
 void Tvelmou3_form::zet_knop_B_resultaat_trafo_visible(bool show)
 {
     ui_->P_resultaat_trafo->setVisible(show);
-    ui_->B_resultaat_trafo->setText(tekst(show ? "resultaat_trafo_verberg" : "resultaat_trafo_toon"));
+    ui_->B_resultaat_trafo->setText(tekst(show ? u"transformer.velmou3.resultaat_trafo_verberg" : u"transformer.velmou3.resultaat_trafo_toon"));
 }
 
 void Tvelmou3_form::zet_verbonden_componenten()
 {
     const model::ProgramState &ps = model::program_state();
-    const auto caption = [this](QPushButton *button, bool coupled, const char *on, const char *off) {
+    const auto caption = [](QPushButton *button, bool coupled, QStringView on, QStringView off) {
         button->setText(tekst(coupled ? on : off));
         QFont font = button->font();
         font.setBold(coupled);
         button->setFont(font);
     };
-    caption(ui_->B_connect_trafo_met_afgaand, ps.trafomodule_verbonden_afgaand, "afgaand_verbonden", "afgaand_los");
-    caption(ui_->B_connect_trafo_met_stamvelmo, ps.trafomodule_verbonden_stamvelmo[0], "stamvelmo_verbonden", "stamvelmo_los");
-    caption(ui_->B_connect_trafo_met_netwerk, ps.trafomodule_verbonden_netwerk, "netwerk_verbonden", "netwerk_los");
+    caption(ui_->B_connect_trafo_met_afgaand, ps.trafomodule_verbonden_afgaand, u"transformer.velmou3.afgaand_verbonden", u"transformer.velmou3.afgaand_los");
+    caption(ui_->B_connect_trafo_met_stamvelmo, ps.trafomodule_verbonden_stamvelmo[0], u"transformer.velmou3.stamvelmo_verbonden", u"transformer.velmou3.stamvelmo_los");
+    caption(ui_->B_connect_trafo_met_netwerk, ps.trafomodule_verbonden_netwerk, u"transformer.velmou3.netwerk_verbonden", u"transformer.velmou3.netwerk_los");
 }
 
 void Tvelmou3_form::B_activeer_hvClick()
@@ -331,7 +328,7 @@ void start_trafo(bool vanuit_hoofdmenu, bool modaal)
     {
         const platform::BusyCursor busy;
         Ui::velmou3_form &ui = form.ui();
-        ui.B_close->setText(tekst(vanuit_hoofdmenu ? "sluiten" : "terug"));
+        ui.B_close->setText(tekst(vanuit_hoofdmenu ? u"transformer.velmou3.sluiten" : u"transformer.velmou3.terug"));
         form.zet_alle_controls();
         form.hide();
     }
