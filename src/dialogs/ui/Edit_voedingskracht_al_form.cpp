@@ -284,6 +284,14 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
             engineering::do_verbonden_afzetten(module, 0, volgnr);
             global_variables_to_local(module, b);
             choice = keuze_kortsluitvermogen;
+        } else {
+            global_variables_to_local(module, b);
+            // The coupling gave the single zuded the busbar's voltage and frequency; the OK of
+            // this dialog writes its working record back and must keep them.
+            if (module == 1) {
+                b.Unet = model::data_model().basis_geg_afgaand.Unet;
+                b.freq = model::data_model().basis_geg_afgaand.freq;
+            }
         }
         break;
     case keuze_geregelde_voeding:

@@ -1,6 +1,7 @@
 // The main window's own commands driven as a user would after a real start: the module
 // chooser after New, the language and country items, the print items, the help switches,
 // the About and picture windows and the coupling diagram.
+#include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/country_settings.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -208,6 +209,50 @@ TEST_F(MainMenuCommands, TransformerItemOpensTheStationWindowFromTheProject)
     EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_power_trafo"))->isHidden());
     window.hide();
     model::reset_project_globals();
+}
+
+// Supply choice 2 of the supply dialog opens the transformer window over it: a coupling made
+// there becomes the single zuded's supply with the busbar's voltage; closing it without one
+// leaves a known short-circuit current.
+TEST_F(MainMenuCommands, SupplyChoiceTwoOpensTheTransformerWindowToCouple)
+{
+    struct Case {
+        const char *name;
+        bool couple;
+        int choice;
+        int volt;
+    };
+    for (const Case &c : {Case{"coupled there", true, 2, 420}, Case{"closed without coupling", false, 1, 400}}) {
+        SCOPED_TRACE(c.name);
+        model::DataModel &m = model::data_model();
+        model::program_state().trafomodule_verbonden_afgaand = false;
+        m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
+        m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+        m.basis_geg_afgaand.fasen_is_3 = true;
+        m.basis_geg_afgaand.Unet = 400;
+        m.schakeling_afgaand.stepup.overzet = 1;
+        m.basis_geg_trafo.Unet = 420;
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [&](Form &form) {
+            auto *box = form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
+            box->setCurrentIndex(2);
+            Q_EMIT box->activated(2);
+            EXPECT_EQ(box->currentIndex(), c.choice);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        driver.expect(QStringLiteral("velmou3_form"), [&](Form &form) {
+            EXPECT_EQ(form.find<QPushButton>(QStringLiteral("B_close"))->text(), QStringLiteral("&Back"));
+            if (c.couple)
+                EXPECT_TRUE(platform::click(form, QStringLiteral("B_connect_trafo_met_afgaand")));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        dialogs::doe_Edit_voedingskracht(1, 0, QString(), 0, 0, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand, false);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, c.choice);
+        EXPECT_EQ(m.basis_geg_afgaand.Unet, c.volt);
+        EXPECT_EQ(model::program_state().trafomodule_verbonden_afgaand, c.couple);
+    }
+    model::program_state().trafomodule_verbonden_afgaand = false;
 }
 
 TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
