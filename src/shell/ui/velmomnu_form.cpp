@@ -25,6 +25,7 @@
 #include "shell/ui/zoom_windows.h"
 #include "shell/window_titles.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 
@@ -120,6 +121,15 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_transformator, &QToolButton::clicked, this, [] { transformer::start_trafo(true, false); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    transformer::installeer_koppeling_gevolgen(
+        {.toon_in_hoofdvenster = [] { Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu(); },
+         .afgaand_gewijzigd = [](bool gekoppeld) {
+             // The coupled single zuded shows every control; the change is one undo step.
+             zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+             if (gekoppeld)
+                 zuded::set_advanced_u1(zuded_window, 2, false);
+             zuded::onthoud_parameters_u1(zuded_window);
+         }});
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },

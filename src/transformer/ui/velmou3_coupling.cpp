@@ -30,7 +30,22 @@ double overzet_van_afgaand()
     return 1;
 }
 
+KoppelingGevolgen &gevolgen()
+{
+    static KoppelingGevolgen installed;
+    return installed;
+}
+
+void toon_in_hoofdvenster()
+{
+    if (gevolgen().toon_in_hoofdvenster)
+        gevolgen().toon_in_hoofdvenster();
+}
+
 } // namespace
+
+void installeer_koppeling_gevolgen(KoppelingGevolgen installed) { gevolgen() = std::move(installed); }
+const KoppelingGevolgen &koppeling_gevolgen() { return gevolgen(); }
 
 void Tvelmou3_form::B_connect_trafo_met_afgaandClick()
 {
@@ -54,6 +69,9 @@ void Tvelmou3_form::B_connect_trafo_met_afgaandClick()
         ps.advanced_version_advancedmode = 2;
     }
     zet_verbonden_componenten();
+    toon_in_hoofdvenster();
+    if (gevolgen().afgaand_gewijzigd)
+        gevolgen().afgaand_gewijzigd(ps.trafomodule_verbonden_afgaand);
 }
 
 void Tvelmou3_form::B_connect_trafo_met_stamvelmoClick()
@@ -65,6 +83,7 @@ void Tvelmou3_form::B_connect_trafo_met_stamvelmoClick()
     else
         engineering::do_trafomodule_verbinden(true, 4);
     zet_verbonden_componenten();
+    toon_in_hoofdvenster();
 }
 
 void Tvelmou3_form::B_connect_trafo_met_netwerkClick()
@@ -75,6 +94,7 @@ void Tvelmou3_form::B_connect_trafo_met_netwerkClick()
     if (ps.trafomodule_verbonden_netwerk) {
         engineering::do_verbonden_afzetten(5, 4, 0);
         zet_verbonden_componenten();
+        toon_in_hoofdvenster();
         return;
     }
     engineering::do_trafomodule_verbinden(true, 5);
@@ -83,6 +103,7 @@ void Tvelmou3_form::B_connect_trafo_met_netwerkClick()
     m.rail.gemiddeld_rendement_motoren = 100;
     zet_verbonden_componenten();
     zet_trafo_controls_in_form();
+    toon_in_hoofdvenster();
     hide();
 }
 

@@ -6,6 +6,7 @@
 // trunk and the zuded list.
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -66,6 +67,16 @@ void release_velmou3_form();
 // Opens the transformer window: `vanuit_hoofdmenu` captions its close button "Close" (else
 // "Back"), `modaal` shows it modally (a window open non-modally is reopened modally).
 void start_trafo(bool vanuit_hoofdmenu, bool modaal);
+
+// What a coupling press changes outside this window: the main window's coupling display, and
+// the single zuded's window (its display level and an undo step of the change). The program
+// installs them at start; unset ones do nothing.
+struct KoppelingGevolgen {
+    std::function<void()> toon_in_hoofdvenster;
+    std::function<void(bool gekoppeld)> afgaand_gewijzigd;
+};
+void installeer_koppeling_gevolgen(KoppelingGevolgen gevolgen);
+const KoppelingGevolgen &koppeling_gevolgen();
 
 // Binds the window's input controls to the station's records (one table per part).
 void bind_velmou3_controls(Tvelmou3_form &form);

@@ -207,6 +207,16 @@ TEST_F(MainMenuCommands, TransformerItemOpensTheStationWindowFromTheProject)
     EXPECT_EQ(model::project_globals().trafoform_MS_is_actief, 0);
     EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
     EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_power_trafo"))->isHidden());
+    // Coupling the single zuded shows on the main window and gives the zuded window all its
+    // controls; uncoupling clears the main window's busbar texts.
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+    EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_EQ(model::program_state().advanced_version_advancedmode, 2);
+    EXPECT_EQ(menu_control<QLabel>("L_trafomodule_busbar_I")->text(),
+              window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_I"))->text());
+    EXPECT_FALSE(menu_control<QLabel>("L_trafomodule_busbar_I")->text().isEmpty());
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+    EXPECT_TRUE(menu_control<QLabel>("L_trafomodule_busbar_I")->text().isEmpty());
     window.hide();
     model::reset_project_globals();
 }
