@@ -2,7 +2,7 @@
 // values, and the coupling button makes the station the single zuded's supply.
 #include "transformer/station_fixture.h"
 
-#include "engineering/coupling_state.h"
+#include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
@@ -125,6 +125,45 @@ TEST_F(TransformerWindow, CouplingTheSingleZudedTakesTheBusbarVoltageAndTheStati
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
     user.verify_done();
     EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+}
+
+// The trunk button uncouples every trunk at once; the list button sets the station's load and
+// efficiency to 100 % (the list counts its own) and returns the user to the list.
+TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
+{
+    model::ProgramState &ps = model::program_state();
+    model::DataModel &m = model::data_model();
+    Tvelmou3_form &window = open();
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_stamvelmo")));
+    user->clear_script();
+    EXPECT_TRUE(ps.trafomodule_verbonden_stamvelmo[0]);
+    EXPECT_EQ(m.basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 2);
+    ps.trafomodule_verbonden_stamvelmo[7] = true; // coupled through the trunk window
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_stamvelmo")));
+    EXPECT_FALSE(ps.trafomodule_verbonden_stamvelmo[0]);
+    EXPECT_FALSE(ps.trafomodule_verbonden_stamvelmo[7]);
+    EXPECT_EQ(m.basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 0);
+
+    m.rail.gemiddelde_load_werktuigen = 80;
+    m.rail.gemiddeld_rendement_motoren = 90;
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
+    user->clear_script();
+    EXPECT_TRUE(ps.trafomodule_verbonden_netwerk);
+    EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 100);
+    EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, 100);
+    EXPECT_FALSE(window.isVisible());
+    start_trafo(true, false);
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
+    EXPECT_FALSE(ps.trafomodule_verbonden_netwerk);
+    EXPECT_EQ(m.basis_geg_supply.keuze_kortsluitvermogen_voeding, 4);
+    EXPECT_TRUE(window.isVisible());
+    ps.trafomodule_verbonden_stamvelmo.fill(false);
 }
 
 } // namespace
