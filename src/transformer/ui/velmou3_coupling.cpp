@@ -7,6 +7,7 @@
 #include "engineering/transformer_coupling.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "services/catalogue.h"
 
 #include <QString>
 
@@ -91,6 +92,13 @@ void Tvelmou3_form::B_connect_trafo_met_netwerkClick()
     zet_hints(false);
     model::DataModel &m = model::data_model();
     model::ProgramState &ps = model::program_state();
+    // A list without short-circuit calculation cannot take the station's supply: the user may
+    // switch it on, or leave everything as it is.
+    if (!ps.trafomodule_verbonden_netwerk && m.basis_geg_supply.doeGeenKortsluitberekening) {
+        if (services::toon_bericht(u"transformer.velmou3.netwerk_geen_kortsluitberekening") != 1)
+            return;
+        m.basis_geg_supply.doeGeenKortsluitberekening = false;
+    }
     if (ps.trafomodule_verbonden_netwerk) {
         engineering::do_verbonden_afzetten(5, 4, 0);
         zet_verbonden_componenten();

@@ -122,6 +122,7 @@ void Tvelmou3_form::zet_alle_controls()
     activeer_generators(g.trafoform_generator_is_actief == 1);
     set_highvoltage(g.trafoform_MS_is_actief == 1);
     zet_verbonden_componenten();
+    zet_knop_B_resultaat_trafo_visible(!ui_->P_resultaat_trafo->isHidden());
     zet_resultaten();
 }
 

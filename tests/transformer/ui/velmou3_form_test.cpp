@@ -147,6 +147,16 @@ TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
     EXPECT_FALSE(ps.trafomodule_verbonden_stamvelmo[7]);
     EXPECT_EQ(m.basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 0);
 
+    // A list without short-circuit calculation: "Nee" leaves it uncoupled, "Ja" switches the
+    // calculation on and couples.
+    m.basis_geg_supply.doeGeenKortsluitberekening = true;
+    user->answer_message(platform::ResultSecond, QStringLiteral("network module"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
+    user.verify_done();
+    EXPECT_FALSE(ps.trafomodule_verbonden_netwerk);
+    EXPECT_TRUE(m.basis_geg_supply.doeGeenKortsluitberekening);
+    user->answer_message(platform::ResultFirst, QStringLiteral("network module"));
+
     m.rail.gemiddelde_load_werktuigen = 80;
     m.rail.gemiddeld_rendement_motoren = 90;
     user->answer_message(platform::ResultFirst, QString());
@@ -155,6 +165,7 @@ TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
     user->clear_script();
     EXPECT_TRUE(ps.trafomodule_verbonden_netwerk);
+    EXPECT_FALSE(m.basis_geg_supply.doeGeenKortsluitberekening);
     EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 100);
     EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, 100);
     EXPECT_FALSE(window.isVisible());
