@@ -44,7 +44,7 @@ void bind_ms_fields(Tvelmou3_form &form)
     binder.bind({.control = ui.CbB_primaire_trafo_spanning,
                  .on_invalid = OnInvalid::ignore,
                  .step = [f](model::Change &change) {
-                     if (!change.valid || change.value <= 0) {
+                     if (!change.valid || change.value <= 0 || change.value > 2e6) {
                          change.marks_stale = false;
                          return;
                      }
@@ -97,7 +97,8 @@ void bind_generator_fields(Tvelmou3_form &form)
                             .reading = Reading::whole_number,
                             .on_invalid = OnInvalid::ignore,
                             .step = [g](model::Change &change) {
-                                if (!change.valid || change.value < 0) {
+                                // A whole number of kVA that the record can hold.
+                                if (!change.valid || change.value < 0 || change.value > 2e9) {
                                     change.marks_stale = false;
                                     return;
                                 }
