@@ -878,6 +878,13 @@ void render_all(Renderer &r)
         velmo::platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand"));
         station.zet_alle_controls();
         r.save_as(station, QStringLiteral("velmou3_form_coupled"));
+        m.rail.aantal_trafos = 4;
+        m.rail.trafovelmo_berekenen_per_een_trafo = false;
+        m.rail.Generator_is_pv[2] = true;
+        station.zet_alle_controls();
+        r.save_as(station, QStringLiteral("velmou3_form_four_transformers"));
+        m.rail.aantal_trafos = 1;
+        m.rail.Generator_is_pv[2] = false;
         velmo::platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand"));
         station.hide();
         velmo::platform::install_interaction(shown);

@@ -5,6 +5,7 @@
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/ui/record_binding.h"
+#include "transformer/ui/station_diagram.h"
 
 #include "ui_velmou3_form.h"
 
@@ -96,7 +97,7 @@ void bind_generator_fields(Tvelmou3_form &form)
         form.binder().bind({.control = boxes[g - 1],
                             .reading = Reading::whole_number,
                             .on_invalid = OnInvalid::ignore,
-                            .step = [g](model::Change &change) {
+                            .step = [g, f = &form](model::Change &change) {
                                 // A whole number of kVA that the record can hold.
                                 if (!change.valid || change.value < 0 || change.value > 2e9) {
                                     change.marks_stale = false;
@@ -104,6 +105,7 @@ void bind_generator_fields(Tvelmou3_form &form)
                                 }
                                 rec().rail.kVA_generator[g] = int(std::lround(change.value));
                                 engineering::stel_aantal_generatoren_vast();
+                                zet_images_generators(*f);
                             },
                             .digits_only = true,
                             .step_when_done = true});

@@ -13,6 +13,7 @@
 #include "texts/ui/window_texts.h"
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_results.h"
+#include "transformer/ui/station_diagram.h"
 
 #include "ui_velmou3_form.h"
 
@@ -76,6 +77,10 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     on_click(ui_->B_connect_trafo_met_netwerk, [this] { B_connect_trafo_met_netwerkClick(); });
     on_click(ui_->B_resultaat_trafo, [this] { zet_knop_B_resultaat_trafo_visible(ui_->P_resultaat_trafo->isHidden()); });
     on_click(ui_->B_close, [this] { hide(); });
+    // The coupled calculations in the diagram act as their coupling buttons.
+    on_click(ui_->P_afgaand_verbonden, [this] { B_connect_trafo_met_afgaandClick(); });
+    on_click(ui_->P_stamvelmo_verbonden, [this] { B_connect_trafo_met_stamvelmoClick(); });
+    on_click(ui_->P_netwerk_bedekking, [this] { B_connect_trafo_met_netwerkClick(); });
     on_show([this] { zet_alle_controls(); });
 }
 
@@ -122,6 +127,8 @@ void Tvelmou3_form::zet_alle_controls()
     activeer_generators(g.trafoform_generator_is_actief == 1);
     set_highvoltage(g.trafoform_MS_is_actief == 1);
     zet_verbonden_componenten();
+    zet_images_trafo(*this);
+    zet_images_velmos_verbonden_modulen(*this);
     zet_knop_B_resultaat_trafo_visible(!ui_->P_resultaat_trafo->isHidden());
     zet_resultaten();
 }
@@ -146,6 +153,7 @@ void Tvelmou3_form::zet_trafo_controls_in_form()
                              static_cast<QWidget *>(ui_->E_cosphi_gewenst), static_cast<QWidget *>(ui_->CbB_rail_lengte)})
         binder_->fill(control);
     ui_->L_aantal_trafos1->setText(QString::number(m.rail.aantal_trafos) + QLatin1Char('x'));
+    zet_images_trafo(*this);
 }
 
 void Tvelmou3_form::zet_MS_controls_in_form()
@@ -255,6 +263,7 @@ void Tvelmou3_form::zet_verbonden_componenten()
     caption(ui_->B_connect_trafo_met_afgaand, ps.trafomodule_verbonden_afgaand, u"transformer.velmou3.afgaand_verbonden", u"transformer.velmou3.afgaand_los");
     caption(ui_->B_connect_trafo_met_stamvelmo, ps.trafomodule_verbonden_stamvelmo[0], u"transformer.velmou3.stamvelmo_verbonden", u"transformer.velmou3.stamvelmo_los");
     caption(ui_->B_connect_trafo_met_netwerk, ps.trafomodule_verbonden_netwerk, u"transformer.velmou3.netwerk_verbonden", u"transformer.velmou3.netwerk_los");
+    zet_images_velmos_verbonden_modulen(*this);
 }
 
 void Tvelmou3_form::B_activeer_hvClick()
@@ -264,6 +273,7 @@ void Tvelmou3_form::B_activeer_hvClick()
     zet_trafo_controls_in_form();
     zet_MS_controls_in_form();
     set_highvoltage(g.trafoform_MS_is_actief == 1);
+    zet_images_generators(*this);
 }
 
 void Tvelmou3_form::B_activeer_trafoClick()
@@ -294,6 +304,7 @@ void Tvelmou3_form::B_activeer_generatorsClick()
     engineering::stel_aantal_generatoren_vast();
     activeer_generators(g.trafoform_generator_is_actief == 1);
     zet_generator_controls_in_form();
+    zet_images_trafo(*this);
     if (g.trafoform_generator_is_actief == 1)
         ui_->CbB_generator_kVA1->setFocus();
 }
@@ -302,6 +313,7 @@ void Tvelmou3_form::B_set_gensubClick()
 {
     model::ProjectGlobals &g = globals();
     g.trafoform_gensub_is_actief = g.trafoform_gensub_is_actief != 1 ? 1 : 0;
+    zet_images_generators(*this);
 }
 
 void Tvelmou3_form::B_calculateClick()
