@@ -144,7 +144,7 @@ void zet_images_trafo(Tvelmou3_form &form)
     vis(form, QStringLiteral("IMG_MSvelmo_visible_als_MS_nietzichtbaar"), n > 0 && !ms);
     place(form, QStringLiteral("IMG_MSvelmo_visible_als_MS_nietzichtbaar"), trafo_x1, 4, trafo_w, trafo_y - 4);
     vis(form, QStringLiteral("L_trafosparallel"), n >= 2 && !per_trafo);
-    place(form, QStringLiteral("L_trafosparallel"), 4, ls_busbar_y + 8, 200, 16);
+    place(form, QStringLiteral("L_trafosparallel"), 4, ls_busbar_y + 100, 320, 18);
     zet_images_generators(form);
 }
 

@@ -127,8 +127,6 @@ void Tvelmou3_form::zet_alle_controls()
     activeer_generators(g.trafoform_generator_is_actief == 1);
     set_highvoltage(g.trafoform_MS_is_actief == 1);
     zet_verbonden_componenten();
-    zet_images_trafo(*this);
-    zet_images_velmos_verbonden_modulen(*this);
     zet_knop_B_resultaat_trafo_visible(!ui_->P_resultaat_trafo->isHidden());
     zet_resultaten();
 }
@@ -175,6 +173,7 @@ void Tvelmou3_form::zet_generator_controls_in_form()
                                 ui_->CbB_generator_kVA4, ui_->CbB_generator_kVA5, ui_->CbB_generator_kVA6};
     for (int g = 1; g <= 6; ++g)
         set_text_unless_editing(*this, boxes[g - 1], QString::number(rail.kVA_generator[g]));
+    zet_images_generators(*this);
 }
 
 void Tvelmou3_form::zet_railsysteem_in_form()

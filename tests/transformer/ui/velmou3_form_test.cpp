@@ -127,6 +127,71 @@ TEST_F(TransformerWindow, CouplingTheSingleZudedTakesTheBusbarVoltageAndTheStati
     EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
 }
 
+// The diagram follows the part switches and records: per-transformer zuded, a transformer
+// that would not transform, PV slots, and the sub-distribution that needs two generators.
+struct DiagramCase {
+    const char *name;
+    int trafos;
+    bool per_unit;
+    int ms_volt; // the secondary side is 400 V
+    bool ms_on;
+    int generators;
+    int pv_slot; // 0: none
+    bool gensub;
+    const char *warning; // part of the expected warning, or none
+    bool trafo2, trafo1_picture, parallel_label, ls_busbar, gen5, gen6, pv_label, gensub_bar;
+};
+
+TEST_F(TransformerWindow, DiagramShowsThePartsOfTheStation)
+{
+    const DiagramCase cases[] = {
+        {"two transformers, a zuded each", 2, true, 10000, false, 0, 0, false, nullptr,
+         true, true, false, false, false, false, false, false},
+        {"two transformers, one common zuded", 2, false, 10000, true, 0, 0, false, nullptr,
+         true, true, true, true, false, false, false, false},
+        {"equal voltages, transformer part only", 1, false, 400, false, 0, 0, false, "skip the transformer",
+         false, false, false, true, false, false, false, false},
+        {"five generators, slot 3 a PV unit", 1, false, 10000, false, 5, 3, true, nullptr,
+         false, true, false, true, true, false, true, true},
+        {"one generator clears the sub-distribution", 1, false, 10000, false, 1, 0, true, nullptr,
+         false, true, false, true, false, false, false, false},
+    };
+    model::DataModel &m = model::data_model();
+    model::ProjectGlobals &g = model::project_globals();
+    Tvelmou3_form &window = open();
+    for (const DiagramCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        user->clear_records();
+        m.basis_geg_trafo.Unet = 400;
+        m.basis_geg_trafo.kW = 400;
+        m.basis_geg_MS.Unet = c.ms_volt;
+        m.rail.aantal_trafos = c.trafos;
+        m.rail.trafovelmo_berekenen_per_een_trafo = c.per_unit;
+        g.trafoform_trafo_is_actief = 1;
+        g.trafoform_MS_is_actief = c.ms_on ? 1 : 0;
+        g.trafoform_generator_is_actief = c.generators > 0 ? 1 : 0;
+        g.trafoform_gensub_is_actief = c.gensub ? 1 : 0;
+        for (int k = 1; k <= 6; ++k) {
+            m.rail.kVA_generator[k] = k <= c.generators ? 100 : 0;
+            m.rail.Generator_is_pv[k] = k == c.pv_slot;
+        }
+        if (c.warning)
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.warning));
+        window.zet_alle_controls();
+        user.verify_done();
+        const auto shown = [&](const char *name) { return !window.find<QWidget>(QString::fromLatin1(name))->isHidden(); };
+        EXPECT_EQ(shown("IMG_trafo2"), c.trafo2);
+        EXPECT_EQ(shown("IMG_trafo1"), c.trafo1_picture);
+        EXPECT_EQ(shown("L_trafosparallel"), c.parallel_label);
+        EXPECT_EQ(shown("P_ls_busbar"), c.ls_busbar);
+        EXPECT_EQ(shown("IMG_generator5"), c.gen5);
+        EXPECT_EQ(shown("IMG_generator6"), c.gen6);
+        EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_generator_kVA3"))->text() == QLatin1String("PV/UPS 3"), c.pv_label);
+        EXPECT_EQ(shown("P_gensub_busbar"), c.gensub_bar);
+        EXPECT_EQ(g.trafoform_gensub_is_actief == 1, c.gensub_bar);
+    }
+}
+
 // The trunk button uncouples every trunk at once; the list button sets the station's load and
 // efficiency to 100 % (the list counts its own) and returns the user to the list.
 TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
