@@ -1,5 +1,7 @@
 #include "transformer/ui/velmou3_form.h"
 
+#include "engineering/circuit_texts.h"
+#include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -13,6 +15,7 @@
 #include "texts/ui/window_texts.h"
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_results.h"
+#include "transformer/transformer_impedance.h"
 #include "transformer/ui/station_diagram.h"
 
 #include "ui_velmou3_form.h"
@@ -37,6 +40,13 @@ QString tekst(QStringView key) { return services::catalogue_text(key, services::
 
 model::DataModel &records() { return model::data_model(); }
 model::ProjectGlobals &globals() { return model::project_globals(); }
+
+// The catalogue's line breaks are carriage returns; a hint breaks its lines at newlines.
+QString hint_tekst(const QString &text)
+{
+    QString hint = text;
+    return hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 QString getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
 QString invoer(double value) { return services::punt_naar_komma(QString::number(value, 'g', 12)); }
@@ -224,12 +234,34 @@ void Tvelmou3_form::zet_hints(bool berekend)
     if (!berekend) {
         const QString wacht = services::wachtopberekening();
         for (QWidget *control : {static_cast<QWidget *>(ui_->E_kw), static_cast<QWidget *>(ui_->E_RX),
-                                 static_cast<QWidget *>(ui_->L_trafomodule_LS_busbar_Ik)})
+                                 static_cast<QWidget *>(ui_->IMG_trafo1), static_cast<QWidget *>(ui_->L_trafomodule_LS_busbar_Ik)})
             control->setToolTip(wacht);
         return;
     }
     const model::DataModel &m = records();
     const StationResults &r = station_resultaat();
+    if (globals().trafoform_trafo_is_actief == 1) {
+        const double p1 = m.basis_geg_trafo.kW * bereken_verliezen_voor_berekening_trafo(m.rail, true);
+        const double p2 = p1 * bereken_trafo_derating_en_max_load(m.basis_geg_trafo, m.rail);
+        const double s = bereken_benodigd_trafovermogen(m.basis_geg_trafo, m.rail);
+        ui_->E_kw->setToolTip(hint_tekst(
+            services::catalogue_text(u"transformer.velmou3.hint_kw", services::taal, {getal(p1), getal(p2), getal(s)})));
+        const double rt = m.rail.trafo_R, xt = m.rail.trafo_X;
+        const double correctie = engineering::bereken_trafo_impedantiecorrectie();
+        const QString hint = hint_tekst(services::catalogue_text(
+            u"transformer.velmou3.hint_trafo", services::taal,
+            {engineering::transformatortype_naar_tekst(m.rail.type_trafo), getal(rt * 1000), getal(xt * 1000),
+             getal(std::hypot(rt, xt) * 1000), xt > 0 ? getal(rt / xt) : QStringLiteral("-"), getal(correctie),
+             getal(m.rail.Uk_trafo), QString::number(m.basis_geg_MS.Unet), QString::number(m.basis_geg_trafo.Unet),
+             correctie > 0 ? getal(m.basis_geg_trafo.Unet / correctie) : QStringLiteral("-"), getal(m.rail.nom_stroom_rail),
+             getal(m.rail.Iktrafo / 1000), getal(m.basis_geg_trafo.derating)}));
+        for (QWidget *picture : {ui_->IMG_trafo1, ui_->IMG_trafo2, ui_->IMG_trafo3, ui_->IMG_trafo4})
+            picture->setToolTip(hint);
+    } else {
+        ui_->E_kw->setToolTip(QString());
+        for (QWidget *picture : {ui_->IMG_trafo1, ui_->IMG_trafo2, ui_->IMG_trafo3, ui_->IMG_trafo4})
+            picture->setToolTip(QString());
+    }
     QString ik;
     if (globals().trafoform_trafo_is_actief == 1 && m.schakeling_trafo.limiterend > 0)
         ik = services::catalogue_text(u"transformer.velmou3.hint_limiterend", services::taal);
@@ -238,10 +270,10 @@ void Tvelmou3_form::zet_hints(bool berekend)
     ik += QStringLiteral("Icu max = ") + (r.Ik ? getal(*r.Ik / 1000) : QStringLiteral("?")) + QStringLiteral(" kA \nIcu min = ") +
           (r.Ik_min ? getal(*r.Ik_min / 1000) : QStringLiteral("?")) + QStringLiteral(" kA ");
     ui_->L_trafomodule_LS_busbar_Ik->setToolTip(ik);
-    ui_->E_RX->setToolTip(m.basis_geg_MS.RX_is_standaard
+    ui_->E_RX->setToolTip(hint_tekst(m.basis_geg_MS.RX_is_standaard
                               ? services::catalogue_text(u"transformer.velmou3.hint_rx_programma", services::taal,
                                                          {r.RX ? getal(*r.RX) : QStringLiteral("?")})
-                              : services::catalogue_text(u"transformer.velmou3.hint_rx_opgegeven", services::taal));
+                              : services::catalogue_text(u"transformer.velmou3.hint_rx_opgegeven", services::taal)));
 }
 
 void Tvelmou3_form::zet_knop_B_resultaat_trafo_visible(bool show)

@@ -32,6 +32,7 @@ protected:
         start_trafo(true, false);
         return velmou3_form();
     }
+    static double m_kw() { return model::data_model().basis_geg_trafo.kW; }
     static double number_in(const QString &text, int n = 0)
     {
         static const QRegularExpression figure(QStringLiteral("[0-9]+([.,][0-9]+)?"));
@@ -74,6 +75,13 @@ TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
     const double in = 800e3 / (sqrt3 * 400);
     EXPECT_NEAR(number_in(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_I"))->text()), in, 0.01 * in);
     EXPECT_FALSE(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->toolTip().contains(QLatin1String("?")));
+    // The transformer's hint gives its impedance from the rating, uk and load losses.
+    const QString hint = window.find<QWidget>(QStringLiteral("IMG_trafo1"))->toolTip();
+    EXPECT_TRUE(hint.contains(QStringLiteral(" Ri = ") + shown(z_unit(unit).real() * 1000) + QStringLiteral(" mΩ"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral(" Xi = ") + shown(z_unit(unit).imag() * 1000) + QStringLiteral(" mΩ"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral(" dU% = ") + shown(6) + QStringLiteral(" %\n"))) << hint.toStdString();
+    // The power the transformer is sized on: the fixture has no losses or derating.
+    EXPECT_TRUE(window.find<QLineEdit>(QStringLiteral("E_kw"))->toolTip().contains(shown(m_kw()) + QStringLiteral(" kW,")));
 }
 
 struct CouplingCase {
