@@ -73,6 +73,7 @@
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
 #include "transformer/ui/velmou3_form.h"
+#include "transformer/ui/velmou32_form.h"
 #include "model/project_globals.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
@@ -886,6 +887,8 @@ void render_all(Renderer &r)
         m.rail.aantal_trafos = 1;
         m.rail.Generator_is_pv[2] = false;
         velmo::platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand"));
+        r.answer(driver, "B_cancel");
+        velmo::platform::click(station, QStringLiteral("B_tonen_trafo_gegevens"));
         station.hide();
         velmo::platform::install_interaction(shown);
         g.trafoform_MS_is_actief = 0;
@@ -1354,6 +1357,7 @@ int main(int argc, char **argv)
     velmo::zuded::release_Velmou15_al_form();
     velmo::zuded::release_velmou16_form();
     velmo::transformer::release_velmou3_form();
+    velmo::transformer::release_velmou32_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();

@@ -17,6 +17,7 @@
 #include "transformer/station_results.h"
 #include "transformer/transformer_impedance.h"
 #include "transformer/ui/station_diagram.h"
+#include "transformer/ui/velmou32_form.h"
 
 #include "ui_velmou3_form.h"
 
@@ -87,6 +88,13 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     on_click(ui_->B_connect_trafo_met_netwerk, [this] { B_connect_trafo_met_netwerkClick(); });
     on_click(ui_->B_resultaat_trafo, [this] { zet_knop_B_resultaat_trafo_visible(ui_->P_resultaat_trafo->isHidden()); });
     on_click(ui_->B_close, [this] { hide(); });
+    on_click(ui_->B_tonen_trafo_gegevens, [this] {
+        model::DataModel &m = records();
+        const QPoint at = ui_->B_tonen_trafo_gegevens->mapToGlobal(QPoint(100, -100));
+        doe_edit_trafo(3, 32, QString(), m.basis_geg_trafo, m.zlk_trafo, m.schakeling_trafo, m.rail, at.x(), at.y());
+        zet_hints(false);
+        zet_trafo_controls_in_form();
+    });
     // The coupled calculations in the diagram act as their coupling buttons.
     on_click(ui_->P_afgaand_verbonden, [this] { B_connect_trafo_met_afgaandClick(); });
     on_click(ui_->P_stamvelmo_verbonden, [this] { B_connect_trafo_met_stamvelmoClick(); });

@@ -200,6 +200,36 @@ TEST_F(TransformerWindow, DiagramShowsThePartsOfTheStation)
     }
 }
 
+// The transformer data dialog from its button: a new rating disables OK until its impedance is
+// calculated; Cancel keeps the records, OK takes the edits.
+TEST_F(TransformerWindow, TransformerDataDialogNeedsTheImpedanceOfANewRating)
+{
+    station({800, 6, 6000}, 20000, 500, 250);
+    model::DataModel &m = model::data_model();
+    Tvelmou3_form &window = open();
+    const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); };
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou32_form"), [&](platform::Form &form) {
+            EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_R"))->text(), shown(z_unit({800, 6, 6000}).real() * 1000));
+            auto *kva = form.require<QLineEdit>(QStringLiteral("E_kva_trafo"));
+            kva->setText(QStringLiteral("1000"));
+            Q_EMIT kva->textEdited(kva->text());
+            EXPECT_FALSE(form.require<QPushButton>(QStringLiteral("B_close"))->isEnabled());
+            EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_R"))->text(), QStringLiteral(" -"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_bereken_impedantie")));
+            EXPECT_TRUE(form.require<QPushButton>(QStringLiteral("B_close"))->isEnabled());
+            EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_R"))->text(), shown(z_unit({1000, 6, 6000}).real() * 1000));
+            EXPECT_TRUE(platform::click(form, ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel")));
+        });
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_tonen_trafo_gegevens")));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_DOUBLE_EQ(m.rail.kVA_trafo, ok ? 1000 : 800);
+        EXPECT_NEAR(m.rail.trafo_R, z_unit({ok ? 1000.0 : 800.0, 6, 6000}).real(), 1e-9);
+    }
+}
+
 // The trunk button uncouples every trunk at once; the list button sets the station's load and
 // efficiency to 100 % (the list counts its own) and returns the user to the list.
 TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
