@@ -72,6 +72,9 @@
 #include "zuded/ui/Edit_levensduur_al_form.h"
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
+#include "transformer/ui/velmou3_form.h"
+#include "transformer/ui/velmou32_form.h"
+#include "model/project_globals.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
@@ -857,6 +860,42 @@ void render_all(Renderer &r)
         s = all_options;
     });
 
+    r.run("transformer window", [&] {
+        // The station of the New: one transformer calculated, then two generators, the
+        // medium-voltage part and the single zuded coupled.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::ProjectGlobals &g = velmo::model::project_globals();
+        g.trafoform_trafo_is_actief = 1;
+        m.basis_geg_trafo.kW = 500;
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        velmo::transformer::start_trafo(true, false);
+        velmo::transformer::Tvelmou3_form &station = velmo::transformer::velmou3_form();
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        r.save(station);
+        g.trafoform_MS_is_actief = 1;
+        g.trafoform_generator_is_actief = 1;
+        m.rail.kVA_generator[1] = 250;
+        m.rail.kVA_generator[2] = 100;
+        velmo::platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand"));
+        station.zet_alle_controls();
+        r.save_as(station, QStringLiteral("velmou3_form_coupled"));
+        m.rail.aantal_trafos = 4;
+        m.rail.trafovelmo_berekenen_per_een_trafo = false;
+        m.rail.Generator_is_pv[2] = true;
+        station.zet_alle_controls();
+        r.save_as(station, QStringLiteral("velmou3_form_four_transformers"));
+        m.rail.aantal_trafos = 1;
+        m.rail.Generator_is_pv[2] = false;
+        velmo::platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand"));
+        r.answer(driver, "B_cancel");
+        velmo::platform::click(station, QStringLiteral("B_tonen_trafo_gegevens"));
+        station.hide();
+        velmo::platform::install_interaction(shown);
+        g.trafoform_MS_is_actief = 0;
+        g.trafoform_generator_is_actief = 0;
+        m.rail.kVA_generator[1] = m.rail.kVA_generator[2] = 0;
+    });
+
     r.run("service life", [&] {
         // Behind the single zuded's "Levensduur" button.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1317,6 +1356,8 @@ int main(int argc, char **argv)
     velmo::zuded::release_Edit_levensduur_al_form();
     velmo::zuded::release_Velmou15_al_form();
     velmo::zuded::release_velmou16_form();
+    velmo::transformer::release_velmou3_form();
+    velmo::transformer::release_velmou32_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();

@@ -77,6 +77,12 @@ void programmafout(const char *nl, const char *en, const char *de)
                                           QString::fromUtf8(de), QString()));
 }
 
+std::function<void()> &start_trafo_venster()
+{
+    static std::function<void()> open;
+    return open;
+}
+
 } // namespace
 
 TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
@@ -263,12 +269,31 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
         uncouple(choice);
         break;
     case keuze_trafomodule:
-        // The supply from the transformer module needs its window, which this version does not
-        // have yet: the user is told so and the choice stays as it was.
-        engineering::meld(engineering::kind_information, engineering::maak_string_vanafmodule(module, 0, QString()),
-                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.2")));
-        doe_gecanceld(old);
-        return;
+        if (!start_trafo_venster()) {
+            engineering::meld(engineering::kind_information, engineering::maak_string_vanafmodule(module, 0, QString()),
+                              engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.2")));
+            doe_gecanceld(old);
+            return;
+        }
+        // The transformer must at least carry this circuit.
+        if (b.kW > model::data_model().basis_geg_trafo.kW)
+            model::data_model().basis_geg_trafo.kW = 1.2 * b.kW;
+        start_trafo_venster()();
+        // Closed without coupling: the circuit keeps a supply of its own.
+        if (!engineering::trafomodule_is_verbonden(module)) {
+            engineering::do_verbonden_afzetten(module, 0, volgnr);
+            global_variables_to_local(module, b);
+            choice = keuze_kortsluitvermogen;
+        } else {
+            global_variables_to_local(module, b);
+            // The coupling gave the single zuded the busbar's voltage and frequency; the OK of
+            // this dialog writes its working record back and must keep them.
+            if (module == 1) {
+                b.Unet = model::data_model().basis_geg_afgaand.Unet;
+                b.freq = model::data_model().basis_geg_afgaand.freq;
+            }
+        }
+        break;
     case keuze_geregelde_voeding:
         uncouple(keuze_kortsluitvermogen);
         if (!doe_Edit_DCvoeding_al(module, b, schakeling_voedingskracht, berekend_voedingskracht)) {
@@ -282,6 +307,8 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
     b.keuze_kortsluitvermogen_voeding = choice;
     zet_voedingskracht_controls(choice);
 }
+
+void installeer_start_trafo(std::function<void()> open) { start_trafo_venster() = std::move(open); }
 
 TEdit_voedingskracht_al_form &Edit_voedingskracht_al_form()
 {

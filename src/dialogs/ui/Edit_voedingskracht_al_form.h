@@ -5,6 +5,8 @@
 // It works on copies of the caller's records and writes them back on OK only.
 #include "platform/ui/form.h"
 
+#include <functional>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -33,6 +35,10 @@ private:
 
 TEdit_voedingskracht_al_form &Edit_voedingskracht_al_form();
 void release_Edit_voedingskracht_al_form();
+
+// The opener of the transformer window for supply choice 2 (modal, with its back caption); the
+// program installs it at start. Without one the choice is refused with a notice.
+void installeer_start_trafo(std::function<void()> open);
 
 // Runs the dialog for the records of `module` (1 the single zuded, 4 a trunk, 5 the zuded
 // list); module, context and text name the origin in its messages, left and top place it

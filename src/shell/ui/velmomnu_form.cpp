@@ -1,5 +1,6 @@
 #include "shell/ui/velmomnu_form.h"
 
+#include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/module_window.h"
 #include "model/animation_setting.h"
 #include "model/notice_flags.h"
@@ -24,9 +25,12 @@
 #include "shell/ui/zoom_windows.h"
 #include "shell/window_titles.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
 #include "shell/zoom_steps.h"
+#include "transformer/ui/velmou3_form.h"
 
 #include "ui_velmomnu_form.h"
+
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,7 +52,8 @@ struct ModuleEntry {
 };
 
 // The modules the main window offers, in the order of its menu. Only the single zuded's window
-// is part of this build; the other entries stay disabled until theirs are.
+// and the transformer station's windows are part of this build; the other entries stay disabled
+// until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo"},       {"MNU_Trafo_berekening", "IMG_transformator"},
     {"MNU_trunk_berekening", "IMG_stamvelmo"},   {"", "IMG_stamvelmo_DC"},
@@ -109,6 +114,22 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->SB_clearvariablesonly, &QToolButton::clicked, this, [this] { new_command(); });
     connect(ui->MNU_velmo_berekening, &QAction::triggered, this, [] { open_single_zuded(); });
     connect(ui->IMG_velmo, &QToolButton::clicked, this, [] { open_single_zuded(); });
+    connect(ui->MNU_Trafo_berekening, &QAction::triggered, this, [this] {
+        zet_mnu_formaat(0);
+        transformer::start_trafo(true, false);
+    });
+    connect(ui->IMG_transformator, &QToolButton::clicked, this, [] { transformer::start_trafo(true, false); });
+    // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
+    dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    transformer::installeer_koppeling_gevolgen(
+        {.toon_in_hoofdvenster = [] { Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu(); },
+         .afgaand_gewijzigd = [](bool gekoppeld) {
+             // The coupled single zuded shows every control; the change is one undo step.
+             zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+             if (gekoppeld)
+                 zuded::set_advanced_u1(zuded_window, 2, false);
+             zuded::onthoud_parameters_u1(zuded_window);
+         }});
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },
@@ -293,7 +314,7 @@ void Tvelmomnu_form::gezoomed_tonen_op_mnu(bool busy)
 void Tvelmomnu_form::enable_module_entries()
 {
     for (const ModuleEntry &entry : module_entries) {
-        const bool built = qstrcmp(entry.menu_item, "MNU_velmo_berekening") == 0;
+        const bool built = qstrcmp(entry.menu_item, "MNU_velmo_berekening") == 0 || qstrcmp(entry.menu_item, "MNU_Trafo_berekening") == 0;
         if (built)
             continue;
         if (*entry.menu_item)

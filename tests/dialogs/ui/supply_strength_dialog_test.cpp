@@ -185,7 +185,9 @@ TEST_F(SupplyStrengthDialog, TheRegulatedSupplyIsChosenOnlyWhenItsDialogEndsWith
     }
 }
 
-TEST_F(SupplyStrengthDialog, TheTransformerModuleIsNotThereYetAndThePreviousChoiceStays)
+// Without an opener of the transformer window (one is installed at program start) the choice is
+// refused and the previous one stays.
+TEST_F(SupplyStrengthDialog, WithoutTheTransformerWindowThePreviousChoiceStays)
 {
     user->answer_message(platform::ResultFirst, QStringLiteral("The transformer module is not available"));
     platform::ModalDriver driver;

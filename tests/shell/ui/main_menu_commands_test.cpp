@@ -1,11 +1,13 @@
 // The main window's own commands driven as a user would after a real start: the module
 // chooser after New, the language and country items, the print items, the help switches,
 // the About and picture windows and the coupling diagram.
+#include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/country_settings.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "files/project_writer.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "platform/settings_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
@@ -28,6 +30,7 @@
 #include "shell/ui/velmomnu_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "sizing/laying_wizard.h"
+#include "transformer/ui/velmou3_form.h"
 #include "start_options_fixture.h"
 #include "support/scripted.h"
 #include "support/zuded_place_records.h"
@@ -47,6 +50,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -118,7 +122,8 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
         for (int i = 0; i < list->count(); ++i)
             listed << list->itemText(i);
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_velmoberekening"))->isEnabled());
-        EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_transformator"))->isEnabled())
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_transformator"))->isEnabled());
+        EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_netwerk"))->isEnabled())
             << "a module this build lacks stays off, like its menu item";
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_ventilatie"))->isHidden());
         open->setEnabled(true);
@@ -176,6 +181,90 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
 
 // A New shows the new project in the zuded window that was open, at the stored display level,
 // with nothing calculated.
+// The transformer item opens the station's window with its close caption, the parts as the
+// project's switches have them and the records in its inputs.
+TEST_F(MainMenuCommands, TransformerItemOpensTheStationWindowFromTheProject)
+{
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::project_globals().trafoform_generator_is_actief = 1;
+    model::data_model().basis_geg_trafo.kW = 640;
+    model::data_model().rail.kVA_generator[2] = 250;
+    ASSERT_TRUE(menu_item("MNU_Trafo_berekening")->isEnabled());
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &window = transformer::velmou3_form();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.find<QPushButton>(QStringLiteral("B_close"))->text(), QStringLiteral("&Close"));
+    EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_power_trafo"))->isHidden());
+    EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
+    EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_power_generator"))->isHidden());
+    EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_kw"))->text(), QStringLiteral("640"));
+    EXPECT_EQ(window.find<QComboBox>(QStringLiteral("CbB_generator_kVA2"))->currentText(), QStringLiteral("250"));
+    // The medium-voltage switch shows its part; switching the transformer off takes it along.
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_activeer_hv")));
+    EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_activeer_trafo")));
+    EXPECT_EQ(model::project_globals().trafoform_MS_is_actief, 0);
+    EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
+    EXPECT_TRUE(window.find<QWidget>(QStringLiteral("P_power_trafo"))->isHidden());
+    // Coupling the single zuded shows on the main window and gives the zuded window all its
+    // controls; uncoupling clears the main window's busbar texts.
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+    EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_EQ(model::program_state().advanced_version_advancedmode, 2);
+    EXPECT_EQ(menu_control<QLabel>("L_trafomodule_busbar_I")->text(),
+              window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_I"))->text());
+    EXPECT_FALSE(menu_control<QLabel>("L_trafomodule_busbar_I")->text().isEmpty());
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+    EXPECT_TRUE(menu_control<QLabel>("L_trafomodule_busbar_I")->text().isEmpty());
+    window.hide();
+    model::reset_project_globals();
+}
+
+// Supply choice 2 of the supply dialog opens the transformer window over it: a coupling made
+// there becomes the single zuded's supply with the busbar's voltage; closing it without one
+// leaves a known short-circuit current.
+TEST_F(MainMenuCommands, SupplyChoiceTwoOpensTheTransformerWindowToCouple)
+{
+    struct Case {
+        const char *name;
+        bool couple;
+        int choice;
+        int volt;
+    };
+    for (const Case &c : {Case{"coupled there", true, 2, 420}, Case{"closed without coupling", false, 1, 400}}) {
+        SCOPED_TRACE(c.name);
+        model::DataModel &m = model::data_model();
+        model::program_state().trafomodule_verbonden_afgaand = false;
+        m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
+        m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+        m.basis_geg_afgaand.fasen_is_3 = true;
+        m.basis_geg_afgaand.Unet = 400;
+        m.schakeling_afgaand.stepup.overzet = 1;
+        m.basis_geg_trafo.Unet = 420;
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [&](Form &form) {
+            auto *box = form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
+            box->setCurrentIndex(2);
+            Q_EMIT box->activated(2);
+            EXPECT_EQ(box->currentIndex(), c.choice);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        driver.expect(QStringLiteral("velmou3_form"), [&](Form &form) {
+            EXPECT_EQ(form.find<QPushButton>(QStringLiteral("B_close"))->text(), QStringLiteral("&Back"));
+            if (c.couple)
+                EXPECT_TRUE(platform::click(form, QStringLiteral("B_connect_trafo_met_afgaand")));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        dialogs::doe_Edit_voedingskracht(1, 0, QString(), 0, 0, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand, false);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, c.choice);
+        EXPECT_EQ(m.basis_geg_afgaand.Unet, c.volt);
+        EXPECT_EQ(model::program_state().trafomodule_verbonden_afgaand, c.couple);
+    }
+    model::program_state().trafomodule_verbonden_afgaand = false;
+}
+
 TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
 {
     menu_item("MNU_velmo_berekening")->trigger();

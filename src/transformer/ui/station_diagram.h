@@ -1,0 +1,37 @@
+#pragma once
+// The one-line diagram of the transformer window: the medium-voltage busbar, one to four
+// transformers with their zuded, the low-voltage main busbar, up to six generators, PV or UPS
+// units (optionally on a sub-distribution board), and below the busbar the coupled
+// calculations and the capacitor bank. The named parts are controls of the window's diagram
+// panel, placed here at design coordinates; the symbols are drawn after IEC 60617.
+#include <QWidget>
+
+namespace velmo::transformer {
+
+class Tvelmou3_form;
+
+// One drawn symbol; its kind is the control's "symbol" property.
+class DiagramSymbol : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString symbol READ symbol WRITE set_symbol)
+public:
+    explicit DiagramSymbol(QWidget *parent = nullptr);
+    QString symbol() const { return symbol_; }
+    // "trafo", "trafo_dc", "generator", "generator_dc", "supply", "zuded", "load", "motor",
+    // "capacitor".
+    void set_symbol(const QString &symbol);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString symbol_;
+};
+
+// Which parts show and which symbol each draws, from the part flags and records; places the
+// busbars for the number of transformers and generators.
+void zet_images_trafo(Tvelmou3_form &form);
+void zet_images_generators(Tvelmou3_form &form);
+void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form);
+
+} // namespace velmo::transformer

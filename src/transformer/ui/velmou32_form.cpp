@@ -1,0 +1,226 @@
+#include "transformer/ui/velmou32_form.h"
+
+#include "engineering/circuit_texts.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+#include "model/module_records.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "texts/ui/window_texts.h"
+#include "transformer/transformer_impedance.h"
+
+#include "ui_velmou32_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <optional>
+
+namespace velmo::transformer {
+
+namespace {
+
+// The working copies while the dialog is open.
+struct Kopie {
+    model::lijst1 basis;
+    model::lijst2 zlk;
+    model::lijst5 schakeling;
+    model::lijst31 rail;
+    bool bereken_knop_zichtbaar = false;
+};
+
+Kopie &kopie()
+{
+    static Kopie k;
+    return k;
+}
+
+QPointer<Tvelmou32_form> &dialog_pointer()
+{
+    static QPointer<Tvelmou32_form> form;
+    return form;
+}
+
+// An impedance at or above this marks an open circuit: no usable transformer data.
+constexpr double impedantie_open = 9.9999e29;
+
+QString getal_u32(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
+QString invoer_u32(double value) { return services::punt_naar_komma(QString::number(value, 'g', 12)); }
+
+std::optional<double> gelezen_u32(const QString &text) { return services::typed_number(text); }
+
+void bepaal()
+{
+    bool stop = false;
+    Kopie &k = kopie();
+    bepaal_transformator_impedantie(3, 321, QString(), k.basis, k.zlk, k.rail, false, stop);
+}
+
+} // namespace
+
+Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_form"), parent)
+{
+    Ui::velmou32_form ui;
+    setup_ui(ui);
+    set_button_result(ui.B_close, platform::modal_ok);
+    set_cancel_button(ui.B_cancel);
+    set_button_result(ui.B_cancel, platform::modal_cancel);
+    // A typed rating needs its impedance again before OK.
+    connect(ui.E_kva_trafo, &QLineEdit::textEdited, this, [this, ui] {
+        ui.E_R->setText(QStringLiteral(" -"));
+        ui.E_X->setText(QStringLiteral(" -"));
+        ui.B_close->setEnabled(false);
+        kopie().bereken_knop_zichtbaar = true;
+        ui.B_bereken_impedantie->show();
+    });
+    on_click(ui.B_bereken_impedantie, [this, ui] {
+        if (const std::optional<double> kva = gelezen_u32(ui.E_kva_trafo->text())) {
+            kopie().rail.kVA_trafo = *kva;
+            bool stop = false;
+            Kopie &k = kopie();
+            bepaal_transformator_impedantie(3, 321, QString(), k.basis, k.zlk, k.rail, true, stop);
+        }
+        zet_controls_velmou32_form();
+    });
+    connect(ui.CbB_trafo_type, &QComboBox::activated, this, [this](int item) {
+        kopie().rail.type_trafo = item + 1;
+        bepaal();
+        zet_controls_velmou32_form();
+    });
+    connect(ui.CB_trafoimpedantie_door_programma_berekend, &QCheckBox::clicked, this, [this](bool on) {
+        kopie().rail.trafoimpedantie_door_programma_berekend = on;
+        bepaal();
+        zet_controls_velmou32_form();
+    });
+    // The transformer data: clamped to their range, then the impedance again.
+    const auto data_edit = [this](QLineEdit *edit, double model::lijst31::*field, double lower, double upper, bool determine) {
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, lower, upper, determine] {
+            if (!edit->isModified())
+                return;
+            edit->setModified(false);
+            std::optional<double> value = gelezen_u32(edit->text());
+            if (!value)
+                return;
+            services::check_double(true, *value, lower, upper);
+            kopie().rail.*field = *value;
+            if (determine)
+                bepaal();
+            zet_controls_velmou32_form();
+        });
+    };
+    data_edit(ui.E_Uk, &model::lijst31::Uk_trafo, 1, 22, true);
+    data_edit(ui.E_nullastverlies, &model::lijst31::Nullastverlies_trafo, 1, 50000, true);
+    data_edit(ui.E_kortsluitverlies, &model::lijst31::Kortsluitverlies_trafo, 1, 50000, true);
+    data_edit(ui.E_trafo_inschakelstroom, &model::lijst31::inrushcurrent_trafo, 1, 50, false);
+    connect(ui.E_K_faktor_trafo, &QLineEdit::textEdited, this, [](const QString &text) {
+        bool ok = false;
+        const int k = text.trimmed().toInt(&ok);
+        kopie().rail.k_faktor_trafo = ok ? k : 1;
+    });
+    connect(ui.E_derating, &QLineEdit::textEdited, this, [](const QString &text) {
+        bool ok = false;
+        const int d = text.trimmed().toInt(&ok);
+        kopie().basis.derating = ok ? d : 0;
+    });
+    connect(ui.SPIN_trafo_plus, &QSpinBox::valueChanged, this, [this, spin = ui.SPIN_trafo_plus](int value) {
+        if (!spin->hasFocus())
+            return;
+        services::check_integer(true, value, 0, 20);
+        kopie().rail.trafo_plus = value;
+        bepaal();
+        zet_controls_velmou32_form();
+    });
+    on_click(ui.B_default, [this] {
+        // The standard transformer for the load with the derating in force, then no derating.
+        Kopie &k = kopie();
+        const bool flag = k.rail.trafoimpedantie_door_programma_berekend;
+        k.rail.trafoimpedantie_door_programma_berekend = true;
+        bepaal();
+        k.basis.derating = 0;
+        k.rail.trafoimpedantie_door_programma_berekend = flag;
+        zet_controls_velmou32_form();
+    });
+}
+
+void Tvelmou32_form::zet_controls_velmou32_form()
+{
+    const Kopie &k = kopie();
+    const model::lijst31 &r = k.rail;
+    const bool programma = r.trafoimpedantie_door_programma_berekend;
+    if (!programma)
+        kopie().rail.trafo_plus = 0;
+    auto *spin = require<QSpinBox>(QStringLiteral("SPIN_trafo_plus"));
+    const QSignalBlocker quiet(spin);
+    spin->setValue(r.trafo_plus);
+    spin->setVisible(programma);
+    require<QLineEdit>(QStringLiteral("E_kva_trafo"))->setText(invoer_u32(r.kVA_trafo));
+    require<QLineEdit>(QStringLiteral("E_kva_trafo"))->setReadOnly(programma);
+    auto *type = require<QComboBox>(QStringLiteral("CbB_trafo_type"));
+    for (int item = 0; item < type->count(); ++item)
+        type->setItemText(item, engineering::transformatortype_naar_tekst(item + 1));
+    type->setCurrentIndex(r.type_trafo - 1);
+    require<QLineEdit>(QStringLiteral("E_Uk"))->setText(invoer_u32(r.Uk_trafo));
+    require<QLineEdit>(QStringLiteral("E_nullastverlies"))->setText(invoer_u32(r.Nullastverlies_trafo));
+    require<QLineEdit>(QStringLiteral("E_kortsluitverlies"))->setText(invoer_u32(r.Kortsluitverlies_trafo));
+    require<QLineEdit>(QStringLiteral("E_K_faktor_trafo"))->setText(QString::number(r.k_faktor_trafo));
+    require<QLineEdit>(QStringLiteral("E_trafo_inschakelstroom"))->setText(invoer_u32(r.inrushcurrent_trafo));
+    require<QLineEdit>(QStringLiteral("E_derating"))->setText(invoer_u32(k.basis.derating));
+    require<QCheckBox>(QStringLiteral("CB_trafoimpedantie_door_programma_berekend"))->setChecked(programma);
+    const QString t = getal_u32(r.trafo_inschakelduur);
+    auto *inrush = require<QLabel>(QStringLiteral("L_trafo_inschakelstroom"));
+    switch (services::taal) {
+    case 0: inrush->setText(QStringLiteral("Inrush stroom (") + t + QStringLiteral(" sec)")); break;
+    case 1: inrush->setText(QStringLiteral("Inrush current (") + t + QStringLiteral(" sec)")); break;
+    case 2: inrush->setText(QStringLiteral("Inrush Strom (") + t + QStringLiteral(" Sek)")); break;
+    default: break;
+    }
+    require<QLineEdit>(QStringLiteral("E_R"))->setText(getal_u32(r.trafo_R * 1000));
+    require<QLineEdit>(QStringLiteral("E_X"))->setText(getal_u32(r.trafo_X * 1000));
+    require<QWidget>(QStringLiteral("B_bereken_impedantie"))->setVisible(!programma && k.bereken_knop_zichtbaar);
+    require<QWidget>(QStringLiteral("B_default"))->setVisible(!programma);
+    require<QWidget>(QStringLiteral("B_close"))->setEnabled(r.trafo_R < impedantie_open);
+}
+
+Tvelmou32_form &velmou32_form()
+{
+    QPointer<Tvelmou32_form> &form = dialog_pointer();
+    if (!form) {
+        form = new Tvelmou32_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_velmou32_form() { delete dialog_pointer().data(); }
+
+void doe_edit_trafo(int module, int context, const QString &text, model::lijst1 &basis, model::lijst2 &zlk,
+                    model::lijst5 &schakeling, model::lijst31 &rail, int left, int top)
+{
+    Kopie &k = kopie();
+    k.basis = basis;
+    k.zlk = zlk;
+    k.schakeling = schakeling;
+    k.rail = rail;
+    k.bereken_knop_zichtbaar = false;
+    // The caller's data brought up to date first; missing data are reported on opening.
+    bool stop = false;
+    bepaal_transformator_impedantie(module, context, text, basis, zlk, rail, false, stop);
+    Tvelmou32_form &form = velmou32_form();
+    form.zet_controls_velmou32_form();
+    if (left > 0 || top > 0)
+        form.move(left, top);
+    if (form.show_modal() != platform::modal_ok)
+        return;
+    basis = k.basis;
+    zlk = k.zlk;
+    schakeling = k.schakeling;
+    rail = k.rail;
+}
+
+} // namespace velmo::transformer

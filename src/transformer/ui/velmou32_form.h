@@ -1,0 +1,32 @@
+#pragma once
+// The transformer data dialog: the rating, type, uk, losses, K-factor, derating and inrush
+// current of one transformer, or the program's own choice of a standard transformer, with the
+// resistance and reactance they give. It works on copies; only OK writes them back.
+#include "platform/ui/form.h"
+
+#include <QString>
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst5;
+struct lijst31;
+}
+
+namespace velmo::transformer {
+
+class Tvelmou32_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Tvelmou32_form(QWidget *parent = nullptr);
+    void zet_controls_velmou32_form();
+};
+
+Tvelmou32_form &velmou32_form();
+void release_velmou32_form();
+
+// Opens the dialog modally on the caller's records; OK copies the edits back.
+void doe_edit_trafo(int module, int context, const QString &text, model::lijst1 &basis, model::lijst2 &zlk,
+                    model::lijst5 &schakeling, model::lijst31 &rail, int left, int top);
+
+} // namespace velmo::transformer

@@ -1,0 +1,402 @@
+#include "transformer/ui/velmou3_form.h"
+
+#include "engineering/circuit_texts.h"
+#include "engineering/electrical_formulas.h"
+#include "engineering/supply_topology.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "model/ui/record_binding.h"
+#include "platform/ui/busy_cursor.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/words.h"
+#include "texts/ui/window_texts.h"
+#include "transformer/bereken_transformator.h"
+#include "transformer/station_results.h"
+#include "transformer/transformer_impedance.h"
+#include "transformer/ui/station_diagram.h"
+#include "transformer/ui/velmou32_form.h"
+
+#include "ui_velmou3_form.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <cmath>
+
+namespace velmo::transformer {
+
+namespace {
+
+QPointer<Tvelmou3_form> &form_pointer()
+{
+    static QPointer<Tvelmou3_form> form;
+    return form;
+}
+
+QString tekst(QStringView key) { return services::catalogue_text(key, services::taal); }
+
+model::DataModel &records() { return model::data_model(); }
+model::ProjectGlobals &globals() { return model::project_globals(); }
+
+// The catalogue's line breaks are carriage returns; a hint breaks its lines at newlines.
+QString hint_tekst(const QString &text)
+{
+    QString hint = text;
+    return hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
+QString invoer(double value) { return services::punt_naar_komma(QString::number(value, 'g', 12)); }
+
+void set_text_unless_editing(Tvelmou3_form &form, QWidget *control, const QString &text)
+{
+    if (form.binder().is_editing(control))
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setText(text);
+    else if (auto *box = qobject_cast<QComboBox *>(control))
+        box->setCurrentText(text);
+}
+
+// The network's short-circuit current at its voltage from its power in MVA.
+double ka_uit_mva(int mva)
+{
+    const int unet = records().basis_geg_MS.Unet;
+    return unet > 0 ? mva * 1e6 / (std::sqrt(3.0) * unet) / 1000 : 0;
+}
+
+} // namespace
+
+Tvelmou3_form::Tvelmou3_form(QWidget *parent)
+    : Form(QStringLiteral("velmou3_form"), parent), ui_(std::make_unique<Ui::velmou3_form>()),
+      binder_(std::make_unique<model::RecordBinder>([this] { zet_hints(false); }, [] {}))
+{
+    setup_ui(*ui_);
+    setWindowFlags(Qt::Window);
+    bind_velmou3_controls(*this);
+    on_click(ui_->B_activeer_hv, [this] { B_activeer_hvClick(); });
+    on_click(ui_->B_activeer_trafo, [this] { B_activeer_trafoClick(); });
+    on_click(ui_->B_activeer_generators, [this] { B_activeer_generatorsClick(); });
+    on_click(ui_->B_set_gensub, [this] { B_set_gensubClick(); });
+    on_click(ui_->B_calculate, [this] { B_calculateClick(); });
+    on_click(ui_->B_connect_trafo_met_afgaand, [this] { B_connect_trafo_met_afgaandClick(); });
+    on_click(ui_->B_connect_trafo_met_stamvelmo, [this] { B_connect_trafo_met_stamvelmoClick(); });
+    on_click(ui_->B_connect_trafo_met_netwerk, [this] { B_connect_trafo_met_netwerkClick(); });
+    on_click(ui_->B_resultaat_trafo, [this] { zet_knop_B_resultaat_trafo_visible(ui_->P_resultaat_trafo->isHidden()); });
+    on_click(ui_->B_close, [this] { hide(); });
+    on_click(ui_->B_tonen_trafo_gegevens, [this] {
+        model::DataModel &m = records();
+        const QPoint at = ui_->B_tonen_trafo_gegevens->mapToGlobal(QPoint(100, -100));
+        doe_edit_trafo(3, 32, QString(), m.basis_geg_trafo, m.zlk_trafo, m.schakeling_trafo, m.rail, at.x(), at.y());
+        zet_hints(false);
+        zet_trafo_controls_in_form();
+    });
+    // The coupled calculations in the diagram act as their coupling buttons.
+    on_click(ui_->P_afgaand_verbonden, [this] { B_connect_trafo_met_afgaandClick(); });
+    on_click(ui_->P_stamvelmo_verbonden, [this] { B_connect_trafo_met_stamvelmoClick(); });
+    on_click(ui_->P_netwerk_bedekking, [this] { B_connect_trafo_met_netwerkClick(); });
+    on_show([this] { zet_alle_controls(); });
+}
+
+Tvelmou3_form::~Tvelmou3_form() = default;
+
+void Tvelmou3_form::set_highvoltage(bool on)
+{
+    if (!engineering::er_is_een_trafo_u3())
+        globals().trafoform_MS_is_actief = 0;
+    ui_->P_MS->setVisible(on);
+    ui_->B_activeer_hv->setText(tekst(on ? u"transformer.velmou3.hv_aan" : u"transformer.velmou3.hv_uit"));
+}
+
+void Tvelmou3_form::set_trafo(bool on)
+{
+    ui_->B_activeer_hv->setVisible(on);
+    ui_->P_power_trafo->setVisible(on);
+    ui_->B_resultaat_trafo->setVisible(on);
+    if (!on)
+        ui_->P_resultaat_trafo->hide();
+    ui_->B_activeer_trafo->setText(tekst(on ? u"transformer.velmou3.trafo_aan" : u"transformer.velmou3.trafo_uit"));
+}
+
+void Tvelmou3_form::activeer_generators(bool on)
+{
+    ui_->P_power_generator->setVisible(on);
+    ui_->B_set_gensub->setVisible(on);
+    ui_->B_activeer_generators->setText(tekst(on ? u"transformer.velmou3.generatoren_aan" : u"transformer.velmou3.generatoren_uit"));
+}
+
+void Tvelmou3_form::zet_alle_controls()
+{
+    model::DataModel &m = records();
+    m.zlk_MS_r2 = m.zlk_MS;
+    m.zlk_trafo_r2 = m.zlk_trafo;
+    for (int g = 1; g <= 6; ++g)
+        m.zlk_generator_r2[g] = m.zlk_generator[g];
+    zet_trafo_controls_in_form();
+    zet_generator_controls_in_form();
+    zet_MS_controls_in_form();
+    zet_railsysteem_in_form();
+    const model::ProjectGlobals &g = globals();
+    set_trafo(g.trafoform_trafo_is_actief == 1);
+    activeer_generators(g.trafoform_generator_is_actief == 1);
+    set_highvoltage(g.trafoform_MS_is_actief == 1);
+    zet_verbonden_componenten();
+    zet_knop_B_resultaat_trafo_visible(!ui_->P_resultaat_trafo->isHidden());
+    zet_resultaten();
+}
+
+void Tvelmou3_form::zet_trafo_controls_in_form()
+{
+    model::DataModel &m = records();
+    binder_->fill(ui_->E_netvermogen_MVA_max);
+    binder_->fill(ui_->E_netvermogen_MVA_min);
+    ui_->E_netvermogen_kA_max->setText(getal(ka_uit_mva(m.rail.netvermogen_mva_max)));
+    ui_->E_netvermogen_kA_min->setText(getal(ka_uit_mva(m.rail.netvermogen_mva_min)));
+    if (m.basis_geg_MS.RX_is_standaard)
+        set_text_unless_editing(*this, ui_->E_RX, services::taal == 1 ? QStringLiteral(" 0.0") : QStringLiteral(" 0,0"));
+    else
+        binder_->fill(ui_->E_RX);
+    if (m.rail.rail_lengte < 0 || m.rail.rail_lengte > 1000)
+        m.rail.rail_lengte = 2;
+    for (QWidget *control : {static_cast<QWidget *>(ui_->E_kw), static_cast<QWidget *>(ui_->CbB_secundaire_trafo_spanning),
+                             static_cast<QWidget *>(ui_->CbB_aantal_trafos),
+                             static_cast<QWidget *>(ui_->CB_trafovelmo_berekenen_per_een_trafo1),
+                             static_cast<QWidget *>(ui_->E_max_trafo_load), static_cast<QWidget *>(ui_->E_transformator_derating),
+                             static_cast<QWidget *>(ui_->E_cosphi_gewenst), static_cast<QWidget *>(ui_->CbB_rail_lengte)})
+        binder_->fill(control);
+    ui_->L_aantal_trafos1->setText(QString::number(m.rail.aantal_trafos) + QLatin1Char('x'));
+    zet_images_trafo(*this);
+}
+
+void Tvelmou3_form::zet_MS_controls_in_form()
+{
+    const model::lijst1 &ms = records().basis_geg_MS;
+    set_text_unless_editing(*this, ui_->CbB_primaire_trafo_spanning, invoer(ms.Unet / 1000.0));
+    const bool ac = ms.acdc_is_ac;
+    ui_->CbB_freq->setVisible(ac);
+    ui_->L_freq1->setVisible(ac);
+    ui_->L_freq2->setVisible(ac);
+    if (ac)
+        binder_->fill(ui_->CbB_freq);
+}
+
+void Tvelmou3_form::zet_generator_controls_in_form()
+{
+    const model::lijst31 &rail = records().rail;
+    QComboBox *const boxes[] = {ui_->CbB_generator_kVA1, ui_->CbB_generator_kVA2, ui_->CbB_generator_kVA3,
+                                ui_->CbB_generator_kVA4, ui_->CbB_generator_kVA5, ui_->CbB_generator_kVA6};
+    for (int g = 1; g <= 6; ++g)
+        set_text_unless_editing(*this, boxes[g - 1], QString::number(rail.kVA_generator[g]));
+    zet_images_generators(*this);
+}
+
+void Tvelmou3_form::zet_railsysteem_in_form()
+{
+    const model::DataModel &m = records();
+    const double unet = m.basis_geg_trafo.Unet;
+    const double u = unet - (m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) / 100 * unet;
+    const QString text = unet > 3000 ? getal(u / 1000) + QStringLiteral(" kV") : getal(u) + QStringLiteral(" V");
+    ui_->L_trafomodule_LS_busbar_U->setText(text);
+    ui_->L_trafomodule_LS_busbar_U->setToolTip(tekst(u"transformer.velmou3.trafo_spanning"));
+}
+
+void Tvelmou3_form::zet_resultaten()
+{
+    const StationResults &r = station_resultaat();
+    const model::DataModel &m = records();
+    const auto show = [](QLineEdit *edit, const std::optional<double> &value, double scale) {
+        edit->setText(value ? getal(*value * scale) : QStringLiteral("?"));
+    };
+    show(ui_->E_kva_trafo, r.kva_trafo, 1);
+    if (!r.kva_trafo)
+        ui_->L_kva_trafo->setText(QStringLiteral(" ?"));
+    else if (*r.kva_trafo < 2401)
+        ui_->L_kva_trafo->setText(getal(*r.kva_trafo) + QStringLiteral(" kVA"));
+    else
+        ui_->L_kva_trafo->setText(getal(*r.kva_trafo / 1000) + QStringLiteral(" MVA"));
+    show(ui_->E_Imax_trafo_sec, r.imax_trafo_sec, 1);
+    show(ui_->E_Irailsystem, r.nom_stroom_rail, 1);
+    show(ui_->E_Ik, r.Ik, 0.001);
+    show(ui_->E_Ip, r.Ip_eerste, 0.001);
+    ui_->L_trafomodule_LS_busbar_I->setText(busbar_stroom_tekst());
+    ui_->L_trafomodule_LS_busbar_Ik->setText(busbar_kortsluitstroom_tekst());
+    ui_->L_trafomodule_LS_busbar_Ikpiek->setText(QStringLiteral("Ip = ") + (r.Ip ? getal(*r.Ip / 1000) : QStringLiteral("?")) +
+                                                 QStringLiteral(" kA"));
+    ui_->L_trafomodule_LS_busbar_Ith->setText(QStringLiteral("Ith,1sec = ") + (r.Ith ? getal(*r.Ith / 1000) : QStringLiteral("?")) +
+                                              QStringLiteral(" kA"));
+    const model::ProjectGlobals &g = globals();
+    const double rs = g.r_MS_trafo_generator_MCC_max, xs = g.x_MS_trafo_generator_MCC_max;
+    ui_->L_trafomodule_LS_busbar_RX->setText(QStringLiteral("R/X = ") +
+                                             (rs > 1e-6 && xs > 1e-7 ? getal(rs / xs) : QStringLiteral("..")));
+    ui_->L_trafomodule_LS_busbar_du_vanaf_trafo->setText(
+        QStringLiteral("dU= -") + getal(m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) +
+        QStringLiteral(" %"));
+}
+
+void Tvelmou3_form::zet_hints(bool berekend)
+{
+    if (!berekend) {
+        const QString wacht = services::wachtopberekening();
+        for (QWidget *control : {static_cast<QWidget *>(ui_->E_kw), static_cast<QWidget *>(ui_->E_RX),
+                                 static_cast<QWidget *>(ui_->IMG_trafo1), static_cast<QWidget *>(ui_->L_trafomodule_LS_busbar_Ik)})
+            control->setToolTip(wacht);
+        return;
+    }
+    const model::DataModel &m = records();
+    const StationResults &r = station_resultaat();
+    if (globals().trafoform_trafo_is_actief == 1) {
+        const double p1 = m.basis_geg_trafo.kW * bereken_verliezen_voor_berekening_trafo(m.rail, true);
+        const double p2 = p1 * bereken_trafo_derating_en_max_load(m.basis_geg_trafo, m.rail);
+        const double s = bereken_benodigd_trafovermogen(m.basis_geg_trafo, m.rail);
+        ui_->E_kw->setToolTip(hint_tekst(
+            services::catalogue_text(u"transformer.velmou3.hint_kw", services::taal, {getal(p1), getal(p2), getal(s)})));
+        const double rt = m.rail.trafo_R, xt = m.rail.trafo_X;
+        const double correctie = engineering::bereken_trafo_impedantiecorrectie();
+        const QString hint = hint_tekst(services::catalogue_text(
+            u"transformer.velmou3.hint_trafo", services::taal,
+            {engineering::transformatortype_naar_tekst(m.rail.type_trafo), getal(rt * 1000), getal(xt * 1000),
+             getal(std::hypot(rt, xt) * 1000), xt > 0 ? getal(rt / xt) : QStringLiteral("-"), getal(correctie),
+             getal(m.rail.Uk_trafo), QString::number(m.basis_geg_MS.Unet), QString::number(m.basis_geg_trafo.Unet),
+             correctie > 0 ? getal(m.basis_geg_trafo.Unet / correctie) : QStringLiteral("-"), getal(m.rail.nom_stroom_rail),
+             getal(m.rail.Iktrafo / 1000), getal(m.basis_geg_trafo.derating)}));
+        for (QWidget *picture : {ui_->IMG_trafo1, ui_->IMG_trafo2, ui_->IMG_trafo3, ui_->IMG_trafo4})
+            picture->setToolTip(hint);
+    } else {
+        ui_->E_kw->setToolTip(QString());
+        for (QWidget *picture : {ui_->IMG_trafo1, ui_->IMG_trafo2, ui_->IMG_trafo3, ui_->IMG_trafo4})
+            picture->setToolTip(QString());
+    }
+    QString ik;
+    if (globals().trafoform_trafo_is_actief == 1 && m.schakeling_trafo.limiterend > 0)
+        ik = services::catalogue_text(u"transformer.velmou3.hint_limiterend", services::taal);
+    if (!ik.isEmpty())
+        ik += QLatin1Char('\n');
+    ik += QStringLiteral("Icu max = ") + (r.Ik ? getal(*r.Ik / 1000) : QStringLiteral("?")) + QStringLiteral(" kA \nIcu min = ") +
+          (r.Ik_min ? getal(*r.Ik_min / 1000) : QStringLiteral("?")) + QStringLiteral(" kA ");
+    ui_->L_trafomodule_LS_busbar_Ik->setToolTip(ik);
+    ui_->E_RX->setToolTip(hint_tekst(m.basis_geg_MS.RX_is_standaard
+                              ? services::catalogue_text(u"transformer.velmou3.hint_rx_programma", services::taal,
+                                                         {r.RX ? getal(*r.RX) : QStringLiteral("?")})
+                              : services::catalogue_text(u"transformer.velmou3.hint_rx_opgegeven", services::taal)));
+}
+
+void Tvelmou3_form::zet_knop_B_resultaat_trafo_visible(bool show)
+{
+    ui_->P_resultaat_trafo->setVisible(show);
+    ui_->B_resultaat_trafo->setText(tekst(show ? u"transformer.velmou3.resultaat_trafo_verberg" : u"transformer.velmou3.resultaat_trafo_toon"));
+}
+
+void Tvelmou3_form::zet_verbonden_componenten()
+{
+    const model::ProgramState &ps = model::program_state();
+    const auto caption = [](QPushButton *button, bool coupled, QStringView on, QStringView off) {
+        button->setText(tekst(coupled ? on : off));
+        QFont font = button->font();
+        font.setBold(coupled);
+        button->setFont(font);
+    };
+    caption(ui_->B_connect_trafo_met_afgaand, ps.trafomodule_verbonden_afgaand, u"transformer.velmou3.afgaand_verbonden", u"transformer.velmou3.afgaand_los");
+    caption(ui_->B_connect_trafo_met_stamvelmo, ps.trafomodule_verbonden_stamvelmo[0], u"transformer.velmou3.stamvelmo_verbonden", u"transformer.velmou3.stamvelmo_los");
+    caption(ui_->B_connect_trafo_met_netwerk, ps.trafomodule_verbonden_netwerk, u"transformer.velmou3.netwerk_verbonden", u"transformer.velmou3.netwerk_los");
+    zet_images_velmos_verbonden_modulen(*this);
+}
+
+void Tvelmou3_form::B_activeer_hvClick()
+{
+    model::ProjectGlobals &g = globals();
+    g.trafoform_MS_is_actief = g.trafoform_MS_is_actief == 0 ? 1 : 0;
+    zet_trafo_controls_in_form();
+    zet_MS_controls_in_form();
+    set_highvoltage(g.trafoform_MS_is_actief == 1);
+    zet_images_generators(*this);
+}
+
+void Tvelmou3_form::B_activeer_trafoClick()
+{
+    model::ProjectGlobals &g = globals();
+    if (g.trafoform_trafo_is_actief == 1) {
+        g.trafoform_trafo_is_actief = 0;
+        zet_knop_B_resultaat_trafo_visible(false);
+        if (g.trafoform_MS_is_actief == 1) {
+            g.trafoform_MS_is_actief = 0;
+            zet_MS_controls_in_form();
+        }
+    } else {
+        g.trafoform_trafo_is_actief = 1;
+        if (records().basis_geg_trafo.kW < 1)
+            records().basis_geg_trafo.kW = 1;
+    }
+    set_highvoltage(g.trafoform_MS_is_actief == 1);
+    set_trafo(g.trafoform_trafo_is_actief == 1);
+    zet_trafo_controls_in_form();
+}
+
+void Tvelmou3_form::B_activeer_generatorsClick()
+{
+    zet_hints(false);
+    model::ProjectGlobals &g = globals();
+    g.trafoform_generator_is_actief = g.trafoform_generator_is_actief == 0 ? 1 : 0;
+    engineering::stel_aantal_generatoren_vast();
+    activeer_generators(g.trafoform_generator_is_actief == 1);
+    zet_generator_controls_in_form();
+    zet_images_trafo(*this);
+    if (g.trafoform_generator_is_actief == 1)
+        ui_->CbB_generator_kVA1->setFocus();
+}
+
+void Tvelmou3_form::B_set_gensubClick()
+{
+    model::ProjectGlobals &g = globals();
+    g.trafoform_gensub_is_actief = g.trafoform_gensub_is_actief != 1 ? 1 : 0;
+    zet_images_generators(*this);
+}
+
+void Tvelmou3_form::B_calculateClick()
+{
+    binder_->finish_pending();
+    zet_hints(false);
+    const platform::BusyCursor busy;
+    ui_->B_calculate->setEnabled(false);
+    const bool ok = bereken_transformator(3, 0, QString(), true, 3, true);
+    ui_->B_calculate->setEnabled(true);
+    zet_alle_controls();
+    if (ok)
+        zet_hints(true);
+}
+
+Tvelmou3_form &velmou3_form()
+{
+    QPointer<Tvelmou3_form> &form = form_pointer();
+    if (!form) {
+        form = new Tvelmou3_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_velmou3_form() { delete form_pointer().data(); }
+
+void start_trafo(bool vanuit_hoofdmenu, bool modaal)
+{
+    Tvelmou3_form &form = velmou3_form();
+    {
+        const platform::BusyCursor busy;
+        Ui::velmou3_form &ui = form.ui();
+        ui.B_close->setText(tekst(vanuit_hoofdmenu ? u"transformer.velmou3.sluiten" : u"transformer.velmou3.terug"));
+        form.zet_alle_controls();
+        form.hide();
+    }
+    if (modaal) {
+        form.show_modal();
+        return;
+    }
+    form.show();
+    if (vanuit_hoofdmenu && form.ui().B_calculate->isEnabled() && form.ui().B_calculate->isVisible())
+        form.ui().B_calculate->setFocus();
+}
+
+} // namespace velmo::transformer

@@ -1,0 +1,84 @@
+#pragma once
+// The transformer window: the medium-voltage network, one to four transformers and up to six
+// generators, PV or UPS units feeding the main low-voltage busbar. It keeps no data of its own:
+// the part switches live in the project globals, the inputs in the station's records. Calculate
+// runs the station; the coupling buttons make the station the supply of the single zuded, the
+// trunk and the zuded list.
+#include "platform/ui/form.h"
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class velmou3_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
+}
+
+namespace velmo::transformer {
+
+class Tvelmou3_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Tvelmou3_form(QWidget *parent = nullptr);
+    ~Tvelmou3_form() override;
+
+    Ui::velmou3_form &ui() { return *ui_; }
+    model::RecordBinder &binder() { return *binder_; }
+
+    // The parts shown or hidden, with the caption of their switch.
+    void set_highvoltage(bool on);
+    void set_trafo(bool on);
+    void activeer_generators(bool on);
+
+    // Every control from the records.
+    void zet_alle_controls();
+    void zet_trafo_controls_in_form();
+    void zet_MS_controls_in_form();
+    void zet_generator_controls_in_form();
+    void zet_railsysteem_in_form();
+    // The station's last results in the busbar and transformer controls.
+    void zet_resultaten();
+    // True: the result hints from the last run; false: they wait for a calculation.
+    void zet_hints(bool berekend);
+    void zet_knop_B_resultaat_trafo_visible(bool show);
+    // The captions of the three coupling buttons (bold when coupled).
+    void zet_verbonden_componenten();
+
+    void B_activeer_hvClick();
+    void B_activeer_trafoClick();
+    void B_activeer_generatorsClick();
+    void B_set_gensubClick();
+    void B_calculateClick();
+    void B_connect_trafo_met_afgaandClick();
+    void B_connect_trafo_met_stamvelmoClick();
+    void B_connect_trafo_met_netwerkClick();
+
+private:
+    std::unique_ptr<Ui::velmou3_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
+};
+
+Tvelmou3_form &velmou3_form();
+void release_velmou3_form();
+
+// Opens the transformer window: `vanuit_hoofdmenu` captions its close button "Close" (else
+// "Back"), `modaal` shows it modally (a window open non-modally is reopened modally).
+void start_trafo(bool vanuit_hoofdmenu, bool modaal);
+
+// What a coupling press changes outside this window: the main window's coupling display, and
+// the single zuded's window (its display level and an undo step of the change). The program
+// installs them at start; unset ones do nothing.
+struct KoppelingGevolgen {
+    std::function<void()> toon_in_hoofdvenster;
+    std::function<void(bool gekoppeld)> afgaand_gewijzigd;
+};
+void installeer_koppeling_gevolgen(KoppelingGevolgen gevolgen);
+const KoppelingGevolgen &koppeling_gevolgen();
+
+// Binds the window's input controls to the station's records (one table per part).
+void bind_velmou3_controls(Tvelmou3_form &form);
+
+} // namespace velmo::transformer

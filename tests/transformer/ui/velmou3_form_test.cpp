@@ -1,0 +1,284 @@
+// The transformer window driven as a user would: Calculate on a station shows the busbar's
+// values, and the coupling button makes the station the single zuded's supply.
+#include "transformer/station_fixture.h"
+
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/ui/modal_driver.h"
+#include "services/number_text.h"
+#include "transformer/ui/velmou3_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+constexpr double sqrt3 = 1.7320508075688772;
+
+class TransformerWindow : public StationProject {
+protected:
+    void TearDown() override
+    {
+        release_velmou3_form();
+        StationProject::TearDown();
+    }
+    Tvelmou3_form &open()
+    {
+        start_trafo(true, false);
+        return velmou3_form();
+    }
+    static double m_kw() { return model::data_model().basis_geg_trafo.kW; }
+    static double number_in(const QString &text, int n = 0)
+    {
+        static const QRegularExpression figure(QStringLiteral("[0-9]+([.,][0-9]+)?"));
+        QRegularExpressionMatchIterator it = figure.globalMatch(text);
+        QString found;
+        for (int i = 0; i <= n && it.hasNext(); ++i)
+            found = it.next().captured();
+        return services::komma_naar_punt(found).toDouble();
+    }
+};
+
+TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
+{
+    const Unit unit{800, 6, 6000};
+    station(unit, 20000, 500, 250);
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    Tvelmou3_form &window = open();
+    EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text(), QStringLiteral(" ? kA"))
+        << "nothing calculated yet";
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
+
+    // The largest current leaves the network out; the smallest is half IEC's single-phase
+    // current at the smallest network power.
+    const std::complex<double> z_k = z_unit(unit);
+    const std::complex<double> z_k_min = z_k + z_net(20000, 250, 1.0);
+    const double ik = 1.05 * 400 / (sqrt3 * std::abs(z_k));
+    const double ik_min = sqrt3 * 0.95 * 400 / (3 * std::abs(z_k_min)) / 2;
+    // The controls show the values as the program rounds its results.
+    const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); };
+    EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text(),
+              QStringLiteral("Ik = ") + shown(ik / 1000) + QStringLiteral(" / ") + shown(ik_min / 1000) + QStringLiteral(" kA"));
+    EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_Ik"))->text(), shown(ik / 1000));
+    const double rx = z_k_min.real() / z_k_min.imag();
+    EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_RX"))->text(), QStringLiteral("R/X = ") + shown(rx));
+    const double kappa = 1.022 + 0.96899 * std::exp(-3.0301 * rx);
+    const QString ip_text = window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ikpiek"))->text();
+    EXPECT_NEAR(number_in(ip_text), kappa * std::sqrt(2.0) * ik / 1000, 0.01 * kappa * std::sqrt(2.0) * ik / 1000)
+        << ip_text.toStdString();
+    const double in = 800e3 / (sqrt3 * 400);
+    EXPECT_NEAR(number_in(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_I"))->text()), in, 0.01 * in);
+    EXPECT_FALSE(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->toolTip().contains(QLatin1String("?")));
+    // The transformer's hint gives its impedance from the rating, uk and load losses.
+    const QString hint = window.find<QWidget>(QStringLiteral("IMG_trafo1"))->toolTip();
+    EXPECT_TRUE(hint.contains(QStringLiteral(" Ri = ") + shown(z_unit(unit).real() * 1000) + QStringLiteral(" mΩ"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral(" Xi = ") + shown(z_unit(unit).imag() * 1000) + QStringLiteral(" mΩ"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral(" dU% = ") + shown(6) + QStringLiteral(" %\n"))) << hint.toStdString();
+    // The power the transformer is sized on: the fixture has no losses or derating.
+    EXPECT_TRUE(window.find<QLineEdit>(QStringLiteral("E_kw"))->toolTip().contains(shown(m_kw()) + QStringLiteral(" kW,")));
+}
+
+struct CouplingCase {
+    const char *name;
+    bool three_phase;
+    double ratio;
+    int busbar_volt;
+    int expected_volt;
+    bool program_error;
+};
+
+TEST_F(TransformerWindow, CouplingTheSingleZudedTakesTheBusbarVoltageAndTheStationsSupply)
+{
+    const CouplingCase cases[] = {
+        {"three-phase, no step-up", true, 1, 400, 400, false},
+        {"three-phase, step-up ratio 2", true, 2, 400, 200, false},
+        {"single-phase, no step-up", false, 1, 400, 231, false},
+        {"a ratio of 0 is a fault taken as 1", true, 0, 690, 690, true},
+    };
+    model::DataModel &m = model::data_model();
+    Tvelmou3_form &window = open();
+    auto *button = window.find<QPushButton>(QStringLiteral("B_connect_trafo_met_afgaand"));
+    for (const CouplingCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        user->clear_records();
+        m.basis_geg_afgaand.fasen_is_3 = c.three_phase;
+        m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+        m.schakeling_afgaand.stepup.overzet = c.ratio;
+        m.basis_geg_trafo.Unet = c.busbar_volt;
+        m.basis_geg_trafo.freq = 60;
+        if (c.program_error)
+            user->answer_message(platform::ResultFirst, QStringLiteral("Program error"));
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+        user.verify_done();
+        EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+        EXPECT_EQ(m.basis_geg_afgaand.Unet, c.expected_volt);
+        EXPECT_EQ(m.basis_geg_afgaand.freq, 60);
+        EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 2);
+        EXPECT_TRUE(button->font().bold());
+        // A second press uncouples: the single zuded gets a known short-circuit current.
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+        EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+        EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 1);
+        EXPECT_FALSE(button->font().bold());
+    }
+    // With its short-circuit calculation off the single zuded is not coupled.
+    m.basis_geg_afgaand.doeGeenKortsluitberekening = true;
+    user->answer_message(platform::ResultFirst, QStringLiteral("no short-circuit current"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+    user.verify_done();
+    EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+}
+
+// The diagram follows the part switches and records: per-transformer zuded, a transformer
+// that would not transform, PV slots, and the sub-distribution that needs two generators.
+struct DiagramCase {
+    const char *name;
+    int trafos;
+    bool per_unit;
+    int ms_volt; // the secondary side is 400 V
+    bool ms_on;
+    int generators;
+    int pv_slot; // 0: none
+    bool gensub;
+    const char *warning; // part of the expected warning, or none
+    bool trafo2, trafo1_picture, parallel_label, ls_busbar, gen5, gen6, pv_label, gensub_bar;
+};
+
+TEST_F(TransformerWindow, DiagramShowsThePartsOfTheStation)
+{
+    const DiagramCase cases[] = {
+        {"two transformers, a zuded each", 2, true, 10000, false, 0, 0, false, nullptr,
+         true, true, false, false, false, false, false, false},
+        {"two transformers, one common zuded", 2, false, 10000, true, 0, 0, false, nullptr,
+         true, true, true, true, false, false, false, false},
+        {"equal voltages, transformer part only", 1, false, 400, false, 0, 0, false, "skip the transformer",
+         false, false, false, true, false, false, false, false},
+        {"five generators, slot 3 a PV unit", 1, false, 10000, false, 5, 3, true, nullptr,
+         false, true, false, true, true, false, true, true},
+        {"one generator clears the sub-distribution", 1, false, 10000, false, 1, 0, true, nullptr,
+         false, true, false, true, false, false, false, false},
+    };
+    model::DataModel &m = model::data_model();
+    model::ProjectGlobals &g = model::project_globals();
+    Tvelmou3_form &window = open();
+    for (const DiagramCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        user->clear_records();
+        m.basis_geg_trafo.Unet = 400;
+        m.basis_geg_trafo.kW = 400;
+        m.basis_geg_MS.Unet = c.ms_volt;
+        m.rail.aantal_trafos = c.trafos;
+        m.rail.trafovelmo_berekenen_per_een_trafo = c.per_unit;
+        g.trafoform_trafo_is_actief = 1;
+        g.trafoform_MS_is_actief = c.ms_on ? 1 : 0;
+        g.trafoform_generator_is_actief = c.generators > 0 ? 1 : 0;
+        g.trafoform_gensub_is_actief = c.gensub ? 1 : 0;
+        for (int k = 1; k <= 6; ++k) {
+            m.rail.kVA_generator[k] = k <= c.generators ? 100 : 0;
+            m.rail.Generator_is_pv[k] = k == c.pv_slot;
+        }
+        if (c.warning)
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.warning));
+        window.zet_alle_controls();
+        user.verify_done();
+        const auto shown = [&](const char *name) { return !window.find<QWidget>(QString::fromLatin1(name))->isHidden(); };
+        EXPECT_EQ(shown("IMG_trafo2"), c.trafo2);
+        EXPECT_EQ(shown("IMG_trafo1"), c.trafo1_picture);
+        EXPECT_EQ(shown("L_trafosparallel"), c.parallel_label);
+        EXPECT_EQ(shown("P_ls_busbar"), c.ls_busbar);
+        EXPECT_EQ(shown("IMG_generator5"), c.gen5);
+        EXPECT_EQ(shown("IMG_generator6"), c.gen6);
+        EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_generator_kVA3"))->text() == QLatin1String("PV/UPS 3"), c.pv_label);
+        EXPECT_EQ(shown("P_gensub_busbar"), c.gensub_bar);
+        EXPECT_EQ(g.trafoform_gensub_is_actief == 1, c.gensub_bar);
+    }
+}
+
+// The transformer data dialog from its button: a new rating disables OK until its impedance is
+// calculated; Cancel keeps the records, OK takes the edits.
+TEST_F(TransformerWindow, TransformerDataDialogNeedsTheImpedanceOfANewRating)
+{
+    station({800, 6, 6000}, 20000, 500, 250);
+    model::DataModel &m = model::data_model();
+    Tvelmou3_form &window = open();
+    const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); };
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou32_form"), [&](platform::Form &form) {
+            EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_R"))->text(), shown(z_unit({800, 6, 6000}).real() * 1000));
+            auto *kva = form.require<QLineEdit>(QStringLiteral("E_kva_trafo"));
+            kva->setText(QStringLiteral("1000"));
+            Q_EMIT kva->textEdited(kva->text());
+            EXPECT_FALSE(form.require<QPushButton>(QStringLiteral("B_close"))->isEnabled());
+            EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_R"))->text(), QStringLiteral(" -"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_bereken_impedantie")));
+            EXPECT_TRUE(form.require<QPushButton>(QStringLiteral("B_close"))->isEnabled());
+            EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_R"))->text(), shown(z_unit({1000, 6, 6000}).real() * 1000));
+            EXPECT_TRUE(platform::click(form, ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel")));
+        });
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_tonen_trafo_gegevens")));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_DOUBLE_EQ(m.rail.kVA_trafo, ok ? 1000 : 800);
+        EXPECT_NEAR(m.rail.trafo_R, z_unit({ok ? 1000.0 : 800.0, 6, 6000}).real(), 1e-9);
+    }
+}
+
+// The trunk button uncouples every trunk at once; the list button sets the station's load and
+// efficiency to 100 % (the list counts its own) and returns the user to the list.
+TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
+{
+    model::ProgramState &ps = model::program_state();
+    model::DataModel &m = model::data_model();
+    Tvelmou3_form &window = open();
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_stamvelmo")));
+    user->clear_script();
+    EXPECT_TRUE(ps.trafomodule_verbonden_stamvelmo[0]);
+    EXPECT_EQ(m.basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 2);
+    ps.trafomodule_verbonden_stamvelmo[7] = true; // coupled through the trunk window
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_stamvelmo")));
+    EXPECT_FALSE(ps.trafomodule_verbonden_stamvelmo[0]);
+    EXPECT_FALSE(ps.trafomodule_verbonden_stamvelmo[7]);
+    EXPECT_EQ(m.basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 0);
+
+    // A list without short-circuit calculation: "Nee" leaves it uncoupled, "Ja" switches the
+    // calculation on and couples.
+    m.basis_geg_supply.doeGeenKortsluitberekening = true;
+    user->answer_message(platform::ResultSecond, QStringLiteral("network module"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
+    user.verify_done();
+    EXPECT_FALSE(ps.trafomodule_verbonden_netwerk);
+    EXPECT_TRUE(m.basis_geg_supply.doeGeenKortsluitberekening);
+    user->answer_message(platform::ResultFirst, QStringLiteral("network module"));
+
+    m.rail.gemiddelde_load_werktuigen = 80;
+    m.rail.gemiddeld_rendement_motoren = 90;
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    user->answer_message(platform::ResultFirst, QString());
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
+    user->clear_script();
+    EXPECT_TRUE(ps.trafomodule_verbonden_netwerk);
+    EXPECT_FALSE(m.basis_geg_supply.doeGeenKortsluitberekening);
+    EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 100);
+    EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, 100);
+    EXPECT_FALSE(window.isVisible());
+    start_trafo(true, false);
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
+    EXPECT_FALSE(ps.trafomodule_verbonden_netwerk);
+    EXPECT_EQ(m.basis_geg_supply.keuze_kortsluitvermogen_voeding, 4);
+    EXPECT_TRUE(window.isVisible());
+    ps.trafomodule_verbonden_stamvelmo.fill(false);
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures
