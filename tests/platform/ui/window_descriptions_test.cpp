@@ -36,7 +36,8 @@ Described check(const QString &path)
         d.faults << QStringLiteral("cannot be read");
         return d;
     }
-    const QStringList declared = {"modalResult", "cancel", "helpKey", "role", "displayLevel"};
+    // Dynamic properties the program reads; "symbol" names the drawing of a one-line diagram symbol.
+    const QStringList declared = {"modalResult", "cancel", "helpKey", "role", "displayLevel", "symbol"};
     QXmlStreamReader xml(&file);
     QString form_class;
     QStringList names;
