@@ -1,0 +1,73 @@
+#pragma once
+// The working values of one station run: the impedances from the medium-voltage network down to
+// the main board's busbar, the transformer currents and the run's stop flag. The station driver
+// owns one set per run and hands it to the calculations of the medium-voltage zuded, the
+// transformer zuded and the generators, which read and write their shares of it.
+//
+// Impedances are in ohm; the `_ls` values are referred to the low-voltage side (divided by the
+// square of the transformer ratio), the others are on the medium-voltage side.
+#include <QString>
+
+#include <array>
+
+namespace velmo::transformer {
+
+// An open circuit: the impedance of a side that is not there.
+inline constexpr double open_zijde = 1e38;
+// The transformer impedance marker of missing or impossible transformer data.
+inline constexpr double trafo_impedantie_maximaal = 9.9999e30;
+
+struct StationWorkingValues {
+    // The caller's message prefix and the request's flags, passed through unchanged.
+    int module_nr = 0;
+    int context_nr = 0;
+    QString origin_text;
+    // Check the selectivity of the station's devices against the coupled calculations.
+    bool connected_selectivity = true;
+
+    // Set by every failed check or nested calculation; the run ends with it.
+    bool stop = false;
+
+    double u_trafo_c = 0; // transformer low voltage × 1.05
+
+    // Medium-voltage network: the impedance at the largest network power, split into R and X.
+    double z_net_max = 0;
+    double r_net_max = 0, x_net_max = 0;
+    // The network at the smallest network power (with the voltage factor for the smallest
+    // currents), for the smallest currents of the station and of coupled circuits.
+    double z_net_min = 0;
+    double r_net_min = 0, x_net_min = 0;
+    double r_net_max_ls = 0, x_net_max_ls = 0;
+    double r_net_min_ls = 0, x_net_min_ls = 0;
+
+    // Medium-voltage zuded (written by its calculation).
+    double r_msverbinding = 0, x_msverbinding = 0;
+    double r_msverbinding_ls = 0, x_msverbinding_ls = 0;
+
+    // Transformers on the low-voltage side; after the parallel step those of all units together.
+    double r_trafo = 0, x_trafo = 0;
+    // Transformer zuded route (written by its calculation; divided by the number of units when
+    // each unit has its own zuded).
+    double r_trafoverbinding = 0, x_trafoverbinding = 0;
+    // Busbar of the main board.
+    double r_rail = 0, x_rail = 0;
+
+    // Sums from the medium-voltage network to the busbar: `_max` the larger impedance (the
+    // smallest currents), `_min` the smaller one (the network left out; the largest currents).
+    double r_som_max = 0, x_som_max = 0, r_som_min = 0, x_som_min = 0;
+    // |Z| of the transformer side: transformer zuded, transformers and busbar.
+    double z_trafozijde = 0;
+
+    // Generator side: all generators in parallel plus the sub-distributor zuded.
+    double z_gen_par = 0;
+    double r_gen_max = open_zijde, x_gen_max = open_zijde, r_gen_min = open_zijde, x_gen_min = open_zijde;
+
+    // Transformer secondary current per transformer zuded route and primary current (A).
+    double imax_trafo_sec = 0, imax_trafo_prim = 0;
+
+    // Per generator 1..6 (index 0 unused): source R and X of the whole generator chain.
+    std::array<double, 7> r_gen{};
+    std::array<double, 7> x_gen{};
+};
+
+} // namespace velmo::transformer
