@@ -17,6 +17,7 @@
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
 #include "sizing/selectivity.h"
+#include "transformer/station_zuded_texts.h"
 
 #include <algorithm>
 
@@ -24,8 +25,6 @@ namespace velmo::transformer {
 
 namespace {
 
-constexpr int module_trafo = 3;
-constexpr int context_trafo = 32;
 // Fuses of an extended characteristic put in parallel while the series is exceeded.
 constexpr int max_parallelle_zekeringen = 5;
 
