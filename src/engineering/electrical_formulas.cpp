@@ -106,9 +106,9 @@ double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_tex
     return kappa_with_floor(module, context, origin_text, r / x);
 }
 
-double trafo_impedantiecorrectie(double trafo_x)
+double trafo_impedantiecorrectie(double x_per_unit, double cmax)
 {
-    return 0.95 / (1 + 0.6 * trafo_x);
+    return 0.95 * cmax / (1 + 0.6 * x_per_unit);
 }
 
 double bereken_stroom_uit_kW_en_U(double watt, int &unet, double cosphi, bool fasen_is_3, bool acdc_is_ac,
@@ -222,7 +222,12 @@ double bereken_stootfaktor_uit_R_en_X(int module, int context, const QString &or
 
 double bereken_trafo_impedantiecorrectie()
 {
-    return trafo_impedantiecorrectie(model::data_model().rail.trafo_X);
+    const model::DataModel &m = model::data_model();
+    const double u = m.basis_geg_trafo.Unet;
+    const double s = m.rail.kVA_trafo * 1000;
+    if (u < 1 || s < 1 || m.rail.trafo_X <= 0 || m.rail.trafo_X >= 1e29 || m.rail.Cmax_spanning <= 0)
+        return 1;
+    return trafo_impedantiecorrectie(m.rail.trafo_X * s / (u * u), m.rail.Cmax_spanning);
 }
 
 double bereken_kW_uit_I_en_U(model::lijst1 &basis, int message_number)

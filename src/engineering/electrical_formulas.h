@@ -25,7 +25,9 @@ double bereken_stootfaktor_uit_R_gedeeldoor_X(int module, int context, double r_
 // The same from R and X of an AC circuit; 1 for DC; X below 1e-8 is reported and gives 1.4.
 double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_text, double r, double x, bool acdc_is_ac);
 
-double trafo_impedantiecorrectie(double trafo_x);
+// IEC 60909-0 (6): K_T = 0.95·cmax / (1 + 0.6·x_T) with x_T the transformer's reactance per
+// unit (X_T·S_rT / U_rT²).
+double trafo_impedantiecorrectie(double x_per_unit, double cmax);
 
 // Current in A from a power in W. The voltage guard may correct `unet` (it is the caller's
 // voltage); the power factor guard works on a local copy.
@@ -48,6 +50,8 @@ QString omzetten_ingevoerde_cos(const QString &entered, double &cosphi, bool acd
 void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, model::lijst1 &basis, int message_number);
 double bereken_stootfaktor_uit_R_en_X(int module, int context, const QString &origin_text, double r, double x,
                                       const model::lijst1 &basis);
+// K_T of one station transformer (`rail.trafo_X` at `basis_geg_trafo.Unet` and `rail.kVA_trafo`,
+// cmax `rail.Cmax_spanning`); 1 without usable transformer data.
 double bereken_trafo_impedantiecorrectie();
 double bereken_kW_uit_I_en_U(model::lijst1 &basis, int message_number);
 double bereken_kVA_uit_I_en_U(model::lijst1 &basis, int message_number);

@@ -2,6 +2,7 @@
 
 #include "engineering/electrical_formulas.h"
 #include "model/data_model.h"
+#include "model/project_globals.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/supply_chain.h"
@@ -47,29 +48,23 @@ void bereken_R_UPS(model::lijst5 &schakeling, const model::lijst1 &basis)
         ups.R_ups /= r * r;
 }
 
-TransformerFormState &transformer_form_state()
-{
-    static TransformerFormState state;
-    return state;
-}
-
 bool er_is_een_trafo_u3()
 {
-    return model::data_model().basis_geg_trafo.kW >= 1.0 && transformer_form_state().trafoform_trafo_is_actief == 1;
+    return model::data_model().basis_geg_trafo.kW >= 1.0 && model::project_globals().trafoform_trafo_is_actief == 1;
 }
 
 bool er_is_een_generator(int n)
 {
     if (n < 1 || n > model::max_generator)
         return false;
-    return model::data_model().rail.kVA_generator[n] > 0 && transformer_form_state().trafoform_generator_is_actief == 1;
+    return model::data_model().rail.kVA_generator[n] > 0 && model::project_globals().trafoform_generator_is_actief == 1;
 }
 
 void stel_aantal_generatoren_vast()
 {
     model::lijst31 &rail = model::data_model().rail;
     rail.aantal_generators = 0;
-    if (transformer_form_state().trafoform_generator_is_actief != 1)
+    if (model::project_globals().trafoform_generator_is_actief != 1)
         return;
     for (int n = 1; n <= model::max_generator; ++n)
         if (er_is_een_generator(n))

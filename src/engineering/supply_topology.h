@@ -25,14 +25,8 @@ void do_clear_ups(model::lijst5 &schakeling);
 // current has no resistance of its own here (0 Ω).
 void bereken_R_UPS(model::lijst5 &schakeling, const model::lijst1 &basis);
 
-// Which parts of the transformer window are in use (1 = in use); the window sets them.
-struct TransformerFormState {
-    int trafoform_trafo_is_actief = 0;
-    int trafoform_generator_is_actief = 0;
-};
-TransformerFormState &transformer_form_state();
-
-// A transformer of at least 1 kVA with the transformer part in use.
+// A transformer of at least 1 kVA with the transformer part of the station in use
+// (`trafoform_trafo_is_actief` of the project).
 bool er_is_een_trafo_u3();
 // Generator slot 1..6 has a rating and the generator part is in use.
 bool er_is_een_generator(int n);

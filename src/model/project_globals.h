@@ -1,6 +1,6 @@
 // Values that travel with a project and that no other record holds yet: the project's
 // language, the zuded list's batch choices, which transformer window was active, the last
-// module window, the source resistance the transformer module hands on, and whether the list
+// module window, the source impedance the transformer module hands on, and whether the list
 // has a supply zuded. The project file stores them; a New puts them back to these values.
 #pragma once
 
@@ -29,7 +29,14 @@ struct RecordDescriptor;
     X(std::int32_t, trafoform_gensub_is_actief, 0)                            \
     X(std::int32_t, laatste_form_dat_aktief_was, 0)                           \
     X(std::int32_t, laatste_wizard_bedrading_gekozen, 0)                      \
-    X(double, r_MS_trafo_generator_MCC_max, 0) /* Ω at the low-voltage busbar */ \
+    /* The station's source resistance and reactance at the low-voltage busbar (Ω), which every    \
+       circuit coupled to the station adds to its loop: the `_max` pair for its smallest currents, \
+       the `_min` pair (the smaller impedance) for its largest. The project file keeps the first;  \
+       the station calculation writes all four before a coupled circuit is calculated. */          \
+    X(double, r_MS_trafo_generator_MCC_max, 0)                                \
+    X(double, x_MS_trafo_generator_MCC_max, 0)                                \
+    X(double, r_MS_trafo_generator_MCC_min, 0)                                \
+    X(double, x_MS_trafo_generator_MCC_min, 0)                                \
     X(bool, lijst_supplyvelmo_aanwezig, false)                                \
     X(QString, company, {}) /* the user's organisation, as report headers print it */
 

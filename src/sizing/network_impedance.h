@@ -8,5 +8,8 @@ namespace velmo::sizing {
 // first replaced by the network power of the busbar record and, when that is below 1 too, by
 // 250 MVA; the replacement is written back into `mva`.
 double bereken_z_uit_MVA(int &mva);
+// The same with the voltage factor of the medium-voltage supply for the largest (`grootste`) or
+// the smallest currents: the network at its smallest power for the smallest currents.
+double bereken_z_uit_MVA(int &mva, bool grootste);
 
 } // namespace velmo::sizing

@@ -1,7 +1,6 @@
 #include "sizing/short_circuit_extremes.h"
 
 #include "engineering/circuit_kind.h"
-#include "engineering/coupling_state.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
@@ -12,19 +11,6 @@
 #include <cmath>
 
 namespace velmo::sizing {
-
-namespace {
-
-bool kortsluit_module_is_gekoppeld(int module)
-{
-    if (module == 3)
-        return true;  // the transformer module itself
-    if (module == 1 || module == 4 || module == 5)
-        return engineering::trafomodule_is_verbonden(module);
-    return false;
-}
-
-} // namespace
 
 double spanningsfactor(bool grootste, const model::lijst1 &basis)
 {
@@ -50,7 +36,7 @@ double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const 
                                                  double x, bool grootste, double terugwerking_stroom,
                                                  model::lijst1 &basis, const model::lijst2 &,
                                                  const model::lijst5 &schakeling, bool deelstromen, bool,
-                                                 bool trafo_correctie, int foutnummer)
+                                                 bool, int foutnummer)
 {
     double z = std::sqrt(r * r + x * x);
     if (z < 1e-5) {
@@ -60,9 +46,9 @@ double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const 
                           engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_extremes.1"), {nr}));
         z = 0.1;
     }
-    double u = basis.Unet;
-    if (trafo_correctie && model::data_model().rail.impedantiekorrektie && kortsluit_module_is_gekoppeld(module))
-        u = basis.Unet / engineering::bereken_trafo_impedantiecorrectie();
+    // The transformer's impedance correction is part of the station's source impedance (it scales
+    // the transformer's R and X only), never of the loop voltage.
+    const double u = basis.Unet;
 
     double stroom = 0;
     if (basis.fasen_is_3) {

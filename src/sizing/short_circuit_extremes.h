@@ -28,8 +28,8 @@ double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &b
 
 // The current in A for R and X (Ω) of half the loop. `deelstromen` applies the factors to the
 // partial currents too and adds the motor feedback (`terugwerking` × `terugwerking_stroom`);
-// `trafo_correctie` divides the voltage by the transformer's impedance correction when the
-// transformer module is the supply and its correction is on.
+// `trafo_correctie` is kept for the callers: the transformer's impedance correction is applied
+// to the transformer's R and X in the station's source impedance, not here.
 double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const QString &origin_text, double r,
                                                  double x, bool grootste, double terugwerking_stroom,
                                                  model::lijst1 &basis, const model::lijst2 &zuded,

@@ -40,10 +40,4 @@ SupplyPathServices &supply_path_services()
 
 void reset_supply_path_services() { supply_path_services() = standaard_voedingsdiensten(); }
 
-StationSourceImpedance &station_bronimpedantie()
-{
-    static StationSourceImpedance impedance;
-    return impedance;
-}
-
 } // namespace velmo::sizing

@@ -4,9 +4,6 @@
 // voltage drop formula and the let-through of a current-limiting device. Each is one replaceable
 // function: the program uses the engine's own routines, a test may put known conductor values
 // in their place.
-//
-// Also the source impedance at the transformer station's low-voltage busbar, which the
-// transformer calculation writes before a connected circuit is calculated.
 #include "sizing/impedance.h"
 
 #include <QString>
@@ -45,12 +42,5 @@ struct SupplyPathServices {
 SupplyPathServices &supply_path_services();
 // Back to the engine's own routines.
 void reset_supply_path_services();
-
-// Source resistance and reactance (Ω) at the transformer station's low-voltage busbar: the
-// `_min` pair is the smaller impedance (largest current).
-struct StationSourceImpedance {
-    double r_max = 0, x_max = 0, r_min = 0, x_min = 0;
-};
-StationSourceImpedance &station_bronimpedantie();
 
 } // namespace velmo::sizing

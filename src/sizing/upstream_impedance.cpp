@@ -13,6 +13,7 @@
 #include "engineering/zuded_predicates.h"
 #include "engineering/zuded_type_row.h"
 #include "model/data_model.h"
+#include "model/project_globals.h"
 #include "model/velmotype.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/supply_path_services.h"
@@ -109,9 +110,9 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
 
     const bool gekoppeld = (module == 1 || module == 4 || module == 5) && engineering::trafomodule_is_verbonden(module);
     if (gekoppeld && b.keuze_kortsluitvermogen_voeding == 2) {
-        const StationSourceImpedance &st = station_bronimpedantie();
-        r += (maximum ? st.r_min : st.r_max) / r2;
-        x += (maximum ? st.x_min : st.x_max) / r2;
+        const model::ProjectGlobals &st = model::project_globals();
+        r += (maximum ? st.r_MS_trafo_generator_MCC_min : st.r_MS_trafo_generator_MCC_max) / r2;
+        x += (maximum ? st.x_MS_trafo_generator_MCC_min : st.x_MS_trafo_generator_MCC_max) / r2;
     }
 
     if (b.keuze_kortsluitvermogen_voeding == 1 && !gekoppeld) {

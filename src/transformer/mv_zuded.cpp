@@ -10,7 +10,6 @@
 #include "engineering/transformer_choice.h"
 #include "engineering/zuded_texts.h"
 #include "model/circuit_codes.h"
-#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
 #include "model/veiligheidtype.h"
@@ -29,8 +28,8 @@
 #include "sizing/rating_rank.h"
 #include "sizing/section_side_checks.h"
 #include "sizing/sizing_loop.h"
-#include "transformer/station_display.h"
-#include "transformer/station_reset.h"
+#include "transformer/station_results.h"
+#include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
 #include "transformer/transformer_selectivity.h"
 
@@ -44,14 +43,13 @@ constexpr int circuit_voeding = 51;
 constexpr int max_selectiviteit_stappen = 100;
 
 QString label(double value) { return services::double_to_label(value, false, false, 0, 0); }
-QString label1(double value) { return services::double_to_label(value, false, false, 0, 1); }
 
-// The three-language criterion texts with no text of their own in the other languages leave
-// the box as it is there.
-void criterium(StationDisplay &display, const QString &control, const QString &key)
+// The criterion texts that have no text of their own in the other languages leave the device's
+// criterion as it is there.
+void criterium(QString &target, const QString &key)
 {
     if (engineering::huidige_taal() <= 2)
-        display.text(control, station_tekst(key));
+        target = station_tekst(key);
 }
 
 void fout(const QString &key, const model::lijst5 &s)
@@ -62,18 +60,17 @@ void fout(const QString &key, const model::lijst5 &s)
     services::toon_bericht(key, {services::automaatzekering(model::is_zekering(s), false), type, label(s.zekering)});
 }
 
-// The medium-voltage results on the window once the zuded is sized.
-void toon_resultaat(StationWorkingValues &w, StationDisplay &display)
+// The medium-voltage results once the zuded is sized.
+void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
 {
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_MS;
     model::lijst2 &k = m.zlk_MS;
     model::lijst5 &s = m.schakeling_MS;
 
-    display.text(QStringLiteral("E_MS_keuze"), QLatin1Char(' ') + k.kriteriumgrens.s_keuze);
-    display.text(QStringLiteral("L_MS_du_over_velmo"), QStringLiteral("dU = ") + label(k.du_over_velmo) + QStringLiteral(" %"));
-    display.text(QStringLiteral("E_MS_spanningsverlies"), label1(k.du_over_velmo));
-    display.level(QStringLiteral("P_MS_bargraaf"), kriterium_niveau(k));
+    res.keuze = k.kriteriumgrens.s_keuze;
+    res.du_over_velmo = k.du_over_velmo;
+    res.niveau = kriterium_niveau(k);
 
     // The peak factor of the fault at the zuded's end, from R/X of the whole loop: network and
     // zuded (IEC 60909-0, 4.3.1.1, method B).
@@ -81,32 +78,21 @@ void toon_resultaat(StationWorkingValues &w, StationDisplay &display)
     const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(module_trafo, context_ms, QString(),
                                                                      w.r_net_max + w.r_msverbinding,
                                                                      w.x_net_max + w.x_msverbinding, b);
-    const double peak = kappa * std::sqrt(2.0) * ik;
-    display.text(QStringLiteral("L_K_ms"), QStringLiteral("Ƙ = ") + label(kappa));
-    display.text(QStringLiteral("E_MS_Ip"), label1(peak / 1000) + QLatin1Char('"'));
-    display.text(QStringLiteral("E_MS_Ik"), label1(ik / 1000));
-    display.text(QStringLiteral("L_ms_kortsluitstroombusbar"), QStringLiteral("Ik = ") + label1(ik / 1000) + QStringLiteral(" kA"));
-    display.text(QStringLiteral("L_ms_nenstroombusbar"), QStringLiteral("In = ") + label1(b.nom_stroom) + QStringLiteral(" A"));
+    res.stootfaktor = kappa;
+    res.ik = ik;
+    res.ip = kappa * std::sqrt(2.0) * ik;
+    res.nom_stroom = b.nom_stroom;
 
     bool error = false;
-    const QString &caption = model::conductor_tables().sizes.mm2AWG_caption;
-    display.text(QStringLiteral("E_doorsnede_MSvelmo"),
-                 QLatin1Char(' ') + engineering::maak_string_van_velmo_doorsnede(module_trafo, context_ms, QString(), 67816,
-                                                                                 b, k, s, false, error));
-    const QString size = engineering::maak_string_van_velmo_doorsnede(module_trafo, context_ms, QString(), 67817, b, k, s,
-                                                                      false, error)
-                         + QStringLiteral(" [") + caption + QLatin1Char(']');
-    display.text(QStringLiteral("L_doorsnede_MSvelmo"), size);
+    res.doorsnede = engineering::maak_string_van_velmo_doorsnede(module_trafo, context_ms, QString(), 67816, b, k, s,
+                                                                 false, error);
     const int taal = engineering::huidige_taal();
     const QString type = k.velmotype_volgnr >= 1 && k.velmotype_volgnr <= model::max_velmotypen
                              ? QString(model::velmotypen()[k.velmotype_volgnr].omschr[taal])
                              : QString();
-    display.hint(QStringLiteral("L_doorsnede_MSvelmo"),
-                 station_tekst(QStringLiteral("transformer.station_zuded.type_hint"),
-                               {type, engineering::legwijze_nr_naar_text(k.legwijze, 2, false)}));
-    display.text(QStringLiteral("L_ItrafoMSvelmo"), QStringLiteral("Ib = ") + label(b.nom_stroom) + QStringLiteral(" A "));
-    display.text(QStringLiteral("L_doorsnede_MSvelmo_external"), size);
-    display.text(QStringLiteral("E_MS_zekeringsterkte"), engineering::zekering_naar_string_incl_dubbel(s, 1));
+    res.doorsnede_hint = station_tekst(QStringLiteral("transformer.station_zuded.type_hint"),
+                                       {type, engineering::legwijze_nr_naar_text(k.legwijze, 2, false)});
+    res.zekeringsterkte = engineering::zekering_naar_string_incl_dubbel(s, 1);
 }
 
 } // namespace
@@ -119,12 +105,11 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     model::lijst5 &s = m.schakeling_MS;
     const model::lijst1 &bt = m.basis_geg_trafo;
     const model::lijst31 &rail = m.rail;
-    StationDisplay &display = station_display();
-    const QString fusekriterium = QStringLiteral("E_MS_fusekriterium");
+    MsZudedResultaat &res = station_zuded_resultaat().ms;
 
     // Full selectivity needs the transformer's fault current, which the first pass does not know.
     if (bt.kortsluitstroom_max < 0.0001 && s.selektiviteit == selectiviteit_volledig) {
-        criterium(display, fusekriterium, QStringLiteral("transformer.station_zuded.selectiviteit"));
+        criterium(res.fusekriterium, QStringLiteral("transformer.station_zuded.selectiviteit"));
         w.stop = false;
         return;
     }
@@ -147,7 +132,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
                             + engineering::bereken_stroom_uit_kVA_en_U(rail.MVA_external, b.Unet, true, true, false, 2878))
                            * ring;
     b.nom_stroom = current;
-    display.text(QStringLiteral("E_MS_stroom_totaal"), QLatin1Char(' ') + QString::number(std::lround(current)));
+    res.stroom_totaal = current;
 
     if (rail.NGR == 0) {
         k.extraAardedraadweerstand_R = 0;
@@ -156,14 +141,14 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     k.parallel = 0;
     k.doorsnedenr = k.doorsnedemin_gekozen - 1;
     k.kriteriumgrens.s_keuze.clear();
-    criterium(display, fusekriterium, QStringLiteral("transformer.station_zuded.ontwerpstroom"));
+    criterium(res.fusekriterium, QStringLiteral("transformer.station_zuded.ontwerpstroom"));
     const int saved_plus = s.fuse_plus;
     s.fuse_plus = 0;
     s.circuit = circuit_voeding;
 
     const auto einde = [&] {
         if (w.stop)
-            display.text(QStringLiteral("E_MS_keuze"), QLatin1Char(' ') + k.kriteriumgrens.s_keuze);
+            res.keuze = k.kriteriumgrens.s_keuze;
         s.fuse_plus = saved_plus;
     };
     const auto kies = [&](double i) {
@@ -192,7 +177,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         if (!te_klein || w.stop || stop_later)
             break;
         kies(s.zekering + 1.0);
-        criterium(display, fusekriterium, QStringLiteral("transformer.station_zuded.inschakelstroom"));
+        criterium(res.fusekriterium, QStringLiteral("transformer.station_zuded.inschakelstroom"));
     }
     if (w.stop || stop_later) {
         k.kriteriumgrens.s_keuze = station_tekst(QStringLiteral("transformer.station_zuded.keuze_inschakeling"));
@@ -208,7 +193,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
             s.zekering += u;
             sizing::bepaal_zekering(module_trafo, context_ms, QString(), model::is_motor(s), s.zekering * u, s, b, k, u,
                                     true, w.stop);
-            criterium(display, fusekriterium, QStringLiteral("transformer.station_zuded.trafo_beveiliging"));
+            criterium(res.fusekriterium, QStringLiteral("transformer.station_zuded.trafo_beveiliging"));
         }
         if (w.stop || i >= max_selectiviteit_stappen) {
             k.kriteriumgrens.s_keuze = station_tekst(QStringLiteral("transformer.station_zuded.keuze_selectiviteit"));
@@ -228,7 +213,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
                                                            m.schakeling_trafo, s, s.selektiviteit, true, naam, result,
                                                            w.stop);
         if (raised && !result.isEmpty())
-            display.text(fusekriterium, result);
+            res.fusekriterium = result;
         if (w.stop) {
             fout(QStringLiteral("transformer.station_zuded.4"), s);
             return einde();
@@ -247,16 +232,14 @@ void MS_velmo_Berekening(StationWorkingValues &w)
                                                                    k, s, 100034, w.stop);
 
     if (!w.stop) {
-        const QString device = label(s.zekering) + QStringLiteral(" A");
-        display.text(QStringLiteral("L_MS_automaat"), device);
+        res.zekering = s.zekering;
         QString i2;
         if (model::is_zekering(s))
             i2 = QStringLiteral(" I") + services::sub2()
                  + (s.berekenenopbasisIbipvI2 ? QStringLiteral(" = Ib = ") + label(b.nom_stroom)
                                               : QStringLiteral(" = ") + label(s.I2))
                  + QStringLiteral(" A ");
-        display.text(QStringLiteral("L_MS_automaat2"), i2);
-        display.text(QStringLiteral("L_MS_automaat_external"), device);
+        res.I2_tekst = i2;
     }
 
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_ms, QString(), k, s, b, 33805, w.stop);
@@ -275,11 +258,11 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     sizing::bepaal_52_53_du(module_trafo, context_ms, QString(), w.r_net_max, w.x_net_max, w.r_net_min, w.x_net_min, b, k,
                             m.zlk_MS_r2, s, m.schakeling_MS_r2, false, true, w.stop);
     if (w.stop) {
-        reset_ms_resultaat(display);
+        reset_ms_resultaat();
     } else {
         w.r_msverbinding = k.zlk_R;
         w.x_msverbinding = k.zlk_XL;
-        toon_resultaat(w, display);
+        toon_resultaat(w, res);
     }
 
     // Referred to the low-voltage side, also after a stopped sizing (with the zuded as it was).

@@ -9,12 +9,12 @@
 #include "engineering/section_texts.h"
 #include "engineering/supply_topology.h"
 #include "model/circuit_codes.h"
-#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/list_row_class.h"
 #include "model/list_table.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/size_indexed.h"
 #include "model/zuded_routes.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
@@ -25,8 +25,8 @@
 #include "sizing/rating_rank.h"
 #include "sizing/sizing_loop.h"
 #include "sizing/upstream_impedance.h"
-#include "transformer/station_display.h"
-#include "transformer/station_reset.h"
+#include "transformer/station_results.h"
+#include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
 #include "transformer/transformer_selectivity.h"
 
@@ -66,12 +66,12 @@ struct Selectiviteit {
     model::lijst5 &s;
     const model::lijst1 &b;
     const model::lijst2 &k;
-    StationDisplay &display;
+    TrafoZudedResultaat &res;
 
     void criterium(bool raised, const QString &result)
     {
         if (raised && !result.isEmpty())
-            display.text(QStringLiteral("E_fusekriterium"), result);
+            res.fusekriterium = result;
     }
 
     bool check(int module, int context, const QString &text, int row, const model::lijst1 &base,
@@ -103,7 +103,7 @@ bool lijst_kasten(Selectiviteit &sel, const model::PArray<QString, 0, 150> &code
                   const model::PArray<std::int32_t, 0, 150> &rows, int count, double grootste, bool onderverdelers)
 {
     model::DataModel &m = model::data_model();
-    sel.display.text(QStringLiteral("E_fusekriterium"), QString());
+    sel.res.fusekriterium.clear();
     if (!lijst_voedt_hoofdkast())
         return true;
     for (int i = 1; i <= std::min(count, 150); ++i) {
@@ -125,7 +125,7 @@ bool lijst_kasten(Selectiviteit &sel, const model::PArray<QString, 0, 150> &code
             return false;
         if (sel.s.zekering > grootste) {
             grootste = sel.s.zekering;
-            sel.display.text(QStringLiteral("E_fusekriterium"), result);
+            sel.res.fusekriterium = result;
         }
     }
     if (onderverdelers)
@@ -185,20 +185,17 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
 }
 
 // The device as the transformer window shows it.
-void copy_zekering_gegevens_naar_form(StationDisplay &display)
+void copy_zekering_gegevens_naar_form(TrafoZudedResultaat &res)
 {
     const model::DataModel &m = model::data_model();
     const model::lijst5 &s = m.schakeling_trafo;
-    const QString caption = engineering::zekering_naar_string_incl_dubbel(s, 0) + QStringLiteral(" A");
-    display.text(QStringLiteral("L_trafoautomaatsecundair"), caption);
-    display.text(QStringLiteral("E_zekeringsterkte"), engineering::zekering_naar_string_incl_dubbel(s, 1));
+    res.zekering_tekst = engineering::zekering_naar_string_incl_dubbel(s, 0);
     QString hint = station_tekst(QStringLiteral("transformer.station_zuded.beveiliging_hint"),
                                  {services::double_to_label(m.rail.nom_stroom_rail, false, false, 0, 0)});
     if (engineering::trafomodule_verbonden_een())
         hint += QLatin1Char('\r') + station_tekst(QStringLiteral("transformer.station_zuded.beveiliging_hint_gekoppeld"));
-    display.hint(QStringLiteral("L_trafoautomaatsecundair"), hint);
-    display.text(QStringLiteral("L_trafomodule_hoofdschakelaar_LS"),
-                 s.fuse_parallel_ingesteld_door_gebruiker == 1 ? QStringLiteral("≥ ") + caption : QString());
+    res.zekering_hint = hint;
+    res.hoofdschakelaar = s.fuse_parallel_ingesteld_door_gebruiker == 1;
 }
 
 } // namespace
@@ -211,7 +208,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     model::lijst5 &s = m.schakeling_trafo;
     model::lijst1 &b = m.basis_geg_trafo;
     model::lijst2 &k = m.zlk_trafo;
-    StationDisplay &display = station_display();
+    TrafoZudedResultaat &res = station_zuded_resultaat().trafo;
 
     k.parallel = 0;
     k.doorsnedenr = k.doorsnedemin_gekozen - 1;
@@ -222,13 +219,13 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
                             s.stepup.bevlgng_is_prim_op_stepup, w.stop);
     if (w.stop) {
         services::toon_bericht(QStringLiteral("transformer.station_zuded.1"));
-        display.text(QStringLiteral("E_fusekriterium"), k.kriteriumgrens.s_keuze);
+        res.fusekriterium = k.kriteriumgrens.s_keuze;
         return false;
     }
-    display.text(QStringLiteral("E_fusekriterium"), station_tekst(QStringLiteral("transformer.station_zuded.trafostroom")));
+    res.fusekriterium = station_tekst(QStringLiteral("transformer.station_zuded.trafostroom"));
 
     if (engineering::trafomodule_verbonden_een() && s.selektiviteit >= selectiviteit_thermisch && w.connected_selectivity) {
-        Selectiviteit sel{w, s, b, k, display};
+        Selectiviteit sel{w, s, b, k, res};
         if (!selectief_met_gekoppelden(sel))
             return false;
     }
@@ -247,7 +244,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
         return false;
     s.zekering = sizing::haal_zekering_uit_range(std::clamp(rank, 1, std::max(1, count)), s);
 
-    copy_zekering_gegevens_naar_form(display);
+    copy_zekering_gegevens_naar_form(res);
 
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_trafo, QString(), k, s, b, 33806, w.stop);
     if (w.stop)
@@ -271,7 +268,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), r_max, x_max, r_min, x_min, b, k, m.zlk_trafo_r2, s,
                             m.schakeling_trafo_r2, false, true, w.stop);
     if (w.stop) {
-        reset_trafo_resultaat(display);
+        reset_trafo_resultaat();
         return false;
     }
 
@@ -288,22 +285,16 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     w.r_trafoverbinding += k.zlk_R;
     w.x_trafoverbinding += k.zlk_XL;
 
-    display.text(QStringLiteral("E_keuze"), QLatin1Char(' ') + k.kriteriumgrens.s_keuze);
-    display.level(QStringLiteral("P_bargraaf"), kriterium_niveau(k));
-
+    res.keuze = k.kriteriumgrens.s_keuze;
+    res.niveau = kriterium_niveau(k);
     bool error = false;
-    const QString size = engineering::maak_string_van_velmo_doorsnede(module_trafo, context_trafo, QString(), 67818, b,
-                                                                      k, s, false, error);
-    const QString &caption = model::conductor_tables().sizes.mm2AWG_caption;
-    display.text(QStringLiteral("E_doorsnede_trafovelmo"), QLatin1Char(' ') + size);
-    display.text(QStringLiteral("L_doorsnede_trafovelmo"), size + QLatin1Char(' ') + caption);
+    res.doorsnede = engineering::maak_string_van_velmo_doorsnede(module_trafo, context_trafo, QString(), 67818, b, k, s,
+                                                                 false, error);
     const model::lijst2 &ka = m.zlk_afgaand;
     if (model::program_state().trafomodule_verbonden_afgaand && ka.doorsnedenr >= 1 && ka.doorsnedenr <= model::max_size_nr) {
         bool u1_error = false;
-        display.text(QStringLiteral("L_doorsnede_velmo_u1"),
-                     engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67809, m.basis_geg_afgaand, ka,
-                                                                  m.schakeling_afgaand, false, u1_error)
-                         + QLatin1Char(' ') + caption);
+        res.doorsnede_afgaand = engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67809, m.basis_geg_afgaand,
+                                                                             ka, m.schakeling_afgaand, false, u1_error);
     }
     return true;
 }

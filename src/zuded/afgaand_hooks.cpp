@@ -33,11 +33,11 @@ void installeer_bereken_transformator(TransformatorBerekening berekening)
 
 bool bereken_transformator_is_geinstalleerd() { return bool(transformator_berekening()); }
 
-bool bereken_transformator(int module, int context, const QString &text, bool zuded_herberekenen, int pass,
-                           bool meldingen)
+bool bereken_transformator(int module, int context, const QString &text, bool run_connected, int calling_module,
+                           bool connected_selectivity)
 {
     const TransformatorBerekening &berekening = transformator_berekening();
-    return !berekening || berekening(module, context, text, zuded_herberekenen, pass, meldingen);
+    return !berekening || berekening(module, context, text, run_connected, calling_module, connected_selectivity);
 }
 
 void installeer_detailvenster_pagina(std::function<int()> pagina) { detailvenster_pagina() = std::move(pagina); }

@@ -14,6 +14,7 @@
 #include "services/guarded_math.h"
 #include "services/words.h"
 #include "sizing/upstream_impedance.h"
+#include "transformer/station_results.h"
 #include "zuded/result_text.h"
 
 namespace velmo::zuded {
@@ -77,6 +78,12 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
         display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
                      QStringLiteral("dU(k) =") + run.waarden.voedingsdip_tekst + QStringLiteral(" %"));
         display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2"), QString());
+    } else {
+        // Fed by the station: its busbar current and short-circuit currents.
+        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
+                     transformer::busbar_stroom_tekst());
+        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2"),
+                     transformer::busbar_kortsluitstroom_tekst());
     }
 
     // The supply path at the largest current, with the upstream device's breaker when the

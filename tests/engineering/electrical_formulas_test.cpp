@@ -64,10 +64,13 @@ TEST(ElectricalFormulas, PeakFactorWithoutReactanceIsReported)
     EXPECT_EQ(rec.messages[0].context, "Descended from: Transformer module, HV zuded");
 }
 
+// IEC 60909-0 (6) on the per-unit reactance: 630 kVA, uk 4 %, uR 1.03 % gives x_T = 0.0387
+// and K_T = 0.95·1.05/(1 + 0.6·0.0387) = 0.9749; cmax 1.10 gives 1.0213.
 TEST(ElectricalFormulas, TransformerImpedanceCorrection)
 {
-    EXPECT_DOUBLE_EQ(trafo_impedantiecorrectie(0), 0.95);
-    EXPECT_DOUBLE_EQ(trafo_impedantiecorrectie(0.01), 0.95 / 1.006);
+    EXPECT_DOUBLE_EQ(trafo_impedantiecorrectie(0, 1.05), 0.95 * 1.05);
+    EXPECT_NEAR(trafo_impedantiecorrectie(0.0387, 1.05), 0.9749, 5e-5);
+    EXPECT_NEAR(trafo_impedantiecorrectie(0.0387, 1.10), 1.0213, 5e-5);
 }
 
 // Design current against I = P/(√3·U·cosφ) and I = P/(U·cosφ).

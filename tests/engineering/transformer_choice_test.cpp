@@ -5,6 +5,7 @@
 #include "message_recorder.h"
 #include "model/data_folders.h"
 #include "model/data_model.h"
+#include "model/project_globals.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -173,7 +174,7 @@ TEST(SupplyTopology, TransformerGeneratorsAndSubTrunks)
     model::DataModel &m = model::data_model();
     const model::lijst31 saved_rail = m.rail;
     const double saved_kw = m.basis_geg_trafo.kW;
-    TransformerFormState &form = transformer_form_state();
+    model::ProjectGlobals &form = model::project_globals();
     m.basis_geg_trafo.kW = 1.0;
     form.trafoform_trafo_is_actief = 1;
     EXPECT_TRUE(er_is_een_trafo_u3());
@@ -202,7 +203,7 @@ TEST(SupplyTopology, TransformerGeneratorsAndSubTrunks)
     m.trunk[0].sub_circuit[7] = 0;
     m.rail = saved_rail;
     m.basis_geg_trafo.kW = saved_kw;
-    form = {};
+    model::reset_project_globals();
 }
 
 class ContactResistance : public test::SizeSeriesFixture {};

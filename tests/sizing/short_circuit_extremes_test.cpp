@@ -6,6 +6,7 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/project_globals.h"
 #include "supply_path_fixture.h"
 #include "sizing/breaking_capacity.h"
 #include "sizing/short_circuit_extremes.h"
@@ -19,6 +20,16 @@ namespace {
 
 constexpr double sqrt3 = 1.7320508075688772;
 
+// The station's source impedance as the station calculation leaves it for coupled circuits.
+void station_bron(double r_max, double x_max, double r_min, double x_min)
+{
+    model::ProjectGlobals &g = model::project_globals();
+    g.r_MS_trafo_generator_MCC_max = r_max;
+    g.x_MS_trafo_generator_MCC_max = x_max;
+    g.r_MS_trafo_generator_MCC_min = r_min;
+    g.x_MS_trafo_generator_MCC_min = x_min;
+}
+
 class ShortCircuitExtremes : public velmo::test::SupplyPathProject {
 protected:
     void SetUp() override
@@ -29,7 +40,7 @@ protected:
         supply_path_services().bereken_weerstand_automaat = [](const model::lijst1 &, const model::lijst5 &, bool) {
             return 0.0;
         };
-        station_bronimpedantie() = {};
+        station_bron(0, 0, 0, 0);
         b.Unet = 400;
         b.fasen_is_3 = true;
         b.acdc_is_ac = true;
@@ -42,7 +53,7 @@ protected:
     void TearDown() override
     {
         reset_supply_path_services();
-        station_bronimpedantie() = {};
+        station_bron(0, 0, 0, 0);
         SupplyPathProject::TearDown();
     }
     static void setting(int value)
@@ -280,7 +291,7 @@ TEST_F(ShortCircuitExtremes, UpstreamImpedancesOfTheSupplyPath)
     // the larger for the minimum; a step-up of ratio 0.5 refers them to the zuded's side (× 4).
     model::program_state().trafomodule_verbonden_afgaand = true;
     b.keuze_kortsluitvermogen_voeding = 2;
-    station_bronimpedantie() = {0.02, 0.03, 0.01, 0.015};
+    station_bron(0.02, 0.03, 0.01, 0.015);
     r = x = 0;
     upstream(1, true, r, x);
     EXPECT_NEAR(r, 0.001 + 0.0005 + 0.01, 1e-12);

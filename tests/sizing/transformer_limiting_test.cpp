@@ -2,6 +2,7 @@
 // the medium-voltage network from its short-circuit power.
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
+#include "model/project_globals.h"
 #include "model/notice_flags.h"
 #include "services/language.h"
 #include "sizing/network_impedance.h"
@@ -28,11 +29,11 @@ protected:
             m.basis_geg_generator[g].kortsluitstroom_max = 0;
             m.schakeling_generator[g].limiterend = 0;
         }
-        engineering::transformer_form_state().trafoform_trafo_is_actief = 1;
+        model::project_globals().trafoform_trafo_is_actief = 1;
     }
     void TearDown() override
     {
-        engineering::transformer_form_state() = {};
+        model::reset_project_globals();
         model::zet_getoond(model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht, 0);
         model::zet_getoond(model::NoticeFlag::getoond_limiterend_van_generatorbeveiliging_heeft_Ik_omlaaggebracht, 0);
     }
@@ -88,7 +89,7 @@ TEST_F(StationLimiting, TransformerDeviceAloneToldOnce)
     EXPECT_DOUBLE_EQ(limited(12000), 12000);
 
     // Neither a transformer nor generators: unchanged.
-    engineering::transformer_form_state().trafoform_trafo_is_actief = 0;
+    model::project_globals().trafoform_trafo_is_actief = 0;
     EXPECT_DOUBLE_EQ(limited(30000), 30000);
 }
 

@@ -97,11 +97,10 @@ TEST_F(LaterResults, FedByTheTransformerModule)
     calculate();
     double r = 0, x = 0;
     supply_rx(400, 25, 0.2, r, x, 1);
-    sizing::StationSourceImpedance &station = sizing::station_bronimpedantie();
-    station.r_min = station.r_max = r;
-    station.x_min = station.x_max = x;
+    model::ProjectGlobals &station = model::project_globals();
+    station.r_MS_trafo_generator_MCC_min = station.r_MS_trafo_generator_MCC_max = r;
+    station.x_MS_trafo_generator_MCC_min = station.x_MS_trafo_generator_MCC_max = x;
     model::program_state().trafomodule_verbonden_afgaand = true;
-    model::project_globals().r_MS_trafo_generator_MCC_max = 0.01;
     B().keuze_kortsluitvermogen_voeding = 2;
     B().fasen_is_3 = true;
     model::DataModel &m = model::data_model();
@@ -118,7 +117,7 @@ TEST_F(LaterResults, FedByTheTransformerModule)
     EXPECT_TRUE(B().fasen_is_3 && B().acdc_is_ac);
 
     m.basis_geg_trafo.kW = 1000;
-    engineering::transformer_form_state().trafoform_trafo_is_actief = 1;
+    model::project_globals().trafoform_trafo_is_actief = 1;
     m.schakeling_trafo.limiterend = 2;
     m.schakeling_trafo.zekering = 1600;
     m.schakeling_trafo.limiterend_instelling = 10;
@@ -126,8 +125,7 @@ TEST_F(LaterResults, FedByTheTransformerModule)
     toon_kortsluitvastheid_groep(run, display);
     EXPECT_NEAR(run.waarden.kortsluiting.benodigd_kA, 16, 1e-9);
     EXPECT_DOUBLE_EQ(model::basis_geg_wizard_vlamboog().kortsluitstroom_max, 16000);
-    engineering::transformer_form_state() = {};
-    station = {};
+    model::reset_project_globals();
     model::program_state().trafomodule_verbonden_afgaand = false;
 }
 

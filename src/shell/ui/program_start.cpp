@@ -62,6 +62,7 @@
 #include "shell/ui/window_hints.h"
 #include "shell/ui/zoom_windows.h"
 #include "texts/ui/screen_texts.h"
+#include "zuded/station_supply.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -212,6 +213,8 @@ StartOutcome start_program(const StartOptions &options)
     // Every New and Open derives the type rows, reads the rating series and spreads the ground
     // cycle through these.
     engineering::install_new_project_steps();
+    // A single zuded coupled to the transformer station takes the station as its supply.
+    zuded::installeer_station_als_voeding();
     init_vqmloading();
 
     Tvelmomnu_form &main = velmomnu_form();

@@ -1,0 +1,25 @@
+#pragma once
+// What the station calculation needs from the calculations it feeds: a re-run of the single
+// zuded and of the trunk coupled to it. Those modules install their function at start-up; until
+// one is installed the station goes on without that re-run.
+#include <QString>
+
+#include <functional>
+
+namespace velmo::transformer {
+
+// The single zuded's calculation: (window active, origin text, printing, as a list sheet, show
+// progress). False stops the station run where it asks for the zuded.
+using AfgaandeVelmoBerekening = std::function<bool(bool venster_actief, const QString &vanaf_tekst, bool afdrukmodus,
+                                                   bool als_velmoblad, bool voortgang_tonen)>;
+void installeer_afgaande_velmo_berekening(AfgaandeVelmoBerekening berekening);
+// True when none is installed.
+bool bereken_afgaande_velmo(bool venster_actief, const QString &vanaf_tekst, bool afdrukmodus, bool als_velmoblad,
+                            bool voortgang_tonen);
+
+// The trunk's calculation for the pass text ("1/2", "2/2"); false stops the station run.
+using StamvelmoBerekening = std::function<bool(const QString &pass)>;
+void installeer_stamvelmo_berekening(StamvelmoBerekening berekening);
+bool bereken_stamvelmo(const QString &pass);
+
+} // namespace velmo::transformer

@@ -1,0 +1,359 @@
+#include "transformer/station_impedances.h"
+
+#include "engineering/electrical_formulas.h"
+#include "engineering/harmonics.h"
+#include "engineering/input_guards.h"
+#include "engineering/pe_busbar.h"
+#include "engineering/supply_topology.h"
+#include "engineering/circuit_texts.h"
+#include "model/data_model.h"
+#include "model/definition_globals.h"
+#include "model/notice_flags.h"
+#include "model/project_globals.h"
+#include "services/guarded_math.h"
+#include "sizing/current_limiting.h"
+#include "sizing/network_impedance.h"
+#include "sizing/short_circuit_extremes.h"
+#include "transformer/station_results.h"
+#include "transformer/transformer_impedance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+
+namespace velmo::transformer {
+
+namespace {
+
+constexpr double wortel2 = 1.4142135623730951;
+
+// a ∥ b of two complex impedances; an open side (|Z| ≥ open_zijde) leaves the other.
+std::complex<double> parallel(std::complex<double> a, std::complex<double> b)
+{
+    if (std::abs(a) >= open_zijde)
+        return b;
+    if (std::abs(b) >= open_zijde)
+        return a;
+    const std::complex<double> som = a + b;
+    if (std::abs(som) < 1e-30)
+        return {0, 0};
+    return a * b / som;
+}
+
+int aantal_trafos(const model::lijst31 &rail) { return std::max(1, rail.aantal_trafos); }
+
+double overzetverhouding_kwadraat(const model::DataModel &m)
+{
+    if (m.basis_geg_trafo.Unet == 0)
+        return 1;
+    const double n = double(m.basis_geg_MS.Unet) / m.basis_geg_trafo.Unet;
+    return n > 0 ? n * n : 1;
+}
+
+// The motor contribution to the peak: the back-feed current of the motors at 0.6·√2.
+double motor_piek(const model::lijst31 &rail)
+{
+    return model::definition_globals().aanloopstroom_voor_terug_werking * rail.nom_stroom_rail * 0.84852813742386 / 2;
+}
+
+void netwerk(StationWorkingValues &w, model::DataModel &m)
+{
+    model::lijst31 &rail = m.rail;
+    int mva = rail.netvermogen_mva_max;
+    w.z_net_max = sizing::bereken_z_uit_MVA(mva, true);
+    rail.netvermogen_mva_max = mva;
+    mva = rail.netvermogen_mva_min;
+    w.z_net_min = sizing::bereken_z_uit_MVA(mva, false);
+    rail.netvermogen_mva_min = mva;
+    engineering::bepaal_RX_uit_Z(3, 31, w.z_net_max, w.r_net_max, w.x_net_max, m.basis_geg_MS, 300);
+    engineering::bepaal_RX_uit_Z(3, 31, w.z_net_min, w.r_net_min, w.x_net_min, m.basis_geg_MS, 301);
+    const double n2 = overzetverhouding_kwadraat(m);
+    w.r_net_max_ls = w.r_net_max / n2;
+    w.x_net_max_ls = w.x_net_max / n2;
+    w.r_net_min_ls = w.r_net_min / n2;
+    w.x_net_min_ls = w.x_net_min / n2;
+}
+
+void neutral_grounding_resistor(model::DataModel &m)
+{
+    model::lijst31 &rail = m.rail;
+    const bool ms_actief = model::project_globals().trafoform_MS_is_actief == 1;
+    if (!ms_actief) {
+        rail.NGR = 0;
+        return;
+    }
+    if (rail.NGR != 1)
+        return;
+    const int u = m.basis_geg_trafo.Unet;
+    const auto [f, a] = u < 1000 ? std::pair{0.5, 0.5}
+                        : u < 4000 ? std::pair{0.75, 1.0}
+                        : u < 10000 ? std::pair{1.0, 1.5}
+                                    : std::pair{1.5, 2.0};
+    StationResults &res = station_resultaat();
+    res.ngr_laadstroom = std::floor(rail.kVA_trafo * f / 1000 + a + 0.5);
+    res.ngr_velmo_xc = m.zlk_MS.zlk_XC / 3000;
+}
+
+void transformatoren(StationWorkingValues &w, model::DataModel &m)
+{
+    model::lijst31 &rail = m.rail;
+    model::lijst1 &b = m.basis_geg_trafo;
+    const bool per_trafo = rail.trafovelmo_berekenen_per_een_trafo;
+    const double k = per_trafo ? 1 : aantal_trafos(rail);
+    w.imax_trafo_sec = engineering::bereken_stroom_uit_kVA_en_U(rail.kVA_trafo * 1000, b.Unet, true, true, true, 3343) * k;
+    w.imax_trafo_prim = m.basis_geg_MS.Unet > 0 ? w.imax_trafo_sec * b.Unet / m.basis_geg_MS.Unet : 0;
+    b.nom_stroom = w.imax_trafo_sec;
+    if (rail.opgegevenVermogenipvTrafovermogen) {
+        const double k2 = per_trafo ? aantal_trafos(rail) : 1;
+        b.nom_stroom = bereken_trafo_derating_en_max_load(b, rail) * bereken_verliezen_voor_berekening_trafo(rail, true) *
+                       engineering::bereken_stroom_uit_kW_basis_geg(3, 32, QString(), b, 33431) / k2;
+    }
+    rail.nom_stroom_rail = w.imax_trafo_sec * (per_trafo ? aantal_trafos(rail) : 1);
+    w.r_trafo = rail.trafo_R;
+    w.x_trafo = rail.trafo_X;
+
+    StationResults &res = station_resultaat();
+    res.kva_trafo = rail.kVA_trafo;
+    res.imax_trafo_sec = w.imax_trafo_sec;
+    res.imax_trafo_prim_per_trafo = std::nearbyint(rail.aantal_trafos >= 2 ? w.imax_trafo_prim / rail.aantal_trafos
+                                                                           : w.imax_trafo_prim);
+}
+
+void geen_transformator(StationWorkingValues &w, model::DataModel &m)
+{
+    w.r_trafo = w.x_trafo = trafo_impedantie_maximaal;
+    w.r_trafoverbinding = w.x_trafoverbinding = trafo_impedantie_maximaal;
+    w.imax_trafo_sec = 0;
+    m.basis_geg_trafo.nom_stroom = 0;
+}
+
+// The current-limiting main protection of the transformers on the busbar's Ik.
+void begrens_door_hoofdbeveiliging(StationWorkingValues &w, model::DataModel &m)
+{
+    model::lijst31 &rail = m.rail;
+    const bool per_trafo = rail.trafovelmo_berekenen_per_een_trafo;
+    double i = rail.Ik;
+    if (per_trafo)
+        i /= aantal_trafos(rail);
+    const model::NoticeFlag flag = model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht;
+    int shown = model::getoond(flag);
+    sizing::check_veiligheid_is_limiting(
+        w.module_nr, w.context_nr, w.origin_text, i, m.basis_geg_trafo, m.schakeling_trafo, true,
+        QStringLiteral("De door u actief gestelde limiterende eigenschap van de hoofdbeveiliging aan laagspanningszijde van de transformator heeft het kortsluitvermogen omlaag gebracht van"),
+        QStringLiteral("The limiting property of the main protection on the low voltage side of the transformer, set by you, has reduced the short-circuit power from"),
+        QStringLiteral("Die von Ihnen eingestellte limitierende Eigenschaft des Hauptschutzes auf der Niederspannungsseite des Transformators hat die Kurzschlussleistung von"),
+        shown);
+    model::zet_getoond(flag, shown);
+    if (per_trafo)
+        i *= aantal_trafos(rail);
+    rail.Ik = i;
+}
+
+void pe_rail(StationWorkingValues &, model::DataModel &m, bool trafo)
+{
+    const model::lijst31 &rail = m.rail;
+    if (!trafo)
+        return; // the generators' share comes with the generators
+    double s = std::sqrt(rail.Ik * rail.Ik * m.basis_geg_trafo.kortsluitstroom_afschakeltijd) / 159;
+    engineering::Check_min_doorsnede_PErail_versus_voedingsvelmo(rail.nom_stroom_rail, m.zlk_trafo, s);
+    station_resultaat().pe_doorsnede = s;
+}
+
+void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &m)
+{
+    model::lijst1 &b = m.basis_geg_trafo;
+    model::lijst1 &ms = m.basis_geg_MS;
+    StationResults &res = station_resultaat();
+    const QString nl = QStringLiteral("verkeerde spanning tijdens berekenen spanningsverlies ");
+    const QString en = QStringLiteral("wrong voltage during calculation voltage drop ");
+    const QString de = QStringLiteral("falsche Spannung während berechnen Spannungsminderung ");
+    const auto guard = [&](int nr, int &u) {
+        const QString niveau = engineering::spanning_naar_text(u, false, false);
+        engineering::check_spanning_delen_door_nul(nr, 0, u, nl + niveau, en + niveau, de + niveau);
+    };
+    guard(99212, ms.Unet);
+    guard(99213, b.Unet);
+    const double f = b.fasen_is_3 ? std::sqrt(3.0) : 2;
+    const auto sin_van = [](double c) { return std::sqrt(std::max(0.0, 1 - c * c)); };
+    double du = 0;
+    if (model::project_globals().trafoform_MS_is_actief == 1) {
+        const double c = ms.cosphi, s = sin_van(c);
+        du += f * ms.nom_stroom * (w.r_net_max * c + w.x_net_max * s) / ms.Unet * 100;
+        du += f * ms.nom_stroom * (w.r_msverbinding * c + w.x_msverbinding * s) / ms.Unet * 100;
+    }
+    const double c = b.cosphi, s = sin_van(c);
+    du += f * b.nom_stroom * (w.r_trafo * c + w.x_trafo * s) / b.Unet * 100;
+    res.du_tot_en_met_trafo = du;
+
+    const model::lijst31 &rail = m.rail;
+    if (w.r_trafo <= 1e-6 || w.z_trafozijde <= 1e-5 || std::abs(b.cosphi - 1) < 0.001)
+        return;
+    const auto tan_van = [&sin_van](double c) { return c > 0 ? sin_van(c) / c : 0.0; };
+    const double q = (tan_van(rail.cosphi_installatie) - tan_van(b.cosphi)) * b.kW;
+    res.condensator_kvar = q;
+    res.condensator_stroom = b.fasen_is_3 ? q * 1000 / b.Unet / std::sqrt(3.0) : q * 1000 / b.Unet;
+    if (q > 0.001) {
+        // The resonance order of the capacitors with the supply: h = √(S''k / Q), S''k = U²/|Z|
+        // at the busbar.
+        const double z = std::hypot(model::project_globals().r_MS_trafo_generator_MCC_max,
+                                    model::project_globals().x_MS_trafo_generator_MCC_max);
+        if (z > 0) {
+            const double sk_kva = double(b.Unet) * b.Unet / z / 1000;
+            res.resonantie_orde = int(std::nearbyint(std::sqrt(sk_kva / q)));
+        }
+    }
+}
+
+} // namespace
+
+RailPerMeter rail_impedantie_per_meter(double i)
+{
+    if (i > 1300)
+        return {0.02e-3, 0.08e-3};
+    if (i > 980)
+        return {0.035e-3, 0.13e-3};
+    if (i > 700)
+        return {0.06e-3, 0.2e-3};
+    if (i > 300)
+        return {1.0e-3, 0.4e-3};
+    return {1.395e-3, 0.46e-3};
+}
+
+double thermische_stroom_1s(double ik, double kappa, int freq)
+{
+    // IEC 60909-0 (101): m = (e^(4·f·T·ln(κ−1)) − 1) / (2·f·T·ln(κ−1)) for T = 1 s.
+    double m = 0;
+    if (kappa > 1.000001 && freq > 0) {
+        const double l = std::log(kappa - 1);
+        m = (std::exp(4 * freq * l) - 1) / (2 * freq * l);
+    }
+    return ik * std::sqrt(m + 1.1);
+}
+
+bool bereken_station_voor_velmos(StationWorkingValues &w)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst31 &rail = m.rail;
+    const QString origin = w.origin_text;
+    const int module_nr = w.module_nr, context_nr = w.context_nr;
+    const bool selectiviteit = w.connected_selectivity;
+    w = {};
+    w.module_nr = module_nr;
+    w.context_nr = context_nr;
+    w.origin_text = origin;
+    w.connected_selectivity = selectiviteit;
+    w.u_trafo_c = m.basis_geg_trafo.Unet * 1.05;
+    rail.nom_stroom_rail = 0;
+
+    netwerk(w, m);
+
+    if (engineering::er_is_een_trafo_u3()) {
+        bool stop = false;
+        bepaal_transformator_impedantie(3, 321, QString(), m.basis_geg_trafo, m.zlk_trafo, rail, true, stop);
+        if (stop) {
+            w.stop = true;
+            return false;
+        }
+        neutral_grounding_resistor(m);
+        transformatoren(w, m);
+    } else {
+        geen_transformator(w, m);
+    }
+    m.basis_geg_trafo.kortsluitstroom_max = 0;
+    const RailPerMeter rail_pm = rail_impedantie_per_meter(rail.nom_stroom_rail);
+    w.r_rail = rail_pm.r * rail.rail_lengte;
+    w.x_rail = rail_pm.x * rail.rail_lengte;
+    return true;
+}
+
+void bereken_station_rail(StationWorkingValues &w)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst31 &rail = m.rail;
+    model::lijst1 &b = m.basis_geg_trafo;
+    StationResults &res = station_resultaat();
+    const bool trafo = engineering::er_is_een_trafo_u3();
+
+    // Parallel units; the transformer's impedance correction (IEC 60909-0 (6)) scales its R and X.
+    w.r_trafo /= aantal_trafos(rail);
+    w.x_trafo /= aantal_trafos(rail);
+    if (rail.trafovelmo_berekenen_per_een_trafo) {
+        w.r_trafoverbinding /= aantal_trafos(rail);
+        w.x_trafoverbinding /= aantal_trafos(rail);
+    }
+    if (trafo && rail.impedantiekorrektie) {
+        const double k_t = engineering::bereken_trafo_impedantiecorrectie();
+        w.r_trafo *= k_t;
+        w.x_trafo *= k_t;
+    }
+    rail.Ik = rail.Ik_min = rail.Ip = 0;
+
+    if (trafo) {
+        const double r_zijde = m.zlk_trafo.kontaktweerstand + w.r_trafo + w.r_trafoverbinding + w.r_rail;
+        const double x_zijde = w.x_trafo + w.x_trafoverbinding + w.x_rail;
+        // The larger impedance takes the network at its smallest power, the smaller one leaves
+        // the network out.
+        w.r_som_max = m.zlk_MS.kontaktweerstand + w.r_net_min_ls + w.r_msverbinding_ls + r_zijde;
+        w.x_som_max = w.x_net_min_ls + w.x_msverbinding_ls + x_zijde;
+        w.r_som_min = m.zlk_MS.kontaktweerstand + w.r_msverbinding_ls + r_zijde;
+        w.x_som_min = w.x_msverbinding_ls + x_zijde;
+        w.z_trafozijde = std::hypot(r_zijde, x_zijde);
+
+        const QString tekst = QStringLiteral("HS+trafo+generator");
+        rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_som_min, w.x_som_min, true,
+                                                                    rail.nom_stroom_rail, b, m.zlk_trafo,
+                                                                    m.schakeling_trafo, true, false, true, 33324);
+        rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_som_max, w.x_som_max, false,
+                                                                        rail.nom_stroom_rail, b, m.zlk_trafo,
+                                                                        m.schakeling_trafo, true, false, true, 33324);
+        rail.Iktrafo = rail.Ik;
+        b.kortsluitstroom_max_onbegrensd = std::max(b.kortsluitstroom_max_onbegrensd, rail.Ik);
+        b.kortsluitstroom_min_onbegrensd = std::max(b.kortsluitstroom_min_onbegrensd, rail.Ik);
+
+        rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), w.r_som_min, w.x_som_min, b);
+        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(rail);
+        res.Ip_eerste = rail.Ip;
+        begrens_door_hoofdbeveiliging(w, m);
+    } else {
+        w.r_som_max = w.x_som_max = w.r_som_min = w.x_som_min = open_zijde;
+    }
+    // Generators come with their own calculation; until then the generator side is open.
+    w.r_gen_max = w.x_gen_max = w.r_gen_min = w.x_gen_min = open_zijde;
+    res.Ik = rail.Ik;
+    res.Ik_min = rail.Ik_min;
+
+    pe_rail(w, m, trafo);
+
+    // The source impedance of coupled circuits: both sides as complex impedances in parallel.
+    model::ProjectGlobals &g = model::project_globals();
+    const std::complex<double> z_max =
+        parallel({w.r_som_max, w.x_som_max}, {w.r_gen_max, w.x_gen_max});
+    const std::complex<double> z_min =
+        parallel({w.r_som_min, w.x_som_min}, {w.r_gen_min, w.x_gen_min});
+    g.r_MS_trafo_generator_MCC_max = z_max.real();
+    g.x_MS_trafo_generator_MCC_max = z_max.imag();
+    g.r_MS_trafo_generator_MCC_min = z_min.real();
+    g.x_MS_trafo_generator_MCC_min = z_min.imag();
+    if (g.r_MS_trafo_generator_MCC_max > 1e-6 && g.x_MS_trafo_generator_MCC_max > 1e-7)
+        res.RX = g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max;
+
+    if (trafo) {
+        rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), g.r_MS_trafo_generator_MCC_max,
+                                                                       g.x_MS_trafo_generator_MCC_max, b);
+        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(rail);
+        b.kortsluitstroom_piek = rail.Ip;
+        res.Ip = rail.Ip;
+        res.Ith = thermische_stroom_1s(rail.Ik, rail.stootfaktor, b.freq);
+        if (m.zlk_trafo.nul >= 1)
+            res.u_nul = engineering::bereken_spanning_over_de_nul(b, m.zlk_trafo, b.nom_stroom,
+                                                                 g.r_MS_trafo_generator_MCC_max,
+                                                                 g.x_MS_trafo_generator_MCC_max, false);
+    }
+    res.nom_stroom_rail = rail.nom_stroom_rail;
+    res.gelijktijdige_stroom = engineering::bereken_stroom_uit_kW_en_U(b.kW * 1000, b.Unet, b.cosphi, b.fasen_is_3,
+                                                                       b.acdc_is_ac, false, 31995);
+    if (trafo)
+        spanningsverlies_en_compensatie(w, m);
+}
+
+} // namespace velmo::transformer

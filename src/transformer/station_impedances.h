@@ -1,0 +1,29 @@
+#pragma once
+// The electrical values of the station run: the medium-voltage network, the transformer data
+// and currents and the busbar impedance before the station's zuded are sized, then the sums from
+// the network to the busbar, the busbar's short-circuit values and the source impedance that
+// every circuit coupled to the station takes as its supply.
+#include "transformer/station_working_values.h"
+
+namespace velmo::transformer {
+
+// Start values, network impedance, transformer impedance and currents, busbar impedance. False
+// when the transformer impedance could not be determined (`w.stop` is then set).
+bool bereken_station_voor_velmos(StationWorkingValues &w);
+
+// Parallel units, impedance sums, busbar short-circuit currents, peak and thermal current, PE
+// busbar, the four source-impedance values of the project, voltage on the neutral, voltage drop
+// and power-factor correction, into the busbar record and the station results.
+void bereken_station_rail(StationWorkingValues &w);
+
+// Per-metre busbar resistance and reactance (Ω/m) for the busbar current (A).
+struct RailPerMeter {
+    double r = 0, x = 0;
+};
+RailPerMeter rail_impedantie_per_meter(double nom_stroom_rail);
+
+// The thermal equivalent current for 1 s of an initial current `ik` (A) with peak factor `kappa`
+// at `freq` Hz (IEC 60909-0 form, with the program's n = 1.1).
+double thermische_stroom_1s(double ik, double kappa, int freq);
+
+} // namespace velmo::transformer

@@ -1,0 +1,59 @@
+#include "transformer/station_results.h"
+
+#include "platform/state_reset.h"
+#include "services/number_text.h"
+#include "transformer/station_zuded_results.h"
+
+namespace velmo::transformer {
+
+namespace {
+
+const platform::StateReset results_reset{[] { station_resultaat() = {}; }};
+
+QString getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
+
+} // namespace
+
+StationResults &station_resultaat()
+{
+    static StationResults results;
+    return results;
+}
+
+void reset_ms_resultaat()
+{
+    StationResults &r = station_resultaat();
+    r.ngr_laadstroom.reset();
+    r.ngr_velmo_xc.reset();
+    reset_ms_zuded_resultaat();
+}
+
+void reset_trafo_resultaat()
+{
+    StationResults &r = station_resultaat();
+    const bool generatoren = r.generatoren_berekend;
+    r = {};
+    r.generatoren_berekend = generatoren;
+    reset_trafo_zuded_resultaat();
+}
+
+void reset_generator_resultaat() { station_resultaat().generatoren_berekend = false; }
+
+QString busbar_stroom_tekst()
+{
+    const StationResults &r = station_resultaat();
+    if (!r.nom_stroom_rail)
+        return QStringLiteral(" ? A");
+    return QStringLiteral("In = ") + getal(*r.nom_stroom_rail) + QStringLiteral(" A");
+}
+
+QString busbar_kortsluitstroom_tekst()
+{
+    const StationResults &r = station_resultaat();
+    if (!r.Ik || !r.Ik_min)
+        return QStringLiteral(" ? kA");
+    return QStringLiteral("Ik = ") + getal(*r.Ik / 1000) + QStringLiteral(" / ") + getal(*r.Ik_min / 1000) +
+           QStringLiteral(" kA");
+}
+
+} // namespace velmo::transformer

@@ -1,0 +1,51 @@
+#pragma once
+// The station's results as values, apart from any control: the transformer window and the
+// extra-cables window show them. A value that the last run did not reach is absent (the window
+// shows its reset marker).
+#include <QString>
+
+#include <optional>
+
+namespace velmo::transformer {
+
+struct StationResults {
+    // Transformers.
+    std::optional<double> kva_trafo;
+    std::optional<double> imax_trafo_sec;           // A per transformer zuded route
+    std::optional<double> imax_trafo_prim_per_trafo; // A at the medium-voltage side, one unit
+    // Neutral grounding resistor rule of thumb: charging current (A, whole) and the MV zuded's Xc.
+    std::optional<double> ngr_laadstroom;
+    std::optional<double> ngr_velmo_xc;
+    // Busbar.
+    std::optional<double> nom_stroom_rail;          // A
+    std::optional<double> Ik, Ik_min;               // A
+    std::optional<double> Ip_eerste;                // A, the first peak (transformers alone)
+    std::optional<double> Ip;                       // A, the final peak with the station's R/X
+    std::optional<double> Ith;                      // A for 1 s
+    std::optional<double> RX;                       // R/X of the station's source
+    std::optional<double> pe_doorsnede;             // mm², the minimum PE busbar
+    std::optional<double> u_nul;                    // V on the neutral
+    std::optional<double> gelijktijdige_stroom;     // A, from the transformer's kW
+    std::optional<double> du_tot_en_met_trafo;      // % up to and including the transformers
+    // Power-factor correction: kvar, resonance order (whole) and capacitor current (A).
+    std::optional<double> condensator_kvar;
+    std::optional<int> resonantie_orde;
+    std::optional<double> condensator_stroom;
+    // Generators: the generator part has results of this run.
+    bool generatoren_berekend = false;
+};
+
+StationResults &station_resultaat();
+
+// Clear the results of the medium-voltage part, of the transformers and busbar, of the
+// generators, before a run (in this order).
+void reset_ms_resultaat();
+void reset_trafo_resultaat();
+void reset_generator_resultaat();
+
+// The busbar texts of the transformer window that the extra-cables window repeats:
+// "In = … A" and "Ik = … / … kA" (the reset markers " ? A" and " ? kA" without results).
+QString busbar_stroom_tekst();
+QString busbar_kortsluitstroom_tekst();
+
+} // namespace velmo::transformer
