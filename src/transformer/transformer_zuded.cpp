@@ -149,7 +149,10 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
             return false;
         if (!sel.check(1, 0, QString(), 0, m.basis_geg_afgaand, sa, zuded_naam))
             return false;
+        // An upstream device the single zuded has not sized yet (0 A) has nothing to be selective
+        // with; checking it would stop the station on the zuded's first calculation.
         if (!g.afgaande_voorbev_is_trafo_beveiliging && m.schakeling_voorbev.selektiviteit != 0
+            && m.schakeling_voorbev.zekering > 0.0001
             && !sel.check(1, 0, QString(), 0, m.basis_geg_afgaand, m.schakeling_voorbev, zuded_naam))
             return false;
     }
