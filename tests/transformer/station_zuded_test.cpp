@@ -3,6 +3,7 @@
 // behind a 500 MVA network.
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
+#include "model/list_table.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
@@ -13,6 +14,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "transformer/bereken_transformator.h"
+#include "transformer/station_cables.h"
 #include "transformer/station_zuded_results.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +207,81 @@ TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheCoupledZuded)
             3, 0, QString(), 0, sa, smaller, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
     }
     EXPECT_GT(selective, 0);
+}
+
+} // namespace velmo::transformer
+
+namespace velmo::transformer {
+
+// Fed sub-distributors of the zuded list: each board's supply zuded is checked once a complete
+// list row names the top board; the board that needed the largest rating names the criterion.
+// Without such a row no board takes part.
+TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheListsSubDistributors)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    model::lijst55 &kast = m.kast;
+    kast.allekasten = true;
+    kast.er_is_een_tweede_laag = false;
+    kast.coden_1stelaag_aantal = 0;
+    kast.coden_0delaag = QStringLiteral("HVK");
+    const struct {
+        const char *code;
+        int row;
+        double rating;
+    } boards[] = {{"OV1", 11, 250}, {"OV2", 12, 630}, {"OV3", 13, 160}};
+    kast.coden_2delaag_aantal = 3;
+    for (int i = 1; i <= 3; ++i) {
+        const auto &board = boards[i - 1];
+        kast.coden_2delaag[i] = QString::fromLatin1(board.code);
+        kast.coden_2delaag_gridregel[i] = board.row;
+        m.basis_geg_grid[board.row] = m.basis_geg_afgaand;
+        model::lijst5 device = m.schakeling_afgaand;
+        device.veiligheidtype_serienr = knife_fuse_gG;
+        model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), device, true);
+        device.zekering = board.rating;
+        m.schakeling_grid[board.row] = device;
+    }
+    model::ListTable &table = model::list_table();
+    const auto row = [&](int r, const char *tag, const char *power, const char *board) {
+        table.cells[r][0] = QString::fromLatin1(tag);
+        table.cells[r][4] = QString::fromLatin1(power);
+        table.cells[r][9] = QString::fromLatin1(board);
+    };
+    model::lijst5 &st = m.schakeling_trafo;
+    st.selektiviteit = 1;
+
+    // A row naming the top board without its power is no complete row.
+    row(1, "P1", "0", "hvk");
+    ASSERT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    const double alone = st.zekering;
+    EXPECT_TRUE(station_zuded_resultaat().trafo.fusekriterium.isEmpty());
+
+    row(2, "P2", "15", "hvk");
+    ASSERT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_GT(st.zekering, alone);
+    EXPECT_EQ(station_zuded_resultaat().trafo.fusekriterium, QStringLiteral(" module zuded list, sub distributor: OV2"));
+    bool stop = false;
+    EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
+        3, 0, QString(), 0, m.schakeling_grid[12], st, m.basis_geg_grid[12], m.basis_geg_trafo, 1, 1, 0, stop));
+    table.clear();
+}
+
+// A first pass of the station knows no transformer fault current yet: full selectivity of the
+// medium-voltage device waits for the second pass and only names the reason.
+TEST_F(StationZudedTest, FullSelectivityWaitsForTheSecondPass)
+{
+    model::DataModel &m = model::data_model();
+    m.basis_geg_trafo.kortsluitstroom_max = 0;
+    m.schakeling_MS.selektiviteit = 2;
+    m.schakeling_MS.zekering = 7;
+    StationWorkingValues w;
+    w.stop = true;
+    MS_velmo_Berekening(w);
+    EXPECT_FALSE(w.stop);
+    EXPECT_EQ(station_zuded_resultaat().ms.fusekriterium, QStringLiteral(" discrimination"));
+    EXPECT_EQ(m.schakeling_MS.zekering, 7);
 }
 
 } // namespace velmo::transformer
