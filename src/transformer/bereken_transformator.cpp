@@ -16,6 +16,7 @@
 #include "transformer/station_cables.h"
 #include "transformer/station_hooks.h"
 #include "transformer/station_impedances.h"
+#include "transformer/station_input_notices.h"
 #include "transformer/station_results.h"
 
 namespace velmo::transformer {
@@ -116,6 +117,8 @@ bool berekenen(StationWorkingValues &w, bool run_connected, int calling_module)
         return true;
     if (services::escape_vqm == escape_niet_berekenen)
         return true;
+    meld_aanraakveilig_niet_van_toepassing();
+    meld_geen_3fase_ac();
 
     for (int g = 1; g <= model::max_generator; ++g)
         m.basis_geg_generator[g].nom_stroom = 0;

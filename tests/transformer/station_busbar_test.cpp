@@ -1,0 +1,239 @@
+// The busbar's short-circuit values of whole station runs against IEC 60909-0 hand calculations
+// at 400 V (cmax 1.05, cmin 0.95 as the shipped data set them). The station's own rules, named
+// where a value differs from IEC on purpose:
+// - the largest current leaves the medium-voltage network out (an infinite network), so it lies
+//   above IEC's I"k3 by about |Z_Q| / |Z_k|;
+// - the smallest current is the engine's phase-to-neutral current over a loop of twice the
+//   source impedance, half of IEC's I"k1 with Z0 = Z1, from the network at its smallest power;
+// - κ = 1.022 + 0.969·e^(−3.03·R/X) against IEC's 1.02 + 0.98·e^(−3·R/X);
+// - Ith for 1 s with n = 1.1 where IEC far from generators has n = 1.
+#include "station_fixture.h"
+
+#include "transformer/bereken_transformator.h"
+#include "transformer/station_impedances.h"
+#include "transformer/station_results.h"
+
+#include <cmath>
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+constexpr double sqrt3 = 1.7320508075688772;
+constexpr double sqrt2 = 1.4142135623730951;
+
+double kappa_iec(double r_over_x) { return 1.02 + 0.98 * std::exp(-3 * r_over_x); }
+double kappa_program(double r_over_x) { return 1.022 + 0.96899 * std::exp(-3.0301 * r_over_x); }
+double m_factor(double kappa)
+{
+    const double l = std::log(kappa - 1);
+    return (std::exp(4 * 50 * l) - 1) / (2 * 50 * l);
+}
+
+class StationBusbar : public StationProject {
+protected:
+    bool run() { return bereken_transformator(0, 0, QString(), false, 3, true); }
+};
+
+struct BusbarCase {
+    const char *name;
+    Unit unit;
+    int n;
+    bool per_unit_zuded;
+    int ms_volt, mva_max, mva_min;
+    int rail_m;
+};
+
+TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
+{
+    const BusbarCase cases[] = {
+        {"one 800 kVA behind 500 MVA at 20 kV", {800, 6, 6000}, 1, false, 20000, 500, 250, 0},
+        {"two 1000 kVA, one common zuded", {1000, 6, 7600}, 2, false, 10000, 500, 250, 0},
+        {"two 1000 kVA, a zuded each, 5 m busbar", {1000, 6, 7600}, 2, true, 10000, 500, 250, 5},
+        {"one 630 kVA, 4 %, weak network", {630, 4, 4600}, 1, false, 10000, 100, 50, 3},
+    };
+    model::DataModel &m = model::data_model();
+    const model::ProjectGlobals &g = model::project_globals();
+    for (const BusbarCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        station(c.unit, c.ms_volt, c.mva_max, c.mva_min, c.n);
+        m.rail.trafovelmo_berekenen_per_een_trafo = c.per_unit_zuded;
+        m.rail.rail_lengte = c.rail_m;
+        ASSERT_TRUE(run());
+        ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
+
+        const double i_unit = c.unit.kva * 1000 / (sqrt3 * 400);
+        const double i_rail = i_unit * c.n;
+        EXPECT_NEAR(m.rail.nom_stroom_rail, i_rail, 1e-6);
+        EXPECT_NEAR(m.basis_geg_trafo.nom_stroom, c.per_unit_zuded ? i_unit : i_rail, 1e-6);
+        const RailPerMeter pm = rail_impedantie_per_meter(i_rail);
+        const std::complex<double> z_rail{pm.r * c.rail_m, pm.x * c.rail_m};
+        const std::complex<double> z_t = z_unit(c.unit) / double(c.n);
+        const std::complex<double> z_k = z_t + z_rail;
+        const std::complex<double> z_k_min = z_k + z_net(c.ms_volt, c.mva_min, 1.0);
+        const std::complex<double> z_q = z_net(c.ms_volt, c.mva_max, 1.1);
+
+        // The source impedance of coupled circuits: both pairs.
+        EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min, z_k.real(), 1e-12);
+        EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min, z_k.imag(), 1e-12);
+        EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max, z_k_min.real(), 1e-12);
+        EXPECT_NEAR(g.x_MS_trafo_generator_MCC_max, z_k_min.imag(), 1e-12);
+
+        // I"k3 max: IEC with the network, the station without it.
+        const double ik_station = 1.05 * 400 / (sqrt3 * std::abs(z_k));
+        const double ik_iec = 1.05 * 400 / (sqrt3 * std::abs(z_k + z_q));
+        EXPECT_NEAR(m.rail.Ik, ik_station, 1e-6);
+        EXPECT_GE(m.rail.Ik, ik_iec);
+        EXPECT_LE(m.rail.Ik / ik_iec - 1, std::abs(z_q) / std::abs(z_k) + 1e-3);
+        // I"k min: half IEC's single-phase current with Z0 = Z1 at the smallest network power.
+        const double ik1_iec = sqrt3 * 0.95 * 400 / (3 * std::abs(z_k_min));
+        EXPECT_NEAR(m.rail.Ik_min, ik1_iec / 2, 1e-6);
+
+        // ip and Ith with the station's R/X.
+        const double rx = z_k_min.real() / z_k_min.imag();
+        EXPECT_NEAR(m.rail.stootfaktor, kappa_program(rx), 1e-9);
+        // The program's curve lies up to 0.5 % under IEC's (the unsafe side for the peak).
+        EXPECT_LE(kappa_program(rx), kappa_iec(rx));
+        EXPECT_GT(kappa_program(rx) / kappa_iec(rx), 0.995);
+        EXPECT_NEAR(m.rail.Ip, kappa_program(rx) * sqrt2 * m.rail.Ik, 1e-6);
+        const StationResults &res = station_resultaat();
+        ASSERT_TRUE(res.Ith.has_value());
+        const double kappa = m.rail.stootfaktor;
+        EXPECT_NEAR(*res.Ith, m.rail.Ik * std::sqrt(m_factor(kappa) + 1.1), 1e-6);
+        const double ith_iec = m.rail.Ik * std::sqrt(m_factor(kappa) + 1);
+        EXPECT_NEAR(*res.Ith / ith_iec, std::sqrt((m_factor(kappa) + 1.1) / (m_factor(kappa) + 1)), 1e-9);
+        EXPECT_LE(*res.Ith / ith_iec, 1.05);
+        EXPECT_NEAR(*res.Ik, m.rail.Ik, 1e-9);
+        EXPECT_NEAR(*res.RX, rx, 1e-9);
+        // The PE busbar for the current over the transformer device's disconnection time.
+        ASSERT_TRUE(res.pe_doorsnede.has_value());
+        EXPECT_GE(*res.pe_doorsnede, std::sqrt(m.rail.Ik * m.rail.Ik * m.basis_geg_trafo.kortsluitstroom_afschakeltijd) / 159);
+    }
+}
+
+// IEC 60909-0 (6): with the correction on, K_T scales the transformer's R and X only, so the
+// busbar current rises by 1/K_T when the transformer is the whole impedance.
+TEST_F(StationBusbar, ImpedanceCorrectionScalesTheTransformer)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{630, 4, 4600};
+    station(unit, 10000, 500, 250);
+    ASSERT_TRUE(run());
+    const double ik_plain = m.rail.Ik;
+    m.rail.impedantiekorrektie = true;
+    ASSERT_TRUE(run());
+    const double x_t = z_unit(unit).imag() * 630e3 / (400.0 * 400);
+    const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t);
+    EXPECT_NEAR(m.rail.Ik, ik_plain / k_t, 1e-6);
+    EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, z_unit(unit).real() * k_t, 1e-12);
+    EXPECT_TRUE(m.rail.impedantiekorrektie) << "the stored flag keeps its meaning";
+}
+
+// The motors' back-feed: the station adds `terugwerking` × the busbar current to Ik and
+// `aanloopstroom_voor_terug_werking` × I × 0.6·√2 / 2 to ip. IEC 60909-0 takes a low-voltage
+// motor group with I_LR/I_rM = 5, R_M/X_M = 0.42 (κ_M = 1.3): I"kM = c·5·I_rM and
+// ip_M = κ_M·√2·I"kM. With the shipped settings (1 and 5) and every ampere of the busbar a
+// motor's, the station counts about a fifth of IEC's I"kM and less than half of its ip_M.
+TEST_F(StationBusbar, MotorContributionAgainstIecMotorGroup)
+{
+    model::DataModel &m = model::data_model();
+    station({1000, 6, 7600}, 10000, 500, 250);
+    ASSERT_TRUE(run());
+    const double ik0 = m.rail.Ik, kappa = m.rail.stootfaktor;
+    set_globals([](model::DefinitionGlobals &d) {
+        d.terugwerking = 1;
+        d.aanloopstroom_voor_terug_werking = 5;
+    });
+    ASSERT_TRUE(run());
+    const double i_rm = m.rail.nom_stroom_rail;
+    const double ik_m = m.rail.Ik - ik0;
+    const double ip_m = m.rail.Ip - kappa * sqrt2 * ik0;
+    EXPECT_NEAR(ik_m, i_rm, 1e-6);
+    EXPECT_NEAR(ip_m, kappa * sqrt2 * i_rm + 5 * i_rm * 0.6 * sqrt2 / 2, 1e-6);
+    const double ik_m_iec = 1.05 * 5 * i_rm;
+    const double ip_m_iec = 1.3 * sqrt2 * ik_m_iec;
+    EXPECT_NEAR(ik_m / ik_m_iec, 1 / 5.25, 1e-9);
+    EXPECT_LT(ip_m / ip_m_iec, 0.5);
+    EXPECT_GT(ip_m / ip_m_iec, 0.4);
+}
+
+// Busbar rows by current: 300 A is the first row, 300.1 A the second; R' and X' per metre.
+TEST(StationRail, PerMetreImpedanceByCurrent)
+{
+    struct Row {
+        double i, r_mohm, x_mohm;
+    };
+    const Row rows[] = {{0, 1.395, 0.46},   {300, 1.395, 0.46}, {300.1, 1.0, 0.4},   {700, 1.0, 0.4},
+                        {700.1, 0.06, 0.2}, {980.1, 0.035, 0.13}, {1300, 0.035, 0.13}, {1300.1, 0.02, 0.08}};
+    for (const Row &row : rows) {
+        const RailPerMeter pm = rail_impedantie_per_meter(row.i);
+        EXPECT_NEAR(pm.r * 1000, row.r_mohm, 1e-12) << row.i;
+        EXPECT_NEAR(pm.x * 1000, row.x_mohm, 1e-12) << row.i;
+    }
+}
+
+// No network power given: 250 MVA, written back into both fields; a zero minimum takes the
+// maximum's.
+TEST_F(StationBusbar, MissingNetworkPowerBecomesItsDefault)
+{
+    model::DataModel &m = model::data_model();
+    station({630, 4, 4600}, 10000, 0, 0);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(m.rail.netvermogen_mva_max, 250);
+    EXPECT_EQ(m.rail.netvermogen_mva_min, 250);
+    station({630, 4, 4600}, 10000, 400, 0);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(m.rail.netvermogen_mva_min, 400);
+    EXPECT_NEAR(model::project_globals().x_MS_trafo_generator_MCC_max,
+                z_unit({630, 4, 4600}).imag() + z_net(10000, 400, 1.0).imag(), 1e-12);
+}
+
+// The zuded to the main board: common to the units it stays whole, one per unit it is divided
+// by their number like the transformers.
+TEST_F(StationBusbar, TransformerZudedInParallel)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{1000, 6, 7600};
+    for (bool per_unit : {false, true}) {
+        station(unit, 10000, 500, 250, 2);
+        m.rail.trafovelmo_berekenen_per_een_trafo = per_unit;
+        StationWorkingValues w;
+        ASSERT_TRUE(bereken_station_voor_velmos(w));
+        w.r_trafoverbinding = 0.002;
+        w.x_trafoverbinding = 0.001;
+        bereken_station_rail(w);
+        const double div = per_unit ? 2 : 1;
+        EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, z_unit(unit).real() / 2 + 0.002 / div, 1e-12);
+        EXPECT_NEAR(model::project_globals().x_MS_trafo_generator_MCC_min, z_unit(unit).imag() / 2 + 0.001 / div, 1e-12);
+        EXPECT_NEAR(w.imax_trafo_sec, 1000e3 / (sqrt3 * 400) * (per_unit ? 1 : 2), 1e-6);
+    }
+}
+
+// Power-factor correction from the installation's cos φ to the target, and the capacitors'
+// resonance order h = √(S"k / Q) with S"k = U² / |Z| at the busbar: one 1000 kVA, 6 % unit and
+// 300 kvar give h ≈ 7.45 for the transformer alone, 7.2 with the network at its smallest power.
+TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
+{
+    model::DataModel &m = model::data_model();
+    station({1000, 6, 7600}, 10000, 500, 250);
+    m.rail.cosphi_installatie = 0.8;
+    m.basis_geg_trafo.cosphi = 0.95;
+    const double tan2 = std::sqrt(1 - 0.95 * 0.95) / 0.95;
+    m.basis_geg_trafo.kW = 300 / (0.75 - tan2);
+    ASSERT_TRUE(run());
+    const StationResults &res = station_resultaat();
+    ASSERT_TRUE(res.condensator_kvar.has_value());
+    EXPECT_NEAR(*res.condensator_kvar, 300, 1e-9);
+    EXPECT_NEAR(*res.condensator_stroom, 300e3 / 400 / sqrt3, 1e-9);
+    const double z = std::hypot(model::project_globals().r_MS_trafo_generator_MCC_max,
+                                model::project_globals().x_MS_trafo_generator_MCC_max);
+    EXPECT_NEAR(std::sqrt(400.0 * 400 / std::abs(z_unit({1000, 6, 7600})) / 1000 / 300), 7.45, 0.01);
+    EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.22, 0.01);
+    EXPECT_EQ(res.resonantie_orde, 7);
+
+    m.basis_geg_trafo.cosphi = 0.9995; // the target equal to 1 within 0.001: no correction
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(station_resultaat().condensator_kvar.has_value());
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures

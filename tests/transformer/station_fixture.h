@@ -1,0 +1,108 @@
+#pragma once
+// A New from the shipped data with a station put together for a test: the transformer data
+// given by the user (no standard choice), no loss or derating factors, the motor back-feed of
+// the definition file switched off (tests that want it set it) and the medium-voltage network
+// with a given R/X.
+#include "engineering/electrical_formulas.h"
+#include "model/data_model.h"
+#include "model/definition_globals.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+
+#include <complex>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace velmo::transformer::fixtures {
+
+struct Unit {
+    double kva = 0;
+    double uk = 0; // %
+    double pk = 0; // W
+};
+
+class StationProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        saved_globals_ = std::make_unique<model::DefinitionGlobals>(model::definition_globals());
+        set_globals([](model::DefinitionGlobals &g) {
+            g.terugwerking = 0;
+            g.aanloopstroom_voor_terug_werking = 0;
+        });
+        model::DataModel &m = model::data_model();
+        model::lijst31 &rail = m.rail;
+        rail.trafoimpedantie_door_programma_berekend = false;
+        rail.verliezen_motorvelmos = rail.verliezen_tgv_hogere_harmonischen = 1;
+        rail.verliezen_frequentie_omvormer_zelf_en_motor = rail.verliezen_schakelkast = 1;
+        rail.gemiddeld_rendement_motoren_default = 100;
+        rail.gemiddelde_load_werktuigen = 100;
+        rail.max_trafo_load = 100;
+        rail.aantal_trafos = 1;
+        rail.trafovelmo_berekenen_per_een_trafo = false;
+        rail.rail_lengte = 0;
+        rail.impedantiekorrektie = false;
+        m.basis_geg_trafo.derating = 0;
+        // The station's zuded calculation chooses the transformer's device; here it limits
+        // nothing.
+        m.schakeling_trafo.limiterend = 0;
+        model::niet_meer_tonen(model::NoticeFlag::getoond_controle_land_tegen_taal);
+        m.basis_geg_MS.RX = 0.1;
+        m.basis_geg_MS.RX_is_standaard = false;
+    }
+    void TearDown() override
+    {
+        model::publish_definition_globals(*saved_globals_);
+        model::reset_project_globals();
+        model::program_state().trafomodule_verbonden_afgaand = false;
+    }
+    static void set_globals(const std::function<void(model::DefinitionGlobals &)> &change)
+    {
+        auto copy = std::make_unique<model::DefinitionGlobals>(model::definition_globals());
+        change(*copy);
+        model::publish_definition_globals(*copy);
+    }
+    // `n` units of `unit` from a network of `mva_max` / `mva_min` at `ms_volt`, loaded at 80 %.
+    static void station(Unit unit, int ms_volt, int mva_max, int mva_min, int n = 1)
+    {
+        model::DataModel &m = model::data_model();
+        m.rail.kVA_trafo = unit.kva;
+        m.rail.Uk_trafo = unit.uk;
+        m.rail.Kortsluitverlies_trafo = unit.pk;
+        m.rail.aantal_trafos = n;
+        m.rail.netvermogen_mva_max = mva_max;
+        m.rail.netvermogen_mva_min = mva_min;
+        m.basis_geg_MS.Unet = ms_volt;
+        m.basis_geg_trafo.Unet = 400;
+        m.basis_geg_trafo.kW = 0.8 * unit.kva * n * m.basis_geg_trafo.cosphi;
+    }
+
+    // The transformer's R + jX at 400 V from its data (one unit).
+    static std::complex<double> z_unit(Unit u)
+    {
+        const double s = u.kva * 1000, z = u.uk / 100 * 400.0 * 400 / s, r = u.pk * 400.0 * 400 / (s * s);
+        return {r, std::sqrt(z * z - r * r)};
+    }
+    // The network at the low-voltage side for `mva` with voltage factor `c` and R/X 0.1.
+    static std::complex<double> z_net(int ms_volt, int mva, double c)
+    {
+        const double ratio = ms_volt / 400.0;
+        const double z = c * double(ms_volt) * ms_volt / (mva * 1e6) / (ratio * ratio);
+        const double x = z / std::sqrt(1 + 0.01);
+        return {0.1 * x, x};
+    }
+
+    test::ScriptedScope user;
+
+private:
+    std::unique_ptr<model::DefinitionGlobals> saved_globals_;
+};
+
+} // namespace velmo::transformer::fixtures

@@ -1,0 +1,133 @@
+// The single zuded coupled to the transformer station, calculated from the window's Calculate
+// as a user would: the station runs first and the zuded is sized on the station's source
+// impedance; the extra-cables window shows the station's busbar.
+#include "engineering/transformer_coupling.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/ui/controls.h"
+#include "services/language.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "services/number_text.h"
+#include "zuded/afgaand_display.h"
+#include "zuded/station_supply.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace velmo::zuded {
+namespace {
+
+constexpr double sqrt3 = 1.7320508075688772;
+
+class StationSupply : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        test::set_heating_feeder();
+        model::DataModel &m = model::data_model();
+        // The shipped station: one 630 kVA, 4 % unit at 10 kV/400 V, as given (no standard choice).
+        m.rail.trafoimpedantie_door_programma_berekend = false;
+        m.basis_geg_trafo.Unet = 400;
+        m.schakeling_trafo.limiterend = 0;
+        model::niet_meer_tonen(model::NoticeFlag::getoond_controle_land_tegen_taal);
+        window().zet_alles_u1_met_standaardwaarden();
+        installeer_station_als_voeding();
+    }
+    void TearDown() override
+    {
+        model::program_state().trafomodule_verbonden_afgaand = false;
+        model::reset_project_globals();
+        release_velmou1_form();
+        release_Velmou14_al_form();
+    }
+    static Tvelmou1_form &window() { return velmou1_form(); }
+    // The check pass's notices, once for each sizing pass that shows them.
+    bool calculate(int notices)
+    {
+        for (int i = 0; i < notices; ++i) {
+            user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
+            user->answer_message(platform::ResultSecond, QStringLiteral("thermal is set to 'yes'"));
+        }
+        const bool done = platform::click(window(), QStringLiteral("B_calculate"));
+        user.verify_done();
+        return done;
+    }
+    test::ScriptedScope user;
+};
+
+// Coupled, the zuded takes the station's impedance: the cable end's largest current lies on
+// the same feeder fed by a supply of the busbar's kA (only the source's R/X differs), and the
+// station's busbar values are what the station calculation gives for its 630 kVA unit.
+TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
+{
+    model::DataModel &m = model::data_model();
+    engineering::do_verbonden_aanzetten(1, 0);
+    ASSERT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 2);
+    // Coupled, the zuded is sized in three passes with the station in between; each shows them.
+    ASSERT_TRUE(calculate(3));
+
+    // The station by hand: the unit with IEC 60909-0's K_T (the shipped correction is on) and
+    // 5 m of busbar for 909 A (0.06 and 0.2 mΩ/m).
+    const model::ProjectGlobals &g = model::project_globals();
+    const double s = 630e3, z_t = 0.04 * 400 * 400 / s, r_t = 4600 * 400.0 * 400 / (s * s);
+    const double x_t = std::sqrt(z_t * z_t - r_t * r_t);
+    const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t * s / (400.0 * 400));
+    const double r_k = r_t * k_t + 5 * 0.06e-3, x_k = x_t * k_t + 5 * 0.2e-3;
+    ASSERT_TRUE(m.rail.impedantiekorrektie);
+    ASSERT_EQ(m.rail.rail_lengte, 5);
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min, r_k, 1e-9);
+    EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min, x_k, 1e-9);
+    EXPECT_GT(g.x_MS_trafo_generator_MCC_max, g.x_MS_trafo_generator_MCC_min) << "the network at its smallest power";
+    EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / (sqrt3 * std::hypot(r_k, x_k)) + m.rail.nom_stroom_rail, 1e-6)
+        << "the shipped back-feed: once the busbar current";
+    const double ik_end = m.basis_geg_afgaand.kortsluitstroom_max;
+    const double ik_end_min = m.basis_geg_afgaand.kortsluitstroom_min;
+    ASSERT_GT(ik_end, 0);
+    ASSERT_GT(ik_end_min, 0);
+    EXPECT_LT(ik_end, m.rail.Ik);
+    // By hand: Z_source + Z_zuded of the sized zuded (its R at the temperature the zuded
+    // calculation gives it) for the three-phase current at cmax, and for the phase-to-neutral
+    // loop (twice the impedance) at cmin from the larger source impedance.
+    const double r_z = m.zlk_afgaand.zlk_R, x_z = m.zlk_afgaand.zlk_XL;
+    const double hand_max = 1.05 * 400 / (sqrt3 * std::hypot(r_k + r_z, x_k + x_z));
+    const double hand_min = 0.95 * 400 / (sqrt3 * 2 *
+                                         std::hypot(g.r_MS_trafo_generator_MCC_max + r_z, g.x_MS_trafo_generator_MCC_max + x_z));
+    // The device's and contacts' resistances and the engine's conductor temperatures for each
+    // current make up the rest.
+    EXPECT_NEAR(ik_end / hand_max, 1, 0.05);
+    EXPECT_NEAR(ik_end_min / hand_min, 1, 0.05);
+
+    // The extra-cables window repeats the busbar's current and short-circuit currents.
+    const AfgaandDisplay &display = afgaand_display();
+    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1")),
+              QStringLiteral("In = ") + services::double_to_label(m.rail.nom_stroom_rail, false, false, 0, 0) +
+                  QStringLiteral(" A"));
+    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2")),
+              QStringLiteral("Ik = ") + services::double_to_label(m.rail.Ik / 1000, false, false, 0, 0) +
+                  QStringLiteral(" / ") + services::double_to_label(m.rail.Ik_min / 1000, false, false, 0, 0) +
+                  QStringLiteral(" kA"));
+
+    // The same feeder on its own supply of the busbar's largest current.
+    engineering::do_verbonden_afzetten(1, 1, 0);
+    model::lijst1 &b = m.basis_geg_afgaand;
+    b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_max_onbegrensd = m.rail.Ik / 1000;
+    b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_min_onbegrensd = m.rail.Ik / 1000;
+    window().zet_alles_u1_met_standaardwaarden();
+    ASSERT_TRUE(calculate(1));
+    const double ik_end_own = m.basis_geg_afgaand.kortsluitstroom_max;
+    EXPECT_NEAR(ik_end / ik_end_own, 1, 0.03);
+}
+
+} // namespace
+} // namespace velmo::zuded
