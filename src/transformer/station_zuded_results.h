@@ -34,6 +34,9 @@ struct TrafoZudedResultaat {
     std::optional<int> niveau;              // % utilisation of that criterion
     std::optional<QString> doorsnede;       // the zuded's construction
     std::optional<QString> doorsnede_afgaand;  // the coupled single zuded's construction
+    // Ω of one transformer zuded's route to the busbar: extra supply cables, contacts, the
+    // device and the zuded itself.
+    std::optional<double> r_route, x_route;
 };
 
 struct StationZudedResultaten {

@@ -287,6 +287,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
     w.r_trafoverbinding += k.zlk_R;
     w.x_trafoverbinding += k.zlk_XL;
+    res.r_route = w.r_trafoverbinding;
+    res.x_route = w.x_trafoverbinding;
 
     res.keuze = k.kriteriumgrens.s_keuze;
     res.niveau = kriterium_niveau(k);

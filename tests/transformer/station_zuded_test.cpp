@@ -59,6 +59,14 @@ protected:
         }
     }
 
+    void TearDown() override
+    {
+        model::program_state().trafomodule_verbonden_afgaand = false;
+        model::program_state().trafomodule_verbonden_netwerk = false;
+        model::reset_project_globals();
+        model::list_table().clear();
+    }
+
     // The station as the transformer window calculates it.
     bool calculate()
     {
