@@ -207,8 +207,9 @@ void MS_velmo_Berekening(StationWorkingValues &w)
                                                                            0.001, b, k, s, 100033, w.stop);
         }
         QString result;
-        const BerekeningNaam naam{QStringLiteral("Trafo beveiliging"), QStringLiteral("Transfo protection"),
-                                  QStringLiteral("Trafo Schutzeinrichtung")};
+        const QString key = QStringLiteral("transformer.station_zuded.naam_trafo_beveiliging");
+        const BerekeningNaam naam{services::catalogue_text(key, 0), services::catalogue_text(key, 1),
+                                  services::catalogue_text(key, 2)};
         const bool raised = controleer_selectiviteit_trafo(module_trafo, context_ms, QString(), 0, bt, b, k,
                                                            m.schakeling_trafo, s, s.selektiviteit, true, naam, result,
                                                            w.stop);

@@ -56,9 +56,11 @@ private:
     int saved_;
 };
 
-BerekeningNaam naam(const char *nl, const char *en, const char *de, const QString &code = QString())
+// The downstream calculation's name in the three languages of the messages.
+BerekeningNaam naam(const QString &k, const QString &code = QString())
 {
-    return {QString::fromUtf8(nl) + code, QString::fromUtf8(en) + code, QString::fromUtf8(de) + code};
+    return {services::catalogue_text(k, 0, {code}), services::catalogue_text(k, 1, {code}),
+            services::catalogue_text(k, 2, {code})};
 }
 
 struct Selectiviteit {
@@ -111,11 +113,9 @@ bool lijst_kasten(Selectiviteit &sel, const model::PArray<QString, 0, 150> &code
         if (r < 0 || r > model::max_stamvelmo)
             continue;
         const QString &code = codes[i];
-        const BerekeningNaam name = onderverdelers
-                                        ? naam("module Velmolijst, onderverdeler: ", "module zuded list, sub distributor: ",
-                                               "Modul Velmoliste, Unterverteiler: ", code)
-                                        : naam("module lijst, hoofdverdeler: ", "module list, main distributor",
-                                               "Modul Liste, Hauptverteiler", code);
+        const BerekeningNaam name = naam(onderverdelers ? QStringLiteral("transformer.station_zuded.naam_onderverdeler")
+                                                         : QStringLiteral("transformer.station_zuded.naam_hoofdverdeler"),
+                                         code);
         QString result;
         controleer_selectiviteit_trafo(module_trafo, 52, onderverdelers ? sel.w.origin_text : QString(), r,
                                        std::as_const(m.basis_geg_grid)[r], sel.b, sel.k,
@@ -138,7 +138,7 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
 {
     model::DataModel &m = model::data_model();
     const model::ProgramState &g = model::program_state();
-    const BerekeningNaam zuded_naam = naam("module velmo", "module zuded", "Modul Velmo");
+    const BerekeningNaam zuded_naam = naam(QStringLiteral("transformer.station_zuded.naam_velmo"));
 
     if (g.trafomodule_verbonden_afgaand) {
         model::lijst5 &sa = m.schakeling_afgaand;
@@ -162,7 +162,7 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
         const model::lijst5 &device = std::as_const(m.schakeling_trunk)[0];
         if (trunk.main_lengte[1] >= 1.0 && device.zekering > 0.0001
             && !sel.check(module_trafo, 41, QString(), 0, std::as_const(m.basis_geg_trunk)[0], device,
-                          naam("module stamvelmo", "module trunk", "modul Stammvelmo")))
+                          naam(QStringLiteral("transformer.station_zuded.naam_stamvelmo"))))
             return false;
     }
 
@@ -170,8 +170,7 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
         const model::lijst55 &kast = m.kast;
         if (model::project_globals().lijst_supplyvelmo_aanwezig) {
             if (!sel.check(module_trafo, 50, QString(), 0, m.basis_geg_supply, m.schakeling_supply,
-                           naam("module lijst, hoofd voedingsvelmo", "module list, mains supply zuded",
-                                "Modul Liste, Haupt Einspeisungsvelmo")))
+                           naam(QStringLiteral("transformer.station_zuded.naam_lijst_voeding"))))
                 return false;
         } else if (kast.allekasten && !kast.er_is_een_tweede_laag && kast.coden_1stelaag_aantal == 0
                    && kast.coden_2delaag_aantal >= 1) {
