@@ -138,6 +138,15 @@ TEST_F(StationZudedTest, MediumVoltageDeviceHoldsTheInrush)
     EXPECT_EQ(*ms.zekering, s.zekering);
     EXPECT_FALSE(ms.doorsnede->isEmpty());
     EXPECT_GT(m.zlk_MS.kontaktweerstand, 0);
+
+    // The peak at the zuded's end takes R/X of the whole loop (IEC 60909-0, method B): the
+    // network's reactance lowers R/X well below that of 100 m of 25 mm² alone (about 5, which
+    // would give κ ≈ 1.02).
+    ASSERT_TRUE(ms.stootfaktor && ms.ik && ms.ip);
+    const double kappa_zuded = 1.022 + 0.969 * std::exp(-3.03 * m.zlk_MS.zlk_R / m.zlk_MS.zlk_XL);
+    EXPECT_GT(*ms.stootfaktor, kappa_zuded + 0.05);
+    EXPECT_LT(*ms.stootfaktor, 2);
+    EXPECT_NEAR(*ms.ip, *ms.stootfaktor * std::sqrt(2.0) * *ms.ik, 1e-6);
 }
 
 // The transformer zuded is sized against the network and the transformer: its largest fault
