@@ -138,8 +138,10 @@ bool berekenen(StationWorkingValues &w, bool run_connected, int calling_module)
     reset_trafo_resultaat();
     reset_generator_resultaat();
 
-    if (!bereken_station_voor_velmos(w))
+    if (!bereken_station_voor_velmos(w)) {
+        station_resultaat().fusekriterium = m.zlk_trafo.kriteriumgrens.s_keuze;
         return false;
+    }
     voortgang(10);
     if (!gekoppelde_herberekening(run_connected, false, stop))
         return false;

@@ -19,26 +19,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 
 namespace velmo::transformer {
 
 namespace {
 
 constexpr double wortel2 = 1.4142135623730951;
-
-// a ∥ b of two complex impedances; an open side (|Z| ≥ open_zijde) leaves the other.
-std::complex<double> parallel(std::complex<double> a, std::complex<double> b)
-{
-    if (std::abs(a) >= open_zijde)
-        return b;
-    if (std::abs(b) >= open_zijde)
-        return a;
-    const std::complex<double> som = a + b;
-    if (std::abs(som) < 1e-30)
-        return {0, 0};
-    return a * b / som;
-}
 
 int aantal_trafos(const model::lijst31 &rail) { return std::max(1, rail.aantal_trafos); }
 
@@ -90,7 +76,8 @@ void neutral_grounding_resistor(model::DataModel &m)
                         : u < 10000 ? std::pair{1.0, 1.5}
                                     : std::pair{1.5, 2.0};
     StationResults &res = station_resultaat();
-    res.ngr_laadstroom = std::floor(rail.kVA_trafo * f / 1000 + a + 0.5);
+    // Shown as the whole number nearest to the value plus 0.5.
+    res.ngr_laadstroom = std::round(rail.kVA_trafo * f / 1000 + a + 0.5);
     res.ngr_velmo_xc = m.zlk_MS.zlk_XC / 3000;
 }
 
@@ -205,6 +192,18 @@ void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &
 }
 
 } // namespace
+
+std::complex<double> parallel_zijden(std::complex<double> a, std::complex<double> b)
+{
+    if (std::abs(a) >= open_zijde)
+        return b;
+    if (std::abs(b) >= open_zijde)
+        return a;
+    const std::complex<double> som = a + b;
+    if (std::abs(som) < 1e-30)
+        return {0, 0};
+    return a * b / som;
+}
 
 RailPerMeter rail_impedantie_per_meter(double i)
 {
@@ -327,9 +326,9 @@ void bereken_station_rail(StationWorkingValues &w)
     // The source impedance of coupled circuits: both sides as complex impedances in parallel.
     model::ProjectGlobals &g = model::project_globals();
     const std::complex<double> z_max =
-        parallel({w.r_som_max, w.x_som_max}, {w.r_gen_max, w.x_gen_max});
+        parallel_zijden({w.r_som_max, w.x_som_max}, {w.r_gen_max, w.x_gen_max});
     const std::complex<double> z_min =
-        parallel({w.r_som_min, w.x_som_min}, {w.r_gen_min, w.x_gen_min});
+        parallel_zijden({w.r_som_min, w.x_som_min}, {w.r_gen_min, w.x_gen_min});
     g.r_MS_trafo_generator_MCC_max = z_max.real();
     g.x_MS_trafo_generator_MCC_max = z_max.imag();
     g.r_MS_trafo_generator_MCC_min = z_min.real();

@@ -5,6 +5,8 @@
 // every circuit coupled to the station takes as its supply.
 #include "transformer/station_working_values.h"
 
+#include <complex>
+
 namespace velmo::transformer {
 
 // Start values, network impedance, transformer impedance and currents, busbar impedance. False
@@ -15,6 +17,10 @@ bool bereken_station_voor_velmos(StationWorkingValues &w);
 // busbar, the four source-impedance values of the project, voltage on the neutral, voltage drop
 // and power-factor correction, into the busbar record and the station results.
 void bereken_station_rail(StationWorkingValues &w);
+
+// Two sides feeding the busbar in parallel, as complex impedances (R + jX); a side of magnitude
+// `open_zijde` or more is open and leaves the other.
+std::complex<double> parallel_zijden(std::complex<double> a, std::complex<double> b);
 
 // Per-metre busbar resistance and reactance (Ω/m) for the busbar current (A).
 struct RailPerMeter {

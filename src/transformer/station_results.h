@@ -31,6 +31,8 @@ struct StationResults {
     std::optional<double> condensator_kvar;
     std::optional<int> resonantie_orde;
     std::optional<double> condensator_stroom;
+    // The criterion that stopped the transformer part (the transformer window's criterion box).
+    std::optional<QString> fusekriterium;
     // Generators: the generator part has results of this run.
     bool generatoren_berekend = false;
 };

@@ -163,6 +163,31 @@ TEST_F(StationBusbar, MotorContributionAgainstIecMotorGroup)
     EXPECT_GT(ip_m / ip_m_iec, 0.4);
 }
 
+// The transformer side and the generator side in parallel as complex impedances: an open side
+// leaves the other; two sides of different R/X do not combine as R ∥ R and X ∥ X.
+TEST(StationSides, ParallelAsComplexImpedances)
+{
+    using Z = std::complex<double>;
+    const Z open{open_zijde, open_zijde};
+    struct Case {
+        Z a, b, expected;
+    };
+    const Case cases[] = {
+        {{0.002, 0.01}, open, {0.002, 0.01}},
+        {open, {0.004, 0.03}, {0.004, 0.03}},
+        {{0.002, 0.01}, {0.002, 0.01}, {0.001, 0.005}},
+        {{0.001, 0.01}, {0.01, 0.001}, Z{0.001, 0.01} * Z{0.01, 0.001} / Z{0.011, 0.011}},
+    };
+    for (const Case &c : cases) {
+        const Z z = parallel_zijden(c.a, c.b);
+        EXPECT_NEAR(z.real(), c.expected.real(), 1e-15);
+        EXPECT_NEAR(z.imag(), c.expected.imag(), 1e-15);
+    }
+    // R ∥ R and X ∥ X would give 0.000909 + j0.000909 Ω (|Z| = 0.00129 Ω), a fifth of the true
+    // |Z| = 0.00649 Ω.
+    EXPECT_NEAR(std::abs(parallel_zijden({0.001, 0.01}, {0.01, 0.001})), 0.00649, 1e-5);
+}
+
 // Busbar rows by current: 300 A is the first row, 300.1 A the second; R' and X' per metre.
 TEST(StationRail, PerMetreImpedanceByCurrent)
 {
@@ -241,6 +266,52 @@ TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
     m.basis_geg_trafo.cosphi = 0.9995; // the target equal to 1 within 0.001: no correction
     ASSERT_TRUE(run());
     EXPECT_FALSE(station_resultaat().condensator_kvar.has_value());
+}
+
+// The busbar's other values: the transformers' voltage drop, the simultaneous current from the
+// station's kW, the primary current per unit, the voltage on the neutral and the neutral
+// grounding resistor's rule of thumb.
+TEST_F(StationBusbar, VoltageDropCurrentsAndNeutral)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{1000, 6, 7600};
+    station(unit, 10000, 500, 250, 2);
+    m.zlk_trafo.nul = 1;
+    m.basis_geg_trafo.cosphi = 0.9;
+    m.basis_geg_trafo.kW = 1200;
+    ASSERT_TRUE(run());
+    const StationResults &res = station_resultaat();
+    const double i = 2 * 1000e3 / (sqrt3 * 400);
+    const std::complex<double> z = z_unit(unit) / 2.0;
+    ASSERT_TRUE(res.du_tot_en_met_trafo.has_value());
+    EXPECT_NEAR(*res.du_tot_en_met_trafo, sqrt3 * i * (z.real() * 0.9 + z.imag() * std::sqrt(1 - 0.81)) / 400 * 100,
+                1e-9);
+    EXPECT_NEAR(*res.gelijktijdige_stroom, 1200e3 / (sqrt3 * 400 * 0.9), 1e-9);
+    EXPECT_DOUBLE_EQ(*res.imax_trafo_prim_per_trafo, std::nearbyint(i * 400 / 10000 / 2));
+    EXPECT_TRUE(res.u_nul.has_value());
+    const double du_trafo = *res.du_tot_en_met_trafo;
+
+    // The medium-voltage part in use adds the network's drop at its design current.
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.basis_geg_MS.nom_stroom = 50;
+    m.basis_geg_MS.cosphi = 0.9;
+    StationWorkingValues w;
+    ASSERT_TRUE(bereken_station_voor_velmos(w));
+    bereken_station_rail(w);
+    EXPECT_NEAR(*res.du_tot_en_met_trafo - du_trafo,
+                sqrt3 * 50 * (w.r_net_max * 0.9 + w.x_net_max * std::sqrt(1 - 0.81)) / 10000 * 100, 1e-9);
+
+    // The resistor's rule of thumb at 400 V: 2000 kVA × 0.5 / 1000 + 0.5 = 1.5, shown as the
+    // whole number nearest 2.0; without the medium-voltage part there is no resistor.
+    m.rail.NGR = 1;
+    m.rail.kVA_trafo = 2000;
+    ASSERT_TRUE(bereken_station_voor_velmos(w));
+    EXPECT_EQ(station_resultaat().ngr_laadstroom, 2);
+    model::project_globals().trafoform_MS_is_actief = 0;
+    reset_ms_resultaat();
+    ASSERT_TRUE(bereken_station_voor_velmos(w));
+    EXPECT_EQ(m.rail.NGR, 0);
+    EXPECT_FALSE(station_resultaat().ngr_laadstroom.has_value());
 }
 
 } // namespace

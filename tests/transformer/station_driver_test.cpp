@@ -97,6 +97,7 @@ TEST_F(StationDriver, StopMarksTheTransformerZuded)
     EXPECT_EQ(k.spanningsverlies_niveau, 999);
     EXPECT_EQ(k.kortsluitlengte_niveau, 999);
     EXPECT_FALSE(station_resultaat().Ik.has_value());
+    EXPECT_EQ(station_resultaat().fusekriterium, QStringLiteral("Transformerpower"));
     EXPECT_EQ(busbar_kortsluitstroom_tekst(), QStringLiteral(" ? kA"));
 }
 
