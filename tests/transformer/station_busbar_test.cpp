@@ -276,6 +276,7 @@ TEST_F(StationBusbar, VoltageDropCurrentsAndNeutral)
     model::DataModel &m = model::data_model();
     const Unit unit{1000, 6, 7600};
     station(unit, 10000, 500, 250, 2);
+    common_zuded_of_two_units();
     m.zlk_trafo.nul = 1;
     m.basis_geg_trafo.cosphi = 0.9;
     m.basis_geg_trafo.kW = 1200;
