@@ -302,3 +302,24 @@ TEST_F(StationZudedTest, FullSelectivityWaitsForTheSecondPass)
 }
 
 } // namespace velmo::transformer
+
+namespace velmo::transformer {
+
+// A transformer current beyond the largest device of the series: the device choice says so and
+// goes on at the largest size, the sizing then finds no zuded behind it and the run stops; the
+// user's extra steps stay in the record.
+TEST_F(StationZudedTest, TransformerCurrentBeyondTheSeriesStops)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 0;
+    m.rail.kVA_trafo = 12000;
+    m.rail.Kortsluitverlies_trafo = 60000;
+    m.schakeling_trafo.fuse_plus = 2;
+    user->answer_message(1, QStringLiteral("out of range"));
+    user->answer_message(1, QStringLiteral("design current 17321 A"));
+    user->answer_message(1, QStringLiteral("too large"));
+    EXPECT_FALSE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_EQ(m.schakeling_trafo.fuse_plus, 2);
+}
+
+} // namespace velmo::transformer
