@@ -42,7 +42,6 @@ protected:
         r.Uk_trafo = 4;
         r.Kortsluitverlies_trafo = 6500;
         r.aantal_trafos = 1;
-        r.MVA_external = 0;
         model::project_globals().trafoform_MS_is_actief = 1;
         // The first-calculation notices of a 10 kV zuded and of the limiting transformer device.
         using model::NoticeFlag;
@@ -94,13 +93,14 @@ double left_current(const model::lijst5 &device, double t, const model::lijst1 &
 } // namespace
 
 // The medium-voltage zuded carries the transformer's current on the medium-voltage side, halved
-// in a ring, plus an external load on it; the window's ring factor 0 (a New) is a radial feed.
+// in a ring; the window's ring factor 0 (a New) is a radial feed. The external supply's
+// short-circuit power (500 MVA on a New) is no load of it.
 TEST_F(StationZudedTest, MediumVoltageDesignCurrent)
 {
     const double in_mv = 630e3 / (std::sqrt(3.0) * 10000);  // 36.37 A
     const struct {
         double ring, external_va, current;
-    } cases[] = {{0, 0, in_mv}, {1, 0, in_mv}, {0.5, 0, in_mv / 2}, {1, 1e6, in_mv + 1e6 / (std::sqrt(3.0) * 10000)}};
+    } cases[] = {{0, 0, in_mv}, {1, 0, in_mv}, {0.5, 0, in_mv / 2}, {1, 500e6, in_mv}};
     model::DataModel &m = model::data_model();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ring);
