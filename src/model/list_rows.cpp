@@ -1,4 +1,4 @@
-#include "model/list_row_class.h"
+#include "model/list_rows.h"
 
 #include "model/list_table.h"
 
