@@ -56,8 +56,8 @@ TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
     ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
 
     // The largest current leaves the network out; the smallest is half IEC's single-phase
-    // current at the smallest network power.
-    const std::complex<double> z_k = z_unit(unit);
+    // current at the smallest network power. Both run through the sized transformer zuded.
+    const std::complex<double> z_k = z_unit(unit) + z_route();
     const std::complex<double> z_k_min = z_k + z_net(20000, 250, 1.0);
     const double ik = 1.05 * 400 / (sqrt3 * std::abs(z_k));
     const double ik_min = sqrt3 * 0.95 * 400 / (3 * std::abs(z_k_min)) / 2;
