@@ -31,6 +31,9 @@ void install_velmou1_assessment_buttons(Tvelmou1_form &form);
 void install_velmou1_drive_tools(Tvelmou1_form &form);
 // The step-up transformer's button and schema pictures open its question and dialog.
 void install_velmou1_stepup_button(Tvelmou1_form &form);
+// The button to the transformer module and what it refreshes afterwards.
+void B_totrafo2Click(Tvelmou1_form &form);
+void install_velmou1_transformer_link(Tvelmou1_form &form);
 // After the extra supply cables: with a step-up transformer too, offers its dialog to place the
 // cables on its primary or secondary side.
 void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form);

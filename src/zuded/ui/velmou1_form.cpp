@@ -110,6 +110,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_assessment_buttons(*this);
     install_velmou1_drive_tools(*this);
     install_velmou1_stepup_button(*this);
+    install_velmou1_transformer_link(*this);
     install_velmou1_economic_buttons(*this);
     install_change_marking(*this);
     install_section_picture(*this);

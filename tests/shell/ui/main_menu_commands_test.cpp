@@ -265,6 +265,37 @@ TEST_F(MainMenuCommands, SupplyChoiceTwoOpensTheTransformerWindowToCouple)
     model::program_state().trafomodule_verbonden_afgaand = false;
 }
 
+// "To the transformer module" on the zuded window opens the station over it; coupling there
+// shows in the zuded window when the station closes.
+TEST_F(MainMenuCommands, ZudedWindowOpensTheTransformerWindowAndShowsItsCoupling)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::DataModel &m = model::data_model();
+    model::program_state().advanced_version_advancedmode = 2;
+    model::program_state().trafomodule_verbonden_afgaand = false;
+    m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
+    m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+    m.basis_geg_afgaand.fasen_is_3 = true;
+    m.schakeling_afgaand.stepup.overzet = 1;
+    m.basis_geg_trafo.Unet = 420;
+    zuded_window.zet_alles_u1();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou3_form"), [](Form &form) {
+        EXPECT_EQ(form.find<QPushButton>(QStringLiteral("B_close"))->text(), QStringLiteral("&Back"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_connect_trafo_met_afgaand")));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(zuded_window, QStringLiteral("B_totrafo")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 2);
+    // The window shows the busbar's voltage the coupling gave the zuded.
+    EXPECT_EQ(zuded_window.find<QComboBox>(QStringLiteral("CbB_secundaire_trafo_spanning"))->currentText().trimmed(), QStringLiteral("420"));
+    model::program_state().trafomodule_verbonden_afgaand = false;
+    zuded::release_velmou1_form();
+}
+
 TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
 {
     menu_item("MNU_velmo_berekening")->trigger();

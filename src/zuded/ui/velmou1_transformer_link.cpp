@@ -1,0 +1,32 @@
+// "To the transformer module" on the zuded window: the station's window opens over this one, and
+// what its coupling changed in the supply shows here when it closes.
+#include "model/data_model.h"
+#include "transformer/ui/velmou3_form.h"
+#include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include "ui_velmou1_form.h"
+
+namespace velmo::zuded {
+
+void B_totrafo2Click(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    const int keuze = m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding;
+    transformer::start_trafo(false, true);
+    form.zet_images_en_teksten_inschema_linksboven();
+    form.zet_basis_geg_controls_u1();
+    form.zet_voorbev_veiligheid_controls();
+    // Coupling or uncoupling there changed the supply of this zuded: one undo step for it.
+    if (m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding != keuze)
+        onthoud_parameters_u1(form);
+}
+
+void install_velmou1_transformer_link(Tvelmou1_form &form)
+{
+    Tvelmou1_form *f = &form;
+    form.on_click(form.ui().B_totrafo, [f] { B_totrafo2Click(*f); });
+}
+
+} // namespace velmo::zuded
