@@ -12,6 +12,11 @@
 
 namespace velmo::sizing {
 
+namespace {
+// The supply choice the station calculation gives the places it computes.
+constexpr int station_eigen_velmo = 5;
+} // namespace
+
 double spanningsfactor(bool grootste, const model::lijst1 &basis)
 {
     const model::lijst31 &rail = model::data_model().rail;
@@ -26,8 +31,11 @@ double spanningsfactor(bool grootste, const model::lijst1 &basis)
 
 double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &basis, double waarde)
 {
-    // The transformer module's currents carry their own factors.
-    if (basis.keuze_kortsluitvermogen_voeding >= 2)
+    // A circuit coupled to the station and the other given supplies carry their own factors. The
+    // station's own zuded (5) are fed from the network through the transformer: their source is
+    // an impedance, so the voltage factor of IEC 60909-0 applies to them as to any loop.
+    const int keuze = basis.keuze_kortsluitvermogen_voeding;
+    if (keuze >= 2 && keuze != station_eigen_velmo)
         return waarde;
     return waarde * spanningsfactor(grootste, basis);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/state_reset.h"
 #include "services/number_text.h"
+#include "transformer/station_zuded_results.h"
 
 namespace velmo::transformer {
 
@@ -24,6 +25,7 @@ void reset_ms_resultaat()
     StationResults &r = station_resultaat();
     r.ngr_laadstroom.reset();
     r.ngr_velmo_xc.reset();
+    reset_ms_zuded_resultaat();
 }
 
 void reset_trafo_resultaat()
@@ -32,6 +34,7 @@ void reset_trafo_resultaat()
     const bool generatoren = r.generatoren_berekend;
     r = {};
     r.generatoren_berekend = generatoren;
+    reset_trafo_zuded_resultaat();
 }
 
 void reset_generator_resultaat() { station_resultaat().generatoren_berekend = false; }

@@ -58,6 +58,8 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
         station(c.unit, c.ms_volt, c.mva_max, c.mva_min, c.n);
         m.rail.trafovelmo_berekenen_per_een_trafo = c.per_unit_zuded;
         m.rail.rail_lengte = c.rail_m;
+        if (c.n == 2 && !c.per_unit_zuded)
+            common_zuded_of_two_units();
         ASSERT_TRUE(run());
         ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
 
@@ -68,7 +70,9 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
         const RailPerMeter pm = rail_impedantie_per_meter(i_rail);
         const std::complex<double> z_rail{pm.r * c.rail_m, pm.x * c.rail_m};
         const std::complex<double> z_t = z_unit(c.unit) / double(c.n);
-        const std::complex<double> z_k = z_t + z_rail;
+        // The sized transformer zuded: one common route, or one per unit in parallel.
+        const std::complex<double> z_zuded = z_route() / (c.per_unit_zuded ? double(c.n) : 1.0);
+        const std::complex<double> z_k = z_t + z_zuded + z_rail;
         const std::complex<double> z_k_min = z_k + z_net(c.ms_volt, c.mva_min, 1.0);
         const std::complex<double> z_q = z_net(c.ms_volt, c.mva_max, 1.1);
 
@@ -110,8 +114,8 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
     }
 }
 
-// IEC 60909-0 (6): with the correction on, K_T scales the transformer's R and X only, so the
-// busbar current rises by 1/K_T when the transformer is the whole impedance.
+// IEC 60909-0 (6): with the correction on, K_T scales the transformer's R and X only, not the
+// transformer zuded in series with it.
 TEST_F(StationBusbar, ImpedanceCorrectionScalesTheTransformer)
 {
     model::DataModel &m = model::data_model();
@@ -123,8 +127,11 @@ TEST_F(StationBusbar, ImpedanceCorrectionScalesTheTransformer)
     ASSERT_TRUE(run());
     const double x_t = z_unit(unit).imag() * 630e3 / (400.0 * 400);
     const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t);
-    EXPECT_NEAR(m.rail.Ik, ik_plain / k_t, 1e-6);
-    EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, z_unit(unit).real() * k_t, 1e-12);
+    const std::complex<double> z_zuded = z_route();
+    EXPECT_NEAR(ik_plain, 1.05 * 400 / (sqrt3 * std::abs(z_unit(unit) + z_zuded)), 1e-6);
+    EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / (sqrt3 * std::abs(z_unit(unit) * k_t + z_zuded)), 1e-6);
+    EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, z_unit(unit).real() * k_t + z_zuded.real(),
+                1e-12);
     EXPECT_TRUE(m.rail.impedantiekorrektie) << "the stored flag keeps its meaning";
 }
 
@@ -209,7 +216,7 @@ TEST_F(StationBusbar, MissingNetworkPowerBecomesItsDefault)
     ASSERT_TRUE(run());
     EXPECT_EQ(m.rail.netvermogen_mva_min, 400);
     EXPECT_NEAR(model::project_globals().x_MS_trafo_generator_MCC_max,
-                z_unit({630, 4, 4600}).imag() + z_net(10000, 400, 1.0).imag(), 1e-12);
+                z_unit({630, 4, 4600}).imag() + z_net(10000, 400, 1.0).imag() + z_route().imag(), 1e-12);
 }
 
 // The zuded to the main board: common to the units it stays whole, one per unit it is divided
@@ -252,7 +259,8 @@ TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
     const double z = std::hypot(model::project_globals().r_MS_trafo_generator_MCC_max,
                                 model::project_globals().x_MS_trafo_generator_MCC_max);
     EXPECT_NEAR(std::sqrt(400.0 * 400 / std::abs(z_unit({1000, 6, 7600})) / 1000 / 300), 7.45, 0.01);
-    EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.22, 0.01);
+    // With the network at its smallest power and the sized transformer zuded in series.
+    EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.19, 0.01);
     EXPECT_EQ(res.resonantie_orde, 7);
 
     m.basis_geg_trafo.cosphi = 0.9995; // the target equal to 1 within 0.001: no correction
@@ -268,6 +276,7 @@ TEST_F(StationBusbar, VoltageDropCurrentsAndNeutral)
     model::DataModel &m = model::data_model();
     const Unit unit{1000, 6, 7600};
     station(unit, 10000, 500, 250, 2);
+    common_zuded_of_two_units();
     m.zlk_trafo.nul = 1;
     m.basis_geg_trafo.cosphi = 0.9;
     m.basis_geg_trafo.kW = 1200;

@@ -11,6 +11,7 @@
 #include "model/project_globals.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "transformer/station_zuded_results.h"
 
 #include <complex>
 #include <functional>
@@ -53,7 +54,11 @@ protected:
         // The station's zuded calculation chooses the transformer's device; here it limits
         // nothing.
         m.schakeling_trafo.limiterend = 0;
+        // Its magnetic release at 5 In, so that it clears the smallest fault at the transformer
+        // zuded's end (a release at the type's default leaves the zuded without a size).
+        m.schakeling_trafo.magnetische_instelling = 5;
         model::niet_meer_tonen(model::NoticeFlag::getoond_controle_land_tegen_taal);
+        model::niet_meer_tonen(model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1);
         m.basis_geg_MS.RX = 0.1;
         m.basis_geg_MS.RX_is_standaard = false;
     }
@@ -89,6 +94,21 @@ protected:
     {
         const double s = u.kva * 1000, z = u.uk / 100 * 400.0 * 400 / s, r = u.pk * 400.0 * 400 / (s * s);
         return {r, std::sqrt(z * z - r * r)};
+    }
+    // A transformer zuded for two 1000 kVA units: up to 20 cables in parallel, and the 3200 A
+    // breaker's magnetic release at 2.5 In for the smallest fault at the zuded's end.
+    static void common_zuded_of_two_units()
+    {
+        set_globals([](model::DefinitionGlobals &g) { g.velmo_parallel_max = 20; });
+        model::data_model().schakeling_trafo.magnetische_instelling = 2.5;
+    }
+
+    // The transformer zuded's route to the busbar as the last run sized it, for one zuded.
+    static std::complex<double> z_route()
+    {
+        const TrafoZudedResultaat &t = station_zuded_resultaat().trafo;
+        EXPECT_TRUE(t.r_route && t.x_route);
+        return {t.r_route.value_or(0), t.x_route.value_or(0)};
     }
     // The network at the low-voltage side for `mva` with voltage factor `c` and R/X 0.1.
     static std::complex<double> z_net(int ms_volt, int mva, double c)

@@ -11,6 +11,7 @@
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "transformer/station_zuded_results.h"
 #include "services/number_text.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/station_supply.h"
@@ -42,6 +43,7 @@ protected:
         m.basis_geg_trafo.Unet = 400;
         m.schakeling_trafo.limiterend = 0;
         model::niet_meer_tonen(model::NoticeFlag::getoond_controle_land_tegen_taal);
+        model::niet_meer_tonen(model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1);
         window().zet_alles_u1_met_standaardwaarden();
         installeer_station_als_voeding();
     }
@@ -78,13 +80,16 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
     // Coupled, the zuded is sized in three passes with the station in between; each shows them.
     ASSERT_TRUE(calculate(3));
 
-    // The station by hand: the unit with IEC 60909-0's K_T (the shipped correction is on) and
-    // 5 m of busbar for 909 A (0.06 and 0.2 mΩ/m).
+    // The station by hand: the unit with IEC 60909-0's K_T (the shipped correction is on),
+    // 5 m of busbar for 909 A (0.06 and 0.2 mΩ/m) and the transformer zuded.
     const model::ProjectGlobals &g = model::project_globals();
     const double s = 630e3, z_t = 0.04 * 400 * 400 / s, r_t = 4600 * 400.0 * 400 / (s * s);
     const double x_t = std::sqrt(z_t * z_t - r_t * r_t);
     const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t * s / (400.0 * 400));
-    const double r_k = r_t * k_t + 5 * 0.06e-3, x_k = x_t * k_t + 5 * 0.2e-3;
+    // The sized transformer zuded lies in series with them.
+    const transformer::TrafoZudedResultaat &route = transformer::station_zuded_resultaat().trafo;
+    ASSERT_TRUE(route.r_route && route.x_route);
+    const double r_k = r_t * k_t + 5 * 0.06e-3 + *route.r_route, x_k = x_t * k_t + 5 * 0.2e-3 + *route.x_route;
     ASSERT_TRUE(m.rail.impedantiekorrektie);
     ASSERT_EQ(m.rail.rail_lengte, 5);
     EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min, r_k, 1e-9);

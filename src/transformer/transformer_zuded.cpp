@@ -1,0 +1,306 @@
+// The zuded from the transformers to the main board: the transformer's low-voltage device, made
+// selective with the devices of the calculations the station feeds, and the zuded sized against
+// the source upstream of it.
+#include "transformer/station_cables.h"
+
+#include "engineering/coupling_state.h"
+#include "engineering/engine_message.h"
+#include "engineering/protection_texts.h"
+#include "engineering/section_texts.h"
+#include "engineering/supply_topology.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/list_row_class.h"
+#include "model/list_table.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "model/size_indexed.h"
+#include "model/zuded_routes.h"
+#include "services/catalogue.h"
+#include "services/number_text.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/overload_rule.h"
+#include "sizing/rating_choice.h"
+#include "sizing/rating_rank.h"
+#include "sizing/sizing_loop.h"
+#include "sizing/upstream_impedance.h"
+#include "transformer/station_results.h"
+#include "transformer/station_zuded_results.h"
+#include "transformer/station_zuded_texts.h"
+#include "transformer/transformer_selectivity.h"
+
+#include <QLatin1String>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace velmo::transformer {
+
+namespace {
+
+constexpr int list_board_column = 9;
+
+// The user's extra size steps are left out while the device is chosen and made selective, and
+// are back in the record however the calculation ends.
+class ExtraStappen {
+public:
+    explicit ExtraStappen(model::lijst5 &device) : device_(device), saved_(device.fuse_plus) { device.fuse_plus = 0; }
+    ~ExtraStappen() { device_.fuse_plus = saved_; }
+    ExtraStappen(const ExtraStappen &) = delete;
+    ExtraStappen &operator=(const ExtraStappen &) = delete;
+    void terug() { device_.fuse_plus = saved_; }
+
+private:
+    model::lijst5 &device_;
+    int saved_;
+};
+
+// The downstream calculation's name in the three languages of the messages.
+BerekeningNaam naam(const QString &k, const QString &code = QString())
+{
+    return {services::catalogue_text(k, 0, {code}), services::catalogue_text(k, 1, {code}),
+            services::catalogue_text(k, 2, {code})};
+}
+
+struct Selectiviteit {
+    StationWorkingValues &w;
+    model::lijst5 &s;
+    const model::lijst1 &b;
+    const model::lijst2 &k;
+    TrafoZudedResultaat &res;
+
+    void criterium(bool raised, const QString &result)
+    {
+        if (raised && !result.isEmpty())
+            res.fusekriterium = result;
+    }
+
+    bool check(int module, int context, const QString &text, int row, const model::lijst1 &base,
+               const model::lijst5 &device, const BerekeningNaam &name)
+    {
+        QString result;
+        const bool raised = controleer_selectiviteit_trafo(module, context, text, row, base, b, k, device, s,
+                                                           s.selektiviteit, false, name, result, w.stop);
+        criterium(raised, result);
+        return !w.stop;
+    }
+};
+
+// The rows of the list table whose board column names the top board, complete rows only.
+bool lijst_voedt_hoofdkast()
+{
+    const QString top = model::data_model().kast.coden_0delaag.toUpper();
+    const model::ListTable &table = std::as_const(model::list_table());
+    for (int row = 1; row <= model::list_rows; ++row)
+        if (table.cells[row][list_board_column].toUpper() == top && model::regel_u5_is_ingevuld(row) == 0)
+            return true;
+    return false;
+}
+
+// The boards of one level of the list, each checked once when a complete row of the list names
+// the top board (a second check of the same board would find it selective already). The text
+// of the board that needed the largest rating becomes the criterion.
+bool lijst_kasten(Selectiviteit &sel, const model::PArray<QString, 0, 150> &codes,
+                  const model::PArray<std::int32_t, 0, 150> &rows, int count, double grootste, bool onderverdelers)
+{
+    model::DataModel &m = model::data_model();
+    sel.res.fusekriterium.clear();
+    if (!lijst_voedt_hoofdkast())
+        return true;
+    for (int i = 1; i <= std::min(count, 150); ++i) {
+        const int r = rows[i];
+        if (r < 0 || r > model::max_stamvelmo)
+            continue;
+        const QString &code = codes[i];
+        const BerekeningNaam name = naam(onderverdelers ? QStringLiteral("transformer.station_zuded.naam_onderverdeler")
+                                                         : QStringLiteral("transformer.station_zuded.naam_hoofdverdeler"),
+                                         code);
+        QString result;
+        controleer_selectiviteit_trafo(module_trafo, 52, onderverdelers ? sel.w.origin_text : QString(), r,
+                                       std::as_const(m.basis_geg_grid)[r], sel.b, sel.k,
+                                       std::as_const(m.schakeling_grid)[r], sel.s, sel.s.selektiviteit, false, name,
+                                       result, sel.w.stop);
+        if (sel.w.stop)
+            return false;
+        if (sel.s.zekering > grootste) {
+            grootste = sel.s.zekering;
+            sel.res.fusekriterium = result;
+        }
+    }
+    if (onderverdelers)
+        sel.s.zekering = grootste;
+    return true;
+}
+
+// Step 5: the transformer device against every calculation the station feeds.
+bool selectief_met_gekoppelden(Selectiviteit &sel)
+{
+    model::DataModel &m = model::data_model();
+    const model::ProgramState &g = model::program_state();
+    const BerekeningNaam zuded_naam = naam(QStringLiteral("transformer.station_zuded.naam_velmo"));
+
+    if (g.trafomodule_verbonden_afgaand) {
+        model::lijst5 &sa = m.schakeling_afgaand;
+        const bool inrush = model::is_motor(sa) || model::is_voeding_kw_met_inschakelstroom(sa);
+        sizing::bepaal_zekering(1, 0, QString(), inrush, m.basis_geg_afgaand.nom_stroom, sa, m.basis_geg_afgaand,
+                                m.zlk_afgaand, sa.stepup.overzet, sa.stepup.bevlgng_is_prim_op_stepup, sel.w.stop);
+        if (sel.w.stop)
+            return false;
+        if (!sel.check(1, 0, QString(), 0, m.basis_geg_afgaand, sa, zuded_naam))
+            return false;
+        // An upstream device the single zuded has not sized yet (0 A) has nothing to be selective
+        // with; checking it would stop the station on the zuded's first calculation.
+        if (!g.afgaande_voorbev_is_trafo_beveiliging && m.schakeling_voorbev.selektiviteit != 0
+            && m.schakeling_voorbev.zekering > 0.0001
+            && !sel.check(1, 0, QString(), 0, m.basis_geg_afgaand, m.schakeling_voorbev, zuded_naam))
+            return false;
+    }
+
+    if (m.stamvelmo_volgnr == 0 && g.trafomodule_verbonden_stamvelmo[0]) {
+        const model::lijst41 &trunk = std::as_const(m.trunk)[0];
+        const model::lijst5 &device = std::as_const(m.schakeling_trunk)[0];
+        if (trunk.main_lengte[1] >= 1.0 && device.zekering > 0.0001
+            && !sel.check(module_trafo, 41, QString(), 0, std::as_const(m.basis_geg_trunk)[0], device,
+                          naam(QStringLiteral("transformer.station_zuded.naam_stamvelmo"))))
+            return false;
+    }
+
+    if (g.trafomodule_verbonden_netwerk) {
+        const model::lijst55 &kast = m.kast;
+        if (model::project_globals().lijst_supplyvelmo_aanwezig) {
+            if (!sel.check(module_trafo, 50, QString(), 0, m.basis_geg_supply, m.schakeling_supply,
+                           naam(QStringLiteral("transformer.station_zuded.naam_lijst_voeding"))))
+                return false;
+        } else if (kast.allekasten && !kast.er_is_een_tweede_laag && kast.coden_1stelaag_aantal == 0
+                   && kast.coden_2delaag_aantal >= 1) {
+            if (!lijst_kasten(sel, kast.coden_2delaag, kast.coden_2delaag_gridregel, kast.coden_2delaag_aantal,
+                              sel.s.zekering, true))
+                return false;
+        } else if (kast.allekasten && kast.er_is_een_tweede_laag) {
+            if (!lijst_kasten(sel, kast.coden_1stelaag, kast.coden_1stelaag_gridregel, kast.coden_1stelaag_aantal, 0,
+                              false))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The device as the transformer window shows it.
+void copy_zekering_gegevens_naar_form(TrafoZudedResultaat &res)
+{
+    const model::DataModel &m = model::data_model();
+    const model::lijst5 &s = m.schakeling_trafo;
+    res.zekering_tekst = engineering::zekering_naar_string_incl_dubbel(s, 0);
+    QString hint = station_tekst(QStringLiteral("transformer.station_zuded.beveiliging_hint"),
+                                 {services::double_to_label(m.rail.nom_stroom_rail, false, false, 0, 0)});
+    if (engineering::trafomodule_verbonden_een())
+        hint += QLatin1Char('\r') + station_tekst(QStringLiteral("transformer.station_zuded.beveiliging_hint_gekoppeld"));
+    res.zekering_hint = hint;
+    res.hoofdschakelaar = s.fuse_parallel_ingesteld_door_gebruiker == 1;
+}
+
+} // namespace
+
+bool trafo_velmo_berekening(StationWorkingValues &w)
+{
+    if (!engineering::er_is_een_trafo_u3())
+        return true;
+    model::DataModel &m = model::data_model();
+    model::lijst5 &s = m.schakeling_trafo;
+    model::lijst1 &b = m.basis_geg_trafo;
+    model::lijst2 &k = m.zlk_trafo;
+    TrafoZudedResultaat &res = station_zuded_resultaat().trafo;
+
+    k.parallel = 0;
+    k.doorsnedenr = k.doorsnedemin_gekozen - 1;
+    k.kriteriumgrens.s_keuze.clear();
+    ExtraStappen extra(s);
+
+    sizing::bepaal_zekering(module_trafo, context_trafo, QString(), false, b.nom_stroom, s, b, k, s.stepup.overzet,
+                            s.stepup.bevlgng_is_prim_op_stepup, w.stop);
+    if (w.stop) {
+        services::toon_bericht(QStringLiteral("transformer.station_zuded.1"));
+        res.fusekriterium = k.kriteriumgrens.s_keuze;
+        return false;
+    }
+    res.fusekriterium = station_tekst(QStringLiteral("transformer.station_zuded.trafostroom"));
+
+    if (engineering::trafomodule_verbonden_een() && s.selektiviteit >= selectiviteit_thermisch && w.connected_selectivity) {
+        Selectiviteit sel{w, s, b, k, res};
+        if (!selectief_met_gekoppelden(sel))
+            return false;
+    }
+
+    // The user's extra size steps, from the selective size.
+    extra.terug();
+    const int count = sizing::haal_beveiliging_aantal_uit_range(s);
+    int rank = sizing::bepaal_zekering_rang_nummer(module_trafo, context_trafo, QString(), s.veiligheidtype_volgnr,
+                                                   s.zekering, k, s, true, true, 17320, w.stop)
+               + s.fuse_plus;
+    rank = std::clamp(rank, 1, std::max(1, count));
+    s.zekering = sizing::haal_zekering_uit_range(rank, s);
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_trafo, context_trafo, QString(), rank, 0.001,
+                                                                   b, k, s, 100035, w.stop);
+    if (w.stop)
+        return false;
+    s.zekering = sizing::haal_zekering_uit_range(std::clamp(rank, 1, std::max(1, count)), s);
+
+    copy_zekering_gegevens_naar_form(res);
+
+    s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_trafo, QString(), k, s, b, 33806, w.stop);
+    if (w.stop)
+        return false;
+    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_trafo, QString(), s, sizing::tijd_overbelasting_I2_tijd(),
+                                         s.th_bev, true, false, b, s.stepup.overzet,
+                                         m.schakeling_trafo_r2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
+                                         QString(), 20011, 1, false, true, false, w.stop);
+    if (w.stop)
+        return false;
+
+    // The zuded against everything upstream of it: network, medium-voltage zuded, transformer
+    // and busbar.
+    model::kopieer_zlk_naar_zlk_r2(k, m.zlk_trafo_r2);
+    b.keuze_kortsluitvermogen_voeding = 5;
+    const double contact = m.zlk_MS.kontaktweerstand;
+    const double r_max = contact + w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail;
+    const double x_max = w.x_net_max_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail;
+    const double r_min = contact + w.r_net_min_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail;
+    const double x_min = w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail;
+    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), r_max, x_max, r_min, x_min, b, k, m.zlk_trafo_r2, s,
+                            m.schakeling_trafo_r2, false, true, w.stop);
+    if (w.stop) {
+        reset_trafo_resultaat();
+        return false;
+    }
+
+    // The route from the transformer to the busbar, for the busbar's short circuit.
+    w.r_trafoverbinding = 0;
+    w.x_trafoverbinding = 0;
+    sizing::BovenstroomseSpanningsverliezen du;
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
+        module_trafo, 2, QString(), 0, 0, false, true, w.r_trafoverbinding, w.x_trafoverbinding, b, k, s, 0, du,
+        b.RX_is_standaard, b.RX, true, true, false, w.stop);
+    if (w.stop)
+        return false;
+    m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
+    w.r_trafoverbinding += k.zlk_R;
+    w.x_trafoverbinding += k.zlk_XL;
+    res.r_route = w.r_trafoverbinding;
+    res.x_route = w.x_trafoverbinding;
+
+    res.keuze = k.kriteriumgrens.s_keuze;
+    res.niveau = kriterium_niveau(k);
+    bool error = false;
+    res.doorsnede = engineering::maak_string_van_velmo_doorsnede(module_trafo, context_trafo, QString(), 67818, b, k, s,
+                                                                 false, error);
+    const model::lijst2 &ka = m.zlk_afgaand;
+    if (model::program_state().trafomodule_verbonden_afgaand && ka.doorsnedenr >= 1 && ka.doorsnedenr <= model::max_size_nr) {
+        bool u1_error = false;
+        res.doorsnede_afgaand = engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67809, m.basis_geg_afgaand,
+                                                                             ka, m.schakeling_afgaand, false, u1_error);
+    }
+    return true;
+}
+
+} // namespace velmo::transformer

@@ -1,0 +1,325 @@
+// The station's medium-voltage zuded and transformer zuded, calculated by the station run on a
+// New of the shipped data: one 630 kVA, 4 % transformer (6.5 kW load losses) at 10 kV / 400 V
+// behind a 500 MVA network.
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/list_table.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "model/veiligheidtype_lookup.h"
+#include "services/language.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/selectivity.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "transformer/bereken_transformator.h"
+#include "transformer/station_cables.h"
+#include "transformer/station_zuded_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+namespace velmo::transformer {
+
+namespace {
+
+constexpr int knife_fuse_gG = 136;
+
+class StationZudedTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        model::DataModel &m = model::data_model();
+        model::lijst31 &r = m.rail;
+        r.trafoimpedantie_door_programma_berekend = false;
+        r.opgegevenVermogenipvTrafovermogen = false;
+        r.kVA_trafo = 630;
+        r.Uk_trafo = 4;
+        r.Kortsluitverlies_trafo = 6500;
+        r.aantal_trafos = 1;
+        model::project_globals().trafoform_MS_is_actief = 1;
+        // The first-calculation notices of a 10 kV zuded and of the limiting transformer device.
+        using model::NoticeFlag;
+        for (const NoticeFlag flag :
+             {NoticeFlag::getoond_controle_land_tegen_taal, NoticeFlag::getoond_een_aderig_hsvelmo_dunsteafscherming,
+              NoticeFlag::getoond_hogespanning_engeen_extraisolatie, NoticeFlag::getoond_hogespanning_dus_10kv_velmotype_nodig,
+              NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht})
+            model::zet_getoond(flag, 1);
+        // The notices a first calculation shows are not what these tests are about.
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                model::niet_meer_tonen(flag, e);
+        }
+    }
+
+    void TearDown() override
+    {
+        model::program_state().trafomodule_verbonden_afgaand = false;
+        model::program_state().trafomodule_verbonden_netwerk = false;
+        model::reset_project_globals();
+        model::list_table().clear();
+    }
+
+    // The station as the transformer window calculates it.
+    bool calculate()
+    {
+        // The first medium-voltage sizing lifts the zuded's limit to the low-voltage standard.
+        if (model::project_globals().trafoform_MS_is_actief == 1 && !standard_lifted) {
+            user->answer_message(1, QStringLiteral("limited to the IEC 60364"));
+            standard_lifted = true;
+        }
+        return bereken_transformator(0, 0, QString(), false, 3, true);
+    }
+
+    test::ScriptedScope user;
+    bool standard_lifted = false;
+};
+
+double left_current(const model::lijst5 &device, double t, const model::lijst1 &base)
+{
+    bool stop = false;
+    const double i = sizing::bereken_ik_veiligheid(3, 31, QString(), device, t, device.th_bev, true, false, base, 1.0,
+                                                   false, QString(), QString(), QString(), 1, 2, true, false, false, stop);
+    EXPECT_FALSE(stop);
+    return i;
+}
+
+} // namespace
+
+// The medium-voltage zuded carries the transformer's current on the medium-voltage side, halved
+// in a ring; the window's ring factor 0 (a New) is a radial feed. The external supply's
+// short-circuit power (500 MVA on a New) is no load of it.
+TEST_F(StationZudedTest, MediumVoltageDesignCurrent)
+{
+    const double in_mv = 630e3 / (std::sqrt(3.0) * 10000);  // 36.37 A
+    const struct {
+        double ring, external_va, current;
+    } cases[] = {{0, 0, in_mv}, {1, 0, in_mv}, {0.5, 0, in_mv / 2}, {1, 500e6, in_mv}};
+    model::DataModel &m = model::data_model();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ring);
+        m.rail.ms_ring = c.ring;
+        m.rail.MVA_external = c.external_va;
+        ASSERT_TRUE(calculate());
+        EXPECT_NEAR(m.basis_geg_MS.nom_stroom, c.current, 0.01);
+        EXPECT_NEAR(*station_zuded_resultaat().ms.stroom_totaal, c.current, 0.01);
+    }
+}
+
+// The medium-voltage device rises until it holds the transformer inrush of 12 In for 0.1 s (the
+// shipped values), seen from the low-voltage side; the size below it would trip.
+TEST_F(StationZudedTest, MediumVoltageDeviceHoldsTheInrush)
+{
+    model::DataModel &m = model::data_model();
+    m.schakeling_MS.selektiviteit = 0;
+    ASSERT_TRUE(calculate());
+    const MsZudedResultaat &ms = station_zuded_resultaat().ms;
+    EXPECT_EQ(ms.fusekriterium, QStringLiteral(" Transfo inrush current"));
+    const model::lijst5 &s = m.schakeling_MS;
+    const double inrush = m.rail.trafo_inschakelstroom_later * m.basis_geg_trafo.nom_stroom;
+    ASSERT_NEAR(m.basis_geg_trafo.nom_stroom, 630e3 / (std::sqrt(3.0) * 400), 0.01);
+    EXPECT_GT(25 * left_current(s, m.rail.trafo_inschakelduur, m.basis_geg_MS), inrush);
+    const model::RatingSeries &series = model::program_state().automaat;
+    int at = 1;
+    while (at < series.aantal && series.range[at] < s.zekering)
+        ++at;
+    ASSERT_EQ(series.range[at], s.zekering);
+    model::lijst5 smaller = s;
+    smaller.zekering = series.range[at - 1];
+    EXPECT_LT(25 * left_current(smaller, m.rail.trafo_inschakelduur, m.basis_geg_MS), inrush);
+    // The zuded is sized, with its results and its contact resistance on the low-voltage side.
+    EXPECT_GE(m.zlk_MS.doorsnedenr, 1);
+    EXPECT_EQ(*ms.zekering, s.zekering);
+    EXPECT_FALSE(ms.doorsnede->isEmpty());
+    EXPECT_GT(m.zlk_MS.kontaktweerstand, 0);
+
+    // The peak at the zuded's end takes R/X of the whole loop (IEC 60909-0, method B): the
+    // network's reactance lowers R/X well below that of 100 m of 25 mm² alone (about 5, which
+    // would give κ ≈ 1.02).
+    ASSERT_TRUE(ms.stootfaktor && ms.ik && ms.ip);
+    const double kappa_zuded = 1.022 + 0.969 * std::exp(-3.03 * m.zlk_MS.zlk_R / m.zlk_MS.zlk_XL);
+    EXPECT_GT(*ms.stootfaktor, kappa_zuded + 0.05);
+    EXPECT_LT(*ms.stootfaktor, 2);
+    EXPECT_NEAR(*ms.ip, *ms.stootfaktor * std::sqrt(2.0) * *ms.ik, 1e-6);
+}
+
+// The transformer zuded is sized against the network and the transformer: its largest fault
+// current is the hand value c·U/(√3·|Z_network + Z_transformer + Z_zuded|) within 5 % (the
+// busbar's few tenths of a milliohm and the network's R/X split are left out by hand). With the
+// medium-voltage part in use, its zuded adds impedance on the low-voltage side.
+TEST_F(StationZudedTest, TransformerZudedSizedAgainstTheUpstreamImpedance)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 0;
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(m.zlk_MS.kontaktweerstand, 0);
+    const double ik_without_mv = m.basis_geg_trafo.kortsluitstroom_max_onbegrensd;
+    const std::complex<double> z_net(0, 1.05 * 400.0 * 400.0 / 500e6);
+    const std::complex<double> z_trafo(m.rail.trafo_R, m.rail.trafo_X);
+    const std::complex<double> z_zuded(m.zlk_trafo.zlk_R, m.zlk_trafo.zlk_XL);
+    EXPECT_NEAR(m.rail.trafo_R, 6500.0 * 400 * 400 / (630e3 * 630e3), 1e-7);
+    const double hand = 1.05 * 400 / (std::sqrt(3.0) * std::abs(z_net + z_trafo + z_zuded));
+    EXPECT_NEAR(ik_without_mv, hand, 0.05 * hand);
+    EXPECT_GE(m.zlk_trafo.doorsnedenr, 1);
+
+    model::project_globals().trafoform_MS_is_actief = 1;
+    ASSERT_TRUE(calculate());
+    EXPECT_LT(m.basis_geg_trafo.kortsluitstroom_max_onbegrensd, ik_without_mv);
+}
+
+// The transformer's device starts at the transformer current; made selective with the coupled
+// single zuded's device it rises and names that calculation; the user's extra steps come on top
+// and stay in the record. The single zuded's upstream device, not sized yet (0 A), is passed by.
+TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheCoupledZuded)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::lijst5 &sa = m.schakeling_afgaand;
+    sa.veiligheidtype_serienr = knife_fuse_gG;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sa, true);
+    m.basis_geg_afgaand.nom_stroom = 400;
+    model::lijst5 &st = m.schakeling_trafo;
+    const model::RatingSeries &series = model::program_state().automaat;
+    const auto rank = [&](double rating) {
+        int at = 1;
+        while (at < series.aantal && series.range[at] < rating)
+            ++at;
+        return at;
+    };
+
+    const struct {
+        bool coupled;
+        int kind, plus;
+        const char *criterion;
+    } cases[] = {{false, 1, 0, " transfo current"}, {true, 0, 0, " transfo current"}, {true, 1, 0, " module zuded"},
+                 {false, 1, 2, " transfo current"}};
+    double selective = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.criterion);
+        model::program_state().trafomodule_verbonden_afgaand = c.coupled;
+        st.selektiviteit = c.kind;
+        st.fuse_plus = c.plus;
+        ASSERT_TRUE(bereken_transformator(1, 0, QString(), false, c.coupled ? 1 : 3, true));
+        EXPECT_EQ(station_zuded_resultaat().trafo.fusekriterium, QString::fromLatin1(c.criterion));
+        EXPECT_EQ(st.fuse_plus, c.plus);
+        if (c.kind == 0 || !c.coupled) {
+            // 909 A: the next size of the breaker series, and the extra steps above it.
+            EXPECT_EQ(rank(st.zekering), rank(909.33) + c.plus);
+            continue;
+        }
+        selective = st.zekering;
+        EXPECT_GT(selective, 1000);
+        bool stop = false;
+        EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
+            3, 0, QString(), 0, sa, st, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
+        model::lijst5 smaller = st;
+        smaller.zekering = series.range[rank(selective) - 1];
+        EXPECT_FALSE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
+            3, 0, QString(), 0, sa, smaller, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
+    }
+    EXPECT_GT(selective, 0);
+}
+
+} // namespace velmo::transformer
+
+namespace velmo::transformer {
+
+// Fed sub-distributors of the zuded list: each board's supply zuded is checked once a complete
+// list row names the top board; the board that needed the largest rating names the criterion.
+// Without such a row no board takes part.
+TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheListsSubDistributors)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    model::lijst55 &kast = m.kast;
+    kast.allekasten = true;
+    kast.er_is_een_tweede_laag = false;
+    kast.coden_1stelaag_aantal = 0;
+    kast.coden_0delaag = QStringLiteral("HVK");
+    const struct {
+        const char *code;
+        int row;
+        double rating;
+    } boards[] = {{"OV1", 11, 250}, {"OV2", 12, 630}, {"OV3", 13, 160}};
+    kast.coden_2delaag_aantal = 3;
+    for (int i = 1; i <= 3; ++i) {
+        const auto &board = boards[i - 1];
+        kast.coden_2delaag[i] = QString::fromLatin1(board.code);
+        kast.coden_2delaag_gridregel[i] = board.row;
+        m.basis_geg_grid[board.row] = m.basis_geg_afgaand;
+        model::lijst5 device = m.schakeling_afgaand;
+        device.veiligheidtype_serienr = knife_fuse_gG;
+        model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), device, true);
+        device.zekering = board.rating;
+        m.schakeling_grid[board.row] = device;
+    }
+    model::ListTable &table = model::list_table();
+    const auto row = [&](int r, const char *tag, const char *power, const char *board) {
+        table.cells[r][0] = QString::fromLatin1(tag);
+        table.cells[r][4] = QString::fromLatin1(power);
+        table.cells[r][9] = QString::fromLatin1(board);
+    };
+    model::lijst5 &st = m.schakeling_trafo;
+    st.selektiviteit = 1;
+
+    // A row naming the top board without its power is no complete row.
+    row(1, "P1", "0", "hvk");
+    ASSERT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    const double alone = st.zekering;
+    EXPECT_TRUE(station_zuded_resultaat().trafo.fusekriterium.isEmpty());
+
+    row(2, "P2", "15", "hvk");
+    ASSERT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_GT(st.zekering, alone);
+    EXPECT_EQ(station_zuded_resultaat().trafo.fusekriterium, QStringLiteral(" module zuded list, sub distributor: OV2"));
+    bool stop = false;
+    EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
+        3, 0, QString(), 0, m.schakeling_grid[12], st, m.basis_geg_grid[12], m.basis_geg_trafo, 1, 1, 0, stop));
+    table.clear();
+}
+
+// A first pass of the station knows no transformer fault current yet: full selectivity of the
+// medium-voltage device waits for the second pass and only names the reason.
+TEST_F(StationZudedTest, FullSelectivityWaitsForTheSecondPass)
+{
+    model::DataModel &m = model::data_model();
+    m.basis_geg_trafo.kortsluitstroom_max = 0;
+    m.schakeling_MS.selektiviteit = 2;
+    m.schakeling_MS.zekering = 7;
+    StationWorkingValues w;
+    w.stop = true;
+    MS_velmo_Berekening(w);
+    EXPECT_FALSE(w.stop);
+    EXPECT_EQ(station_zuded_resultaat().ms.fusekriterium, QStringLiteral(" discrimination"));
+    EXPECT_EQ(m.schakeling_MS.zekering, 7);
+}
+
+} // namespace velmo::transformer
+
+namespace velmo::transformer {
+
+// A transformer current beyond the largest device of the series: the device choice says so and
+// goes on at the largest size, the sizing then finds no zuded behind it and the run stops; the
+// user's extra steps stay in the record.
+TEST_F(StationZudedTest, TransformerCurrentBeyondTheSeriesStops)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 0;
+    m.rail.kVA_trafo = 12000;
+    m.rail.Kortsluitverlies_trafo = 60000;
+    m.schakeling_trafo.fuse_plus = 2;
+    user->answer_message(1, QStringLiteral("out of range"));
+    user->answer_message(1, QStringLiteral("design current 17321 A"));
+    user->answer_message(1, QStringLiteral("too large"));
+    EXPECT_FALSE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_EQ(m.schakeling_trafo.fuse_plus, 2);
+}
+
+} // namespace velmo::transformer
