@@ -10,7 +10,7 @@
 #include "engineering/supply_topology.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
-#include "model/list_row_class.h"
+#include "model/list_rows.h"
 #include "model/list_table.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
