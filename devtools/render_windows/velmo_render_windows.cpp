@@ -659,9 +659,11 @@ void render_all(Renderer &r)
         velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
         velmo::model::lijst5 device = velmo::model::data_model().schakeling_afgaand;
         device.circuit = 62;
+        base.Unet = 400;
         base.kW = 80;
         base.cosphi = 0.8;
         base.generatorXd = 0.24;
+        base.generatorXd_door_programma_berekend = false;
         velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max);
         r.answer(driver, "B_cancel");
         velmo::dialogs::doe_edit_generator(2, base, zuded, device, 0, 0);

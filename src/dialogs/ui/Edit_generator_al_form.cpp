@@ -9,6 +9,7 @@
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
+#include "services/help_references.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -70,6 +71,21 @@ TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent) : Form(QString
         services::load_help_text(event.key());
         return false;
     });
+    // F1 help of the field under the mouse, with its see-also topics from the help table.
+    on_mouse_enter(this, [] { services::info_help_reset(); });
+    on_mouse_enter(ui.P_power, [] { services::info_help_reset(); });
+    const struct {
+        QWidget *control;
+        const char *reference;
+    } help[] = {{ui.CB_generatorXd_door_programma_berekend, "edit_generator_al_form.CB_generatorXd_door_programma_berekend"},
+                {ui.E_kva, "edit_generator_al_form.E_kva"},
+                {ui.E_cosphi, "edit_generator_al_form.E_cosphi"},
+                {ui.E_Xd_ohm, "edit_generator_al_form.E_Xd_ohm"},
+                {ui.E_xd_percentage, "edit_generator_al_form.E_xd_percentage"},
+                {ui.B_close, "toekennen_B_closeMouseEnter"},
+                {ui.B_cancel, "toekennen_B_cancelMouseEnter"}};
+    for (const auto &h : help)
+        on_mouse_enter(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
     // textEdited comes from typing only, so filling the fields from the records starts nothing.
     connect(ui.E_kva, &QLineEdit::textEdited, this, &TEdit_generator_al_form::kva_edited);
     connect(ui.E_cosphi, &QLineEdit::textEdited, this, &TEdit_generator_al_form::cosphi_edited);

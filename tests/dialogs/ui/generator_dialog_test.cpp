@@ -5,12 +5,15 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -170,6 +173,38 @@ TEST_F(GeneratorDialog, ComputedModeOnOkWritesStartingCurrentAndNominalCurrent)
     // X''d from the starting current of the generator's own nominal current, not the stale 1 A.
     EXPECT_NEAR(b.generatorXd, 400 / engineering::motor_aanloopstroom(0, s, b) / std::sqrt(3.0), 1e-9);
     EXPECT_DOUBLE_EQ(b.generator_X, b.generatorXd);
+}
+
+TEST_F(GeneratorDialog, FieldHelpCarriesItsSeeAlsoTopics)
+{
+    quiet();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_generator_al_form"), [](Form &form) {
+        const struct {
+            const char *control, *key, *first_see_also;
+            int see_also;
+        } cases[] = {
+            {"CB_generatorXd_door_programma_berekend", "edit_generator.CB_generatorXd_door_programma_berekend", "general.generator", 1},
+            {"E_kva", "edit_generator.E_kva", "general.generator", 3},
+            {"E_cosphi", "edit_generator.E_cosphi", "general.pf_versus_cosine", 3},
+            {"E_Xd_ohm", "edit_generator.E_Xd_ohm", "general.omrekening_xd", 4},
+            {"E_xd_percentage", "edit_generator.E_xd_percentage", "general.omrekening_xd", 2},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.control);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &enter);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
+            EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.first_see_also));
+            int n = 0;
+            while (n < int(services::infoHelp.zie_ook.size()) && !services::infoHelp.zie_ook[n].link.isEmpty())
+                ++n;
+            EXPECT_EQ(n, c.see_also);
+        }
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    model::lijst1 rec = b;
+    EXPECT_FALSE(doe_edit_generator(0, rec, k, s, 10, 10));
 }
 
 } // namespace
