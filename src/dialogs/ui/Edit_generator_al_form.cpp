@@ -179,9 +179,9 @@ void TEdit_generator_al_form::xd_percentage_edited(const QString &text)
     ingevuld_veld = 2;
     model::lijst1 &b = basis_geg_generatoredit;
     xd_percentage = typed_reactance(text);
-    // Without a power the percentage has no reference: the reactance in ohm stays.
-    if (const double xd = engineering::bereken_Xd_ohm_uit_xd_perc(b.Unet, apparent_kva(), xd_percentage); std::isfinite(xd))
-        b.generatorXd = xd;
+    // Without an apparent power the percentage has no reference: the reactance in ohm stays.
+    if (const double kva = apparent_kva(); std::isfinite(kva) && kva > 0)
+        b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(b.Unet, kva, xd_percentage);
     zet_impedantie();
 }
 

@@ -175,6 +175,29 @@ TEST_F(GeneratorDialog, ComputedModeOnOkWritesStartingCurrentAndNominalCurrent)
     EXPECT_DOUBLE_EQ(b.generator_X, b.generatorXd);
 }
 
+// A record without a power factor (or without power) opens with the power fields as they stood,
+// and typing a percentage then leaves the reactance in ohm as it was.
+TEST_F(GeneratorDialog, RecordWithoutPowerFactorOpensAndKeepsItsReactance)
+{
+    quiet();
+    for (const double kw : {80.0, 0.0}) {
+        SCOPED_TRACE(kw);
+        release_Edit_generator_al_form();
+        model::lijst1 rec = b;
+        rec.kW = kw;
+        rec.cosphi = 0;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_generator_al_form"), [](Form &form) {
+            EXPECT_TRUE(field(form, "E_kva")->text().isEmpty());
+            EXPECT_TRUE(field(form, "E_cosphi")->text().isEmpty());
+            type(form, "E_xd_percentage", QStringLiteral("12"));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        EXPECT_TRUE(doe_edit_generator(0, rec, k, s, 10, 10));
+        EXPECT_DOUBLE_EQ(rec.generatorXd, 0.24);
+    }
+}
+
 TEST_F(GeneratorDialog, FieldHelpCarriesItsSeeAlsoTopics)
 {
     quiet();
