@@ -132,6 +132,13 @@ void TEdit_generator_al_form::zet_impedantie()
     }
 }
 
+void TEdit_generator_al_form::impedantie()
+{
+    // A new impedance shows in both reactance fields, also in the one typed in last.
+    ingevuld_veld = 0;
+    engineering::bepaal_generator_impedantie(0, 0, QString(), basis_geg_generatoredit, schakeling_generatoredit);
+}
+
 void TEdit_generator_al_form::zet_computed_currents()
 {
     model::lijst1 &b = basis_geg_generatoredit;
@@ -146,7 +153,7 @@ void TEdit_generator_al_form::kva_edited(const QString &text)
     if (!kva)
         return;
     basis_geg_generatoredit.kW = *kva * basis_geg_generatoredit.cosphi;
-    engineering::bepaal_generator_impedantie(0, 0, QString(), basis_geg_generatoredit, schakeling_generatoredit);
+    impedantie();
     zet_impedantie();
 }
 
@@ -161,7 +168,7 @@ void TEdit_generator_al_form::cosphi_edited(const QString &text)
     }
     b.cosphi = *cosphi;
     b.kW = b.kW * *cosphi / previous; // the apparent power stays
-    engineering::bepaal_generator_impedantie(0, 0, QString(), b, schakeling_generatoredit);
+    impedantie();
     zet_impedantie();
 }
 
@@ -192,7 +199,7 @@ void TEdit_generator_al_form::computed_clicked(bool on)
     // X''d is worked out from it, not the one the record held before computed mode.
     if (on)
         zet_computed_currents();
-    engineering::bepaal_generator_impedantie(0, 0, QString(), basis_geg_generatoredit, schakeling_generatoredit);
+    impedantie();
     zet_impedantie();
 }
 

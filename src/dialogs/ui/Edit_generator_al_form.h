@@ -27,6 +27,8 @@ public:
 
 private:
     double apparent_kva() const;
+    // The generator impedance of the working copy.
+    void impedantie();
     // In computed mode: the nominal current from the power, the default starting-current factor.
     void zet_computed_currents();
     void kva_edited(const QString &text);

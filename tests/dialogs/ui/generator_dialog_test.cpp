@@ -161,9 +161,12 @@ TEST_F(GeneratorDialog, ComputedModeOnOkWritesStartingCurrentAndNominalCurrent)
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_generator_al_form"), [](Form &form) {
         EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_omschrijving"))->text(), "Generator 3 properties");
+        type(form, "E_Xd_ohm", QStringLiteral("0.5"));
         auto *box = form.require<QCheckBox>(QStringLiteral("CB_generatorXd_door_programma_berekend"));
         box->click();
         EXPECT_TRUE(field(form, "E_xd_percentage")->isReadOnly());
+        // The worked-out X''d replaces the value typed before.
+        EXPECT_NE(shown(form, "E_Xd_ohm"), 0.5);
         platform::click(form, QStringLiteral("B_close"));
     });
     EXPECT_TRUE(doe_edit_generator(3, b, k, s, 10, 10));
