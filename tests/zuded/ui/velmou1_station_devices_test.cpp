@@ -6,7 +6,6 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "sizing/selectivity.h"
