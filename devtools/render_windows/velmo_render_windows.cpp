@@ -83,6 +83,7 @@
 #include "dialogs/ui/Edit_flexibel_al_form.h"
 #include "dialogs/ui/Edit_motorrendement_plus_al_form.h"
 #include "dialogs/ui/Edit_supergeleidend_al_form.h"
+#include "dialogs/ui/Edit_generator_al_form.h"
 #include "dialogs/ui/Edit_softstarter_al_form.h"
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
@@ -654,6 +655,21 @@ void render_all(Renderer &r)
         zuded.supergeleidend.faktor_impedantie = 0.5;
         r.answer(driver, "B_cancel");
         velmo::dialogs::doe_edit_supergeleidend(zuded);
+    });
+
+    r.run("generator", [&] {
+        velmo::model::lijst1 base = velmo::model::data_model().basis_geg_afgaand;
+        velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
+        velmo::model::lijst5 device = velmo::model::data_model().schakeling_afgaand;
+        device.circuit = 62;
+        base.Unet = 400;
+        base.kW = 80;
+        base.cosphi = 0.8;
+        base.generatorXd = 0.24;
+        base.generatorXd_door_programma_berekend = false;
+        velmo::model::niet_meer_tonen(velmo::model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max);
+        r.answer(driver, "B_cancel");
+        velmo::dialogs::doe_edit_generator(2, base, zuded, device, 0, 0);
     });
 
     r.run("protection device choice", [&] {
@@ -1382,6 +1398,7 @@ int main(int argc, char **argv)
     velmo::dialogs::release_Wizard_toepassing_al_form();
     velmo::dialogs::release_Edit_flexibel_al_form();
     velmo::dialogs::release_Edit_supergeleidend_al_form();
+    velmo::dialogs::release_Edit_generator_al_form();
     velmo::dialogs::release_Edit_softstarter_al_form();
     velmo::dialogs::release_Edit_motorrendement_plus_al_form();
     velmo::dialogs::release_Edit_tweederoute_al_form();

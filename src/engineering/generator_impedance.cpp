@@ -1,6 +1,7 @@
 #include "engineering/generator_impedance.h"
 
 #include "engineering/engine_message.h"
+#include "engineering/input_guards.h"
 #include "engineering/message_origin.h"
 #include "engineering/motor_starting.h"
 #include "model/lijst1.h"
@@ -36,6 +37,22 @@ void bepaal_generator_impedantie(int module, int context, const QString &origin,
     }
     meld(kind_error, maak_string_vanafmodule(module, context, origin),
          engineering::bericht_teksten(QStringLiteral("engineering.generator_impedance.1")));
+}
+
+double bereken_xd_perc_uit_Xd_ohm(int unet, double kva, double xd_ohm)
+{
+    check_spanning_delen_door_nul(99224, 0, unet,
+                                  QStringLiteral("verkeerde spanning tijdens berekenen impedantie xd uit Xd"),
+                                  QStringLiteral("wrong voltage during calculation impedance xd by Xd"),
+                                  QStringLiteral("falsche Spannung während berechnen Impedanz xd aus Xd"));
+    const double u_squared = double(unet) * double(unet);
+    return xd_ohm * kva * 100000.0 / u_squared;
+}
+
+double bereken_Xd_ohm_uit_xd_perc(int unet, double kva, double xd_percent)
+{
+    const double u_squared = double(unet) * double(unet);
+    return u_squared * xd_percent / (kva * 1000.0) / 100.0;
 }
 
 } // namespace velmo::engineering

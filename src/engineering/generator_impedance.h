@@ -21,4 +21,10 @@ void bepaal_R_uit_X_generator(const model::lijst1 &base, double x, double &r_out
 void bepaal_generator_impedantie(int module, int context, const QString &origin, model::lijst1 &base,
                                  const model::lijst5 &device);
 
+// x''d in % of the generator's rated impedance U² / S from X''d in Ω (U line voltage in V, S in
+// kVA). A voltage of 0 V or less is reported and replaced by the default low voltage.
+double bereken_xd_perc_uit_Xd_ohm(int unet, double kva, double xd_ohm);
+// X''d in Ω from x''d in %; the inverse of the above (no voltage guard: 0 V gives 0 Ω).
+double bereken_Xd_ohm_uit_xd_perc(int unet, double kva, double xd_percent);
+
 } // namespace velmo::engineering

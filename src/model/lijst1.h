@@ -112,7 +112,7 @@ struct lijst1 {
     bool TT_IT_vreemde_delengeaard_default_TT = false;            // default of the previous field for TN and TT
     bool TT_IT_vreemde_delengeaard_default_IT = false;            // default of the previous field for IT
     double generatorkortsluitstroom_default = 0;                  // A; default short-circuit current of a generator
-    double generatorXd = 0;                                       // %; subtransient reactance x'd of a generator, in % of its rating
+    double generatorXd = 0;                                       // Ω; subtransient reactance X''d of a generator
     bool generatorXd_door_programma_berekend = false;             // `generatorXd` is worked out by the program rather than entered
     double generator_R = 0;                                       // Ω; generator resistance and reactance derived from `generatorXd`
     double generator_X = 0;                                       // Ω; generator resistance and reactance derived from `generatorXd`

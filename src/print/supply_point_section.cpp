@@ -2,6 +2,7 @@
 
 #include "engineering/circuit_texts.h"
 #include "engineering/electrical_formulas.h"
+#include "engineering/generator_impedance.h"
 #include "engineering/supply_topology.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
@@ -47,12 +48,11 @@ QString plain19(double value) { return services::double_to_label(value, false, f
 
 const QString percent = QStringLiteral("   %");
 
-// x'd in % of the generator's rating from its reactance in ohm; 0 without a voltage.
+// x'd in % of the generator's rating from its reactance in ohm; 0 without a voltage (a report
+// tells no program error).
 double xd_percent_from_ohm(int unet, double kva, double xd_ohm)
 {
-    if (unet <= 0)
-        return 0.0;
-    return xd_ohm * kva * 1000.0 / (double(unet) * double(unet)) * 100.0;
+    return unet > 0 ? engineering::bereken_xd_perc_uit_Xd_ohm(unet, kva, xd_ohm) : 0.0;
 }
 
 void print_line(const LanguageTexts &label, const QString &value, const QString &unit = QString())

@@ -45,13 +45,6 @@ void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int modu
     }
     if (m.rail.aantal_generators < 1)
         return;
-    double som = 0;
-    if (trafo) {
-        double i_t = m.basis_geg_trafo.kortsluitstroom_max;
-        begrens(module, context, text, i_t, m.basis_geg_trafo, m.schakeling_trafo, false,
-                model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
-        som += i_t;
-    }
     // Only the strongest generator counts; the lowest number wins a tie.
     int sterkste = 0;
     double beste = 0;
@@ -62,13 +55,22 @@ void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int modu
             sterkste = g;
         }
     }
-    if (sterkste > 0) {
-        double i_g = beste;
-        begrens(module, context, text, i_g, m.basis_geg_generator[sterkste], m.schakeling_generator[sterkste], true,
-                model::NoticeFlag::getoond_limiterend_van_generatorbeveiliging_heeft_Ik_omlaaggebracht);
-        som += i_g;
+    // Generators whose currents are not known yet: the station's current is not known either,
+    // and the transformer's share alone would understate it. The current stays.
+    if (sterkste == 0)
+        return;
+    double som = 0;
+    if (trafo) {
+        double i_t = m.basis_geg_trafo.kortsluitstroom_max;
+        begrens(module, context, text, i_t, m.basis_geg_trafo, m.schakeling_trafo, false,
+                model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
+        som += i_t;
     }
-    // A station whose currents are not known yet (all 0) limits nothing.
+    double i_g = beste;
+    begrens(module, context, text, i_g, m.basis_geg_generator[sterkste], m.schakeling_generator[sterkste], true,
+            model::NoticeFlag::getoond_limiterend_van_generatorbeveiliging_heeft_Ik_omlaaggebracht);
+    som += i_g;
+    // Never raised.
     if (som > 0 && ik > som)
         ik = som;
 }

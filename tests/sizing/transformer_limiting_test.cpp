@@ -67,11 +67,16 @@ TEST_F(StationLimiting, TransformerAndStrongestGeneratorCap)
     user->answer_message(1, QStringLiteral("main protection on the low voltage side of the generator"));
     EXPECT_DOUBLE_EQ(limited(35000), 23000);
 
-    // A station whose currents are not known yet limits nothing.
-    m.basis_geg_trafo.kortsluitstroom_max = 0;
+    // Generators whose currents are not known yet limit nothing, with or without the
+    // transformer's current known (its share alone would understate the station).
     m.basis_geg_generator[1].kortsluitstroom_max = 0;
     m.basis_geg_generator[2].kortsluitstroom_max = 0;
-    EXPECT_DOUBLE_EQ(limited(35000), 35000);
+    m.schakeling_generator[1].limiterend = 0;
+    for (const double trafo_current : {20000.0, 0.0}) {
+        SCOPED_TRACE(trafo_current);
+        m.basis_geg_trafo.kortsluitstroom_max = trafo_current;
+        EXPECT_DOUBLE_EQ(limited(35000), 35000);
+    }
 }
 
 // A current-limiting transformer device alone lowers the current and tells it until the user

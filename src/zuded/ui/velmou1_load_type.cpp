@@ -3,6 +3,7 @@
 // load needs.
 #include "zuded/ui/velmou1_bindings.h"
 
+#include "dialogs/ui/Edit_generator_al_form.h"
 #include "engineering/circuit_texts.h"
 #include "model/circuit_codes.h"
 #include "model/program_state.h"
@@ -15,6 +16,8 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include "ui_velmou1_form.h"
+
+#include <cmath>
 
 namespace velmo::zuded {
 
@@ -230,8 +233,11 @@ void load_type_changed(Tvelmou1_form &form)
     }
     if (model::is_generator_kw(s)) {
         sizing::tip_generator_weinig_kortsluitvermogen();
-        // The generator dialog keeps the generator data as the records hold them until it is
-        // built; the supply is then given by its short-circuit current.
+        // Beside the load-type box, a little to the right and above it.
+        const QPoint at = ui.CbB_belastingtype->mapToGlobal(QPoint(0, 0))
+                          + QPoint(int(std::lround(100 * services::schermfaktor)), -int(std::lround(200 * services::schermfaktor)));
+        dialogs::doe_edit_generator(0, b, k, s, at.x(), at.y());
+        // Whatever the dialog returned, the supply is given by its short-circuit current.
         b.keuze_kortsluitvermogen_voeding = 1;
     }
     if (model::is_voeding_kw_met_harmonischen(s)) {

@@ -15,6 +15,7 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,10 @@ TEST_F(LoadType, EachItemWritesItsCircuitCode)
         test::ScriptedScope user;
         if (records().schakeling_afgaand.circuit == 62)
             user->answer_message(platform::ResultFirst, QStringLiteral("generator as the load"));
+        platform::ModalDriver driver;
+        if (codes[item] == 62)
+            driver.expect(QStringLiteral("Edit_generator_al_form"),
+                          [](platform::Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
         choose("CbB_belastingtype", item);
         EXPECT_EQ(records().schakeling_afgaand.circuit, codes[item]);
         EXPECT_EQ(window().require<QComboBox>(QStringLiteral("CbB_belastingtype"))->currentIndex(), item) << "the refill shows the load";
@@ -113,12 +118,29 @@ TEST_F(LoadType, MotorNoticeAndTerminalGroupQuestion)
     EXPECT_EQ(records().schakeling_afgaand.is_eindgroep, 0);
 }
 
-// Into a generator and out again: the supply is given by its current, then by default.
+// Into a generator and out again: the generator dialog edits the load's records (OK writes,
+// Cancel keeps), the supply is given by its current, then by default.
 TEST_F(LoadType, GeneratorRoundTrip)
 {
     quiet();
     model::lijst1 &b = records().basis_geg_afgaand;
-    choose("CbB_belastingtype", 5);
+    b.cosphi = 0.8;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        const double kw = b.kW;
+        {
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("Edit_generator_al_form"), [ok](platform::Form &form) {
+                auto *kva = form.require<QLineEdit>(QStringLiteral("E_kva"));
+                kva->setText(QStringLiteral("250"));
+                Q_EMIT kva->textEdited(kva->text());
+                platform::click(form, ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel"));
+            });
+            choose("CbB_belastingtype", 5);
+            EXPECT_EQ(driver.pending(), 0);
+        }
+        EXPECT_DOUBLE_EQ(b.kW, ok ? 200 : kw);
+    }
     EXPECT_EQ(b.keuze_kortsluitvermogen_voeding, 1);
     EXPECT_EQ(records().schakeling_afgaand.is_eindgroep, 0);
     b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_min = 3;

@@ -1,0 +1,253 @@
+#include "dialogs/ui/Edit_generator_al_form.h"
+
+#include "engineering/electrical_formulas.h"
+#include "engineering/generator_impedance.h"
+#include "engineering/rating_series.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/controls.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "services/help_reference.h"
+#include "services/help_references.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Edit_generator_al_form.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velmo::dialogs {
+
+// Named, so that the parts of the dialogs built together stay apart.
+namespace generator_form_parts {
+
+QPointer<TEdit_generator_al_form> &generator_form_pointer()
+{
+    static QPointer<TEdit_generator_al_form> form;
+    return form;
+}
+
+constexpr int form_grey = 0xEFEFEF;        // RGB 239, 239, 239
+constexpr int input_cream = 0xF0FBFF;      // RGB 255, 251, 240 as a Windows colour (BGR)
+constexpr int input_font_black = 0x000000;
+
+// The number at the start of a typed reactance: what precedes the first character that cannot
+// belong to it; an empty text or one that starts with such a character reads 0.
+double typed_reactance(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch match = number.match(services::komma_naar_punt(text).trimmed());
+    if (!match.hasMatch())
+        return 0.0;
+    const double value = match.captured(0).toDouble();
+    return std::isfinite(value) ? value : 0.0;
+}
+
+void notice(const char *key, model::NoticeFlag flag)
+{
+    model::toon_melding(flag, services::catalogue_message(QString::fromLatin1(key)));
+}
+
+} // namespace generator_form_parts
+
+using namespace generator_form_parts;
+
+TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent) : Form(QStringLiteral("Edit_generator_al_form"), parent)
+{
+    Ui::Edit_generator_al_form ui;
+    setup_ui(ui);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+    // F1 help of the field under the mouse, with its see-also topics from the help table.
+    on_mouse_enter(this, [] { services::info_help_reset(); });
+    on_mouse_enter(ui.P_power, [] { services::info_help_reset(); });
+    const struct {
+        QWidget *control;
+        const char *reference;
+    } help[] = {{ui.CB_generatorXd_door_programma_berekend, "edit_generator_al_form.CB_generatorXd_door_programma_berekend"},
+                {ui.E_kva, "edit_generator_al_form.E_kva"},
+                {ui.E_cosphi, "edit_generator_al_form.E_cosphi"},
+                {ui.E_Xd_ohm, "edit_generator_al_form.E_Xd_ohm"},
+                {ui.E_xd_percentage, "edit_generator_al_form.E_xd_percentage"},
+                {ui.B_close, "toekennen_B_closeMouseEnter"},
+                {ui.B_cancel, "toekennen_B_cancelMouseEnter"}};
+    for (const auto &h : help)
+        on_mouse_enter(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
+    // textEdited comes from typing only, so filling the fields from the records starts nothing.
+    connect(ui.E_kva, &QLineEdit::textEdited, this, &TEdit_generator_al_form::kva_edited);
+    connect(ui.E_cosphi, &QLineEdit::textEdited, this, &TEdit_generator_al_form::cosphi_edited);
+    connect(ui.E_Xd_ohm, &QLineEdit::textEdited, this, &TEdit_generator_al_form::xd_ohm_edited);
+    connect(ui.E_xd_percentage, &QLineEdit::textEdited, this, &TEdit_generator_al_form::xd_percentage_edited);
+    connect(ui.CB_generatorXd_door_programma_berekend, &QCheckBox::clicked, this,
+            &TEdit_generator_al_form::computed_clicked);
+}
+
+double TEdit_generator_al_form::apparent_kva() const
+{
+    return basis_geg_generatoredit.kW / basis_geg_generatoredit.cosphi;
+}
+
+void TEdit_generator_al_form::zet_vermogen()
+{
+    const model::lijst1 &b = basis_geg_generatoredit;
+    if (b.cosphi <= 0.0001)
+        return;
+    require<QLineEdit>(QStringLiteral("E_kva"))->setText(services::double_to_label(apparent_kva(), false, false, 0, 0));
+    require<QLineEdit>(QStringLiteral("E_cosphi"))->setText(services::double_to_label(b.cosphi, false, false, 0, 0));
+}
+
+void TEdit_generator_al_form::zet_impedantie()
+{
+    model::lijst1 &b = basis_geg_generatoredit;
+    auto *ohm = require<QLineEdit>(QStringLiteral("E_Xd_ohm"));
+    auto *percent = require<QLineEdit>(QStringLiteral("E_xd_percentage"));
+    const bool computed = b.generatorXd_door_programma_berekend;
+    require<QCheckBox>(QStringLiteral("CB_generatorXd_door_programma_berekend"))->setChecked(computed);
+    const model::ProgramState &state = model::program_state();
+    for (QLineEdit *edit : {ohm, percent}) {
+        platform::set_colour(edit, computed ? state.Kleur_resultaat_edit : input_cream);
+        platform::set_font_colour(edit, computed ? state.Kleur_resultaat_edit_font : input_font_black);
+        edit->setReadOnly(computed);
+    }
+    if (computed)
+        zet_computed_currents();
+    if (ingevuld_veld != 1)
+        ohm->setText(services::double_to_label_extra_nauwkeurig(b.generatorXd, 0, 0));
+    if (ingevuld_veld != 2) {
+        xd_percentage = engineering::bereken_xd_perc_uit_Xd_ohm(b.Unet, apparent_kva(), b.generatorXd);
+        percent->setText(services::double_to_label(xd_percentage, false, false, 0, 0));
+    }
+}
+
+void TEdit_generator_al_form::impedantie()
+{
+    // A new impedance shows in both reactance fields, also in the one typed in last.
+    ingevuld_veld = 0;
+    engineering::bepaal_generator_impedantie(0, 0, QString(), basis_geg_generatoredit, schakeling_generatoredit);
+}
+
+void TEdit_generator_al_form::zet_computed_currents()
+{
+    model::lijst1 &b = basis_geg_generatoredit;
+    b.nom_stroom = engineering::bereken_stroom_uit_kW_en_U(b.kW * 1000, b.Unet, b.cosphi, b.fasen_is_3, b.acdc_is_ac,
+                                                          false, 2839);
+    b.aanloopstroom = 0; // the default starting-current factor
+}
+
+void TEdit_generator_al_form::kva_edited(const QString &text)
+{
+    const std::optional<double> kva = services::typed_number(text);
+    if (!kva)
+        return;
+    basis_geg_generatoredit.kW = *kva * basis_geg_generatoredit.cosphi;
+    impedantie();
+    zet_impedantie();
+}
+
+void TEdit_generator_al_form::cosphi_edited(const QString &text)
+{
+    model::lijst1 &b = basis_geg_generatoredit;
+    const double previous = b.cosphi;
+    const std::optional<double> cosphi = services::typed_number(text);
+    if (!cosphi || *cosphi <= 0.05 || previous <= 0.05) {
+        b.cosphi = previous;
+        return;
+    }
+    b.cosphi = *cosphi;
+    b.kW = b.kW * *cosphi / previous; // the apparent power stays
+    impedantie();
+    zet_impedantie();
+}
+
+void TEdit_generator_al_form::xd_ohm_edited(const QString &text)
+{
+    ingevuld_veld = 1;
+    model::lijst1 &b = basis_geg_generatoredit;
+    b.generatorXd = typed_reactance(text);
+    xd_percentage = engineering::bereken_xd_perc_uit_Xd_ohm(b.Unet, apparent_kva(), b.generatorXd);
+    zet_impedantie();
+}
+
+void TEdit_generator_al_form::xd_percentage_edited(const QString &text)
+{
+    ingevuld_veld = 2;
+    model::lijst1 &b = basis_geg_generatoredit;
+    xd_percentage = typed_reactance(text);
+    // Without an apparent power the percentage has no reference: the reactance in ohm stays.
+    if (const double kva = apparent_kva(); std::isfinite(kva) && kva > 0)
+        b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(b.Unet, kva, xd_percentage);
+    zet_impedantie();
+}
+
+void TEdit_generator_al_form::computed_clicked(bool on)
+{
+    basis_geg_generatoredit.generatorXd_door_programma_berekend = on;
+    // The starting current comes from the nominal current: make it the generator's own before
+    // X''d is worked out from it, not the one the record held before computed mode.
+    if (on)
+        zet_computed_currents();
+    impedantie();
+    zet_impedantie();
+}
+
+TEdit_generator_al_form &Edit_generator_al_form()
+{
+    QPointer<TEdit_generator_al_form> &form = generator_form_pointer();
+    if (!form) {
+        form = new TEdit_generator_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Edit_generator_al_form() { delete generator_form_pointer().data(); }
+
+bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::lijst5 &S, int left, int top)
+{
+    TEdit_generator_al_form &form = Edit_generator_al_form();
+    form.basis_geg_generatoredit = B;
+    form.zlk_generatoredit = K;
+    form.schakeling_generatoredit = S;
+    form.ingevuld_veld = 0;
+    form.zet_vermogen();
+    form.zet_impedantie();
+    platform::set_colour(&form, form_grey);
+    if (const int colour = engineering::bepaal_velmoform_kleur(0, 1); colour != 999)
+        platform::set_colour(form.require<QWidget>(QStringLiteral("P_power")), colour);
+    if (number != 0) {
+        const QString n = QString::number(number);
+        auto *heading = form.require<QLabel>(QStringLiteral("L_omschrijving"));
+        switch (services::taal) {
+        case 0: heading->setText(QStringLiteral("Generator ") + n + QStringLiteral(" eigenschappen")); break;
+        case 1: heading->setText(QStringLiteral("Generator ") + n + QStringLiteral(" properties")); break;
+        case 2: heading->setText(QStringLiteral("Generator ") + n + QStringLiteral(" Eigenschaften ")); break;
+        default: break;
+        }
+    }
+    form.move(left, top);
+    const bool ok = form.show_modal() == platform::modal_ok;
+    if (form.basis_geg_generatoredit.generatorXd_door_programma_berekend)
+        notice("dialogs.Edit_generator_al_form.1", model::NoticeFlag::getoond_generatorXd_door_programma_berekend);
+    if (ok) {
+        B = form.basis_geg_generatoredit;
+        K = form.zlk_generatoredit;
+        S = form.schakeling_generatoredit;
+    }
+    notice("dialogs.Edit_generator_al_form.2", model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max);
+    return ok;
+}
+
+} // namespace velmo::dialogs

@@ -1,0 +1,48 @@
+#pragma once
+// One generator's power, power factor and subtransient reactance X''d (in ohm or in percent of
+// its rating, or worked out by the program from its starting current). The dialog edits working
+// copies of the caller's records and writes them back on OK only.
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+#include "platform/ui/form.h"
+
+namespace velmo::dialogs {
+
+class TEdit_generator_al_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TEdit_generator_al_form(QWidget *parent = nullptr);
+
+    // Power and power factor from the working copy (left as they are without a power factor).
+    void zet_vermogen();
+    // Both reactance fields from the working copy, except the one the user is typing in.
+    void zet_impedantie();
+
+    model::lijst1 basis_geg_generatoredit;
+    model::lijst2 zlk_generatoredit;
+    model::lijst5 schakeling_generatoredit;
+    double xd_percentage = 0;
+    int ingevuld_veld = 0; // the reactance field being typed in: 0 none, 1 ohm, 2 percent
+
+private:
+    double apparent_kva() const;
+    // The generator impedance of the working copy.
+    void impedantie();
+    // In computed mode: the nominal current from the power, the default starting-current factor.
+    void zet_computed_currents();
+    void kva_edited(const QString &text);
+    void cosphi_edited(const QString &text);
+    void xd_ohm_edited(const QString &text);
+    void xd_percentage_edited(const QString &text);
+    void computed_clicked(bool on);
+};
+
+TEdit_generator_al_form &Edit_generator_al_form();
+void release_Edit_generator_al_form();
+
+// The dialog for generator `number` (1..6; 0 keeps the general heading) at screen position
+// (left, top). B, K and S are written back only on OK; returns true then.
+bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::lijst5 &S, int left, int top);
+
+} // namespace velmo::dialogs
