@@ -7,6 +7,7 @@
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
 #include "dialogs/ui/Edit_electronictrip_al_form.h"
 #include "dialogs/ui/Edit_flexibel_al_form.h"
+#include "dialogs/ui/Edit_generator_al_form.h"
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
 #include "dialogs/ui/Edit_motorrendement_plus_al_form.h"
@@ -62,6 +63,7 @@ void make_dialogs()
     dialogs::Edit_aantalbanen_ernaastonder_al_form();
     dialogs::Edit_electronictrip_al_form();
     dialogs::Edit_flexibel_al_form();
+    dialogs::Edit_generator_al_form();
     dialogs::Edit_grondcyclus_al_form();
     dialogs::Edit_mantelparameters_al_form();
     dialogs::Edit_motorrendement_plus_al_form();
@@ -104,6 +106,7 @@ void release_dialogs()
     dialogs::release_Edit_aantalbanen_ernaastonder_al_form();
     dialogs::release_Edit_electronictrip_al_form();
     dialogs::release_Edit_flexibel_al_form();
+    dialogs::release_Edit_generator_al_form();
     dialogs::release_Edit_grondcyclus_al_form();
     dialogs::release_Edit_mantelparameters_al_form();
     dialogs::release_Edit_motorrendement_plus_al_form();
