@@ -4,6 +4,7 @@
 #include "engineering/shared_settings.h"
 #include "model/data_model.h"
 #include "model/lijst1.h"
+#include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 
@@ -111,6 +112,15 @@ void do_trafomodule_verbinden(bool show_notice, int module)
     meld(kind_information, QString(), bericht_teksten(key));
     meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.1")));
     meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.2")));
+}
+
+void maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging()
+{
+    const model::ProgramState &ps = model::program_state();
+    if (!ps.afgaande_voorbev_is_trafo_beveiliging || !ps.trafomodule_verbonden_afgaand)
+        return;
+    model::DataModel &m = model::data_model();
+    m.schakeling_voorbev = m.schakeling_trafo;
 }
 
 } // namespace velmo::engineering

@@ -19,4 +19,9 @@ void do_verbonden_afzetten(int module, int supply_choice, int trunk);
 // explains what the coupling does; for the trunk the trunk's voltage is spread to every place.
 void do_trafomodule_verbinden(bool show_notice, int module);
 
+// While the single zuded is coupled and its upstream protection is set to be the transformer's,
+// the whole upstream device record becomes a copy of the transformer's low-voltage device, so the
+// single zuded's selectivity always follows the station. Otherwise nothing changes.
+void maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
+
 } // namespace velmo::engineering

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace velmo::engineering {
 
 class TransformerCouplingTest : public ::testing::Test {
@@ -78,4 +80,22 @@ TEST_F(TransformerCouplingTest, CouplingIsExplainedOnce)
     EXPECT_EQ(user->messages().size(), 3u);
 }
 
+// The upstream device follows the transformer's only while coupled and set to do so.
+TEST_F(TransformerCouplingTest, UpstreamDeviceFollowsTheTransformersWhileCoupledAndChosen)
+{
+    d->schakeling_trafo.zekering = 1250;
+    d->schakeling_trafo.veiligheidtype_volgnr = 7;
+    for (const auto &[coupled, chosen, copied] : {std::tuple{true, true, true}, std::tuple{true, false, false},
+                                                  std::tuple{false, true, false}}) {
+        d->schakeling_voorbev.zekering = 100;
+        d->schakeling_voorbev.veiligheidtype_volgnr = 3;
+        state.trafomodule_verbonden_afgaand = coupled;
+        state.afgaande_voorbev_is_trafo_beveiliging = chosen;
+        maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
+        EXPECT_EQ(d->schakeling_voorbev.zekering, copied ? 1250 : 100) << coupled << chosen;
+        EXPECT_EQ(d->schakeling_voorbev.veiligheidtype_volgnr, copied ? 7 : 3) << coupled << chosen;
+    }
+}
+
 } // namespace velmo::engineering
+

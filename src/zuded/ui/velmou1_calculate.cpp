@@ -8,6 +8,7 @@
 #include "engineering/shared_settings.h"
 #include "files/background_backup.h"
 #include "model/circuit_codes.h"
+#include "engineering/transformer_coupling.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
@@ -55,6 +56,7 @@ bool transformer_first(Tvelmou1_form &form)
         return false;
     }
     m.basis_geg_afgaand.kortsluitstroom_max = 0;
+    engineering::maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
     if (model::program_state().advanced_version_advancedmode == 0)
         set_advanced_u1(form, 2, true);
     return bereken_transformator(1, 0, QString(), false, 1, true);

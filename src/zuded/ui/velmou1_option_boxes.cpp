@@ -7,6 +7,7 @@
 #include "zuded/ui/velmou1_bindings.h"
 
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
+#include "engineering/transformer_coupling.h"
 #include "engineering/circuit_queries.h"
 #include "engineering/zuded_predicates.h"
 #include "model/circuit_codes.h"
@@ -383,6 +384,7 @@ void bind_option_boxes(Tvelmou1_form &form)
                  .step =
                      [f](model::Change &) {
                          model::program_state().afgaande_voorbev_is_trafo_beveiliging = f->ui().CB_afgaande_voorbev_is_trafo_beveiliging->isChecked();
+                         engineering::maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
                          f->zet_images_en_teksten_inschema_linksboven();
                          f->zet_voorbev_veiligheid_controls();
                      },
