@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -83,5 +84,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("velmo-tests"));
     velmo::platform::ModalDriver::set_failure_handler(fail_test);
     ::testing::UnitTest::GetInstance()->listeners().Append(new KnownStartingState);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The background saves run on the global pool: its threads end before the leak check at
+    // exit stops the process, which it cannot do safely while threads come and go.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }
