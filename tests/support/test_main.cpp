@@ -12,10 +12,13 @@
 #include "platform/user_interaction.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,6 +73,17 @@ private:
     std::unique_ptr<velmo::platform::ScriptedInteraction> strict_user;
 };
 
+// The leak check at exit stops every thread, and it crashes on a thread that is ending just
+// then. The background saves' pool and the threads Qt keeps for itself end with the
+// application; the check waits (a few seconds at most) until they are gone.
+void wait_for_the_other_threads_to_end()
+{
+    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    QDeadlineTimer deadline(5000);
+    while (threads() > 1 && !deadline.hasExpired())
+        QThread::msleep(20);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,13 +94,15 @@ int main(int argc, char **argv)
     static QTemporaryDir runtime_dir;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velmo-tests"));
-    velmo::platform::ModalDriver::set_failure_handler(fail_test);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new KnownStartingState);
-    const int result = RUN_ALL_TESTS();
-    // The background saves run on the global pool: its threads end before the leak check at
-    // exit stops the process, which it cannot do safely while threads come and go.
-    QThreadPool::globalInstance()->waitForDone();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("velmo-tests"));
+        velmo::platform::ModalDriver::set_failure_handler(fail_test);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new KnownStartingState);
+        result = RUN_ALL_TESTS();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    wait_for_the_other_threads_to_end();
     return result;
 }
