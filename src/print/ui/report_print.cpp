@@ -76,6 +76,21 @@ void tell_where_the_pdf_went(const QString &file_name)
         do_pdf_openen_na_afdrukken(file_name);
 }
 
+// After a print job: reports a failure or a missing file (the file name is then empty), else
+// opens the PDF or says where it went. Returns the file written.
+QString finish_pdf(const QString &file_name, const QString &failure)
+{
+    if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
+        report_pdf_failure(file_name, failure);
+        return QString();
+    }
+    if (open_pdf_after_printing())
+        do_pdf_openen_na_afdrukken(file_name);
+    else
+        tell_where_the_pdf_went(file_name);
+    return file_name;
+}
+
 } // namespace
 
 QString afdrukken_velmo_afgaand(QWidget *parent)
@@ -117,15 +132,7 @@ QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body)
             failure = canvas.error();
     }
     // Told in the interface language, which is back now.
-    if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
-        report_pdf_failure(file_name, failure);
-        return QString();
-    }
-    if (open_pdf_after_printing())
-        do_pdf_openen_na_afdrukken(file_name);
-    else
-        tell_where_the_pdf_went(file_name);
-    return file_name;
+    return finish_pdf(file_name, failure);
 }
 
 bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture)
@@ -174,15 +181,7 @@ QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)
         if (!print_graph_page(canvas, picture()))
             failure = canvas.error();
     }
-    if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
-        report_pdf_failure(file_name, failure);
-        return QString();
-    }
-    if (open_pdf_after_printing())
-        do_pdf_openen_na_afdrukken(file_name);
-    else
-        tell_where_the_pdf_went(file_name);
-    return file_name;
+    return finish_pdf(file_name, failure);
 }
 
 namespace {
@@ -249,15 +248,7 @@ QString afdrukken_brandveilig_NL(const model::lijst210 &answers)
         if (!printer.sluit_de_printer())
             failure = canvas.error();
     }
-    if (!failure.isEmpty() || !QFileInfo::exists(file_name)) {
-        report_pdf_failure(file_name, failure);
-        return QString();
-    }
-    if (open_pdf_after_printing())
-        do_pdf_openen_na_afdrukken(file_name);
-    else
-        tell_where_the_pdf_went(file_name);
-    return file_name;
+    return finish_pdf(file_name, failure);
 }
 
 } // namespace velmo::print

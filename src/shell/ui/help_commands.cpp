@@ -1,5 +1,6 @@
 #include "shell/ui/help_commands.h"
 
+#include "dialogs/ui/help_notes_popup.h"
 #include "model/animation_setting.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
@@ -168,15 +169,7 @@ bool animatie_omzetten()
     return model::animatie();
 }
 
-void open_notitieblok(int pad)
-{
-    int shown = model::getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel);
-    if (pad == 1)
-        services::do_open_notitieblok_alsnotitieblok1(false, shown);
-    else
-        services::do_open_notitieblok_alsnotitieblok2(false, shown);
-    model::zet_getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel, shown);
-}
+void open_notitieblok(int pad) { dialogs::open_project_note_pad(pad); }
 
 void notities_popup(QWidget *parent, const QPoint &where)
 {

@@ -37,15 +37,6 @@ QPointer<TVelmou15_al_form> &form_pointer()
     return form;
 }
 
-std::optional<double> getal(const QString &text)
-{
-    bool ok = false;
-    const double v = services::komma_naar_punt(text.trimmed()).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 QString label(double v) { return services::double_to_label(v, false, false, 0, 0); }
 
 // Looked up at each use: a New or Open replaces the data model.
@@ -82,12 +73,12 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
     // Only what the user types changes the settings.
     connect(ui.CbB_maxspanningsverlies, &QComboBox::textActivated, this, [](const QString &text) {
         model::ProgramState &g = model::program_state();
-        const std::optional<double> v = getal(text);
+        const std::optional<double> v = services::typed_number(text);
         g.dumax_eco = v && std::abs(*v) <= 10 ? *v : g.dumax_nen1010;
     });
     connect(ui.CbB_maxspanningsverlies->lineEdit(), &QLineEdit::textEdited, this, [](const QString &text) {
         model::ProgramState &g = model::program_state();
-        const std::optional<double> v = getal(text);
+        const std::optional<double> v = services::typed_number(text);
         g.dumax_eco = v && std::abs(*v) <= 10 ? *v : g.dumax_nen1010;
     });
     connect(ui.E_aantaljaren, &QLineEdit::textEdited, this, [](const QString &text) {
@@ -97,7 +88,7 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
             basis().bedrijfs_uren_jaren = years;
     });
     const auto number_or_nought = [](QLineEdit *edit, double &field) {
-        const std::optional<double> v = getal(edit->text());
+        const std::optional<double> v = services::typed_number(edit->text());
         if (v) {
             field = *v;
             return;

@@ -36,15 +36,6 @@ QPointer<Tvelmou16_form> &form_pointer()
     return form;
 }
 
-std::optional<double> getal(const QString &text)
-{
-    bool ok = false;
-    const double v = services::komma_naar_punt(text.trimmed()).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 // The exact value: the edits are read back into the sweep.
 QString label(double v) { return QString::number(v, 'g', 12); }
 
@@ -53,7 +44,7 @@ model::lijst16 &niveaus() { return model::data_model().optimum_belastingsvariati
 double dumax_van(const QString &text)
 {
     const model::ProgramState &g = model::program_state();
-    const std::optional<double> v = getal(text);
+    const std::optional<double> v = services::typed_number(text);
     return v && std::abs(*v) <= 10 ? *v : g.dumax_nen1010;
 }
 
@@ -85,7 +76,7 @@ Tvelmou16_form::Tvelmou16_form(QWidget *parent) : Form(QStringLiteral("velmou16_
             kopie_.basis.bedrijfs_uren_jaren = years;
     });
     connect(ui.E_true_consumption, &QLineEdit::textEdited, this, [this, e = ui.E_true_consumption](const QString &text) {
-        const std::optional<double> v = getal(text);
+        const std::optional<double> v = services::typed_number(text);
         if (v) {
             kopie_.basis.werkelijke_werktuig_belasting = *v;
             return;
@@ -116,13 +107,13 @@ void Tvelmou16_form::invoervelden_naar_variabelen_u16()
     // A field that is no number reads as nought.
     model::lijst16 &n = niveaus();
     for (int i = 1; i <= 12; ++i) {
-        n.kw[i] = getal(require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->text()).value_or(0);
-        n.h[i] = int(std::lround(std::clamp(getal(require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->text()).value_or(0), -1e6, 1e6)));
+        n.kw[i] = services::typed_number(require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->text()).value_or(0);
+        n.h[i] = int(std::lround(std::clamp(services::typed_number(require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->text()).value_or(0), -1e6, 1e6)));
     }
     bool ok = false;
     const int years = require<QLineEdit>(QStringLiteral("E_aantaljaren"))->text().trimmed().toInt(&ok);
     kopie_.basis.bedrijfs_uren_jaren = ok ? years : 0;
-    kopie_.basis.werkelijke_werktuig_belasting = getal(require<QLineEdit>(QStringLiteral("E_true_consumption"))->text()).value_or(0);
+    kopie_.basis.werkelijke_werktuig_belasting = services::typed_number(require<QLineEdit>(QStringLiteral("E_true_consumption"))->text()).value_or(0);
     model::program_state().dumax_eco = dumax_van(require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->currentText());
     require<QLabel>(QStringLiteral("L_resultaat"))->clear();
 }
