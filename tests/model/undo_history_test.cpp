@@ -5,6 +5,8 @@
 
 #include "model_fixture.h"
 
+#include <QStringList>
+
 namespace velmo::model {
 namespace {
 
