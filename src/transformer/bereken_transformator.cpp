@@ -13,11 +13,15 @@
 #include "services/startup_state.h"
 #include "services/taskbar_progress.h"
 #include "sizing/check_pass.h"
+#include "transformer/generator_calculation.h"
+#include "transformer/generator_subdistributor.h"
 #include "transformer/station_cables.h"
 #include "transformer/station_hooks.h"
 #include "transformer/station_impedances.h"
 #include "transformer/station_input_notices.h"
 #include "transformer/station_results.h"
+
+#include <algorithm>
 
 namespace velmo::transformer {
 
@@ -103,8 +107,45 @@ bool invoer_in_orde()
         !sizing::do_checks_prior_to_calculate_zuded(3, 31, QString(), m.basis_geg_MS, m.zlk_MS, m.zlk_MS_r2,
                                                     m.schakeling_MS, m.schakeling_MS_r2, false, false))
         return false;
-    return sizing::do_checks_prior_to_calculate_zuded(3, 32, QString(), m.basis_geg_trafo, m.zlk_trafo, m.zlk_trafo_r2,
-                                                      m.schakeling_trafo, m.schakeling_trafo_r2, false, false);
+    if (!sizing::do_checks_prior_to_calculate_zuded(3, 32, QString(), m.basis_geg_trafo, m.zlk_trafo, m.zlk_trafo_r2,
+                                                    m.schakeling_trafo, m.schakeling_trafo_r2, false, false))
+        return false;
+    if (model::project_globals().trafoform_generator_is_actief != 1)
+        return true;
+    for (int i = 1; i <= std::min(m.rail.aantal_generators, model::max_generator); ++i) {
+        if (!engineering::er_is_een_generator(i))
+            continue;
+        m.basis_geg_generator[i].Unet = m.rail.GeneratorsConnectedToMS ? m.basis_geg_MS.Unet : m.basis_geg_trafo.Unet;
+        if (!sizing::do_checks_prior_to_calculate_zuded(3, context_generator, QStringLiteral("generator") + QString::number(i),
+                                                        m.basis_geg_generator[i], m.zlk_generator[i],
+                                                        m.zlk_generator_r2[i], m.schakeling_generator[i],
+                                                        m.schakeling_generator_r2[i], false, false))
+            return false;
+    }
+    return true;
+}
+
+// The generators on their own, then the sub-distributor zuded and the generators again through
+// it. A failed generator leaves the stop set and the run goes on to the busbar, unless the
+// sub-distributor zuded is to be sized on it.
+bool generatoren(StationWorkingValues &w)
+{
+    if (model::data_model().rail.aantal_generators >= 1) {
+        bereken_generatoren(w);
+        if (!w.stop)
+            voortgang(10);
+    }
+    rail_stroom_met_generatoren();
+    if (!gensub_in_gebruik())
+        return true;
+    if (w.stop || !bereken_gensub(w)) {
+        w.stop = true;
+        return false;
+    }
+    bereken_generatoren(w);
+    if (!w.stop)
+        voortgang(10);
+    return true;
 }
 
 bool berekenen(StationWorkingValues &w, bool run_connected, int calling_module)
@@ -167,6 +208,8 @@ bool berekenen(StationWorkingValues &w, bool run_connected, int calling_module)
     if (stop)
         return false;
     voortgang(10);
+    if (!generatoren(w))
+        return false;
     bereken_station_rail(w);
     return !stop;
 }

@@ -139,11 +139,74 @@ void begrens_door_hoofdbeveiliging(StationWorkingValues &w, model::DataModel &m)
 void pe_rail(StationWorkingValues &, model::DataModel &m, bool trafo)
 {
     const model::lijst31 &rail = m.rail;
-    if (!trafo)
-        return; // the generators' share comes with the generators
-    double s = std::sqrt(rail.Ik * rail.Ik * m.basis_geg_trafo.kortsluitstroom_afschakeltijd) / 159;
-    engineering::Check_min_doorsnede_PErail_versus_voedingsvelmo(rail.nom_stroom_rail, m.zlk_trafo, s);
+    const bool generator = engineering::er_is_een_generator(1);
+    if (!trafo && !generator)
+        return;
+    double s = 0;
+    if (trafo) {
+        s = std::sqrt(rail.Ik * rail.Ik * m.basis_geg_trafo.kortsluitstroom_afschakeltijd) / 159;
+        engineering::Check_min_doorsnede_PErail_versus_voedingsvelmo(rail.nom_stroom_rail, m.zlk_trafo, s);
+    } else {
+        const model::lijst1 &g1 = m.basis_geg_generator[1];
+        s = g1.doeGeenKortsluitberekening ? 4 : std::sqrt(rail.Ik * rail.Ik * g1.kortsluitstroom_afschakeltijd) / 159;
+    }
+    if (generator) {
+        // Each generator's zuded with the current of all generators.
+        double i_g = 0;
+        for (int i = 1; i <= model::max_generator; ++i)
+            i_g += m.basis_geg_generator[i].nom_stroom;
+        for (int i = 1; i <= model::max_generator; ++i)
+            if (engineering::er_is_een_generator(i))
+                engineering::Check_min_doorsnede_PErail_versus_voedingsvelmo(i_g, m.zlk_generator[i], s);
+    }
     station_resultaat().pe_doorsnede = s;
+}
+
+bool generatoren_aanwezig(const model::lijst31 &rail) { return rail.aantal_generators >= 1; }
+
+// The generators' side of the busbar: each generator's chain (generator, step-up transformer,
+// zuded) as R + jX, all in parallel, with the sub-distributor zuded in series. Combining them as
+// complex impedances keeps the generators' own small R/X, which the peak factor and the
+// currents that follow from R/X depend on.
+void generatorzijde(StationWorkingValues &w, model::DataModel &m)
+{
+    model::lijst31 &rail = m.rail;
+    w.r_gen_max = w.x_gen_max = w.r_gen_min = w.x_gen_min = open_zijde;
+    if (!generatoren_aanwezig(rail))
+        return;
+    std::complex<double> y{0, 0};
+    for (int i = 1; i <= std::min(rail.aantal_generators, model::max_generator); ++i) {
+        const std::complex<double> z{w.r_gen[i], w.x_gen[i]};
+        if (engineering::er_is_een_generator(i) && std::abs(z) > 1e-30 && std::abs(z) < 1e29)
+            y += 1.0 / z;
+    }
+    if (std::abs(y) < 1e-30)
+        return; // no generator came through its calculation
+    std::complex<double> z_gen = 1.0 / y;
+    if (model::project_globals().trafoform_gensub_is_actief == 1)
+        z_gen += std::complex<double>{w.r_gensub, w.x_gensub};
+    w.z_gen_par = std::abs(z_gen);
+    w.r_gen_max = w.r_gen_min = z_gen.real();
+    w.x_gen_max = w.x_gen_min = z_gen.imag();
+
+    const QString tekst = QStringLiteral("HS+trafo+generator");
+    model::lijst1 &b = m.basis_geg_trafo;
+    // The motors feed the fault once: with the transformer's share when there is one.
+    const double terugwerking = engineering::er_is_een_trafo_u3() ? 0 : rail.nom_stroom_rail;
+    rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_gen_min, w.x_gen_min, true,
+                                                                 terugwerking, b, m.zlk_trafo, m.schakeling_trafo,
+                                                                 true, false, true, 33324);
+    if (rail.Ik_min < 0.0001)
+        rail.Ik_min += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_gen_min, w.x_gen_min, false,
+                                                                         terugwerking, b, m.zlk_trafo,
+                                                                         m.schakeling_trafo, true, false, true, 33324);
+    if (rail.GeneratorsConnectedToMS && b.Unet > 0) {
+        const double n = double(m.basis_geg_MS.Unet) / b.Unet;
+        w.r_gen_max *= n * n;
+        w.x_gen_max *= n * n;
+        w.r_gen_min *= n * n;
+        w.x_gen_min *= n * n;
+    }
 }
 
 void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &m)
@@ -316,8 +379,7 @@ void bereken_station_rail(StationWorkingValues &w)
     } else {
         w.r_som_max = w.x_som_max = w.r_som_min = w.x_som_min = open_zijde;
     }
-    // Generators come with their own calculation; until then the generator side is open.
-    w.r_gen_max = w.x_gen_max = w.r_gen_min = w.x_gen_min = open_zijde;
+    generatorzijde(w, m);
     res.Ik = rail.Ik;
     res.Ik_min = rail.Ik_min;
 
@@ -336,17 +398,22 @@ void bereken_station_rail(StationWorkingValues &w)
     if (g.r_MS_trafo_generator_MCC_max > 1e-6 && g.x_MS_trafo_generator_MCC_max > 1e-7)
         res.RX = g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max;
 
-    if (trafo) {
+    if (trafo || generatoren_aanwezig(rail)) {
         rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), g.r_MS_trafo_generator_MCC_max,
                                                                        g.x_MS_trafo_generator_MCC_max, b);
         rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(rail);
         b.kortsluitstroom_piek = rail.Ip;
         res.Ip = rail.Ip;
         res.Ith = thermische_stroom_1s(rail.Ik, rail.stootfaktor, b.freq);
-        if (m.zlk_trafo.nul >= 1)
-            res.u_nul = engineering::bereken_spanning_over_de_nul(b, m.zlk_trafo, b.nom_stroom,
-                                                                 g.r_MS_trafo_generator_MCC_max,
-                                                                 g.x_MS_trafo_generator_MCC_max, false);
+    }
+    if (trafo && m.zlk_trafo.nul >= 1) {
+        // The neutral carries the transformers' current and that of the generators.
+        double i_nul = b.nom_stroom;
+        for (int i = 1; i <= std::min(rail.aantal_generators, model::max_generator); ++i)
+            if (engineering::er_is_een_generator(i))
+                i_nul += m.basis_geg_generator[i].nom_stroom;
+        res.u_nul = engineering::bereken_spanning_over_de_nul(b, m.zlk_trafo, i_nul, g.r_MS_trafo_generator_MCC_max,
+                                                             g.x_MS_trafo_generator_MCC_max, false);
     }
     res.nom_stroom_rail = rail.nom_stroom_rail;
     res.gelijktijdige_stroom = engineering::bereken_stroom_uit_kW_en_U(b.kW * 1000, b.Unet, b.cosphi, b.fasen_is_3,

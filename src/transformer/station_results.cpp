@@ -32,12 +32,28 @@ void reset_trafo_resultaat()
 {
     StationResults &r = station_resultaat();
     const bool generatoren = r.generatoren_berekend;
+    const std::array<GeneratorResultaat, 7> rijen = r.generatoren;
+    const GensubResultaat gensub = r.gensub;
     r = {};
     r.generatoren_berekend = generatoren;
+    r.generatoren = rijen;
+    r.gensub = gensub;
     reset_trafo_zuded_resultaat();
 }
 
-void reset_generator_resultaat() { station_resultaat().generatoren_berekend = false; }
+void reset_generator_resultaat()
+{
+    StationResults &r = station_resultaat();
+    r.generatoren_berekend = false;
+    // The criterion boxes keep their text; the run writes them.
+    for (GeneratorResultaat &g : r.generatoren) {
+        const QString fusekriterium = g.fusekriterium, keuze = g.keuze;
+        g = {};
+        g.fusekriterium = fusekriterium;
+        g.keuze = keuze;
+    }
+    r.gensub = {};
+}
 
 QString busbar_stroom_tekst()
 {

@@ -4,9 +4,31 @@
 // shows its reset marker).
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace velmo::transformer {
+
+// One generator row of the transformer window. Texts as the row shows them; a row the last run
+// did not reach is empty.
+struct GeneratorResultaat {
+    QString zekeringsterkte; // the device's rating ("2x250" with devices in parallel)
+    QString fusekriterium;   // what decided the rating
+    QString keuze;           // the criterion that decided the zuded's size
+    std::optional<int> niveau; // % utilisation of that criterion
+    QString doorsnede;       // the zuded's construction
+    QString stroom;          // "In / Ik max / Ik min" in A, kA, kA
+    QString spanning;        // V
+};
+
+// The generator sub-distributor zuded's row.
+struct GensubResultaat {
+    QString stroom;    // " -" until sized, then "… A"
+    QString automaat;  // the device's rating with " A"
+    QString doorsnede; // the zuded's construction
+    QString du;        // voltage drop over the zuded, "… %"
+    QString ik_rail;   // the supply at the sub-distributor's busbar
+};
 
 struct StationResults {
     // Transformers.
@@ -33,8 +55,10 @@ struct StationResults {
     std::optional<double> condensator_stroom;
     // The criterion that stopped the transformer part (the transformer window's criterion box).
     std::optional<QString> fusekriterium;
-    // Generators: the generator part has results of this run.
+    // Generators: the generator part has results of this run; rows 1..6 (0 unused).
     bool generatoren_berekend = false;
+    std::array<GeneratorResultaat, 7> generatoren;
+    GensubResultaat gensub;
 };
 
 StationResults &station_resultaat();

@@ -65,9 +65,17 @@ struct StationWorkingValues {
     // Transformer secondary current per transformer zuded route and primary current (A).
     double imax_trafo_sec = 0, imax_trafo_prim = 0;
 
-    // Per generator 1..6 (index 0 unused): source R and X of the whole generator chain.
+    // Per generator 1..6 (index 0 unused): source R and X, at the end of the generator's
+    // calculation those of its whole chain (generator, step-up transformer, zuded); the values
+    // of its zuded; its rated current from kVA, its design current and its largest
+    // short-circuit current (A).
     std::array<double, 7> r_gen{};
     std::array<double, 7> x_gen{};
+    std::array<double, 7> r_genverbinding{}, x_genverbinding{}, xc_genverbinding{}, diloss_genverbinding{};
+    std::array<double, 7> i_gen_kva{}, i_gen{}, ik_gen_max{};
+
+    // The generator sub-distributor zuded, once sized (Ω); 0 without one.
+    double r_gensub = 0, x_gensub = 0;
 };
 
 } // namespace velmo::transformer

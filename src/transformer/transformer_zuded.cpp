@@ -28,6 +28,7 @@
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
+#include "transformer/station_list_selectivity.h"
 #include "transformer/transformer_selectivity.h"
 
 #include <QLatin1String>
@@ -38,8 +39,6 @@
 namespace velmo::transformer {
 
 namespace {
-
-constexpr int list_board_column = 9;
 
 // The user's extra size steps are left out while the device is chosen and made selective, and
 // are back in the record however the calculation ends.
@@ -56,82 +55,20 @@ private:
     int saved_;
 };
 
-// The downstream calculation's name in the three languages of the messages.
-BerekeningNaam naam(const QString &k, const QString &code = QString())
-{
-    return {services::catalogue_text(k, 0, {code}), services::catalogue_text(k, 1, {code}),
-            services::catalogue_text(k, 2, {code})};
-}
+BerekeningNaam naam(const QString &k, const QString &code = QString()) { return station_naam(k, code); }
 
-struct Selectiviteit {
-    StationWorkingValues &w;
-    model::lijst5 &s;
-    const model::lijst1 &b;
-    const model::lijst2 &k;
-    TrafoZudedResultaat &res;
-
-    void criterium(bool raised, const QString &result)
-    {
-        if (raised && !result.isEmpty())
-            res.fusekriterium = result;
-    }
-
+struct Selectiviteit : StationSelectiviteit {
     bool check(int module, int context, const QString &text, int row, const model::lijst1 &base,
                const model::lijst5 &device, const BerekeningNaam &name)
     {
         QString result;
         const bool raised = controleer_selectiviteit_trafo(module, context, text, row, base, b, k, device, s,
                                                            s.selektiviteit, false, name, result, w.stop);
-        criterium(raised, result);
+        if (raised && !result.isEmpty())
+            fusekriterium = result;
         return !w.stop;
     }
 };
-
-// The rows of the list table whose board column names the top board, complete rows only.
-bool lijst_voedt_hoofdkast()
-{
-    const QString top = model::data_model().kast.coden_0delaag.toUpper();
-    const model::ListTable &table = std::as_const(model::list_table());
-    for (int row = 1; row <= model::list_rows; ++row)
-        if (table.cells[row][list_board_column].toUpper() == top && model::regel_u5_is_ingevuld(row) == 0)
-            return true;
-    return false;
-}
-
-// The boards of one level of the list, each checked once when a complete row of the list names
-// the top board (a second check of the same board would find it selective already). The text
-// of the board that needed the largest rating becomes the criterion.
-bool lijst_kasten(Selectiviteit &sel, const model::PArray<QString, 0, 150> &codes,
-                  const model::PArray<std::int32_t, 0, 150> &rows, int count, double grootste, bool onderverdelers)
-{
-    model::DataModel &m = model::data_model();
-    sel.res.fusekriterium.clear();
-    if (!lijst_voedt_hoofdkast())
-        return true;
-    for (int i = 1; i <= std::min(count, 150); ++i) {
-        const int r = rows[i];
-        if (r < 0 || r > model::max_stamvelmo)
-            continue;
-        const QString &code = codes[i];
-        const BerekeningNaam name = naam(onderverdelers ? QStringLiteral("transformer.station_zuded.naam_onderverdeler")
-                                                         : QStringLiteral("transformer.station_zuded.naam_hoofdverdeler"),
-                                         code);
-        QString result;
-        controleer_selectiviteit_trafo(module_trafo, 52, onderverdelers ? sel.w.origin_text : QString(), r,
-                                       std::as_const(m.basis_geg_grid)[r], sel.b, sel.k,
-                                       std::as_const(m.schakeling_grid)[r], sel.s, sel.s.selektiviteit, false, name,
-                                       result, sel.w.stop);
-        if (sel.w.stop)
-            return false;
-        if (sel.s.zekering > grootste) {
-            grootste = sel.s.zekering;
-            sel.res.fusekriterium = result;
-        }
-    }
-    if (onderverdelers)
-        sel.s.zekering = grootste;
-    return true;
-}
 
 // Step 5: the transformer device against every calculation the station feeds.
 bool selectief_met_gekoppelden(Selectiviteit &sel)
@@ -175,11 +112,11 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
         } else if (kast.allekasten && !kast.er_is_een_tweede_laag && kast.coden_1stelaag_aantal == 0
                    && kast.coden_2delaag_aantal >= 1) {
             if (!lijst_kasten(sel, kast.coden_2delaag, kast.coden_2delaag_gridregel, kast.coden_2delaag_aantal,
-                              sel.s.zekering, true))
+                              sel.s.zekering, true, sel.w.origin_text))
                 return false;
         } else if (kast.allekasten && kast.er_is_een_tweede_laag) {
             if (!lijst_kasten(sel, kast.coden_1stelaag, kast.coden_1stelaag_gridregel, kast.coden_1stelaag_aantal, 0,
-                              false))
+                              false, QString()))
                 return false;
         }
     }
@@ -227,7 +164,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     res.fusekriterium = station_tekst(QStringLiteral("transformer.station_zuded.trafostroom"));
 
     if (engineering::trafomodule_verbonden_een() && s.selektiviteit >= selectiviteit_thermisch && w.connected_selectivity) {
-        Selectiviteit sel{w, s, b, k, res};
+        Selectiviteit sel{{w, s, b, k, res.fusekriterium}};
         if (!selectief_met_gekoppelden(sel))
             return false;
     }

@@ -1,0 +1,458 @@
+#include "transformer/generator_calculation.h"
+
+#include "engineering/coupling_state.h"
+#include "engineering/electrical_formulas.h"
+#include "engineering/engine_message.h"
+#include "engineering/generator_impedance.h"
+#include "engineering/protection_texts.h"
+#include "engineering/section_texts.h"
+#include "engineering/supply_topology.h"
+#include "engineering/transformer_choice.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/definition_globals.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "model/zuded_routes.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "sizing/conductor_temperature.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/impedance.h"
+#include "sizing/overload_rule.h"
+#include "sizing/rating_choice.h"
+#include "sizing/rating_rank.h"
+#include "sizing/short_circuit_extremes.h"
+#include "sizing/sizing_loop.h"
+#include "transformer/station_list_selectivity.h"
+#include "transformer/station_results.h"
+#include "transformer/station_zuded_texts.h"
+#include "transformer/transformer_selectivity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace velmo::transformer {
+
+namespace {
+
+constexpr double generator_open = 1e30;
+constexpr int circuit_pv_kw = 60;
+constexpr int circuit_generator_kw = 62;
+constexpr int context_stepup = 32;
+constexpr int kriterium_kortsluitlengte = 2;
+
+// The text of a catalogue key in Dutch, English and German, for the criterion boxes.
+struct DrieTalen {
+    QString nl, en, de;
+};
+DrieTalen drie(QStringView key)
+{
+    return {services::catalogue_text(key, 0), services::catalogue_text(key, 1), services::catalogue_text(key, 2)};
+}
+
+QString in_taal(const QString &nl, const QString &en, const QString &de)
+{
+    switch (services::taal) {
+    case 0: return nl;
+    case 1: return en;
+    case 2: return de;
+    default: return QString();
+    }
+}
+
+QString getal_generator(double value) { return services::double_to_label(value, false, false, 0, 1); }
+
+// The engine sees the device on the generator's side of its step-up transformer when it sits on
+// the busbar's side of it, and without a ratio when it sits on the generator's side. Both are
+// back however the calculation ends.
+class StepupZicht {
+public:
+    explicit StepupZicht(model::lijst5 &device)
+        : device_(device), u(device.stepup.overzet), f0(device.stepup.bevlgng_is_prim_op_stepup)
+    {
+        device.stepup.bevlgng_is_prim_op_stepup = !f0;
+        if (!f0)
+            device.stepup.overzet = 1.0;
+    }
+    ~StepupZicht()
+    {
+        device_.stepup.bevlgng_is_prim_op_stepup = f0;
+        device_.stepup.overzet = u;
+    }
+    StepupZicht(const StepupZicht &) = delete;
+    StepupZicht &operator=(const StepupZicht &) = delete;
+
+private:
+    model::lijst5 &device_;
+
+public:
+    const double u;
+    const bool f0;
+};
+
+// The user's extra size steps are left out while the device is chosen and made selective.
+class ExtraStappenGenerator {
+public:
+    explicit ExtraStappenGenerator(model::lijst5 &device) : device_(device), saved_(device.fuse_plus)
+    {
+        device.fuse_plus = 0;
+    }
+    ~ExtraStappenGenerator() { device_.fuse_plus = saved_; }
+    ExtraStappenGenerator(const ExtraStappenGenerator &) = delete;
+    ExtraStappenGenerator &operator=(const ExtraStappenGenerator &) = delete;
+    void terug() { device_.fuse_plus = saved_; }
+
+private:
+    model::lijst5 &device_;
+    int saved_;
+};
+
+// The generator's device against every calculation the station feeds.
+bool generator_selectief(int i, StationWorkingValues &w, model::lijst5 &s, const model::lijst1 &b,
+                         const model::lijst2 &k)
+{
+    model::DataModel &m = model::data_model();
+    const model::ProgramState &g = model::program_state();
+    QString kriterium;
+    StationSelectiviteit sel{w, s, b, k, kriterium};
+    const auto check = [&](int context, int row, const model::lijst1 &base, const model::lijst5 &device,
+                           const BerekeningNaam &name) {
+        QString result;
+        if (controleer_selectiviteit_trafo(module_trafo, context, QString(), row, base, b, k, device, s,
+                                           s.selektiviteit, false, name, result, w.stop))
+            vul_E_G_fusekriterium_text(i, result, result, result);
+        return !w.stop;
+    };
+
+    if (g.trafomodule_verbonden_afgaand
+        && !check(context_generator, 0, m.basis_geg_afgaand, m.schakeling_afgaand,
+                  station_naam(QStringLiteral("transformer.generator_calculation.naam_afgaand"))))
+        return false;
+
+    if (m.stamvelmo_volgnr == 0 && g.trafomodule_verbonden_stamvelmo[0]) {
+        const model::lijst41 &trunk = std::as_const(m.trunk)[0];
+        const model::lijst5 &device = std::as_const(m.schakeling_trunk)[0];
+        if (trunk.main_lengte[1] >= 1.0 && device.zekering > 0.0001
+            && !check(41, 0, std::as_const(m.basis_geg_trunk)[0], device,
+                      station_naam(QStringLiteral("transformer.station_zuded.naam_stamvelmo"))))
+            return false;
+    }
+
+    if (!g.trafomodule_verbonden_netwerk)
+        return true;
+    const model::lijst55 &kast = m.kast;
+    if (!kast.er_is_een_tweede_laag && kast.coden_1stelaag_aantal == 0 && kast.coden_2delaag_aantal >= 1) {
+        if (!lijst_kasten(sel, kast.coden_2delaag, kast.coden_2delaag_gridregel, kast.coden_2delaag_aantal, 0, true,
+                          QString()))
+            return false;
+        vul_E_G_fusekriterium_text(i, kriterium, kriterium, kriterium);
+    } else if (kast.er_is_een_tweede_laag) {
+        if (!lijst_kasten(sel, kast.coden_1stelaag, kast.coden_1stelaag_gridregel, kast.coden_1stelaag_aantal, 0,
+                          false, QString()))
+            return false;
+        vul_E_G_fusekriterium_text(i, kriterium, kriterium, kriterium);
+    } else {
+        // No board to check: the device is at least that of the first sub-distributor's supply.
+        const int r = kast.coden_2delaag_gridregel[1];
+        if (r >= 1 && r <= model::max_stamvelmo && std::as_const(m.schakeling_grid)[r].zekering > s.zekering + 0.0001) {
+            const DrieTalen t = drie(u"transformer.generator_calculation.naam_lijst");
+            vul_E_G_fusekriterium_text(i, t.nl, t.en, t.de);
+            s.zekering = std::as_const(m.schakeling_grid)[r].zekering;
+        }
+    }
+    return true;
+}
+
+// The device's rating with the user's extra size steps, and its overload values.
+bool generator_beveiliging(StationWorkingValues &w, ExtraStappenGenerator &extra, model::lijst1 &b,
+                           model::lijst2 &k, model::lijst5 &s, GeneratorResultaat &res)
+{
+    extra.terug();
+    const int count = std::max(1, sizing::haal_beveiliging_aantal_uit_range(s));
+    int rank = std::clamp(sizing::bepaal_zekering_rang_nummer(module_trafo, context_generator, QString(),
+                                                               s.veiligheidtype_volgnr, s.zekering, k, s, true, true,
+                                                               17321, w.stop)
+                              + s.fuse_plus,
+                          1, count);
+    s.zekering = sizing::haal_zekering_uit_range(rank, s);
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_trafo, context_generator, QString(), rank,
+                                                                   0.001, b, k, s, 100036, w.stop);
+    if (w.stop)
+        return false;
+    s.zekering = sizing::haal_zekering_uit_range(std::clamp(rank, 1, count), s);
+    res.zekeringsterkte = getal_generator(s.zekering);
+    s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_generator, QString(), k, s, b, 33807, w.stop);
+    if (w.stop)
+        return false;
+    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_generator, QString(), s,
+                                         sizing::tijd_overbelasting_I2_tijd(), s.th_bev, true, false, b,
+                                         s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
+                                         QString(), 20011, 1, false, true, false, w.stop);
+    return !w.stop;
+}
+
+// The zuded sized against the generator's own source, or against the transformer side when that
+// is the stronger source on the low-voltage busbar. A PV source is sized without the check.
+bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues &w, model::lijst1 &b,
+                     model::lijst2 &k, model::lijst5 &s)
+{
+    model::DataModel &m = model::data_model();
+    const model::ProjectGlobals &g = model::project_globals();
+    const model::lijst31 &rail = m.rail;
+    const QString tekst = QStringLiteral("generator") + QString::number(i);
+    model::kopieer_zlk_naar_zlk_r2(k, m.zlk_generator_r2[i]);
+    k.parallel = 0;
+
+    double r_bron = r_extra, x_bron = x_extra;
+    const bool pv = model::is_PV_kw(s);
+    if (!pv && !b.doeGeenKortsluitberekening) {
+        const double r_generator = r_extra + w.r_gen[i] + s.stepup.R_stepup;
+        const double r_trafozijde = w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_trafoverbinding;
+        const bool trafo_sterker = r_generator > r_trafozijde;
+        if (!rail.generator_is_emergency[i] && g.trafoform_trafo_is_actief != 0 && trafo_sterker) {
+            const model::lijst1 &t =
+                rail.GeneratorsConnectedToMS && g.trafoform_MS_is_actief == 1 ? m.basis_geg_MS : m.basis_geg_trafo;
+            b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_max_onbegrensd = t.kortsluitstroom_max / 1000;
+            b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_min_onbegrensd = t.kortsluitstroom_min / 1000;
+            b.keuze_kortsluitvermogen_voeding = 1;
+        } else {
+            // The engine adds the device's step-up transformer itself.
+            b.keuze_kortsluitvermogen_voeding = 5;
+            r_bron += w.r_gen[i];
+            x_bron += w.x_gen[i];
+        }
+    }
+    // A PV source gives too little fault current for a short-circuit length check.
+    const bool zonder_kortsluiting = b.doeGeenKortsluitberekening;
+    b.doeGeenKortsluitberekening = zonder_kortsluiting || pv;
+    sizing::bepaal_52_53_du(module_trafo, context_generator, tekst, r_bron, x_bron, r_bron, x_bron, b, k,
+                            m.zlk_generator_r2[i], s, m.schakeling_generator_r2[i], false, true, w.stop);
+    b.doeGeenKortsluitberekening = zonder_kortsluiting;
+    if (w.stop) {
+        if (k.kriteriumgrens.i_keuze == kriterium_kortsluitlengte)
+            services::toon_bericht(u"transformer.generator_calculation.overloop", {QString::number(i)});
+        return false;
+    }
+    return true;
+}
+
+// The generator's own largest and smallest short-circuit currents: at its terminals when the
+// device sits on the busbar's side of a step-up, otherwise at the end of its zuded.
+void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b, const model::lijst2 &k,
+                                const model::lijst5 &s, double u, bool f0)
+{
+    double r = w.r_gen[i], x = w.x_gen[i];
+    int nr_max = 33315, nr_min = 33316;
+    if (f0 || u <= 1.001) {
+        r += s.stepup.R_stepup + w.r_genverbinding[i];
+        x += s.stepup.X_stepup + w.x_genverbinding[i];
+        nr_max = 33317;
+        nr_min = 33318;
+    }
+    const QString tekst = QStringLiteral("generator");
+    const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst, r, x,
+                                                                           true, b.nom_stroom, b, k, s, false, false,
+                                                                           true, nr_max);
+    w.ik_gen_max[i] = ik_max;
+    b.kortsluitstroom_max = ik_max;
+    b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(
+        module_trafo, context_generator, tekst, r, x, false, b.nom_stroom, b, k, s, false, false, true, nr_min);
+}
+
+} // namespace
+
+void vul_E_G_fusekriterium_text(int i, const QString &nl, const QString &en, const QString &de)
+{
+    if (i >= 1 && i <= model::max_generator)
+        station_resultaat().generatoren[i].fusekriterium = in_taal(nl, en, de);
+}
+
+void vul_E_G_keuze_Text(int i, const QString &nl, const QString &en, const QString &de)
+{
+    if (i >= 1 && i <= model::max_generator)
+        station_resultaat().generatoren[i].keuze = in_taal(nl, en, de);
+}
+
+void init_generator_voor_berekening_trafomodule(StationWorkingValues &w)
+{
+    model::DataModel &m = model::data_model();
+    for (int i = 1; i <= model::max_generator; ++i) {
+        w.r_gen[i] = w.x_gen[i] = generator_open;
+        w.r_genverbinding[i] = w.x_genverbinding[i] = generator_open;
+        w.xc_genverbinding[i] = w.diloss_genverbinding[i] = generator_open;
+        w.i_gen_kva[i] = w.i_gen[i] = 0;
+        m.schakeling_generator[i].zekering = 0;
+    }
+}
+
+bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingValues &w)
+{
+    if (i < 1 || i > model::max_generator)
+        return !w.stop;
+    const model::ProjectGlobals &g = model::project_globals();
+    if (!engineering::er_is_een_generator(i) || g.trafoform_generator_is_actief != 1) {
+        w.r_gen[i] += w.r_genverbinding[i];
+        w.x_gen[i] += w.x_genverbinding[i];
+        return !w.stop;
+    }
+    model::DataModel &m = model::data_model();
+    const model::lijst31 &rail = m.rail;
+    model::lijst1 &b = m.basis_geg_generator[i];
+    model::lijst2 &k = m.zlk_generator[i];
+    model::lijst5 &s = m.schakeling_generator[i];
+    GeneratorResultaat &res = station_resultaat().generatoren[i];
+
+    b.Unet = rail.GeneratorsConnectedToMS && g.trafoform_MS_is_actief >= 1 ? m.basis_geg_MS.Unet
+                                                                           : m.basis_geg_trafo.Unet;
+    b.cosphi = m.basis_geg_trafo.cosphi;
+    StepupZicht stepup(s);
+    const double u = stepup.u;
+    const bool f0 = stepup.f0;
+
+    s.circuit = rail.Generator_is_pv[i] ? circuit_pv_kw : circuit_generator_kw;
+    s.zekering = 0;
+    w.i_gen_kva[i] =
+        engineering::bereken_stroom_uit_kVA_en_U(rail.kVA_generator[i] * 1000.0, b.Unet, true, true, false, 91912);
+    b.nom_stroom = f0 ? w.i_gen_kva[i] * u : w.i_gen_kva[i];
+
+    engineering::bepaal_generator_impedantie(module_trafo, context_generator, QString(), b, s);
+    if (model::is_PV_kw(s)) {
+        // An inverter's fault current is a fixed share of its rated current, nearly resistive.
+        // The record holds it in percent (120 for 1.2 times).
+        const double veelvoud = rail.PV_kortsluitvermogen_pertentage / 100;
+        const double z = veelvoud > 0 && w.i_gen_kva[i] > 0
+                             ? w.u_trafo_c / 1.73205080756888 / w.i_gen_kva[i] / veelvoud
+                             : generator_open;
+        w.r_gen[i] = 0.95 * z;
+        w.x_gen[i] = 0.05 * z;
+    } else {
+        w.r_gen[i] = b.generator_R;
+        w.x_gen[i] = b.generator_X;
+    }
+    if (engineering::er_is_een_stepup(s)) {
+        bool fout = false;
+        engineering::berekenen_impedantie_stepup(module_trafo, context_stepup, QStringLiteral(" "), b, s, fout);
+    }
+
+    k.parallel = 0;
+    k.doorsnedenr = k.doorsnedemin_gekozen - 1;
+    k.kriteriumgrens.s_keuze.clear();
+    k.kriteriumgrens.i_keuze = 0;
+    ExtraStappenGenerator extra(s);
+
+    const bool inrush = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
+    sizing::bepaal_zekering(module_trafo, context_generator, QString(), inrush, b.nom_stroom, s, b, k,
+                            s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, w.stop);
+    if (w.stop)
+        return false;
+    res.zekeringsterkte = engineering::zekering_naar_string_incl_dubbel(s, 1);
+
+    if (engineering::trafomodule_verbonden_een() && s.selektiviteit >= selectiviteit_thermisch
+        && w.connected_selectivity && !generator_selectief(i, w, s, b, k))
+        return false;
+    if (!generator_beveiliging(w, extra, b, k, s, res))
+        return false;
+
+    if (!generator_velmo(i, r_extra, x_extra, w, b, k, s))
+        return false;
+    vul_E_G_keuze_Text(i, k.kriteriumgrens.s_keuze, k.kriteriumgrens.s_keuze, k.kriteriumgrens.s_keuze);
+    res.niveau = kriterium_niveau(k);
+
+    // The zuded's values at its operating temperature.
+    double buitenkant = k.zlk_buitenkanttemp;
+    const int temperatuur = sizing::bepaal_ader_temp(module_trafo, context_generator, QString(), buitenkant,
+                                                     k.doorsnedenr, k.parallel, b.nom_stroom, k, s, b, false, false,
+                                                     22355, 30001, w.stop);
+    if (w.stop)
+        return false;
+    sizing::bepaal_impedantie(module_trafo, context_generator, QStringLiteral("generator") + QString::number(i), 0,
+                              k.doorsnedenr, k.parallel, k.lengte, temperatuur, w.r_genverbinding[i],
+                              w.x_genverbinding[i], w.xc_genverbinding[i], w.diloss_genverbinding[i], k, b, 97733,
+                              w.stop);
+    if (w.stop) {
+        res = {};
+        return false;
+    }
+
+    generator_kortsluitstromen(i, w, b, k, s, u, f0);
+
+    w.i_gen[i] = b.nom_stroom;
+    bool fout = false;
+    res.doorsnede = QStringLiteral(" ")
+                    + engineering::maak_string_van_velmo_doorsnede(module_trafo, context_generator, QString(), 67819, b,
+                                                                   k, s, false, fout);
+    res.stroom = getal_generator(b.nom_stroom) + QStringLiteral(" / ") + getal_generator(b.kortsluitstroom_max / 1000)
+                 + QStringLiteral(" / ") + getal_generator(b.kortsluitstroom_min / 1000);
+    res.spanning = getal_generator(b.Unet);
+
+    // The whole chain, referred to the busbar.
+    if (u > 1.001) {
+        const double u2 = u * u;
+        if (f0) {
+            w.r_gen[i] = (w.r_gen[i] + w.r_genverbinding[i]) * u2 + s.stepup.R_stepup;
+            w.x_gen[i] = (w.x_gen[i] + w.x_genverbinding[i]) * u2 + s.stepup.X_stepup;
+        } else {
+            w.r_gen[i] = w.r_gen[i] * u2 + s.stepup.R_stepup + w.r_genverbinding[i];
+            w.x_gen[i] = w.x_gen[i] * u2 + s.stepup.X_stepup + w.x_genverbinding[i];
+        }
+    } else {
+        w.r_gen[i] += w.r_genverbinding[i];
+        w.x_gen[i] += w.x_genverbinding[i];
+    }
+    return !w.stop;
+}
+
+void bereken_generatoren(StationWorkingValues &w)
+{
+    model::DataModel &m = model::data_model();
+    const int n = std::min(m.rail.aantal_generators, model::max_generator);
+    if (n < 1)
+        return;
+    const DrieTalen stroom = drie(u"transformer.generator_calculation.generatorstroom");
+    for (int i = 1; i <= n; ++i)
+        vul_E_G_fusekriterium_text(i, stroom.nl, stroom.en, stroom.de);
+    init_generator_voor_berekening_trafomodule(w);
+    bool gelukt = true;
+    for (int i = 1; i <= n && gelukt; ++i)
+        gelukt = berekenen_generator(i, 0, 0, w);
+    if (gelukt) {
+        station_resultaat().generatoren_berekend = true;
+        return;
+    }
+    w.stop = true;
+    for (int i = 1; i <= n; ++i) {
+        const QString &keuze = m.zlk_generator[i].kriteriumgrens.s_keuze;
+        vul_E_G_keuze_Text(i, keuze, keuze, keuze);
+    }
+    init_generator_voor_berekening_trafomodule(w);
+    // Decided on the criterion's number, so that it holds in every interface language.
+    for (int i = 1; i <= n; ++i)
+        if (engineering::er_is_een_generator(i) && m.schakeling_generator[i].circuit != circuit_pv_kw
+            && m.zlk_generator[i].kriteriumgrens.i_keuze == kriterium_kortsluitlengte)
+            services::toon_bericht(u"transformer.generator_calculation.weinig_kortsluitstroom");
+}
+
+void rail_stroom_met_generatoren()
+{
+    model::DataModel &m = model::data_model();
+    model::lijst31 &rail = m.rail;
+    const int n = std::min(rail.aantal_generators, model::max_generator);
+    if (n < 1)
+        return;
+    bool alle_nood = true;
+    for (int i = 1; i <= n; ++i)
+        alle_nood = alle_nood && rail.generator_is_emergency[i];
+    const bool alle_tellen = alle_nood && !engineering::er_is_een_trafo_u3();
+    double kva = 0;
+    for (int i = 1; i <= n; ++i)
+        if (alle_tellen || !rail.generator_is_emergency[i])
+            kva += rail.kVA_generator[i];
+    rail.nom_stroom_rail += engineering::bereken_stroom_uit_kVA_en_U(kva * 1000, m.basis_geg_generator[1].Unet, true,
+                                                                     true, false, 3343);
+}
+
+} // namespace velmo::transformer

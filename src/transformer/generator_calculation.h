@@ -1,0 +1,39 @@
+#pragma once
+// The station's generators (or PV inverters and UPS units), each feeding the main board
+// through its own protection device and zuded: its current, its source impedance, its device
+// made selective with the calculations the station feeds, its zuded sized with the zuded's
+// short-circuit check against the generator or the transformer side, and its largest and
+// smallest short-circuit currents. Each leaves the impedance of its whole chain (generator,
+// step-up transformer, zuded) in the run's working values for the busbar.
+#include "transformer/station_working_values.h"
+
+#include <QString>
+
+namespace velmo::transformer {
+
+inline constexpr int context_generator = 33;
+
+// Before a generator pass: every generator an open circuit, no currents, no device rating.
+void init_generator_voor_berekening_trafomodule(StationWorkingValues &w);
+
+// Generator `i` (1..6). `r_extra` / `x_extra` (Ω) lie in series with the generator's source in
+// its zuded's short-circuit check. An absent generator, or the generator part switched off,
+// only adds its (open) zuded to its chain. False when a step stopped (`w.stop` is set); the
+// device's step-up set-up and the user's extra size steps are back as they were.
+bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingValues &w);
+
+// One pass over the generators 1..`rail.aantal_generators`, stopping at the first that fails;
+// a generator whose zuded failed on its short-circuit length is told why a generator gives so
+// little fault current.
+void bereken_generatoren(StationWorkingValues &w);
+
+// The busbar current with the generators: their rated currents added, emergency generators
+// left out unless every generator is one and there is no transformer.
+void rail_stroom_met_generatoren();
+
+// The generator row's criterion boxes in the interface language (0 Dutch, 1 English,
+// 2 German; another language leaves an empty text). A number outside 1..6 writes nothing.
+void vul_E_G_fusekriterium_text(int i, const QString &nl, const QString &en, const QString &de);
+void vul_E_G_keuze_Text(int i, const QString &nl, const QString &en, const QString &de);
+
+} // namespace velmo::transformer

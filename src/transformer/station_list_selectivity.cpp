@@ -1,0 +1,70 @@
+#include "transformer/station_list_selectivity.h"
+
+#include "model/data_model.h"
+#include "model/list_rows.h"
+#include "model/list_table.h"
+#include "services/catalogue.h"
+#include "transformer/station_zuded_texts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmo::transformer {
+
+namespace {
+
+constexpr int list_board_column = 9;
+
+// The rows of the list table whose board column names the top board, complete rows only.
+bool lijst_voedt_hoofdkast()
+{
+    const QString top = model::data_model().kast.coden_0delaag.toUpper();
+    const model::ListTable &table = std::as_const(model::list_table());
+    for (int row = 1; row <= model::list_rows; ++row)
+        if (table.cells[row][list_board_column].toUpper() == top && model::regel_u5_is_ingevuld(row) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+BerekeningNaam station_naam(const QString &key, const QString &code)
+{
+    return {services::catalogue_text(key, 0, {code}), services::catalogue_text(key, 1, {code}),
+            services::catalogue_text(key, 2, {code})};
+}
+
+bool lijst_kasten(StationSelectiviteit &sel, const model::PArray<QString, 0, 150> &codes,
+                  const model::PArray<std::int32_t, 0, 150> &rows, int count, double grootste, bool onderverdelers,
+                  const QString &tekst)
+{
+    model::DataModel &m = model::data_model();
+    sel.fusekriterium.clear();
+    if (!lijst_voedt_hoofdkast())
+        return true;
+    for (int i = 1; i <= std::min(count, 150); ++i) {
+        const int r = rows[i];
+        if (r < 0 || r > model::max_stamvelmo)
+            continue;
+        const QString &code = codes[i];
+        const BerekeningNaam name =
+            station_naam(onderverdelers ? QStringLiteral("transformer.station_zuded.naam_onderverdeler")
+                                        : QStringLiteral("transformer.station_zuded.naam_hoofdverdeler"),
+                         code);
+        QString result;
+        controleer_selectiviteit_trafo(module_trafo, 52, tekst, r, std::as_const(m.basis_geg_grid)[r], sel.b, sel.k,
+                                       std::as_const(m.schakeling_grid)[r], sel.s, sel.s.selektiviteit, false, name,
+                                       result, sel.w.stop);
+        if (sel.w.stop)
+            return false;
+        if (sel.s.zekering > grootste) {
+            grootste = sel.s.zekering;
+            sel.fusekriterium = result;
+        }
+    }
+    if (onderverdelers)
+        sel.s.zekering = grootste;
+    return true;
+}
+
+} // namespace velmo::transformer

@@ -1,0 +1,255 @@
+// Stations with generators: one generator's calculation, the busbar's short-circuit values with
+// the generators' contribution against hand calculations at 400 V (cmax 1.05 as the shipped
+// data set it), and the emergency generators kept out of the busbar and sub-distributor
+// currents.
+#include "station_fixture.h"
+
+#include "engineering/generator_impedance.h"
+#include "engineering/supply_topology.h"
+#include "services/catalogue.h"
+#include "transformer/bereken_transformator.h"
+#include "transformer/generator_calculation.h"
+#include "transformer/station_results.h"
+
+#include <cmath>
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+constexpr double gen_sqrt3 = 1.7320508075688772;
+
+class GeneratorStation : public StationProject {
+protected:
+    void SetUp() override
+    {
+        StationProject::SetUp();
+        model::project_globals().trafoform_generator_is_actief = 1;
+        model::project_globals().trafoform_gensub_is_actief = 0;
+        // The shipped data fill every slot with an emergency set of 500 kVA; a test puts in its own.
+        model::lijst31 &rail = model::data_model().rail;
+        for (int i = 1; i <= model::max_generator; ++i) {
+            rail.kVA_generator[i] = 0;
+            rail.generator_is_emergency[i] = false;
+        }
+        // The transformer part stays as the shipped data have it, with a 630 kVA unit.
+        station({630, 4, 4600}, 10000, 500, 250);
+    }
+
+    // Generator `i` of `kva` at cos φ 0.8 with X"d of `xd_percent` % on its rating, on a 10 m
+    // zuded.
+    static void generator(int i, int kva, double xd_percent)
+    {
+        model::DataModel &m = model::data_model();
+        m.rail.kVA_generator[i] = kva;
+        model::lijst1 &b = m.basis_geg_generator[i];
+        b.kW = kva * 0.8;
+        b.cosphi = 0.8;
+        b.generatorXd_door_programma_berekend = false;
+        b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, kva, xd_percent);
+        m.zlk_generator[i].lengte = 10;
+        m.schakeling_generator[i].magnetische_instelling = 2;
+    }
+    static void zonder_trafo() { model::project_globals().trafoform_trafo_is_actief = 0; }
+
+    // R + jX of generator `i` by its power's R/X rule.
+    static std::complex<double> z_generator(int i)
+    {
+        const model::lijst1 &b = model::data_model().basis_geg_generator[i];
+        double r = 0, x = 0;
+        engineering::bepaal_R_uit_X_generator(b, b.generatorXd, r, x);
+        return {r, x};
+    }
+    // R + jX of generator `i`'s zuded as the last run sized it.
+    static std::complex<double> z_zuded(int i)
+    {
+        const model::lijst2 &k = model::data_model().zlk_generator[i];
+        return {k.zlk_R, k.zlk_XL};
+    }
+    bool run() { return bereken_transformator(0, 0, QString(), false, 3, true); }
+    void expect_no_messages()
+    {
+        EXPECT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
+    }
+};
+
+// A PV inverter of 100 kVA at 400 V whose fault current is 120 % of its rated current (the
+// shipped value): the source is taken at 1.05 U, 95 % resistive.
+TEST_F(GeneratorStation, PvSourceImpedanceFromItsRatedCurrent)
+{
+    model::DataModel &m = model::data_model();
+    generator(1, 100, 0);
+    m.rail.Generator_is_pv[1] = true;
+    ASSERT_DOUBLE_EQ(m.rail.PV_kortsluitvermogen_pertentage, 120);
+    StationWorkingValues w;
+    w.u_trafo_c = 420;
+    init_generator_voor_berekening_trafomodule(w);
+    ASSERT_TRUE(berekenen_generator(1, 0, 0, w));
+    expect_no_messages();
+    EXPECT_NEAR(w.i_gen_kva[1], 144.3, 0.05);
+    EXPECT_NEAR(m.basis_geg_generator[1].nom_stroom, w.i_gen_kva[1], 1e-9);
+    EXPECT_EQ(m.schakeling_generator[1].circuit, 60);
+    // The chain is the source plus its zuded; Z = 1.05 U / (√3 · 1.2 In) is split 95 % / 5 %.
+    const double r = w.r_gen[1] - w.r_genverbinding[1], x = w.x_gen[1] - w.x_genverbinding[1];
+    EXPECT_NEAR(r + x, 1.400, 0.0005);
+    EXPECT_NEAR(r, 1.330, 0.0005);
+    EXPECT_NEAR(x, 0.070, 0.0005);
+    EXPECT_NEAR(w.r_genverbinding[1], m.zlk_generator[1].zlk_R, 1e-9);
+}
+
+// A device on the primary side of a step-up of ratio 2: the device and zuded carry twice the
+// rated current at the busbar, and the chain is referred to the busbar by the square of the
+// ratio, the step-up in series.
+TEST_F(GeneratorStation, StepUpOnTheBusbarSideOfTheDevice)
+{
+    model::DataModel &m = model::data_model();
+    generator(1, 250, 12);
+    model::lijst5 &s = m.schakeling_generator[1];
+    s.stepup.kVA = 250;
+    s.stepup.overzet = 2;
+    s.stepup.bevlgng_is_prim_op_stepup = true;
+    s.stepup.keuze_RX_opgegeven = true;
+    s.stepup.R_stepup = 0.0005;
+    s.stepup.X_stepup = 0.002;
+    // The chain is the subject here, not the zuded's short-circuit check.
+    m.basis_geg_generator[1].doeGeenKortsluitberekening = true;
+    StationWorkingValues w;
+    w.u_trafo_c = 420;
+    // No transformer side: the zuded is checked against the generator's own source.
+    w.r_trafo = w.x_trafo = trafo_impedantie_maximaal;
+    init_generator_voor_berekening_trafomodule(w);
+    ASSERT_TRUE(berekenen_generator(1, 0, 0, w));
+    expect_no_messages();
+    EXPECT_NEAR(m.basis_geg_generator[1].nom_stroom, 2 * w.i_gen_kva[1], 1e-9);
+    const std::complex<double> z = z_generator(1);
+    EXPECT_NEAR(w.r_gen[1], (z.real() + w.r_genverbinding[1]) * 4 + s.stepup.R_stepup, 1e-12);
+    EXPECT_NEAR(w.x_gen[1], (z.imag() + w.x_genverbinding[1]) * 4 + s.stepup.X_stepup, 1e-12);
+    // The device's set-up is as it was.
+    EXPECT_DOUBLE_EQ(s.stepup.overzet, 2);
+    EXPECT_TRUE(s.stepup.bevlgng_is_prim_op_stepup);
+}
+
+// A busbar fed by one 500 kVA generator (x"d 12 %) only, against IEC 60909-0 (I"k3 = c·Un /
+// (√3·|K_G·Z_G + Z_L|)). Two intended differences: R/X from the generator's power (0.089 at
+// 400 kW) where IEC takes R_Gf = 0.15·X"d below 1 kV, and no correction factor
+// K_G = c / (1 + x"d·sin φ) = 0.980. Together the station's current lies about 1.3 % under
+// IEC's.
+TEST_F(GeneratorStation, GeneratorOnlyBusbarAgainstIec60909)
+{
+    model::DataModel &m = model::data_model();
+    zonder_trafo();
+    generator(1, 500, 12);
+    ASSERT_TRUE(run());
+    expect_no_messages();
+    const std::complex<double> z_g = z_generator(1);
+    EXPECT_NEAR(z_g.real() / z_g.imag(), 0.0888, 0.0005);
+    const std::complex<double> z_k = z_g + z_zuded(1);
+    EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / (gen_sqrt3 * std::abs(z_k)), 1e-6);
+
+    const double xd = z_g.imag();
+    const double k_g = 1.05 / (1 + 0.12 * 0.6);
+    const std::complex<double> z_iec = k_g * std::complex<double>{0.15 * xd, xd} + z_zuded(1);
+    const double ik_iec = 1.05 * 400 / (gen_sqrt3 * std::abs(z_iec));
+    EXPECT_NEAR(m.rail.Ik / ik_iec, 0.987, 0.003);
+
+    // The source of coupled circuits is the generator side alone; the busbar current is the
+    // generator's.
+    const model::ProjectGlobals &g = model::project_globals();
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min, z_k.real(), 1e-9);
+    EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min, z_k.imag(), 1e-9);
+    EXPECT_NEAR(m.rail.nom_stroom_rail, 500e3 / (gen_sqrt3 * 400), 1e-6);
+    const StationResults &res = station_resultaat();
+    EXPECT_TRUE(res.generatoren_berekend);
+    EXPECT_FALSE(res.generatoren[1].doorsnede.isEmpty());
+    ASSERT_TRUE(res.Ip.has_value());
+    // κ from the generator's own small R/X (about 1.74), not from the power factor's 1.33
+    // (about 1.04).
+    EXPECT_GT(*res.Ip, 1.6 * 1.4142 * m.rail.Ik);
+}
+
+// Transformer and two generators in parallel: the source impedance is the complex parallel of
+// the transformer side and each generator chain, and the busbar current is the sum of the
+// contributions.
+TEST_F(GeneratorStation, TransformerAndGeneratorsInParallel)
+{
+    model::DataModel &m = model::data_model();
+    generator(1, 500, 12);
+    generator(2, 250, 15);
+    // The motors' back-feed of the busbar current enters once, not with each side.
+    set_globals([](model::DefinitionGlobals &g) { g.terugwerking = 1; });
+    m.basis_geg_trafo.incl_terugwerking_en_nauwkeurigheidspanning = true;
+    ASSERT_TRUE(run());
+    expect_no_messages();
+    const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route();
+    const std::complex<double> z_g1 = z_generator(1) + z_zuded(1), z_g2 = z_generator(2) + z_zuded(2);
+    const std::complex<double> z_gen = 1.0 / (1.0 / z_g1 + 1.0 / z_g2);
+    const std::complex<double> z_par = 1.0 / (1.0 / z_t + 1.0 / z_gen);
+    const model::ProjectGlobals &g = model::project_globals();
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min, z_par.real(), 1e-9);
+    EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min, z_par.imag(), 1e-9);
+    // Kept as R + jX, the generators' R/X stays near theirs (about 0.1), far from the 1.33 of
+    // a split by the power factor.
+    EXPECT_LT(z_gen.real() / z_gen.imag(), 0.2);
+
+    const double ik = 1.05 * 400 / gen_sqrt3 * (1 / std::abs(z_t) + 1 / std::abs(z_gen));
+    const double terug = m.rail.nom_stroom_rail;
+    EXPECT_NEAR(m.rail.Ik, ik + terug, 1e-6);
+    EXPECT_NEAR(m.rail.Iktrafo, 1.05 * 400 / (gen_sqrt3 * std::abs(z_t)) + terug, 1e-6);
+    // Each generator's own largest current at its zuded's end.
+    EXPECT_NEAR(m.basis_geg_generator[2].kortsluitstroom_max, 1.05 * 400 / (gen_sqrt3 * std::abs(z_g2)), 1e-6);
+}
+
+// An emergency generator does not load the busbar or the sub-distributor zuded, but still feeds
+// a short circuit.
+TEST_F(GeneratorStation, EmergencyGeneratorKeptOutOfTheCurrents)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_gensub_is_actief = 1;
+    m.zlk_gensub.lengte = 5;
+    generator(1, 250, 12);
+    generator(2, 400, 12);
+    m.rail.generator_is_emergency[2] = true;
+    ASSERT_TRUE(run());
+    expect_no_messages();
+    const double i_trafo = 630e3 / (gen_sqrt3 * 400);
+    const double i_g1 = 250e3 / (gen_sqrt3 * 400);
+    EXPECT_NEAR(m.rail.nom_stroom_rail, i_trafo + i_g1, 1e-6);
+    EXPECT_NEAR(m.basis_geg_gensub.nom_stroom, i_g1, 1e-6);
+    EXPECT_FALSE(station_resultaat().gensub.doorsnede.isEmpty());
+    // Both generators feed the fault, through the sub-distributor zuded.
+    const std::complex<double> z_gen =
+        1.0 / (1.0 / (z_generator(1) + z_zuded(1)) + 1.0 / (z_generator(2) + z_zuded(2)))
+        + std::complex<double>{m.zlk_gensub.zlk_R, m.zlk_gensub.zlk_XL};
+    const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route();
+    EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / gen_sqrt3 * (1 / std::abs(z_t) + 1 / std::abs(z_gen)), 1e-6);
+}
+
+// A generator zuded that no size protects against its short circuit stops the run and tells
+// why, in every interface language (decided on the criterion, not on its text).
+TEST_F(GeneratorStation, ShortCircuitLengthFailureToldInEveryLanguage)
+{
+    model::DataModel &m = model::data_model();
+    // The engine tells its own part of the failure; only the generator notice is looked for.
+    user->set_failure_handler([](const QString &) {});
+    zonder_trafo();
+    generator(1, 100, 20);
+    m.zlk_generator[1].lengte = 10;
+    m.schakeling_generator[1].magnetische_instelling = 10;
+    set_globals([](model::DefinitionGlobals &g) { g.velmo_parallel_max = 1; });
+    for (const int taal : {0, 1, 2}) {
+        SCOPED_TRACE(taal);
+        services::taal = taal;
+        user->clear_records();
+        EXPECT_FALSE(run());
+        const QString notice =
+            services::catalogue_text(u"transformer.generator_calculation.weinig_kortsluitstroom", taal);
+        int told = 0;
+        for (const auto &msg : user->messages())
+            told += msg.line1 == notice ? 1 : 0;
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(m.zlk_generator[1].kriteriumgrens.i_keuze, 2);
+        EXPECT_EQ(m.zlk_trafo.kriteriumgrens.kortsluitlengte_niveau, 999);
+    }
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures
