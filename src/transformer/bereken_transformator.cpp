@@ -13,6 +13,7 @@
 #include "services/startup_state.h"
 #include "services/taskbar_progress.h"
 #include "sizing/check_pass.h"
+#include "transformer/generator_slots.h"
 #include "transformer/station_cables.h"
 #include "transformer/station_hooks.h"
 #include "transformer/station_impedances.h"
@@ -120,6 +121,7 @@ bool berekenen(StationWorkingValues &w, bool run_connected, int calling_module)
     meld_aanraakveilig_niet_van_toepassing();
     meld_geen_3fase_ac();
 
+    check_values_u3();
     for (int g = 1; g <= model::max_generator; ++g)
         m.basis_geg_generator[g].nom_stroom = 0;
     m.schakeling_trafo.zekering = 10;
