@@ -15,6 +15,7 @@
 #include "sizing/check_pass.h"
 #include "transformer/generator_calculation.h"
 #include "transformer/generator_subdistributor.h"
+#include "transformer/generator_slots.h"
 #include "transformer/station_cables.h"
 #include "transformer/station_hooks.h"
 #include "transformer/station_impedances.h"
@@ -161,6 +162,7 @@ bool berekenen(StationWorkingValues &w, bool run_connected, int calling_module)
     meld_aanraakveilig_niet_van_toepassing();
     meld_geen_3fase_ac();
 
+    check_values_u3();
     for (int g = 1; g <= model::max_generator; ++g)
         m.basis_geg_generator[g].nom_stroom = 0;
     m.schakeling_trafo.zekering = 10;

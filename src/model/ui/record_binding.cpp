@@ -372,6 +372,15 @@ void RecordBinder::changed(const FieldBinding &binding, bool done)
                 write = false;
             }
         }
+        if (write && binding.out_of_range && binding.field.type() == FieldType::Integer &&
+            (change.value < -2147483648.0 || change.value > 2147483647.0)) {
+            change.valid = false;
+            change.marks_stale = false;
+            change.undo = false;
+            binding.out_of_range(change);
+            editing_ = previous;
+            return;
+        }
         if (write)
             binding.field.set(change.value);
     }

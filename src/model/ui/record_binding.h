@@ -111,6 +111,10 @@ struct FieldBinding {
     // finish_pending) while every key still writes the field: a notice or correction about
     // "400" should not come up at the "4".
     bool step_when_done = false;
+    // A number beyond the 32-bit range of a whole-number field is not stored: the field keeps
+    // its value and this runs instead of the step (to say so); none: the value is kept at the
+    // field's bound.
+    std::function<void(Change &)> out_of_range;
 };
 
 // Drops every typed character but the digits, ',' and '.' on its way into the edit (or the

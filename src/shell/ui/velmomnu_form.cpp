@@ -26,6 +26,7 @@
 #include "shell/window_titles.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
+#include "zuded/ui/Velmou14_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 
@@ -121,6 +122,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_transformator, &QToolButton::clicked, this, [] { transformer::start_trafo(true, false); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    transformer::installeer_extravelmo_dialoog([](model::lijst1 &basis, model::lijst5 &schakeling) {
+        zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(3, basis, schakeling, true, 0);
+    });
     transformer::installeer_koppeling_gevolgen(
         {.toon_in_hoofdvenster = [] { Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu(); },
          .afgaand_gewijzigd = [](bool gekoppeld) {

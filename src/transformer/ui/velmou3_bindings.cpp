@@ -1,23 +1,26 @@
 // The input controls of the transformer window bound to the station's records: the
-// medium-voltage network, the transformers and busbar, and the generator slots.
+// medium-voltage network, the transformers and busbar, and the generator slots. Each row says
+// how the text is read and what a text that is no number does: "valid only" inputs keep the
+// old value (OnInvalid::ignore), the others store the number the text begins with.
 #include "transformer/ui/velmou3_form.h"
 
-#include "engineering/supply_topology.h"
+#include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/ui/record_binding.h"
+#include "services/catalogue.h"
 #include "transformer/ui/station_diagram.h"
+#include "transformer/ui/velmou3_handlers.h"
 
 #include "ui_velmou3_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-
-#include <cmath>
 
 namespace velmo::transformer {
 
 namespace {
 
-using model::FieldBinding;
+using model::Change;
 using model::OnInvalid;
 using model::Reading;
 
@@ -35,6 +38,18 @@ model::FieldRef ms_field(const char *path)
 {
     return model::field_of([]() -> model::lijst1 & { return rec().basis_geg_MS; }, path);
 }
+model::FieldRef ms_zuded_field(const char *path)
+{
+    return model::field_of([]() -> model::lijst2 & { return rec().zlk_MS; }, path);
+}
+
+// A whole-number field: a number it cannot hold is refused with a message.
+model::FieldBinding whole(QWidget *control, const model::FieldRef &field, OnInvalid on_invalid,
+                          std::function<void(Change &)> step = {})
+{
+    return {.control = control, .field = field, .reading = Reading::whole_number, .on_invalid = on_invalid,
+            .step = std::move(step), .digits_only = true, .out_of_range = weiger_buiten_bereik(field)};
+}
 
 void bind_ms_fields(Tvelmou3_form &form)
 {
@@ -43,26 +58,39 @@ void bind_ms_fields(Tvelmou3_form &form)
     Tvelmou3_form *f = &form;
     // The box shows kV, the record holds V.
     binder.bind({.control = ui.CbB_primaire_trafo_spanning,
-                 .on_invalid = OnInvalid::ignore,
-                 .step = [f](model::Change &change) {
-                     if (!change.valid || change.value <= 0 || change.value > 2e6) {
-                         change.marks_stale = false;
-                         return;
-                     }
-                     rec().basis_geg_MS.Unet = int(std::lround(change.value * 1000));
-                     f->zet_MS_controls_in_form();
-                 }});
-    const auto refresh_power = [f](model::Change &) { f->zet_trafo_controls_in_form(); };
-    binder.bind({.control = ui.E_netvermogen_MVA_max, .field = rail_field("netvermogen_mva_max"),
-                 .reading = Reading::whole_number, .step = refresh_power, .digits_only = true, .step_when_done = true});
-    binder.bind({.control = ui.E_netvermogen_MVA_min, .field = rail_field("netvermogen_mva_min"),
-                 .reading = Reading::whole_number, .step = refresh_power, .digits_only = true, .step_when_done = true});
+                 .reading = Reading::number,
+                 .step = [f](Change &change) {
+                     const model::TypedValue typed = model::read_typed_number(change.text);
+                     change.valid = typed.valid;
+                     change.value = typed.value;
+                     primaire_spanning_getypt(*f, change);
+                 },
+                 .digits_only = true});
+    binder.bind(whole(ui.E_netvermogen_MVA_max, rail_field("netvermogen_mva_max"), OnInvalid::store_read,
+                      [f](Change &) { netvermogen_mva_getypt(*f, true); }));
+    binder.bind(whole(ui.E_netvermogen_MVA_min, rail_field("netvermogen_mva_min"), OnInvalid::store_read,
+                      [f](Change &) { netvermogen_mva_getypt(*f, false); }));
+    binder.bind({.control = ui.E_netvermogen_kA_max, .step = [f](Change &c) { netvermogen_ka_getypt(*f, c, true); },
+                 .digits_only = true});
+    binder.bind({.control = ui.E_netvermogen_kA_min, .step = [f](Change &c) { netvermogen_ka_getypt(*f, c, false); },
+                 .digits_only = true});
     // 0 leaves the network's R/X to the program.
     binder.bind({.control = ui.E_RX, .field = ms_field("RX"),
-                 .step = [](model::Change &change) { rec().basis_geg_MS.RX_is_standaard = change.value == 0; },
+                 .step = [](Change &) {
+                     model::lijst1 &ms = rec().basis_geg_MS;
+                     ms.RX_is_standaard = model::check_RX_is_standaard_op_RXis0(ms.RX);
+                 },
                  .digits_only = true});
-    binder.bind({.control = ui.CbB_freq, .field = ms_field("freq"), .reading = Reading::whole_number,
-                 .on_invalid = OnInvalid::ignore, .digits_only = true});
+    binder.bind({.control = ui.CbB_freq, .step = [f](Change &c) { frequentie_getypt(*f, c); }, .digits_only = true});
+    binder.bind({.control = ui.CbB_ms_ring, .field = rail_field("ms_ring"),
+                 .step = [f](Change &) { zet_images_trafo(*f); }, .digits_only = true});
+    binder.bind({.control = ui.E_externalpower, .step = [f](Change &c) { externe_aansluiting_getypt(*f, c); },
+                 .digits_only = true});
+    binder.bind({.control = ui.E_MS_cosphi, .field = ms_field("cosphi"), .digits_only = true});
+    binder.bind({.control = ui.CB_NGR, .field = rail_field("NGR"), .reading = Reading::checked,
+                 .step = [f](Change &) { f->zet_trafo_controls_in_form(); }});
+    binder.bind({.control = ui.E_NGR_weerstand_R, .field = ms_zuded_field("extraAardedraadweerstand_R"), .digits_only = true});
+    binder.bind({.control = ui.E_NGR_weerstand_X, .field = ms_zuded_field("extraAardedraadweerstand_X"), .digits_only = true});
 }
 
 void bind_trafo_fields(Tvelmou3_form &form)
@@ -70,45 +98,72 @@ void bind_trafo_fields(Tvelmou3_form &form)
     Ui::velmou3_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou3_form *f = &form;
-    binder.bind({.control = ui.E_kw, .field = trafo_field("kW"), .digits_only = true});
-    binder.bind({.control = ui.CbB_secundaire_trafo_spanning, .field = trafo_field("Unet"), .reading = Reading::whole_number,
-                 .on_invalid = OnInvalid::ignore,
-                 .step = [f](model::Change &) { f->zet_railsysteem_in_form(); },
-                 .digits_only = true});
+    binder.bind({.control = ui.E_kw, .field = trafo_field("kW"), .on_invalid = OnInvalid::ignore, .digits_only = true});
+    binder.bind(whole(ui.CbB_secundaire_trafo_spanning, trafo_field("Unet"), OnInvalid::store_read,
+                      [f](Change &c) { secundaire_spanning_getypt(*f, c); }));
     binder.bind({.control = ui.CbB_aantal_trafos, .field = rail_field("aantal_trafos"), .reading = Reading::item_plus_one,
-                 .step = [f](model::Change &) { f->zet_trafo_controls_in_form(); }});
+                 .step = [f](Change &) { zet_images_trafo(*f); }});
     binder.bind({.control = ui.CB_trafovelmo_berekenen_per_een_trafo1, .field = rail_field("trafovelmo_berekenen_per_een_trafo"),
-                 .reading = Reading::checked});
-    binder.bind({.control = ui.E_max_trafo_load, .field = rail_field("max_trafo_load"), .reading = Reading::whole_number,
+                 .reading = Reading::checked, .step = [f](Change &) { f->zet_trafo_controls_in_form(); }});
+    binder.bind(whole(ui.E_max_trafo_load, rail_field("max_trafo_load"), OnInvalid::ignore));
+    // A derating that is no whole number counts as none.
+    binder.bind(whole(ui.E_transformator_derating, trafo_field("derating"), OnInvalid::store_read, [](Change &change) {
+        if (!change.valid)
+            rec().basis_geg_trafo.derating = 0;
+    }));
+    binder.bind({.control = ui.E_cosphi_gewenst, .field = trafo_field("cosphi"), .on_invalid = OnInvalid::ignore,
+                 .step = [f](Change &) { gewenste_cosphi_getypt(*f); }, .digits_only = true});
+    binder.bind({.control = ui.E_cosphi_installatie, .field = rail_field("cosphi_installatie"), .on_invalid = OnInvalid::ignore,
                  .digits_only = true});
-    binder.bind({.control = ui.E_transformator_derating, .field = trafo_field("derating"), .digits_only = true});
-    binder.bind({.control = ui.E_cosphi_gewenst, .field = trafo_field("cosphi"), .digits_only = true, .step_when_done = true});
-    binder.bind({.control = ui.CbB_rail_lengte, .field = rail_field("rail_lengte"), .reading = Reading::whole_number,
-                 .on_invalid = OnInvalid::ignore, .digits_only = true});
+    binder.bind(whole(ui.E_asymmetrie, trafo_field("asymmetrie"), OnInvalid::store_read));
+    binder.bind({.control = ui.E_gemiddelde_load_werktuigen, .step = [f](Change &c) { gemiddelde_getypt(*f, c, true); },
+                 .digits_only = true});
+    binder.bind({.control = ui.E_gemiddeld_rendement_motoren, .step = [f](Change &c) { gemiddelde_getypt(*f, c, false); },
+                 .digits_only = true});
+    // The combined losses are a summary; they are set in the list calculation.
+    binder.bind({.control = ui.E_diverse_verliezen,
+                 .step = [](Change &) { services::toon_bericht(u"transformer.velmou3.verliezen_vast"); },
+                 .marks_stale = false, .undo = false});
+    binder.bind(whole(ui.CbB_rail_lengte, rail_field("rail_lengte"), OnInvalid::store_read));
+    binder.bind({.control = ui.CB_opgegevenVermogenipvTrafovermogen, .field = rail_field("opgegevenVermogenipvTrafovermogen"),
+                 .reading = Reading::checked});
+    binder.bind({.control = ui.CB_impedantiekorrektie, .field = rail_field("impedantiekorrektie"), .reading = Reading::checked});
 }
 
-// The slots are an array: each box writes its own entry.
+// The slots are arrays: each control writes its own entry in its step.
 void bind_generator_fields(Tvelmou3_form &form)
 {
     Ui::velmou3_form &ui = form.ui();
+    model::RecordBinder &binder = form.binder();
+    Tvelmou3_form *f = &form;
     QComboBox *const boxes[] = {ui.CbB_generator_kVA1, ui.CbB_generator_kVA2, ui.CbB_generator_kVA3,
                                 ui.CbB_generator_kVA4, ui.CbB_generator_kVA5, ui.CbB_generator_kVA6};
-    for (int g = 1; g <= 6; ++g)
-        form.binder().bind({.control = boxes[g - 1],
-                            .reading = Reading::whole_number,
-                            .on_invalid = OnInvalid::ignore,
-                            .step = [g, f = &form](model::Change &change) {
-                                // A whole number of kVA that the record can hold.
-                                if (!change.valid || change.value < 0 || change.value > 2e9) {
-                                    change.marks_stale = false;
-                                    return;
-                                }
-                                rec().rail.kVA_generator[g] = int(std::lround(change.value));
-                                engineering::stel_aantal_generatoren_vast();
-                                zet_images_generators(*f);
-                            },
-                            .digits_only = true,
-                            .step_when_done = true});
+    QCheckBox *const emergency[] = {ui.CB_generator_is_emergency1, ui.CB_generator_is_emergency2, ui.CB_generator_is_emergency3,
+                                    ui.CB_generator_is_emergency4, ui.CB_generator_is_emergency5, ui.CB_generator_is_emergency6};
+    QCheckBox *const pv[] = {ui.CB_generator_is_pv1, ui.CB_generator_is_pv2, ui.CB_generator_is_pv3,
+                             ui.CB_generator_is_pv4, ui.CB_generator_is_pv5, ui.CB_generator_is_pv6};
+    for (int g = 1; g <= 6; ++g) {
+        // The tip and the diagram wait until the size is typed in full.
+        binder.bind({.control = boxes[g - 1], .step = [g, f](Change &c) { generator_kva_getypt(*f, c, g); },
+                     .digits_only = true, .step_when_done = true});
+        binder.bind({.control = emergency[g - 1], .reading = Reading::checked, .step = [g](Change &c) {
+                         c.value = static_cast<QCheckBox *>(c.control)->isChecked();
+                         generator_nood_getikt(c, g);
+                     }});
+        binder.bind({.control = pv[g - 1], .reading = Reading::checked, .step = [g, f](Change &c) {
+                         c.value = static_cast<QCheckBox *>(c.control)->isChecked();
+                         generator_pv_getikt(*f, c, g);
+                     }});
+    }
+    binder.bind({.control = ui.E_G_cosinus, .step = [f](Change &c) { generator_cosphi_getypt(*f, c); }, .digits_only = true});
+    binder.bind({.control = ui.CB_GeneratorsConnectedToMS, .field = rail_field("GeneratorsConnectedToMS"),
+                 .reading = Reading::checked, .step = [f](Change &) { generatoren_op_ms_getikt(*f); }});
+    binder.bind({.control = ui.CB_Generator_noshortcircuitlength, .reading = Reading::checked, .step = [](Change &c) {
+                     c.value = static_cast<QCheckBox *>(c.control)->isChecked();
+                     generator_geen_kortsluitlengte_getikt(c);
+                 }});
+    binder.bind({.control = ui.E_PV_kortsluitvermogen_pertentage, .field = rail_field("PV_kortsluitvermogen_pertentage"),
+                 .digits_only = true});
 }
 
 } // namespace
@@ -118,6 +173,7 @@ void bind_velmou3_controls(Tvelmou3_form &form)
     bind_ms_fields(form);
     bind_trafo_fields(form);
     bind_generator_fields(form);
+    installeer_venster_handlers(form);
 }
 
 } // namespace velmo::transformer

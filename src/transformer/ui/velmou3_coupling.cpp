@@ -45,6 +45,25 @@ void toon_in_hoofdvenster()
 
 } // namespace
 
+void zet_standaard_voeding_ongekoppeld()
+{
+    model::DataModel &m = model::data_model();
+    const model::ProgramState &ps = model::program_state();
+    const auto standaard = [](model::lijst1 &b) {
+        b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_default;
+        b.kortsluitvermogen_voeding_max_onbegrensd = b.kortsluitvermogen_voeding_default;
+    };
+    if (!ps.trafomodule_verbonden_stamvelmo[0]) {
+        standaard(m.basis_geg_trunk[0]);
+        standaard(m.basis_geg_branch[0]);
+    }
+    if (!ps.trafomodule_verbonden_netwerk)
+        // The list's supply is the row of the first board of each of the two board levels.
+        for (const int row : {m.kast.coden_1stelaag_gridregel[1], m.kast.coden_2delaag_gridregel[1]})
+            if (row >= 1 && row <= model::max_stamvelmo)
+                standaard(m.basis_geg_grid[row]);
+}
+
 void installeer_koppeling_gevolgen(KoppelingGevolgen installed) { gevolgen() = std::move(installed); }
 const KoppelingGevolgen &koppeling_gevolgen() { return gevolgen(); }
 

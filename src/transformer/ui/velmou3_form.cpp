@@ -4,6 +4,7 @@
 #include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
+#include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "model/ui/record_binding.h"
@@ -16,7 +17,9 @@
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_results.h"
 #include "transformer/transformer_impedance.h"
+#include "transformer/generator_slots.h"
 #include "transformer/ui/station_diagram.h"
+#include "transformer/ui/velmou3_fill.h"
 #include "transformer/ui/velmou32_form.h"
 
 #include "ui_velmou3_form.h"
@@ -78,6 +81,7 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     setup_ui(*ui_);
     setWindowFlags(Qt::Window);
     bind_velmou3_controls(*this);
+    installeer_commando_knoppen_u3(*this);
     on_click(ui_->B_activeer_hv, [this] { B_activeer_hvClick(); });
     on_click(ui_->B_activeer_trafo, [this] { B_activeer_trafoClick(); });
     on_click(ui_->B_activeer_generators, [this] { B_activeer_generatorsClick(); });
@@ -154,8 +158,9 @@ void Tvelmou3_form::zet_trafo_controls_in_form()
     model::DataModel &m = records();
     binder_->fill(ui_->E_netvermogen_MVA_max);
     binder_->fill(ui_->E_netvermogen_MVA_min);
-    ui_->E_netvermogen_kA_max->setText(getal(ka_uit_mva(m.rail.netvermogen_mva_max)));
-    ui_->E_netvermogen_kA_min->setText(getal(ka_uit_mva(m.rail.netvermogen_mva_min)));
+    set_text_unless_editing(*this, ui_->E_netvermogen_kA_max, QLatin1Char(' ') + getal(ka_uit_mva(m.rail.netvermogen_mva_max)));
+    set_text_unless_editing(*this, ui_->E_netvermogen_kA_min, QLatin1Char(' ') + getal(ka_uit_mva(m.rail.netvermogen_mva_min)));
+    zet_trafo_invoer_in_form(*this);
     if (m.basis_geg_MS.RX_is_standaard)
         set_text_unless_editing(*this, ui_->E_RX, services::taal == 1 ? QStringLiteral(" 0.0") : QStringLiteral(" 0,0"));
     else
@@ -181,16 +186,19 @@ void Tvelmou3_form::zet_MS_controls_in_form()
     ui_->L_freq1->setVisible(ac);
     ui_->L_freq2->setVisible(ac);
     if (ac)
-        binder_->fill(ui_->CbB_freq);
+        set_text_unless_editing(*this, ui_->CbB_freq, QString::number(ms.freq));
+    zet_MS_invoer_in_form(*this);
 }
 
 void Tvelmou3_form::zet_generator_controls_in_form()
 {
+    schuiven_generatoren();
     const model::lijst31 &rail = records().rail;
     QComboBox *const boxes[] = {ui_->CbB_generator_kVA1, ui_->CbB_generator_kVA2, ui_->CbB_generator_kVA3,
                                 ui_->CbB_generator_kVA4, ui_->CbB_generator_kVA5, ui_->CbB_generator_kVA6};
     for (int g = 1; g <= 6; ++g)
         set_text_unless_editing(*this, boxes[g - 1], QString::number(rail.kVA_generator[g]));
+    zet_generator_invoer_in_form(*this);
     zet_images_generators(*this);
 }
 
@@ -302,6 +310,7 @@ void Tvelmou3_form::zet_verbonden_componenten()
     caption(ui_->B_connect_trafo_met_afgaand, ps.trafomodule_verbonden_afgaand, u"transformer.velmou3.afgaand_verbonden", u"transformer.velmou3.afgaand_los");
     caption(ui_->B_connect_trafo_met_stamvelmo, ps.trafomodule_verbonden_stamvelmo[0], u"transformer.velmou3.stamvelmo_verbonden", u"transformer.velmou3.stamvelmo_los");
     caption(ui_->B_connect_trafo_met_netwerk, ps.trafomodule_verbonden_netwerk, u"transformer.velmou3.netwerk_verbonden", u"transformer.velmou3.netwerk_los");
+    zet_standaard_voeding_ongekoppeld();
     zet_images_velmos_verbonden_modulen(*this);
 }
 
@@ -341,6 +350,9 @@ void Tvelmou3_form::B_activeer_generatorsClick()
     model::ProjectGlobals &g = globals();
     g.trafoform_generator_is_actief = g.trafoform_generator_is_actief == 0 ? 1 : 0;
     engineering::stel_aantal_generatoren_vast();
+    if (g.trafoform_generator_is_actief == 1)
+        model::toon_melding(model::NoticeFlag::getoond_generator_doegeenkortsluitberekening,
+                            services::catalogue_message(u"transformer.velmou3.generator_kortsluitberekening_uit"));
     activeer_generators(g.trafoform_generator_is_actief == 1);
     zet_generator_controls_in_form();
     zet_images_trafo(*this);
@@ -387,6 +399,7 @@ void start_trafo(bool vanuit_hoofdmenu, bool modaal)
         const platform::BusyCursor busy;
         Ui::velmou3_form &ui = form.ui();
         ui.B_close->setText(tekst(vanuit_hoofdmenu ? u"transformer.velmou3.sluiten" : u"transformer.velmou3.terug"));
+        set_kleuren_vande_panelen_u3(form);
         form.zet_alle_controls();
         form.hide();
     }

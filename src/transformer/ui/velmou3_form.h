@@ -15,6 +15,8 @@ class velmou3_form;
 
 namespace velmo::model {
 class RecordBinder;
+struct lijst1;
+struct lijst5;
 }
 
 namespace velmo::transformer {
@@ -76,9 +78,21 @@ struct KoppelingGevolgen {
     std::function<void(bool gekoppeld)> afgaand_gewijzigd;
 };
 void installeer_koppeling_gevolgen(KoppelingGevolgen gevolgen);
+// An uncoupled trunk 0 and list take their default supply strength.
+void zet_standaard_voeding_ongekoppeld();
 const KoppelingGevolgen &koppeling_gevolgen();
 
 // Binds the window's input controls to the station's records (one table per part).
 void bind_velmou3_controls(Tvelmou3_form &form);
+
+// The generator buttons and the extra-cables button and panels.
+void installeer_commando_knoppen_u3(Tvelmou3_form &form);
+// Generator g's own dialog; the slot's size follows its power and power factor.
+void doe_B_generator_instellenclick(Tvelmou3_form &form, int g);
+// Generator g's step-up transformer of `kva`; `vragen` asks first whether there is one.
+void doe_B_generator_stepupClick(Tvelmou3_form &form, int g, double kva, bool vragen);
+// The extra-cables dialog of the single-zuded calculation, on the transformer's records; the
+// program installs it at start (unset: the button does nothing).
+void installeer_extravelmo_dialoog(std::function<void(model::lijst1 &, model::lijst5 &)> open);
 
 } // namespace velmo::transformer

@@ -1,0 +1,21 @@
+#pragma once
+// The transformer window's inputs beyond the voltages and sizes, filled from the records: the
+// network's connection and neutral earthing, the transformer's power factors, losses and
+// options, the extra cables, and per generator slot its marks and the group's settings.
+// Called by the window's fillers of the same area.
+
+namespace velmo::transformer {
+
+class Tvelmou3_form;
+
+void zet_MS_invoer_in_form(Tvelmou3_form &form);
+void zet_trafo_invoer_in_form(Tvelmou3_form &form);
+void zet_generator_invoer_in_form(Tvelmou3_form &form);
+
+// The input panels' colours from the settings, also of the transformer data dialog.
+void set_kleuren_vande_panelen_u3(Tvelmou3_form &form);
+
+// At least one of the present generators is a PV installation or UPS.
+bool eriseen_Generator_is_pv();
+
+} // namespace velmo::transformer
