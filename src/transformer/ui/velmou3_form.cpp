@@ -18,6 +18,7 @@
 #include "transformer/transformer_impedance.h"
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou32_form.h"
+#include "transformer/ui/velmou3_help.h"
 
 #include "ui_velmou3_form.h"
 
@@ -78,6 +79,7 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     setup_ui(*ui_);
     setWindowFlags(Qt::Window);
     bind_velmou3_controls(*this);
+    install_velmou3_help(*this);
     on_click(ui_->B_activeer_hv, [this] { B_activeer_hvClick(); });
     on_click(ui_->B_activeer_trafo, [this] { B_activeer_trafoClick(); });
     on_click(ui_->B_activeer_generators, [this] { B_activeer_generatorsClick(); });
