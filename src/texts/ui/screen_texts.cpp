@@ -89,6 +89,10 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
     const bool is_list = row.property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0
                          || row.property.compare(QLatin1String("Lines"), Qt::CaseInsensitive) == 0;
     const QString first = row.values.value(0);
+    if (!is_list && row.values.size() == 2 && !first.startsWith(QLatin1Char('$')) && row.values[1].startsWith(QLatin1Char('$')))
+        // A caption built on a shared button text: the text before it, then the shared text.
+        if (const QString *text = shared_button_text(row.values[1].mid(1)))
+            return QVariant(first + *text);
     if (!first.startsWith(QLatin1Char('$')) || first.startsWith(QLatin1String("$$"))) {
         QStringList values = row.values;
         if (!values.isEmpty() && values[0].startsWith(QLatin1String("$$")))
