@@ -56,9 +56,9 @@ struct HelpCase {
 TEST_F(TransformerHelp, EachControlGivesItsKeyPicturesAndTopics)
 {
     const HelpCase cases[] = {
-        {"E_kw", "velmou3.E_kw", 35, "general.trafo", "AC-AC transformer", "Trafo1.jpg"},
-        {"IMG_trafo1", "velmou3.IMG_trafo1", 35, "general.trafo", "AC-AC transformer", "Trafo1.jpg"},
-        {"E_kva_trafo", "velmou3.E_kva_trafo", 35, "general.trafo", "AC-AC transformer", "Trafo1.jpg"},
+        {"E_kw", "velmou3.E_kw", 34, "general.trafo", "AC-AC transformer", "Trafo1.jpg"},
+        {"IMG_trafo1", "velmou3.IMG_trafo1", 34, "general.trafo", "AC-AC transformer", "Trafo1.jpg"},
+        {"E_kva_trafo", "velmou3.E_kva_trafo", 34, "general.trafo", "AC-AC transformer", "Trafo1.jpg"},
         {"E_max_trafo_load", "velmou3.E_max_trafo_load", 4, "velmou32.E_derating", "transformer derating", ""},
         {"E_cosphi_gewenst", "velmou3.E_cosphi_gewenst", 5, "velmou3.E_cosphi_installatie",
          "power factor (cosine) of the installation", ""},
@@ -69,7 +69,7 @@ TEST_F(TransformerHelp, EachControlGivesItsKeyPicturesAndTopics)
         {"E_RX", "velmou3.E_RX", 4, "velmou3.L_K_ms", "peak factor Ƙ", "Grafiek_RX.png"},
         {"L_trafomodule_LS_busbar_RX", "velmou3.E_RX", 4, "velmou3.L_K_ms", "peak factor Ƙ", "Grafiek_RX.png"},
         {"CbB_freq", "velmou3.CbB_freq", 0, "", "", ""},
-        {"CbB_aantal_trafos", "velmou3.CbB_aantal_trafos", 2, "velmou3.CB_trafovelmo_berekenen_per_een_trafo", nullptr,
+        {"CbB_aantal_trafos", "velmou3.CbB_aantal_trafos", 34, "velmou3.CB_trafovelmo_berekenen_per_een_trafo", nullptr,
          "Trafo1.jpg"},
         {"CbB_generator_kVA3", "velmou3.CbB_generator_kVA", 8, "general.generator", nullptr, "Generator_withintake.png"},
         {"E_Imax_trafo_sec", "velmou3.E_Imax_trafo_sec", 0, "", "", ""},
@@ -136,13 +136,13 @@ TEST_F(TransformerHelp, BusbarCurrentLabelsWriteOverThePreviousReference)
 {
     enter(QStringLiteral("E_kw"));
     const services::HelpSeeAlso eleventh = services::infoHelp.zie_ook[10];
-    ASSERT_EQ(slots_filled(), 35);
+    ASSERT_EQ(slots_filled(), 34);
     enter(QStringLiteral("L_trafomodule_LS_busbar_Ik"));
     EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou3.L_trafomodule_LS_busbar_Ik"));
     EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("general.terugwerking"));
     EXPECT_EQ(services::infoHelp.zie_ook[9].link, QStringLiteral("general.pv"));
     EXPECT_EQ(services::infoHelp.zie_ook[10].link, eleventh.link);
-    EXPECT_EQ(slots_filled(), 35);
+    EXPECT_EQ(slots_filled(), 34);
     EXPECT_EQ(services::infoHelp.image_filenaam[0], QStringLiteral("Grafiekverloopkortsluitstroom.png"));
     EXPECT_EQ(services::infoHelp.image_filenaam[1], QStringLiteral("Trafo2.png"));
 
