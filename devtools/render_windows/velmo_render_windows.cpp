@@ -46,6 +46,7 @@
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
+#include "shell/ui/Velmou9_form.h"
 #include "shell/ui/vqmloading_form.h"
 #include "dialogs/ui/Edit_DCinstellingen_al_form.h"
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
@@ -912,6 +913,13 @@ void render_all(Renderer &r)
         m.rail.kVA_generator[1] = m.rail.kVA_generator[2] = 0;
     });
 
+    r.run("overall scheme", [&] {
+        // The main menu's overall-scheme item.
+        velmo::shell::toon_velmou9();
+        r.save(velmo::shell::Velmou9_form());
+        velmo::shell::Velmou9_form().hide();
+    });
+
     r.run("service life", [&] {
         // Behind the single zuded's "Levensduur" button.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1374,6 +1382,7 @@ int main(int argc, char **argv)
     velmo::zuded::release_velmou16_form();
     velmo::transformer::release_velmou3_form();
     velmo::transformer::release_velmou32_form();
+    velmo::shell::release_Velmou9_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();

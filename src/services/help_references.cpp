@@ -110,31 +110,10 @@ std::array<QString, 6> pictures_in_language(const QString &cell)
 
 namespace {
 
-bool fill(const QString &name, const HelpArguments &arguments, int depth)
+// Writes the reference's see-also slots from place 1 on; places after its last slot keep
+// what they held.
+void write_slots(const Table &t, const Reference &reference, const HelpArguments &arguments)
 {
-    const Table &t = table();
-    const auto found = t.references.constFind(name);
-    // A base chain is a few references long; a longer one is a loop in the table.
-    if (found == t.references.constEnd() || depth > 4) {
-        info_help_reset();
-        return false;
-    }
-    const Reference &reference = *found;
-    if (reference.base.isEmpty() || !fill(reference.base, arguments, depth + 1)) {
-        info_help_reset();
-        infoHelp.item_tag = reference.key;
-        infoHelp.image_filenaam = pictures_in_language(reference.pictures);
-    } else {
-        if (!reference.key.isEmpty())
-            infoHelp.item_tag = reference.key;
-        // Own pictures take the places of the base's first four; its fifth and sixth stay.
-        if (!reference.pictures.isEmpty()) {
-            const std::array<QString, 6> own = pictures_in_language(
-                reference.pictures == QLatin1String("-") ? QString() : reference.pictures);
-            for (std::size_t i = 0; i < 4; ++i)
-                infoHelp.image_filenaam[i] = own[i];
-        }
-    }
     std::size_t n = 0;
     for (const Slot &slot : reference.slots) {
         bool applies = true;
@@ -160,6 +139,34 @@ bool fill(const QString &name, const HelpArguments &arguments, int depth)
                                                                        : slot.pictures;
         entry.images = pictures_in_language(pictures);
     }
+}
+
+bool fill(const QString &name, const HelpArguments &arguments, int depth)
+{
+    const Table &t = table();
+    const auto found = t.references.constFind(name);
+    // A base chain is a few references long; a longer one is a loop in the table.
+    if (found == t.references.constEnd() || depth > 4) {
+        info_help_reset();
+        return false;
+    }
+    const Reference &reference = *found;
+    if (reference.base.isEmpty() || !fill(reference.base, arguments, depth + 1)) {
+        info_help_reset();
+        infoHelp.item_tag = reference.key;
+        infoHelp.image_filenaam = pictures_in_language(reference.pictures);
+    } else {
+        if (!reference.key.isEmpty())
+            infoHelp.item_tag = reference.key;
+        // Own pictures take the places of the base's first four; its fifth and sixth stay.
+        if (!reference.pictures.isEmpty()) {
+            const std::array<QString, 6> own = pictures_in_language(
+                reference.pictures == QLatin1String("-") ? QString() : reference.pictures);
+            for (std::size_t i = 0; i < 4; ++i)
+                infoHelp.image_filenaam[i] = own[i];
+        }
+    }
+    write_slots(t, reference, arguments);
     return true;
 }
 
@@ -178,6 +185,21 @@ void fill_help_reference_for_key(const QString &key)
     }
     info_help_reset();
     infoHelp.item_tag = key;
+}
+
+bool write_help_reference_over(const QString &name, const HelpArguments &arguments)
+{
+    const Table &t = table();
+    const auto found = t.references.constFind(name);
+    if (found == t.references.constEnd())
+        return false;
+    if (!found->key.isEmpty())
+        infoHelp.item_tag = found->key;
+    const std::array<QString, 6> own = pictures_in_language(found->pictures);
+    for (std::size_t i = 0; i < own.size() && !own[i].isEmpty(); ++i)
+        infoHelp.image_filenaam[i] = own[i];
+    write_slots(t, *found, arguments);
+    return true;
 }
 
 bool has_help_reference(const QString &name) { return table().references.contains(name); }

@@ -17,6 +17,11 @@ struct HelpArguments {
 // Returns false, leaving only the reset, when the table holds no such reference.
 bool fill_help_reference(const QString &name, const HelpArguments &arguments = {});
 
+// Writes the reference of that name over `infoHelp` without emptying it first: its key (when it
+// has one), its own pictures from the first place on and its see-also slots from slot 1 on;
+// what lies beyond stays. False, changing nothing, when the table holds no such reference.
+bool write_help_reference_over(const QString &name, const HelpArguments &arguments = {});
+
 // The help a notice's help button opens for a field: resets `infoHelp` and fills the first
 // reference of the table whose help key is `key` (with the default arguments), or sets the
 // key alone when none has it.

@@ -10,7 +10,8 @@
 // entries of a list (Items). In a value "\r" is a carriage return and "\\" a backslash; a value
 // that starts with '$' names a source the applier resolves ("$B_close_caption", a colour
 // setting, a generated list, "$copy:control.Property"); "$$" starts a literal '$'. A copied text
-// that is not a list is followed by the row's further values, so a label can extend another's.
+// that is not a list is followed by the row's further values, so a label can extend another's;
+// a text followed by one shared button text ("Grafik <TAB> $B_print_caption") is joined to it.
 //
 // The run table: one step per line:
 //   block <TAB> window <TAB> table   the rows of tables/<language>/<table>.tsv on that window

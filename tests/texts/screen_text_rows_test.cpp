@@ -39,6 +39,8 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     countries->setObjectName(QStringLiteral("CbB_land"));
     auto *button = new QPushButton(&window);
     button->setObjectName(QStringLiteral("B_close"));
+    auto *composed = new QPushButton(&window);
+    composed->setObjectName(QStringLiteral("B_print_graphic"));
     auto *picture = new QLabel(&window);
     picture->setObjectName(QStringLiteral("IMG_guide"));
     auto *present = new QLabel(&window);
@@ -67,6 +69,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
         "CbB_land\tItems\t$land_keuzelijst\n"
         "CbB_land\tItemIndex\t5\n"
         "B_close\tCaption\t$B_close_caption\n"
+        "B_print_graphic\tCaption\tGrafik \t$B_close_caption\n"
         "IMG_guide\tPicture\tguide_that_is_not_there_nl.png\n"
         "IMG_present\tPicture\tguide_en.png\n"
         "L_missing\tCaption\tnowhere\n"
@@ -85,6 +88,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     EXPECT_EQ(box->currentIndex(), 2);
     EXPECT_EQ(box->maxVisibleItems(), 3);
     EXPECT_EQ(button->text(), QStringLiteral("&Sluiten"));
+    EXPECT_EQ(composed->text(), QStringLiteral("Grafik &Sluiten")) << "a text before a shared button text";
     ASSERT_EQ(countries->count(), 11);
     EXPECT_EQ(countries->itemText(0), QStringLiteral(" Niederlande"));
     EXPECT_EQ(countries->currentText(), QStringLiteral(" Belgien"));
@@ -93,7 +97,7 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     EXPECT_TRUE(report.problems.value(1).contains(QStringLiteral("no_such_source")));
     EXPECT_EQ(present->pixmap().size(), QSize(20, 10)) << "pictures come from the pictures folder";
     EXPECT_TRUE(picture->pixmap().isNull());
-    EXPECT_EQ(report.rows_applied, 14) << "the missing picture is neither set nor a problem";
+    EXPECT_EQ(report.rows_applied, 15) << "the missing picture is neither set nor a problem";
 }
 
 // A dialog is made on first use, so the window a row copies from may not exist yet: the copy

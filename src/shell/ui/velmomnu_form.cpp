@@ -9,6 +9,7 @@
 #include "services/startup_state.h"
 #include "shell/recent_files_menu.h"
 #include "shell/ui/settings_openers.h"
+#include "shell/ui/Velmou9_form.h"
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/coupling_diagram.h"
@@ -120,6 +121,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         transformer::start_trafo(true, false);
     });
     connect(ui->IMG_transformator, &QToolButton::clicked, this, [] { transformer::start_trafo(true, false); });
+    connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
     transformer::installeer_extravelmo_dialoog([](model::lijst1 &basis, model::lijst5 &schakeling) {

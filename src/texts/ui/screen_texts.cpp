@@ -8,7 +8,9 @@
 #include "platform/ui/form.h"
 #include "services/button_texts.h"
 #include "services/language.h"
+#include "platform/text_reader.h"
 #include "services/startup_state.h"
+#include "services/text_file_helpers.h"
 #include "texts/screen_text_table.h"
 
 #include <QFileInfo>
@@ -44,6 +46,24 @@ QString *shared_button_text(const QString &name)
         if (name == QLatin1String(key))
             return text;
     return nullptr;
+}
+
+// The generator sizes the transformer window offers: one list entry per line of Generator.dat
+// in the general data folder, read again at every run so that a changed file shows. A file that
+// cannot be opened is reported with the reading place of the language's run and gives no entries.
+QStringList generator_sizes(const QString &folder)
+{
+    const int place = folder == QLatin1String("en") ? 831 : folder == QLatin1String("de") ? 832 : 830;
+    platform::TextReader file;
+    QStringList sizes;
+    if (!services::open_file_read(file, model::dir_data_alg + QStringLiteral("/Generator.dat"), false, place))
+        return sizes;
+    // Read as the lines come, an empty file giving one empty entry.
+    do
+        sizes.append(file.read_line());
+    while (!file.at_end());
+    file.close();
+    return sizes;
 }
 
 std::optional<int> colour_setting(const QString &name)
@@ -89,6 +109,10 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
     const bool is_list = row.property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0
                          || row.property.compare(QLatin1String("Lines"), Qt::CaseInsensitive) == 0;
     const QString first = row.values.value(0);
+    if (!is_list && row.values.size() == 2 && !first.startsWith(QLatin1Char('$')) && row.values[1].startsWith(QLatin1Char('$')))
+        // A caption built on a shared button text: the text before it, then the shared text.
+        if (const QString *text = shared_button_text(row.values[1].mid(1)))
+            return QVariant(first + *text);
     if (!first.startsWith(QLatin1Char('$')) || first.startsWith(QLatin1String("$$"))) {
         QStringList values = row.values;
         if (!values.isEmpty() && values[0].startsWith(QLatin1String("$$")))
@@ -104,6 +128,8 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
         return QVariant(*colour);
     if (source == QLatin1String("land_keuzelijst"))
         return QVariant(services::land_keuzelijst());
+    if (source == QLatin1String("generator_sizes"))
+        return QVariant(generator_sizes(folder));
     if (source.startsWith(QLatin1String("copy:"))) {
         // "copy:control.Property" on this window, "copy:form/control.Property" on another.
         QString path = source.mid(5);

@@ -21,6 +21,7 @@
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou3_fill.h"
 #include "transformer/ui/velmou32_form.h"
+#include "transformer/ui/velmou3_help.h"
 
 #include "ui_velmou3_form.h"
 
@@ -82,6 +83,7 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     setWindowFlags(Qt::Window);
     bind_velmou3_controls(*this);
     installeer_commando_knoppen_u3(*this);
+    install_velmou3_help(*this);
     on_click(ui_->B_activeer_hv, [this] { B_activeer_hvClick(); });
     on_click(ui_->B_activeer_trafo, [this] { B_activeer_trafoClick(); });
     on_click(ui_->B_activeer_generators, [this] { B_activeer_generatorsClick(); });

@@ -40,6 +40,7 @@
 #include "platform/ui/control_properties.h"
 #include "platform/user_interaction.h"
 #include "services/language.h"
+#include "shell/ui/Velmou9_form.h"
 #include "shell/ui/velmomnu_form.h"
 #include "start_options_fixture.h"
 #include "support/scripted.h"
@@ -92,6 +93,7 @@ void make_dialogs()
     zuded::Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::Edit_levensduur_al_form();
     zuded::Wizard_vlamboog_al_form();
+    Velmou9_form();
     using dialogs::CprRegels;
     for (const CprRegels rules : {CprRegels::NL, CprRegels::NEN8012, CprRegels::FR, CprRegels::BE, CprRegels::EN, CprRegels::DE,
                                   CprRegels::AT})
@@ -135,10 +137,15 @@ void release_dialogs()
     zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::release_Edit_levensduur_al_form();
     zuded::release_Wizard_vlamboog_al_form();
+    release_Velmou9_form();
     dialogs::release_Edit_brandveilig_al_forms();
 }
 
-bool is_dialog(const QString &window) { return window.startsWith(QLatin1String("Edit_")) || window.startsWith(QLatin1String("Wizard_")); }
+bool is_dialog(const QString &window)
+{
+    return window.startsWith(QLatin1String("Edit_")) || window.startsWith(QLatin1String("Wizard_")) ||
+           window == QLatin1String("Velmou9_form");
+}
 
 // What the dialogs show of the rows the Dutch tables set (a row only another language sets
 // keeps the text shown before, as intended).
