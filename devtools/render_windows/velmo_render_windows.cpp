@@ -75,6 +75,8 @@
 #include "zuded/ui/velmou16_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "transformer/ui/velmou32_form.h"
+#include "transformer/ui/velmou31_form.h"
+#include "transformer/ui/station_paramset.h"
 #include "model/project_globals.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
@@ -920,6 +922,29 @@ void render_all(Renderer &r)
         velmo::shell::Velmou9_form().hide();
     });
 
+    r.run("station parameter sets", [&] {
+        // The parameter-set form as each kind of circuit of the station opens it, all sections shown.
+        using namespace velmo::transformer;
+        velmo::model::DataModel &m = velmo::model::data_model();
+        m.rail.kVA_generator[1] = 250;
+        m.rail.kVA_generator[2] = 100;
+        const struct {
+            velmo::model::FormPlace place;
+            int code;
+            const char *file;
+        } kinds[] = {{ms_place(), 31, "velmou31_form_ms"}, {trafo_place(), 32, "velmou31_form"},
+                     {generator_place(1), 33, "velmou31_form_generator"}, {gensub_place(), 35, "velmou31_form_gensub"}};
+        for (const auto &kind : kinds) {
+            driver.expect([&r, file = kind.file](velmo::platform::Form &form) {
+                r.save_as(form, QString::fromLatin1(file));
+                velmo::platform::click(form, QStringLiteral("B_cancel"));
+            });
+            edit_station_paramset({kind.place, kind.code, u31_tekst("transformer.velmou31.caption"),
+                                   u31_tekst("transformer.velmou31.trafovelmo_ls"), 0});
+        }
+        m.rail.kVA_generator[1] = m.rail.kVA_generator[2] = 0;
+    });
+
     r.run("service life", [&] {
         // Behind the single zuded's "Levensduur" button.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1383,6 +1408,7 @@ int main(int argc, char **argv)
     velmo::transformer::release_velmou3_form();
     velmo::transformer::release_velmou32_form();
     velmo::shell::release_Velmou9_form();
+    velmo::transformer::release_velmou31_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();

@@ -109,6 +109,12 @@ void DiagramSymbol::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(r.left(), y - 3), QPointF(r.right(), y - 3));
         p.drawLine(QPointF(r.left(), y + 3), QPointF(r.right(), y + 3));
         p.drawLine(QPointF(cx, y + 3), QPointF(cx, r.bottom()));
+    } else if (symbol_ == QLatin1String("breaker")) {
+        // A circuit breaker on its connection: a cross on the line.
+        const double y = r.center().y(), d = std::min(r.width(), r.height()) * 0.3;
+        p.drawLine(QPointF(cx, rect().top()), QPointF(cx, rect().bottom()));
+        p.drawLine(QPointF(cx - d, y - d), QPointF(cx + d, y + d));
+        p.drawLine(QPointF(cx - d, y + d), QPointF(cx + d, y - d));
     } else {
         // A zuded: a straight connection.
         p.drawLine(QPointF(cx, rect().top()), QPointF(cx, rect().bottom()));
@@ -138,6 +144,9 @@ void zet_images_trafo(Tvelmou3_form &form)
         place(form, QStringLiteral("IMG_trafo") + nr, trafo_x(k), trafo_y, trafo_w, trafo_h);
         place(form, QStringLiteral("IMG_velmo") + nr, trafo_x(k), trafo_y + trafo_h, trafo_w, ls_busbar_y - trafo_y - trafo_h);
     }
+    // The low-voltage protection of the transformers sits on the first transformer's zuded.
+    vis(form, QStringLiteral("IMG_trafoautomaatsecundair"), n > 0);
+    place(form, QStringLiteral("IMG_trafoautomaatsecundair"), trafo_x(1), ls_busbar_y - 22, trafo_w, 20);
     vis(form, QStringLiteral("P_ms_busbar"), n > 0 && ms);
     const int ms_left = trafo_x(std::max(n, 1)) + trafo_w / 2 - 10;
     place(form, QStringLiteral("P_ms_busbar"), ms_left, ms_busbar_y, trafo_x1 + trafo_w / 2 + 10 - ms_left, bar_h);

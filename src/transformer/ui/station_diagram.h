@@ -18,7 +18,7 @@ public:
     explicit DiagramSymbol(QWidget *parent = nullptr);
     QString symbol() const { return symbol_; }
     // "trafo", "trafo_dc", "generator", "generator_dc", "supply", "zuded", "load", "motor",
-    // "capacitor".
+    // "capacitor", "breaker".
     void set_symbol(const QString &symbol);
 
 protected:

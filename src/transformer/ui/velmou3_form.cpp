@@ -20,6 +20,8 @@
 #include "transformer/generator_slots.h"
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou3_fill.h"
+#include "transformer/ui/station_paramset.h"
+#include "transformer/ui/velmou3_converter.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou3_help.h"
 
@@ -105,6 +107,8 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     on_click(ui_->P_afgaand_verbonden, [this] { B_connect_trafo_met_afgaandClick(); });
     on_click(ui_->P_stamvelmo_verbonden, [this] { B_connect_trafo_met_stamvelmoClick(); });
     on_click(ui_->P_netwerk_bedekking, [this] { B_connect_trafo_met_netwerkClick(); });
+    install_diagram_clicks(*this);
+    install_velmou3_converter(*this);
     on_show([this] { zet_alle_controls(); });
 }
 

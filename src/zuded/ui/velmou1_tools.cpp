@@ -13,7 +13,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/start_checks.h"
-#include "zuded/conversion_tool.h"
+#include "engineering/conversion_tool.h"
 #include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
@@ -33,6 +33,12 @@
 #include <cmath>
 
 namespace velmo::zuded {
+
+using engineering::ConversionTool;
+using engineering::ToolCircuit;
+using engineering::ToolField;
+using engineering::tool_field_changed;
+using engineering::tool_value;
 
 namespace {
 

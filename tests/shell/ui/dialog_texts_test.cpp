@@ -46,6 +46,7 @@
 #include "support/scripted.h"
 #include "texts/screen_text_table.h"
 #include "texts/ui/screen_texts.h"
+#include "transformer/ui/velmou31_form.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QMap>
@@ -98,6 +99,7 @@ void make_dialogs()
     for (const CprRegels rules : {CprRegels::NL, CprRegels::NEN8012, CprRegels::FR, CprRegels::BE, CprRegels::EN, CprRegels::DE,
                                   CprRegels::AT})
         dialogs::Edit_brandveilig_al_form(rules);
+    transformer::velmou31_form();
 }
 
 void release_dialogs()
@@ -139,12 +141,14 @@ void release_dialogs()
     zuded::release_Wizard_vlamboog_al_form();
     release_Velmou9_form();
     dialogs::release_Edit_brandveilig_al_forms();
+    transformer::release_velmou31_form();
 }
 
 bool is_dialog(const QString &window)
 {
     return window.startsWith(QLatin1String("Edit_")) || window.startsWith(QLatin1String("Wizard_")) ||
-           window == QLatin1String("Velmou9_form");
+           window == QLatin1String("Velmou9_form") ||
+           window == QLatin1String("velmou31_form");
 }
 
 // What the dialogs show of the rows the Dutch tables set (a row only another language sets

@@ -1,11 +1,11 @@
 #pragma once
-// The small kW / kVA / power factor / current / impedance converter of the zuded window. It
+// The small kW / kVA / power factor / current / impedance converter of the calculation windows. It
 // keeps no record: its values are the texts of its fields, read as the user typed them and
 // written as the window shows results. Row 1 converts kW and kVA, row 2 kW, current and
 // impedance on the circuit's voltage and phases.
 #include <QString>
 
-namespace velmo::zuded {
+namespace velmo::engineering {
 
 struct ConversionTool {
     QString kw1 = QStringLiteral("0");
@@ -43,4 +43,4 @@ void overzetten_naar_tool(ConversionTool &tool, const WindowLoad &load, const To
 // A number of a converter field (a decimal comma allowed); 0 for a text that is none.
 double tool_value(const QString &text);
 
-} // namespace velmo::zuded
+} // namespace velmo::engineering

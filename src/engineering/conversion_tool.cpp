@@ -1,10 +1,10 @@
-#include "zuded/conversion_tool.h"
+#include "engineering/conversion_tool.h"
 
 #include "services/number_text.h"
 
 #include <optional>
 
-namespace velmo::zuded {
+namespace velmo::engineering {
 
 namespace {
 
@@ -151,4 +151,4 @@ void overzetten_naar_tool(ConversionTool &t, const WindowLoad &load, const ToolC
     impedance_from_current(t, c.U, tool_value(load.nom_stroom), c.drie_fasen);
 }
 
-} // namespace velmo::zuded
+} // namespace velmo::engineering

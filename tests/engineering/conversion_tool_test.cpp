@@ -1,11 +1,11 @@
 // The converter of the zuded window: kVA from kW and power factor, current and impedance on
 // the circuit's voltage and phases, and what it takes from the window's load fields.
 #include "services/test_scopes.h"
-#include "zuded/conversion_tool.h"
+#include "engineering/conversion_tool.h"
 
 #include <gtest/gtest.h>
 
-namespace velmo::zuded {
+namespace velmo::engineering {
 namespace {
 
 constexpr ToolCircuit three_phase_400{400, true, true};
@@ -101,4 +101,4 @@ TEST(ConversionTool, TakesTheWindowsLoad)
 }
 
 } // namespace
-} // namespace velmo::zuded
+} // namespace velmo::engineering

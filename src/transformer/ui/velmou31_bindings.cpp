@@ -1,0 +1,618 @@
+// The inputs of the station's parameter-set form bound to its working records, one table per
+// panel, with the shared dialogs each choice opens. Every handler that changes data stores an
+// undo state afterwards (the binder's undo step) unless the row says otherwise.
+#include "transformer/ui/velmou31_form.h"
+
+#include "dialogs/ui/Edit_electronictrip_al_form.h"
+#include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
+#include "dialogs/ui/Edit_flexibel_al_form.h"
+#include "dialogs/ui/Edit_grondcyclus_al_form.h"
+#include "dialogs/ui/Edit_naast_elkaar_ivmparallmeetellen_al_form.h"
+#include "dialogs/ui/Edit_mantelparameters_al_form.h"
+#include "dialogs/ui/Edit_spanningsstelsel_al_form.h"
+#include "dialogs/ui/Edit_tweederoute_al_form.h"
+#include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+#include "dialogs/ui/Edit_velmogegevens_al_form.h"
+#include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
+#include "dialogs/ui/device_type_list.h"
+#include "dialogs/ui/zuded_type_list.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/ui/record_binding.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "engineering/circuit_queries.h"
+#include "engineering/zuded_predicates.h"
+#include "model/conductor_tables.h"
+#include "services/catalogue.h"
+#include "services/delay.h"
+#include "services/unit_conversion.h"
+#include "sizing/questions_fire_ex.h"
+#include "sizing/questions_frequency.h"
+#include "sizing/questions_limiting.h"
+#include "sizing/questions_ship.h"
+#include "sizing/temperature_checks.h"
+#include "services/number_text.h"
+#include "sizing/max_operating_temperature_rule.h"
+#include "sizing/questions_fixed_sizes.h"
+#include "sizing/questions_general.h"
+#include "sizing/questions_ground.h"
+
+#include "ui_velmou31_form.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace velmo::transformer {
+
+namespace {
+
+using model::OnInvalid;
+using model::Reading;
+using model::Unit;
+
+// Module number of the station's form toward the shared dialogs.
+constexpr int module_u31 = 3;
+// The general circuit breaker of the device table, the series device's type until one is chosen.
+constexpr int general_breaker_serial_u31 = 201;
+
+model::DataModel &rec() { return model::data_model(); }
+
+model::FieldRef basis_u31(const char *path)
+{
+    return model::field_of([]() -> model::lijst1 & { return rec().basis_geg_u31; }, path);
+}
+model::FieldRef zlk_u31(const char *path)
+{
+    return model::field_of([]() -> model::lijst2 & { return rec().zlk_u31; }, path);
+}
+model::FieldRef zlk_u31_r2(const char *path)
+{
+    return model::field_of([]() -> model::lijst2 & { return rec().zlk_u31_r2; }, path);
+}
+model::FieldRef schakeling_u31(const char *path)
+{
+    return model::field_of([]() -> model::lijst5 & { return rec().schakeling_u31; }, path);
+}
+model::FieldRef schakeling_u31_r2(const char *path)
+{
+    return model::field_of([]() -> model::lijst5 & { return rec().schakeling_u31_r2; }, path);
+}
+
+QString number_text(double v) { return services::double_to_label(v, false, true, 0, 1).trimmed(); }
+
+void second_route_dialog(int module)
+{
+    model::DataModel &d = rec();
+    dialogs::doe_edit_tweederoute_al(module, d.basis_geg_u31, d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31);
+}
+
+void bind_base(Tvelmou31_form &form)
+{
+    Ui::velmou31_form &ui = form.ui();
+    model::RecordBinder &binder = form.binder();
+    Tvelmou31_form *f = &form;
+    binder.bind({.control = ui.CbB_freq,
+                 .field = basis_u31("freq"),
+                 .reading = Reading::whole_number,
+                 .on_invalid = OnInvalid::store_fallback,
+                 .fallback = 50,
+                 .fallback_text = QStringLiteral(" 50"),
+                 .digits_only = true,
+                 .step_when_done = true});
+    binder.bind({.control = ui.CbB_stroomstelsel,
+                 .field = basis_u31("stelsel"),
+                 .reading = Reading::item_plus_one,
+                 .step = [f](model::Change &) {
+                     model::DataModel &d = rec();
+                     dialogs::do_voorbereiden_en_openen_aanrakingsveilig(module_u31, f->ui().CbB_stroomstelsel->currentIndex(),
+                                                                         d.basis_geg_u31, d.zlk_u31);
+                     f->zet_alles_u31();
+                 }});
+    binder.bind({.control = ui.CbB_aanraakveilig, .field = basis_u31("aanraak_veilig"), .reading = Reading::item_index});
+    binder.bind({.control = ui.CbB_aantalfasen,
+                 .step = [f](model::Change &) {
+                     model::DataModel &d = rec();
+                     model::lijst1 &b = d.basis_geg_u31;
+                     int item = f->ui().CbB_aantalfasen->currentIndex();
+                     if (model::program_state().trafomodule_verbonden_netwerk)
+                         item = 1;
+                     b.acdc_is_ac = item != 2;
+                     b.fasen_is_3 = item == 1;
+                     const model::lijst5 &s = d.schakeling_u31;
+                     d.zlk_u31.nul = item == 1 && !(model::is_voeding_I(s) || model::is_voeding_kW(s) || model::is_PV_kw(s)) ? 0 : 1;
+                     f->zet_alles_u31();
+                 }});
+    binder.bind({.control = ui.CbB_spanning_u31,
+                 .field = basis_u31("Unet"),
+                 .reading = Reading::whole_number,
+                 .step = [f](model::Change &) { f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31(); },
+                 .digits_only = true});
+    binder.bind({.control = ui.CB_doeGeenKortsluitberekening, .field = basis_u31("doeGeenKortsluitberekening"), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_incl_terugwerking_en_nauwkeurigheidspanning,
+                 .field = basis_u31("incl_terugwerking_en_nauwkeurigheidspanning"),
+                 .reading = Reading::checked});
+    binder.bind({.control = ui.CB_kortsluitingmaglangerduren,
+                 .field = basis_u31("kortsluitingmaglangerduren"),
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &change) {
+                     model::DataModel &d = rec();
+                     bool permitted = change.value != 0;
+                     engineering::doe_opvragen_kortsluitingmaglangerduren(d.basis_geg_u31, d.schakeling_u31, permitted);
+                     d.basis_geg_u31.kortsluitingmaglangerduren = permitted;
+                     f->zet_basis_geg_u31();
+                     change.undo = false;
+                 }});
+    // Item 0 is the standard; a text that is no number beeps and falls back to it.
+    const auto standard_or_number = [f](QComboBox *box, double model::lijst1::*field) {
+        return [f, box, field](model::Change &change) {
+            double &value = rec().basis_geg_u31.*field;
+            if (box->currentIndex() == 0 && change.text == box->itemText(0)) {
+                value = 0;
+                return;
+            }
+            const model::TypedValue typed = model::read_typed_number(change.text);
+            if (!typed.valid) {
+                services::beep();
+                value = 0;
+                box->setCurrentIndex(0);
+                return;
+            }
+            value = typed.value;
+        };
+    };
+    binder.bind({.control = ui.CbB_aanlooptijd, .step = standard_or_number(ui.CbB_aanlooptijd, &model::lijst1::aanlooptijd),
+                 .step_when_done = true});
+    binder.bind({.control = ui.CbB_aanloopstroom, .step = standard_or_number(ui.CbB_aanloopstroom, &model::lijst1::aanloopstroom),
+                 .step_when_done = true});
+    // Every typed efficiency is kept; no undo state for it.
+    binder.bind({.control = ui.E_PVomvormerrendement,
+                 .field = basis_u31("zonnepaneelomv.rendementomvormer"),
+                 .format = [](double v) { return services::double_to_label(v, false, false, 0, 2).trimmed(); },
+                 .marks_stale = false,
+                 .undo = false});
+    binder.bind({.control = ui.CbB_is_eindgroep, .field = schakeling_u31("is_eindgroep"), .reading = Reading::item_index});
+}
+
+void bind_construction(Tvelmou31_form &form)
+{
+    Ui::velmou31_form &ui = form.ui();
+    model::RecordBinder &binder = form.binder();
+    Tvelmou31_form *f = &form;
+    binder.bind({.control = ui.CbB_type_velmo,
+                 .step = [f](model::Change &change) {
+                     // The list only chooses; the zuded data dialog decides what the zuded takes.
+                     model::DataModel &d = rec();
+                     const model::lijst2 kept = d.zlk_u31;
+                     f->ui().B_close->setFocus();
+                     const int chosen = f->ui().CbB_type_velmo->currentIndex();
+                     if (!dialogs::do_opvragen_velmogegevens(module_u31, 0, kept.velmotype_volgnr, chosen, d.basis_geg_u31, d.zlk_u31,
+                                                             d.schakeling_u31, false))
+                         d.zlk_u31 = kept;
+                     change.undo = false;
+                     f->zet_alles_u31();
+                 }});
+    binder.bind({.control = ui.CbB_afscherming,
+                 .step = [f](model::Change &change) {
+                     if (!sizing::doe_verwerken_CbB_afscherming(f->ui().CbB_afscherming->currentIndex(), rec().zlk_u31)) {
+                         change.undo = false;
+                         return;
+                     }
+                     f->zet_alles_u31();
+                 }});
+    binder.bind({.control = ui.CbB_aarde, .field = zlk_u31("aarde"), .reading = Reading::item_index,
+                 .step = [f](model::Change &) { f->zet_alles_u31(); }});
+    binder.bind({.control = ui.CbB_nul, .field = zlk_u31("nul"), .reading = Reading::item_index,
+                 .step = [f](model::Change &) { f->zet_alles_u31(); }});
+    binder.bind({.control = ui.CB_is_fb,
+                 .reading = Reading::checked,
+                 .step = [](model::Change &change) {
+                     model::lijst2 &k = rec().zlk_u31;
+                     k.is_fb = change.value != 0 ? 60 : 0;
+                     sizing::opvragen_velmo_voor_functiebehoud(module_u31, k, change.value != 0);
+                 }});
+    binder.bind({.control = ui.CB_isolatie_extra, .field = zlk_u31("isolatie_extra"), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_flexibel,
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &) {
+                     dialogs::doe_edit_flexibel_al(module_u31, rec().zlk_u31);
+                     f->zet_velmo_konstruktie_controls_u31();
+                 }});
+    binder.bind({.control = ui.CbB_AWG, .field = zlk_u31("is_awg"), .reading = Reading::item_index,
+                 .step = [f](model::Change &) {
+                     if (rec().zlk_u31.velmotype_volgnr > 8)
+                         model::instellen_mm2_AWG(rec().zlk_u31.is_awg);
+                     f->zet_velmo_params_controls_u31();
+                 }});
+    binder.bind({.control = ui.CbB_max_core_temp,
+                 .step = [](model::Change &change) {
+                     model::lijst2 &k = rec().zlk_u31;
+                     const int type = k.velmotype_volgnr;
+                     if (change.text.trimmed() == QStringLiteral("default") || !model::read_typed_number(change.text).valid)
+                         k.temp_core_maxbedrijfstemp = model::velmotypen()[type].velmomaxbedrijfstemp;
+                     else
+                         k.temp_core_maxbedrijfstemp = std::round(model::from_shown_unit(Unit::temperature,
+                                                                                         model::read_typed_number(change.text).value));
+                     sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
+                 },
+                 .step_when_done = true});
+    binder.bind({.control = ui.CB_mantelparameters,
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &) {
+                     dialogs::doe_edit_mantelparameters_al(rec().zlk_u31);
+                     f->zet_velmo_controls_u31();
+                 }});
+}
+
+void bind_laying(Tvelmou31_form &form)
+{
+    Ui::velmou31_form &ui = form.ui();
+    model::RecordBinder &binder = form.binder();
+    Tvelmou31_form *f = &form;
+    binder.bind({.control = ui.CbB_velmo_legwijze,
+                 .field = zlk_u31("legwijze"),
+                 .reading = Reading::item_plus_one,
+                 .step = [f](model::Change &) {
+                     model::DataModel &d = rec();
+                     sizing::doe_zlk_aanpassen_voorindegrond(d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31, false,
+                                                             f->ui().CbB_velmo_legwijze->currentIndex());
+                     f->zet_controls_in_de_grond_u31();
+                     f->zet_velmo_controls_u31();
+                 }});
+    binder.bind({.control = ui.CbB_velmo_legwijze_r2,
+                 .field = zlk_u31_r2("legwijze"),
+                 .reading = Reading::item_plus_one,
+                 .step = [f](model::Change &) {
+                     model::DataModel &d = rec();
+                     sizing::doe_zlk_aanpassen_voorindegrond(d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31, true,
+                                                             f->ui().CbB_velmo_legwijze_r2->currentIndex());
+                     second_route_dialog(module_u31);
+                     f->zet_controls_in_de_grond_u31();
+                 }});
+    binder.bind({.control = ui.CbB_velmo_configuratie, .field = zlk_u31("configuratie"), .reading = Reading::item_plus_one});
+    binder.bind({.control = ui.CbB_velmo_configuratie_r2,
+                 .field = zlk_u31_r2("configuratie"),
+                 .reading = Reading::item_plus_one,
+                 .step = [](model::Change &) { second_route_dialog(module_u31); }});
+    binder.bind({.control = ui.CbB_velmo_naast_elkaar, .field = zlk_u31("naast_elkaar"), .reading = Reading::item_plus_one});
+    binder.bind({.control = ui.CbB_onderlinge_afstand, .field = zlk_u31("onderlinge_afstand"), .reading = Reading::item_index});
+    binder.bind({.control = ui.CB_dubbele_legwijze,
+                 .field = zlk_u31("dubbele_legwijze"),
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &change) {
+                     model::DataModel &d = rec();
+                     const bool tick = change.value != 0;
+                     if (sizing::functiebehoud_gelijk_met_dubbeleroute_gekozen(1, 0, QString(), tick, engineering::check_is_fb(d.zlk_u31), false)) {
+                         d.zlk_u31.dubbele_legwijze = false;
+                         f->zet_alles_u31();
+                         change.undo = false;
+                         return;
+                     }
+                     second_route_dialog(module_u31);
+                     sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(d.zlk_u31, d.zlk_u31_r2);
+                     f->zet_alles_u31();
+                 }});
+    // The second route's own dialog on this form's records and undo, as the route's lists do.
+    form.on_click(ui.B_dubbele_legwijze, [f] {
+        second_route_dialog(module_u31);
+        f->zet_velmo_controls_u31();
+    });
+    form.on_click(ui.B_velmo_legwijze_wizard, [f] {
+        model::DataModel &d = rec();
+        if (dialogs::do_Wizard_legwijzeconfiguratie(1, 0, QString(), d.basis_geg_u31, d.zlk_u31, false, true, f->x() - f->pixels(200)))
+            f->zet_alles_u31();
+        f->ui().CbB_type_velmo->setFocus();
+        f->onthoud_parameters_u31();
+    });
+    binder.bind({.control = ui.CB_vertikaalgelegd, .field = zlk_u31("vertikaalgelegd"), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_platvlakgelegd,
+                 .field = zlk_u31("platvlakgelegd"),
+                 .reading = Reading::checked,
+                 .step = [](model::Change &) { sizing::melden_getoond_hsvelmos_flat_altijd1D(); }});
+    binder.bind({.control = ui.CB_aantalbanen_ernaastonder,
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &) {
+                     dialogs::doe_aantalbanen_ernaastonder(module_u31, rec().zlk_u31);
+                     f->zet_velmo_ligging_controls_u31();
+                 }});
+    binder.bind({.control = ui.CbB_grondvelmodiepte, .field = zlk_u31("grondvelmodiepte"), .unit = Unit::length, .digits_only = true});
+    binder.bind({.control = ui.CbB_grondweerstand,
+                 .field = zlk_u31("grondweerstand_d"),
+                 .format = number_text,
+                 .step = [f](model::Change &) { f->zet_controls_in_de_grond_u31(); },
+                 .digits_only = true});
+    binder.bind({.control = ui.CB_grondvelmo_is_in_buis, .field = zlk_u31("grondvelmo_is_in_buis"), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_meerderebuizenindegrond, .field = zlk_u31("meerderebuizenindegrond"), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
+                 .reading = Reading::checked,
+                 .step = [](model::Change &change) {
+                     model::DataModel &d = rec();
+                     sizing::doe_corrigerenvoorhogebedrijfstemp(d.zlk_u31, change.value != 0);
+                     sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(d.zlk_u31, d.zlk_u31_r2);
+                 }});
+}
+
+void bind_parameters(Tvelmou31_form &form)
+{
+    Ui::velmou31_form &ui = form.ui();
+    model::RecordBinder &binder = form.binder();
+    Tvelmou31_form *f = &form;
+    binder.bind({.control = ui.CbB_velmo_lengte,
+                 .field = zlk_u31("lengte"),
+                 .unit = Unit::length,
+                 .format = [](double shown) { return services::double_to_label(std::round(shown), false, true, 0, 1).trimmed(); },
+                 .step = [](model::Change &) {
+                     if (!services::GradenCF_is_C)
+                         rec().zlk_u31.lengte = std::round(rec().zlk_u31.lengte);
+                 },
+                 .digits_only = true,
+                 .step_when_done = true});
+    binder.bind({.control = ui.CbB_omg_temp,
+                 .field = zlk_u31("temp_amb"),
+                 .unit = Unit::temperature,
+                 .on_invalid = OnInvalid::store_fallback,
+                 .fallback = 0,
+                 .fallback_text = QStringLiteral("0"),
+                 .format = [](double shown) { return services::double_to_label(std::round(shown), false, true, 0, 1).trimmed(); },
+                 .step = [](model::Change &) {
+                     model::lijst2 &k = rec().zlk_u31;
+                     k.temp_amb = std::round(k.temp_amb);
+                     sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
+                 },
+                 .step_when_done = true});
+    binder.bind({.control = ui.CbB_maxspanningsverlies, .field = zlk_u31("dumax"), .format = number_text, .digits_only = true});
+    binder.bind({.control = ui.CbB_harmonischen, .field = zlk_u31("harmonischen"), .reading = Reading::whole_number, .digits_only = true});
+    const auto size_bound = [f](bool largest) {
+        return [f, largest](model::Change &) {
+            if (!sizing::check_min_max_gekozen_doorsnede(largest, rec().zlk_u31)) {
+                f->binder().fill(f->ui().CbB_maxvelmodoorsnedenr);
+                f->binder().fill(f->ui().CbB_minvelmodoorsnedenr);
+            }
+        };
+    };
+    binder.bind({.control = ui.CbB_maxvelmodoorsnedenr, .field = zlk_u31("doorsnedemax_gekozen"), .reading = Reading::item_plus_one,
+                 .step = size_bound(true)});
+    binder.bind({.control = ui.CbB_minvelmodoorsnedenr, .field = zlk_u31("doorsnedemin_gekozen"), .reading = Reading::item_plus_one,
+                 .step = size_bound(false)});
+    binder.bind({.control = ui.CbB_parallel_plus, .field = zlk_u31("parallel_plus"), .reading = Reading::item_index});
+    binder.bind({.control = ui.CbB_een_aderig,
+                 .field = zlk_u31("een_aderig"),
+                 .reading = Reading::item_index,
+                 .step = [f](model::Change &) {
+                     // The choice follows the type where the type fixes it.
+                     model::lijst2 &k = rec().zlk_u31;
+                     const int by_type = model::velmotypen()[k.velmotype_volgnr].enkeladerig;
+                     if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
+                             services::toon_bericht(u"transformer.velmou31.enkeladerig");
+                         k.een_aderig = by_type == 1;
+                         f->binder().fill(f->ui().CbB_een_aderig);
+                     }
+                     f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
+                 }});
+    binder.bind({.control = ui.CB_naast_elkaar_ivmparallmeetellen,
+                 .reading = Reading::checked,
+                 .step = [](model::Change &change) {
+                     if (change.value != 0)
+                         dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, rec().zlk_u31);
+                     else
+                         rec().zlk_u31.naast_elkaar_ivmparallmeetellen = 0;
+                 }});
+    binder.bind({.control = ui.CB_doeGeen_dumax_motor_start, .field = zlk_u31("doeGeen_dumax_motor_start"), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_grond_intermittend,
+                 .reading = Reading::checked,
+                 .step = [](model::Change &change) {
+                     if (change.value != 0)
+                         dialogs::do_edit_grondcyclus(rec().zlk_u31, true);
+                 }});
+    binder.bind({.control = ui.CB_schip_intermittend,
+                 .field = zlk_u31("schip_intermittend"),
+                 .reading = Reading::checked,
+                 .step = [](model::Change &change) {
+                     model::DataModel &d = rec();
+                     if (change.value != 0)
+                         sizing::opvragen_factor_schip_intermittend(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
+                 }});
+    binder.bind({.control = ui.CB_isboegschroef,
+                 .field = zlk_u31("isboegschroef"),
+                 .reading = Reading::checked,
+                 .step = [](model::Change &change) {
+                     model::DataModel &d = rec();
+                     if (change.value != 0)
+                         sizing::opvragen_factor_isboegschroef(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
+                 }});
+    binder.bind({.control = ui.CB_korterelevensduur,
+                 .reading = Reading::checked,
+                 .step = [](model::Change &change) {
+                     if (change.value != 0)
+                         sizing::doe_verwerken_korterelevensduur(module_u31, 33, QString(), rec().zlk_u31, true);
+                     else
+                         rec().zlk_u31.korterelevensduur = 0;
+                 }});
+    binder.bind({.control = ui.CB_MS_afgeschermd_nietcrossbonding, .field = zlk_u31("MS_afgeschermd_nietcrossbonding"),
+                 .reading = Reading::checked});
+}
+
+// The device data dialog on the chosen type; a cancel leaves the device as it was.
+void device_type_changed(Tvelmou31_form &form, model::Change &change, bool route2)
+{
+    model::DataModel &d = rec();
+    QComboBox *box = route2 ? form.ui().CbB_type_veiligheid_r2 : form.ui().CbB_type_veiligheid;
+    model::lijst5 &device = route2 ? d.schakeling_u31_r2 : d.schakeling_u31;
+    const model::lijst5 kept = device;
+    if (route2) {
+        // The second device starts as a copy of the first with its own type.
+        const int own = device.veiligheidtype_volgnr;
+        device = d.schakeling_u31;
+        device.veiligheidtype_volgnr = own;
+    }
+    form.ui().B_close->setFocus();
+    if (!dialogs::do_opvragen_veiligheidgegevens(module_u31, 0, QString(), kept.veiligheidtype_volgnr, box->currentIndex(),
+                                                 d.basis_geg_u31, d.zlk_u31, device, false, false, route2, false)) {
+        device = kept;
+        change.undo = false;
+        form.binder().fill(box);
+        return;
+    }
+    if (!route2 && (model::is_schakelaar_of_aansluitklem(device) || model::automaat_is_dIdt(device)))
+        device.fuse_in_serie = false;
+    form.zet_alles_u31();
+}
+
+void bind_protection(Tvelmou31_form &form)
+{
+    Ui::velmou31_form &ui = form.ui();
+    model::RecordBinder &binder = form.binder();
+    Tvelmou31_form *f = &form;
+    binder.bind({.control = ui.CbB_type_veiligheid,
+                 .step = [f](model::Change &change) { device_type_changed(*f, change, false); }});
+    binder.bind({.control = ui.CbB_type_veiligheid_r2,
+                 .step = [f](model::Change &change) { device_type_changed(*f, change, true); }});
+    // "-" is no magnetic trip.
+    const auto magnetic = [](bool route2) {
+        return [route2](model::Change &change) {
+            model::lijst5 &s = route2 ? rec().schakeling_u31_r2 : rec().schakeling_u31;
+            if (change.text.trimmed() == QStringLiteral("-"))
+                s.magnetische_instelling = 1000;
+        };
+    };
+    const auto magnetic_text = [](double v) { return v >= 999.99 ? QStringLiteral("-") : services::double_to_label(v, false, true, 0, 1).trimmed(); };
+    binder.bind({.control = ui.CbB_fuse_magnetisch, .field = schakeling_u31("magnetische_instelling"), .format = magnetic_text,
+                 .step = magnetic(false)});
+    binder.bind({.control = ui.CbB_fuse_magnetisch_r2, .field = schakeling_u31_r2("magnetische_instelling"), .format = magnetic_text,
+                 .step = magnetic(true)});
+    const auto refill = [f](model::Change &) { f->zet_veiligheid_controls_u31(); };
+    binder.bind({.control = ui.CbB_thermisch_instelbaar, .field = schakeling_u31("th_bev"), .reading = Reading::item_index, .step = refill});
+    binder.bind({.control = ui.CbB_met_aardlek, .field = schakeling_u31("aardlek"), .reading = Reading::item_index, .step = refill});
+    binder.bind({.control = ui.E_Tr, .field = schakeling_u31("Tr_timeshift"), .format = number_text, .digits_only = true});
+    binder.bind({.control = ui.CbB_selektiviteit, .field = schakeling_u31("selektiviteit"), .reading = Reading::item_index});
+    form.on_click(ui.CbB_selektiviteit_thermische_vanaftijd, [f] {
+        engineering::opvragen_CbB_selektiviteit_thermische_vanaftijd(module_u31, rec().schakeling_u31);
+        f->onthoud_parameters_u31();
+    });
+    binder.bind({.control = ui.SPIN_veiligheid_plus, .field = schakeling_u31("fuse_plus"), .reading = Reading::spin_value});
+    binder.bind({.control = ui.SPIN_veiligheid_plus_r2, .field = schakeling_u31_r2("fuse_plus"), .reading = Reading::spin_value});
+    binder.bind({.control = ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
+                 .field = schakeling_u31("fuse_parallel_ingesteld_door_gebruiker"),
+                 .reading = Reading::spin_value,
+                 .step = [f](model::Change &) {
+                     model::lijst5 &s = rec().schakeling_u31;
+                     if (s.fuse_parallel_ingesteld_door_gebruiker < 1) {
+                         s.fuse_parallel_ingesteld_door_gebruiker = 1;
+                         f->ui().SPIN_veiligheid_parallel_ingesteld_door_gebruiker->clear();
+                     }
+                 }});
+    binder.bind({.control = ui.CbB_instantaneous,
+                 .step = [](model::Change &change) {
+                     model::lijst5 &s = rec().schakeling_u31;
+                     const model::TypedValue v = model::read_typed_number(change.text);
+                     s.instantaneous_instelling = v.value;
+                     if (v.valid && v.value > 0.001)
+                         s.instantaneous = 1;
+                 }});
+    binder.bind({.control = ui.CbB_temp_panel,
+                 .step = [f](model::Change &change) {
+                     model::lijst5 &s = rec().schakeling_u31;
+                     if (f->ui().CbB_temp_panel->currentIndex() == 0 && change.text == f->ui().CbB_temp_panel->itemText(0))
+                         s.temp_panel = 99;
+                     else
+                         s.temp_panel = std::round(model::from_shown_unit(Unit::temperature, model::read_typed_number(change.text).value));
+                 },
+                 .step_when_done = true});
+    binder.bind({.control = ui.CB_veiligheid_in_serie,
+                 .field = schakeling_u31("fuse_in_serie"),
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &change) {
+                     model::DataModel &d = rec();
+                     model::lijst5 &s2 = d.schakeling_u31_r2;
+                     if (change.value != 0 && (s2.veiligheidtype_volgnr < 1 || s2.veiligheidtype_volgnr > 2000))
+                     {
+                         s2.veiligheidtype_serienr = general_breaker_serial_u31;
+                         model::veiligheidtype_serienr_naar_volgnr(module_u31, 0, QString(), s2, false);
+                     }
+                     f->zet_veiligheid_controls_u31();
+                 }});
+    for (auto [box, name] : {std::pair{ui.CB_parallel_gezamenlijk_beveiligd, "parallel_gezamenlijk_beveiligd"},
+                             std::pair{ui.CB_berekenenopbasisIbipvI2, "berekenenopbasisIbipvI2"},
+                             std::pair{ui.CB_automaten_tegen_elkaar, "automaten_tegen_elkaar"},
+                             std::pair{ui.CB_limiterend, "limiterend"}})
+        binder.bind({.control = box, .field = schakeling_u31(name), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_automaat_is_DC_geschikt,
+                 .field = schakeling_u31("automaat_is_DC_geschikt"),
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &) {
+                     model::DataModel &d = rec();
+                     sizing::doe_verwerken_keuze_DC(module_u31, d.basis_geg_u31, d.schakeling_u31);
+                     f->binder().fill(f->ui().CB_automaat_is_DC_geschikt);
+                 }});
+    binder.bind({.control = ui.CB_automaat_is_n50Hz_geschikt,
+                 .field = schakeling_u31("automaat_is_n50Hz_geschikt"),
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &) {
+                     model::DataModel &d = rec();
+                     sizing::doe_verwerken_keuze_n50Hz(1, d.basis_geg_u31, d.schakeling_u31);
+                     f->binder().fill(f->ui().CB_automaat_is_n50Hz_geschikt);
+                 }});
+    binder.bind({.control = ui.CB_prcnt80_is_nvt,
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &) {
+                     f->ui().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(rec().schakeling_u31));
+                 }});
+    form.on_click(ui.B_electrip_instellingen, [f] {
+        dialogs::do_Edit_electronictrip(rec().schakeling_u31);
+        f->onthoud_parameters_u31();
+    });
+    // The type lists of both devices and the zuded.
+    const auto pick_device = [f](bool favourites, bool route2) {
+        model::DataModel &d = rec();
+        model::lijst5 &device = route2 ? d.schakeling_u31_r2 : d.schakeling_u31;
+        const model::lijst5 kept = device;
+        if (route2) {
+            const int own = device.veiligheidtype_volgnr;
+            device = d.schakeling_u31;
+            device.veiligheidtype_volgnr = own;
+        }
+        const QPoint corner = f->mapToGlobal(QPoint(0, 0));
+        if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(favourites ? 31 : module_u31, 0, QString(), d.basis_geg_u31,
+                                                                              d.zlk_u31, device, corner.x() + f->pixels(40), corner.y(),
+                                                                              false, false, route2, favourites)) {
+            if (!route2)
+                f->zet_alles_u31();
+            f->onthoud_parameters_u31();
+        } else if (route2) {
+            device = kept;
+        }
+    };
+    form.on_click(ui.B_type_veiligheid, [pick_device] { pick_device(false, false); });
+    form.on_click(ui.IMG_is_favoriet_veiligheid, [pick_device] { pick_device(true, false); });
+    form.on_click(ui.B_type_veiligheid_r2, [pick_device] { pick_device(false, true); });
+    const auto pick_zuded = [f](bool favourites) {
+        model::DataModel &d = rec();
+        const QPoint corner = f->mapToGlobal(QPoint(0, 0));
+        if (dialogs::vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(favourites ? 31 : module_u31, 0, d.basis_geg_u31, d.zlk_u31,
+                                                                         d.schakeling_u31, corner.x() + f->pixels(40), corner.y(), true,
+                                                                         favourites)) {
+            f->zet_alles_u31();
+            f->onthoud_parameters_u31();
+        }
+    };
+    form.on_click(ui.B_type_velmo, [pick_zuded] { pick_zuded(false); });
+    form.on_click(ui.IMG_is_favoriet_velmo, [pick_zuded] { pick_zuded(true); });
+}
+
+} // namespace
+
+void bind_velmou31_controls(Tvelmou31_form &form)
+{
+    bind_base(form);
+    bind_construction(form);
+    bind_laying(form);
+    bind_parameters(form);
+    bind_protection(form);
+}
+
+} // namespace velmo::transformer

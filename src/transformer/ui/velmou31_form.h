@@ -1,0 +1,67 @@
+#pragma once
+// The parameter-set form of the transformer station: one modal form that edits the zuded and
+// protection device of the medium-voltage zuded, a transformer's zuded, a generator's zuded
+// or the zuded of the generator sub-distribution. It works on the form's own working records
+// (`basis_geg_u31` … `schakeling_u31_r2`) and their undo history; the caller copies a part's
+// records in before showing it and takes them back after OK (`edit_station_paramset`).
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace Ui {
+class velmou31_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
+}
+
+namespace velmo::transformer {
+
+class Tvelmou31_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Tvelmou31_form(QWidget *parent = nullptr);
+    ~Tvelmou31_form() override;
+
+    Ui::velmou31_form &ui() { return *ui_; }
+    model::RecordBinder &binder() { return *binder_; }
+
+    // Prepares the form for the kind of circuit in `code` (31 medium voltage, 32 transformer,
+    // 33 generator, 35 sub-distribution zuded) and sets `code` to the transformer window's 3.
+    void init_u31(int &code);
+    // Corrects out-of-range values of the working records.
+    void check_values();
+
+    // Every control from the working records, panel by panel; later fills set the visibility
+    // the earlier ones left.
+    void zet_alles_u31();
+    void zet_basis_geg_u31();
+    void zet_velmo_controls_u31();
+    void zet_velmo_konstruktie_controls_u31();
+    void zet_velmo_ligging_controls_u31();
+    void zet_velmo_params_controls_u31();
+    void zet_veiligheid_controls_u31();
+    void zet_controls_in_de_grond_u31();
+    void zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
+
+    // Stores the working records as the newest undo state.
+    void onthoud_parameters_u31();
+    void IMG_undoClick();
+    void zet_knoppen_u31_enabled(bool enabled);
+
+    void B_importClick();
+    void B_exportClick();
+
+private:
+    std::unique_ptr<Ui::velmou31_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
+};
+
+Tvelmou31_form &velmou31_form();
+void release_velmou31_form();
+
+// Binds the form's inputs to the working records (one table per panel).
+void bind_velmou31_controls(Tvelmou31_form &form);
+
+} // namespace velmo::transformer

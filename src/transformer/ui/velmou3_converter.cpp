@@ -1,0 +1,101 @@
+#include "transformer/ui/velmou3_converter.h"
+
+#include "engineering/conversion_tool.h"
+#include "model/data_model.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/floating_panel.h"
+#include "transformer/ui/velmou3_form.h"
+
+#include "ui_velmou3_form.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace velmo::transformer {
+
+namespace {
+
+using engineering::ConversionTool;
+using engineering::ToolField;
+
+// The converter works on the outgoing zuded's voltage; a single-phase station feeds its loads
+// between phase and neutral, so one phase converts on the star voltage.
+engineering::ToolCircuit station_circuit()
+{
+    const model::DataModel &m = model::data_model();
+    const double u = m.basis_geg_afgaand.Unet;
+    const bool three = m.basis_geg_trafo.fasen_is_3;
+    return {three ? u : u / 1.73205080756888, three, true};
+}
+
+struct ToolEdit {
+    QLineEdit *Ui::velmou3_form::*edit;
+    QString ConversionTool::*text;
+    ToolField field;
+};
+constexpr ToolEdit station_tool_edits[] = {
+    {&Ui::velmou3_form::E_tooltje1_kw, &ConversionTool::kw1, ToolField::kw1},
+    {&Ui::velmou3_form::E_tooltje1_kva, &ConversionTool::kva1, ToolField::kva1},
+    {&Ui::velmou3_form::E_tooltje1_cos, &ConversionTool::cos1, ToolField::cos1},
+    {&Ui::velmou3_form::E_tooltje2_kw, &ConversionTool::kw2, ToolField::kw2},
+    {&Ui::velmou3_form::E_tooltje2_I, &ConversionTool::stroom, ToolField::stroom},
+    {&Ui::velmou3_form::E_tooltje2_cos, &ConversionTool::cos2, ToolField::cos2},
+};
+
+ConversionTool read_station_tool(Ui::velmou3_form &ui)
+{
+    ConversionTool tool;
+    for (const ToolEdit &e : station_tool_edits)
+        tool.*e.text = (ui.*e.edit)->text();
+    return tool;
+}
+
+void write_station_tool(Ui::velmou3_form &ui, const ConversionTool &tool)
+{
+    for (const ToolEdit &e : station_tool_edits)
+        if ((ui.*e.edit)->text() != tool.*e.text)
+            (ui.*e.edit)->setText(tool.*e.text);
+}
+
+} // namespace
+
+void PAB_opentoolClick(Tvelmou3_form &form)
+{
+    Ui::velmou3_form &ui = form.ui();
+    ui.GB_omrekeningstool->move(form.pixels(347), form.pixels(415));
+    ui.GB_omrekeningstool->show();
+    ui.GB_omrekeningstool->raise();
+    ConversionTool tool = read_station_tool(ui);
+    engineering::overzetten_naar_tool(tool, {.cosinus = ui.E_cosphi_gewenst->text(), .kw = ui.E_kw->text()}, station_circuit());
+    write_station_tool(ui, tool);
+}
+
+void install_velmou3_converter(Tvelmou3_form &form)
+{
+    Ui::velmou3_form &ui = form.ui();
+    Tvelmou3_form *f = &form;
+    platform::make_floating_panel(ui.GB_omrekeningstool, ui.L_tool_ukuntditpanelverplaatsenmetdemuis);
+    ui.GB_omrekeningstool->resize(ui.GB_omrekeningstool->sizeHint());
+    // Only the user's typing starts a conversion: what the converter writes does not.
+    for (const ToolEdit &e : station_tool_edits) {
+        const ToolField field = e.field;
+        QObject::connect(ui.*e.edit, &QLineEdit::textEdited, &form, [f, field] {
+            ConversionTool tool = read_station_tool(f->ui());
+            engineering::tool_field_changed(tool, field, station_circuit());
+            write_station_tool(f->ui(), tool);
+        });
+    }
+    form.on_click(ui.Image10, [f] { f->ui().GB_omrekeningstool->hide(); });
+    auto *menu = new QMenu(&form);
+    menu->setObjectName(QStringLiteral("PAB_popupactionbar"));
+    menu->addAction(ui.PAB_opentool);
+    QObject::connect(ui.PAB_opentool, &QAction::triggered, &form, [f] { PAB_opentoolClick(*f); });
+    platform::set_popup_menu(&form, menu);
+}
+
+} // namespace velmo::transformer
