@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+class QTime;
+
 namespace velmo::engineering {
 
 // The project lines of the header as the print-job dialog shows them.

@@ -13,7 +13,9 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "model/program_state.h"
 #include "print/report_lines.h"
+#include "print/station_schema.h"
 #include "print/text_printer.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -137,7 +139,10 @@ void print_supply_schema(ConverterSide side, const model::lijst1 &base, const mo
 
     const bool supply_part = side == ConverterSide::whole || side == ConverterSide::supply;
     const bool load_part = side == ConverterSide::whole || side == ConverterSide::motor;
-    if (supply_part) {
+    if (model::program_state().trafomodule_verbonden_afgaand) {
+        // Fed by the station: the station above the main board takes the place of the mains.
+        print_trafo_schema(1, 2, 0.0, 0.0, true, base, device);
+    } else if (supply_part) {
         static const LanguageTexts title{u"print.supply_schema.title"};
         QString text;
         text_for_print_language(title, text);
@@ -153,6 +158,9 @@ void print_supply_schema(ConverterSide side, const model::lijst1 &base, const mo
         print_upstream_device(upstream);
         print_busbar(base, device);
     }
+    if (supply_part)
+        print_veiligheid_stepup_ups_extravelmos(1, base, zuded, device, model::data_model().schakeling_afgaand_r2,
+                                                true);
     if (side == ConverterSide::supply)
         print_zuded(base, zuded, route2, device, 1);
     if (load_part) {

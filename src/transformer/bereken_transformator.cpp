@@ -20,6 +20,7 @@
 #include "transformer/station_hooks.h"
 #include "transformer/station_impedances.h"
 #include "transformer/station_input_notices.h"
+#include "transformer/station_report.h"
 #include "transformer/station_results.h"
 
 #include <algorithm>
@@ -240,6 +241,10 @@ bool bereken_transformator(int module_nr, int context_nr, const QString &origin_
     w.origin_text = origin_text;
     w.connected_selectivity = connected_selectivity;
     berekenen(w, run_connected, calling_module);
+    // The print run of the transformer window ends with the report of what it calculated.
+    if (!w.stop && run_connected && services::escape_vqm <= 0)
+        if (const StationPrintJob *job = print_trafo(); job && job->run)
+            job->run([with_info = job->with_calculation_info] { print_station_report(with_info); });
     if (w.stop) {
         model::lijst202 &k = model::data_model().zlk_trafo.kriteriumgrens;
         k.motor_niveau = k.thermisch_niveau = k.spanningsverlies_niveau = k.kortsluitlengte_niveau = niveau_na_stop;

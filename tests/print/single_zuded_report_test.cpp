@@ -1,5 +1,6 @@
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
+#include "model/program_state.h"
 #include "model/velmotype.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
@@ -181,6 +182,27 @@ TEST_F(SingleZudedReport, StandardFeederPrintsToPdfWithItsResults)
     EXPECT_EQ(desktop.opened()[0].toLocalFile(), file);
     ASSERT_FALSE(user->messages().empty());
     EXPECT_TRUE(user->messages().back().line1.startsWith(QStringLiteral("Het rapport is opgeslagen als PDF-bestand")));
+}
+
+TEST_F(SingleZudedReport, OnlyACoupledZudedPrintsTheStationAboveItsMainBoard)
+{
+    test::ScriptedScope user;
+    for (const bool coupled : {false, true}) {
+        SCOPED_TRACE(coupled ? "coupled" : "own supply");
+        model::program_state().trafomodule_verbonden_afgaand = coupled;
+        platform::ModalDriver driver;
+        print_in(driver, 1);
+        user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+        const QString file = afdrukken_velmo_afgaand(nullptr);
+        ASSERT_FALSE(file.isEmpty());
+        const QString text = pdf_text(file);
+        EXPECT_EQ(text.contains(QStringLiteral("SCHEMATICAL")), coupled) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Mainswitchboard 400 V")), coupled);
+        EXPECT_EQ(text.contains(QStringLiteral("═════╧═════════════════════════ 400 V")), !coupled);
+        // The zuded and its load follow the supply either way.
+        EXPECT_TRUE(text.contains(QStringLiteral("│ 50 m")));
+    }
+    model::program_state().trafomodule_verbonden_afgaand = false;
 }
 
 TEST_F(SingleZudedReport, ExistingReportIsKeptAndTheNewOneWrittenBesideIt)

@@ -135,6 +135,30 @@ QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body)
     return finish_pdf(file_name, failure);
 }
 
+ReportPdf write_report_pdf(int rapport_soort, const std::function<void()> &body)
+{
+    ReportPdf pdf;
+    pdf.file_name = free_pdf_path(report_pdf_path(rapport_soort, services::taal));
+    const platform::BusyCursor busy;
+    platform::PdfCanvas canvas(pdf.file_name);
+    test_printer_font_in_registry();
+    TextPrinter printer(canvas);
+    if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
+        return pdf;
+    body();
+    pdf.written = printer.sluit_de_printer();
+    if (!pdf.written)
+        pdf.failure = canvas.error();
+    return pdf;
+}
+
+QString finish_report_pdf(const ReportPdf &pdf)
+{
+    if (!pdf.written && pdf.failure.isEmpty())
+        return QString();
+    return finish_pdf(pdf.file_name, pdf.failure);
+}
+
 bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture)
 {
     // The canvas places pictures from files.

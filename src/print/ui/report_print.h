@@ -30,6 +30,21 @@ QString afdrukken_velmo_afgaand(QWidget *parent);
 using ReportBody = std::function<bool(bool costs)>;
 QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body);
 
+// A text report of `rapport_soort` written as a PDF beside the project in the print language, for
+// a print whose body is printed by a calculation run: the page model opened on the file (portrait,
+// 10 points, line spacing 1.1, the report font of the settings), `body` printed, the document
+// completed. `written` when the file is complete; otherwise `failure` says why, or is empty when
+// the page model did not start (the user has been warned).
+struct ReportPdf {
+    QString file_name;
+    QString failure;
+    bool written = false;
+};
+ReportPdf write_report_pdf(int rapport_soort, const std::function<void()> &body);
+// After the print, in the language now current: tells a failure, else opens the PDF or says where
+// it went. Returns the file written, or an empty text.
+QString finish_report_pdf(const ReportPdf &pdf);
+
 // The time-current graph on one landscape page, after the print-job dialog: the picture fitted
 // into the printable area keeping its proportions. `picture` gives the picture once the user
 // has chosen to print (the caller writes its footer then). Returns the PDF file written, or an

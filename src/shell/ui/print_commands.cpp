@@ -4,6 +4,7 @@
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
+#include "transformer/ui/velmou3_form.h"
 #include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -40,6 +41,11 @@ void print_module(int module)
     }
     if (module == 2) {
         zuded::afdrukken_grafiek(zuded::velmou1_form());
+        return;
+    }
+    // The station report prints as the transformer window's Print does.
+    if (module == 3) {
+        transformer::velmou3_form().B_printClick();
         return;
     }
     // The other module windows and their reports are not part of this version yet.

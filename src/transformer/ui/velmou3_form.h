@@ -54,6 +54,9 @@ public:
     void B_activeer_generatorsClick();
     void B_set_gensubClick();
     void B_calculateClick();
+    // Checks and calculates the station, asks the print-job settings and writes the station
+    // report as a PDF; the window then shows its results again in the interface language.
+    void B_printClick();
     void B_connect_trafo_met_afgaandClick();
     void B_connect_trafo_met_stamvelmoClick();
     void B_connect_trafo_met_netwerkClick();

@@ -1,0 +1,112 @@
+// The generator part and the generator sub-distributor's sections of the station report.
+#include "engineering/supply_topology.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/module_records.h"
+#include "print/earthing_section.h"
+#include "services/number_text.h"
+#include "transformer/station_report_lines.h"
+#include "transformer/station_report_parts.h"
+
+#include <cmath>
+
+namespace velmo::transformer::report {
+
+namespace {
+
+// The titles of generator k's sections; `nr` is its number, empty when it is the only one.
+PartSections generator_sections(const QString &nr)
+{
+    const QString g = QStringLiteral("GENERATOR") + nr;
+    return {{g + QStringLiteral(", BEVEILIGING"), g + QStringLiteral(", PROTECTION DEVICE"),
+             g + QStringLiteral(", SCHUTZEINRICHTUNG"), g + QStringLiteral("  DISPOSITIF DE PROTECTION"),
+             g + QStringLiteral(", DISPOSITIVO DE PROTECCIÓN"), QString()},
+            false,
+            {g + QStringLiteral(", VELMO"), g + QStringLiteral(", ZUDED"), g + QStringLiteral(", VELMO"),
+             g + QStringLiteral(", VARAD"), g + QStringLiteral(", ZUDED"), QString()},
+            12301,
+            {QStringLiteral("GENERATORVELMO, "), QStringLiteral("GENERATOR ZUDED, "), QStringLiteral("GENERATORVELMO, "),
+             QStringLiteral("GENERATOR ZUDED, "), QStringLiteral("GENERATOR ZUDED, "), QString()},
+            {QStringLiteral("GENERATORVELMO, GEGEVENS KORTSLUITING"), QStringLiteral("GENERATOR, ZUDED SHORTCIRCUIT DATA"),
+             QStringLiteral("GENERATORMATORVELMO, KURZSCHLUSS DATEN"),
+             QStringLiteral("GENERATORATOR, DONNEES DE COURT-CIRCUIT DE ZUDED"),
+             QStringLiteral("GENERADOR, ZUDED DATOS DE CIRCUITO CORTO"), QString()}};
+}
+
+void print_generator_lines(int k)
+{
+    const model::DataModel &dm = model::data_model();
+    const model::lijst5 &device = dm.schakeling_generator[k];
+    QString label;
+    if (word(model::is_PV_kw(device) ? u"transformer.station_report.pv_power" : u"transformer.station_report.generator_power",
+             {QString::number(k)}, label))
+        value_line_with_label(label, left_filled(QString::number(dm.rail.kVA_generator[k])), QStringLiteral("   [kVA]"));
+    if (engineering::er_is_een_stepup(device)) {
+        value_line(u"transformer.station_report.stepup_rating", display(device.stepup.kVA), QStringLiteral("   [kVA]"));
+        const double ratio = device.stepup.overzet;
+        value_line(u"transformer.station_report.generator_side_voltage",
+                   integer(ratio != 0 ? int(std::nearbyint(dm.basis_geg_trafo.Unet / ratio)) : 0),
+                   QStringLiteral("   [VAC]"));
+    }
+    value_line(u"transformer.station_report.generator_current", whole(dm.basis_geg_generator[k].nom_stroom),
+               QStringLiteral("   [A]"));
+}
+
+} // namespace
+
+PartSections sub_distributor_sections()
+{
+    return {{QStringLiteral("GENERATOR SUBVERDELER, BEVEILIGING"), QStringLiteral("GENERATOR SUBDISTRIBUTOR, PROTECTION DEVICE"),
+             QStringLiteral("GENERATOR UNTERVERTEILER, SCHUTZEINRICHTUNG"),
+             QStringLiteral("GENERATOR SUBDISTRIBUTOR, DISPOSITIF DE PROTECTION"),
+             QStringLiteral("GENERATOR SUBDISTRIBUIDOR, DISPOSITIVO DE PROTECCIÓN"), QString()},
+            false,
+            {QStringLiteral("GENERATOR SUBVERDELER, VELMO"), QStringLiteral("GENERATOR SUBDISTRIBUTOR, ZUDED"),
+             QStringLiteral("GENERATOR UNTERVERTEILER, VELMO"), QStringLiteral("GENERATOR SUBDISTRIBUTOR, VARAD"),
+             QStringLiteral("GENERATOR SUBDISTRIBUIDOR, ZUDED"), QString()},
+            12301,
+            {QStringLiteral("GENERATOR SUBVERDELER VELMO, "), QStringLiteral("GENERATOR SUBDISTRIBUTOR ZUDED, "),
+             QStringLiteral("GENERATOR UNTERVERTEILERVELMO, "), QStringLiteral("GENERATOR SUBDISTRIBUTOR ZUDED, "),
+             QStringLiteral("GENERATOR SUBDISTRIBUIDOR ZUDED, "), QString()},
+            {QStringLiteral("GEGEVENS KORTSLUITING"), QStringLiteral("SHORTCIRCUIT DATA"),
+             QStringLiteral("KURZSCHLUSS DATEN"), QStringLiteral("DATES COURT-CIRCUIT"),
+             QStringLiteral("DATOS CORRIENTE DEL CIRCUITO"), QString()}};
+}
+
+void print_generator_part(bool with_info)
+{
+    model::DataModel &dm = model::data_model();
+    const QString empty;
+    if (engineering::er_is_een_generator(1)) {
+        new_page_unless_just_made();
+        part_heading(32, generator_entry());
+        line();
+        QString title;
+        if (word(model::is_PV_kw(dm.schakeling_generator[1]) ? u"transformer.station_report.solar_data"
+                                                              : u"transformer.station_report.generator_data",
+                 title))
+            bold_line(1, title);
+        double cables = 0;
+        for (int k = 1; k <= 4; ++k)
+            cables += dm.basis_geg_generator[k].nom_stroom;
+        value_line(u"transformer.station_report.generator_zuded_current", whole(cables), QStringLiteral("   [A]"));
+        for (int k = 1; k <= 6; ++k)
+            if (engineering::er_is_een_generator(k))
+                print_generator_lines(k);
+    }
+    print::printen_aarding_gegevens_deel1(3, 33, empty, true, {}, dm.basis_geg_generator[1], dm.zlk_generator[1],
+                                          dm.zlk_generator_r2[1], dm.schakeling_generator[1]);
+    if (dm.rail.aantal_generators >= 1)
+        for (int k = 1; k <= 6; ++k) {
+            if (dm.rail.kVA_generator[k] < 2)
+                continue;
+            const QString nr = dm.rail.aantal_generators == 1 ? QString() : QLatin1Char(' ') + QString::number(k);
+            print_part_sections(generator_sections(nr), 330 + k, dm.basis_geg_generator[k], dm.zlk_generator[k],
+                                dm.zlk_generator_r2[k], dm.schakeling_generator[k], dm.schakeling_generator_r2[k],
+                                with_info);
+        }
+    print::printen_aarding_gegevens_deel2(3, 33, empty, true, dm.basis_geg_generator[1], dm.zlk_generator[1],
+                                          dm.schakeling_generator[1]);
+}
+
+} // namespace velmo::transformer::report

@@ -1,0 +1,201 @@
+// The transformer window's Print as a user runs it: the station is checked and calculated, the
+// print-job dialog asks the language, and the station report is written as a PDF beside the
+// project; afterwards the window shows its results again in the interface language.
+#include "transformer/station_fixture.h"
+
+#include "model/project_globals.h"
+#include "platform/recording_desktop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal_driver.h"
+#include "services/number_text.h"
+#include "services/startup_state.h"
+#include "support/pdf_text.h"
+#include "transformer/ui/velmou3_form.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+int pdf_page_count(const QString &file)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Two 630 kVA transformers at 10 kV / 400 V behind a 500 MVA network with the medium-voltage
+// zuded in use, and one 200 kVA generator on the main board.
+class StationPrint : public StationProject {
+protected:
+    void SetUp() override
+    {
+        StationProject::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("harbour");
+        previous_desktop = platform::install_desktop(&desktop);
+        station({630, 4, 6500}, 10000, 500, 250, 2);
+        common_zuded_of_two_units();
+        model::ProjectGlobals &g = model::project_globals();
+        g.trafoform_MS_is_actief = 1;
+        g.trafoform_trafo_is_actief = 1;
+        g.trafoform_generator_is_actief = 1;
+        model::data_model().rail.kVA_generator[1] = 200;
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                model::niet_meer_tonen(flag, e);
+        }
+        start_trafo(true, false);
+    }
+    void TearDown() override
+    {
+        release_velmou3_form();
+        platform::install_desktop(previous_desktop);
+        StationProject::TearDown();
+    }
+    static Tvelmou3_form &window() { return velmou3_form(); }
+    QStringList pdfs() const { return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+
+    // The user chooses the print language at `position` (Dutch first) and presses Next.
+    static void print_in(platform::ModalDriver &driver, int position)
+    {
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [position](platform::Form &form) {
+            form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(position);
+            platform::click(form, QStringLiteral("B_next"));
+        });
+    }
+
+    QTemporaryDir folder;
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous_desktop = nullptr;
+};
+
+QString kilo(double value) { return services::double_to_label(value / 1000.0, false, true, 0, 0).trimmed(); }
+
+TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
+{
+    platform::ModalDriver driver;
+    print_in(driver, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    EXPECT_EQ(driver.pending(), 0);
+    const QString file = folder.filePath(QStringLiteral("harbour_transformer.pdf"));
+    ASSERT_EQ(pdfs(), QStringList{QStringLiteral("harbour_transformer.pdf")});
+    const QString text = test::pdf_text(file);
+    const model::DataModel &dm = model::data_model();
+    ASSERT_GT(dm.rail.Ik, 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("Table of contents"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("√ Transformers, ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("√ Generator\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("- Generators sub distributor")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Chosen transformer : 630 [kVA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Number of transformers : 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Short circuit current bus bar (Ik) : ") + kilo(dm.rail.Ik) +
+                              QStringLiteral(" [kA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Peak short circ. current busbar (Ip) : ") + kilo(dm.rail.Ip) +
+                              QStringLiteral(" [kA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Generator power nr 1 : 200 [kVA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Current : ") +
+                              QString::number(qint64(std::nearbyint(dm.basis_geg_generator[1].nom_stroom))) +
+                              QStringLiteral(" [A]")));
+    // The drawing: the network, two transformers, the generator's column and the main board.
+    EXPECT_TRUE(text.contains(QStringLiteral("SCHEMATICAL")));
+    EXPECT_TRUE(text.contains(QStringLiteral("│ Shortcircuit power: 250 - 500 MVA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("──┬────┬──┴─────────")));
+    EXPECT_TRUE(text.contains(QStringLiteral("│ │ 630 kVA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(_) (_) 400 V (G) 200 kVA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("──┴─┬──┴─── │")));
+    EXPECT_TRUE(text.contains(QStringLiteral("│ (1260 kVA) │")));
+    EXPECT_TRUE(text.contains(QStringLiteral("═════╧════════════════════════════╧")));
+    const QString busbar = QString::number(qint64(std::nearbyint(dm.rail.Ik / 1000))) + QStringLiteral("kA ");
+    EXPECT_TRUE(text.contains(busbar)) << busbar.toStdString();
+    // Contents, network and transformers, generators, the drawing: each part on its own pages.
+    EXPECT_GE(pdf_page_count(file), 4);
+    EXPECT_EQ(services::taal, 1);
+}
+
+// The drawing lines up in the PDF: every line of the transformer zuded's conductor has it in
+// the same column.
+TEST_F(StationPrint, DrawingConductorsLineUpInThePdf)
+{
+    platform::ModalDriver driver;
+    print_in(driver, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformer.pdf")), false);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype bar = lines.indexOf(QRegularExpression(QStringLiteral(".*──┴─┬──┴───.*")));
+    ASSERT_GE(bar, 0) << text.toStdString();
+    const qsizetype column = lines[bar].indexOf(QStringLiteral("┬"));
+    const qsizetype generator = lines[bar].lastIndexOf(QStringLiteral("│"));
+    for (qsizetype i = bar + 1; i < bar + 5; ++i) {
+        EXPECT_TRUE(QStringLiteral("│/").contains(lines[i].mid(column, 1))) << lines[i].toStdString();
+        EXPECT_TRUE(QStringLiteral("│/").contains(lines[i].mid(generator, 1))) << lines[i].toStdString();
+    }
+}
+
+TEST_F(StationPrint, DutchPrintLeavesTheWindowInTheInterfaceLanguage)
+{
+    platform::ModalDriver driver;
+    print_in(driver, 0);
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    EXPECT_EQ(services::taal, 1);
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformator.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Inhoudsopgave"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Hoofdverdeler")) || text.contains(QStringLiteral("═════╧")));
+    // Recalculated after the print: the window's busbar text is English again.
+    EXPECT_TRUE(window().find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text().startsWith(QStringLiteral("Ik = ")));
+    EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
+}
+
+// What stops a print before anything is written.
+TEST_F(StationPrint, NothingIsPrintedWhenThereIsNothingToPrintOrTheRunStopsOrTheUserCancels)
+{
+    model::DataModel &dm = model::data_model();
+    {
+        // Neither a transformer nor generator 1.
+        model::project_globals().trafoform_trafo_is_actief = 0;
+        model::project_globals().trafoform_generator_is_actief = 0;
+        user->answer_message(platform::ResultFirst, QStringLiteral("Nothing will be printed"));
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+        user->clear_records();
+        model::project_globals().trafoform_trafo_is_actief = 1;
+        model::project_globals().trafoform_generator_is_actief = 1;
+    }
+    {
+        // The dialog's Back.
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                      [](platform::Form &form) { platform::click(form, QStringLiteral("B_back")); });
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    {
+        // A calculation that stops: the transformer cannot be chosen.
+        dm.rail.trafoimpedantie_door_programma_berekend = true;
+        dm.basis_geg_trafo.kW = 40000;
+        dm.rail.type_trafo = 1;
+        user->answer_message(platform::ResultFirst, QStringLiteral("transformersize too large"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("too large for the program to select a transformer"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Printing is stopped due to a calculation error"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("transformersize too large"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("too large for the program to select a transformer"));
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    }
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(services::taal, 1);
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures
