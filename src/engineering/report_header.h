@@ -4,6 +4,8 @@
 // identification and version.
 #include <QString>
 
+class QTime;
+
 namespace velmo::engineering {
 
 // The project lines of the header as the print-job dialog shows them.

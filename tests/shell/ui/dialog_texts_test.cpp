@@ -45,6 +45,7 @@
 #include "support/scripted.h"
 #include "texts/screen_text_table.h"
 #include "texts/ui/screen_texts.h"
+#include "transformer/ui/velmou331_form.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QMap>
@@ -92,6 +93,7 @@ void make_dialogs()
     zuded::Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::Edit_levensduur_al_form();
     zuded::Wizard_vlamboog_al_form();
+    transformer::velmou331_form();
     using dialogs::CprRegels;
     for (const CprRegels rules : {CprRegels::NL, CprRegels::NEN8012, CprRegels::FR, CprRegels::BE, CprRegels::EN, CprRegels::DE,
                                   CprRegels::AT})
@@ -135,6 +137,7 @@ void release_dialogs()
     zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::release_Edit_levensduur_al_form();
     zuded::release_Wizard_vlamboog_al_form();
+    transformer::release_velmou331_form();
     dialogs::release_Edit_brandveilig_al_forms();
 }
 
