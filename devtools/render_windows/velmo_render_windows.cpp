@@ -77,6 +77,8 @@
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou31_form.h"
 #include "transformer/ui/station_paramset.h"
+#include "transformer/ui/velmou331_form.h"
+#include "transformer/station_graph.h"
 #include "model/project_globals.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
@@ -326,6 +328,23 @@ void render_all(Renderer &r)
         choice.tick(velmo::zuded::GraphDevice::voorbev) = true;
         r.answer(driver, "B_close");
         velmo::zuded::velmou131_form().kies(choice);
+    });
+
+    r.run("station graph devices", [&] {
+        // Medium voltage, generator 1 and its sub-distribution with the single zuded coupled:
+        // the room of generators 2 to 6 stays empty.
+        using velmo::transformer::StationGraphDevice;
+        velmo::transformer::StationGraphChoice choice;
+        const std::pair<StationGraphDevice, int> shown[] = {
+            {StationGraphDevice::trafo, 0},   {StationGraphDevice::ms, 1},       {StationGraphDevice::generator1, 2},
+            {StationGraphDevice::gensub, 8},  {StationGraphDevice::afgaand, 10}, {StationGraphDevice::voorbev, 11}};
+        for (const auto &[device, place] : shown) {
+            choice.show(device) = true;
+            choice.tick(device) = device != StationGraphDevice::gensub;
+            choice.place[static_cast<int>(device)] = place;
+        }
+        r.answer(driver, "B_close");
+        velmo::transformer::velmou331_form().kies(choice);
     });
 
     r.run("structure", [&] {

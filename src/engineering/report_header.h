@@ -7,6 +7,8 @@
 
 class QTime;
 
+class QTime;
+
 namespace velmo::engineering {
 
 // The project lines of the header as the print-job dialog shows them.

@@ -58,6 +58,9 @@ public:
     virtual QSize image_size(const QString &file_name) const = 0;
     // Draws the picture stretched into the rectangle; false when it cannot be read.
     virtual bool draw_image(const QRect &target, const QString &file_name) = 0;
+
+    // Draws a straight line `width` pixels wide in a Windows colour value ($00BBGGRR).
+    virtual void draw_line(int x1, int y1, int x2, int y2, quint32 colour, int width) = 0;
 };
 
 } // namespace velmo::platform

@@ -39,6 +39,7 @@ bool RecordingCanvas::begin_document(PageOrientation orientation)
     m_page = 1;
     m_texts.clear();
     m_images_drawn.clear();
+    m_lines.clear();
     return true;
 }
 
@@ -96,6 +97,12 @@ bool RecordingCanvas::draw_image(const QRect &target, const QString &file_name)
         return false;
     m_images_drawn.append({m_page, target, file_name});
     return true;
+}
+
+void RecordingCanvas::draw_line(int x1, int y1, int x2, int y2, quint32 colour, int width)
+{
+    if (m_printing)
+        m_lines.append({m_page, x1, y1, x2, y2, colour, width});
 }
 
 } // namespace velmo::platform

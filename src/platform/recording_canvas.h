@@ -17,6 +17,13 @@ struct DrawnText {
     CanvasFont font;
 };
 
+struct DrawnLine {
+    int page = 1;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    quint32 colour = 0;
+    int width = 1;
+};
+
 struct DrawnImage {
     int page = 1;
     QRect target;
@@ -37,6 +44,7 @@ public:
     const QList<DrawnText> &texts() const { return m_texts; }
     QStringList texts_on_page(int page) const;
     const QList<DrawnImage> &images() const { return m_images_drawn; }
+    const QList<DrawnLine> &lines() const { return m_lines; }
     PageOrientation orientation() const { return m_orientation; }
     int documents_ended() const { return m_ended; }
 
@@ -56,6 +64,7 @@ public:
     void draw_text(int x, int y, const QString &text) override;
     QSize image_size(const QString &file_name) const override;
     bool draw_image(const QRect &target, const QString &file_name) override;
+    void draw_line(int x1, int y1, int x2, int y2, quint32 colour, int width) override;
 
 private:
     int m_resolution;
@@ -68,6 +77,7 @@ private:
     CanvasFont m_font;
     QList<DrawnText> m_texts;
     QList<DrawnImage> m_images_drawn;
+    QList<DrawnLine> m_lines;
     QHash<QString, QSize> m_images;
 };
 

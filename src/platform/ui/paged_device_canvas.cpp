@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPagedPaintDevice>
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::platform {
@@ -127,6 +128,16 @@ bool PagedDeviceCanvas::draw_image(const QRect &target, const QString &file_name
         return false;
     m_painter.drawImage(target, image);
     return true;
+}
+
+void PagedDeviceCanvas::draw_line(int x1, int y1, int x2, int y2, quint32 colour, int width)
+{
+    if (!m_painter.isActive())
+        return;
+    const QPen text_pen = m_painter.pen();
+    m_painter.setPen(QPen(colour_from_windows(colour), std::max(width, 1)));
+    m_painter.drawLine(x1, y1, x2, y2);
+    m_painter.setPen(text_pen);
 }
 
 } // namespace velmo::platform

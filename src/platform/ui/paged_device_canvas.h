@@ -30,6 +30,7 @@ public:
     void draw_text(int x, int y, const QString &text) override;
     QSize image_size(const QString &file_name) const override;
     bool draw_image(const QRect &target, const QString &file_name) override;
+    void draw_line(int x1, int y1, int x2, int y2, quint32 colour, int width) override;
 
 protected:
     // The device for a new document in the given orientation, or nullptr with the reason.

@@ -13,6 +13,7 @@
 #include "print/single_zuded_report.h"
 #include "print/text_printer.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
+#include "print/ui/graph_print.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -203,6 +204,19 @@ QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)
         const platform::BusyCursor busy;
         platform::PdfCanvas canvas(file_name);
         if (!print_graph_page(canvas, picture()))
+            failure = canvas.error();
+    }
+    return finish_pdf(file_name, failure);
+}
+
+QString afdrukken_grafiek_met_kop_pdf(const GraphPrint &graph)
+{
+    const QString file_name = free_pdf_path(report_pdf_path(13, services::taal));
+    QString failure;
+    {
+        const platform::BusyCursor busy;
+        platform::PdfCanvas canvas(file_name);
+        if (!print_graph_with_header(canvas, graph))
             failure = canvas.error();
     }
     return finish_pdf(file_name, failure);

@@ -18,6 +18,8 @@ class PrinterCanvas;
 
 namespace velmo::print {
 
+struct GraphPrint;
+
 // The Print button of the single zuded window. The report is printed in the print language
 // `taal_van_de_printer`; the interface language is restored afterwards. Returns the PDF file
 // written, or an empty text when nothing was printed (the user was told why).
@@ -59,5 +61,10 @@ bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture);
 // print-job dialog; the print language sets only the conclusion line and yes or no. Returns the
 // PDF file written, or an empty text.
 QString afdrukken_brandveilig_NL(const model::lijst210 &answers);
+
+// A time-current graph drawn again on a landscape page with its header block, written as a
+// PDF beside the project straight away (no print-job dialog). Returns the PDF file written, or
+// an empty text when nothing was printed (a failure was told).
+QString afdrukken_grafiek_met_kop_pdf(const GraphPrint &graph);
 
 } // namespace velmo::print

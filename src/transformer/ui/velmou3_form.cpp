@@ -92,6 +92,8 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     on_click(ui_->B_set_gensub, [this] { B_set_gensubClick(); });
     on_click(ui_->B_calculate, [this] { B_calculateClick(); });
     on_click(ui_->B_print, [this] { B_printClick(); });
+    on_click(ui_->B_show_graphic, [this] { B_show_graphicClick(); });
+    on_click(ui_->B_print_graphic, [this] { B_print_graphicClick(); });
     on_click(ui_->B_connect_trafo_met_afgaand, [this] { B_connect_trafo_met_afgaandClick(); });
     on_click(ui_->B_connect_trafo_met_stamvelmo, [this] { B_connect_trafo_met_stamvelmoClick(); });
     on_click(ui_->B_connect_trafo_met_netwerk, [this] { B_connect_trafo_met_netwerkClick(); });

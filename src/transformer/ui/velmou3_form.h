@@ -60,6 +60,8 @@ public:
     void B_connect_trafo_met_afgaandClick();
     void B_connect_trafo_met_stamvelmoClick();
     void B_connect_trafo_met_netwerkClick();
+    void B_show_graphicClick();
+    void B_print_graphicClick();
 
 private:
     std::unique_ptr<Ui::velmou3_form> ui_;

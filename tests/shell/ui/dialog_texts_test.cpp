@@ -47,6 +47,7 @@
 #include "texts/screen_text_table.h"
 #include "texts/ui/screen_texts.h"
 #include "transformer/ui/velmou31_form.h"
+#include "transformer/ui/velmou331_form.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QMap>
@@ -95,6 +96,7 @@ void make_dialogs()
     zuded::Edit_levensduur_al_form();
     zuded::Wizard_vlamboog_al_form();
     Velmou9_form();
+    transformer::velmou331_form();
     using dialogs::CprRegels;
     for (const CprRegels rules : {CprRegels::NL, CprRegels::NEN8012, CprRegels::FR, CprRegels::BE, CprRegels::EN, CprRegels::DE,
                                   CprRegels::AT})
@@ -140,6 +142,7 @@ void release_dialogs()
     zuded::release_Edit_levensduur_al_form();
     zuded::release_Wizard_vlamboog_al_form();
     release_Velmou9_form();
+    transformer::release_velmou331_form();
     dialogs::release_Edit_brandveilig_al_forms();
     transformer::release_velmou31_form();
 }
