@@ -215,6 +215,10 @@ TEST_F(GeneratorStation, EmergencyGeneratorKeptOutOfTheCurrents)
     EXPECT_NEAR(m.rail.nom_stroom_rail, i_trafo + i_g1, 1e-6);
     EXPECT_NEAR(m.basis_geg_gensub.nom_stroom, i_g1, 1e-6);
     EXPECT_FALSE(station_resultaat().gensub.doorsnede.isEmpty());
+    // Its supply is the transformer side's current, taken in kA: the fault current at the
+    // zuded's end lies below the busbar's.
+    EXPECT_GT(m.basis_geg_gensub.kortsluitstroom_max, 0);
+    EXPECT_LT(m.basis_geg_gensub.kortsluitstroom_max, m.basis_geg_trafo.kortsluitstroom_max);
     // Both generators feed the fault, through the sub-distributor zuded.
     const std::complex<double> z_gen =
         1.0 / (1.0 / (z_generator(1) + z_zuded(1)) + 1.0 / (z_generator(2) + z_zuded(2)))

@@ -3,6 +3,7 @@
 // types, Calculate then sizes on it; nothing chosen changes nothing; cancelling at the closing
 // notice also undoes what the zuded type wizard on the way set.
 #include "dialogs/application_setup.h"
+#include "services/startup_state.h"
 #include "dialogs/ui/Wizard_toepassing_al_form.h"
 #include "dialogs/ui/Wizard_velmokeuze_al_form.h"
 #include "files/project_open.h"

@@ -2,6 +2,7 @@
 // Calculate, the working distance as its one input, the question whether to print it, and the
 // printed report that then carries the arc-flash block.
 #include "engineering/arc_flash_side.h"
+#include "services/startup_state.h"
 #include "model/arc_flash_records.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"

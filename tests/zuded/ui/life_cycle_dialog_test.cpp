@@ -2,6 +2,7 @@
 // life-cycle calculation gives for the values typed, Close hands them back with an undo step,
 // any other close changes nothing, and a text that is no valid value is ignored.
 #include "engineering/life_cycle_emissions.h"
+#include "services/startup_state.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"

@@ -1,6 +1,7 @@
 // The single zuded coupled to the transformer station, calculated from the window's Calculate
 // as a user would: the station runs first and the zuded is sized on the station's source
 // impedance; the extra-cables window shows the station's busbar.
+#include "engineering/generator_impedance.h"
 #include "engineering/transformer_coupling.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -21,6 +22,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,52 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
     ASSERT_TRUE(calculate(1));
     const double ik_end_own = m.basis_geg_afgaand.kortsluitstroom_max;
     EXPECT_NEAR(ik_end / ik_end_own, 1, 0.03);
+}
+
+
+// Coupled to a station with generators, the zuded's source is the transformer side in parallel
+// with the generators; with two generators the breaking capacity its device must have is the
+// transformer's current plus that of the stronger generator, which lies below the busbar's.
+// Without the transformer the source is the generators alone.
+TEST_F(StationSupply, CoupledZudedFedByGenerators)
+{
+    model::DataModel &m = model::data_model();
+    model::ProjectGlobals &g = model::project_globals();
+    g.trafoform_generator_is_actief = 1;
+    // The shipped data fill every slot with an emergency set; two generators of our own.
+    for (int i = 1; i <= model::max_generator; ++i) {
+        m.rail.kVA_generator[i] = 0;
+        m.rail.generator_is_emergency[i] = false;
+    }
+    for (const int i : {1, 2}) {
+        m.rail.kVA_generator[i] = 500;
+        model::lijst1 &b = m.basis_geg_generator[i];
+        b.kW = 400;
+        b.generatorXd_door_programma_berekend = false;
+        b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, 500, 12);
+        m.zlk_generator[i].lengte = 10;
+        m.schakeling_generator[i].magnetische_instelling = 2;
+    }
+    engineering::do_verbonden_aanzetten(1, 0);
+    // The passes' notices are not the subject here.
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+
+    const double i_t = m.basis_geg_trafo.kortsluitstroom_max;
+    const double i_g = std::max(m.basis_geg_generator[1].kortsluitstroom_max, m.basis_geg_generator[2].kortsluitstroom_max);
+    ASSERT_GT(i_t, 0);
+    ASSERT_GT(i_g, 0);
+    EXPECT_LT(i_t + i_g, m.rail.Ik);
+    EXPECT_NEAR(m.schakeling_afgaand.kortsluitvastheid_automaat, i_t + i_g, 1e-6);
+
+    g.trafoform_trafo_is_actief = 0;
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    const double z_gen = std::hypot(g.r_MS_trafo_generator_MCC_min, g.x_MS_trafo_generator_MCC_min);
+    ASSERT_LT(z_gen, 1);
+    EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / (sqrt3 * z_gen) + m.rail.nom_stroom_rail, 1e-6)
+        << "the shipped back-feed: once the busbar current";
+    EXPECT_GT(m.basis_geg_afgaand.kortsluitstroom_max, 0);
+    EXPECT_LT(m.basis_geg_afgaand.kortsluitstroom_max, m.rail.Ik);
 }
 
 } // namespace
