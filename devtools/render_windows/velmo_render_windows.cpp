@@ -922,6 +922,19 @@ void render_all(Renderer &r)
         m.rail.Generator_is_pv[2] = true;
         station.zet_alle_controls();
         r.save_as(station, QStringLiteral("velmou3_form_four_transformers"));
+        // Three and six generators with four transformers: the generator rows and the diagram
+        // must not overlap.
+        m.rail.kVA_generator[3] = 400;
+        station.zet_alle_controls();
+        r.save_as(station, QStringLiteral("velmou3_form_three_generators"));
+        for (int k = 4; k <= 6; ++k)
+            m.rail.kVA_generator[k] = 100 * k;
+        g.trafoform_gensub_is_actief = 1;
+        station.zet_alle_controls();
+        r.save_as(station, QStringLiteral("velmou3_form_six_generators"));
+        g.trafoform_gensub_is_actief = 0;
+        for (int k = 3; k <= 6; ++k)
+            m.rail.kVA_generator[k] = 0;
         m.rail.aantal_trafos = 1;
         m.rail.Generator_is_pv[2] = false;
         velmo::platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand"));

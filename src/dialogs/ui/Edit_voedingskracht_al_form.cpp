@@ -23,9 +23,12 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/state_reset.h"
+#include "platform/user_interaction.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
@@ -268,17 +271,41 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
     case keuze_kortsluitvermogen:
         uncouple(choice);
         break;
-    case keuze_trafomodule:
+    case keuze_trafomodule: {
         if (!start_trafo_venster()) {
             engineering::meld(engineering::kind_information, engineering::maak_string_vanafmodule(module, 0, QString()),
                               engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.2")));
             doe_gecanceld(old);
             return;
         }
+        if (!engineering::trafomodule_is_verbonden(module)) {
+            // The user is told what coupling takes, and may still keep the old supply.
+            const QString zin = services::catalogue_text(QStringLiteral("dialogs.Edit_voedingskracht_al_form.module_zin_%1").arg(module),
+                                                         services::taal);
+            if (services::toon_bericht(u"dialogs.Edit_voedingskracht_al_form.trafo_verbinden", {zin}) != platform::ResultFirst) {
+                doe_gecanceld(old);
+                if (old == keuze_spanningsdaling) {
+                    engineering::do_verbonden_afzetten(module, old, volgnr);
+                    global_variables_to_local(module, b);
+                } else if (old == keuze_trafomodule) {
+                    global_variables_to_local(module, b);
+                }
+                return;
+            }
+        }
+        model::toon_melding(model::NoticeFlag::getoond_vanuitenergieberekening_vermogen_kantelaagzijn,
+                            services::catalogue_message(
+                                u"dialogs.Edit_voedingskracht_al_form.trafo_knop",
+                                {services::catalogue_text(QStringLiteral("dialogs.Edit_voedingskracht_al_form.module_woord_%1").arg(module),
+                                                          services::taal)}));
+        const bool was_verbonden = engineering::trafomodule_verbonden_een();
         // The transformer must at least carry this circuit.
         if (b.kW > model::data_model().basis_geg_trafo.kW)
             model::data_model().basis_geg_trafo.kW = 1.2 * b.kW;
         start_trafo_venster()();
+        // A coupling made or broken there cannot be taken back by this dialog's Cancel.
+        if (engineering::trafomodule_verbonden_een() != was_verbonden)
+            require<QWidget>(QStringLiteral("B_cancel"))->hide();
         // Closed without coupling: the circuit keeps a supply of its own.
         if (!engineering::trafomodule_is_verbonden(module)) {
             engineering::do_verbonden_afzetten(module, 0, volgnr);
@@ -294,6 +321,7 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
             }
         }
         break;
+    }
     case keuze_geregelde_voeding:
         uncouple(keuze_kortsluitvermogen);
         if (!doe_Edit_DCvoeding_al(module, b, schakeling_voedingskracht, berekend_voedingskracht)) {
@@ -331,6 +359,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
     schakeling_voedingskracht = schakeling;
     berekend_voedingskracht = berekend;
     TEdit_voedingskracht_al_form &form = Edit_voedingskracht_al_form();
+    form.require<QWidget>(QStringLiteral("B_cancel"))->show();
     const int colour = engineering::bepaal_velmoform_kleur(module, 1);
     if (colour != 999)
         platform::set_colour(form.require<QWidget>(QStringLiteral("P_kortsluitkracht_voeding")), colour);

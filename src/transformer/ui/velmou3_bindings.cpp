@@ -9,6 +9,7 @@
 #include "model/ui/record_binding.h"
 #include "services/catalogue.h"
 #include "transformer/ui/station_diagram.h"
+#include "transformer/ui/velmou3_fill.h"
 #include "transformer/ui/velmou3_handlers.h"
 
 #include "ui_velmou3_form.h"
@@ -136,21 +137,16 @@ void bind_generator_fields(Tvelmou3_form &form)
     Ui::velmou3_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou3_form *f = &form;
-    QComboBox *const boxes[] = {ui.CbB_generator_kVA1, ui.CbB_generator_kVA2, ui.CbB_generator_kVA3,
-                                ui.CbB_generator_kVA4, ui.CbB_generator_kVA5, ui.CbB_generator_kVA6};
-    QCheckBox *const emergency[] = {ui.CB_generator_is_emergency1, ui.CB_generator_is_emergency2, ui.CB_generator_is_emergency3,
-                                    ui.CB_generator_is_emergency4, ui.CB_generator_is_emergency5, ui.CB_generator_is_emergency6};
-    QCheckBox *const pv[] = {ui.CB_generator_is_pv1, ui.CB_generator_is_pv2, ui.CB_generator_is_pv3,
-                             ui.CB_generator_is_pv4, ui.CB_generator_is_pv5, ui.CB_generator_is_pv6};
+    const GeneratorRijen rijen = generator_rijen(ui);
     for (int g = 1; g <= 6; ++g) {
         // The tip and the diagram wait until the size is typed in full.
-        binder.bind({.control = boxes[g - 1], .step = [g, f](Change &c) { generator_kva_getypt(*f, c, g); },
+        binder.bind({.control = rijen.kva[g - 1], .step = [g, f](Change &c) { generator_kva_getypt(*f, c, g); },
                      .digits_only = true, .step_when_done = true});
-        binder.bind({.control = emergency[g - 1], .reading = Reading::checked, .step = [g](Change &c) {
+        binder.bind({.control = rijen.nood[g - 1], .reading = Reading::checked, .step = [g](Change &c) {
                          c.value = static_cast<QCheckBox *>(c.control)->isChecked();
                          generator_nood_getikt(c, g);
                      }});
-        binder.bind({.control = pv[g - 1], .reading = Reading::checked, .step = [g, f](Change &c) {
+        binder.bind({.control = rijen.pv[g - 1], .reading = Reading::checked, .step = [g, f](Change &c) {
                          c.value = static_cast<QCheckBox *>(c.control)->isChecked();
                          generator_pv_getikt(*f, c, g);
                      }});

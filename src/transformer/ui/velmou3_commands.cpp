@@ -5,7 +5,7 @@
 #include "dialogs/ui/Edit_generator_al_form.h"
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "model/data_model.h"
-#include "transformer/ui/station_diagram.h"
+#include "transformer/ui/velmou3_fill.h"
 
 #include "ui_velmou3_form.h"
 
@@ -68,14 +68,11 @@ void doe_B_generator_stepupClick(Tvelmou3_form &form, int g, double kva, bool vr
 void installeer_commando_knoppen_u3(Tvelmou3_form &form)
 {
     Ui::velmou3_form &ui = form.ui();
-    QPushButton *const instellen[] = {ui.B_generator_instellen1, ui.B_generator_instellen2, ui.B_generator_instellen3,
-                                      ui.B_generator_instellen4, ui.B_generator_instellen5, ui.B_generator_instellen6};
-    QPushButton *const stepup[] = {ui.B_generator_stepup1, ui.B_generator_stepup2, ui.B_generator_stepup3,
-                                   ui.B_generator_stepup4, ui.B_generator_stepup5, ui.B_generator_stepup6};
+    const GeneratorRijen rijen = generator_rijen(ui);
     Tvelmou3_form *f = &form;
     for (int g = 1; g <= model::max_generator; ++g) {
-        form.on_click(instellen[g - 1], [f, g] { doe_B_generator_instellenclick(*f, g); });
-        form.on_click(stepup[g - 1], [f, g] {
+        form.on_click(rijen.instellen[g - 1], [f, g] { doe_B_generator_instellenclick(*f, g); });
+        form.on_click(rijen.stepup[g - 1], [f, g] {
             doe_B_generator_stepupClick(*f, g, model::data_model().rail.kVA_generator[g], false);
         });
     }

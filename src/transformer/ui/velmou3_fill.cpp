@@ -45,6 +45,20 @@ void vink(QCheckBox *box, bool on)
 
 } // namespace
 
+GeneratorRijen generator_rijen(Ui::velmou3_form &ui)
+{
+    return {{ui.CbB_generator_kVA1, ui.CbB_generator_kVA2, ui.CbB_generator_kVA3, ui.CbB_generator_kVA4, ui.CbB_generator_kVA5,
+             ui.CbB_generator_kVA6},
+            {ui.CB_generator_is_emergency1, ui.CB_generator_is_emergency2, ui.CB_generator_is_emergency3,
+             ui.CB_generator_is_emergency4, ui.CB_generator_is_emergency5, ui.CB_generator_is_emergency6},
+            {ui.CB_generator_is_pv1, ui.CB_generator_is_pv2, ui.CB_generator_is_pv3, ui.CB_generator_is_pv4, ui.CB_generator_is_pv5,
+             ui.CB_generator_is_pv6},
+            {ui.B_generator_instellen1, ui.B_generator_instellen2, ui.B_generator_instellen3, ui.B_generator_instellen4,
+             ui.B_generator_instellen5, ui.B_generator_instellen6},
+            {ui.B_generator_stepup1, ui.B_generator_stepup2, ui.B_generator_stepup3, ui.B_generator_stepup4,
+             ui.B_generator_stepup5, ui.B_generator_stepup6}};
+}
+
 bool eriseen_Generator_is_pv()
 {
     engineering::stel_aantal_generatoren_vast();
@@ -140,22 +154,15 @@ void zet_generator_invoer_in_form(Tvelmou3_form &form)
         if (engineering::er_is_een_generator(g))
             m.basis_geg_generator[g].freq = m.basis_geg_trafo.freq;
     toon_tekst_u3(form, ui.E_G_cosinus, invoer_getal(m.basis_geg_generator[1].cosphi));
-    QCheckBox *const emergency[] = {ui.CB_generator_is_emergency1, ui.CB_generator_is_emergency2, ui.CB_generator_is_emergency3,
-                                    ui.CB_generator_is_emergency4, ui.CB_generator_is_emergency5, ui.CB_generator_is_emergency6};
-    QCheckBox *const pv[] = {ui.CB_generator_is_pv1, ui.CB_generator_is_pv2, ui.CB_generator_is_pv3,
-                             ui.CB_generator_is_pv4, ui.CB_generator_is_pv5, ui.CB_generator_is_pv6};
-    QPushButton *const instellen[] = {ui.B_generator_instellen1, ui.B_generator_instellen2, ui.B_generator_instellen3,
-                                      ui.B_generator_instellen4, ui.B_generator_instellen5, ui.B_generator_instellen6};
-    QPushButton *const stepup[] = {ui.B_generator_stepup1, ui.B_generator_stepup2, ui.B_generator_stepup3,
-                                   ui.B_generator_stepup4, ui.B_generator_stepup5, ui.B_generator_stepup6};
+    const GeneratorRijen rijen = generator_rijen(ui);
     for (int g = 1; g <= model::max_generator; ++g) {
-        vink(emergency[g - 1], m.rail.generator_is_emergency[g]);
-        vink(pv[g - 1], m.rail.Generator_is_pv[g]);
+        vink(rijen.nood[g - 1], m.rail.generator_is_emergency[g]);
+        vink(rijen.pv[g - 1], m.rail.Generator_is_pv[g]);
         // A PV installation or UPS has no generator data of its own.
-        instellen[g - 1]->setVisible(!m.rail.Generator_is_pv[g]);
-        QFont font = stepup[g - 1]->font();
+        rijen.instellen[g - 1]->setVisible(!m.rail.Generator_is_pv[g]);
+        QFont font = rijen.stepup[g - 1]->font();
         font.setBold(engineering::er_is_een_generator(g) && engineering::er_is_een_stepup(m.schakeling_generator[g]));
-        stepup[g - 1]->setFont(font);
+        rijen.stepup[g - 1]->setFont(font);
     }
     vink(ui.CB_Generator_noshortcircuitlength, m.basis_geg_generator[1].doeGeenKortsluitberekening);
     // Generators can only feed a medium-voltage busbar that is part of the station.

@@ -14,6 +14,7 @@
 #include "sizing/questions_general.h"
 #include "transformer/generator_slots.h"
 #include "transformer/ui/station_diagram.h"
+#include "transformer/ui/velmou3_fill.h"
 #include "transformer/ui/velmou3_form.h"
 
 #include "ui_velmou3_form.h"
@@ -258,12 +259,10 @@ void generator_pv_getikt(Tvelmou3_form &form, model::Change &change, int g)
     form.zet_trafo_controls_in_form();
     form.zet_generator_controls_in_form();
     Ui::velmou3_form &ui = form.ui();
-    QComboBox *const boxes[] = {ui.CbB_generator_kVA1, ui.CbB_generator_kVA2, ui.CbB_generator_kVA3,
-                                ui.CbB_generator_kVA4, ui.CbB_generator_kVA5, ui.CbB_generator_kVA6};
     if (change.value != 0 && ui.E_PV_kortsluitvermogen_pertentage->isVisibleTo(&form))
         ui.E_PV_kortsluitvermogen_pertentage->setFocus();
     else
-        boxes[g - 1]->setFocus();
+        generator_rijen(ui).kva[g - 1]->setFocus();
 }
 
 namespace {

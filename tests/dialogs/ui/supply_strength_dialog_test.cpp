@@ -6,6 +6,8 @@
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "engineering/transformer_coupling.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "services/language.h"
@@ -204,6 +206,38 @@ TEST_F(SupplyStrengthDialog, WithoutTheTransformerWindowThePreviousChoiceStays)
     EXPECT_EQ(model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding, single_zuded)
         << "the single zuded's own supply is not touched";
     EXPECT_DOUBLE_EQ(basis.kortsluitvermogen_voeding_max, before.kortsluitvermogen_voeding_max);
+}
+
+// Choice 2 says what coupling takes before the transformer window opens: "Cancel" keeps the
+// old choice; after OK the window opens, and a coupling made there cannot be cancelled here.
+TEST_F(SupplyStrengthDialog, TheTransformerChoiceExplainsAndOpensTheTransformerWindow)
+{
+    model::program_state().trafomodule_verbonden_afgaand = false;
+    for (const bool couple : {false, true}) {
+        SCOPED_TRACE(couple ? "coupled in the window" : "\"Cancel\" to the explanation");
+        int opened = 0;
+        installeer_start_trafo([&] {
+            ++opened;
+            engineering::do_verbonden_aanzetten(1, 0);
+        });
+        model::zet_getoond(model::NoticeFlag::getoond_vanuitenergieberekening_vermogen_kantelaagzijn, 0);
+        user->answer_message(couple ? platform::ResultFirst : platform::ResultSecond, QStringLiteral("connect the zuded calculation"));
+        if (couple)
+            user->answer_message(platform::ResultFirst, QStringLiteral("[connect with the module zuded calculation]"));
+        platform::ModalDriver driver;
+        driver.expect([couple](Form &form) {
+            choose(form, 2);
+            EXPECT_EQ(shown_choice(form), couple ? 2 : 1);
+            EXPECT_EQ(shown(form, "B_cancel"), !couple) << "a coupling made in the window cannot be cancelled here";
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        run();
+        user.verify_done();
+        EXPECT_EQ(opened, couple ? 1 : 0);
+        EXPECT_EQ(basis.keuze_kortsluitvermogen_voeding, couple ? 2 : 1);
+    }
+    installeer_start_trafo({});
+    model::program_state().trafomodule_verbonden_afgaand = false;
 }
 
 TEST_F(SupplyStrengthDialog, StoredChoicesOfTheCalculationsShowAsKnownPower)

@@ -245,8 +245,11 @@ TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
     EXPECT_TRUE(ps.trafomodule_verbonden_stamvelmo[0]);
     EXPECT_EQ(m.basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 2);
     ps.trafomodule_verbonden_stamvelmo[7] = true; // coupled through the trunk window
+    m.basis_geg_trunk[0].kortsluitvermogen_voeding_default = 16;
+    m.basis_geg_trunk[0].kortsluitvermogen_voeding_max = 99;
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_stamvelmo")));
     EXPECT_FALSE(ps.trafomodule_verbonden_stamvelmo[0]);
+    EXPECT_DOUBLE_EQ(m.basis_geg_trunk[0].kortsluitvermogen_voeding_max, 16) << "an uncoupled trunk has its default supply";
     EXPECT_FALSE(ps.trafomodule_verbonden_stamvelmo[7]);
     EXPECT_EQ(m.basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 0);
 

@@ -5,6 +5,7 @@
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
+#include "platform/user_interaction.h"
 #include "services/number_text.h"
 #include "transformer/ui/velmou3_form.h"
 
@@ -202,6 +203,34 @@ TEST_F(TransformerInputs, TypingWritesTheRecordsWithTheirConversionsAndNotices)
         if (c.also)
             EXPECT_TRUE(c.also());
     }
+}
+
+// A generator's own dialog from its button: the slot's size follows the power typed there.
+TEST_F(TransformerInputs, GeneratorButtonOpensItsDialogAndTheSlotFollows)
+{
+    m().rail.kVA_generator[1] = 100;
+    m().rail.kVA_generator[2] = 100;
+    // With a transformer the generators run at the desired power factor (0.9).
+    m().basis_geg_generator[2].kW = 90;
+    window().zet_alle_controls();
+    // The dialog's own advice on generator short-circuit currents is not what is tested here.
+    platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_generator_al_form"), [ok](platform::Form &form) {
+            auto *kva = form.require<QLineEdit>(QStringLiteral("E_kva"));
+            EXPECT_EQ(kva->text().trimmed(), QStringLiteral("100"));
+            kva->setText(QStringLiteral("250"));
+            Q_EMIT kva->textEdited(kva->text());
+            EXPECT_TRUE(platform::click(form, ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel")));
+        });
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_generator_instellen2")));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(m().rail.kVA_generator[2], ok ? 250 : 100);
+        EXPECT_EQ(text_of("CbB_generator_kVA2"), ok ? QStringLiteral("250") : QStringLiteral("100"));
+    }
+    platform::install_interaction(scripted);
 }
 
 } // namespace
