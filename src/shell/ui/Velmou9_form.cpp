@@ -116,6 +116,8 @@ void toon_velmou9()
 {
     model::project_globals().laatste_form_dat_aktief_was = 0;
     TVelmou9_form &form = Velmou9_form();
+    // The explanations show whole in the language of the moment.
+    form.adjustSize();
     form.show();
     form.raise();
     form.activateWindow();

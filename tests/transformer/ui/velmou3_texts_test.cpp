@@ -4,6 +4,7 @@
 #include "transformer/station_fixture.h"
 
 #include "model/data_folders.h"
+#include "platform/user_interaction.h"
 #include "services/language.h"
 #include "texts/ui/screen_texts.h"
 #include "transformer/ui/velmou3_form.h"
@@ -91,8 +92,10 @@ TEST_F(TransformerTexts, AMissingGeneratorFileIsReportedOnceAndTheRestIsSet)
     QTemporaryDir empty;
     model::dir_data_alg = empty.path();
     services::taal = 0;
+    user->answer_message(platform::ResultFirst, QStringLiteral("830"));
     texts::Zet_taal(0, -1);
-    EXPECT_EQ(user->messages().size(), 1u);
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_TRUE(user->messages().front().line2.contains(QStringLiteral("Generator.dat")));
     EXPECT_TRUE(items(QStringLiteral("CbB_generator_kVA1")).isEmpty());
     EXPECT_TRUE(items(QStringLiteral("CbB_generator_kVA6")).isEmpty());
     EXPECT_EQ(velmou3_form().windowTitle(), QStringLiteral("VELMO++, Transformator en midden of hoogspanningsberekeningen"));
