@@ -134,8 +134,11 @@ void print_installation_lines()
                left_filled((n >= 2 ? QString::number(n) + QLatin1Char('x') : QString()) +
                            services::double_to_label(rail.kVA_benodigd, false, false, 0, 0)),
                QStringLiteral("   [kVA]"));
-    value_line(u"transformer.station_report.lv_voltage", left_filled(QStringLiteral("3x") + QString::number(trafo.Unet)),
-               QStringLiteral("   [VAC]"));
+    // Its row holds the label with its filling, as the one word of the label is another text's too.
+    QString voltage_label;
+    if (word(u"transformer.station_report.lv_voltage", voltage_label))
+        value_line_with_label(voltage_label, left_filled(QStringLiteral("3x") + QString::number(trafo.Unet)),
+                              QStringLiteral("   [VAC]"));
     value_line(u"transformer.station_report.installation_cosphi", display_e(rail.cosphi_installatie),
                QStringLiteral("   -"));
     value_line(u"transformer.station_report.desired_cosphi", display_e(trafo.cosphi), QStringLiteral("   -"));

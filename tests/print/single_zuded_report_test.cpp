@@ -190,8 +190,11 @@ TEST_F(SingleZudedReport, OnlyACoupledZudedPrintsTheStationAboveItsMainBoard)
     for (const bool coupled : {false, true}) {
         SCOPED_TRACE(coupled ? "coupled" : "own supply");
         model::program_state().trafomodule_verbonden_afgaand = coupled;
+        model::data_model().zlk_trafo.doorsnedenr = 20;  // the station as a calculation leaves it
         platform::ModalDriver driver;
         print_in(driver, 1);
+        if (coupled)  // the coupled zuded itself was never calculated
+            user->answer_message(platform::ResultFirst, QStringLiteral("peak factor"));
         user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
         const QString file = afdrukken_velmo_afgaand(nullptr);
         ASSERT_FALSE(file.isEmpty());

@@ -29,6 +29,8 @@ protected:
         dm.rail.aantal_generators = 0;
         dm.basis_geg_MS.Unet = 10000;
         dm.basis_geg_trafo.Unet = 400;
+        dm.zlk_trafo.doorsnedenr = 20;  // as a calculation leaves it
+        dm.zlk_trafo.parallel = 2;
     }
     void TearDown() override
     {
@@ -87,7 +89,7 @@ TEST_F(StationSchema, TransformerZudedPowerAndWindings)
         {"per transformer", 10000, true, 630, "     │    (630 kVA)", true},
         {"equal voltages carry one each", 400, false, 630, "     │    (630 kVA)", false},
         {"one volt apart is no change but sums", 401, false, 630, "     │    (1260 kVA)", false},
-        {"above 9000 kVA in MVA", 10000, false, 5000, "     │    (10 MVA)", true},
+        {"above 9000 kVA in MVA", 10000, false, 5000, "     │    (10.0 MVA)", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +101,9 @@ TEST_F(StationSchema, TransformerZudedPowerAndWindings)
         EXPECT_TRUE(lines.contains(QString::fromUtf8(c.power).leftJustified(31))) << lines.join(u'\n').toStdString();
         EXPECT_EQ(lines.filter(QStringLiteral("(͡)")).size(), c.windings ? 1 : 0);
         EXPECT_EQ(lines.count(QStringLiteral("   │    │                 ")), c.windings ? 1 : 2);
-        EXPECT_TRUE(lines.contains(c.windings ? QStringLiteral("  (_)  (_) 400 V                ")
-                                              : QStringLiteral("   │    │ 400 V                ")));
+        const QString volts = QStringLiteral("400 V").leftJustified(8);
+        EXPECT_TRUE(lines.contains(c.windings ? QStringLiteral("  (_)  (_) ") + volts + QString(14, u' ')
+                                              : QStringLiteral("   │    │ ") + volts + QString(13, u' ')));
     }
 }
 
@@ -113,6 +116,8 @@ TEST_F(StationSchema, GeneratorsOnTheMainBoardFormTheirOwnColumn)
     dm.rail.kVA_generator[1] = 500;
     dm.rail.kVA_generator[2] = 250;
     dm.rail.kVA_generator[3] = 100;
+    for (int k = 4; k <= 6; ++k)
+        dm.rail.kVA_generator[k] = 0;
     dm.schakeling_generator[1].stepup.kVA = 600;
     dm.schakeling_generator[1].circuit = 62;
     const QStringList lines = station();

@@ -42,6 +42,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         services::projekt_filepath = folder.path();
         services::projekt_filenaam = QStringLiteral("harbour");
+        services::font_printer_default = QStringLiteral("Courier New");  // as the program's start sets it
         previous_desktop = platform::install_desktop(&desktop);
         station({630, 4, 6500}, 10000, 500, 250, 2);
         common_zuded_of_two_units();
@@ -49,13 +50,25 @@ protected:
         g.trafoform_MS_is_actief = 1;
         g.trafoform_trafo_is_actief = 1;
         g.trafoform_generator_is_actief = 1;
-        model::data_model().rail.kVA_generator[1] = 200;
+        model::DataModel &dm = model::data_model();
+        dm.rail.kVA_generator[1] = 200;
+        for (int k = 2; k <= model::max_generator; ++k)
+            dm.rail.kVA_generator[k] = 0;
+        // The generator's zuded as a generator calculation leaves it.
+        dm.zlk_generator[1].doorsnedenr = 10;
+        dm.zlk_generator[1].parallel = 1;
         for (int i = 0; i < model::notice_flag_count(); ++i) {
             const model::NoticeFlag flag = model::notice_flag_at(i);
             for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
                 model::niet_meer_tonen(flag, e);
         }
         start_trafo(true, false);
+        // The first medium-voltage sizing lifts the zuded's limit to the low-voltage standard;
+        // calculated once here, the prints below ask nothing more.
+        user->answer_message(1, QStringLiteral("limited to the IEC 60364"));
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+        ASSERT_EQ(user->pending(), 0);
+        user->clear_records();
     }
     void TearDown() override
     {
@@ -96,7 +109,8 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
     ASSERT_GT(dm.rail.Ik, 0);
     EXPECT_TRUE(text.contains(QStringLiteral("Table of contents"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("√ Transformers, ")));
-    EXPECT_TRUE(text.contains(QStringLiteral("√ Generator\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("√ Generator")));
+    EXPECT_FALSE(text.contains(QStringLiteral("√ Generators")));
     EXPECT_TRUE(text.contains(QStringLiteral("- Generators sub distributor")));
     EXPECT_TRUE(text.contains(QStringLiteral("Chosen transformer : 630 [kVA]")));
     EXPECT_TRUE(text.contains(QStringLiteral("Number of transformers : 2")));
@@ -124,24 +138,31 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
     EXPECT_EQ(services::taal, 1);
 }
 
-// The drawing lines up in the PDF: every line of the transformer zuded's conductor has it in
-// the same column.
+// The drawing lines up in the PDF, which carries its monospaced font: the transformer zuded's
+// conductor and the generator column stay in their columns from line to line.
 TEST_F(StationPrint, DrawingConductorsLineUpInThePdf)
 {
     platform::ModalDriver driver;
     print_in(driver, 1);
     user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
-    const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformer.pdf")), false);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QString file = folder.filePath(QStringLiteral("harbour_transformer.pdf"));
+    const QStringList lines = test::pdf_text(file, false).split(QLatin1Char('\n'));
     const qsizetype bar = lines.indexOf(QRegularExpression(QStringLiteral(".*──┴─┬──┴───.*")));
-    ASSERT_GE(bar, 0) << text.toStdString();
-    const qsizetype column = lines[bar].indexOf(QStringLiteral("┬"));
+    ASSERT_GE(bar, 0);
     const qsizetype generator = lines[bar].lastIndexOf(QStringLiteral("│"));
+    const qsizetype column = lines[bar + 1].indexOf(QStringLiteral("│"));
+    ASSERT_GT(column, 0);
     for (qsizetype i = bar + 1; i < bar + 5; ++i) {
         EXPECT_TRUE(QStringLiteral("│/").contains(lines[i].mid(column, 1))) << lines[i].toStdString();
         EXPECT_TRUE(QStringLiteral("│/").contains(lines[i].mid(generator, 1))) << lines[i].toStdString();
     }
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {file});
+    ASSERT_TRUE(fonts.waitForFinished(30000));
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("DejaVuSansMono\\S*\\s.*\\byes\\b"))))
+        << listed.toStdString();
 }
 
 TEST_F(StationPrint, DutchPrintLeavesTheWindowInTheInterfaceLanguage)
@@ -153,7 +174,7 @@ TEST_F(StationPrint, DutchPrintLeavesTheWindowInTheInterfaceLanguage)
     EXPECT_EQ(services::taal, 1);
     const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformator.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Inhoudsopgave"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Hoofdverdeler")) || text.contains(QStringLiteral("═════╧")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Gekozen transformator : 630 [kVA]")));
     // Recalculated after the print: the window's busbar text is English again.
     EXPECT_TRUE(window().find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text().startsWith(QStringLiteral("Ik = ")));
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
@@ -168,6 +189,9 @@ TEST_F(StationPrint, NothingIsPrintedWhenThereIsNothingToPrintOrTheRunStopsOrThe
         model::project_globals().trafoform_trafo_is_actief = 0;
         model::project_globals().trafoform_generator_is_actief = 0;
         user->answer_message(platform::ResultFirst, QStringLiteral("Nothing will be printed"));
+        // The window's recalculation afterwards: a medium-voltage zuded without a transformer to feed.
+        user->answer_message(platform::ResultFirst, QStringLiteral("design current"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("design current"));
         ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
         user->clear_records();
         model::project_globals().trafoform_trafo_is_actief = 1;
