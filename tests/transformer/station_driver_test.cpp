@@ -7,6 +7,7 @@
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_hooks.h"
 #include "transformer/station_results.h"
+#include "transformer/station_working_values.h"
 
 namespace velmo::transformer::fixtures {
 namespace {
