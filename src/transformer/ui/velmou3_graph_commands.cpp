@@ -91,7 +91,7 @@ void Tvelmou3_form::B_show_graphicClick()
 {
     const model::DataModel &m = model::data_model();
     if (m.schakeling_trafo.zekering <= 0.1) {
-        services::toon_bericht(QStringLiteral("zuded.velmou1_graph.2"));
+        services::toon_bericht(QStringLiteral("transformer.velmou3_graph.too_small"));
         return;
     }
     if (model::mag_tonen(model::NoticeFlag::getoond_tijd_magn_vanaf)) {
@@ -112,7 +112,7 @@ void Tvelmou3_form::B_show_graphicClick()
             picture->setToolTip(hint->toolTip());
     if (!do_plot_naar_screen_u3())
         return;
-    ui().B_show_graphic->setText(services::catalogue_text(u"zuded.velmou1_graph.4", services::taal));
+    ui().B_show_graphic->setText(services::catalogue_text(u"transformer.velmou3_graph.refresh", services::taal));
 }
 
 void Tvelmou3_form::B_print_graphicClick()

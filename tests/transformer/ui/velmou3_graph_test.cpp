@@ -9,6 +9,7 @@
 #include "platform/ui/modal_driver.h"
 #include "print/ui/graph_print.h"
 #include "services/program_state.h"
+#include "services/startup_state.h"
 #include "services/ui/vqmprocg_form.h"
 #include "sizing/time_current_graph.h"
 #include "transformer/station_graph.h"
@@ -119,6 +120,7 @@ TEST_F(StationGraphWindow, TheChoiceIsAskedKeptAndSavedWithTheProject)
     // The ticks go into the project file and come back with it.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    services::versie_string = QStringLiteral("7.6.1-64");
     {
         test::ScriptedScope quiet;
         ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("station")), QStringLiteral(".zlk"), false));
@@ -127,6 +129,7 @@ TEST_F(StationGraphWindow, TheChoiceIsAskedKeptAndSavedWithTheProject)
     ASSERT_TRUE(test::make_shipped_new_project());
     ASSERT_TRUE(model::data_model().rail.trafograph_trafo_weergeven) << "a New shows the transformer";
     services::taal = 1;
+    user->answer_message(platform::ResultSecond, QStringLiteral("show all the tips again"));
     ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("station"), 0));
     EXPECT_TRUE(model::data_model().rail.trafograph_ms_weergeven);
     EXPECT_FALSE(model::data_model().rail.trafograph_trafo_weergeven);
