@@ -187,8 +187,9 @@ void read_back_messages(const model::lijst5 &work, bool instantaneous_below_magn
     if (time_shift.corrected) {
         const QString lo = notice_number(time_shift.low), hi = notice_number(time_shift.high), v = notice_number(time_shift.taken);
         const bool inverse = model::automaat_is_invers(1, 0, QString(), work);
-        const QString unit = inverse ? QStringLiteral("x") : (language == 2 ? QStringLiteral("Sek") : QStringLiteral("sec"));
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.29"), {lo, hi, unit, v}));
+        services::boodschap(services::catalogue_message(inverse ? QStringLiteral("dialogs.device_data_notices.39")
+                                                                : QStringLiteral("dialogs.device_data_notices.29"),
+                                                        {lo, hi, v}));
     }
     if (inverse_k.corrected) {
         const QString lo = notice_number(inverse_k.low), hi = notice_number(inverse_k.high), v = notice_number(inverse_k.taken);

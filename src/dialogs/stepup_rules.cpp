@@ -19,25 +19,13 @@ std::optional<StepupFout> stepup_invoerfout(const model::lijst510 &su)
 {
     const auto value = [](double v) { return services::double_to_label(v, false, false, 0, 0); };
     if (su.keuze_RX_berekenen_uitUK) {
-        if (su.uk < 1 || su.uk > 40) {
-            const QString v = value(su.uk) + QStringLiteral(" %.");
-            return StepupFout{
-                QStringLiteral("De Uk voor de stepup transformator is niet juist kozen, het moet liggen tussen vanaf 1 t/m 40, maar opgegeven is ") + v,
-                QStringLiteral("The Uk for the step-up transformer has not been chosen correctly, it must be from 1 to 40, but specified is ") + v,
-                QStringLiteral("Das Uk für den Aufwärtstransformator wurde nicht richtig gewählt, es muss sein von 1 bis 40, aber angegeben ist ") + v};
-        }
-        if (su.kortsluitverlies < 1 || su.kortsluitverlies > 1000000) {
-            const QString v = value(su.kortsluitverlies) + QStringLiteral(" W.");
-            return StepupFout{
-                QStringLiteral("Het kortsluitverlies voor de stepup transformator is niet juist kozen, het moet liggen tussen vanaf 1 W t/m 1 MW, maar opgegeven is ") + v,
-                QStringLiteral("The short circuit loss for the step-up transformer has not been chosen correctly, it must be from 1 W to 1 MW, but specified is ") + v,
-                QStringLiteral("Der Kurzschlussverlust für den Aufwärtstransformator wurde nicht richtig gewählt, es muss sein von 1 W bis 1 MW, aber angegeben ist ") + v};
-        }
+        if (su.uk < 1 || su.uk > 40)
+            return StepupFout{QStringLiteral("dialogs.stepup_rules.1"), {value(su.uk)}};
+        if (su.kortsluitverlies < 1 || su.kortsluitverlies > 1000000)
+            return StepupFout{QStringLiteral("dialogs.stepup_rules.2"), {value(su.kortsluitverlies)}};
     }
     if (su.keuze_RX_opgegeven && su.R_stepup < 0.000001 && su.X_stepup < 0.000001)
-        return StepupFout{QStringLiteral("De opgegeven waarden voor weerstand R of X zijn te laag."),
-                          QStringLiteral("The specified values for resistance R or X are too low."),
-                          QStringLiteral("Die angegebenen Werte für den Widerstand R oder X sind zu niedrig.")};
+        return StepupFout{QStringLiteral("dialogs.stepup_rules.3"), {}};
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // circuit: its voltage ratio from the two voltages and phase counts, the checks of the typed
 // impedance data, and how losses and impedances are shown (W or kW, Ω or mΩ).
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,9 +20,11 @@ inline constexpr double stepup_wortel3 = 1.73205080756888;
 double stepup_overzet(bool isolation, double primary_V, double secondary_V, bool primary_3, bool secondary_3);
 
 // The message of the first typed impedance value out of its range (uk 1..40 %, loss 1 W..1 MW,
-// entered R and X not both zero); none when the data can be used.
+// entered R and X not both zero); none when the data can be used. A message key of the catalogue
+// with its arguments.
 struct StepupFout {
-    QString nl, en, de;
+    QString key;
+    QStringList arguments;
 };
 std::optional<StepupFout> stepup_invoerfout(const model::lijst510 &stepup);
 

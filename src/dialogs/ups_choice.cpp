@@ -16,15 +16,6 @@
 
 namespace velmo::dialogs {
 
-namespace {
-
-QString ups_taal3(QStringView key)
-{
-    return services::catalogue_text(key, services::taal_is_NL() ? 0 : services::taal_is_DE() ? 2 : 1);
-}
-
-} // namespace
-
 bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bool ask)
 {
     if (!ask)
@@ -51,7 +42,7 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
     side.set_left_label(QStringLiteral("dialogs.ups_choice.6"));
     side.set_hint(QStringLiteral("dialogs.ups_choice.12"));
     if (side.shown) {
-        side.items = {ups_taal3(QStringLiteral("dialogs.ups_choice.4")), ups_taal3(QStringLiteral("dialogs.ups_choice.5"))};
+        side.items = {services::interface_text(QStringLiteral("dialogs.ups_choice.4")), services::interface_text(QStringLiteral("dialogs.ups_choice.5"))};
         side.text = side.items[schakeling.stepup.UPS_is_prim_op_stepup ? 0 : 1];
     }
     services::WaardeRij &kind = q.rows[1];

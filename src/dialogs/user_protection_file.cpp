@@ -112,12 +112,7 @@ bool import_upd(const QString &name, UserCharacteristicFields &fields)
         services::test_versie_nr(again, name, upd_version, true);
         if (!upd_version_known(first))
             return false;
-        services::Boodschap convert;
-        convert.kind = services::soort_info;
-        convert.set_texts(QStringLiteral("dialogs.user_protection_file.2"));
-        for (int language = 0; language < services::boodschap_talen; ++language)
-            convert.set_captions(language, QStringLiteral("&OK"), QStringLiteral("&Stop"));
-        const int pressed = services::boodschap(convert);
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.user_protection_file.2"));
         if (pressed != platform::ResultFirst)
             return false;
     }

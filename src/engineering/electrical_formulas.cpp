@@ -4,6 +4,7 @@
 #include "engineering/input_guards.h"
 #include "engineering/message_origin.h"
 #include "model/data_model.h"
+#include "services/language.h"
 #include "services/number_text.h"
 
 #include <algorithm>
@@ -175,16 +176,10 @@ void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, mo
     double rx = basis.RX;
     if (!check_RX_is_standaard_op_RXis0(rx) && basis.RX_is_standaard) {
         const QString nr = QString::number(message_number);
-        const QString name_nl = modulenr_naar_tekst(module, 0);
-        const QString name_en = modulenr_naar_tekst(module, 1);
-        const QString name_de = modulenr_naar_tekst(module, 2);
+        // The module is named in the language the message box shows.
+        const QString name = modulenr_naar_tekst(module, services::taal == 0 || services::taal == 2 ? services::taal : 1);
         meld(kind_warning, maak_string_vanafmodule(module, context, QString()),
-             texts3(QStringLiteral("Programma fout 92944/") + nr + QStringLiteral(", in de R/X berekening. (") + name_nl + QStringLiteral(")."),
-                    QStringLiteral("De instelling wordt naar default gezet, maar mogelijk moet u de R/X verhouding op 0 zetten in de ") + name_nl + QStringLiteral("."),
-                    QStringLiteral("Program error 92944/") + nr + QStringLiteral(", in the R/X calculation. (") + name_en + QStringLiteral(")."),
-                    QStringLiteral("The setting will be changed to default, but possibly should you change the R/X ratio to 0 in the ") + name_en + QStringLiteral("."),
-                    QStringLiteral("Programmfehler 92944/") + nr + QStringLiteral(", in der R/X Berechnung. (") + name_de + QStringLiteral(")."),
-                    QStringLiteral("Die Einstellung wird auf Standard gesetzt, aber eventuell sollten Sie das R/X Verhältnis auf 0 setzen im ") + name_de + QStringLiteral(".")));
+             bericht_teksten(QStringLiteral("engineering.electrical_formulas.4"), {nr, name}));
         basis.RX_is_standaard = true;
         rx = 0;
     }

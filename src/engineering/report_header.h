@@ -5,10 +5,6 @@
 #include <QString>
 #include <QTime>
 
-class QTime;
-
-class QTime;
-
 namespace velmo::engineering {
 
 // The project lines of the header as the print-job dialog shows them.

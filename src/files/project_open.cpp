@@ -182,9 +182,7 @@ bool do_load(const QString& folder, const QString& name, double splash_start)
     model::InitializeOptions options = model::program_initialize_options();
     options.definition.halt_when_missing = false;
     options.closing_pause_ms = 0;  // the pause is the start-up splash's; an Open is done when read
-    options.splash_text = services::taal == 0   ? QStringLiteral("Inladen berekeningsbestand")
-                          : services::taal == 2 ? QStringLiteral("Einladen Berechnungsdatei")
-                                                : QStringLiteral("Loading file");
+    options.splash_text = services::interface_text(u"files.project_open.6");
     const int taal = services::taal;
     const double screen = services::schermfaktor;
     options.fill_before_install = [&](model::DataModel& m, model::DefinitionGlobals& values) {

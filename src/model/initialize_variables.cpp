@@ -18,6 +18,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen_lijst.h"
 #include "platform/user_interaction.h"
+#include "services/catalogue.h"
 #include "services/unit_conversion.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -36,11 +37,7 @@ class LoadingSplash {
 public:
     LoadingSplash(double fraction, const QString& text) : start(std::clamp(fraction, 0.0, 1.0))
     {
-        const int language = services::taal;
-        platform::interaction().set_status(!text.isEmpty()    ? text
-                                           : language == 0   ? QStringLiteral("Initialiseren variabelen")
-                                           : language == 2 ? QStringLiteral("Initialisieren Variablen")
-                                                           : QStringLiteral("Initializing variables"));
+        platform::interaction().set_status(!text.isEmpty() ? text : services::interface_text(u"model.initialize_variables.1"));
         show();
     }
     void step()

@@ -13,19 +13,11 @@ using services::keyname_registry_tbv_generalsettings;
 struct Family {
     const char *setting;
     void (*switch_family)(bool);
-    const char *question_nl;
-    const char *question_en;
-    const char *question_de;
+    const char16_t *question;  // the catalogue's question whether the family stays hidden
 };
 
-const Family meldingen{"getoond_meldingen", tonen_getoond_meldingen_variabelen,
-                       "U heeft ingesteld staan dat meldingen niet worden getoond. Moet dat zo blijven?",
-                       "You have set remarks not to be shown. Should it stay that way?",
-                       "Sie haben festgelegt, dass Benachrichtigungen nicht angezeigt werden. Sollte es so bleiben?"};
-const Family tips{"getoond_tips", tonen_getoond_tips_variabelen,
-                  "U heeft ingesteld staan dat tips niet worden getoond. Moet dat zo blijven?",
-                  "You have set tips not to be shown. Should it stay that way?",
-                  "Sie haben festgelegt, dass Tipps nicht angezeigt werden. Sollte es so bleiben?"};
+const Family meldingen{"getoond_meldingen", tonen_getoond_meldingen_variabelen, u"model.notice_settings.question_remarks"};
+const Family tips{"getoond_tips", tonen_getoond_tips_variabelen, u"model.notice_settings.question_tips"};
 
 // Starts counted before the reminder is put.
 constexpr int reminder_after = 20;
@@ -49,14 +41,7 @@ int apply_at_start(const Family &family)
         return 0;
     }
 
-    services::Boodschap question;
-    question.kind = services::soort_vraag;
-    question.focus = 1;
-    question.set_lines(0, QString::fromUtf8(family.question_nl))
-        .set_lines(1, QString::fromUtf8(family.question_en))
-        .set_lines(2, QString::fromUtf8(family.question_de));
-    question.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Nee"));
-    const int answer = services::boodschap(question);
+    const int answer = services::toon_bericht(family.question);
     if (answer == 1) {
         services::write_to_registry(key, name, QStringLiteral("1"));
     } else if (answer == 7) {

@@ -106,7 +106,7 @@ void print_note_line(int column, const LanguageTexts &notes)
 
 QString seconds_unit()
 {
-    return services::taal == 2 ? QStringLiteral("   [Sek]") : QStringLiteral("   [sec]");
+    return services::catalogue_text(u"print.report_lines.seconds_unit", services::taal);
 }
 
 QString unit_brackets(const QString &unit)

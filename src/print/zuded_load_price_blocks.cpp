@@ -8,6 +8,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "print/report_lines.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/report_printer.h"
@@ -153,7 +154,7 @@ void print_zuded_load_parameters(const model::lijst2 &zuded, const model::lijst2
         value_line(l_ship,
                    QString::number(zuded.schip_intermittend_tp) + QLatin1Char('/') +
                        QString::number(zuded.schip_intermittend_ts),
-                   services::taal == 2 ? QStringLiteral("   [Min/Min]") : QStringLiteral("   [min/min]"), 18);
+                   services::catalogue_text(u"print.zuded_load_price_blocks.ship_unit", services::taal), 18);
 }
 
 void print_zuded_price_indication(const model::lijst2 &zuded, bool cost, bool results)

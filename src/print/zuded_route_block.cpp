@@ -7,6 +7,7 @@
 #include "model/lijst2.h"
 #include "model/size_series.h"
 #include "print/report_lines.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/report_printer.h"
@@ -358,10 +359,11 @@ void doe_route(ZudedSection &state, int route_number, const model::lijst2 &route
                                             route.dubbele_legwijze_omschr == QLatin1String("-")
                                         ? QString()
                                         : QLatin1Char('(') + route.dubbele_legwijze_omschr + QLatin1Char(')');
-        const int language = services::taal;
-        if (language >= 0 && language <= 4)
-            section_line(route_column, (language == 4 ? QStringLiteral("ruta ") : QStringLiteral("route ")) +
-                                           QString::number(route_number) + QStringLiteral(":  ") + description);
+        // The sixth language prints no route heading.
+        const QString heading =
+            services::catalogue_text(u"print.zuded_route_block.route", services::taal, {QString::number(route_number), description});
+        if (!heading.isEmpty())
+            section_line(route_column, heading);
     }
     set_route_layout(state, double_laying);
     RouteLines lines(state);

@@ -1,5 +1,7 @@
 #include "services/catalogue.h"
 
+#include "services/language.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -311,6 +313,11 @@ QString catalogue_text(QStringView key, int language, const QStringList &argumen
     if (language < 0 || language >= catalogue_languages)
         return QString();
     return fill_placeholders(row->cells[language][0], arguments);
+}
+
+QString interface_text(QStringView key, const QStringList &arguments)
+{
+    return catalogue_text(key, taal == 0 || taal == 2 ? taal : 1, arguments);
 }
 
 Boodschap catalogue_message(QStringView key, const QStringList &arguments, const QString &context)

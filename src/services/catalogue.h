@@ -44,6 +44,10 @@ const CatalogueRow *catalogue_row(QStringView key);
 // line. An unknown key gives the key itself, so a missing row shows and never crashes.
 QString catalogue_text(QStringView key, int language, const QStringList &arguments = {});
 
+// The text of a key in the interface language; a language other than Dutch and German reads
+// the English text.
+QString interface_text(QStringView key, const QStringList &arguments = {});
+
 // Fills the numbered placeholders %1..%99 in one pass (an argument's own "%1" stays as it is).
 QString fill_placeholders(const QString &text, const QStringList &arguments);
 

@@ -243,9 +243,7 @@ bool dxf_header(const QString &settings_file, const QString &dxf_file, const QSt
     dxf_text(file, 90, 3.9, fitted_height(omschrijving, 90, 3), omschrijving);
     dxf_text(file, 90, 1.5, 1.3, datum);
     if (!kast.isEmpty()) {
-        const QString word = taal == 0 ? QStringLiteral("Kast: ")
-                             : taal == 2 ? QStringLiteral("Schrank: ") : QStringLiteral("Cabinet: ");
-        dxf_text(file, 50, 10, 3, word + kast);
+        dxf_text(file, 50, 10, 3, interface_text(u"services.dxf_drawing.4", {kast}));
     }
     dxf_text(file, 2, 7, 2, opmerking);
     return true;

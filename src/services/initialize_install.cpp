@@ -216,11 +216,10 @@ void melding_F1_toets_bestaat()
     const int shown = read_from_registry(key, name).toInt();   // not a number: 0
     if (shown == 99)
         return;
-    Boodschap tip;
+    // From the third time on the tip offers not to show it again.
+    Boodschap tip = catalogue_message(shown + 1 >= 3 ? QStringLiteral("services.initialize_install.4")
+                                                     : QStringLiteral("services.initialize_install.3"));
     tip.kind = soort_tip;
-    tip.set_texts(QStringLiteral("services.initialize_install.3"));
-    if (shown + 1 >= 3)
-        tip.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
     const int pressed = boodschap(tip);
     write_to_registry(key, name, QString::number(pressed == 7 ? 99 : shown + 1));
 }

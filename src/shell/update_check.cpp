@@ -60,22 +60,11 @@ bool controleer_of_er_een_update_is()
     const bool plain = lines.size() > 4 && lines.at(4).trimmed().toUpper() == QLatin1String("TRUE");
     const QString where = address.left(address.lastIndexOf(QLatin1Char('/')) + 1);
     const QString versions = online + QStringLiteral(" (") + services::versie_string + QStringLiteral(")");
-    services::Boodschap notice;
-    notice.kind = services::soort_vraag;
-    notice.set_texts(QStringLiteral("shell.update_check.1"), {versions, where});
     if (plain) {
-        notice.set_captions(0, QStringLiteral("&OK"));
-        notice.set_captions(1, QStringLiteral("&OK"));
-        notice.set_captions(2, QStringLiteral("&OK"));
-        notice.focus = 1;
-        services::boodschap(notice);
+        services::toon_bericht(QStringLiteral("shell.update_check.1"), {versions, where});
         return false;
     }
-    notice.set_captions(0, QStringLiteral("&Updatebeheer"), QStringLiteral("&Later"));
-    notice.set_captions(1, QStringLiteral("&Update manager"), QStringLiteral("&Later"));
-    notice.set_captions(2, QStringLiteral("&Updateverwaltung"), QStringLiteral("&Später"));
-    notice.focus = 2;
-    return services::boodschap(notice) == 1;
+    return services::toon_bericht(QStringLiteral("shell.update_check.2"), {versions, where}) == 1;
 }
 
 } // namespace velmo::shell

@@ -57,55 +57,17 @@ bool ask_zoom_step(int percent)
     using namespace services;
     const bool larger = percent >= 100;
     const int j = taal;
-    const QString participle[3] = {larger ? QStringLiteral("vergroot") : QStringLiteral("verkleind"),
-                                   larger ? QStringLiteral("enlarged") : QStringLiteral("reduced"),
-                                   larger ? QStringLiteral("vergrößert") : QStringLiteral("verkleinert")};
-    const QString noun[3] = {larger ? QStringLiteral("vergroting") : QStringLiteral("verkleining"),
-                             larger ? QStringLiteral("enlargement") : QStringLiteral("reduction"),
-                             larger ? QStringLiteral("Vergrößerung") : QStringLiteral("Verkleinerung")};
-    const QString verbs[3] = {larger ? QStringLiteral("vergroten") : QStringLiteral("verkleinen"),
-                              larger ? QStringLiteral("enlarge") : QStringLiteral("reduce"),
-                              larger ? QStringLiteral("vergrößen") : QStringLiteral("verkleiner")};
     const int word = j >= 0 && j <= 2 ? j : 1;
-    const QString verb = verbs[word];
+    // The buttons name the step by the verb of the interface language.
+    const QString verb = catalogue_text(larger ? u"shell.zoom_steps.4" : u"shell.zoom_steps.5", word);
     const int new_count = gezoomed_aantalkeren + (percent == zoom_step_down ? -1 : percent == zoom_step_up ? 1 : 0);
     const QString stored = read_from_registry(keyname_registry_tbv_generalsettings, zoom_setting);
     const QString p = QString::number(percent);
     const QString n = QString::number(new_count);
 
-    Boodschap m;
+    Boodschap m = catalogue_message(larger ? u"shell.zoom_steps.2" : u"shell.zoom_steps.3", {p, stored, n, verb});
     m.left = 200;
     m.top = 200;
-    m.kind = soort_vraag;
-    m.set_lines(0,
-                QStringLiteral("Alle berekeningsbladen worden nu met ") + p + QStringLiteral(" % ") + participle[0]
-                    + QStringLiteral(".\n(Het hoofdmenu wordt overigens als enige niet ") + participle[0] + QStringLiteral(")."),
-                QStringLiteral("Wilt u deze ") + noun[0]
-                    + QStringLiteral(" vastleggen zodat deze de volgende keer dat u het programma gebruikt ook wordt toegepast?")
-                    + QStringLiteral(" (op dit moment is nog ") + stored
-                    + QStringLiteral(" stappen gezoomed vastgelegd en wordt dan na vastleggen ingesteld op ") + n
-                    + QStringLiteral(")"));
-    m.set_lines(1,
-                QStringLiteral("All calculation sheets will now be ") + participle[1] + QStringLiteral(" with ") + p
-                    + QStringLiteral(" %.\n (The main menu is but the only one that is not ") + participle[1]
-                    + QStringLiteral("."),
-                QStringLiteral("Do you want to record this ") + noun[1]
-                    + QStringLiteral(" so that it will be applied the next time you start the program?")
-                    + QStringLiteral("(recorded is now ") + stored + QStringLiteral(" steps zoomed, en will be set to ")
-                    + n + QStringLiteral(" when chosen recorded)"));
-    m.set_lines(2,
-                QStringLiteral("Alle Berechnungsblätter werden jetzt mit ") + p + QStringLiteral("% ") + participle[2]
-                    + QStringLiteral(".\n(Das Hauptmenü ist übrigens das einzige, das jedoch nicht ") + participle[2]
-                    + QStringLiteral(" wird."),
-                QStringLiteral("Möchten Sie diese ") + noun[2]
-                    + QStringLiteral(" speichern, damit es bei der nächsten Verwendung des Programms wieder angewendet wird?")
-                    + QStringLiteral(" (gespeichert ist jetzt noch ") + stored
-                    + QStringLiteral(" Stufen gezoomt, und wurde dann eingestellt auf ") + n
-                    + QStringLiteral(" nach speicherm)"));
-    m.set_captions(0, verb + QStringLiteral("+vastleggen"), QStringLiteral("alleen ") + verb, QStringLiteral("annuleren"));
-    m.set_captions(1, verb + QStringLiteral("+record"), QStringLiteral("just ") + verb);
-    m.set_captions(2, verb + QStringLiteral("+speichern"), QStringLiteral("nur ") + verb);
-    m.focus = 1;
     const int answer = boodschap(m);
     if (answer == platform::ResultFirst) {
         gezoomed_aantalkeren = new_count;

@@ -55,17 +55,15 @@ struct StandardCountry {
     bool (*country_is)();
     int country;
     const char *standard;
-    const char *nl_country;
-    const char *en_country;
-    const char *de_country;
+    const char16_t *message;  // the warning that the country is not the standard's
 };
 
 const StandardCountry standard_countries[] = {
-    {&model::lijst2::is_NEN1010, services::land_is_NL, 0, "NEN 1010", "Nederland", "the Netherlands", "die Niederlande"},
-    {&model::lijst2::is_AREI, services::land_is_BE, 11, "AREI", "België", "Belgium", "Belgien"},
-    {&model::lijst2::is_OVE8101, services::land_is_AT, 22, "OVE E 8101", "Oostenrijk", "Austria", "Österreich"},
-    {&model::lijst2::is_VDE0100, services::land_is_DE, 2, "VDE 0100", "Duitsland", "Germany", "Deutschland"},
-    {&model::lijst2::is_BS7671, services::land_is_EN, 1, "BS 7671", "het VK", "the UK", "das Vereinigte Königreich"},
+    {&model::lijst2::is_NEN1010, services::land_is_NL, 0, "NEN 1010", u"sizing.check_group_language.country_0"},
+    {&model::lijst2::is_AREI, services::land_is_BE, 11, "AREI", u"sizing.check_group_language.country_11"},
+    {&model::lijst2::is_OVE8101, services::land_is_AT, 22, "OVE E 8101", u"sizing.check_group_language.country_22"},
+    {&model::lijst2::is_VDE0100, services::land_is_DE, 2, "VDE 0100", u"sizing.check_group_language.country_2"},
+    {&model::lijst2::is_BS7671, services::land_is_EN, 1, "BS 7671", u"sizing.check_group_language.country_1"},
 };
 
 } // namespace
@@ -76,15 +74,7 @@ bool check_standard_against_country(CheckPassContext &c)
         if (!(c.K.*row.restricted) || row.country_is())
             continue;
         const QString n = QString::fromUtf8(row.standard);
-        check_melding(services::soort_waarschuwing, c,
-                      {QStringLiteral("U heeft beperkt tot de ") + n + QStringLiteral(" ingesteld, maar het land staat niet op ")
-                           + QString::fromUtf8(row.nl_country) + QStringLiteral(". Dit wordt nu gecorrigeerd."),
-                       QStringLiteral("You have set limited to the ") + n
-                           + QStringLiteral(", but the country is not set to ") + QString::fromUtf8(row.en_country)
-                           + QStringLiteral(". This is now being corrected."),
-                       QStringLiteral("Sie haben auf die ") + n
-                           + QStringLiteral(" beschränkt, aber das Land ist nicht auf ")
-                           + QString::fromUtf8(row.de_country) + QStringLiteral(" eingestellt. Dies wird jetzt korrigiert.")});
+        services::toon_bericht(row.message, {n}, c.subject());
         services::land = row.country;
     }
     return true;

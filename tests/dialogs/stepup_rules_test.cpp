@@ -2,6 +2,7 @@
 // typed impedance data, and the units the dialog shows values in.
 #include "dialogs/stepup_rules.h"
 #include "model/lijst5.h"
+#include "services/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,9 @@ TEST(StepupRules, TypedImpedanceDataChecks)
             continue;
         }
         ASSERT_TRUE(fout) << c.message;
-        EXPECT_TRUE(fout->en.contains(QString::fromUtf8(c.message))) << fout->en.toStdString();
-        EXPECT_FALSE(fout->nl.isEmpty() || fout->de.isEmpty());
+        const QString en = velmo::services::catalogue_text(fout->key, 1, fout->arguments);
+        EXPECT_TRUE(en.contains(QString::fromUtf8(c.message))) << en.toStdString();
+        EXPECT_NE(velmo::services::catalogue_row(fout->key), nullptr) << fout->key.toStdString();
     }
 }
 

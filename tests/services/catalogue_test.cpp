@@ -1,4 +1,5 @@
 #include "services/catalogue.h"
+#include "test_scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,18 @@ TEST(Catalogue, CellsBecomeTheLinesAndCaptionsOfTheBox)
     EXPECT_EQ(row.cells[0][3], QStringLiteral("niet meer tonen"));
     EXPECT_EQ(row.cells[1][0], QStringLiteral("One"));
     EXPECT_TRUE(row.cells[1][2].isEmpty());
+}
+
+// A window text in the interface language: Dutch and German have their own, every other language
+// (French, Spanish, a language not set yet) reads the English one.
+TEST(Catalogue, InterfaceTextFallsBackToEnglish)
+{
+    const struct {
+        int language;
+        const char *text;
+    } cases[] = {{0, "Kast: K1"}, {1, "Cabinet: K1"}, {2, "Schrank: K1"}, {3, "Cabinet: K1"}, {4, "Cabinet: K1"}, {-1, "Cabinet: K1"}};
+    for (const auto &c : cases) {
+        LanguageScope language(c.language);
+        EXPECT_EQ(interface_text(u"services.dxf_drawing.4", {QStringLiteral("K1")}), QString::fromUtf8(c.text)) << c.language;
+    }
 }

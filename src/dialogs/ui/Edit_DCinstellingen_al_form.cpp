@@ -12,6 +12,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -175,10 +176,7 @@ void doe_edit_DCinstellingen(int module, model::lijst1 &basis, model::lijst2 &zl
     schakeling_edit_DCinstellingen = schakeling;
     modulenr_edit_DCinstellingen = module;
     if (model::mag_tonen(model::NoticeFlag::getoond_erkomtnueenformmetDCinstelingen)) {
-        const int answer = engineering::meld(
-            engineering::kind_information, QString(),
-            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.2")),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.2"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_erkomtnueenformmetDCinstelingen);
     }
@@ -198,54 +196,29 @@ void Check_DC_van_naar_AC_instellingen(int module, model::lijst1 &basis, model::
         doe_edit_DCinstellingen(module, basis, zlk, schakeling);
         return;
     }
-    const QString again_nl = QStringLiteral("U heeft weer wisselspanning gekozen in plaats van gelijkspanning.");
-    const QString again_en = QStringLiteral("You have selected AC voltage again in stead of DC.");
-    const QString again_de = QStringLiteral("Sie haben wieder Wechselspannung gewählt statt Gleichspannung.");
     if (basis.doeGeenKortsluitberekening && model::mag_tonen(model::NoticeFlag::getoond_alsnietDC_dan_welkortsluitlengte)) {
-        const int answer = engineering::meld(
-            services::soort_vraag, QString(),
-            engineering::texts3(again_nl, QStringLiteral("Zal de kortsluitberekening weer worden aangezet?."), again_en,
-                                QStringLiteral("Will the short circuit calculation be turned on again?"), again_de,
-                                QStringLiteral("Soll die Kurzschlussberechnung wieder eingeschaltet werden?")),
-            {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.3"));
         if (answer == 1)
             basis.doeGeenKortsluitberekening = false;
         else if (answer == 2)
             model::niet_meer_tonen(model::NoticeFlag::getoond_alsnietDC_dan_welkortsluitlengte);
     }
     if (model::automaat_is_dIdt(schakeling) && model::mag_tonen(model::NoticeFlag::getoond_alsnietDC_dan_geencurrentrouter)) {
-        const int answer = engineering::meld(
-            engineering::kind_information, QString(),
-            engineering::texts3(again_nl, QStringLiteral("Ter aandacht dat u het type beveiligingstoestel wellicht nog moet aanpassen."),
-                                again_en, QStringLiteral("To remind that you still may need to select the appropriate protection for AC again."),
-                                again_de, QStringLiteral("Zur Erinnerung, dass Sie möglicherweise noch einmal den passenden Schutz für Wechselstrom auswählen müssen.")),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.4"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_alsnietDC_dan_geencurrentrouter);
     }
 }
 
-void Check_DC_instellingen_typeautomaat(model::lijst1 &basis, model::lijst5 &schakeling, const QString &text_nl,
-                                        const QString &text_en, const QString &text_de)
+void Check_DC_instellingen_typeautomaat(model::lijst1 &basis, model::lijst5 &schakeling)
 {
     const int serial = schakeling.veiligheidtype_serienr;
     if (basis.acdc_is_ac || serial == dIdt_serienr || serial == 6010 || serial == 6015)
         return;
     if (!model::is_automaat(schakeling))
         return;
-    const auto named = [](const QString &text) { return text.isEmpty() ? QStringLiteral(".") : QLatin1Char(' ') + text; };
     for (;;) {
-        services::Boodschap question;
-        question.kind = services::soort_vraag;
-        question.set_lines(0, QStringLiteral("U heeft gelijkspanning ingesteld") + named(text_nl),
-                           QStringLiteral("Is de automaat een specifiek DC type of wordt een AC type gebruikt voor gelijkstroom?"));
-        question.set_lines(1, QStringLiteral("You have set for direct current") + named(text_en),
-                           QStringLiteral("Is the circuit breaker specifically made for DC, or is an AC type used for direct current?"));
-        question.set_lines(2, QStringLiteral("Sie haben Gleichspannung eingestellt") + named(text_de),
-                           QStringLiteral("Aber ist die Schutzeinrichtung Typ DC oder wird ein AC Type eingesetzt für Gleichstrom?"));
-        // The two types read the same in every language.
-        for (int language = 0; language < 3; ++language)
-            question.set_captions(language, QStringLiteral("DC type"), QStringLiteral("AC type"), QStringLiteral("Open help"));
+        services::Boodschap question = services::catalogue_message(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.5"));
         question.focus = schakeling.automaat_is_DC_geschikt ? 1 : 2;
         schakeling.automaat_is_DC_geschikt = false;
         const int answer = services::boodschap(question);

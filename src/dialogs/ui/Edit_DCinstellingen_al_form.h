@@ -38,8 +38,7 @@ void doe_edit_DCinstellingen(int module, model::lijst1 &basis, model::lijst2 &zl
 void Check_DC_van_naar_AC_instellingen(int module, model::lijst1 &basis, model::lijst2 &zlk, model::lijst5 &schakeling);
 
 // After the same switch, for a DC circuit protected by a circuit breaker: asks whether the
-// breaker is a DC type or an AC type used on DC. The texts name the circuit in the question.
-void Check_DC_instellingen_typeautomaat(model::lijst1 &basis, model::lijst5 &schakeling, const QString &text_nl,
-                                        const QString &text_en, const QString &text_de);
+// breaker is a DC type or an AC type used on DC.
+void Check_DC_instellingen_typeautomaat(model::lijst1 &basis, model::lijst5 &schakeling);
 
 } // namespace velmo::dialogs

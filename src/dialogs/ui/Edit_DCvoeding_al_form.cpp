@@ -1,6 +1,5 @@
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 
-#include "dialogs/ui/language_pick.h"
 #include "engineering/rating_series.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
@@ -11,6 +10,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/number_text.h"
 #include "services/words.h"
@@ -99,11 +99,7 @@ void TEdit_DCvoeding_al_form::vul(int module)
         for (const char *panel : {"P_edit_DCvoeding1", "P_info1", "P_info2"})
             platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
     require<QLabel>(QStringLiteral("L_info1"))
-        ->setText(taal3("Instellingen voor de geregelde voeding,", "Settings for the regulated power supply,",
-                        "Einstellungen für die geregelte Stromversorgung")
-                  + QStringLiteral("\n\n(") + services::bijv()
-                  + taal3(" DC gelijkrichter of DC-DC omvormer)", " DC rectifier or DC-DC inverter)",
-                          " DC-Gleichrichter oder DC-DC Umrichter)"));
+        ->setText(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.1", {services::bijv()}));
     for (const DcEdit &e : dc_edits)
         require<QLineEdit>(QString::fromLatin1(e.name))
             ->setText(services::double_to_label(basis_geg_edit_DCvoeding.DCvoeding.*e.field * e.shown_factor, false,
@@ -117,29 +113,19 @@ void TEdit_DCvoeding_al_form::zet_controls_dcvoeding()
     const struct {
         const char *edit;
         double factor;
-        const char *nl, *en, *de;
+        const char16_t *key;
     } hints[] = {
-        {"E_stroom_long", dc.stroom_long, "Langdurige kortsluitstroom: ", "Long-term short-circuit current: ",
-         "Langzeitkurzschlussstrom: "},
-        {"E_stroom_short", dc.stroom_short, "kortdurige kortsluitstroom: ", "Short-term short-circuit current: ",
-         "Kurzzeitkurzschlussstrom: "},
-        {"E_stroom_veryshort", dc.stroom_veryshort, "Piek kortsluitstroom: ", "Peak short-circuit current: ",
-         "Kurzschlussspitzenstrom: "},
+        {"E_stroom_long", dc.stroom_long, u"dialogs.Edit_DCvoeding_al_form.10"},
+        {"E_stroom_short", dc.stroom_short, u"dialogs.Edit_DCvoeding_al_form.11"},
+        {"E_stroom_veryshort", dc.stroom_veryshort, u"dialogs.Edit_DCvoeding_al_form.12"},
     };
     for (const auto &h : hints)
-        require<QWidget>(QString::fromLatin1(h.edit))
-            ->setToolTip(taal3(h.nl, h.en, h.de) + getal(dc.stroom_nom * h.factor) + QStringLiteral(" A"));
+        require<QWidget>(QString::fromLatin1(h.edit))->setToolTip(services::interface_text(h.key, {getal(dc.stroom_nom * h.factor)}));
     // A peak shorter than the device needs to react at all.
     const double reaction = schakeling_edit_DCvoeding.tijd_magn_vanaf;
     if (reaction > dc.time_veryshort) {
         auto *edit = require<QLineEdit>(QStringLiteral("E_time_veryshort"));
-        edit->setToolTip(taal3("Ter info dat deze piektijd van ", "Please note that this peak time of ",
-                               "Zu beachten, dass diese Spitzenzeit von ")
-                         + edit->text().trimmed()
-                         + taal3(" msec korter is dan de ingestelde reactietijd van het beveiligingstoestel ",
-                                 " msec is shorter than the set response time of the security device ",
-                                 " mSek kürzer ist als die eingestellte Reaktionszeit des Sicherheitsgeräts ")
-                         + getal(reaction) + taal3(" sec.", " sec.", " Sek."));
+        edit->setToolTip(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.2", {edit->text().trimmed(), getal(reaction)}));
     }
     // Beside a calculated circuit: the chosen device and the currents at which it switches off
     // at the times that matter, to hold against what the supply delivers.
@@ -170,20 +156,16 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
         int number;
     } rows[] = {
         {"L_afschakelwaarde_longtime",
-         tn ? taal3("Afschakelwaarde bij 5 sec. (TN stelsel):", "Switch-off value at 5 sec. (TN ystem):", "Abschaltwert bei 5 Sek. (TN System):")
-            : taal3("Afschakelwaarde bij 1 sec. (TT/IT stelsel):", "Switch-off value at 1 sec. (TT/IT ystem):", "Abschaltwert bei 1 Sek. (TT/IT System):"),
+         services::interface_text(tn ? u"dialogs.Edit_DCvoeding_al_form.3" : u"dialogs.Edit_DCvoeding_al_form.4"),
          tn ? 5.0 : 1.0, true, true, 91230},
         {"L_afschakelwaarde_tijd_magn_vanaf",
-         taal3("Afschakelwaarde bij minimale (", "Switch-off value at minimum (", "Abschaltwert bei minimum (") + tijd_magn
-             + taal3(" sec) afschakeltijd:", " sec) switch-off time:", " sec) Abschaltzeit:"),
+         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.5", {tijd_magn}),
          s.tijd_magn_vanaf, true, true, 91231},
         {"L_afschakelwaarde_shorttime",
-         taal3("Afschakelwaarde bij '", "Switch-off value at '", "Abschaltwert bei '") + getal(dc.time_short)
-             + taal3("' sec.:", "' sec.:", "' Sek:"),
+         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.6", {getal(dc.time_short)}),
          dc.time_short, dc.time_short >= s.tijd_magn_vanaf, model::is_motor(s), 91232},
         {"L_afschakelwaarde_veryshorttime",
-         taal3("Afschakelwaarde bij '", "Switch-off value at '", "Abschaltwert bei '") + getal(dc.time_veryshort * 1000)
-             + taal3("' msec.:", "' msec.:", "' mSek:"),
+         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.7", {getal(dc.time_veryshort * 1000)}),
          dc.time_veryshort, dc.time_veryshort >= s.tijd_magn_vanaf, model::is_motor(s), 91233},
     };
     for (const auto &r : rows) {
@@ -196,11 +178,9 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
                                                                  s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup,
                                                                  QString(), QString(), QString(), 93534, r.number, false,
                                                                  true, false, stop);
-            value = stop ? taal3("Fout", "Error", "Fehler")
-                         : getal(current) + QStringLiteral(" A")
-                               + (converter ? taal3("  (incl. freq. omvormer)", "  (incl. freq. convertor)",
-                                                    "  (incl. Freq. Umrichter)")
-                                            : QString());
+            value = stop        ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.8")
+                    : converter ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.9", {getal(current)})
+                                : getal(current) + QStringLiteral(" A");
         }
         require<QLabel>(name + QLatin1Char('2'))->setText(value);
     }

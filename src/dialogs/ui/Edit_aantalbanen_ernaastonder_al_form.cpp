@@ -53,13 +53,7 @@ void meld_indegrond()
     for (;;) {
         if (!model::mag_tonen(model::NoticeFlag::getoond_aantalbanen_ernaastonder_versusindegrond))
             return;
-        services::Boodschap notice;
-        notice.kind = services::soort_info;
-        notice.set_texts(QStringLiteral("dialogs.Edit_aantalbanen_ernaastonder_al_form.1"));
-        for (int language = 0; language < 4; ++language)
-            notice.set_captions(language, QString(), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
-        notice.focus = 2;
-        const int pressed = services::boodschap(notice);
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.Edit_aantalbanen_ernaastonder_al_form.1"));
         if (pressed == platform::ResultFirst)
             return;
         if (pressed == platform::ResultSecond) {

@@ -6,6 +6,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/language.h"
@@ -287,10 +288,7 @@ void release_Edit_brandveilig_al_forms()
 void do_brandklassen_NL(model::lijst2 &zuded)
 {
     if (model::mag_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis)) {
-        const int answer = engineering::meld(
-            engineering::kind_information, QString(),
-            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_brandveilig_al_form.1")),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_brandveilig_al_form.1"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis);
     }
@@ -321,16 +319,13 @@ bool do_opvragen_CPR_land(model::lijst2 &zuded)
 {
     constexpr int risk_graph_item = 11;
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("CPR van welk land"), QStringLiteral("CPR of which country"),
-                    QStringLiteral("CPR von welchem Land"));
+    query.set_title(u"dialogs.Edit_brandveilig_al_form.3");
     services::WaardeRij &row = query.rows[1];
     row.shown = true;
     row.pick_only = true;
-    row.set_left_label(QStringLiteral("Land"), QStringLiteral("Country"), QStringLiteral("Land"));
+    row.set_left_label(u"dialogs.Edit_brandveilig_al_form.4");
     row.items = services::land_keuzelijst();
-    row.items.append(services::taal == 0   ? QStringLiteral(" Risicograaf NEN 8012")
-                     : services::taal == 2 ? QStringLiteral(" Risicograph")
-                                           : QStringLiteral(" Risk graph"));
+    row.items.append(services::interface_text(u"dialogs.Edit_brandveilig_al_form.5"));
     row.text = row.items.value(services::Omzetten_land_naar_CbBoxitemnr_land(zuded.brandklassen.land));
     query.cancel_shown = true;
     if (const int colour = engineering::bepaal_velmoform_kleur(1, 22); colour != 999)

@@ -12,6 +12,7 @@
 #include "platform/ui/user_change.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/number_text.h"
@@ -39,28 +40,10 @@ QPointer<TEdit_grondcyclus_al_form> &cycle_form_pointer()
 
 QString hour_edit(int hour) { return QStringLiteral("E_uur%1").arg(hour); }
 
-services::Boodschap message(int kind, const QString &nl1, const QString &nl2, const QString &en1, const QString &en2, const QString &de1,
-                            const QString &de2)
-{
-    services::Boodschap m;
-    m.kind = kind;
-    m.set_lines(0, nl1, nl2);
-    m.set_lines(1, en1, en2);
-    m.set_lines(2, de1, de2);
-    return m;
-}
-
 // With air conditioning much in use a holiday home is loaded all day.
 bool vakantiehuis_met_airco()
 {
-    services::Boodschap question =
-        message(services::soort_vraag, QStringLiteral("Is het vakantiehuis voorzien van een airco die na verwachting veel inbedrijf is?"), {},
-                QStringLiteral("Is the holiday home equipped with an air conditioner that is expected to be in operation much?"), {},
-                QString::fromUtf8("Ist das Ferienhaus mit einer Klimaanlage ausgestattet, die nach allen Erwartungen häufig in Betrieb ist?"), {});
-    for (int language = 0; language < 3; ++language)
-        question.set_captions(language, QStringLiteral("Nee"), QStringLiteral("Ja"));
-    question.focus = 1;
-    return services::boodschap(question) != platform::ResultFirst;
+    return services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.1")) != platform::ResultFirst;
 }
 
 // A zuded in the sea wind is cooled better: the sheath setting says so. Until the user asks
@@ -70,17 +53,7 @@ void tip_wind_bij_mantel()
     for (;;) {
         if (!model::mag_tonen(model::NoticeFlag::getoond_cyclisch_iswindmolen_enbeterekoeling_mantel))
             return;
-        services::Boodschap tip = message(
-            services::soort_tip,
-            QStringLiteral("Wist u dat er in Velmo++ een instelling bij mantelparameters is om aan te geven dat de velmos in de wind ligt."),
-            QStringLiteral("Een velmo in de (zee)wind wordt dan beter gekoeld en kan meer stroom voeren."),
-            QStringLiteral("Did you know that in Velmo++ there is a setting under sheath parameters to indicate that the cables are in the wind."),
-            QStringLiteral("A zuded in the (sea) wind is then better cooled and can carry more current."),
-            QString::fromUtf8("Wussten Sie, dass es in Velmo++ unter den Mantelparametern eine Einstellung gibt, die anzeigt, ob das Velmo im Wind liegt?"),
-            QString::fromUtf8("Ein Velmo, das im (See-)Wind liegt, wird besser gekühlt und kann mehr Strom führen."));
-        for (int language = 0; language < 3; ++language)
-            tip.set_captions(language, QString(), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
-        const int pressed = services::boodschap(tip);
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.2"));
         if (pressed == platform::ResultFirst)
             return;
         if (pressed == platform::ResultSecond) {
@@ -182,37 +155,17 @@ void TEdit_grondcyclus_al_form::shift_down()
     const int from = laatste_activecontrol_perctage_;
     if (model::mag_tonen(model::NoticeFlag::getoond_button_shift_perctage_grondcyclus)) {
         if (from < 1) {
-            services::boodschap(message(
-                services::soort_fout,
-                QStringLiteral("U heeft een knop gedrukt om de uurwaarden omlaag te schuiven. De verschuiving gebeurd vanaf het laatste door u aangeklikt uurwaarden veld."),
-                QStringLiteral("U heeft echter niet op een uurwaardenveld geklikt. Er vindt geen verschuiving plaats."),
-                QStringLiteral("You have pressed a button to shift the hour value's down. The shift is done from the last hour value field you clicked."),
-                QStringLiteral("However, you did not click on a hour value's field. No shift will take place."),
-                QStringLiteral("Sie haben eine Taste gedrückt, um die Stundenwerte nach unten zu verschieben. Die Verschiebung erfolgt aus dem zuletzt angeklickten Stundenfeld."),
-                QStringLiteral("Sie haben jedoch kein Stundenfeld angeklickt. Es gibt keine Verschiebung.")));
+            services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.3"));
             return;
         }
-        services::Boodschap info = message(
-            services::soort_info,
-            QStringLiteral("U heeft een knop gedrukt om de uurwaarden omlaag te schuiven. De verschuiving gebeurd vanaf het laatste door u aangeklikt uur-veld."),
-            QStringLiteral("Ofwel de verschuiving zal plaats vinden vanaf uur ") + QString::number(from) + QStringLiteral("."),
-            QStringLiteral("You have pressed a button to shift the hour value's down. The shift is done from the last hour field you clicked."),
-            QStringLiteral("Either the shift will now take place from hour ") + QString::number(from) + QStringLiteral("."),
-            QStringLiteral("Sie haben eine Taste gedrückt, um die Stundenwerte nach unten zu verschieben. Die Verschiebung erfolgt aus dem zuletzt angeklickten Stundenfeld."),
-            QStringLiteral("Oder erfolgt die Verschiebung jetzt ab Stunde ") + QString::number(from) + QStringLiteral("."));
-        for (int language = 0; language < 3; ++language)
-            info.set_captions(language, QString(), QStringLiteral("annuleren"), QStringLiteral("niet meer tonen"));
-        const int pressed = services::boodschap(info);
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.4"), {QString::number(from)});
         if (pressed == platform::ResultSecond)
             return;
         if (pressed == platform::ResultThird)
             model::niet_meer_tonen(model::NoticeFlag::getoond_button_shift_perctage_grondcyclus);
     }
     if (from == 24) {
-        services::boodschap(message(
-            services::soort_fout, QStringLiteral("Er kan niet omlaag worden geschoven omdat het laatst aangeklikt uurwaardeveld de onderste is."), {},
-            QStringLiteral("It is not possible to shift down because the last clicked hour value field is the bottom one."), {},
-            QString::fromUtf8("Es ist nicht möglich, nach unten zu schieben, da das zuletzt angeklickte Stundenfeld das unterste ist."), {}));
+        services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.5"));
         return;
     }
     haal_urenwaarden_van_scherm();

@@ -15,6 +15,7 @@
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -87,10 +88,7 @@ TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
         show_schema();
         if (!isVisible() || !model::mag_tonen(model::NoticeFlag::getoond_TN_S_wordt_niet_bewaard))
             return;
-        const int answer = engineering::meld(
-            engineering::kind_information, QString(),
-            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.1")),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.1"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_TN_S_wordt_niet_bewaard);
     });
@@ -185,10 +183,7 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
                           engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.3")));
     // In Belgium touch safety is required; the user may read the help and is asked again.
     while (services::land == 11 && b.aanraak_veilig != 1) {
-        const int answer = engineering::meld(
-            engineering::kind_warning, QString(),
-            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.4")),
-            {QStringLiteral("Gezien"), QStringLiteral("weer op ja zetten"), QStringLiteral("open help")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.4"));
         if (answer == 7)
             b.aanraak_veilig = 1;
         if (answer != 2)

@@ -3,7 +3,6 @@
 #include "dialogs/stepup_rules.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
-#include "dialogs/ui/language_pick.h"
 #include "engineering/coupling_state.h"
 #include "engineering/engine_message.h"
 #include "engineering/rating_series.h"
@@ -259,12 +258,8 @@ void TEdit_stepuptrafo_al_form::zet_supply_labels()
         break;
     case 0: {
         const QString dip = getal(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" %");
-        ik1->setText(taal3("spanningsdaling bij kortsluiting dUk = ", "Voltagedrop while short circuit dUk = ",
-                           "Spannungssenkung bei Kurzschluss dUk = ")
-                     + dip);
-        ik2->setText(taal3("spanningsdaling bij kortsluiting dUk = ", "Voltagedrop while short circuitdUk = ",
-                           "Spannungssenkung bei Kurzschluss dUk = ")
-                     + dip);
+        ik1->setText(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.4", {dip}));
+        ik2->setText(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.5", {dip}));
         break;
     }
     default:
@@ -367,7 +362,7 @@ void TEdit_stepuptrafo_al_form::zet_images()
     if (up > 0.01 && us > 0.01)
         prim->setText(getal(b.nom_stroom / (up / us)) + QStringLiteral(" A"));
     else
-        prim->setText(services::wachtopberekening() + taal3(" Iprim/sec.", " Iprim/sec.", " Iprim/Sek."));
+        prim->setText(services::wachtopberekening() + services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.6"));
 
     if (su().keuze_RX_berekenen_uitUK || su().keuze_RX_opgegeven) {
         if (require<QCheckBox>(QStringLiteral("CB_keuze_RX_berekenen_uitUk"))->isChecked()) {
@@ -446,25 +441,20 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
             if (!coupled(module)) {
                 const auto typed = services::typed_number(form.require<QLineEdit>(QStringLiteral("E_stepup_prim_V"))->text());
                 if (!typed || *typed < 0.99999)
-                    fout = StepupFout{QStringLiteral("U moet wel een primaire spanning invullen."),
-                                      QStringLiteral("You should enter a proper value for the primairy voltage."),
-                                      QStringLiteral("Sie sollen jedoch eine primäre Spannung eingeben.")};
+                    fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.7"), {}};
                 else
                     primary_V = std::round(*typed);
             }
             if (!fout) {
                 const auto typed = services::typed_number(form.require<QLineEdit>(QStringLiteral("E_stepup_sec_V"))->text());
                 if (!typed || *typed < 0.9999)
-                    fout = StepupFout{QStringLiteral("U moet wel een secundaire spanning invullen."),
-                                      QStringLiteral("You should enter a proper value for the secundairy voltage."),
-                                      QStringLiteral("Sie sollen jedoch eine Sekundäre Spannung eingeben.")};
+                    fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.8"), {}};
                 else
                     b.Unet = int(std::lround(*typed));
             }
         }
         if (fout) {
-            engineering::meld(engineering::kind_error, QString(),
-                              engineering::texts3(fout->nl, QString(), fout->en, QString(), fout->de, QString()));
+            services::toon_bericht(fout->key, fout->arguments);
             continue;
         }
         su().overzet = stepup_overzet(isolation, primary_V, b.Unet, primary_3, b.fasen_is_3);
@@ -492,14 +482,9 @@ bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &
 {
     int answer = 1;
     if (ask || !engineering::er_is_een_stepup(S)) {
-        services::Boodschap question;
-        question.kind = services::soort_vraag;
-        if (isolation) {
-            question.set_texts(QStringLiteral("dialogs.Edit_stepuptrafo_al_form.2"));
-        } else {
-            question.set_texts(QStringLiteral("dialogs.Edit_stepuptrafo_al_form.3"));
-        }
-        question.set_captions(0, QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("annuleren"));
+        services::Boodschap question =
+            services::catalogue_message(isolation ? QStringLiteral("dialogs.Edit_stepuptrafo_al_form.2")
+                                                  : QStringLiteral("dialogs.Edit_stepuptrafo_al_form.3"));
         question.focus = engineering::er_is_een_stepup(S) ? 1 : 2;
         answer = services::boodschap(question);
     }

@@ -129,12 +129,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
             .field = field("configuratie"),
             .reading = Reading::item_plus_one,
             .step = [](model::Change &) {
-                services::Boodschap notice;
-                notice.kind = services::soort_info;
-                notice.set_texts(QStringLiteral("dialogs.Edit_tweederoute_al_form.4"));
-                for (int language = 0; language < 3; ++language)
-                    notice.set_captions(language, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
-                notice.focus = 2;
+                const services::Boodschap notice = services::catalogue_message(QStringLiteral("dialogs.Edit_tweederoute_al_form.4"));
                 model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag, notice);
             }});
     b.bind({.control = ui.CbB_velmo_naast_elkaar,
@@ -223,12 +218,8 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                 if (change.valid && k.dubbele_legwijze) {
                     const double l1 = state.zlk_r1.lengte, l2 = k.lengte;
                     const QString a = metres(l1), b2 = metres(l2), sum = metres(l1 + l2);
-                    services::Boodschap notice;
-                    notice.kind = services::soort_waarschuwing;
-                    notice.set_texts(QStringLiteral("dialogs.Edit_tweederoute_al_form.5"), {b2, a, sum});
-                    for (int language = 0; language < 3; ++language)
-                        notice.set_captions(language, QStringLiteral("OK"), QStringLiteral("Niet meer tonen"));
-                    notice.focus = 1;
+                    const services::Boodschap notice =
+                        services::catalogue_message(QStringLiteral("dialogs.Edit_tweederoute_al_form.5"), {b2, a, sum});
                     model::toon_melding(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig, notice);
                 }
                 doe_kopje_tweede_route();

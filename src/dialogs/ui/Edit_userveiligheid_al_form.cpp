@@ -142,24 +142,13 @@ void TEdit_userveiligheid_al_form::instantaneous_notice()
 {
     if (!model::mag_tonen(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec))
         return;
-    services::Boodschap notice;
-    notice.kind = services::soort_info;
-    notice.set_texts(QStringLiteral("dialogs.Edit_userveiligheid_al_form.1"));
-    for (int language = 0; language < services::boodschap_talen; ++language)
-        notice.set_captions(language, QStringLiteral("&OK"), QStringLiteral("Niet meer &tonen"));
-    if (services::boodschap(notice) == platform::ResultSecond)
+    if (services::toon_bericht(QStringLiteral("dialogs.Edit_userveiligheid_al_form.1")) == platform::ResultSecond)
         model::zet_getoond(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec, 1);
 }
 
 void TEdit_userveiligheid_al_form::B_cancelClick()
 {
-    services::Boodschap question;
-    question.kind = services::soort_vraag;
-    question.set_texts(QStringLiteral("dialogs.Edit_userveiligheid_al_form.2"));
-    for (int language = 0; language < services::boodschap_talen; ++language)
-        question.set_captions(language, QStringLiteral("&Ja"), QStringLiteral("&Nee"));
-    question.focus = 2;
-    if (services::boodschap(question) == platform::ResultFirst)
+    if (services::toon_bericht(QStringLiteral("dialogs.Edit_userveiligheid_al_form.2")) == platform::ResultFirst)
         set_modal_result(platform::modal_cancel);
 }
 
@@ -204,11 +193,8 @@ bool TEdit_userveiligheid_al_form::open(int nummer, bool met_keuze)
     filling_ = false;
     ververs_preview_user_kar();
     require<QWidget>(QStringLiteral("B_cancel"))->setVisible(!met_keuze);
-    static const char *const close_captions[] = {"&Sluiten", "&Close", "&Schließen"};
-    const int language = services::taal;
     require<QPushButton>(QStringLiteral("B_close"))
-        ->setText(!met_keuze ? QStringLiteral("&OK")
-                             : QString::fromUtf8(close_captions[language >= 0 && language <= 2 ? language : 1]));
+        ->setText(!met_keuze ? QStringLiteral("&OK") : services::interface_text(u"services.button.B_close_caption"));
     if (const int colour = engineering::bepaal_velmoform_kleur(0, 5); colour != 999) {
         platform::set_colour(require<QWidget>(QStringLiteral("P_keuze_usernr")), colour);
         platform::set_colour(require<QWidget>(QStringLiteral("P_schakeling1")), colour);

@@ -67,15 +67,6 @@ void set_box_text(QComboBox *box, const QString &text)
     box->setEditText(text);
 }
 
-QString editor_words(const char *nl, const char *en, const char *de)
-{
-    switch (services::taal) {
-    case 0: return QString::fromUtf8(nl);
-    case 2: return QString::fromUtf8(de);
-    default: return QString::fromUtf8(en);
-    }
-}
-
 } // namespace
 
 TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
@@ -370,7 +361,7 @@ bool TEdit_uservelmoopbouw_al_form::run(int module, int size_system, int number,
             platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
     require<QWidget>(QStringLiteral("B_cancel"))->setVisible(!with_number_choice);
     platform::set_caption(require<QPushButton>(QStringLiteral("B_close")),
-                          with_number_choice ? editor_words("&Sluiten", "&Close", "&Schließen") : QStringLiteral("&OK"));
+                          with_number_choice ? services::interface_text(u"services.button.B_close_caption") : QStringLiteral("&OK"));
     adjustSize();
     if (show_modal() != platform::modal_ok)
         return false;

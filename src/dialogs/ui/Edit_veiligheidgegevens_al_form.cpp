@@ -78,15 +78,6 @@ QPointer<TEdit_veiligheidgegevens_al_form> &device_form_pointer()
 const model::veiligheidtype &device_type() { return model::veiligheidtypen()[device_work.schakeling.veiligheidtype_volgnr]; }
 int device_language() { return services::taal; }
 
-QString device_words(const char *nl, const char *en, const char *de)
-{
-    switch (device_language()) {
-    case 0: return QString::fromUtf8(nl);
-    case 2: return QString::fromUtf8(de);
-    default: return QString::fromUtf8(en);
-    }
-}
-
 // Each described control with the labels that come and go with it.
 struct DevicePlace {
     DeviceBox DeviceControls::*box;
@@ -270,7 +261,7 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             check->setChecked(box.item == 1);
         } else if (auto *label = qobject_cast<QLabel *>(control)) {
-            label->setText(box.item == 2 ? device_words("ja", "yes", "ja") : device_words("nee", "no", "nein"));
+            label->setText(box.item == 2 ? services::interface_text(u"dialogs.device_data.3") : services::interface_text(u"dialogs.device_data.2"));
         }
     }
     // Earth leakage and the delayed release show plainly whether the type leaves them open.
@@ -507,14 +498,12 @@ bool take_user_characteristic()
         return true;
     // The limiting value of the characteristic, in multiples of its rating.
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("aanvullende waarden"), QStringLiteral("additional values"), QString::fromUtf8("zusätzliche Werte"));
+    query.set_title(u"dialogs.Edit_veiligheidgegevens_al_form.3");
     query.help_key = QStringLiteral("CbB_limiterend");
     services::WaardeRij &limit = query.rows[0];
     limit.shown = true;
-    limit.set_left_label(QStringLiteral("Limiting kortsluitstroom"), QStringLiteral("Limiting short circuit current"),
-                         QStringLiteral("Limitierender Kurzschlussstromwert"));
-    limit.set_right_label(QStringLiteral("x nominale waarde beveiliging"), QStringLiteral("x size protection device"),
-                          QStringLiteral("x Nennwert des Schutzschalters"));
+    limit.set_left_label(u"dialogs.Edit_veiligheidgegevens_al_form.4");
+    limit.set_right_label(u"sizing.questions_limiting.10");
     limit.items = {QStringLiteral(" ?"), QStringLiteral(" 10"), QStringLiteral(" 12"), QStringLiteral(" 15"), QStringLiteral(" 17"),
                    QStringLiteral(" 20"), QStringLiteral(" 23"), QStringLiteral(" 25"), QStringLiteral(" 30")};
     limit.text = QStringLiteral(" ?");

@@ -75,25 +75,16 @@ bool superconducting() { return working.zlk.supergeleidend.is_supergeleidend; }
 bool in_fahrenheit() { return !services::GradenCF_is_C; }
 int language() { return services::taal; }
 
-QString in_language(const char *nl, const char *en, const char *de)
-{
-    switch (language()) {
-    case 0: return QString::fromUtf8(nl);
-    case 2: return QString::fromUtf8(de);
-    default: return QString::fromUtf8(en);
-    }
-}
-
 // A material code of the type list in the user's words.
 QString material_name(const QString &code)
 {
     const QString upper = code.trimmed().toUpper();
     if (upper == QStringLiteral("AL"))
-        return in_language("Aluminium", "Aluminum", "Aluminium");
+        return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.8");
     if (upper == QStringLiteral("CU"))
-        return in_language("Koper", "Copper", "Kupfer");
+        return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.9");
     if (upper == QStringLiteral("ALCU"))
-        return in_language("Koper-aluminium", "Copper-aluminum", "Kupfer-Aluminium");
+        return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.10");
     return code;
 }
 
@@ -110,7 +101,7 @@ QString standard_temperature_entry(int celsius)
 {
     const QString value = in_fahrenheit() ? QString::number(std::lround(services::CtoF(celsius))) + QStringLiteral("°F)")
                                           : QString::number(celsius) + QStringLiteral("°C)");
-    return in_language("Standaard (", "Standard (", "Standard (") + value;
+    return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.11", {value});
 }
 
 // The usual maximum core temperatures offered after the type's own, in °C.
@@ -272,8 +263,8 @@ void TEdit_velmogegevens_al_form::weergeven_afgeschermdaardenul_vastewaarde()
 
     QString hours = services::duizendteken_toevoegen_int(t.uren_maxbedrijfstemp_20000h, 0);
     require<QLabel>(QStringLiteral("L_maxtemps2"))
-        ->setText(temperature_text(t.velmomaxbedrijfstemp) + in_language(" (bij ", " (at ", " (bei ") + hours +
-                  in_language(" uur)", " hour)", " Stunden)") + QStringLiteral(" / ") + temperature_text(t.velmomaxkortsltemp));
+        ->setText(temperature_text(t.velmomaxbedrijfstemp) + services::interface_text(u"dialogs.Edit_velmogegevens_al_form.12", {hours})
+                  + QStringLiteral(" / ") + temperature_text(t.velmomaxkortsltemp));
 
     // The fixed sizes follow the boxes as they stand now.
     const ZudedDataChoices c = read_choices();
@@ -466,12 +457,11 @@ namespace {
 void ask_free_air_temperature()
 {
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("Vrije velmo in de lucht"), QStringLiteral("Free zuded in the air"), QStringLiteral("Freileiter im Luft"));
+    query.set_title(u"dialogs.application_steps.5");
     services::WaardeRij &row = query.rows[0];
     row.shown = true;
-    row.set_left_label(QStringLiteral("Maximum bedrijfstemperatuur"), QStringLiteral("Maximum operating temperature"),
-                       QStringLiteral("Maximum Betriebstemperatur"));
-    row.set_right_label(QString::fromUtf8("°C"), QString::fromUtf8("°C"), QString::fromUtf8("°C"));
+    row.set_left_label(u"dialogs.application_steps.1");
+    row.set_right_label(u"sizing.questions_fire_ex.10");
     row.text = QString::number(working.zlk.temp_core_maxbedrijfstemp);
     query.colour = engineering::bepaal_velmoform_kleur(0, 21);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");

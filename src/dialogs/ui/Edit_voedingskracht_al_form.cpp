@@ -6,7 +6,6 @@
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
 #include "dialogs/ui/help_notes_popup.h"
-#include "dialogs/ui/language_pick.h"
 #include "engineering/coupling_state.h"
 #include "engineering/engine_message.h"
 #include "engineering/input_guards.h"
@@ -73,13 +72,6 @@ QString kracht_getal(double value) { return services::double_to_label(value, fal
 
 double kracht_gelezen(const QString &text) { return sizing::lees_getal_uit_tekst(text).value; }
 
-void programmafout(const char *nl, const char *en, const char *de)
-{
-    engineering::meld(engineering::kind_error, QString(),
-                      engineering::texts3(QString::fromUtf8(nl), QString(), QString::fromUtf8(en), QString(),
-                                          QString::fromUtf8(de), QString()));
-}
-
 std::function<void()> &start_trafo_venster()
 {
     static std::function<void()> open;
@@ -145,12 +137,12 @@ void TEdit_voedingskracht_al_form::bind_edits()
     auto *rx = require<QLineEdit>(QStringLiteral("E_RX"));
     connect(first, &QLineEdit::textEdited, this, [](const QString &text) {
         if (!zet_eerste_veld(basis_geg_voedingskracht, kracht_gelezen(text)))
-            programmafout("Programma fout nr 83128", "Programm erorror nr 83128", "Programma Fehler nr 83128");
+            services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.4"));
     });
     connect(minimum, &QLineEdit::textEdited, this, [](const QString &text) {
         const int choice = basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding;
         if (!zet_minimum_veld(basis_geg_voedingskracht, kracht_gelezen(text)) && (choice < 0 || choice > 3))
-            programmafout("Programma fout nr 83429", "Programm erorr nr nr 83429", "Programma Fehler nr 83429 ");
+            services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.5"));
     });
     // Leaving a field keeps the minimum at or below the maximum: the field left wins.
     connect(minimum, &QLineEdit::editingFinished, this, [first] {
@@ -168,10 +160,7 @@ void TEdit_voedingskracht_al_form::bind_edits()
     on_click(rx, [] {
         if (!model::mag_tonen(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend))
             return;
-        const int answer = engineering::meld(
-            engineering::kind_information, QString(),
-            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.1")),
-            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.1"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend);
     });
@@ -198,8 +187,7 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
     }
     auto *wizard = require<QWidget>(QStringLiteral("B_keuze_kortsluitvermogen_voeding_wizard"));
     wizard->setVisible(known);
-    wizard->setToolTip(taal3("Schatten kortsluitvermogen voedingspunt", "Estimate the short circuit power at mains",
-                             "Kurzschlussleistung am Einspeisungspunkt schätzen"));
+    wizard->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.6"));
     require<QWidget>(QStringLiteral("B_keuze_kortsluitvermogen_voeding"))
         ->setVisible(choice == keuze_trafomodule || choice == keuze_geregelde_voeding);
     // The damping panel is for the trunk and the list; the single zuded has its own pictures.
@@ -216,19 +204,13 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
     auto *first = require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_max_envoedingsdaling"));
     auto *unit = require<QLabel>(QStringLiteral("L_kortsluitvermogen_voeding_max_envoedingsdaling2"));
     if (dip) {
-        label->setText(taal3("Spanningsdaling voedingspunt tijdens kortsluiting", "Voltagedrop at mains during short circuit",
-                             "Spannungsfall Einspeisungspkt. während Kurzschluss"));
-        first->setToolTip(taal3(" Instellen van de daling van de spanning van het voedingspunt tijdens kortsluiting ",
-                                " Setting the total of the drop of the voltage of the supply point during a short circuit ",
-                                " Einstellung des Spannungsabfalls des Stromversorgungspunkts bei Kurzschluss "));
+        label->setText(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.7"));
+        first->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.8"));
         unit->setText(QStringLiteral("%"));
         first->setText(kracht_getal(b.kortsluit_spanningsdaling_voeding));
     } else if (known) {
-        label->setText(taal3("Maximum kortsluitvermogen op het voedingspunt", "Maximum short circuit power at mains",
-                             "Maximum Kurzschlussvermögen auf Einspeisungspunkt"));
-        first->setToolTip(taal3(" Instellen van het maximale kortsluitvermogen van de voeding dat op kan treden ",
-                                " Setting the maximum short circuit power of the power supply that can occur ",
-                                " Einstellung der maximalen Kurzschlussleistung des Netzteils, die auftreten kann "));
+        label->setText(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.9"));
+        first->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.10"));
         unit->setText(QStringLiteral("[kA]"));
         first->setText(kracht_getal(b.kortsluitvermogen_voeding_max));
         require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_min"))->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
@@ -369,10 +351,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
     const bool asks = basis_geg_voedingskracht.doeGeenKortsluitberekening
                       && (module == 1 || module == 4 || (module == 5 && !engineering::trafomodule_is_verbonden(5)));
     if (asks) {
-        const int answer = engineering::meld(
-            engineering::kind_information, engineering::maak_string_vanafmodule(module, context, text),
-            engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.3")),
-            {QStringLiteral("doorgaan"), QStringLiteral("stop")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.3"), {}, engineering::maak_string_vanafmodule(module, context, text));
         if (answer == 7)
             return;
         if (answer == 1)

@@ -2,7 +2,6 @@
 
 #include "dialogs/ui/ground_section.h"
 #include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
-#include "dialogs/ui/language_pick.h"
 #include "engineering/rating_series.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/number_text.h"
 #include "sizing/groundwater_wizard.h"
@@ -159,9 +159,7 @@ void TWizard_grondwaterpeil_al_form::bereken()
     auto *zone = require<QLabel>(QStringLiteral("L_bepaalde_laag"));
     auto *resistance = require<QLabel>(QStringLiteral("L_berekende_weerstand"));
     if (!sizing::grondwater_antwoorden_compleet(w)) {
-        zone->setText(taal3("U moet nog een grondsoort kiezen en de gronddiepten ingeven.",
-                                     "Choose the soil types and enter the soil depths.",
-                                     "Wählen Sie die Bodenarten und geben Sie die Bodentiefen ein."));
+        zone->setText(services::interface_text(u"dialogs.Wizard_grondwaterpeil_al_form.1"));
         resistance->clear();
     } else {
         zone->setText(sizing::grondwater_zone_tekst(w, result));

@@ -1,7 +1,6 @@
 #include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
 
 #include "dialogs/ui/carrier_picture.h"
-#include "dialogs/ui/language_pick.h"
 #include "engineering/rating_series.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "sizing/laying_wizard.h"
@@ -105,23 +105,18 @@ QString laying_water_content(int vochtigheid)
     QString content = QString::fromUtf8(contents[vochtigheid]);
     if (services::taal != 0 && services::taal != 2)
         content.replace(QLatin1Char(','), QLatin1Char('.'));
-    return taal3("Vochtigheid is ", "Humidity is ", "Feuchtigkeit ist ") + content;
+    return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.1") + content;
 }
 
 QString laying_soil_remark(int which)
 {
     switch (which) {
     case 0:
-        return taal3("Humus heeft slechte capillaire werking en voert warmte zeer slecht af.",
-                     "Humus has poor capillary effect and dissipates heat very badly.",
-                     "Humus hat eine schlechte Kapillarwirkung und leitet die Wärme sehr schlecht ab.");
+        return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.2");
     case 2:
-        return taal3("Grof zand heeft en zeer slechte capillaire werking.", "Coarse sand has very poor capillary effect.",
-                     "Grober Sand hat eine sehr schlechte Kapillarwirkung.");
+        return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.3");
     default:
-        return taal3("Als klei/leem een keer droog komt te staan, dan wordt de thermische weerstand groot en blijft groot ook als de grond weer wat vochtiger wordt, kies voor droog indien dat voor kan komen!",
-                     "When clay/loam becomes dry once, the thermal resistance becomes high and remains high even when the soil becomes moistlier again, choose for dry when that is possible!",
-                     "Wenn Ton/Lehm einmal zum Trocknen kommt, wird der Wärmewiderstand hoch und bleibt hoch, auch wenn der Boden wider feuchter wird, wähle für trocken when dass passieren kann!");
+        return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.4");
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/decision_tree_lines.h"
-#include "dialogs/ui/language_pick.h"
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
 #include "engineering/rating_series.h"
@@ -12,6 +11,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "texts/ui/window_texts.h"
 
@@ -178,7 +178,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::zet_RGs()
     show("B_instellen", result);
     const model::lijst1 &b = basis_geg_wizardkortsluitvermogen;
     require<QLabel>(QStringLiteral("L_result"))
-        ->setText(taal3("Berekend: ", "Calculated: ", "Berechnet: ") + heel(b.kortsluitvermogen_voeding_min)
+        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.4") + heel(b.kortsluitvermogen_voeding_min)
                   + QStringLiteral(" - ") + heel(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, "));
 }
 
@@ -196,10 +196,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::voor_bekende_voeding()
 void TWizard_schatten_kortsluitvermogen_al_form::voedingsapparaat_gekozen()
 {
     zet_RGs();
-    const int answer = engineering::meld(
-        engineering::kind_information, QString(),
-        engineering::bericht_teksten(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.1")),
-        {QStringLiteral("OK"), QStringLiteral("annuleren")});
+    const int answer = services::toon_bericht(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.1"));
     if (answer != 1) {
         require<platform::RadioGroup>(QStringLiteral("RG_directopverdeler"))->set_item_index(-1);
         zet_RGs();
@@ -225,7 +222,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::doe_tonen_resultaat_DVCvoeding(
 {
     const model::lijst105 &dc = basis_geg_wizardkortsluitvermogen.DCvoeding;
     require<QLabel>(QStringLiteral("L_result"))
-        ->setText(taal3("Berekend: ", "Calculated: ", "Berechnet: ") + heel(dc.stroom_nom) + QStringLiteral(" A, ")
+        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.4") + heel(dc.stroom_nom) + QStringLiteral(" A, ")
                   + heel(dc.stroom_long) + QStringLiteral("x, ") + heel(dc.stroom_short) + QStringLiteral("x, ")
                   + heel(dc.stroom_veryshort) + QStringLiteral("x, ") + heel(dc.time_short) + QStringLiteral("sec, ")
                   + heel(dc.time_veryshort * 1000) + QStringLiteral("msec)"));
@@ -263,15 +260,7 @@ void do_Wizard_schatten_kortsluitvermogen(int module, int context, const QString
     berekend_wizardkortsluitvermogen = calculated;
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
     if (model::mag_tonen(model::NoticeFlag::getoond_wizard_kortsluitvermogen_voeding)) {
-        const QString nl2 = QStringLiteral("Uiteraard is het niet optimaal maar geeft deze wizard de beste inschatting mogelijk.  Maar, het beste vraagt u de werkelijke waarde op bij de eigenaar.");
-        const QString en2 = QStringLiteral("Of course it is not optimal, but this wizard gives the best estimate possible. But, it is best to ask the real value from the owner of the distributor.");
-        const QString de2 = QStringLiteral("Natürlich ist es nicht optimal, aber dieser Wizard gibt die bestmögliche Schätzung. Am besten fragen Sie den Eigentümer nach dem richtigen Wert.");
-        const int answer = engineering::meld(
-            engineering::kind_information, origin,
-            engineering::texts3(QStringLiteral("U heeft een wizard opgestart om de sterkte van de voeding in te schatten. Hierin kunt u enkele keuzen maken waarvan het programma de juiste waarden voor de kortsluitsterkte schat."), nl2,
-                                QStringLiteral("You have started a wizard to estimate the strength of the power supply.  In this wizard you can make some choices with with the program estimates the best value's for the short-circuit strength of the incoming power supply."), en2,
-                                QStringLiteral("Sie haben einen Wizard gestartet, um die Stärke der Stromversorgung zu schäten. In diesem Wizard können Sie einige Wahle machen auf Grund hiervon das Programm den besten Werte für die Kurzschlussfestigkeit schätzt"), de2),
-            {QStringLiteral("Ok"), QStringLiteral("Annuleren"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.3"), {}, origin);
         if (answer == 7)
             return;
         if (answer == 2)
@@ -285,10 +274,7 @@ void do_Wizard_schatten_kortsluitvermogen(int module, int context, const QString
         return;
     berekenen_geschat_kortsluitvermogen(form.antwoorden(), basis_geg_wizardkortsluitvermogen);
     if (model::mag_tonen(model::NoticeFlag::getoond_Wizard_schatten_kortsluitvermogen_result)) {
-        const int answer = engineering::meld(
-            engineering::kind_information, origin,
-            engineering::bericht_teksten(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.2")),
-            {QStringLiteral("bedankt"), QStringLiteral("niet meer tonen")});
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.2"), {}, origin);
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_Wizard_schatten_kortsluitvermogen_result);
     }

@@ -47,15 +47,10 @@ QPointer<TWizard_veiligheidkeuze_al_Form> &wizard_form_pointer()
 
 constexpr const char *groups[] = {"RG_fusebreaker", "RG_D_NH", "RG_inschakelstroom", "RG_aardlek", "RG_Uitvoeringautomaat"};
 
-QString tr3(const char *nl, const char *en, const char *de)
+// The power and the current the wizard starts from, as the texts show them.
+QStringList power_and_current(const model::lijst1 &b)
 {
-    return QString::fromUtf8(services::taal == 0 ? nl : services::taal == 2 ? de : en);
-}
-
-QString power_and_current(const model::lijst1 &b, const char *joint)
-{
-    return services::double_to_label(b.kW, false, false, 0, 0) + QString::fromUtf8(joint) + services::double_to_label(b.nom_stroom, false, false, 0, 0)
-           + QStringLiteral(" A");
+    return {services::double_to_label(b.kW, false, false, 0, 0), services::double_to_label(b.nom_stroom, false, false, 0, 0)};
 }
 
 } // namespace protection_wizard_parts
@@ -143,24 +138,14 @@ bool do_Wizard_veiligheidkeuze(int module, int context, const QString &text, mod
 {
     wizard_copies = {base, device};
     const bool motor = model::is_motor(device);
-    const QString p_i_nl = power_and_current(base, " kW en ");
-    const QString p_i_en = power_and_current(base, " kW and ");
-    const QString p_i_de = power_and_current(base, " kW und ");
+    const QStringList p_i = power_and_current(base);
     if (ask)
-        services::boodschap_nl_en_de(
-            services::soort_vraag,
-            QStringLiteral("Heeft u het vermogen/stroom juist ingegeven") + (motor ? QStringLiteral(" voor de motor?") : QStringLiteral(" voor de voeding van de velmo?")),
-            QStringLiteral("Staat nu ingesteld op ") + p_i_nl + QStringLiteral(", en omdat de hierna volgende keuzen hierop gebaseerd worden."),
-            QStringLiteral("Did you enter the power/current correctly") + (motor ? QStringLiteral(" for the motor?") : QStringLiteral(" for the power supply of the zuded?")),
-            QStringLiteral("Is set to ") + p_i_en + QStringLiteral(", and because the following choices are based on these."),
-            QStringLiteral("Haben Sie die Leistung/Stromstärke korrekt eingegeben") + (motor ? QStringLiteral(" für den Motor?") : QStringLiteral(" für die Anspeisung des Velmos?")),
-            QStringLiteral("Steht jetzt eingestellt auf ") + p_i_de + QStringLiteral(", und weil die folgenden Entscheidungen sich darauf basieren."));
+        services::toon_bericht(motor ? QStringLiteral("dialogs.Wizard_veiligheidkeuze_al_Form.2")
+                                     : QStringLiteral("dialogs.Wizard_veiligheidkeuze_al_Form.3"),
+                               p_i);
     TWizard_veiligheidkeuze_al_Form &form = Wizard_veiligheidkeuze_al_Form();
     form.require<QLabel>(QStringLiteral("L_vermogenstroom"))
-        ->setText(tr3(motor ? "Wizard gaat uit van ingesteld op een motor met " : "Wizard gaat uit van ingesteld voor een voeding van ",
-                                       motor ? "Wizard assumes to set for a motor with: " : "Wizard assumes to set for a power supply of: ",
-                                       motor ? "Wizard geht aus von einem Motor mit " : "Wizard geht aus von einer Anspeisung von ")
-                  + power_and_current(base, services::taal == 0 ? " kW en " : services::taal == 2 ? " kW und " : " kW and "));
+        ->setText(services::interface_text(motor ? u"dialogs.Wizard_veiligheidkeuze_al_Form.4" : u"dialogs.Wizard_veiligheidkeuze_al_Form.5", p_i));
     if (ask && model::mag_tonen(model::NoticeFlag::getoond_wizard_veiligheidkeuze)) {
         services::Boodschap notice;
         notice.kind = services::soort_info;

@@ -13,6 +13,7 @@
 #include "model/veiligheidtypen.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/ui/vqmlistbox_form.h"
@@ -25,21 +26,11 @@ namespace {
 
 // A hint before the whole list, under its flag; true when the user asks for the device-choice
 // wizard instead of the list.
-bool device_list_hint(model::NoticeFlag flag, const char *nl1, const char *nl2, const char *en1, const char *en2, const char *de1,
-                      const char *de2, const char *de_wizard)
+bool device_list_hint(model::NoticeFlag flag, QStringView key)
 {
     if (!model::mag_tonen(flag))
         return false;
-    services::Boodschap b;
-    b.kind = services::soort_tip;
-    b.set_lines(0, QString::fromUtf8(nl1), QString::fromUtf8(nl2));
-    b.set_lines(1, QString::fromUtf8(en1), QString::fromUtf8(en2));
-    b.set_lines(2, QString::fromUtf8(de1), QString::fromUtf8(de2));
-    b.set_captions(0, QString(), QStringLiteral("&Niet meer tonen"), QStringLiteral("Start &wizard"));
-    b.set_captions(1, QString(), QStringLiteral("&Do not show again"), QStringLiteral("Start &wizard"));
-    b.set_captions(2, QString(), QStringLiteral("&Nicht mehr zeigen"), QString::fromUtf8(de_wizard));
-    b.focus = 2;
-    const int answer = services::boodschap(b);
+    const int answer = services::toon_bericht(key);
     if (answer == platform::ResultSecond)
         model::zet_getoond(flag, 1);
     return answer == platform::ResultThird;
@@ -57,22 +48,10 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
 {
     if (!favorieten) {
         bool wizard = device_list_hint(model::NoticeFlag::getoond_aanwijzingvooralsnietbekendmettypezekering,
-                  "Indien u niet goed weet wat het type smeltzekering moet zijn:",
-                  "voor schroefzekeringen t/m 63 A kiest u type gG D van Siba en type gG NH voor mespatronen. Voor elektronica beveiliging kiest u voor de gS zekering.",
-                  "If you are unsure about the type of fuse you need:",
-                  "For screw fuses up to 63 A choose type gG D from Siba and gG NH for knife fuses. For electronics protection, choose the gS type.",
-                  "Wenn Sie sich nicht sicher sind welche Schmelzsicherung Sie benötigen:",
-                  "Wählen Sie für Schraubsicherungen bis 63 A für Typ gG D von Siba und gG NH für Messer. Für ElektronikSchutz wähle für gS-Sicherung.",
-                  "Wizard starten");
+                                       u"dialogs.device_type_list.1");
         if (!wizard)
             wizard = device_list_hint(model::NoticeFlag::getoond_aanwijzingvooralsnietbekendmettypeautomaat,
-                  "Indien u niet goed weet wat het type automaat moet zijn:",
-                  "Voor de automaten kiest u B of 'C automaat', en voor de grotere vermogens voor 'vermogensautomaat'. Voor motor starters kiest u de 'Motorbeveiligingsautomaat', en voor de grotere motoren een 'vermogensautomaat'.",
-                  "If you are unsure about the type of circuit breaker you need:",
-                  "Choose B or 'C circuit breaker', and for 'power breaker' for larger powers. For motor starters choose the 'Motor protective circuit-breaker', and for the larger motors for 'power breaker'.",
-                  "Wenn Sie sich nicht sicher sind welche Leistungsschalter Sie benötigen:",
-                  "Für Leistungsschalter wählen Sie B oder 'C Auslöser' und für die größeren Leistungen für 'Leistungsschalter'. Für Motorstarter wählt man für 'Motorschutzschalter' und für die größeren Motoren für 'Leistungsschalter'.",
-                  "&Wizard starten");
+                                      u"dialogs.device_type_list.2");
         // The wizard's type is the choice, and the list is not shown; a cancelled wizard
         // leaves the device as it was.
         if (wizard) {

@@ -48,12 +48,6 @@ void general_store(const char *name, const QString &value)
     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QString::fromLatin1(name), value);
 }
 
-QString general_text(const char *nl, const char *en, const char *de)
-{
-    using services::taal;
-    return QString::fromUtf8(taal == 0 ? nl : taal == 2 ? de : en);
-}
-
 // The information message that the stored setting differs from the running program's.
 void general_difference_notice(const QString &stored, const QString &current, bool country)
 {
@@ -207,8 +201,7 @@ void TInstellingen_algemeen_al_form::choose_folder()
     platform::FileChoice choice;
     choice.title = QStringLiteral("click any");
     choice.folder = services::dir_mijndocs;
-    choice.file_name = general_text("---- click willekeurig bestand in de gewenste locatie ----", "---- click arbitrary file ----",
-                                    "---- click willkürlich Datei ----");
+    choice.file_name = services::interface_text(u"shell.Instellingen_algemeen_al_form.4");
     choice.filter = QStringLiteral("*.*");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
@@ -228,10 +221,10 @@ void TInstellingen_algemeen_al_form::backup_settings()
 {
     platform::FileChoice choice;
     choice.save = true;
-    choice.title = general_text("Opslaan", "Save", "Speichern");
+    choice.title = services::interface_text(u"zuded.csv_export.save_title");
     choice.folder = services::projekt_filepath;
     choice.file_name = settings_backup_file_name();
-    choice.filter = general_text("data bestanden (*.dat)", "data files (*.dat)", "Datei (*.dat)");
+    choice.filter = services::interface_text(u"shell.Instellingen_algemeen_al_form.6");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
@@ -245,7 +238,7 @@ void TInstellingen_algemeen_al_form::restore_settings()
     platform::FileChoice choice;
     choice.title = QStringLiteral("Open");
     choice.folder = services::projekt_filepath;
-    choice.filter = general_text("data bestanden (*.dat)", "data files (*.dat)", "Datei (*.dat)");
+    choice.filter = services::interface_text(u"shell.Instellingen_algemeen_al_form.6");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;

@@ -36,12 +36,6 @@ constexpr FirstRunTexts first_run_texts[3] = {
 };
 
 // The language question in each of the three languages.
-constexpr const char *first_run_language_question[3] = {
-    "De taal die u heeft gekozen lijkt af te wijken van de windows systeem instelling. Wilt u de taal opnieuw kiezen?",
-    "The language you have chosen seems to differ from the windows system setting. Do you want to choose the language again?",
-    "Die von Ihnen gewählte Sprache scheint sich von der Einstellung des Windows-Systems zu unterscheiden. Möchten Sie die Sprache erneut wählen?",
-};
-
 // The interface language of a system language: 0 Dutch, 1 English, 2 German, -1 any other.
 int first_run_language_of(QLocale::Language language)
 {
@@ -247,15 +241,11 @@ void TKiestaalenspanning_al_form::ask_language_against_system()
     const int system = first_run_language_of(system_language);
     if (system == taal)
         return;
-    const QString line1 = QString::fromUtf8(first_run_language_question[taal]);
-    const QString line2 = system >= 0 ? QString::fromUtf8(first_run_language_question[system]) : QString();
-    Boodschap question;
-    question.kind = soort_vraag;
-    for (int language = 0; language <= 2; ++language) {
-        question.set_lines(language, line1, line2);
-        question.set_captions(language, QStringLiteral("&Yes"), QStringLiteral("&No"));
-    }
-    question.focus = 2;
+    // The question is asked in the chosen language and again in the system's, whichever
+    // language the box speaks.
+    const QString line1 = catalogue_text(u"shell.Kiestaalenspanning_al_form.4", taal);
+    const QString line2 = system >= 0 ? catalogue_text(u"shell.Kiestaalenspanning_al_form.4", system) : QString();
+    const Boodschap question = catalogue_message(u"shell.Kiestaalenspanning_al_form.5", {line1, line2});
     const int chosen = taal;
     // The box's title and frame speak the system's language when it is one of the three.
     if (system >= 0)

@@ -1,6 +1,7 @@
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 
 #include "platform/ui/busy_cursor.h"
+#include "services/catalogue.h"
 #include "services/internet_download.h"
 #include "services/language.h"
 #include "services/settings_access.h"
@@ -17,12 +18,6 @@
 namespace velmo::shell {
 
 namespace {
-
-QString update_window_text(const char *nl, const char *en, const char *de)
-{
-    using services::taal;
-    return QString::fromUtf8(taal == 0 ? nl : taal == 2 ? de : en);
-}
 
 void update_window_store(const char *name, const QString &value)
 {
@@ -61,8 +56,7 @@ void TMenu_updatebeheer_al_form::zet_controls_in_form()
     const bool came = !address.isEmpty()
         && services::DownloadFile_from_internet_to_strings(address, QString(), false, true, false, lines) && lines.size() >= 2;
     L_huidigeversie2->setText(came ? lines.at(1).trimmed()
-                                   : update_window_text("Geen internetverbinding.", "No internet connection.",
-                                                        "Kein Verbindung mit Internet."));
+                                   : services::interface_text(u"shell.Menu_updatebeheer_al_form.1"));
     L_uwversie2->setText(services::versie_string);
     L_nieuwindezeupdate2->clear();
     const int what_new = 6 + (services::taal >= 0 && services::taal <= 2 ? services::taal : 1);
@@ -73,8 +67,7 @@ void TMenu_updatebeheer_al_form::zet_controls_in_form()
     // The program is installed from its package: the window says where the newer version is
     // and leaves the installing to the system's package manager.
     const QString where = address.left(address.lastIndexOf(QLatin1Char('/')) + 1);
-    L_update2->setText(newer ? update_window_text("Een nieuwere versie is te vinden op: ", "A newer version can be found at: ",
-                                                  "Eine neuere Version ist zu finden unter: ") + where
+    L_update2->setText(newer ? services::interface_text(u"shell.Menu_updatebeheer_al_form.2", {where})
                              : QString());
     L_update2->setVisible(newer);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/panel.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
 #include "shell/ui/velmomnu_form.h"
 
@@ -136,28 +137,9 @@ void extra_supply_cables(Tvelmomnu_form &main, int module)
     if (coupled || engineering::er_is_een_extra_velmo(schakeling) < 1)
         return;
 
-    static const char *const first_lines[3][3] = {
-        {"Er wordt nu een aanvullende voedingsvelmo voor de afgaande velmo in de kortsluitberekening toegepast.",
-         "An additional supply zuded for the outgoing zuded is now used in the short-circuit calculation.",
-         "Bei der Kurzschlussberechnung wird jetzt ein zusätzliches Einspeisungsvelmo für das abgehende Velmo verwendet."},
-        {"Er wordt nu een aanvullende voedingsvelmo voor de stamvelmo velmo in de kortsluitberekening toegepast.",
-         "An additional supply zuded for the trunk zuded is now used in the short-circuit calculation.",
-         "Bei der Kurzschlussberechnung wird jetzt ein zusätzliches Einspeisungsvelmo für das Stammvelmo verwendet."},
-        {"Er wordt nu een aanvullende voedingsvelmo voor de netwerkberekening in de kortsluitberekening toegepast.",
-         "An additional supply zuded for the mainscable of the networkmodule is now used in the short-circuit calculation.",
-         "Bei der Kurzschlussberechnung wird jetzt ein zusätzliches Einspeisungsvelmo für das Netzwerk verwendet."},
-    };
-    const int row = module == 1 ? 0 : module == 4 ? 1 : 2;
-    services::boodschap_nl_en_de(
-        services::soort_info, QString::fromUtf8(first_lines[row][0]),
-        QStringLiteral("De koppeling met de transformator is echter nog niet tot stand gebracht en doet u in het "
-                       "transformatorberekeningsblad."),
-        QString::fromUtf8(first_lines[row][1]),
-        QStringLiteral("However the coupling with the transformer has not yet been established and should done in the "
-                       "transformer calculation module."),
-        QString::fromUtf8(first_lines[row][2]),
-        QString::fromUtf8("Die Kopplung aber mit dem Transformator ist noch nicht hergestellt und soll im "
-                          "Transformatorberechnungsblatt ausgeführt werden."));
+    services::toon_bericht(module == 1   ? QStringLiteral("shell.coupling_diagram.1")
+                           : module == 4 ? QStringLiteral("shell.coupling_diagram.2")
+                                         : QStringLiteral("shell.coupling_diagram.3"));
 }
 
 } // namespace velmo::shell

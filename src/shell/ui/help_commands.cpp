@@ -4,6 +4,7 @@
 #include "model/animation_setting.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -22,55 +23,26 @@ namespace velmo::shell {
 
 namespace {
 
-QString help_u8(const char *text) { return QString::fromUtf8(text); }
-
-// The texts of one of the two switches.
+// One of the two switches: its setting, its question and the two questions whether to remember
+// the choice.
 struct SwitchTexts {
     const char *setting;
-    const char *a[3];
-    const char *b[3];
-    const char *remember_a[3];
-    const char *remember_b[3];
+    const char16_t *question;
+    const char16_t *remember_a;
+    const char16_t *remember_b;
 };
 
-const SwitchTexts notices_switch = {
-    "getoond_meldingen",
-    {"a) Meldingen en waarschuwingen niet meer tonen", "a) do not show remarks and warnings any more",
-     "a) Meldungen und Warnungen nicht mehr zeigen"},
-    {"b) Alle reeds weggedrukte Meldingen en waarschuwingen weer tonen", "b) show again all suppressed remarks and warnings",
-     "b) Alle bereits weggedruckten Meldungen und Warnungen wieder anzeigen"},
-    {"Het niet meer tonen van meldingen en waarschuwingen onthouden voor de volgende keer dat u Velmo++ weer gebruikt?",
-     "Remember not showing any more remarks and warnings the next time you use Velmo++ again?",
-     "Dass nicht mehr zeigen von Meldungen und Warnungen das nächste Mal das Sie Velmo++ aufstarten, erinnern?"},
-    {"Het tonen van alle meldingen en waarschuwingen onthouden voor de volgende keer dat u Velmo++ weer gebruikt?",
-     "Remember showing all the remarks and warnings for the next time you use Velmo++ again?",
-     "Dass zeigen von allen Meldungen und Warnungen das nächste Mal das Sie Velmo++ aufstarten, erinnern?"},
-};
-
-const SwitchTexts tips_switch = {
-    "getoond_tips",
-    {"a) Tips en info niet meer tonen", "a) do not show tips and info any more", "a) Tips und Infos nicht mehr zeigen"},
-    {"b) Alle reeds weggedrukte tips en info weer tonen", "b) show again all suppressed tips and info",
-     "b) Alle bereits weggedruckten Tipps und Infos wieder anzeigen"},
-    {"Het niet meer tonen van tips en informatie onthouden voor de volgende keer dat u Velmo++ weer gebruikt?",
-     "Remember not showing any more tips and info the next time you use Velmo++ again?",
-     "Dass nicht mehr zeigen von Tipp und Infos das nächste Mal das Sie Velmo++ aufstarten, erinnern?"},
-    {"Het tonen van alle tips en informatie onthouden voor de volgende keer dat u Velmo++ weer gebruikt?",
-     "Remember showing all the tips and info for the next time you use Velmo++ again?",
-     "Dass zeigen von allen Tipps und Infos das nächste Mal das Sie Velmo++ aufstarten, erinnern?"},
-};
+const SwitchTexts notices_switch = {"getoond_meldingen", u"shell.help_commands.2", u"shell.help_commands.4",
+                                    u"shell.help_commands.5"};
+const SwitchTexts tips_switch = {"getoond_tips", u"shell.help_commands.3", u"shell.help_commands.6",
+                                 u"shell.help_commands.7"};
 
 // Asks whether the choice is to hold for later runs; yes writes `value` into the setting.
-void remember_switch(const char *setting, const char *const text[3], int left, int top, const char *value)
+void remember_switch(const char *setting, QStringView key, int left, int top, const char *value)
 {
-    services::Boodschap question;
+    services::Boodschap question = services::catalogue_message(key);
     question.left = left;
     question.top = top;
-    question.kind = services::soort_vraag;
-    for (int language = 0; language < 3; ++language)
-        question.set_lines(language, help_u8(text[language]));
-    question.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Nee"));
-    question.focus = 1;
     if (services::boodschap(question) == 1)
         services::write_to_registry(services::keyname_registry_tbv_generalsettings, QString::fromLatin1(setting),
                                     QString::fromLatin1(value));
@@ -80,11 +52,7 @@ void remember_switch(const char *setting, const char *const text[3], int left, i
 
 void help_on_item()
 {
-    services::boodschap_nl_en_de(
-        services::soort_info,
-        QStringLiteral("Schuif de muis boven het component waarover u meer informatie wenst, en druk op toets F1."), QString(),
-        QStringLiteral("Move the mous above the field of which you want more information, and press the F1 key."), QString(),
-        help_u8("Schiebe die Maus über die Komponente wovon Sie mehr Information wünschen, und drück auf Taste F1."), QString());
+    services::toon_bericht(QStringLiteral("shell.help_commands.1"));
 }
 
 bool meldingen_of_tips_aanuit(bool tips)
@@ -92,16 +60,9 @@ bool meldingen_of_tips_aanuit(bool tips)
     const SwitchTexts &texts = tips ? tips_switch : notices_switch;
     const QString stored = services::read_from_registry(services::keyname_registry_tbv_generalsettings,
                                                         QString::fromLatin1(texts.setting));
-    services::Boodschap question;
+    services::Boodschap question = services::catalogue_message(texts.question);
     question.left = 200;
     question.top = 80;
-    question.kind = services::soort_vraag;
-    for (int language = 0; language < 3; ++language)
-        question.set_lines(language, help_u8(texts.a[language]), help_u8(texts.b[language]));
-    question.set_captions(0, QStringLiteral("a) niet meer tonen"), QStringLiteral("b) alle weer tonen"), QStringLiteral("Cancel"));
-    question.set_captions(1, QStringLiteral("a) not show anymore"), QStringLiteral("b) show again"), QStringLiteral("Cancel"));
-    question.set_captions(2, QStringLiteral("a) nicht mehr zeigen"), QStringLiteral("b) wieder mal zeigen"),
-                          QStringLiteral("Abbrechen"));
     question.focus = stored.toUpper() == QLatin1String("TRUE") ? 1 : 2;
     const auto run_switch = tips ? model::tonen_getoond_tips_variabelen : model::tonen_getoond_meldingen_variabelen;
     const int answer = services::boodschap(question);
@@ -113,18 +74,9 @@ bool meldingen_of_tips_aanuit(bool tips)
         remember_switch(texts.setting, texts.remember_b, 210, 90, "0");
     }
     if (tips) {
-        services::Boodschap tip;
+        services::Boodschap tip = services::catalogue_message(QStringLiteral("shell.help_commands.8"));
         tip.left = 215;
         tip.top = 95;
-        tip.kind = services::soort_tip;
-        tip.set_lines(0, QStringLiteral("Het wel of niet tonen van de tips en meldingen kunt u ook snel uitzetten middels de "
-                                        "popups via de rechtermuisknop in de berekenbladen."));
-        tip.set_lines(1, QStringLiteral("Displaying or not displaying the tips and notifications can also be quickly turned off "
-                                        "using the popups via the right mouse button in the calculation sheets."));
-        tip.set_lines(2, help_u8("Über die rechte Maustaste in den Berechnungsblättern können Sie die Anzeige der Hinweise "
-                                 "und Benachrichtigungen mit Hilfe der Popups auch schnell ausschalten oder nicht."));
-        tip.set_captions(0, QStringLiteral("ok"), QStringLiteral("niet meer tonen"));
-        tip.focus = 2;
         model::toon_melding(model::NoticeFlag::getoond_tips_en_meldingen_via_popup, tip);
     }
     return tips ? model::tips_worden_getoond_in_deze_sessie : model::meldingen_worden_getoond_in_deze_sessie;
@@ -173,20 +125,7 @@ void open_notitieblok(int pad) { dialogs::open_project_note_pad(pad); }
 
 void notities_popup(QWidget *parent, const QPoint &where)
 {
-    services::Boodschap info;
-    info.kind = services::soort_info;
-    info.set_lines(0, QStringLiteral("Het is verstandig notities van gemaakte keuzen te maken en die te bewaren bij de berekening."),
-                   help_u8("U kunt kiezen uit twee notitieblokken, bijvoorbeeld één die u wilt afdrukken en de andere met "
-                           "aantekeningen voor u zelf en dus om dan niet af te drukken."));
-    info.set_lines(1, QStringLiteral("It is wise to take notes of choices made and keep them with the calculation."),
-                   QStringLiteral("You can choose from two notebooks, for example one that you want to print and the other "
-                                  "with notes for yourself and so to not print then."));
-    info.set_lines(2, help_u8("Es ist ratsam, sich Notizen zu den getroffenen Entscheidungen zu machen und diese bei der "
-                              "Berechnung aufzubewahren."),
-                   help_u8("Sie können zwischen zwei Notizen wählen, z. B. einem, das Sie ausdrucken möchten, und dem "
-                           "anderen mit Notizen für sich selbst, das Sie dann nicht ausdrucken möchten."));
-    info.set_captions(0, QStringLiteral("ok"), QStringLiteral("niet meer tonen"));
-    info.focus = 1;
+    const services::Boodschap info = services::catalogue_message(QStringLiteral("shell.help_commands.9"));
     model::toon_melding(model::NoticeFlag::getoond_infotweenotitieblokken, info);
 
     auto *menu = parent->findChild<QMenu *>(QStringLiteral("PMNU_notitieblok12"), Qt::FindDirectChildrenOnly);
@@ -196,10 +135,10 @@ void notities_popup(QWidget *parent, const QPoint &where)
         menu->addAction(QString(), [] { open_notitieblok(1); })->setObjectName(QStringLiteral("PMNU_nototieblok1"));
         menu->addAction(QString(), [] { open_notitieblok(2); })->setObjectName(QStringLiteral("PMNU_notitieblok2"));
     }
-    const char *const titles[3] = {"Notitieblok ", "Note pad ", "Notizblock "};
-    const QString title = help_u8(titles[services::taal >= 0 && services::taal <= 2 ? services::taal : 1]);
+    const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
     for (int pad = 0; pad < 2; ++pad)
-        menu->actions().at(pad)->setText(title + QString::number(pad + 1));
+        menu->actions().at(pad)->setText(
+            services::catalogue_text(u"shell.help_commands.10", language, {QString::number(pad + 1)}));
     menu->popup(where);
 }
 

@@ -96,14 +96,8 @@ bool project_replacing_confirmed()
 
 bool file_overwrite_confirmed(const QString &file)
 {
-    services::Boodschap m;
-    m.kind = services::soort_vraag;
     const QString shown = QStringLiteral("[") + file + QStringLiteral("]");
-    m.set_texts(QStringLiteral("shell.project_file_commands.2"), {shown});
-    for (int language = 0; language <= 2; ++language)
-        m.set_captions(language, QStringLiteral("Ja"), QStringLiteral("Nee"));
-    m.focus = 2;
-    return services::boodschap(m) == platform::ResultFirst;
+    return services::toon_bericht(QStringLiteral("shell.project_file_commands.2"), {shown}) == platform::ResultFirst;
 }
 
 } // namespace
@@ -180,17 +174,9 @@ void doe_check_naargebruiker_filenognietopgeslagen()
     const int asked = model::getoond(NoticeFlag::getoond_filenogniet_opgeslagen);
     if (asked > 2 || !is_noname(services::projekt_filenaam))
         return;
-    QString second;
-    if (asked > 0)
-        second = services::taal == 0   ? QStringLiteral("(filenaam is nog steeds: 'Noname')")
-                 : services::taal == 2 ? QStringLiteral("(Dateiname immer noch: 'Noname')")
-                                       : QStringLiteral("(filename is still: 'Noname')");
-    services::Boodschap m;
-    m.kind = services::soort_vraag;
-    m.set_texts(QStringLiteral("shell.project_file_commands.3"), {second});
-    for (int language = 0; language <= 2; ++language)
-        m.set_captions(language, QStringLiteral("Ja"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help"));
-    m.focus = 1;
+    // After the first time the question says the file is still unnamed.
+    const services::Boodschap m = services::catalogue_message(asked > 0 ? QStringLiteral("shell.project_file_commands.6")
+                                                                        : QStringLiteral("shell.project_file_commands.3"));
     int answer = services::boodschap(m);
     while (answer == platform::ResultThird) {
         services::infoHelp = QStringLiteral("general.check_filenognietopgeslagen");

@@ -1,6 +1,7 @@
 #include "shell/ui/vqmloading_form.h"
 
 #include "platform/ui/controls.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 #include "ui_vqmloading_form.h"
@@ -62,6 +63,12 @@ Tvqmloading_form::Tvqmloading_form(QWidget *parent) : Form(QStringLiteral("vqmlo
     QFont text = Label1->font();
     text.setPixelSize(pixels(15));
     Label1->setFont(text);
+}
+
+void open_vqmloading(QStringView key, int stappen, double fractie)
+{
+    const QString tekst = services::interface_text(key);
+    open_vqmloading(tekst, tekst, tekst, stappen, fractie);
 }
 
 void init_vqmloading()

@@ -30,6 +30,8 @@ void init_vqmloading();
 // least 0).
 void open_vqmloading(const QString &tekst_nl, const QString &tekst_en, const QString &tekst_de, int stappen,
                      double fractie);
+// The same with a text row of the message catalogue.
+void open_vqmloading(QStringView key, int stappen, double fractie);
 // One step further (the bar stops at full width) and redrawn at once.
 void puntje_vqmloading();
 void close_vqmloading();

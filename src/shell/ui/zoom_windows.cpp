@@ -67,8 +67,7 @@ bool zoom(int percent, bool ask)
     Tvelmomnu_form *main = qobject_cast<Tvelmomnu_form *>(platform::Form::find_form(QStringLiteral("velmomnu_form")));
     if (main)
         main->gezoomed_tonen_op_mnu(true);
-    open_vqmloading(QStringLiteral("Zoom op bladen instellen"), QStringLiteral("set zoom on forms"),
-                    QStringLiteral("Einsatz Zoom auf Blätter"), 5, -1);
+    open_vqmloading(u"shell.vqmloading_form.5", 5, -1);
     int scaled = 0;
     for (const char *name : zoomed_windows) {
         platform::Form *form = platform::Form::find_form(QString::fromLatin1(name));

@@ -104,9 +104,7 @@ TVelmou14_al_form::TVelmou14_al_form(QWidget *parent) : Form(QStringLiteral("Vel
             services::infoHelp = QStringLiteral("velmou14.E_adertemp1");
             services::HelpSeeAlso &entry = services::infoHelp.zie_ook[0];
             entry.link = QStringLiteral("velmou1.CbB_max_core_temp");
-            entry.visible = kies_taal3("maximale toegestane bedrijfstemperatuur van de velmo",
-                                       "maximum allowed operating temperature of the zuded",
-                                       "Maximal zulässige Betriebstemperatur des Velmos");
+            entry.visible = kies_tekst(u"zuded.Velmou14_al_form.3");
             entry.images[0] = QStringLiteral("Ageing_PVC_XLPE.png");
             entry.images[1] = QStringLiteral("Ageing_HEPR.png");
         });
@@ -182,11 +180,11 @@ bool TVelmou14_al_form::controleer_getallen()
         const struct {
             const char *field;
             bool whole;
-            const char *nl, *en, *de;
+            const char16_t *message;
         } fields[] = {
-            {"E_extravelmolengte", true, "de lengte", "the length", "die Länge"},
-            {"E_extravelmoparallel", true, "het aantal parallel", "the number in parallel", "die Anzahl parallel"},
-            {"E_adertemp", false, "de adertemperatuur", "the core temperature", "die Adertemperatur"},
+            {"E_extravelmolengte", true, u"zuded.Velmou14_al_form.8"},
+            {"E_extravelmoparallel", true, u"zuded.Velmou14_al_form.9"},
+            {"E_adertemp", false, u"zuded.Velmou14_al_form.10"},
         };
         for (const auto &f : fields) {
             auto *edit = require<QLineEdit>(naam(f.field, i));
@@ -198,14 +196,7 @@ bool TVelmou14_al_form::controleer_getallen()
             all_numbers = false;
             const QString used = f.whole ? QString::number(int(read.value)) : services::double_to_label(read.value, false, false, 0, 0);
             const QString shown = text.trimmed();
-            services::boodschap_nl_en_de(
-                services::soort_waarschuwing,
-                QStringLiteral("\"%1\" bij %2 van velmo %3 is geen getal.").arg(shown, QString::fromUtf8(f.nl)).arg(i),
-                QStringLiteral("Er wordt %1 gebruikt.").arg(used),
-                QStringLiteral("\"%1\" in %2 of zuded %3 is not a number.").arg(shown, QString::fromUtf8(f.en)).arg(i),
-                QStringLiteral("%1 is used.").arg(used),
-                QStringLiteral("\"%1\" bei %2 von Velmo %3 ist keine Zahl.").arg(shown, QString::fromUtf8(f.de)).arg(i),
-                QStringLiteral("Es wird %1 verwendet.").arg(used));
+            services::toon_bericht(f.message, {shown, QString::number(i), used});
             edit->setText(QLatin1Char(' ') + used);
         }
     }
@@ -249,10 +240,10 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     }
     QString ending;
     switch (module) {
-    case 1: ending = kies_taal3("de laatste afgaande motorvelmo", "and the downstream motorcable", "dem letzten abzweigenden Motorvelmo"); break;
-    case 3: ending = kies_taal3("de LS transformatorvelmo", "the LV transformer zuded", "dem NS Transformatorvelmo"); break;
-    case 4: ending = kies_taal3("de stamvelmo", "the trunccable", "dem Stammvelmo"); break;
-    case 5: ending = kies_taal3("de onderliggende verdeler(s)", "the lower switchpanels", "dem unterliegenden Verteiler"); break;
+    case 1: ending = kies_tekst(u"zuded.Velmou14_al_form.4"); break;
+    case 3: ending = kies_tekst(u"zuded.Velmou14_al_form.5"); break;
+    case 4: ending = kies_tekst(u"zuded.Velmou14_al_form.6"); break;
+    case 5: ending = kies_tekst(u"zuded.Velmou14_al_form.7"); break;
     default: break;
     }
     QString title;
@@ -365,15 +356,9 @@ void maak_u14_GeschiktVoor_u1_ipv_u4_u5(int module, model::lijst1 &basis, model:
     basis_geg_extravelmo = basis;
     schakeling_extravelmo = schakeling;
     if (model::mag_tonen(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening)) {
-        services::Boodschap notice;
-        notice.kind = services::soort_info;
-        if (module != 3 && model::is_motor(schakeling)) {
-            notice.set_texts(QStringLiteral("zuded.Velmou14_al_form.1"));
-        } else {
-            notice.set_texts(QStringLiteral("zuded.Velmou14_al_form.2"));
-        }
-        notice.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
-        notice.focus = 2;
+        const services::Boodschap notice = services::catalogue_message(
+            module != 3 && model::is_motor(schakeling) ? QStringLiteral("zuded.Velmou14_al_form.1")
+                                                       : QStringLiteral("zuded.Velmou14_al_form.2"));
         const int pressed = sizing::boodschap_met_helplus(notice, sizing::knop_3, QStringLiteral("velmou1.B_extravelmo"));
         if (pressed == sizing::knop_2)
             model::niet_meer_tonen(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening);

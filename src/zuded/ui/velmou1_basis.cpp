@@ -120,13 +120,13 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool motor = model::is_motor(s);
     QString power_caption;
     if (motor)
-        power_caption = kies_taal3("Asvermogen", "Shaft power", "Wellenleistung");
+        power_caption = kies_tekst(u"zuded.velmou1_basis.2");
     else if (model::is_generator_kw(s))
-        power_caption = kies_taal3("Generator vermogen", "Generator power", "Generatorleistung");
+        power_caption = kies_tekst(u"zuded.velmou1_basis.3");
     else if (model::is_PV_kw(s))
-        power_caption = kies_taal3("PV vermogen (DC zijde)", "PV power (DC side)", "PV Leistung (DC Seite)");
+        power_caption = kies_tekst(u"zuded.velmou1_basis.4");
     else
-        power_caption = kies_taal3("E vermogen", "E power", "Anschlussleistung");
+        power_caption = kies_tekst(u"zuded.velmou1_basis.5");
     if (!power_caption.isNull())
         set_text("L_vermogen1", power_caption);
 
@@ -230,10 +230,10 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     else
         set_text("CbB_aanloopstroom", services::double_to_label_extra_nauwkeurig(b.aanloopstroom, 0, 1));
 
-    const QString start_caption = motor || model::is_generator_kw(s) ? kies_taal3("Aanloopstroom", "Starting current", "Anlaufstrom")
-                                                                     : kies_taal3("Inschakelstroom", "Inrush current", "Einschaltstrom");
-    const QString time_caption = motor || model::is_generator_kw(s) ? kies_taal3("Aanlooptijd", "Starting time", "Anlaufzeit")
-                                                                    : kies_taal3("Inschakeltijd", "Inrush time", "Einschaltzeit");
+    const QString start_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.velmou1_basis.6")
+                                                                     : kies_tekst(u"zuded.velmou1_basis.7");
+    const QString time_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.velmou1_basis.8")
+                                                                    : kies_tekst(u"zuded.velmou1_basis.9");
     if (!start_caption.isNull()) {
         set_text("L_aanloopstroom1", start_caption);
         set_text("L_aanlooptijd1", time_caption);
@@ -281,20 +281,14 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
         b.stelsel = 1;
     set_index("CbB_stroomstelsel", std::max(0, int(b.stelsel) - 1));
     if (m1) {
-        QString hint = kies_taal3(" Kies het stroomstelsel. Hier kunt u o.a. ook de aardverspreidsingsweerstand instellen voor TT. ",
-                                  " Choose the earthing system. Here you can also set among other things the earth grounding resistance for TT. ",
-                                  " Wählen Sie das Stromsystem. Hier können Sie u.a. auch den Erdungswiderstand für TT einstellen. ");
+        QString hint = kies_tekst(u"zuded.velmou1_basis.10");
         if (!hint.isNull()) {
             hint += QStringLiteral("\r\r");
             if (model::is_TT(b))
-                hint += kies_taal3(" De ingestelde aardverspreidingsweerstand is ", " The set total grounding resistance is ",
-                                   " Der eingestellte Gesamterdungswiderstand ist ") +
-                        services::double_to_label(m.zlk_afgaand.aardverspreidingsweerstand, false, false, 0, 0) +
-                        QString::fromUtf8(" Ω. ");
+                hint += kies_tekst(u"zuded.velmou1_basis.11",
+                                   {services::double_to_label(m.zlk_afgaand.aardverspreidingsweerstand, false, false, 0, 0)});
             else
-                hint += kies_taal3(" De ingestelde aardverspreidingsweerstand heeft geen invloed op de kortsluitlengte berekening. ",
-                                   " The set total grounding resistance has no impact on the short circuit length calculation. ",
-                                   " Der eingestellte Gesamterdungswiderstand trägt nichts ein zur Kurzschlusslängenberechnung. ");
+                hint += kies_tekst(u"zuded.velmou1_basis.12");
             require<QWidget>(QStringLiteral("CbB_stroomstelsel"))->setToolTip(hint);
         }
     }
@@ -356,11 +350,9 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
         b.kortsluitingmaglangerduren = false;
     set_checked("CB_kortsluitingmaglangerduren", b.kortsluitingmaglangerduren);
     if (longer_shown && b.kortsluitingmaglangerduren) {
-        const QString caption = kies_taal3("Kortsluiting bepaalde tijd toestaan  (", "Allow short-circuiting a certain time  (",
-                                           "Kurzschluss bestimmte Zeit gestatten  (");
+        const QString caption = kies_tekst(u"zuded.velmou1_basis.13", {QString::number(b.kortsluitingmaglangerduren_tijd)});
         if (!caption.isNull())
-            set_text("CB_kortsluitingmaglangerduren", caption + QString::number(b.kortsluitingmaglangerduren_tijd) +
-                                                          kies_taal3(" sec)", " sec)", " Sek)"));
+            set_text("CB_kortsluitingmaglangerduren", caption);
     }
     const bool feedback_shown = m2 && !b.doeGeenKortsluitberekening;
     vis("CB_incl_terugwerking_en_nauwkeurigheidspanning", feedback_shown);

@@ -8,6 +8,7 @@
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/velmou1_form.h"
@@ -195,47 +196,19 @@ double magnetic_setting(const QString &text)
 void selectivity_notices()
 {
     model::ProgramState &ps = model::program_state();
-    const MessageTexts first{
-        QStringLiteral("Ter aandacht dat indien u gekoppeld heeft met de transformatormodule, u hier aan kunt vinken dat deze selectieve voorbeveiliging gelijk is aan de transformator secundaire beveiliging."),
-        {},
-        QStringLiteral("To note that if you have connected with the transformer module, you can check here that this selective pre-protection is equal to the transformer secondary protection."),
-        {},
-        QStringLiteral("Wenn Sie mit dem Transformatormodul verbunden haben, können Sie hier auch ankreuzen, dass dieser selektive Vorschutz gleich dem Sekundärschutz des Transformators ist."),
-        {}};
     if (ps.trafomodule_verbonden_afgaand) {
-        MessageTexts texts = first;
-        texts.nl2 = QStringLiteral("Zal nu worden ingesteld dat de selectieve beveiliging de transformator secundaire beveiliging is?");
-        texts.en2 = QStringLiteral("Will it now be set that the selective protection is the same as the transformer secondary protection?");
-        texts.de2 = QStringLiteral("Wird nun festgelegt, dass der Selektivschutz der Sekundärschutz des Transformators ist?");
         if (model::mag_tonen(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn1)) {
-            services::Boodschap message;
-            message.kind = services::soort_info;
-            message.set_lines(0, texts.nl1, texts.nl2);
-            message.set_lines(1, texts.en1, texts.en2);
-            message.set_lines(2, texts.de1, texts.de2);
-            message.set_captions(0, QStringLiteral("OK"), QStringLiteral("gelijk zetten"), QStringLiteral("niet meer tonen"));
-            message.set_captions(1, QStringLiteral("OK"), QStringLiteral("set equal"), QStringLiteral("niet meer tonen"));
-            message.set_captions(2, QStringLiteral("OK"), QStringLiteral("setz identisch"), QStringLiteral("niet meer tonen"));
-            message.focus = 3;
-            const int pressed = services::boodschap(message);
+            const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_bind_device.3"));
             if (pressed == 7)
                 ps.afgaande_voorbev_is_trafo_beveiliging = true;
             else if (pressed == 2)
                 model::niet_meer_tonen(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn1);
         }
     } else {
-        toon_bericht_eenmalig(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn1, services::soort_info, first, QStringLiteral("OK"),
-                              QStringLiteral("niet meer tonen"));
+        model::toon_melding(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn1,
+                            services::catalogue_message(QStringLiteral("zuded.velmou1_bind_device.2")));
     }
-    toon_bericht_eenmalig(
-        model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn2, services::soort_info,
-        {QStringLiteral("Ter aandacht dat indien u gekoppeld heeft met de transformatormodule, en er is niet door u ingesteld dat de voorbeveiliging hier hetzelfde is als de secundaire transformatorbeveiliging, "),
-         QStringLiteral("de selectiviteit van de secundaire transformatorbeveiliging wordt bepaald door de selectieve voorbeveiliging hier, en daarom tot een grote waarde kan leiden van de secundaire transformatorbeveiliging."),
-         QStringLiteral("To note that if you have connected with the transformer module, and it has not been set by you that the pre-protection here is the same as the secondary transformer protection, "),
-         QStringLiteral("that then the selectivity of the secondary transformer protection is determined by the selective pre-protection, here and therefore may lead to a large value of the secondary transformer protection."),
-         QStringLiteral("Beachten Sie, dass wenn Sie mit dem Transformatormodul verknupft haben, und nicht eingestellt haben dass der Vorschutz hier mit dem sekundären Transformatorschutz identisch ist, "),
-         QStringLiteral("die Selektivität des sekundären Transformatorschutzes durch den selektiven Vorschutz hier bestimmt wird, und daher zu einem großen Wert des sekundären Transformatorschutzes führen kann")},
-        QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+    model::toon_melding(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn2, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_device.1")));
 }
 
 } // namespace

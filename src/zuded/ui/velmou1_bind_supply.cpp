@@ -10,6 +10,7 @@
 #include "model/circuit_codes.h"
 #include "model/program_state.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -36,33 +37,9 @@ void frequency_notices()
     const QString g = engineering::gridfreq_or_5060Hz();
     const QString f = QString::number(freq);
     if (freq > ps.bovengrens_5060Hz)
-        toon_bericht_eenmalig(model::NoticeFlag::getoond_hogerefreq_en_skineffekt, services::soort_info,
-                              {QStringLiteral("U heeft een andere frequentie ingesteld dan de gebruikelijke netfrequentie van ") + g +
-                                   QStringLiteral(" Hz.\rHet effect van het skineffekt neemt daardoor toe."),
-                               {},
-                               QStringLiteral("You have set a another frequency than the usual grid frequency of ") + g +
-                                   QStringLiteral(" Hz.\rThe effect of the skin effect increases as a result."),
-                               {},
-                               QStringLiteral("Sie haben eine andere Frequenz als die übliche Netzfrequenz eingestellt von ") + g +
-                                   QStringLiteral(" Hz.\rDie Wirkung des Skin-Effekts nimmt dadurch zu."),
-                               {}},
-                              QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString(), 1);
+        model::toon_melding(model::NoticeFlag::getoond_hogerefreq_en_skineffekt, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_supply.1"), {g}));
     if (freq < ps.ondergrens_5060Hz || freq > ps.bovengrens_5060Hz)
-        toon_bericht_eenmalig(
-            model::NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek1, services::soort_info,
-            {QStringLiteral("U heeft een andere frequentie ingesteld dan ") + g +
-                 QStringLiteral(" Hz.\rEen automaat met bimetaal en magneetspoel zal nu bij een andere stroom reageren, tenzij deze speciaal voor ") +
-                 f + QStringLiteral(" Hz is gemaakt."),
-             QStringLiteral("In dat laatste geval vinkt u 'Hz geschikt' aan!"),
-             QStringLiteral("You have set a different frequency than the usual ") + g +
-                 QStringLiteral(" Hz grid frequency.\rA circuit breaker with bimetal and magnet coil do react at a different current, unless it is special made for ") +
-                 f + QStringLiteral(" Hz."),
-             QStringLiteral("For this latter sitution you may check 'Hz suitable'."),
-             QStringLiteral("Sie haben eine abweichende Frequenz als die übliche ") + g +
-                 QStringLiteral(" Hz Netzfrequenz eingestellt.\rEin  Schutzschalter mit Bimetal und Magnetspule reagiert bei einer anderen Strom, es sei denn, er ist speziell für ") +
-                 f + QStringLiteral(" Hz. gemacht"),
-             QStringLiteral("Für diese letzte Option kreuzen Sie vielleicht 'Hz geeignet' an!")},
-            QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString(), 1);
+        model::toon_melding(model::NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek1, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_supply.2"), {g, f}));
 }
 
 void phases_changed(Tvelmou1_form &form, int item)
@@ -86,12 +63,7 @@ void phases_changed(Tvelmou1_form &form, int item)
                                : QStringLiteral("   (Die Spannung muss nun als Phase-zu-Null eingestellt sein)"); break;
         default: break;
         }
-        if (toon_bericht_eenmalig(model::NoticeFlag::getoond_aantalfasengewijzigd, services::soort_info,
-                                  {QStringLiteral("Het aantal fasen is door u gewijzigd. Wellicht moet de spanning ook door u worden gewijzigd."),
-                                   second, QStringLiteral("The number of phases has changed. Perhaps the voltage should be altered also."), second,
-                                   QStringLiteral("Die Anzahl der Außenleiter wurde von Ihnen geändert. Eventuell muss die Spannung auch geändert werden."),
-                                   second},
-                                  QStringLiteral("OK"), QStringLiteral("niet meer tonen"))
+        if (model::toon_melding(model::NoticeFlag::getoond_aantalfasengewijzigd, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_supply.3"), {second}))
             != 0) {
             QWidget *voltage = form.ui().CbB_secundaire_trafo_spanning;
             if (!voltage->isHidden() && voltage->isEnabled())
@@ -102,7 +74,7 @@ void phases_changed(Tvelmou1_form &form, int item)
     // settings, and whether the breaker suits DC.
     if (b.acdc_is_ac != was_ac) {
         dialogs::Check_DC_van_naar_AC_instellingen(1, b, rec().zlk_afgaand, rec().schakeling_afgaand);
-        dialogs::Check_DC_instellingen_typeautomaat(b, rec().schakeling_afgaand, QString(), QString(), QString());
+        dialogs::Check_DC_instellingen_typeautomaat(b, rec().schakeling_afgaand);
     }
     model::lijst2 &k = rec().zlk_afgaand;
     const model::lijst5 &s = rec().schakeling_afgaand;
@@ -128,9 +100,7 @@ void voltage_changed(Tvelmou1_form &form, model::Change &change)
         return;
     double value = typed.value;
     if (value < 0.999) {
-        toon_bericht(services::soort_fout, {QStringLiteral("De spanning moet een geheel getal zijn. Een spanning van 0,5 V kan dus niet."), {},
-                                            QStringLiteral("The voltage must be an round number. So a voltage of 0.5 V is not possible."), {},
-                                            QStringLiteral("Die Spannung muss eine ganze Zahl sein. Eine Spannung von 0,5 V ist also nicht möglich."), {}});
+        services::toon_bericht(QStringLiteral("zuded.velmou1_bind_supply.4"));
         value = 1;
     }
     rec().basis_geg_afgaand.Unet = int(std::lround(std::min(value, 2.0e9)));
@@ -142,14 +112,7 @@ void touch_safety_changed(Tvelmou1_form &form)
 {
     model::lijst1 &b = rec().basis_geg_afgaand;
     if ((services::land_is_BE() || rec().zlk_afgaand.is_AREI) && b.aanraak_veilig != 1) {
-        const int pressed = toon_bericht(services::soort_waarschuwing,
-                                         {QStringLiteral("U heeft aanraak veilig niet meer op 'Ja' staan. "),
-                                          QStringLiteral("Volgens AREI art. 4.2.3.4 is dat niet toegestaan! (maar voor distributie wel volgens art 4.4.1.6)."),
-                                          QStringLiteral("You no longer have touch safe set to 'Yes'."),
-                                          QStringLiteral(" According to AREI art. 4.2.3.4 this is not allowed! (but anyway to art 4.4.1.6 in case of distribution)."),
-                                          QStringLiteral("Sie haben die Berührungssicherheit nicht mehr auf 'Ja' eingestellt stehen."),
-                                          QStringLiteral(" Gemäß AREI art. 4.2.3.4 ist dies nicht erlaubt! (aber doch nach Art 4.4.1.6 in Distribtion)")},
-                                         QStringLiteral("Gezien"), QStringLiteral("weer op ja zetten"));
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_bind_supply.5"));
         if (pressed == 7)
             b.aanraak_veilig = 1;
     }

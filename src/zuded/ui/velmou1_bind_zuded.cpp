@@ -10,6 +10,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/words.h"
 #include "sizing/max_operating_temperature_rule.h"
@@ -118,15 +119,7 @@ void bind_zuded_fields(Tvelmou1_form &form)
                  .step = [f](model::Change &change) {
                      sizing::melden_opvragen_aardeisvastedoorsnede(rec().zlk_afgaand);
                      if (int(change.value) == 3)
-                         toon_bericht_eenmalig(
-                             model::NoticeFlag::getoond_aardeisaarde_verkleind, services::soort_info,
-                             {QStringLiteral("Let op dat de aarde geleider, bij grotere doorsneden van de fase geleiders, meer dan 16/25 mm² moet zijn, in tegenstelling tot de doorsnede van de Nul die wel dunner mag zijn."),
-                              {},
-                              QStringLiteral("Please note that the earth conductor, at larger phase cross sections, must be more than 16/25 mm², in contrast to the cross-section of the neutral which may be thinner."),
-                              {},
-                              QStringLiteral("Bitte beachten Sie, dass der Erdleiter, bei größeren Querschnitten von den Außenleitern, mehr als 16/25 mm² sein muss, im Gegensatz zum Querschnitt des Nullleiters, der dünner sein kann."),
-                              {}},
-                             QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+                         model::toon_melding(model::NoticeFlag::getoond_aardeisaarde_verkleind, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.1")));
                      f->zet_velmo_konstruktie_controls_u1();
                  }});
 
@@ -153,12 +146,7 @@ void bind_zuded_fields(Tvelmou1_form &form)
                  .field = zlk_field("configuratie"),
                  .reading = Reading::item_plus_one,
                  .step = [f](model::Change &) {
-                     toon_bericht_eenmalig(
-                         model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag, services::soort_info,
-                         {QStringLiteral("ter info dat behalve de configuratie 'gebundeld', het leggen is bedoeld als één laag velmos op een drager."), {},
-                          QStringLiteral("For your information that exept the configuration 'bundled', the laying is intended as one layer of cables on a carrier."), {},
-                          QStringLiteral("Für Ihre Information, dass statt die Konfiguration \"gebündelt\", die Verlegung als eine Velmolage auf einem Träger gedacht ist."), {}},
-                         QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+                     model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.2")));
                      zet_gids_u1(*f);
                  }});
     binder.bind({.control = ui.CbB_velmo_configuratie_r2,
@@ -186,19 +174,7 @@ void bind_zuded_fields(Tvelmou1_form &form)
                          const double l1 = k.lengte, l2 = rec().zlk_afgaand_r2.lengte;
                          const QString a = services::double_to_label(l1, false, true, 0, 0), b = services::double_to_label(l2, false, true, 0, 0),
                                        sum = services::double_to_label(l1 + l2, false, true, 0, 0);
-                         toon_bericht_eenmalig(
-                             model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig, services::soort_waarschuwing,
-                             {QStringLiteral("Let op dat de lengte van de tweede velmoroute bij deze lengte wordt opgeteld tijdens de berekening."),
-                              QStringLiteral("(Een tweede velmoroute staat actief en de lente ervan staat ingesteld op ") + b +
-                                  QStringLiteral(" m. De totale velmolengte is dus ") + a + QStringLiteral("+") + b + QStringLiteral(" = ") + sum + QStringLiteral(" m)."),
-                              QStringLiteral("Note that the length of the second zuded route is added to this length during the calculation."),
-                              QStringLiteral("(A 2d route is activated and the length of it is set to ") + b +
-                                  QStringLiteral(" m. The total zuded length is thus ") + a + QStringLiteral("+") + b + QStringLiteral(" = ") + sum + QStringLiteral(" m)."),
-                              QStringLiteral("Beachten Sie, dass die Länge der zweiten Velmoroute während der Berechnung addiert wird."),
-                              QStringLiteral("(Eine 2. Route ist aktiv und die Länge davon ist auf ") + b +
-                                  QStringLiteral(" m eingestellt. Die gesamte Velmolänge ist also ") + a + QStringLiteral("+") + b + QStringLiteral(" = ") + sum +
-                                  QStringLiteral(" m).")},
-                             QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+                         model::toon_melding(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.3"), {b, a, sum}));
                      }
                      zet_gids_u1(*f);
                  },
@@ -266,11 +242,7 @@ void bind_zuded_fields(Tvelmou1_form &form)
                  .reading = Reading::item_index,
                  .step = [](model::Change &change) {
                      if (change.value >= 2)
-                         toon_bericht_eenmalig(model::NoticeFlag::getoond_aarde_buitenlangs_velmo, services::soort_info,
-                                               {QStringLiteral("Deze instelling geeft enkel een melding in de afdruk. Voor meer info zie de help."), {},
-                                                QStringLiteral("This setting only gives a note in the printout. See for more info in the help."), {},
-                                                QStringLiteral("Diese Einstellung erteilt nur eine Nachricht im Ausdruck. Für mehr Infos siehe Hilfe."), {}},
-                                               QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"));
+                         model::toon_melding(model::NoticeFlag::getoond_aarde_buitenlangs_velmo, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.4")));
                  },
                  .undo = false});
 }

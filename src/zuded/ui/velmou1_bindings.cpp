@@ -43,35 +43,6 @@ void bind_velmou1_controls(Tvelmou1_form &form)
     bind_construction_handlers(form);
 }
 
-namespace {
-
-services::Boodschap make_message(int kind, const MessageTexts &texts, const QString &first, const QString &second, const QString &third,
-                                 int focus)
-{
-    services::Boodschap message;
-    message.kind = kind;
-    message.set_lines(0, texts.nl1, texts.nl2);
-    message.set_lines(1, texts.en1, texts.en2);
-    message.set_lines(2, texts.de1, texts.de2);
-    for (int language = 0; language < 3; ++language)
-        message.set_captions(language, first, second, third);
-    message.focus = focus;
-    return message;
-}
-
-} // namespace
-
-int toon_bericht(int kind, const MessageTexts &texts, const QString &first, const QString &second, const QString &third, int focus)
-{
-    return services::boodschap(make_message(kind, texts, first, second, third, focus));
-}
-
-int toon_bericht_eenmalig(model::NoticeFlag flag, int kind, const MessageTexts &texts, const QString &first, const QString &second,
-                          const QString &third, int focus)
-{
-    return model::toon_melding(flag, make_message(kind, texts, first, second, third, focus));
-}
-
 QString input_number_text(double value) { return services::double_to_label(value, false, true, 0, 0); }
 
 } // namespace velmo::zuded

@@ -64,19 +64,6 @@ model::FieldRef schakeling_field(const char *path);
 model::FieldRef schakeling_r2_field(const char *path);
 model::FieldRef voorbev_field(const char *path);
 
-// The texts of a message in Dutch, English and German, two lines each.
-struct MessageTexts {
-    QString nl1, nl2, en1, en2, de1, de2;
-};
-// A message with the Dutch captions for every language (an empty first caption: OK); the
-// pressed button: 1 first, 7 second, 2 third.
-int toon_bericht(int kind, const MessageTexts &texts, const QString &first = QString(), const QString &second = QString(),
-                 const QString &third = QString(), int focus = 1);
-// The same once: shown only while `flag` allows it, and "niet meer tonen" sets the flag; 0
-// when not shown.
-int toon_bericht_eenmalig(model::NoticeFlag flag, int kind, const MessageTexts &texts, const QString &first, const QString &second,
-                          const QString &third = QString(), int focus = 2);
-
 // The guide panel follows the inputs: shown or hidden with the display level, its sub-steps,
 // progress bar and completion from its ticks and the records. It changes no record.
 void zet_gids_u1(Tvelmou1_form &form);

@@ -15,6 +15,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/taskbar_progress.h"
 #include "zuded/afgaand_hooks.h"
 #include "zuded/bereken_afgaande_velmo.h"
@@ -49,10 +50,7 @@ bool transformer_first(Tvelmou1_form &form)
     model::DataModel &m = model::data_model();
     if (model::is_generator_kw(m.schakeling_afgaand)) {
         services::icontaskbar_foutstand();
-        toon_bericht(services::soort_fout,
-                     {QStringLiteral("U kunt hier niet tegelijk een generatorvelmo berekenen en de transformatormodule gekoppeld."), {},
-                      QStringLiteral("You cannot calculate a generator zuded here together with the transformer module connected."), {},
-                      QStringLiteral("Sie können hier nicht ein Generatorvelmo berechnen wenn gleichzeitig mit dem Transformatormodul verbunden."), {}});
+        services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.1"));
         return false;
     }
     m.basis_geg_afgaand.kortsluitstroom_max = 0;
@@ -68,14 +66,7 @@ void ask_over_dimensioning()
     if (k.overdimensionering == 0)
         return;
     const QString n = QString::number(k.overdimensionering);
-    const int pressed = toon_bericht(services::soort_vraag,
-                                     {QStringLiteral("Ingesteld staat dat de velmo overgedimensioneerd moet worden met ") + n + QStringLiteral(" %."),
-                                      QStringLiteral("Is dat wel juist?"),
-                                      QStringLiteral("It is set that the zuded must be overdimensioned with ") + n + QStringLiteral(" %."),
-                                      QStringLiteral("Is that correct?"),
-                                      QStringLiteral("Es ist eingestellt, dass das Velmo um ") + n + QStringLiteral(" % überdimensioniert sein muss "),
-                                      QStringLiteral("Ist das korrekt?")},
-                                     QStringLiteral("Nee, corrigeren"), QStringLiteral("ja"), QString(), 1);
+    const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.2"), {n});
     if (pressed == 1)
         k.overdimensionering = 0;
 }
@@ -85,10 +76,7 @@ void cosine_notice()
     const model::DataModel &m = model::data_model();
     if (!model::program_state().trafomodule_verbonden_afgaand || !m.basis_geg_trafo.acdc_is_ac || m.basis_geg_afgaand.acdc_is_ac)
         return;
-    toon_bericht(services::soort_info,
-                 {QStringLiteral("U heeft de transformatormodule gekoppeld. De transformator is AC maar de afgaande velmo is DC hetgeen een cosinus fout geeft."), {},
-                  QStringLiteral("You have coupled the transformer module. The transformer is AC but the outgoing zuded is DC which gives a cosine error."), {},
-                  QStringLiteral("Sie haben das Trafomodul verbunden. Der Transformator ist Wechselstrom, aber das abgehende Velmo ist Gleichstrom, was zu einem Kosinusfehler führt."), {}});
+    services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.3"));
 }
 
 } // namespace
@@ -156,12 +144,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
     model::ProgramState &ps = model::program_state();
     // The search starts from the size of a finished calculation.
     if (!u1_is_berekend || !u.B_print->isEnabled()) {
-        toon_bericht_eenmalig(
-            model::NoticeFlag::getoond_velmomoetberekendzijn_alvoor_naarmaxlengte, services::soort_fout,
-            {QStringLiteral("De velmo moet eerst berekend zijn alvorens te laten zoeken naar de maximum lengte van de velmo voor deze doorsnede."), {},
-             QStringLiteral("The zuded must first be calculated before allowing a search for the maximum length of zuded for this cross section."), {},
-             QStringLiteral("Das Velmo muss zunächst berechnet werden, bevor die maximale Velmolänge für diesen Querschnitt ermittelt werden kann."), {}},
-            QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        model::toon_melding(model::NoticeFlag::getoond_velmomoetberekendzijn_alvoor_naarmaxlengte, services::catalogue_message(QStringLiteral("zuded.velmou1_calculate.4")));
         enable_bereken_knoppen_u1(*this, true);
         return;
     }
@@ -170,15 +153,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
     enable_bereken_knoppen_u1(*this, false);
     reset_hints_met_berekeningsresultaat_u1(*this, false, 4);
     if (model::mag_tonen(model::NoticeFlag::getoond_zoeken_naar_maxvelmolengte_u1)) {
-        const int pressed = toon_bericht(
-            services::soort_info,
-            {QStringLiteral("Met deze optie zoekt Velmo++ naar de maximum velmolengte voor de zojuist berekende doorsnede. De lengte wordt juist zolang opgehoogd dat nog juist wordt voldaan aan maximale spanningsverlies en kortsluitlengte."),
-             QStringLiteral("(De lengte van de velmo wordt nu als resultaat ingekleurd)."),
-             QStringLiteral("With this option Velmo++ searches for the maximum zuded length. The length will increase until the maximum voltage loss or short circuit length still applies."),
-             QStringLiteral("(The length of the zuded is now colored as a result)."),
-             QStringLiteral("Mit dieser Option sucht Velmo++ nach der maximalen Velmolänge für den gerade berechneten Querschnitt. Die Länge wird solange erhöht, bis der maximale Spannungsverlust oder die Kurzschlusslänge erreicht werden."),
-             QStringLiteral("(Die Länge des Velmos wird jetzt gefärbt wie Resultat).")},
-            QStringLiteral("verder"), QStringLiteral("Cancel"), QStringLiteral("niet meer tonen"), 3);
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.5"));
         if (pressed == 7) {
             enable_bereken_knoppen_u1(*this, true);
             return;
@@ -198,10 +173,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
             max_afstand_isbezig_u1 = false;
         } else {
             services::icontaskbar_foutstand();
-            toon_bericht(services::soort_fout,
-                         {QStringLiteral("Niet mogelijk om naar de maximum velmolengte te zoeken omdat het maximum aantal parallel velmos is bereikt."), {},
-                          QStringLiteral("Not possible to search for the maximum zuded length because the maximum of parallel cables is reached."), {},
-                          QStringLiteral("Nicht möglich, um die maximale Velmolänge zu suchen, weil die maximale Anzahl von Parallelvelmon erreicht wurde."), {}});
+            services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.6"));
         }
     }
     enable_bereken_knoppen_u1(*this, true);

@@ -12,6 +12,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 #include "services/value_query.h"
@@ -91,10 +92,7 @@ void milliken(Tvelmou1_form &)
     const double value = typed.toDouble(&ok);
     if (!ok || value < 0.001 || value > 1.001) {
         const QString shown = ok ? services::double_to_label(value, false, true, 0, 0) : query.rows[1].text.trimmed();
-        toon_bericht(services::soort_fout,
-                     {QStringLiteral("Graag een juiste factor Ks opgeven tussen 0 en 1, in plaats van ") + shown + QStringLiteral("."), {},
-                      QStringLiteral("Please enter a corrent Ks value between 0 and 1, in stead of ") + shown + QStringLiteral("."), {},
-                      QStringLiteral("Bitte einen richtigen Ks Wert zwischen 0 und 1 eingeben, statt ") + shown + QStringLiteral("."), {}});
+        services::toon_bericht(QStringLiteral("zuded.velmou1_construction_handlers.1"), {shown});
         return;
     }
     k.millikencompensatie_Ks = value;

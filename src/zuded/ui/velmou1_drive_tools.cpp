@@ -13,6 +13,7 @@
 #include "model/project_globals.h"
 #include "model/ui/record_binding.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -29,10 +30,7 @@ void motor_efficiency_tool(Tvelmou1_form &form)
 {
     // The tool starts from the calculated current; before a calculation the window shows "?".
     if (form.ui().E_nom_stroom->text().endsWith(QLatin1Char('?'))) {
-        toon_bericht(services::soort_waarschuwing,
-                     {QStringLiteral("Graag eerst de velmo berekenen voordat u deze tool om de rendement-correctie uit de gewenste motorstroom te berekenen gebruik."), {},
-                      QStringLiteral("Please calculate the zuded before using this tool to calculate the efficiency-correction from the desired motor current."), {},
-                      QStringLiteral("Bitte berechnen Sie das Velmo, bevor Sie dieses Tool verwenden, um die Effizienzkorrektur anhand des gewünschten Motorstroms zu berechnen."), {}});
+        services::toon_bericht(QStringLiteral("zuded.velmou1_drive_tools.1"));
         return;
     }
     model::DataModel &d = rec();
@@ -58,11 +56,7 @@ void device_wizard(Tvelmou1_form &form)
         d.schakeling_afgaand = kept;
         return;
     }
-    toon_bericht(services::soort_info,
-                 {QStringLiteral("De wizard heeft een type beveiliging geselecteerd. In het hierna volgende invulblad kunt u verdere instellingen voor deze beveiliging instellen."), {},
-                  QStringLiteral("The wizard has selected a protection device type. You may select further settings for this protection type in the following form."), {},
-                  QStringLiteral("Der Assistent hat einen Schutzeinrichtungstyp ausgewählt. Im folgenden Formular können Sie weitere Einstellungen für diesen Schutztyp vornehmen."), {}},
-                 QStringLiteral("Ok"));
+    services::toon_bericht(QStringLiteral("zuded.velmou1_drive_tools.2"));
     const int row = d.schakeling_afgaand.veiligheidtype_volgnr;
     if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), row, row, d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand, false, false,
                                                  false, false))
@@ -91,11 +85,7 @@ void superconducting(Tvelmou1_form &form)
     if (ticked) {
         // The type wizard is the better way in; until that notice is switched off the factors wait.
         if (model::mag_tonen(model::NoticeFlag::getoond_supergeleidend_viawizarddoen))
-            toon_bericht_eenmalig(model::NoticeFlag::getoond_supergeleidend_viawizarddoen, services::soort_waarschuwing,
-                                  {QStringLiteral("U heeft voor supergeleidende velmo gekozen. Het beste doet u dat via de knop [Wizard velmotype]."), {},
-                                   QStringLiteral("You checked super conducting zuded. But better to choose this via the button [Wizard zuded type]."), {},
-                                   QStringLiteral("Sie haben die Option supraleitende Velmo ausgewählt. Am besten machen Sie das mittels der Schaltfläche [Wizard Velmotyp]."), {}},
-                                  QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QString(), 1);
+            model::toon_melding(model::NoticeFlag::getoond_supergeleidend_viawizarddoen, services::catalogue_message(QStringLiteral("zuded.velmou1_drive_tools.3")));
         else
             dialogs::doe_edit_supergeleidend(k);
     }

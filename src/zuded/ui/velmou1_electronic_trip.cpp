@@ -7,6 +7,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -17,12 +18,7 @@ namespace velmo::zuded {
 void B_electronictripClick(Tvelmou1_form &form)
 {
     if (model::mag_tonen(model::NoticeFlag::getoond_info_electronische_trip_instelling_u1)) {
-        const int pressed = toon_bericht(
-            services::soort_info,
-            {QStringLiteral("Hierna wordt het instellingenblad geopend om de karakteristiek van de electronische trip unit in te stellen."), {},
-             QStringLiteral("After this the settings sheet will open to set the characteristic of the electronic trip unit."), {},
-             QString::fromUtf8("Hiernach wird das Einstellungsblatt geöffnet, um die Kennlinie der elektronischen Auslöseeinheit einzustellen."), {}},
-            QStringLiteral("Ok"), QStringLiteral("Annuleren"), QStringLiteral("Niet meer tonen"), 1);
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_electronic_trip.1"));
         if (pressed == 7)
             return;
         if (pressed == 2)

@@ -37,15 +37,9 @@ using model::NoticeFlag;
 
 void ask_print_question(model::lijst210 &r)
 {
-    const int answer = toon_bericht_eenmalig(
-        NoticeFlag::getoond_Debrandklasseinhetafdrukkenvanhetresultaatmeenemen, services::soort_vraag,
-        {QStringLiteral("De brandklasse in het afdrukken van het resultaat meenemen?"),
-         QStringLiteral("(wordt in het aanvraagformulier wel altijd opgenomen)"),
-         QStringLiteral("Include the fire class in the printing of the result?"),
-         QStringLiteral("(is anyway always included in the application form)"),
-         QStringLiteral("Die Feuerklasse beim Drucken des Ergebnisses einbeziehen?"),
-         QStringLiteral("(ist übrigens immer im Bewerbungsformular enthalten)")},
-        QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"), r.printen ? 1 : 2);
+    services::Boodschap question = services::catalogue_message(QStringLiteral("zuded.velmou1_fire_class.2"));
+    question.focus = r.printen ? 1 : 2;
+    const int answer = model::toon_melding(NoticeFlag::getoond_Debrandklasseinhetafdrukkenvanhetresultaatmeenemen, question);
     if (answer == 1)
         r.printen = true;
     else if (answer == 7)
@@ -69,18 +63,9 @@ void brittle_sheath_tip(const model::lijst2 &k)
     if (klasse.isEmpty() || !QStringLiteral("BC").contains(klasse.front().toUpper()) ||
         !(code == QLatin1String("PVC") || code == QLatin1String("POL") || code == QLatin1String("COP")))
         return;
-    const MessageTexts tip{
-        QStringLiteral("Let op dat het kunststof van een velmo met een B of C klasse een brosser materiaal is en bij "
-                       "trillingen of insnoering scheurt."),
-        QString(),
-        QStringLiteral("Please note that the plastic of a zuded with a B or C class is a more brittle material and can tear "
-                       "under vibration or constriction."),
-        QString(),
-        QStringLiteral("Bitte beachten Sie, dass der Kunststoff eines Velmos der Klasse B oder C ein spröderes Material ist "
-                       "und bei Vibration oder Einschnürung reißen kann."),
-        QString()};
-    while (toon_bericht_eenmalig(NoticeFlag::getoond_ingesteldklasse_is_brossevelmo, services::soort_tip, tip,
-                                 QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"), 2) == 2) {
+    while (model::toon_melding(NoticeFlag::getoond_ingesteldklasse_is_brossevelmo,
+                               services::catalogue_message(QStringLiteral("zuded.velmou1_fire_class.3")))
+           == 2) {
         services::info_help_reset();
         services::infoHelp = QStringLiteral("general.materiaaleffectCPR");
         services::load_help_text(Qt::Key_F1);

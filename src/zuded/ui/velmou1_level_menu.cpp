@@ -29,13 +29,13 @@ void mark_current_level(Tvelmou1_form &form)
 {
     const model::ProgramState &g = model::program_state();
     const int level = g.advanced_version_advancedmode;
-    set_caption(item(form, "PMNU_advanced0"), kies_taal3("Weergave eenvoudig", "Presentation simple", "Wiedergabe Einfach"));
-    set_caption(item(form, "PMNU_advanced1"), kies_taal3("Weergave snel", "Presentation fast", "Wiedergabe Schnell"));
+    set_caption(item(form, "PMNU_advanced0"), kies_tekst(u"zuded.velmou1_level_menu.1"));
+    set_caption(item(form, "PMNU_advanced1"), kies_tekst(u"zuded.velmou1_level_menu.2"));
     set_caption(item(form, "PMNU_advanced2"),
-                kies_taal3("Weergave alle opties", "Presentation all options", "Wiedergabe Alle Optionen"));
+                kies_tekst(u"zuded.velmou1_level_menu.3"));
     set_caption(item(form, "PMNU_tochgrijs"),
-                kies_taal3("Alle opties toch grijs", "All options but anyway", "Alle Optionen jedoch grau"));
-    set_caption(item(form, "PMNU_colorconvention"), kies_taal3("Toon kleurgebruik", "Show color use", "Farbeinsatz zeigen"));
+                kies_tekst(u"zuded.velmou1_level_menu.4"));
+    set_caption(item(form, "PMNU_colorconvention"), kies_tekst(u"zuded.velmou1_level_menu.5"));
     item(form, "PMNU_advanced0")->setChecked(level == 0);
     item(form, "PMNU_advanced1")->setChecked(level == 1);
     item(form, "PMNU_advanced2")->setChecked(level == 2);

@@ -7,6 +7,7 @@
 #include "model/velmotypen.h"
 #include "platform/ui/form.h"
 #include "platform/ui/radio_group.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "texts/screen_text_table.h"
 
@@ -19,14 +20,9 @@
 
 namespace velmo::zuded {
 
-QString kies_taal3(const char *nl, const char *en, const char *de)
+QString kies_tekst(QStringView key, const QStringList &arguments)
 {
-    switch (services::taal) {
-    case 0: return QString::fromUtf8(nl);
-    case 1: return QString::fromUtf8(en);
-    case 2: return QString::fromUtf8(de);
-    default: return {};
-    }
+    return services::catalogue_text(key, services::taal, arguments);
 }
 
 void vul_typelijsten(platform::Form &form)

@@ -27,8 +27,8 @@ void vertaal_keuzelijsten(platform::Form &form);
 // The zuded and protection type lists, by table row, from the tables of the current project.
 void vul_typelijsten(platform::Form &form);
 
-// The Dutch, English or German text for the interface language; null for any other language,
-// whose captions the window leaves as they are.
-QString kies_taal3(const char *nl, const char *en, const char *de);
+// The text of a text row of the message catalogue in the interface language, placeholders filled
+// in; null for a language the row has no text in, whose captions the window leaves as they are.
+QString kies_tekst(QStringView key, const QStringList &arguments = {});
 
 } // namespace velmo::zuded

@@ -9,6 +9,7 @@
 #include "model/program_state.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/value_query.h"
@@ -29,13 +30,7 @@ constexpr int generator_code = 62;
 
 void leaving_generator()
 {
-    toon_bericht(services::soort_waarschuwing,
-                 {QStringLiteral("U heeft niet meer een generator als belasting van de velmo ingesteld staan. Het type kortsluitsterkte van de voeding moet u opnieuw instellen, maar wordt nu op default ingesteld."),
-                  {},
-                  QStringLiteral("You haven't any more set a generator as the load of the zuded. Therefor the type of short circuitstrength must be reset by you again, but are now set to default value's"),
-                  {},
-                  QStringLiteral("Sie haben jetzt nicht mehr einen Generator als Belastung eingestellt. Sie müssen den Typ Kurzschlussstärke der Einspeisung jetzt aufs Neue einstellen, aber dies wird jetzt auf Standard eingestellt."),
-                  {}});
+    services::toon_bericht(QStringLiteral("zuded.velmou1_load_type.1"));
     model::lijst1 &b = rec().basis_geg_afgaand;
     b.keuze_kortsluitvermogen_voeding = 0;
     b.kortsluit_spanningsdaling_voeding = b.kortsluit_spanningsdaling_voeding_default;
@@ -64,9 +59,7 @@ void ask_inverter_efficiency()
     const std::optional<double> value = services::typed_number(query.rows[1].text);
     if (!value || *value < 0.001 || *value > 100.001) {
         const QString v = value ? services::double_to_label(*value, false, true, 0, 0) : query.rows[1].text.trimmed();
-        toon_bericht(services::soort_fout, {QStringLiteral("Graag een juist rendement opgeven tussen 0 en 100%, in plaats van ") + v + QStringLiteral("%."), {},
-                                            QStringLiteral("Please enter a corrent percentage between 0 and 100%, in stead of ") + v + QStringLiteral("%."), {},
-                                            QStringLiteral("Bitte einen richtigen Wert zwischen 0 und 100% eingeben, statt ") + v + QStringLiteral("%."), {}});
+        services::toon_bericht(QStringLiteral("zuded.velmou1_load_type.2"), {v});
         return;
     }
     b.zonnepaneelomv.rendementomvormer = *value / 100;
@@ -78,26 +71,11 @@ void pv_chosen()
     if (b.acdc_is_ac) {
         const double factor = rec().schakeling_afgaand.freqomv.fo_arbeidsfactor;
         const QString f = services::double_to_label_opgegeven_nauwkeurig(factor, 2, 0);
-        toon_bericht(services::soort_info, {QStringLiteral("De arbeidsfactor wordt op ") + f + QStringLiteral(" gezet, als zijnde van toepassing achter een wisselrichter"), {},
-                                            QStringLiteral("The powerfactor is set to ") + f + QStringLiteral(", while applicable for an AC converter"), {},
-                                            QStringLiteral("Der Leistungsfaktor ist auf ") + f + QStringLiteral(" gesetzt, weil hinter einem Wechselrichter anwendbar"), {}});
+        services::toon_bericht(QStringLiteral("zuded.velmou1_load_type.3"), {f});
         b.cosphi = factor;
     }
-    toon_bericht_eenmalig(
-        model::NoticeFlag::getoond_DC_zijde_geen_kortsluitstroom_u1, services::soort_tip,
-        {QStringLiteral("Indien u een velmo voor PV (DC zijde, of AC zijde in eilandbedrijf) berekend, dan kunt u voor eilandbedrijf de kortsluitberekening uitzetten, en de beveiliging op thermisch instelbaar."), {},
-         QStringLiteral("If you calculate a zuded for PV (DC side or AC side island operated), then when island operated you can disable the short-circuit calculation, and set the protection device thermic to adjustable."), {},
-         QStringLiteral("Wenn Sie ein Velmo für PV (DC-Seite oder AC-Seite in Inselbetreb) berechnen, dann können Sie in Inselbetrieb die Kurzschlussberechnung deaktivieren, und die Schutzeinrichtung thermisch auf einstellbar."), {}},
-        QString(), QStringLiteral("niet meer tonen"));
-    toon_bericht_eenmalig(
-        model::NoticeFlag::getoond_melden_in_eu_weinig_volle_PV_stroom, services::soort_tip,
-        {QStringLiteral("Merk op dat een PV installatie in noord Europa slechte weinig uren de volle stroom voert. U kunt derhalve de velmo hoger belasten. U kunt dat doen door:"),
-         QStringLiteral("- de omgevingstemperatuur die tot 50 °C kan oplopen, toch instellen op 20 °C,\r- de toegestane bedrijfstemp. van de velmo hoger instellen, bijv 120 i.p.v. 90 °C,\r- of aanvinken beperkte levensduur."),
-         QStringLiteral("Note that a PV plant in northern Europe runs only a few hours at full cunt. You can therefore put a higher load on the zuded. You can do that by:"),
-         QStringLiteral("- setting the ambient temperature, which can reach 50 °C, instead just to 20 °C,\r- increase the permissible operating temp. of the zuded, e.g. 120 instead 90 °C\r- or tick limited lifespan"),
-         QStringLiteral("Beachten Sie, dass eine PV-Anlage in Nordeuropa nur wenige Stunden lang mit voller Leistung betrieben wird. Sie können das Velmo daher höher laden. Sie können das tun durch:"),
-         QStringLiteral("- Stellen Sie die Umgebungstemp, die zu 50 °C erreichen kann, auf 20 °C ein,\r- die zulässige Betriebstemp. des Velmos höher einstellen, z.B. 120 statt 90 °C,\r- oder begrenzte Lebensdauer ankreuzen.")},
-        QString(), QStringLiteral("niet meer tonen"));
+    model::toon_melding(model::NoticeFlag::getoond_DC_zijde_geen_kortsluitstroom_u1, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.4")));
+    model::toon_melding(model::NoticeFlag::getoond_melden_in_eu_weinig_volle_PV_stroom, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.5")));
     ask_inverter_efficiency();
 }
 
@@ -127,36 +105,25 @@ void construction_for_load()
         k.aarde = machine || !tt ? 1 : 0;
         k.afgeschermd = 0;
     }
-    const QString tt_nl = QStringLiteral("Omdat het een voeding is in een TT stelsel wordt de velmo ingesteld als zijnde zonder nul- en zonder aardegeleider.");
-    const QString tt_en = QStringLiteral("Since it is a power supply in a TT system, the zuded is set as having no neutral and no earth conductor.");
-    const QString tt_de = QStringLiteral("Da es sich um eine Stromversorgung in einem TT-System handelt, wird das Velmo so eingestellt, dass es keinen Neutralleiter und keinen Erdungsleiter aufweist.");
     model::NoticeFlag flag;
-    MessageTexts texts;
+    QString notice;
     if (machine && !ground) {
         flag = model::NoticeFlag::getoond_motorvelmo_ingesteldop_metaarde;
-        texts = {QStringLiteral("Omdat het een motor betreft wordt de velmo nu ingesteld als zonder een nulgeleider maar met aardegeleider."), {},
-                 QStringLiteral("Since it is a motor, the zuded is now set as without a neutral conductor but with an earth conductor."), {},
-                 QStringLiteral("Da es sich um einen Motor handelt, wird das Velmo jetzt so eingestellt, als dass es keinen Neutralleiter hat, aber jodoch einen Erdleiter."), {}};
+        notice = QStringLiteral("zuded.velmou1_load_type.9");
     } else if (machine) {
         flag = model::NoticeFlag::getoond_motorvelmo_ingesteldop_metafscherming;
-        texts = {QStringLiteral("Omdat het een motor betreft wordt de velmo nu ingesteld als zonder een nulgeleider maar met afscherming."), {},
-                 QStringLiteral("Since it is a motor, the zuded is now set as without a neutral conductor but screened."), {},
-                 QStringLiteral("Da es sich um einen Motor handelt, wird das Velmo jetzt so eingestellt, als dass es keinen Neutralleiter hat, aber jodoch abgeschirmt."), {}};
+        notice = QStringLiteral("zuded.velmou1_load_type.10");
     } else if (tt) {
         flag = ground ? model::NoticeFlag::getoond_TTvoedingsvelmo_ingesteldop_metafscherming : model::NoticeFlag::getoond_TTvoedingsvelmo_ingesteldop_geen;
-        texts = {tt_nl, {}, tt_en, {}, tt_de, {}};
+        notice = QStringLiteral("zuded.velmou1_load_type.11");
     } else if (!ground) {
         flag = model::NoticeFlag::getoond_TNvoedingsvelmo_ingesteldop_metnulmetaarde;
-        texts = {QStringLiteral("Omdat het een voeding is in een TN stelsel wordt de velmo ingesteld als zijnde met nul- en met aardegeleider."), {},
-                 QStringLiteral("Since it is a power supply in a TN system, the zuded is set as having a neutral and an earth conductor."), {},
-                 QStringLiteral("Da es sich um eine Stromversorgung in einem TN-System handelt, wird das Velmo so eingestellt, dass es einen Neutralleiter und einen Erdungsleiter aufweist."), {}};
+        notice = QStringLiteral("zuded.velmou1_load_type.12");
     } else {
         flag = model::NoticeFlag::getoond_TNvoedingsvelmo_ingesteldop_metnulmetafscherming;
-        texts = {QStringLiteral("Omdat het een voeding is in een TN stelsel wordt de velmo ingesteld als zijnde met nul- en afgeschermd."), {},
-                 QStringLiteral("Since it is a power supply in a TN system, the zuded is set as having a neutral and screened."), {},
-                 QStringLiteral("Da es sich um eine Stromversorgung in einem TN-System handelt, wird das Velmo so eingestellt, dass es einen Neutralleiter gibt und abgeschirmt ist."), {}};
+        notice = QStringLiteral("zuded.velmou1_load_type.13");
     }
-    toon_bericht_eenmalig(flag, services::soort_info, texts, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString(), 1);
+    model::toon_melding(flag, services::catalogue_message(notice));
 }
 
 void terminal_group_question()
@@ -174,24 +141,16 @@ void terminal_group_question()
     if (!model::mag_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig))
         return;
     const bool motor = model::is_motor(s);
-    const char *const names[][3] = {{"motor", "motor", "Motor"},
-                                    {"PV installatie", "PV installation", "PV Anlage"},
-                                    {"statische belasting met inschakelstroom", "static load with inrush current", "statische Belastung mit Einschaltstrom"},
-                                    {"statische belasting", "static load", "statische Belastung"}};
     const int kind = motor ? 0 : model::is_PV(s) ? 1 : model::is_voeding_kw_met_inschakelstroom(s) ? 2 : 3;
-    const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
-    const QString x = QString::fromUtf8(names[kind][language]);
-    const MessageTexts texts{
-        QStringLiteral("Is de aangesloten ") + x + QStringLiteral(" een eindgroep? "),
-        QStringLiteral("(Een motor, een wandcontactdoos, verlichting, of een laadpaal zijn meestal een eindgroep. PV is geen eindgroep, maar zie ook in de help bij zie ook)"),
-        QStringLiteral("Is the connected ") + x + QStringLiteral(" a terminal group? "),
-        QStringLiteral("A motor, a wall outlet, lighting, or a charging station are usually a terminal group. PV is not a terminal group, but see also in the help at see also)"),
-        QStringLiteral("Is der angeschlossene ") + x + QStringLiteral(" eine Endgruppe? "),
-        QStringLiteral("(Ein Motor, eine Steckdose, Beleuchtung oder eine Ladestation sind normalerweise eine Endgruppe. PV ist keiner Endgruppe, aber siehe auch in der Hilfe unter siehe auch)")};
+    const char16_t *const names[] = {u"zuded.velmou1_load_type.14", u"zuded.velmou1_load_type.15",
+                                     u"zuded.velmou1_load_type.16", u"zuded.velmou1_load_type.17"};
     // The help viewer is not part of this window yet, so the third button is the
     // do-not-ask-again at once.
-    const int pressed = toon_bericht(services::soort_vraag, texts, engineering::is_eindgroep_naar_text(0, true), engineering::is_eindgroep_naar_text(1, true),
-                                     QStringLiteral("niet meer tonen"), motor ? 2 : 1);
+    services::Boodschap question = services::catalogue_message(
+        QStringLiteral("zuded.velmou1_load_type.18"),
+        {services::interface_text(names[kind]), engineering::is_eindgroep_naar_text(0, true), engineering::is_eindgroep_naar_text(1, true)});
+    question.focus = motor ? 2 : 1;
+    const int pressed = services::boodschap(question);
     if (pressed == 1)
         s.is_eindgroep = 0;
     else if (pressed == 7)
@@ -217,17 +176,9 @@ void load_type_changed(Tvelmou1_form &form)
     if (old_code == generator_code && s.circuit != generator_code)
         leaving_generator();
     if (!model::is_voeding_kw_met_harmonischen(s) && k.harmonischen >= 1)
-        toon_bericht_eenmalig(model::NoticeFlag::getoond_voedingnietmeer_deisgnverlichting_ivmharmonische, services::soort_info,
-                              {QStringLiteral("Aandacht ervoor dat de hogere harmonischen nog op een zeker waarde staan. Mogelijk is dat een resultaat van een eerdere gekozen type belasting."), {},
-                               QStringLiteral("Attention to the fact that the higher harmonics are still at a certain value. Possibly this is a result of a previous load type chosen."), {},
-                               QStringLiteral("Bitte beachten Sie, dass die höheren Oberschwingungen immer noch einen bestimmten Wert haben. Dies kann auf eine zuvor gewählte Lastart zurückzuführen sein."), {}},
-                              QString(), QStringLiteral("niet meer tonen"));
+        model::toon_melding(model::NoticeFlag::getoond_voedingnietmeer_deisgnverlichting_ivmharmonische, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.6")));
     if (model::is_voeding_kw_met_inschakelstroom(s)) {
-        toon_bericht_eenmalig(model::NoticeFlag::getoond_gekozenbelasting_heeft_inschakelstroom, services::soort_waarschuwing,
-                              {QStringLiteral("U heeft gekozen voor een statische voeding die een inschakelstroom kent en die u in kunt stellen. "), {},
-                               QStringLiteral("You chose a static load which has an inrush current which you can adjust."), {},
-                               QStringLiteral("Sie haben eine statische Belastung ausgewählt, die aber über einen Einschaltstrom verfügt. Diesen Einschaltstrom können Sie einstellen."), {}},
-                              QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QString(), 1);
+        model::toon_melding(model::NoticeFlag::getoond_gekozenbelasting_heeft_inschakelstroom, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.7")));
         b.aanloopstroom = 0;
         b.aanlooptijd = 0;
     }
@@ -241,11 +192,7 @@ void load_type_changed(Tvelmou1_form &form)
         b.keuze_kortsluitvermogen_voeding = 1;
     }
     if (model::is_voeding_kw_met_harmonischen(s)) {
-        toon_bericht_eenmalig(model::NoticeFlag::getoond_gekozenbelasting_heeft_hogereharmonischen, services::soort_waarschuwing,
-                              {QStringLiteral("Het aandeel hogere harmonischen wordt op 20% ingesteld."), {},
-                               QStringLiteral("The amount of higher harmonics is now set to 20%."), {},
-                               QStringLiteral("Das Anteil von höheren Harmonischen wird jetzt auf 20% eingestellt."), {}},
-                              QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QString(), 1);
+        model::toon_melding(model::NoticeFlag::getoond_gekozenbelasting_heeft_hogereharmonischen, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.8")));
         k.harmonischen = 20;
         b.aanlooptijd = 0;
         b.aanloopstroom = 0;

@@ -20,6 +20,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 #include "sizing/questions_fire_ex.h"
@@ -66,18 +67,11 @@ void changed_and_remembered(Tvelmou1_form &form, int caller)
 
 // A notice with "OK", "niet meer tonen" and "open help": the help opens on the control's key
 // and the notice comes back; "niet meer tonen" sets the flag.
-void notice_with_help(NoticeFlag flag, int kind, const MessageTexts &texts, const char *control)
+void notice_with_help(NoticeFlag flag, QStringView key, const char *control)
 {
     if (!model::mag_tonen(flag))
         return;
-    services::Boodschap message;
-    message.kind = kind;
-    message.set_lines(0, texts.nl1, texts.nl2);
-    message.set_lines(1, texts.en1, texts.en2);
-    message.set_lines(2, texts.de1, texts.de2);
-    for (int language = 0; language < 3; ++language)
-        message.set_captions(language, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
-    message.focus = 1;
+    const services::Boodschap message = services::catalogue_message(key);
     if (sizing::boodschap_met_helplus(message, 2, sizing::helpsleutel_velmou1(QString::fromLatin1(control))) == 7)
         model::niet_meer_tonen(flag);
 }
@@ -91,25 +85,9 @@ void panel_temperature_notice(int temperature)
     if (temperature == 99 || temperature == calibration)
         return;
     if (temperature < calibration)
-        toon_bericht_eenmalig(
-            NoticeFlag::getoond_lagere_panel_temp_leidt_thermisch_tot_hogere_doorsnede, services::soort_info,
-            {QStringLiteral("U heeft een lagere temperatuur van de schakelkast ingesteld dan de standaard temperatuur waarde van de beveiliging. Dit kan voor het thermische belastingskriterium tot een dikkere velmodoorsnede leiden!"),
-             QStringLiteral("Dit kan er ook to leiden dat een kleinere beveiliging wordt geselecteerd en daarmee dunnere velmo."),
-             QStringLiteral("You have set a lower temperature in the switch panel than the standard temperature value of the protection device. This can lead to a thicker zuded cross-section for the thermal load criterion!"),
-             QStringLiteral("This can also lead to the selection of a smaller protection device and therefore thinner zuded."),
-             QString::fromUtf8("Sie haben im Schaltschrank eine niedrigere Temperatur als die Standardtemperatur des Schutzes eingestellt. Dies kann zu einem dickeren Velmoquerschnitt für das thermische Belastungskriterium führen!"),
-             QString::fromUtf8("Dies kann auch dazu führen, dass ein kleinerer Schutz und damit ein dünneres Velmo gewählt wird.")},
-            QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        model::toon_melding(NoticeFlag::getoond_lagere_panel_temp_leidt_thermisch_tot_hogere_doorsnede, services::catalogue_message(QStringLiteral("zuded.velmou1_option_boxes.1")));
     else
-        toon_bericht_eenmalig(
-            NoticeFlag::getoond_hogere_panel_temp_leidt_thermisch_tot_lagere_doorsnede, services::soort_waarschuwing,
-            {QStringLiteral("U heeft een hogere temperatuur van de schakelkast ingesteld dan de standaard temperatuur waarde van de beveiliging. Dit kan voor het thermische belastingskriterium tot een dunnere velmodoorsnede leiden!"),
-             QStringLiteral("Bij koudere temperatuur zou de velmo dan dus te dun zijn qua beveiliging.\rDit kan er ook toe leiden dat een grotere beveiliging wordt geselecteerd en een daarmee juist dikkere velmo!"),
-             QStringLiteral("You have set a higher temperature in the switch panel than the standard temperature value of the protection device. This can lead to a thinner zuded cross-section for the thermal load criterion!"),
-             QStringLiteral("At colder temperatures, the zuded would then be too thin in terms of protection.\rThis can also lead to the selection of a larger protection and therefore thicker zuded!"),
-             QString::fromUtf8("Sie haben im Schaltschrank eine höhere Temperatur als die Standardtemperatur des Schutzes eingestellt. Dies kann zu einem dünneren Velmoquerschnitt für das thermische Belastungskriterium führen!"),
-             QString::fromUtf8("Bei kälteren Temperaturen wäre das Velmo dann schutztechnisch zu dünn.\rDies kann auch dazu führen, dass ein größerer Schutz und damit jedoch ein dickeres Velmo gewählt wird!")},
-            QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        model::toon_melding(NoticeFlag::getoond_hogere_panel_temp_leidt_thermisch_tot_lagere_doorsnede, services::catalogue_message(QStringLiteral("zuded.velmou1_option_boxes.2")));
 }
 
 // "default" keeps the device's own standard (99) on the own device; a temperature, typed in
@@ -138,12 +116,7 @@ void extra_insulation(Tvelmou1_form &form)
     k.isolatie_extra = form.ui().CB_isolatie_extra->isChecked();
     reset_hints_met_berekeningsresultaat_u1(form, false, 72);
     if (k.isolatie_extra)
-        notice_with_help(
-            NoticeFlag::getoond_isolatie_extra_niet_in_norm, services::soort_waarschuwing,
-            {QStringLiteral("De keuze voor het selecteren van een extra isolatie in de velmo is meestal van toepassing in hoogspanningsvelmos."), {},
-             QStringLiteral("The choice of selecting additional insulation in the zuded is usually applicable in high voltage cables."), {},
-             QString::fromUtf8("Die Wahl einer zusätzlichen Isolierung im Velmo ist normalerweise bei Hochspannungsvelmon anwendbar."), {}},
-            "CB_isolatie_extra");
+        notice_with_help(NoticeFlag::getoond_isolatie_extra_niet_in_norm, u"zuded.velmou1_option_boxes.8", "CB_isolatie_extra");
     onthoud_parameters_u1(form);
 }
 
@@ -155,21 +128,10 @@ void cascading(Tvelmou1_form &form)
     if (d.schakeling_afgaand.filiatie == 1) {
         model::lijst5 &v = d.schakeling_voorbev;
         if (model::is_zekering(v))
-            toon_bericht(services::soort_info,
-                         {QStringLiteral("De voorbeveiliging is een zekering en is dus kortsluitstroom limiterend. Met de check voor filiatie wordt deze limitering meegenomen in de berekening van Icu."), {},
-                          QStringLiteral("The backup fuse is type fuse and is therefore short-circuit limiting. With the check for filiation, this limitation is included in the calculation of Icu."), {},
-                          QString::fromUtf8("Die Vorsicherung ist eine Schmelzsicherung und damit Kurzschlussstrombegrenzung. Bei der Prüfung auf Filiation wird diese Limitierung in die Berechnung des Icu einbezogen."), {}});
-        notice_with_help(
-            NoticeFlag::getoond_limiteren_beperktnietdekortsluitlengte, services::soort_tip,
-            {QStringLiteral("Op te merken dat een voorbeveiliging die limiterend is, de Icu verlaagd, maar niet de kortsluitstroom in de kortsluitlengte berekening."), {},
-             QStringLiteral("To note that a upstream-protection device which is limiting, reduces the Icu but not the short-circuit current in the short-circuit length calculation."), {},
-             QString::fromUtf8("Zu beachten ist, dass das Limiteren von einer vorgeschaltenen Schutzeinrichtung zwar den Icu, nicht aber den Kurzschlussstrom bei der Kurzschlusslängenberechnung reduziert."), {}},
-            "CB_filiatie");
+            services::toon_bericht(QStringLiteral("zuded.velmou1_option_boxes.3"));
+        notice_with_help(NoticeFlag::getoond_limiteren_beperktnietdekortsluitlengte, u"zuded.velmou1_option_boxes.9", "CB_filiatie");
         if (v.limiterend == 0 && model::is_automaat(v)) {
-            toon_bericht(services::soort_waarschuwing,
-                         {QStringLiteral("Van de voorbeveiliging wordt nu ingesteld dat deze limiterend is. Graag checken of dat juist is!"), {},
-                          QStringLiteral("The pre-protection is now set to be limiting. Please check whether this is correct."), {},
-                          QStringLiteral("Der Vorschutz wird jetzt auf limitierend umgestellt. Bitte kontrollieren ob dass richtig ist."), {}});
+            services::toon_bericht(QStringLiteral("zuded.velmou1_option_boxes.4"));
             v.limiterend = 1;
         }
     }
@@ -183,10 +145,7 @@ void ex_zone(Tvelmou1_form &form)
     model::lijst2 &k = rec().zlk_afgaand;
     k.EX_ja = form.ui().CB_EX->isChecked();
     if (k.EX_ja && k.dubbele_legwijze) {
-        toon_bericht(services::soort_info,
-                     {QStringLiteral("Velmos EX berekening niet tegelijk mogelijk met dubbele velmoroute. Ex wordt weer afgezet."), {},
-                      QStringLiteral("Cables EX calculation not possible together with double zuded routes. Ex is unchecked again"), {},
-                      QStringLiteral("Velmo EX-Berechnung zusammen mit doppelter Velmoverlegung ist nicht möglich. Ex wird wieder abgesetzt"), {}});
+        services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.1"));
         k.EX_ja = false;
     }
     sizing::opvragen_velmo_voor_EX(1, 0, QString(), k);
@@ -324,25 +283,13 @@ void doe_wijzigingen_een_aderig_u1(Tvelmou1_form &form)
     const model::velmotype &type = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)];
     const int single = type.enkeladerig;
     if ((single == 1 && !k.een_aderig) || (single == 0 && k.een_aderig)) {
-        toon_bericht(services::soort_fout,
-                     {QStringLiteral("Uw aanpassing voor enkel aderige velmo klopt niet met de door u geselecteerde type velmo."), {},
-                      QStringLiteral("Your choice for single core zuded does not correspond with the type of zuded."), {},
-                      QString::fromUtf8("Ihre Option für einadrige Velmo passt nicht zu dem von Ihnen selektierten Velmo."), {}},
-                     QStringLiteral("OK"));
+        services::toon_bericht(QStringLiteral("zuded.velmou1_option_boxes.6"));
         k.een_aderig = single == 1;
         form.ui().CbB_een_aderig->setCurrentIndex(single == 1 ? 1 : 0);
     }
     if (k.een_aderig && k.temp_core_maxbedrijfstemp == type.velmomaxbedrijfstemp && model::project_globals().laatste_wizard_bedrading_gekozen == 0 &&
         d.basis_geg_afgaand.Unet < 500.5)
-        toon_bericht_eenmalig(
-            NoticeFlag::getoond_bedradingmaxbedrijfstemp_is_80procent, services::soort_tip,
-            {QStringLiteral("Indien het om kastbedrading gaat: De doorsnede van kastbedrading moet zodanig zijn berekend dat de bedrijfstemperatuur niet meer is dan 80% van de maximale bedrijfstemperatuur van dat type draad. (IEC 61439-1:2011 art 10.10.4.2)\rDit kunt u instellen door de maximum bedrijfstemperatuur van de velmo aan te passen."),
-             {},
-             QStringLiteral("The cross section of wiring in panels should be calculated such that the operating temperature is less then 80% of the maximum allowed operating temperature for that type of wiring. (IEC 61439-1:2011 art 10.10.4.2)\rThis can be adjusted by adjusting the maximum operating temperature of the zuded."),
-             {},
-             QString::fromUtf8("Der Querschnitt von Bedrahtung in Schaltschränken muss so berechnet sein, dass die Betriebstemperatur nicht höher wird als 80% von der maximalen Betriebstemperatur für den Typ Draht. (IEC 61439-1:2011 art 10.10.4.2)\rSie können dies einstellen, indem Sie die maximale Betriebstemperatur des Velmos anpassen."),
-             {}},
-            QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+        model::toon_melding(NoticeFlag::getoond_bedradingmaxbedrijfstemp_is_80procent, services::catalogue_message(QStringLiteral("zuded.velmou1_option_boxes.7")));
 }
 
 void bind_option_boxes(Tvelmou1_form &form)

@@ -100,20 +100,15 @@ void switch_acdc(Tvelmou1_form &form)
 {
     model::DataModel &d = rec();
     model::lijst1 &b = d.basis_geg_afgaand;
-    MessageTexts question;
+    QString question;
     if (b.acdc_is_ac) {
         engineering::parameters_instellen_van_AC_naar_DC(b);
-        question = {QStringLiteral("De spanning is nu ingesteld voor DC"), QStringLiteral("Wilt u nu de voedingsterkte instellen voor een geregelde DC voeding?"),
-                    QStringLiteral("The voltage is now set for DC."), QStringLiteral("Do you want to set the strength for a DC regulated power source now?"),
-                    QStringLiteral("Die Spannung ist jetzt eingestellt für DC"),
-                    QString::fromUtf8("Wollen Sie die Starke der Einspeisung jetzt einstellen auf gesteuerte Anspeisung?")};
+        question = QStringLiteral("zuded.velmou1_option_handlers.2");
     } else {
         engineering::parameters_instellen_van_DC_naar_AC(b);
-        question = {QStringLiteral("De spanning is nu ingesteld voor AC"), QStringLiteral("Wilt u nu de voedingsterkte instellen voor een AC voeding?"),
-                    QStringLiteral("The voltage is now set for AC."), QStringLiteral("Do you want to set the strength for an AC mains power now?"),
-                    QString::fromUtf8("Die Spannung ist jetzt eingestellt für AC"), QStringLiteral("Wollen Sie die Starke der Einspeisung jetzt einstellen?")};
+        question = QStringLiteral("zuded.velmou1_option_handlers.3");
     }
-    if (toon_bericht(services::soort_vraag, question, QStringLiteral("ja"), QStringLiteral("nee"), QString(), 1) == platform::ResultFirst)
+    if (services::toon_bericht(question) == platform::ResultFirst)
         dialogs::Check_DC_van_naar_AC_instellingen(1, b, d.zlk_afgaand, d.schakeling_afgaand);
     supply_switched(form, 141);
 }

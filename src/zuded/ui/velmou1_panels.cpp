@@ -129,8 +129,8 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     if (earth_fixed)
         set_text("L_aarde_vast", fixed_size(k.aardevastedoorsnedenr));
     const QString earth = k.nul > 0 || m.schakeling_afgaand.is_eindgroep != 0
-                              ? kies_taal3("Aarddraad", "Earth core", "Erdleiter")
-                              : kies_taal3("Aarddraad (PEN)", "Earth core (PEN)", "Erdleiter (PEN)");
+                              ? kies_tekst(u"zuded.velmou1_panels.3")
+                              : kies_tekst(u"zuded.velmou1_panels.4");
     if (!earth.isNull())
         set_text("L_beschermingsader", earth);
 
@@ -247,7 +247,7 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
     if (!m2)
         k.dubbele_legwijze = false;
     set_checked("CB_dubbele_legwijze", k.dubbele_legwijze);
-    QString route_caption = kies_taal3("Tweede velmoroute erbij", "Second zuded route added", "Zweite Velmoroute dazu");
+    QString route_caption = kies_tekst(u"zuded.velmou1_panels.5");
     if (!route_caption.isNull()) {
         if (k.dubbele_legwijze)
             route_caption += QStringLiteral(" (%1+%2 = %3 m)")
@@ -257,8 +257,8 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
         set_text("CB_dubbele_legwijze", route_caption);
     }
     vis("B_dubbele_legwijze", k.dubbele_legwijze);
-    const QString length_caption = k.dubbele_legwijze ? kies_taal3("Velmo lengte (route 1)", "Zuded length (route 1)", "Velmolänge (Route 1)")
-                                                      : kies_taal3("Velmo lengte", "Zuded length", "Velmolänge");
+    const QString length_caption = k.dubbele_legwijze ? kies_tekst(u"zuded.velmou1_panels.6")
+                                                      : kies_tekst(u"zuded.velmou1_panels.7");
     if (!length_caption.isNull())
         set_text("L_velmo_lengte1", length_caption);
     const bool metric = services::GradenCF_is_C;
@@ -350,13 +350,11 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
     set_text("L_grondvelmodiepte2", metric ? QStringLiteral("m") : QStringLiteral("ft"));
     binder().fill(ui().CbB_grondvelmodiepte);
     if (g1) {
-        const QString depth_hint = kies_taal3(" de correctie faktor voor de diepte is ", " the correction factor for the depth is ",
-                                              " Der Korrekturfaktor für die Tiefe ist ");
+        const QString depth_hint = kies_tekst(
+            u"zuded.velmou1_panels.8",
+            {services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte), false, false, 0, 0)});
         if (!depth_hint.isNull())
-            require<QWidget>(QStringLiteral("CbB_grondvelmodiepte"))
-                ->setToolTip(depth_hint +
-                             services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte), false, false, 0, 0) +
-                             QStringLiteral(".  "));
+            require<QWidget>(QStringLiteral("CbB_grondvelmodiepte"))->setToolTip(depth_hint);
     }
     const bool duct_shown = g1 && m1;
     vis("CB_grondvelmo_is_in_buis", duct_shown);
@@ -364,15 +362,15 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
         k.grondvelmo_is_in_buis = false;
     set_checked("CB_grondvelmo_is_in_buis", k.grondvelmo_is_in_buis);
     if (duct_shown) {
-        const QString duct_hint = kies_taal3(" de correctie faktor voor een buis is ", " the correction factor for a tube is ",
-                                             " Der Korrekturfaktor für ein Rohr ist ");
         double rho = k.grondweerstand_d;
         const double in_duct = engineering::grondweerstand_inbuis_naar_factor(1, 0, QString(), rho);
-        if (!duct_hint.isNull() && in_duct > 0)
-            require<QWidget>(QStringLiteral("CB_grondvelmo_is_in_buis"))
-                ->setToolTip(duct_hint +
-                             services::double_to_label(engineering::grondweerstand_naar_factor(1, 0, QString(), rho) / in_duct, false, false, 0, 0) +
-                             QStringLiteral(".  "));
+        if (in_duct > 0) {
+            const QString duct_hint = kies_tekst(
+                u"zuded.velmou1_panels.9",
+                {services::double_to_label(engineering::grondweerstand_naar_factor(1, 0, QString(), rho) / in_duct, false, false, 0, 0)});
+            if (!duct_hint.isNull())
+                require<QWidget>(QStringLiteral("CB_grondvelmo_is_in_buis"))->setToolTip(duct_hint);
+        }
     }
     for (const char *name : {"L_velmoofBedrading", "B_wizard_toepassing", "L_PVinfo", "B_wizardPV"})
         vis(name, m2);
@@ -466,11 +464,10 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
         intermittent = model::program_state().grond_intermittend_default;
     else if (k.grond_intermittend_keuze == 2)
         engineering::bereken_tonen_en_doe_limiteren_grond_intermitterend_bedrijf(k, intermittent, false);
-    const QString intermittent_hint = kies_taal3("Faktor voor intermitterend is ", "Factor for intermitting is ",
-                                                 "Faktor für intermittierent ist ");
+    const QString intermittent_hint =
+        kies_tekst(u"zuded.velmou1_panels.10", {services::double_to_label(intermittent, false, false, 0, 0)});
     if (!intermittent_hint.isNull())
-        require<QWidget>(QStringLiteral("CB_grond_intermittend"))
-            ->setToolTip(intermittent_hint + services::double_to_label(intermittent, false, false, 0, 0));
+        require<QWidget>(QStringLiteral("CB_grond_intermittend"))->setToolTip(intermittent_hint);
     vis("CB_isboegschroef", options);
     if (!options)
         k.isboegschroef = false;

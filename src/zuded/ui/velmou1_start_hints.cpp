@@ -55,21 +55,15 @@ private:
 struct StartHint {
     const char *frame;
     const char *panel;
-    const char *nl;
-    const char *en;
-    const char *de;
+    const char16_t *text;
 };
 
 constexpr StartHint start_hints[] = {
-    {"P_starthier_u1_11", "P_starthier_u1_1", "1. Kies eerst het type belasting", "1. First choose the type of load",
-     "1. Wählen Sie zuerst die Art der Last"},
-    {"P_starthier_u1_21", "P_starthier_u1_2", "2. Vul dan het vermogen of de stroom in", "2. Then enter the power or current",
-     "2. Geben Sie dann die Leistung oder den Strom ein"},
-    {"P_starthier_u1_31", "P_starthier_u1_3", "3. Druk nu op Bereken", "3. Now press Calculate", "3. Drücken Sie jetzt Berechnen"},
-    {"P_starthier_u1_41", "P_starthier_u1_4", "4. De resultaten staan in de paarse velden",
-     "4. The results appear in the purple fields", "4. Die Ergebnisse stehen in den violetten Feldern"},
+    {"P_starthier_u1_11", "P_starthier_u1_1", u"zuded.velmou1_start_hints.1"},
+    {"P_starthier_u1_21", "P_starthier_u1_2", u"zuded.velmou1_start_hints.2"},
+    {"P_starthier_u1_31", "P_starthier_u1_3", u"zuded.velmou1_start_hints.3"},
+    {"P_starthier_u1_41", "P_starthier_u1_4", u"zuded.velmou1_start_hints.4"},
 };
-
 } // namespace
 
 void starthier_u1_visible(Tvelmou1_form &form)
@@ -77,7 +71,7 @@ void starthier_u1_visible(Tvelmou1_form &form)
     const bool shown = model::program_state().advanced_version_advancedmode == 0
                        && model::getoond(model::NoticeFlag::getoond_starthint_u1) == 0;
     for (const StartHint &hint : start_hints) {
-        const QString text = kies_taal3(hint.nl, hint.en, hint.de);
+        const QString text = kies_tekst(hint.text);
         if (text.isNull())
             continue;
         auto *panel = form.require<platform::Panel>(QString::fromLatin1(hint.panel));

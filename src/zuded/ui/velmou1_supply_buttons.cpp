@@ -10,6 +10,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "zuded/velmou1_state.h"
@@ -52,15 +53,7 @@ bool supply_strength_announced(Tvelmou1_form &form)
     for (;;) {
         if (!model::mag_tonen(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen))
             return true;
-        const int pressed = toon_bericht(
-            services::soort_waarschuwing,
-            {QStringLiteral("Hierna kunt u de kortluitsterkte van uw voedingspunt instellen."),
-             QStringLiteral("Indien u het niet wat hier wordt bedoeld, het beste om de gebruik te maken van de wizard. Lees ook de help eens door'."),
-             QStringLiteral("After this you can adjust the short circuit strength of your supply point."),
-             QStringLiteral("If you do not know what this means, best to use the use the wizard. Also read the help."),
-             QStringLiteral("Hiernach können Sie die Kurzschlussfestigkeit Ihres Versorgungspunktes einstellen."),
-             QStringLiteral("Wenn Sie es nicht wissen, verwenden Sie am besten den Wizard. Lesen Sie auch die Hilfe.")},
-            QStringLiteral("niet meer tonen"), QStringLiteral("doe de wizard"), QStringLiteral("open help"), 1);
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_supply_buttons.1"));
         if (pressed == 7) {
             estimate_wizard(form);
             return false;

@@ -161,15 +161,14 @@ TEST_F(DcSettings, ABreakerOnDcIsAskedWhetherItIsADcType)
     } cases[] = {{platform::ResultFirst, true}, {platform::ResultSecond, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
-        user->answer_message(c.answer, QStringLiteral("You have set for direct current Feeder 3"));
-        Check_DC_instellingen_typeautomaat(basis, schakeling, QStringLiteral("Groep 3"), QStringLiteral("Feeder 3"),
-                                           QStringLiteral("Gruppe 3"));
+        user->answer_message(c.answer, QStringLiteral("You have set for direct current."));
+        Check_DC_instellingen_typeautomaat(basis, schakeling);
         user.verify_done();
         EXPECT_EQ(schakeling.automaat_is_DC_geschikt, c.dc_type);
     }
     basis.acdc_is_ac = true;
     schakeling.automaat_is_DC_geschikt = true;
-    Check_DC_instellingen_typeautomaat(basis, schakeling, QString(), QString(), QString());
+    Check_DC_instellingen_typeautomaat(basis, schakeling);
     EXPECT_TRUE(schakeling.automaat_is_DC_geschikt) << "an AC circuit is not asked";
 }
 
