@@ -3,6 +3,7 @@
 // report: title in the print language, project lines, print date and time; rule, program
 // identification and version.
 #include <QString>
+#include <QTime>
 
 namespace velmo::engineering {
 

@@ -3,6 +3,8 @@
 #include "model/list_table.h"
 #include "model/program_state.h"
 
+#include <QStringList>
+
 namespace velmo::model {
 
 namespace {
