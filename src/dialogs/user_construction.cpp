@@ -182,7 +182,8 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
         }
         for (int l = 0; l <= 5; ++l)
             row.isolatie_materiaal[l] = f.isolatie.left(20);
-        if (busbar_names().contains(f.isolatie.trimmed().toUpper()))
+        // Compared without case rather than in upper case: "ß" has no upper-case form of its own.
+        if (busbar_names().contains(f.isolatie.trimmed(), Qt::CaseInsensitive))
             row.toepassing = 78;
     }
 

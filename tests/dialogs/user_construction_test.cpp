@@ -113,10 +113,10 @@ TEST_F(UserConstruction, BusbarInsulationMarksTheRow)
     const struct {
         const char *insulation;
         int application;
-    } cases[] = {{"Busbar 105", 78}, {"Railkoker 105", 78}, {"XLPE", 0}};
+    } cases[] = {{"Busbar 105", 78}, {"Railkoker 105", 78}, {"Stromschienen Gieß", 78}, {"XLPE", 0}};
     for (const auto &c : cases) {
         UserConstructionForm f = construction(3);
-        f.isolatie = QString::fromLatin1(c.insulation);
+        f.isolatie = QString::fromUtf8(c.insulation);
         ASSERT_TRUE(editvelden_naar_vars(f, 3));
         EXPECT_EQ(model::velmotypen()[3].toepassing, c.application) << c.insulation;
     }

@@ -35,7 +35,6 @@ const QSet<QString> rows_of_one_language = {
     "Edit_velmogegevens_al_form.CbB_millikencompensatie.Text", "Edit_velmogegevens_al_form.IMG_copytoclipboard.Hint",
     "Edit_velmogegevens_al_form.L_maxtemps2.Hint",
     "Edit_voedingskracht_al_form.B_keuze_kortsluitvermogen_voeding_wizard.Hint",
-    "Wizard_legwijzeconfiguratie_al_form.B_close.Hint",
     "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_geperforeerdzonderdeksel.Hint",
     "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_inbetonmetholte.Hint",
     "Wizard_legwijzeconfiguratie_al_form.IMG_drager_is_indegrond1.Hint",

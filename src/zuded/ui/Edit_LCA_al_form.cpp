@@ -20,6 +20,8 @@
 
 #include "ui_Edit_LCA_al_form.h"
 
+#include <initializer_list>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -164,12 +166,10 @@ void TEdit_LCA_al_form::vullen(int module, const model::lijst5 &device)
     const auto box = [this](const char *name, const QString &value) {
         require<QLineEdit>(QString::fromLatin1(name))->setText(value);
     };
-    const auto show_row = [this](const char *material, const char *share, bool visible) {
-        const QString m = QString::fromLatin1(material);
-        const QString s = QString::fromLatin1(share);
-        for (const QString &name : {m, m + QLatin1Char('2'), QStringLiteral("L_") + s, QStringLiteral("L_") + s + QLatin1Char('2'),
-                                    QStringLiteral("E_") + s})
-            require<QWidget>(name)->setVisible(visible);
+    // A material row: its caption, the material, the recycled share's caption, unit and field.
+    const auto show_row = [this](std::initializer_list<const char *> names, bool visible) {
+        for (const char *name : names)
+            require<QWidget>(QString::fromLatin1(name))->setVisible(visible);
     };
 
     bool error = false;
@@ -186,10 +186,13 @@ void TEdit_LCA_al_form::vullen(int module, const model::lijst5 &device)
     box("E_isolatierecyclebaar", QString::number(lca.isolatierecyclebaar));
     box("E_afschermingrecyclebaar", QString::number(lca.afschermingrecyclebaar));
     box("E_mantelrecyclebaar", QString::number(lca.mantelrecyclebaar));
-    show_row("L_materiaalafscherming", "afschermingrecyclebaar", k.afgeschermd > 0);
+    show_row({"L_materiaalafscherming1", "L_materiaalafscherming2", "L_afschermingrecyclebaar1", "L_afschermingrecyclebaar2",
+              "E_afschermingrecyclebaar"},
+             k.afgeschermd > 0);
     // The sheath row follows what the record said on opening, before the type's material
     // decides whether the zuded has a sheath.
-    show_row("L_materiaalmantel", "mantelrecyclebaar", lca.ismetmantel);
+    show_row({"L_materiaalmantel1", "L_materiaalmantel2", "L_mantelrecyclebaar1", "L_mantelrecyclebaar2", "E_mantelrecyclebaar"},
+             lca.ismetmantel);
     lca.ismetmantel = lca.ismetmantel || !no_material(type.mantelmateriaal[language]);
     require<QCheckBox>(QStringLiteral("CB_ismetmantel"))->setChecked(lca.ismetmantel);
 

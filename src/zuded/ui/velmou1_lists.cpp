@@ -59,6 +59,31 @@ QStringList nul_keuzes()
             QStringLiteral("Double"), QStringLiteral("Fixed size")};
 }
 
+namespace lists {
+
+// The laying methods, configurations and sheath colours in the words of the interface
+// language, position by position (position i is code i + 1, the colours from code 0).
+void vertaal_liggingslijsten(platform::Form &form)
+{
+    const auto reword = [&form](const char *name, int position, const QString &text) {
+        auto *box = form.require<QComboBox>(QString::fromLatin1(name));
+        if (position < box->count() && !text.trimmed().isEmpty())
+            box->setItemText(position, text);
+    };
+    for (const char *box : {"CbB_velmo_legwijze", "CbB_velmo_legwijze_r2"}) {
+        for (int code = 1; code <= 7; ++code)
+            reword(box, code - 1, QLatin1Char(' ') + engineering::legwijze_nr_naar_text(code, 2, true));
+        reword(box, 7, engineering::legwijze_nr_naar_text(20, 0, false).trimmed());
+    }
+    for (const char *box : {"CbB_velmo_configuratie", "CbB_velmo_configuratie_r2"})
+        for (int code = 1; code <= 6; ++code)
+            reword(box, code - 1, QLatin1Char(' ') + engineering::velmoconfiguratie_nr_naar_text(code));
+    for (int code = 0; code <= 7; ++code)
+        reword("CbB_mantelkleur", code, engineering::mantelkleur_nr_to_text(code, true));
+}
+
+} // namespace lists
+
 void vul_vaste_keuzelijsten(platform::Form &form)
 {
     const struct {
@@ -150,6 +175,7 @@ void vertaal_keuzelijsten(platform::Form &form)
                 items[position] = row.values.value(0);
         }
     }
+    lists::vertaal_liggingslijsten(form);
     // A reworded box is wide enough for its longest item in this language (a German item is
     // often longer than the English one the window was laid out for).
     for (QComboBox *box : reworded) {

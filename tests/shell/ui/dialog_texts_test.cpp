@@ -147,6 +147,44 @@ void release_dialogs()
     transformer::release_velmou31_form();
 }
 
+// Lists and captions whose wording differs per language in more than the words: a list of
+// another length than the design's, a "choose" entry, the index mark after "CO".
+struct LanguageCheck {
+    const char *window;
+    const char *control;
+    const char *property;
+    const char *expected[3];   // nl, en, de; a list as its first entry, then "|", then its count
+};
+const LanguageCheck language_checks[] = {
+    {"Edit_veiligheidgegevens_al_form", "CbB_max_kortsluittijd", "Items", {" standaard|30", " default|30", "Standard|30"}},
+    {"Edit_veiligheidgegevens_al_form", "CbB_max_kortsluittijd", "DropDownCount", {"15", "15", "15"}},
+    {"Edit_veiligheidgegevens_al_form", "CbB_met_aardlek", "Items", {"--kiezen--|3", "--choose--|3", "--w\u00e4hlen--|3"}},
+    {"Edit_velmogegevens_al_form", "CbB_afgeschermdvastedoorsnedemateriaal", "Items", {"--kiezen--|10", "--choose--|10", "--w\u00e4hlen--|10"}},
+    {"Edit_uservelmoopbouw_al_form", "CbB_isolatie", "Items", {"COPOLYMER|57", "COPOLYMER|57", "COPOLYMER|58"}},
+    {"Edit_uservelmoopbouw_al_form", "CbB_mantel", "DropDownCount", {"14", "14", "14"}},
+    {"Edit_LCA_al_form", "L_emissie_productie1", "Caption",
+     {"CO\u0577-uitstoot tijdens de productie", "CO\u0577-Emmission during production", "CO\u0577-Emissionen bei der Produktion"}},
+    {"Edit_LCA_al_form", "", "Caption",
+     {"Berekening CO\u0577 uitstroot t.b.v. Life Cycle Analysis", "Calculation of CO\u0577 emissions for Life Cycle Analysis",
+      "Berechnung der CO\u0577-Emissionen f\u00fcr die Life Cycle Analysis"}},
+    {"Edit_levensduur_al_form", "L_infolevensduurbeperkendeparameters", "Caption",
+     {"Ter info een overzicht van de geaktiveerde parameters die de levensduur van de velmo be\u00efnvloeden:",
+      "For your information an overview of the activated parameters that influence the life of the zuded:",
+      "Zu Ihrer Information eine \u00dcbersicht der aktivierten Parameter, die die Lebensdauer des Velmos beeinflussen:"}},
+};
+
+QString shown_for_check(const LanguageCheck &check)
+{
+    const QVariant value = platform::get_property(QString::fromLatin1(check.window), QString::fromLatin1(check.control),
+                                                  QString::fromLatin1(check.property))
+                               .value;
+    if (QString::fromLatin1(check.property) == QLatin1String("Items")) {
+        const QStringList items = value.toStringList();
+        return items.value(0) + QLatin1Char('|') + QString::number(items.size());
+    }
+    return value.toString();
+}
+
 bool is_dialog(const QString &window)
 {
     return window.startsWith(QLatin1String("Edit_")) || window.startsWith(QLatin1String("Wizard_")) ||
@@ -199,6 +237,9 @@ TEST(DialogTexts, EveryRowReachesItsDialogAndDutchAfterGermanIsTheFirstDutchRun)
                       " Aanvinken en dan op de knop standaard klikken \r De aanloopstroom wordt dan gemaximaliseerd op een 3 fase "
                       "softstarter, waarvan 1 fase wordt aangesneden. ");
         }
+        for (const LanguageCheck &check : language_checks)
+            EXPECT_EQ(shown_for_check(check).toStdString(), QString::fromUtf8(check.expected[language]).toStdString())
+                << check.window << '.' << check.control << '.' << check.property;
         if (language == 1)   // a label built on a copied caption of the zuded window
             EXPECT_EQ(platform::get_property(QStringLiteral("Edit_uservelmoopbouw_al_form"), QStringLiteral("L_velmomaxbedrijfstemp2"),
                                              QStringLiteral("Caption"))

@@ -15,6 +15,7 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -170,13 +171,14 @@ TEST(LanguageItems, ReachTheOpenZudedWindowAndTheDialogsMadeAtStart)
     const struct {
         const char *item;      // empty: as the start leaves it
         const char *notice;    // a word of the notice that the language goes with the project
-        QString load, advanced, next, csv_title, csv_items, graph_back, sub_boards, logo_title;
+        QString load, advanced, next, csv_title, csv_items, graph_back, sub_boards, logo_title, sheath, touch;
     } cases[] = {
-        {nullptr, nullptr, "Type of load", "&Advanced", "&Next >", "CSV settings", "comma|point", "< &Close", "Subdistributors", "Logo properties"},
+        {nullptr, nullptr, "Type of load", "&Advanced", "&Next >", "CSV settings", "comma|point", "< &Close", "Subdistributors", "Logo properties",
+         " grey in the sun", "standard"},
         {"SMNU_taal_de", "Sprachwahl", "Art der Last", "&Erweitert", "&Weiter >", "CSV Einstellungen", "Komma|Punkt",
-         QString::fromUtf8("< &Schließen"), "Zwischenverteiler", "Logo Eigenschaften"},
+         QString::fromUtf8("< &Schließen"), "Zwischenverteiler", "Logo Eigenschaften", " Grau in der Sonne", "standard"},
         {"SMNU_taal_nl", "taalkeuze", "Soort belasting", "Ge&avanceerd", "&Volgende >", "CSV instellingen", "komma|punt",
-         "< &Sluiten", "Onderverdelers", "Logo eigenschappen"},
+         "< &Sluiten", "Onderverdelers", "Logo eigenschappen", " grijs in de zon", "standaard"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.load.toStdString());
@@ -201,6 +203,12 @@ TEST(LanguageItems, ReachTheOpenZudedWindowAndTheDialogsMadeAtStart)
                       .join(QLatin1Char('|')),
                   c.csv_items);
         EXPECT_EQ(text_of("vqmprocg_form", "B_back", "Caption"), c.graph_back);
+        // Lists the zuded window fills with the program's own words take the language too.
+        const auto item_of = [](const char *box, int index) {
+            return zuded::velmou1_form().require<QComboBox>(QString::fromLatin1(box))->itemText(index);
+        };
+        EXPECT_EQ(item_of("CbB_mantelkleur", 2), c.sheath);
+        EXPECT_EQ(item_of("CbB_aanraakveilig", 2), c.touch);
         EXPECT_EQ(text_of("vqmprinterlogo_form", "vqmprinterlogo_form", "Caption"), c.logo_title);
         Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu();   // as the main window's activation does
         EXPECT_EQ(text_of("velmomnu_form", "P_extrastation1", "Caption"), c.sub_boards) << "a refresh keeps the language";
