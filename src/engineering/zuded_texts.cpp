@@ -105,4 +105,30 @@ QString omgevingstemperatuur_ofgrondtemperatuur_naartekst(const model::lijst2 &z
     return value_text(QStringLiteral("temperatuur.omgeving"));
 }
 
+QStringList afscherming_keuzelijst()
+{
+    QStringList screens{omzetten_afgeschermd_naar_tekst(0)};
+    for (int index = 1; omzetten_CbB_afscherming_naar_afgeschermd(index) != 0; ++index)
+        screens.append(omzetten_afgeschermd_naar_tekst(omzetten_CbB_afscherming_naar_afgeschermd(index)));
+    return screens;
+}
+
+QStringList legwijze_keuzelijst()
+{
+    QStringList methods;
+    for (int code = 1; code <= 20; ++code)
+        if (const QString method = legwijze_nr_naar_text(code, 0, false).trimmed(); !method.isEmpty())
+            methods.append(method);
+    return methods;
+}
+
+QStringList velmoconfiguratie_keuzelijst()
+{
+    QStringList configurations;
+    for (int code = 1; code <= 20; ++code)
+        if (const QString configuration = velmoconfiguratie_nr_naar_text(code).trimmed(); !configuration.isEmpty())
+            configurations.append(configuration);
+    return configurations;
+}
+
 } // namespace velmo::engineering

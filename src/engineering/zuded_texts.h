@@ -3,6 +3,7 @@
 // reports, choice lists and exports, and the screen kind between its code and its list
 // position. Pure look-ups: a code or language without a text gives the empty text.
 #include <QString>
+#include <QStringList>
 
 namespace velmo::model {
 struct lijst2;
@@ -35,5 +36,12 @@ QString eenaderig_naar_tekst(bool single_core);
 QString maak_string_van_aarde_buitenlangs_velmo(int code);
 // "Ambient temperature", or the ground or water temperature of a zuded in the ground or sea.
 QString omgevingstemperatuur_ofgrondtemperatuur_naartekst(const model::lijst2 &zuded);
+
+// The choice lists of the zuded inputs, in list order: the screen choices (index as
+// `omzetten_CbB_afscherming_naar_afgeschermd` reads it), the laying methods and the laying
+// configurations (each from code 1 on).
+QStringList afscherming_keuzelijst();
+QStringList legwijze_keuzelijst();
+QStringList velmoconfiguratie_keuzelijst();
 
 } // namespace velmo::engineering

@@ -147,6 +147,8 @@ void zet_images_trafo(Tvelmou3_form &form)
     // The low-voltage protection of the transformers sits on the first transformer's zuded.
     vis(form, QStringLiteral("IMG_trafoautomaatsecundair"), n > 0);
     place(form, QStringLiteral("IMG_trafoautomaatsecundair"), trafo_x(1), ls_busbar_y - 22, trafo_w, 20);
+    vis(form, QStringLiteral("IMG_MS_automaat"), n > 0 && ms);
+    place(form, QStringLiteral("IMG_MS_automaat"), trafo_x1, 0, trafo_w, ms_busbar_y);
     vis(form, QStringLiteral("P_ms_busbar"), n > 0 && ms);
     const int ms_left = trafo_x(std::max(n, 1)) + trafo_w / 2 - 10;
     place(form, QStringLiteral("P_ms_busbar"), ms_left, ms_busbar_y, trafo_x1 + trafo_w / 2 + 10 - ms_left, bar_h);

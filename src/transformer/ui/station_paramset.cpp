@@ -7,6 +7,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "model/veiligheidtype_lookup.h"
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/catalogue.h"
@@ -80,6 +81,18 @@ void IMG_MSvelmoClick(Tvelmou3_form &window)
     if (edit_station_paramset({ms_place(), 31, u31_tekst("transformer.velmou31.caption_ms"), u31_tekst("transformer.velmou31.heading_ms"),
                                sectie_schakeling | sectie_basis | sectie_imexport}))
         window.zet_MS_controls_in_form();
+}
+
+// The medium-voltage protection; a fuse there often only guards the short-circuit length,
+// which the notice after it points out until the user switches it off elsewhere.
+void IMG_MS_automaatClick(Tvelmou3_form &window)
+{
+    window.zet_hints(false);
+    if (edit_station_paramset({ms_place(), 31, u31_tekst("transformer.velmou31.caption_ms"), u31_tekst("transformer.velmou31.heading_ms"),
+                               sectie_konstruktie | sectie_ligging | sectie_params | sectie_basis | sectie_imexport}))
+        window.zet_MS_controls_in_form();
+    if (model::getoond(model::NoticeFlag::getoond_ms_zekering_I2isIb) == 0 && model::is_zekering(rec().schakeling_MS))
+        services::toon_bericht(u"transformer.velmou31.ms_zekering");
 }
 
 void IMG_velmo_gensubClick(Tvelmou3_form &window)
@@ -186,6 +199,7 @@ void install_diagram_clicks(Tvelmou3_form &window)
     window.on_click(ui.IMG_MSvelmo_visible_als_MS_nietzichtbaar, [w] { IMG_MSvelmoClick(*w); });
     window.on_click(ui.L_trafomodule_LS_busbar_U, [w] { L_trafomodule_LS_busbar_UClick(*w); });
     window.on_click(ui.L_kva_trafo, [w] { w->ui().B_resultaat_trafo->click(); });
+    window.on_click(ui.IMG_MS_automaat, [w] { IMG_MS_automaatClick(*w); });
     window.on_click(ui.IMG_trafoautomaatsecundair, [w] { IMG_trafoautomaatsecundairClick(*w); });
 }
 

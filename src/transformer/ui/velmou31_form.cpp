@@ -27,6 +27,7 @@
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 #include "texts/screen_text_table.h"
+#include "texts/ui/window_texts.h"
 
 #include "ui_velmou31_form.h"
 
@@ -120,23 +121,11 @@ void vul_lijsten_u31(Tvelmou31_form &form)
         box->clear();
         box->addItems(list.items);
     }
-    QStringList methods, configurations;
-    for (int code = 1; code <= 20; ++code) {
-        const QString method = engineering::legwijze_nr_naar_text(code, 0, false).trimmed();
-        if (!method.isEmpty())
-            methods.append(method);
-        const QString configuration = engineering::velmoconfiguratie_nr_naar_text(code).trimmed();
-        if (!configuration.isEmpty())
-            configurations.append(configuration);
-    }
     for (const char *box : {"CbB_velmo_legwijze", "CbB_velmo_legwijze_r2"})
-        form.require<QComboBox>(QString::fromLatin1(box))->addItems(methods);
+        form.require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::legwijze_keuzelijst());
     for (const char *box : {"CbB_velmo_configuratie", "CbB_velmo_configuratie_r2"})
-        form.require<QComboBox>(QString::fromLatin1(box))->addItems(configurations);
-    QStringList screens{engineering::omzetten_afgeschermd_naar_tekst(0)};
-    for (int index = 1; engineering::omzetten_CbB_afscherming_naar_afgeschermd(index) != 0; ++index)
-        screens.append(engineering::omzetten_afgeschermd_naar_tekst(engineering::omzetten_CbB_afscherming_naar_afgeschermd(index)));
-    form.require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(screens);
+        form.require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::velmoconfiguratie_keuzelijst());
+    form.require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(engineering::afscherming_keuzelijst());
 
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
     QStringList zuded_types{QString()};
@@ -567,8 +556,10 @@ void Tvelmou31_form::B_exportClick()
 Tvelmou31_form &velmou31_form()
 {
     QPointer<Tvelmou31_form> &form = u31_pointer();
-    if (!form)
+    if (!form) {
         form = new Tvelmou31_form();
+        texts::zet_teksten_van_venster(form->objectName());
+    }
     return *form;
 }
 

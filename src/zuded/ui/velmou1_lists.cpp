@@ -47,10 +47,7 @@ void vul_typelijsten(platform::Form &form)
 
 QStringList afscherming_keuzes()
 {
-    QStringList screens{engineering::omzetten_afgeschermd_naar_tekst(0)};
-    for (int index = 1; engineering::omzetten_CbB_afscherming_naar_afgeschermd(index) != 0; ++index)
-        screens.append(engineering::omzetten_afgeschermd_naar_tekst(engineering::omzetten_CbB_afscherming_naar_afgeschermd(index)));
-    return screens;
+    return engineering::afscherming_keuzelijst();
 }
 
 QStringList nul_keuzes()
@@ -123,20 +120,10 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         ->set_items({QStringLiteral("Supply zuded, to the converter"), QStringLiteral("Motor zuded, after the converter")});
     // The zuded's own choices in the program's words.
     form.require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(afscherming_keuzes());
-    QStringList methods;
-    QStringList configurations;
-    for (int code = 1; code <= 20; ++code) {
-        const QString method = engineering::legwijze_nr_naar_text(code, 0, false).trimmed();
-        if (!method.isEmpty())
-            methods.append(method);
-        const QString configuration = engineering::velmoconfiguratie_nr_naar_text(code).trimmed();
-        if (!configuration.isEmpty())
-            configurations.append(configuration);
-    }
     for (const char *box : {"CbB_velmo_legwijze", "CbB_velmo_legwijze_r2"})
-        form.require<QComboBox>(QString::fromLatin1(box))->addItems(methods);
+        form.require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::legwijze_keuzelijst());
     for (const char *box : {"CbB_velmo_configuratie", "CbB_velmo_configuratie_r2"})
-        form.require<QComboBox>(QString::fromLatin1(box))->addItems(configurations);
+        form.require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::velmoconfiguratie_keuzelijst());
     QStringList colours;
     for (int code = 0; code <= 7; ++code)
         colours.append(engineering::mantelkleur_nr_to_text(code, false));

@@ -6,6 +6,8 @@
 
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
 #include "transformer/ui/station_paramset.h"
@@ -94,6 +96,7 @@ TEST_F(ParamsetForm, EachDiagramPictureOpensThePartItStandsFor)
         {"IMG_velmo1", 11, 32, {"P_velmo_konstruktie", "P_velmo_ligging", "P_velmo_params"}, {"P_schakeling", "P_basis_geg", "P_imexport"}},
         {"IMG_trafoautomaatsecundair", 11, 32, {"P_schakeling"}, {"P_velmo_konstruktie", "P_velmo_params", "P_basis_geg", "P_imexport"}},
         {"L_trafomodule_LS_busbar_U", 11, 32, {"P_basis_geg"}, {"P_velmo_konstruktie", "P_schakeling", "P_imexport"}},
+        {"IMG_MS_automaat", 22, 31, {"P_schakeling"}, {"P_velmo_konstruktie", "P_velmo_params", "P_basis_geg", "P_imexport"}},
         {"IMG_MSvelmo_visible_als_MS_nietzichtbaar", 22, 31, {"P_velmo_params"}, {"P_schakeling", "P_basis_geg"}},
         {"IMG_velmo_g2", 33, 33, {"P_velmo_params"}, {"P_schakeling", "P_basis_geg"}},
         {"IMG_velmo_gensub", 44, 35, {"P_velmo_params"}, {"P_schakeling", "P_basis_geg"}},
@@ -125,6 +128,35 @@ TEST_F(ParamsetForm, EachDiagramPictureOpensThePartItStandsFor)
     driver.expect(QStringLiteral("velmou32_form"), [](Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
     press(station.require<QWidget>(QStringLiteral("IMG_trafo1")));
     EXPECT_EQ(driver.pending(), 0);
+}
+
+// A medium-voltage fuse mostly guards the short-circuit length: the notice comes after every
+// protection dialog while its flag allows it, and never for a circuit breaker.
+TEST_F(ParamsetForm, TheMediumVoltageFuseNoticeFollowsEachProtectionDialog)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_ms_zekering_I2isIb, 0);
+    Tvelmou3_form &station = window();
+    for (const bool fuse : {true, false}) {
+        SCOPED_TRACE(fuse);
+        model::lijst5 probe = m().schakeling_MS;
+        int type = 0;
+        for (int i = 1; i <= model::veiligheidtypen_aantal && type == 0; ++i) {
+            probe.veiligheidtype_volgnr = i;
+            if (fuse ? model::is_zekering(probe) : model::is_automaat(probe) && !model::is_zekering(probe))
+                type = i;
+        }
+        ASSERT_NE(type, 0);
+        m().schakeling_MS.veiligheidtype_volgnr = type;
+        const std::size_t before = user->messages().size();
+        for (int time = 0; time < 2; ++time) {
+            if (fuse)
+                user->answer_message(platform::ResultFirst, QStringLiteral("high voltage fuses"));
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("velmou31_form"), [](Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
+            press(station.require<QWidget>(QStringLiteral("IMG_MS_automaat")));
+        }
+        EXPECT_EQ(user->messages().size() - before, fuse ? 2u : 0u);
+    }
 }
 
 TEST_F(ParamsetForm, OkHandsTheEditsAndTheirHistoryBackCancelLeavesThePart)
