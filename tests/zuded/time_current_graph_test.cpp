@@ -11,6 +11,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "platform/recording_plot_sink.h"
 #include "services/dxf_drawing.h"
+#include "services/number_text.h"
 #include "services/plot_output.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/time_current_graph.h"

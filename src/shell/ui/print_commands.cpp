@@ -1,5 +1,6 @@
 #include "shell/ui/print_commands.h"
 
+#include "model/project_globals.h"
 #include "platform/ui/form.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -52,6 +53,32 @@ void print_module(int module)
     meld_nog_niet_beschikbaar();
 }
 
-void print_active_window() { meld_nog_niet_beschikbaar(); }
+void print_active_window()
+{
+    // A result page of the zuded's detail window counts as the zuded; the station's
+    // parameter-set forms count as the station. The stored value changes with it.
+    int &window = model::project_globals().laatste_form_dat_aktief_was;
+    if (window >= 12 && window != 31 && window != 32 && window != 33)
+        window = 1;
+    switch (window) {
+    case 1:
+        print_module(1);
+        return;
+    case 3:
+    case 31:
+    case 32:
+    case 33:
+        print_module(3);
+        return;
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+        print_module(window);
+        return;
+    default:
+        return;
+    }
+}
 
 } // namespace velmo::shell

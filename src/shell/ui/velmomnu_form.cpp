@@ -473,9 +473,12 @@ void Tvelmomnu_form::print_command(int module)
     const bool print_button = ui->SB_print->isEnabled();
     const bool save = save_commands_on, other = other_commands_on;
     file_opslaan_inladen_menu_commandos_enabled(false, false);
-    if (module == 0)
+    if (module == 0) {
+        // The print button looks pressed while the report is made.
+        ui->SB_print->setDown(true);
         print_active_window();
-    else
+        ui->SB_print->setDown(false);
+    } else
         print_module(module);
     file_opslaan_inladen_menu_commandos_enabled(save, other);
     for (std::size_t i = 0; i < enabled.size(); ++i)

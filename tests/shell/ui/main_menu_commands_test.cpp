@@ -425,6 +425,24 @@ TEST_F(MainMenuCommands, PrintItemsRefuseAnUncalculatedZudedOrOfferToCalculateIt
     EXPECT_FALSE(zuded::u1_is_berekend);
 }
 
+// The print button prints the calculation last in front: a result page of the zuded's detail
+// window counts as the zuded (and is stored so), and a window without a print prints nothing.
+TEST_F(MainMenuCommands, PrintButtonPrintsTheCalculationLastInFront)
+{
+    Tvelmomnu_form &main = velmomnu_form();
+    main.file_opslaan_inladen_menu_commandos_enabled(true, true);
+    main.activeer_print_menu_commands(1);
+    int &last = model::project_globals().laatste_form_dat_aktief_was;
+    last = 14;
+    user->answer_message(platform::ResultFirst, QStringLiteral("The zuded must be calculated before printing."));
+    menu_control<QToolButton>("SB_print")->click();
+    EXPECT_EQ(last, 1);
+    EXPECT_FALSE(menu_control<QToolButton>("SB_print")->isDown());
+    last = 2;
+    menu_control<QToolButton>("SB_print")->click();
+    EXPECT_EQ(user->messages().size(), 1u) << "the graph window has no print of its own";
+}
+
 // The main menu prints a calculated zuded as its window's Print does: the print-job dialog, then
 // the report as a PDF beside the project.
 TEST_F(MainMenuCommands, PrintZudedWritesTheReportOfTheCalculatedZuded)
