@@ -262,7 +262,9 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
         }
         if (!engineering::trafomodule_is_verbonden(module)) {
             // The user is told what coupling takes, and may still keep the old supply.
-            const QString zin = services::catalogue_text(QStringLiteral("dialogs.Edit_voedingskracht_al_form.module_zin_%1").arg(module),
+            const QString zin = services::catalogue_text(module == 4   ? u"dialogs.Edit_voedingskracht_al_form.module_zin_4"
+                                                         : module == 5 ? u"dialogs.Edit_voedingskracht_al_form.module_zin_5"
+                                                                       : u"dialogs.Edit_voedingskracht_al_form.module_zin_1",
                                                          services::taal);
             if (services::toon_bericht(u"dialogs.Edit_voedingskracht_al_form.trafo_verbinden", {zin}) != platform::ResultFirst) {
                 doe_gecanceld(old);
@@ -278,7 +280,9 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
         model::toon_melding(model::NoticeFlag::getoond_vanuitenergieberekening_vermogen_kantelaagzijn,
                             services::catalogue_message(
                                 u"dialogs.Edit_voedingskracht_al_form.trafo_knop",
-                                {services::catalogue_text(QStringLiteral("dialogs.Edit_voedingskracht_al_form.module_woord_%1").arg(module),
+                                {services::catalogue_text(module == 4   ? u"dialogs.Edit_voedingskracht_al_form.module_knop_4"
+                                                          : module == 5 ? u"dialogs.Edit_voedingskracht_al_form.module_knop_5"
+                                                                        : u"dialogs.Edit_voedingskracht_al_form.module_knop_1",
                                                           services::taal)}));
         const bool was_verbonden = engineering::trafomodule_verbonden_een();
         // The transformer must at least carry this circuit.

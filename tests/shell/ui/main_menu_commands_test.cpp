@@ -256,7 +256,11 @@ TEST_F(MainMenuCommands, SupplyChoiceTwoOpensTheTransformerWindowToCouple)
                 EXPECT_TRUE(platform::click(form, QStringLiteral("B_connect_trafo_met_afgaand")));
             EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
         });
+        // What coupling takes is explained before the window opens.
+        user->answer_message(platform::ResultFirst, QStringLiteral("connect the zuded calculation with the transformer"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("[connect with the module zuded calculation]"));
         dialogs::doe_Edit_voedingskracht(1, 0, QString(), 0, 0, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand, false);
+        user.verify_done();
         EXPECT_EQ(driver.pending(), 0);
         EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, c.choice);
         EXPECT_EQ(m.basis_geg_afgaand.Unet, c.volt);
