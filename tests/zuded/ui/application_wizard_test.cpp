@@ -21,6 +21,7 @@
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
 #include "services/program_state.h"
+#include "services/startup_state.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/heating_feeder.h"

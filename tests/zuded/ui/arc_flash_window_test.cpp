@@ -11,6 +11,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "services/program_state.h"
+#include "services/startup_state.h"
 #include "support/pdf_text.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"

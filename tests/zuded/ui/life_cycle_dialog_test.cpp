@@ -15,6 +15,7 @@
 #include "services/number_text.h"
 #include "services/help_reference.h"
 #include "services/program_state.h"
+#include "services/startup_state.h"
 #include "services/ui/help_keys.h"
 #include "services/words.h"
 #include "support/pdf_text.h"
