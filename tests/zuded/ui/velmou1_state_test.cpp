@@ -16,6 +16,7 @@
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/velmou1_state.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QComboBox>
