@@ -2,6 +2,7 @@
 // application reaches the records and survives Save and Open with the same zuded and device
 // types, Calculate then sizes on it; nothing chosen changes nothing; cancelling at the closing
 // notice also undoes what the zuded type wizard on the way set.
+#include "services/startup_state.h"
 #include "dialogs/application_setup.h"
 #include "services/startup_state.h"
 #include "dialogs/ui/Wizard_toepassing_al_form.h"

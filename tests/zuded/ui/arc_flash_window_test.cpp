@@ -1,6 +1,7 @@
 // The arc-flash window behind the zuded window's arc-flash button: what it shows after a
 // Calculate, the working distance as its one input, the question whether to print it, and the
 // printed report that then carries the arc-flash block.
+#include "services/startup_state.h"
 #include "engineering/arc_flash_side.h"
 #include "services/startup_state.h"
 #include "model/arc_flash_records.h"

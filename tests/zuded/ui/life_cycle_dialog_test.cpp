@@ -1,6 +1,7 @@
 // The life-cycle CO2 dialog behind the zuded window's CO2 button: what it shows is what the
 // life-cycle calculation gives for the values typed, Close hands them back with an undo step,
 // any other close changes nothing, and a text that is no valid value is ignored.
+#include "services/startup_state.h"
 #include "engineering/life_cycle_emissions.h"
 #include "services/startup_state.h"
 #include "model/data_model.h"
