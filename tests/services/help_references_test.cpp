@@ -228,8 +228,8 @@ TEST(HelpReferences, EverySlotHasATitleInTheThreeLanguages)
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("edit_lca_al_form.")).size(), 9);
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("wizard_enkeladerig_al_form.")).size(), 7);
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("edit_generator_al_form.")).size(), 5);
-    EXPECT_EQ(help_reference_names().filter(QStringLiteral("velmou3_form.")).size(), 24);
-    EXPECT_EQ(help_reference_names().size(), 178 + 16 + 4 + 9 + 7 + 5 + 24);
+    EXPECT_EQ(help_reference_names().filter(QStringLiteral("velmou3_form.")).size(), 25);
+    EXPECT_EQ(help_reference_names().size(), 178 + 16 + 4 + 9 + 7 + 5 + 25);
     for (const int language : {0, 1, 2}) {
         LanguageScope scope(language);
         for (const QString &name : help_reference_names()) {

@@ -28,7 +28,6 @@ namespace velmo::transformer {
 
 namespace {
 
-model::DataModel &rec() { return model::data_model(); }
 
 QList<QWidget *> sections(Tvelmou31_form &form, unsigned which)
 {
@@ -49,7 +48,7 @@ QList<QWidget *> sections(Tvelmou31_form &form, unsigned which)
 // The sub-distribution's group name in the current language.
 QString groep_naam()
 {
-    const model::lijst31 &rail = rec().rail;
+    const model::lijst31 &rail = model::data_model().rail;
     for (int g = 1; g <= 6; ++g)
         if (rail.kVA_generator[g] > 0 && !rail.Generator_is_pv[g])
             return u31_tekst("transformer.velmou31.groep_generatoren");
@@ -91,7 +90,7 @@ void IMG_MS_automaatClick(Tvelmou3_form &window)
     if (edit_station_paramset({ms_place(), 31, u31_tekst("transformer.velmou31.caption_ms"), u31_tekst("transformer.velmou31.heading_ms"),
                                sectie_konstruktie | sectie_ligging | sectie_params | sectie_basis | sectie_imexport}))
         window.zet_MS_controls_in_form();
-    if (model::getoond(model::NoticeFlag::getoond_ms_zekering_I2isIb) == 0 && model::is_zekering(rec().schakeling_MS))
+    if (model::getoond(model::NoticeFlag::getoond_ms_zekering_I2isIb) == 0 && model::is_zekering(model::data_model().schakeling_MS))
         services::toon_bericht(u"transformer.velmou31.ms_zekering");
 }
 
@@ -106,9 +105,9 @@ void IMG_velmo_gensubClick(Tvelmou3_form &window)
 // Generator n's zuded set, the word "zuded" after its name.
 void IMG_velmo_gClick(Tvelmou3_form &window, int g)
 {
-    const QString naam = rec().rail.Generator_is_pv[g] ? QStringLiteral("PV/UPS ") : QStringLiteral("Generator ");
+    const QString naam = model::data_model().rail.Generator_is_pv[g] ? QStringLiteral("PV/UPS") : QStringLiteral("Generator");
     if (edit_station_paramset({generator_place(g), 33, QString(),
-                               naam + QString::number(g) + QLatin1Char(' ') + u31_tekst("transformer.velmou31.woord_velmo"),
+                               u31_tekst("transformer.velmou31.generator_velmo", {naam.trimmed(), QString::number(g)}),
                                sectie_schakeling | sectie_basis | sectie_imexport}))
         window.zet_generator_controls_in_form();
 }
@@ -117,7 +116,7 @@ void IMG_velmo_gClick(Tvelmou3_form &window, int g)
 // busbar the generator stands for its protection.
 void IMG_generatorClick(Tvelmou3_form &window, int g)
 {
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     if (m.rail.GeneratorsConnectedToMS) {
         edit_station_paramset({generator_place(g), 33, QString(), u31_tekst("transformer.velmou31.generator_beveiliging"),
                                sectie_konstruktie | sectie_ligging | sectie_params | sectie_basis | sectie_imexport});
@@ -158,7 +157,7 @@ bool edit_station_paramset(const ParamsetEdit &edit)
     Tvelmou31_form &form = velmou31_form();
     if (form.isVisible())
         return false;
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     model::open_parameter_form(m, model::UndoWindow::u31, edit.place);
     if (!edit.caption.isEmpty())
         form.setWindowTitle(edit.caption);

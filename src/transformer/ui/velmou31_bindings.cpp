@@ -61,34 +61,33 @@ constexpr int module_u31 = 3;
 // The general circuit breaker of the device table, the series device's type until one is chosen.
 constexpr int general_breaker_serial_u31 = 201;
 
-model::DataModel &rec() { return model::data_model(); }
 
 model::FieldRef basis_u31(const char *path)
 {
-    return model::field_of([]() -> model::lijst1 & { return rec().basis_geg_u31; }, path);
+    return model::field_of([]() -> model::lijst1 & { return model::data_model().basis_geg_u31; }, path);
 }
 model::FieldRef zlk_u31(const char *path)
 {
-    return model::field_of([]() -> model::lijst2 & { return rec().zlk_u31; }, path);
+    return model::field_of([]() -> model::lijst2 & { return model::data_model().zlk_u31; }, path);
 }
 model::FieldRef zlk_u31_r2(const char *path)
 {
-    return model::field_of([]() -> model::lijst2 & { return rec().zlk_u31_r2; }, path);
+    return model::field_of([]() -> model::lijst2 & { return model::data_model().zlk_u31_r2; }, path);
 }
 model::FieldRef schakeling_u31(const char *path)
 {
-    return model::field_of([]() -> model::lijst5 & { return rec().schakeling_u31; }, path);
+    return model::field_of([]() -> model::lijst5 & { return model::data_model().schakeling_u31; }, path);
 }
 model::FieldRef schakeling_u31_r2(const char *path)
 {
-    return model::field_of([]() -> model::lijst5 & { return rec().schakeling_u31_r2; }, path);
+    return model::field_of([]() -> model::lijst5 & { return model::data_model().schakeling_u31_r2; }, path);
 }
 
 QString number_text(double v) { return services::double_to_label(v, false, true, 0, 1).trimmed(); }
 
 void second_route_dialog(int module)
 {
-    model::DataModel &d = rec();
+    model::DataModel &d = model::data_model();
     dialogs::doe_edit_tweederoute_al(module, d.basis_geg_u31, d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31);
 }
 
@@ -109,7 +108,7 @@ void bind_base(Tvelmou31_form &form)
                  .field = basis_u31("stelsel"),
                  .reading = Reading::item_plus_one,
                  .step = [f](model::Change &) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      dialogs::do_voorbereiden_en_openen_aanrakingsveilig(module_u31, f->ui().CbB_stroomstelsel->currentIndex(),
                                                                          d.basis_geg_u31, d.zlk_u31);
                      f->zet_alles_u31();
@@ -117,7 +116,7 @@ void bind_base(Tvelmou31_form &form)
     binder.bind({.control = ui.CbB_aanraakveilig, .field = basis_u31("aanraak_veilig"), .reading = Reading::item_index});
     binder.bind({.control = ui.CbB_aantalfasen,
                  .step = [f](model::Change &) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      model::lijst1 &b = d.basis_geg_u31;
                      int item = f->ui().CbB_aantalfasen->currentIndex();
                      if (model::program_state().trafomodule_verbonden_netwerk)
@@ -141,7 +140,7 @@ void bind_base(Tvelmou31_form &form)
                  .field = basis_u31("kortsluitingmaglangerduren"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &change) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      bool permitted = change.value != 0;
                      engineering::doe_opvragen_kortsluitingmaglangerduren(d.basis_geg_u31, d.schakeling_u31, permitted);
                      d.basis_geg_u31.kortsluitingmaglangerduren = permitted;
@@ -151,7 +150,7 @@ void bind_base(Tvelmou31_form &form)
     // Item 0 is the standard; a text that is no number beeps and falls back to it.
     const auto standard_or_number = [f](QComboBox *box, double model::lijst1::*field) {
         return [f, box, field](model::Change &change) {
-            double &value = rec().basis_geg_u31.*field;
+            double &value = model::data_model().basis_geg_u31.*field;
             if (box->currentIndex() == 0 && change.text == box->itemText(0)) {
                 value = 0;
                 return;
@@ -187,7 +186,7 @@ void bind_construction(Tvelmou31_form &form)
     binder.bind({.control = ui.CbB_type_velmo,
                  .step = [f](model::Change &change) {
                      // The list only chooses; the zuded data dialog decides what the zuded takes.
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      const model::lijst2 kept = d.zlk_u31;
                      f->ui().B_close->setFocus();
                      const int chosen = f->ui().CbB_type_velmo->currentIndex();
@@ -199,7 +198,7 @@ void bind_construction(Tvelmou31_form &form)
                  }});
     binder.bind({.control = ui.CbB_afscherming,
                  .step = [f](model::Change &change) {
-                     if (!sizing::doe_verwerken_CbB_afscherming(f->ui().CbB_afscherming->currentIndex(), rec().zlk_u31)) {
+                     if (!sizing::doe_verwerken_CbB_afscherming(f->ui().CbB_afscherming->currentIndex(), model::data_model().zlk_u31)) {
                          change.undo = false;
                          return;
                      }
@@ -212,7 +211,7 @@ void bind_construction(Tvelmou31_form &form)
     binder.bind({.control = ui.CB_is_fb,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
-                     model::lijst2 &k = rec().zlk_u31;
+                     model::lijst2 &k = model::data_model().zlk_u31;
                      k.is_fb = change.value != 0 ? 60 : 0;
                      sizing::opvragen_velmo_voor_functiebehoud(module_u31, k, change.value != 0);
                  }});
@@ -220,18 +219,18 @@ void bind_construction(Tvelmou31_form &form)
     binder.bind({.control = ui.CB_flexibel,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
-                     dialogs::doe_edit_flexibel_al(module_u31, rec().zlk_u31);
+                     dialogs::doe_edit_flexibel_al(module_u31, model::data_model().zlk_u31);
                      f->zet_velmo_konstruktie_controls_u31();
                  }});
     binder.bind({.control = ui.CbB_AWG, .field = zlk_u31("is_awg"), .reading = Reading::item_index,
                  .step = [f](model::Change &) {
-                     if (rec().zlk_u31.velmotype_volgnr > 8)
-                         model::instellen_mm2_AWG(rec().zlk_u31.is_awg);
+                     if (model::data_model().zlk_u31.velmotype_volgnr > 8)
+                         model::instellen_mm2_AWG(model::data_model().zlk_u31.is_awg);
                      f->zet_velmo_params_controls_u31();
                  }});
     binder.bind({.control = ui.CbB_max_core_temp,
                  .step = [](model::Change &change) {
-                     model::lijst2 &k = rec().zlk_u31;
+                     model::lijst2 &k = model::data_model().zlk_u31;
                      const int type = k.velmotype_volgnr;
                      if (change.text.trimmed() == QStringLiteral("default") || !model::read_typed_number(change.text).valid)
                          k.temp_core_maxbedrijfstemp = model::velmotypen()[type].velmomaxbedrijfstemp;
@@ -244,7 +243,7 @@ void bind_construction(Tvelmou31_form &form)
     binder.bind({.control = ui.CB_mantelparameters,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
-                     dialogs::doe_edit_mantelparameters_al(rec().zlk_u31);
+                     dialogs::doe_edit_mantelparameters_al(model::data_model().zlk_u31);
                      f->zet_velmo_controls_u31();
                  }});
 }
@@ -258,7 +257,7 @@ void bind_laying(Tvelmou31_form &form)
                  .field = zlk_u31("legwijze"),
                  .reading = Reading::item_plus_one,
                  .step = [f](model::Change &) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      sizing::doe_zlk_aanpassen_voorindegrond(d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31, false,
                                                              f->ui().CbB_velmo_legwijze->currentIndex());
                      f->zet_controls_in_de_grond_u31();
@@ -268,7 +267,7 @@ void bind_laying(Tvelmou31_form &form)
                  .field = zlk_u31_r2("legwijze"),
                  .reading = Reading::item_plus_one,
                  .step = [f](model::Change &) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      sizing::doe_zlk_aanpassen_voorindegrond(d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31, true,
                                                              f->ui().CbB_velmo_legwijze_r2->currentIndex());
                      second_route_dialog(module_u31);
@@ -285,7 +284,7 @@ void bind_laying(Tvelmou31_form &form)
                  .field = zlk_u31("dubbele_legwijze"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &change) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      const bool tick = change.value != 0;
                      if (sizing::functiebehoud_gelijk_met_dubbeleroute_gekozen(1, 0, QString(), tick, engineering::check_is_fb(d.zlk_u31), false)) {
                          d.zlk_u31.dubbele_legwijze = false;
@@ -303,7 +302,7 @@ void bind_laying(Tvelmou31_form &form)
         f->zet_velmo_controls_u31();
     });
     form.on_click(ui.B_velmo_legwijze_wizard, [f] {
-        model::DataModel &d = rec();
+        model::DataModel &d = model::data_model();
         if (dialogs::do_Wizard_legwijzeconfiguratie(1, 0, QString(), d.basis_geg_u31, d.zlk_u31, false, true, f->x() - f->pixels(200)))
             f->zet_alles_u31();
         f->ui().CbB_type_velmo->setFocus();
@@ -317,7 +316,7 @@ void bind_laying(Tvelmou31_form &form)
     binder.bind({.control = ui.CB_aantalbanen_ernaastonder,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
-                     dialogs::doe_aantalbanen_ernaastonder(module_u31, rec().zlk_u31);
+                     dialogs::doe_aantalbanen_ernaastonder(module_u31, model::data_model().zlk_u31);
                      f->zet_velmo_ligging_controls_u31();
                  }});
     binder.bind({.control = ui.CbB_grondvelmodiepte, .field = zlk_u31("grondvelmodiepte"), .unit = Unit::length, .digits_only = true});
@@ -331,7 +330,7 @@ void bind_laying(Tvelmou31_form &form)
     binder.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      sizing::doe_corrigerenvoorhogebedrijfstemp(d.zlk_u31, change.value != 0);
                      sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(d.zlk_u31, d.zlk_u31_r2);
                  }});
@@ -348,7 +347,7 @@ void bind_parameters(Tvelmou31_form &form)
                  .format = [](double shown) { return services::double_to_label(std::round(shown), false, true, 0, 1).trimmed(); },
                  .step = [](model::Change &) {
                      if (!services::GradenCF_is_C)
-                         rec().zlk_u31.lengte = std::round(rec().zlk_u31.lengte);
+                         model::data_model().zlk_u31.lengte = std::round(model::data_model().zlk_u31.lengte);
                  },
                  .digits_only = true,
                  .step_when_done = true});
@@ -360,7 +359,7 @@ void bind_parameters(Tvelmou31_form &form)
                  .fallback_text = QStringLiteral("0"),
                  .format = [](double shown) { return services::double_to_label(std::round(shown), false, true, 0, 1).trimmed(); },
                  .step = [](model::Change &) {
-                     model::lijst2 &k = rec().zlk_u31;
+                     model::lijst2 &k = model::data_model().zlk_u31;
                      k.temp_amb = std::round(k.temp_amb);
                      sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
                  },
@@ -369,7 +368,7 @@ void bind_parameters(Tvelmou31_form &form)
     binder.bind({.control = ui.CbB_harmonischen, .field = zlk_u31("harmonischen"), .reading = Reading::whole_number, .digits_only = true});
     const auto size_bound = [f](bool largest) {
         return [f, largest](model::Change &) {
-            if (!sizing::check_min_max_gekozen_doorsnede(largest, rec().zlk_u31)) {
+            if (!sizing::check_min_max_gekozen_doorsnede(largest, model::data_model().zlk_u31)) {
                 f->binder().fill(f->ui().CbB_maxvelmodoorsnedenr);
                 f->binder().fill(f->ui().CbB_minvelmodoorsnedenr);
             }
@@ -385,7 +384,7 @@ void bind_parameters(Tvelmou31_form &form)
                  .reading = Reading::item_index,
                  .step = [f](model::Change &) {
                      // The choice follows the type where the type fixes it.
-                     model::lijst2 &k = rec().zlk_u31;
+                     model::lijst2 &k = model::data_model().zlk_u31;
                      const int by_type = model::velmotypen()[k.velmotype_volgnr].enkeladerig;
                      if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
                              services::toon_bericht(u"transformer.velmou31.enkeladerig");
@@ -398,22 +397,22 @@ void bind_parameters(Tvelmou31_form &form)
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      if (change.value != 0)
-                         dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, rec().zlk_u31);
+                         dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, model::data_model().zlk_u31);
                      else
-                         rec().zlk_u31.naast_elkaar_ivmparallmeetellen = 0;
+                         model::data_model().zlk_u31.naast_elkaar_ivmparallmeetellen = 0;
                  }});
     binder.bind({.control = ui.CB_doeGeen_dumax_motor_start, .field = zlk_u31("doeGeen_dumax_motor_start"), .reading = Reading::checked});
     binder.bind({.control = ui.CB_grond_intermittend,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      if (change.value != 0)
-                         dialogs::do_edit_grondcyclus(rec().zlk_u31, true);
+                         dialogs::do_edit_grondcyclus(model::data_model().zlk_u31, true);
                  }});
     binder.bind({.control = ui.CB_schip_intermittend,
                  .field = zlk_u31("schip_intermittend"),
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      if (change.value != 0)
                          sizing::opvragen_factor_schip_intermittend(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
                  }});
@@ -421,7 +420,7 @@ void bind_parameters(Tvelmou31_form &form)
                  .field = zlk_u31("isboegschroef"),
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      if (change.value != 0)
                          sizing::opvragen_factor_isboegschroef(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
                  }});
@@ -429,9 +428,9 @@ void bind_parameters(Tvelmou31_form &form)
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      if (change.value != 0)
-                         sizing::doe_verwerken_korterelevensduur(module_u31, 33, QString(), rec().zlk_u31, true);
+                         sizing::doe_verwerken_korterelevensduur(module_u31, 33, QString(), model::data_model().zlk_u31, true);
                      else
-                         rec().zlk_u31.korterelevensduur = 0;
+                         model::data_model().zlk_u31.korterelevensduur = 0;
                  }});
     binder.bind({.control = ui.CB_MS_afgeschermd_nietcrossbonding, .field = zlk_u31("MS_afgeschermd_nietcrossbonding"),
                  .reading = Reading::checked});
@@ -440,7 +439,7 @@ void bind_parameters(Tvelmou31_form &form)
 // The device data dialog on the chosen type; a cancel leaves the device as it was.
 void device_type_changed(Tvelmou31_form &form, model::Change &change, bool route2)
 {
-    model::DataModel &d = rec();
+    model::DataModel &d = model::data_model();
     QComboBox *box = route2 ? form.ui().CbB_type_veiligheid_r2 : form.ui().CbB_type_veiligheid;
     model::lijst5 &device = route2 ? d.schakeling_u31_r2 : d.schakeling_u31;
     const model::lijst5 kept = device;
@@ -475,7 +474,7 @@ void bind_protection(Tvelmou31_form &form)
     // "-" is no magnetic trip.
     const auto magnetic = [](bool route2) {
         return [route2](model::Change &change) {
-            model::lijst5 &s = route2 ? rec().schakeling_u31_r2 : rec().schakeling_u31;
+            model::lijst5 &s = route2 ? model::data_model().schakeling_u31_r2 : model::data_model().schakeling_u31;
             if (change.text.trimmed() == QStringLiteral("-"))
                 s.magnetische_instelling = 1000;
         };
@@ -491,7 +490,7 @@ void bind_protection(Tvelmou31_form &form)
     binder.bind({.control = ui.E_Tr, .field = schakeling_u31("Tr_timeshift"), .format = number_text, .digits_only = true});
     binder.bind({.control = ui.CbB_selektiviteit, .field = schakeling_u31("selektiviteit"), .reading = Reading::item_index});
     form.on_click(ui.CbB_selektiviteit_thermische_vanaftijd, [f] {
-        engineering::opvragen_CbB_selektiviteit_thermische_vanaftijd(module_u31, rec().schakeling_u31);
+        engineering::opvragen_CbB_selektiviteit_thermische_vanaftijd(module_u31, model::data_model().schakeling_u31);
         f->onthoud_parameters_u31();
     });
     binder.bind({.control = ui.SPIN_veiligheid_plus, .field = schakeling_u31("fuse_plus"), .reading = Reading::spin_value});
@@ -500,7 +499,7 @@ void bind_protection(Tvelmou31_form &form)
                  .field = schakeling_u31("fuse_parallel_ingesteld_door_gebruiker"),
                  .reading = Reading::spin_value,
                  .step = [f](model::Change &) {
-                     model::lijst5 &s = rec().schakeling_u31;
+                     model::lijst5 &s = model::data_model().schakeling_u31;
                      if (s.fuse_parallel_ingesteld_door_gebruiker < 1) {
                          s.fuse_parallel_ingesteld_door_gebruiker = 1;
                          f->ui().SPIN_veiligheid_parallel_ingesteld_door_gebruiker->clear();
@@ -508,7 +507,7 @@ void bind_protection(Tvelmou31_form &form)
                  }});
     binder.bind({.control = ui.CbB_instantaneous,
                  .step = [](model::Change &change) {
-                     model::lijst5 &s = rec().schakeling_u31;
+                     model::lijst5 &s = model::data_model().schakeling_u31;
                      const model::TypedValue v = model::read_typed_number(change.text);
                      s.instantaneous_instelling = v.value;
                      if (v.valid && v.value > 0.001)
@@ -516,7 +515,7 @@ void bind_protection(Tvelmou31_form &form)
                  }});
     binder.bind({.control = ui.CbB_temp_panel,
                  .step = [f](model::Change &change) {
-                     model::lijst5 &s = rec().schakeling_u31;
+                     model::lijst5 &s = model::data_model().schakeling_u31;
                      if (f->ui().CbB_temp_panel->currentIndex() == 0 && change.text == f->ui().CbB_temp_panel->itemText(0))
                          s.temp_panel = 99;
                      else
@@ -527,7 +526,7 @@ void bind_protection(Tvelmou31_form &form)
                  .field = schakeling_u31("fuse_in_serie"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &change) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      model::lijst5 &s2 = d.schakeling_u31_r2;
                      if (change.value != 0 && (s2.veiligheidtype_volgnr < 1 || s2.veiligheidtype_volgnr > 2000))
                      {
@@ -545,7 +544,7 @@ void bind_protection(Tvelmou31_form &form)
                  .field = schakeling_u31("automaat_is_DC_geschikt"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      sizing::doe_verwerken_keuze_DC(module_u31, d.basis_geg_u31, d.schakeling_u31);
                      f->binder().fill(f->ui().CB_automaat_is_DC_geschikt);
                  }});
@@ -553,22 +552,22 @@ void bind_protection(Tvelmou31_form &form)
                  .field = schakeling_u31("automaat_is_n50Hz_geschikt"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
-                     model::DataModel &d = rec();
+                     model::DataModel &d = model::data_model();
                      sizing::doe_verwerken_keuze_n50Hz(1, d.basis_geg_u31, d.schakeling_u31);
                      f->binder().fill(f->ui().CB_automaat_is_n50Hz_geschikt);
                  }});
     binder.bind({.control = ui.CB_prcnt80_is_nvt,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
-                     f->ui().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(rec().schakeling_u31));
+                     f->ui().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(model::data_model().schakeling_u31));
                  }});
     form.on_click(ui.B_electrip_instellingen, [f] {
-        dialogs::do_Edit_electronictrip(rec().schakeling_u31);
+        dialogs::do_Edit_electronictrip(model::data_model().schakeling_u31);
         f->onthoud_parameters_u31();
     });
     // The type lists of both devices and the zuded.
     const auto pick_device = [f](bool favourites, bool route2) {
-        model::DataModel &d = rec();
+        model::DataModel &d = model::data_model();
         model::lijst5 &device = route2 ? d.schakeling_u31_r2 : d.schakeling_u31;
         const model::lijst5 kept = device;
         if (route2) {
@@ -591,7 +590,7 @@ void bind_protection(Tvelmou31_form &form)
     form.on_click(ui.IMG_is_favoriet_veiligheid, [pick_device] { pick_device(true, false); });
     form.on_click(ui.B_type_veiligheid_r2, [pick_device] { pick_device(false, true); });
     const auto pick_zuded = [f](bool favourites) {
-        model::DataModel &d = rec();
+        model::DataModel &d = model::data_model();
         const QPoint corner = f->mapToGlobal(QPoint(0, 0));
         if (dialogs::vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(favourites ? 31 : module_u31, 0, d.basis_geg_u31, d.zlk_u31,
                                                                          d.schakeling_u31, corner.x() + f->pixels(40), corner.y(), true,

@@ -48,7 +48,6 @@ namespace velmo::transformer {
 
 namespace {
 
-model::DataModel &rec() { return model::data_model(); }
 
 QPointer<Tvelmou31_form> &u31_pointer()
 {
@@ -189,7 +188,7 @@ void Tvelmou31_form::init_u31(int &code)
 {
     platform::BusyCursor busy;
     Ui::velmou31_form &ui = *ui_;
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     ui.B_close->setFocus();
     const bool gensub = code == 35;
     if (gensub) {
@@ -212,7 +211,7 @@ void Tvelmou31_form::init_u31(int &code)
 
 void Tvelmou31_form::check_values()
 {
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     double &rendement = m.basis_geg_u31.zonnepaneelomv.rendementomvormer;
     if (rendement < 0.1 || rendement > 1)
         rendement = 0.95;
@@ -234,13 +233,13 @@ void Tvelmou31_form::zet_alles_u31()
 
 void Tvelmou31_form::zet_MS_afgeschermd_nietcrossbonding_in_form_u31()
 {
-    ui_->CB_MS_afgeschermd_nietcrossbonding->setVisible(rec().basis_geg_u31.Unet > 2999);
+    ui_->CB_MS_afgeschermd_nietcrossbonding->setVisible(model::data_model().basis_geg_u31.Unet > 2999);
 }
 
 void Tvelmou31_form::zet_basis_geg_u31()
 {
     Ui::velmou31_form &ui = *ui_;
-    model::lijst1 &b = rec().basis_geg_u31;
+    model::lijst1 &b = model::data_model().basis_geg_u31;
     kies_item(*binder_, ui.CbB_aantalfasen, !b.acdc_is_ac ? 2 : b.fasen_is_3 ? 1 : 0);
     for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_freq, ui.CbB_stroomstelsel, ui.CbB_aanraakveilig,
                                                        ui.CbB_spanning_u31, ui.CB_doeGeenKortsluitberekening,
@@ -277,7 +276,7 @@ void Tvelmou31_form::zet_basis_geg_u31()
         ui.CbB_aanlooptijd->setToolTip(taal3(" De inrushcurrent van de transformator is, 1ste cyclus: ",
                                              " The inrush current of the transformer is, first cycle: ",
                                              " Der Inrushstrom des Transformators ist, erste Zyclus: ") +
-                                       services::double_to_label(rec().rail.inrushcurrent_trafo, false, true, 0, 1).trimmed() +
+                                       services::double_to_label(model::data_model().rail.inrushcurrent_trafo, false, true, 0, 1).trimmed() +
                                        QStringLiteral(" A."));
     }
 }
@@ -292,7 +291,7 @@ void Tvelmou31_form::zet_velmo_controls_u31()
 void Tvelmou31_form::zet_velmo_konstruktie_controls_u31()
 {
     Ui::velmou31_form &ui = *ui_;
-    model::lijst2 &k = rec().zlk_u31;
+    model::lijst2 &k = model::data_model().zlk_u31;
     if (k.velmotype_volgnr > 8)
         model::instellen_mm2_AWG(k.is_awg);
     for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_aarde, ui.CbB_nul, ui.CB_isolatie_extra, ui.CbB_AWG})
@@ -348,7 +347,7 @@ void Tvelmou31_form::zet_velmo_konstruktie_controls_u31()
 void Tvelmou31_form::zet_velmo_ligging_controls_u31()
 {
     Ui::velmou31_form &ui = *ui_;
-    model::lijst2 &k = rec().zlk_u31;
+    model::lijst2 &k = model::data_model().zlk_u31;
     if (k.legwijze != 6 && k.onderlinge_afstand > 2)
         k.onderlinge_afstand = 2;
     QComboBox *spacing = ui.CbB_onderlinge_afstand;
@@ -378,7 +377,7 @@ void Tvelmou31_form::zet_velmo_ligging_controls_u31()
 void Tvelmou31_form::zet_velmo_params_controls_u31()
 {
     Ui::velmou31_form &ui = *ui_;
-    model::lijst2 &k = rec().zlk_u31;
+    model::lijst2 &k = model::data_model().zlk_u31;
     const QStringList sizes = model::toekennen_items_CbB_maxvelmodoorsnedenr(k);
     for (QComboBox *box : {ui.CbB_maxvelmodoorsnedenr, ui.CbB_minvelmodoorsnedenr})
         if (!binder_->is_editing(box) && box->count() != sizes.size()) {
@@ -398,7 +397,7 @@ void Tvelmou31_form::zet_velmo_params_controls_u31()
     ui.L_omgevingstemp2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
     ui.L_maxvelmodoorsnedenr2->setText(model::conductor_tables().sizes.mm2AWG_caption);
     ui.L_minvelmodoorsnedenr2->setText(model::conductor_tables().sizes.mm2AWG_caption);
-    const engineering::GroundFlags ground = engineering::checks_in_de_grond(k, rec().zlk_u31_r2);
+    const engineering::GroundFlags ground = engineering::checks_in_de_grond(k, model::data_model().zlk_u31_r2);
     const bool intermittent = ground.anywhere && !engineering::eenvande_Enormen_b(k);
     ui.CB_grond_intermittend->setVisible(intermittent);
     if (!intermittent)
@@ -410,7 +409,7 @@ void Tvelmou31_form::zet_velmo_params_controls_u31()
 void Tvelmou31_form::zet_veiligheid_controls_u31()
 {
     Ui::velmou31_form &ui = *ui_;
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     model::lijst5 &s = m.schakeling_u31;
     const model::lijst1 &b = m.basis_geg_u31;
     if (!model::check_veiligheidtype_volgnr(3, 31, QString(), s, 33365, false))
@@ -484,8 +483,8 @@ void Tvelmou31_form::zet_veiligheid_controls_u31()
 void Tvelmou31_form::zet_controls_in_de_grond_u31()
 {
     Ui::velmou31_form &ui = *ui_;
-    const model::lijst2 &k = rec().zlk_u31;
-    const model::lijst2 &k2 = rec().zlk_u31_r2;
+    const model::lijst2 &k = model::data_model().zlk_u31;
+    const model::lijst2 &k2 = model::data_model().zlk_u31_r2;
     const bool route2 = k.dubbele_legwijze;
     const bool r1_ground = k.legwijze == 6;
     const bool r2_ground = route2 && k2.legwijze == 6;
@@ -501,14 +500,14 @@ void Tvelmou31_form::zet_controls_in_de_grond_u31()
 
 void Tvelmou31_form::onthoud_parameters_u31()
 {
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     model::onthoud_parameters(m, model::UndoWindow::u31);
     ui_->IMG_undo->setVisible(m.undo_u31_aantal >= 2);
 }
 
 void Tvelmou31_form::IMG_undoClick()
 {
-    model::naar_undo_parameters(rec(), model::UndoWindow::u31);
+    model::naar_undo_parameters(model::data_model(), model::UndoWindow::u31);
     zet_alles_u31();
 }
 
@@ -521,7 +520,7 @@ void Tvelmou31_form::zet_knoppen_u31_enabled(bool enabled)
 
 void Tvelmou31_form::B_importClick()
 {
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     zet_knoppen_u31_enabled(false);
     QString description;
     files::do_import_parameterset(3, 0, false, true, description,
@@ -548,7 +547,7 @@ void Tvelmou31_form::B_importClick()
 
 void Tvelmou31_form::B_exportClick()
 {
-    model::DataModel &m = rec();
+    model::DataModel &m = model::data_model();
     files::do_export_parameterset(3, 0, false, ui_->E_trajectomschrijving->text(),
                                   {m.basis_geg_u31, m.zlk_u31, m.zlk_u31_r2, m.schakeling_u31, m.schakeling_u31_r2});
 }

@@ -25,23 +25,22 @@ using model::Change;
 using model::OnInvalid;
 using model::Reading;
 
-model::DataModel &rec() { return model::data_model(); }
 
 model::FieldRef rail_field(const char *path)
 {
-    return model::field_of([]() -> model::lijst31 & { return rec().rail; }, path);
+    return model::field_of([]() -> model::lijst31 & { return model::data_model().rail; }, path);
 }
 model::FieldRef trafo_field(const char *path)
 {
-    return model::field_of([]() -> model::lijst1 & { return rec().basis_geg_trafo; }, path);
+    return model::field_of([]() -> model::lijst1 & { return model::data_model().basis_geg_trafo; }, path);
 }
 model::FieldRef ms_field(const char *path)
 {
-    return model::field_of([]() -> model::lijst1 & { return rec().basis_geg_MS; }, path);
+    return model::field_of([]() -> model::lijst1 & { return model::data_model().basis_geg_MS; }, path);
 }
 model::FieldRef ms_zuded_field(const char *path)
 {
-    return model::field_of([]() -> model::lijst2 & { return rec().zlk_MS; }, path);
+    return model::field_of([]() -> model::lijst2 & { return model::data_model().zlk_MS; }, path);
 }
 
 // A whole-number field: a number it cannot hold is refused with a message.
@@ -78,7 +77,7 @@ void bind_ms_fields(Tvelmou3_form &form)
     // 0 leaves the network's R/X to the program.
     binder.bind({.control = ui.E_RX, .field = ms_field("RX"),
                  .step = [](Change &) {
-                     model::lijst1 &ms = rec().basis_geg_MS;
+                     model::lijst1 &ms = model::data_model().basis_geg_MS;
                      ms.RX_is_standaard = model::check_RX_is_standaard_op_RXis0(ms.RX);
                  },
                  .digits_only = true});
@@ -110,7 +109,7 @@ void bind_trafo_fields(Tvelmou3_form &form)
     // A derating that is no whole number counts as none.
     binder.bind(whole(ui.E_transformator_derating, trafo_field("derating"), OnInvalid::store_read, [](Change &change) {
         if (!change.valid)
-            rec().basis_geg_trafo.derating = 0;
+            model::data_model().basis_geg_trafo.derating = 0;
     }));
     binder.bind({.control = ui.E_cosphi_gewenst, .field = trafo_field("cosphi"), .on_invalid = OnInvalid::ignore,
                  .step = [f](Change &) { gewenste_cosphi_getypt(*f); }, .digits_only = true});

@@ -57,6 +57,10 @@ protected:
         // The generator's zuded as a generator calculation leaves it.
         dm.zlk_generator[1].doorsnedenr = 10;
         dm.zlk_generator[1].parallel = 1;
+        // The generator's short-circuit length check is switched off, as an engineer does for a
+        // set this small: 200 kVA cannot trip a 315 A breaker magnetically.
+        for (int k = 1; k <= model::max_generator; ++k)
+            dm.basis_geg_generator[k].doeGeenKortsluitberekening = true;
         for (int i = 0; i < model::notice_flag_count(); ++i) {
             const model::NoticeFlag flag = model::notice_flag_at(i);
             for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
