@@ -216,8 +216,11 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
     ASSERT_TRUE(pages.hasMatch());
-    // The report over five pages, then the schema on a page of its own.
-    EXPECT_EQ(pages.captured(1).toInt(), 6) << text.toStdString();
+    // The report over five pages, then the schema on a page of its own; with its two extra
+    // cables and the UPS it fills that page, so the closing block takes one more.
+    EXPECT_EQ(pages.captured(1).toInt(), 7) << text.toStdString();
+    const QString schema = text.mid(text.indexOf(QStringLiteral("SCHEMA")));
+    EXPECT_TRUE(schema.contains(QStringLiteral("Extra 2")) && schema.contains(QStringLiteral("UPS")));
 }
 
 } // namespace
