@@ -925,6 +925,8 @@ void render_all(Renderer &r)
         // Three and six generators with four transformers: the generator rows and the diagram
         // must not overlap.
         m.rail.kVA_generator[3] = 400;
+        for (int k = 4; k <= 6; ++k)
+            m.rail.kVA_generator[k] = 0;
         station.zet_alle_controls();
         r.save_as(station, QStringLiteral("velmou3_form_three_generators"));
         for (int k = 4; k <= 6; ++k)
