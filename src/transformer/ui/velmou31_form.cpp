@@ -173,6 +173,8 @@ Tvelmou31_form::Tvelmou31_form(QWidget *parent)
     vul_lijsten_u31(*this);
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { onthoud_parameters_u31(); });
     bind_velmou31_controls(*this);
+    install_velmou31_actions(*this);
+    install_velmou31_help(*this);
     on_click(ui.IMG_undo, [this] { IMG_undoClick(); });
     on_click(ui.B_import, [this] { B_importClick(); });
     on_click(ui.B_export, [this] { B_exportClick(); });
@@ -328,13 +330,7 @@ void Tvelmou31_form::zet_velmo_konstruktie_controls_u31()
     ui.L_beschermingsader->setText(k.nul == 0 ? taal3("Aarddraad (PEN)", "Earth core (PEN)", "Erdleiter (PEN)")
                                               : taal3("Aarddraad", "Earth core", "Erdleiter"));
     ui.L_max_core_temp2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
-    // The fire class: a class the user set, or the first item showing the worked-out one.
-    if (k.brandklassen.is_vast_ingesteld == 1) {
-        const int at = ui.CbB_brand_en_rookklasse->findText(k.brandklassen.ingestelde_klasse);
-        ui.CbB_brand_en_rookklasse->setCurrentIndex(std::max(at, 0));
-    } else {
-        ui.CbB_brand_en_rookklasse->setCurrentIndex(0);
-    }
+    zet_brandklasse_u31();
     const bool sheath = engineering::velmoheeftmantel(k);
     ui.CB_mantelparameters->setVisible(sheath);
     if (!sheath)
@@ -428,8 +424,9 @@ void Tvelmou31_form::zet_veiligheid_controls_u31()
                                                        ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
                                                        ui.CB_veiligheid_in_serie, ui.CB_parallel_gezamenlijk_beveiligd,
                                                        ui.CB_automaat_is_DC_geschikt, ui.CB_automaat_is_n50Hz_geschikt,
-                                                       ui.CB_automaten_tegen_elkaar, ui.CB_berekenenopbasisIbipvI2, ui.CB_limiterend})
+                                                       ui.CB_automaten_tegen_elkaar, ui.CB_berekenenopbasisIbipvI2})
         binder_->fill(w);
+    ui.CB_limiterend->setChecked(s.limiterend >= 1);
     ui.CB_automaat_is_DC_geschikt->setVisible(!b.acdc_is_ac && level2);
     ui.CB_automaat_is_n50Hz_geschikt->setVisible(b.acdc_is_ac && (b.freq < model::program_state().ondergrens_5060Hz || b.freq > model::program_state().bovengrens_5060Hz));
     ui.CB_prcnt80_is_nvt->setVisible(!fuse && level2);
