@@ -248,7 +248,7 @@ TEST_F(ParamsetHandlers, EachControlHandsF1ItsHelp)
         QWidget *control = form.require<QWidget>(QString::fromLatin1(c.control));
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), control->mapToGlobal(QPointF(1, 1)));
         QCoreApplication::sendEvent(control, &enter);
-        services::load_help_text(Qt::Key_F1);
+        platform::press_key(control, Qt::Key_F1);
         ASSERT_FALSE(opened.empty());
         EXPECT_EQ(opened.back().item_tag, QString::fromLatin1(c.key));
         if (c.see_also) {
