@@ -25,7 +25,6 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "engineering/circuit_queries.h"
-#include "engineering/circuit_texts.h"
 #include "engineering/shared_settings.h"
 #include "model/rating_steps.h"
 #include "engineering/zuded_predicates.h"
@@ -129,7 +128,6 @@ void bind_base(Tvelmou31_form &form)
                          item = 1;
                      b.acdc_is_ac = item != 2;
                      b.fasen_is_3 = item == 1;
-                     f->ui().L_secundaire_trafo_spanning1->setText(engineering::captionspanning_op_form(b));
                      dialogs::Check_DC_van_naar_AC_instellingen(module_u31, b, d.zlk_u31, d.schakeling_u31);
                      dialogs::Check_DC_instellingen_typeautomaat(b, d.schakeling_u31);
                      const model::lijst5 &s = d.schakeling_u31;

@@ -1,6 +1,7 @@
 #include "transformer/ui/velmou31_form.h"
 
 #include "dialogs/ui/help_notes_popup.h"
+#include "engineering/circuit_texts.h"
 #include "engineering/installation_standards.h"
 #include "engineering/laying_flags.h"
 #include "engineering/soil_factors.h"
@@ -243,6 +244,8 @@ void Tvelmou31_form::zet_basis_geg_u31()
     Ui::velmou31_form &ui = *ui_;
     model::lijst1 &b = model::data_model().basis_geg_u31;
     kies_item(*binder_, ui.CbB_aantalfasen, !b.acdc_is_ac ? 2 : b.fasen_is_3 ? 1 : 0);
+    // The voltage the box holds: between phases, or phase to neutral for one phase and DC.
+    ui.L_secundaire_trafo_spanning1->setText(engineering::captionspanning_op_form(b));
     for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_freq, ui.CbB_stroomstelsel, ui.CbB_aanraakveilig,
                                                        ui.CbB_spanning_u31, ui.CB_doeGeenKortsluitberekening,
                                                        ui.CB_incl_terugwerking_en_nauwkeurigheidspanning,

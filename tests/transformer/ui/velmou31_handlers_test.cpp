@@ -199,6 +199,23 @@ TEST_F(ParamsetHandlers, ControlsOpenTheirDialogOnThePartAndOkHandsTheAnswerBack
              EXPECT_EQ(part().brandklassen.land, engineering::cpr_de);
              EXPECT_EQ(part().brandklassen.Sonderbauten, 10);
          }},
+        {"CbB_aantalfasen to DC",
+         [] {},
+         [this](platform::ModalDriver &driver) {
+             user->answer_message(platform::ResultFirst, QStringLiteral("settings concerning the strength characteristics of the DC"));
+             driver.expect(QStringLiteral("Edit_DCinstellingen_al_form"),
+                           [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_close"))); });
+             user->answer_message(platform::ResultFirst, QStringLiteral("Is the circuit breaker specifically made for DC"));
+         },
+         [](Form &form) {
+             choose(form, "CbB_aantalfasen", 2);
+             EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_secundaire_trafo_spanning1"))->text(), QStringLiteral("Voltage (phase-neutral)"));
+         },
+         [] {
+             EXPECT_FALSE(model::data_model().basis_geg_trafo.acdc_is_ac);
+             EXPECT_EQ(part().nul, 1);
+             EXPECT_TRUE(model::data_model().schakeling_trafo.automaat_is_DC_geschikt);
+         }},
         {"B_tonen_info_kortsluiting_mag_langere_tijd_staan",
          [] {},
          [this](platform::ModalDriver &) { user->answer_info_text(QStringLiteral("info short circuit delay")); },
