@@ -82,7 +82,7 @@ void zet_resultaten_ms_u3(Tvelmou3_form &form)
     ui.E_MS_spanningsverlies->setText(ms.du_over_velmo ? resultaat_getal(*ms.du_over_velmo) : QStringLiteral("-"));
     toon_niveau(ui.P_MS_bargraaf, ms.niveau);
     ui.E_MS_Ik->setText(ms.ik ? resultaat_getal(*ms.ik / 1000) : m);
-    ui.E_MS_Ip->setText(ms.ip ? resultaat_getal(*ms.ip / 1000) + QLatin1Char('"') : m);
+    ui.E_MS_Ip->setText(ms.ip ? resultaat_getal(*ms.ip / 1000) : m);
     ui.E_doorsnede_MSvelmo->setText(ms.doorsnede ? QLatin1Char(' ') + *ms.doorsnede : m);
     ui.E_doorsnede_MSvelmo->setToolTip(ms.doorsnede_hint.value_or(QString()));
     ui.E_MS_zekeringsterkte->setText(ms.zekeringsterkte.value_or(m));
