@@ -908,7 +908,17 @@ void render_all(Renderer &r)
         velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
         velmo::transformer::start_trafo(true, false);
         velmo::transformer::Tvelmou3_form &station = velmo::transformer::velmou3_form();
+        // A first user's start-here hints, gone at the first Calculate.
+        const int hints = velmo::model::getoond(velmo::model::NoticeFlag::getoond_starthint_u3);
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u3, 0);
+        int &mode = velmo::model::program_state().advanced_version_advancedmode;
+        const int saved_mode = mode;
+        mode = 0;
+        station.starthier_u3_visible();
+        r.save_as(station, QStringLiteral("velmou3_form_start_hints"));
+        mode = saved_mode;
         velmo::platform::click(station, QStringLiteral("B_calculate"));
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u3, hints);
         r.save(station);
         g.trafoform_MS_is_actief = 1;
         // The medium-voltage part calculated, its results shown.
