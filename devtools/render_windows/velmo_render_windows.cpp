@@ -908,9 +908,24 @@ void render_all(Renderer &r)
         velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
         velmo::transformer::start_trafo(true, false);
         velmo::transformer::Tvelmou3_form &station = velmo::transformer::velmou3_form();
+        // A first user's start-here hints, gone at the first Calculate.
+        const int hints = velmo::model::getoond(velmo::model::NoticeFlag::getoond_starthint_u3);
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u3, 0);
+        int &mode = velmo::model::program_state().advanced_version_advancedmode;
+        const int saved_mode = mode;
+        mode = 0;
+        station.starthier_u3_visible();
+        r.save_as(station, QStringLiteral("velmou3_form_start_hints"));
+        mode = saved_mode;
         velmo::platform::click(station, QStringLiteral("B_calculate"));
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u3, hints);
         r.save(station);
         g.trafoform_MS_is_actief = 1;
+        // The medium-voltage part calculated, its results shown.
+        station.zet_alle_controls();
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        station.zet_knop_B_resultaat_ms_visible(true);
+        r.save_as(station, QStringLiteral("velmou3_form_ms_results"));
         g.trafoform_generator_is_actief = 1;
         m.rail.kVA_generator[1] = 250;
         m.rail.kVA_generator[2] = 100;
@@ -929,11 +944,29 @@ void render_all(Renderer &r)
             m.rail.kVA_generator[k] = 0;
         station.zet_alle_controls();
         r.save_as(station, QStringLiteral("velmou3_form_three_generators"));
+        // Generators this small cannot trip their breakers magnetically: their short-circuit
+        // length check is off, as an engineer sets it, so that the run reaches their results.
+        for (int k = 1; k <= 6; ++k)
+            m.basis_geg_generator[k].doeGeenKortsluitberekening = true;
+        // Calculated with one transformer, whose zuded the run can size.
+        m.rail.aantal_trafos = 1;
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        station.zet_knop_B_resultaat_generator_visible(true, true);
+        r.save_as(station, QStringLiteral("velmou3_form_three_generator_results"));
+        m.rail.aantal_trafos = 4;
         for (int k = 4; k <= 6; ++k)
             m.rail.kVA_generator[k] = 100 * k;
         g.trafoform_gensub_is_actief = 1;
         station.zet_alle_controls();
         r.save_as(station, QStringLiteral("velmou3_form_six_generators"));
+        // Calculated with one transformer, whose zuded the run can size.
+        m.rail.aantal_trafos = 1;
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        station.zet_knop_B_resultaat_generator_visible(true, true);
+        r.save_as(station, QStringLiteral("velmou3_form_six_generator_results"));
+        m.rail.aantal_trafos = 4;
+        station.zet_knop_B_resultaat_generator_visible(false, false);
+        station.zet_knop_B_resultaat_ms_visible(false);
         g.trafoform_gensub_is_actief = 0;
         for (int k = 3; k <= 6; ++k)
             m.rail.kVA_generator[k] = 0;
@@ -947,6 +980,8 @@ void render_all(Renderer &r)
         g.trafoform_MS_is_actief = 0;
         g.trafoform_generator_is_actief = 0;
         m.rail.kVA_generator[1] = m.rail.kVA_generator[2] = 0;
+        for (int k = 1; k <= 6; ++k)
+            m.basis_geg_generator[k].doeGeenKortsluitberekening = false;
     });
 
     r.run("overall scheme", [&] {

@@ -9,4 +9,9 @@ namespace velmo::platform {
 // Makes `panel` draggable; `hint` (may be null) is hidden once the panel is pressed.
 void make_floating_panel(QWidget *panel, QWidget *hint);
 
+// The same for a panel that a layout places: the drag starts only on the panel's own surface
+// or its hint (its controls keep their clicks), and the first move takes the panel out of the
+// layout, so that it stays where the user puts it.
+void make_movable_panel(QWidget *panel, QWidget *hint);
+
 } // namespace velmo::platform

@@ -112,6 +112,7 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     on_click(ui_->P_netwerk_bedekking, [this] { B_connect_trafo_met_netwerkClick(); });
     install_diagram_clicks(*this);
     install_velmou3_converter(*this);
+    installeer_resultaat_panelen_u3(*this);
     on_show([this] { zet_alle_controls(); });
 }
 
@@ -122,6 +123,9 @@ void Tvelmou3_form::set_highvoltage(bool on)
     if (!engineering::er_is_een_trafo_u3())
         globals().trafoform_MS_is_actief = 0;
     ui_->P_MS->setVisible(on);
+    ui_->B_resultaat_ms->setVisible(on);
+    if (!on)
+        zet_knop_B_resultaat_ms_visible(false);
     ui_->B_activeer_hv->setText(tekst(on ? u"transformer.velmou3.hv_aan" : u"transformer.velmou3.hv_uit"));
 }
 
@@ -139,6 +143,9 @@ void Tvelmou3_form::activeer_generators(bool on)
 {
     ui_->P_power_generator->setVisible(on);
     ui_->B_set_gensub->setVisible(on);
+    ui_->B_resultaat_generator->setVisible(on);
+    if (!on)
+        zet_knop_B_resultaat_generator_visible(false, false);
     ui_->B_activeer_generators->setText(tekst(on ? u"transformer.velmou3.generatoren_aan" : u"transformer.velmou3.generatoren_uit"));
 }
 
@@ -159,6 +166,7 @@ void Tvelmou3_form::zet_alle_controls()
     set_highvoltage(g.trafoform_MS_is_actief == 1);
     zet_verbonden_componenten();
     zet_knop_B_resultaat_trafo_visible(!ui_->P_resultaat_trafo->isHidden());
+    zet_knop_B_resultaat_ms_visible(!ui_->P_resultaat_ms->isHidden());
     zet_resultaten();
 }
 
@@ -209,6 +217,7 @@ void Tvelmou3_form::zet_generator_controls_in_form()
         set_text_unless_editing(*this, boxes[g - 1], QString::number(rail.kVA_generator[g]));
     zet_generator_invoer_in_form(*this);
     zet_images_generators(*this);
+    zet_resultaten_generatoren_u3(*this);
 }
 
 void Tvelmou3_form::zet_railsysteem_in_form()
@@ -252,6 +261,8 @@ void Tvelmou3_form::zet_resultaten()
     ui_->L_trafomodule_LS_busbar_du_vanaf_trafo->setText(
         QStringLiteral("dU= -") + getal(m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) +
         QStringLiteral(" %"));
+    zet_resultaten_ms_u3(*this);
+    zet_resultaten_generatoren_u3(*this);
 }
 
 void Tvelmou3_form::zet_hints(bool berekend)
@@ -327,10 +338,13 @@ void Tvelmou3_form::B_activeer_hvClick()
 {
     model::ProjectGlobals &g = globals();
     g.trafoform_MS_is_actief = g.trafoform_MS_is_actief == 0 ? 1 : 0;
+    if (g.trafoform_MS_is_actief == 1)
+        zet_knop_B_resultaat_ms_visible(false);
     zet_trafo_controls_in_form();
     zet_MS_controls_in_form();
     set_highvoltage(g.trafoform_MS_is_actief == 1);
     zet_images_generators(*this);
+    start_hints_gezien_u3();
 }
 
 void Tvelmou3_form::B_activeer_trafoClick()
@@ -351,6 +365,7 @@ void Tvelmou3_form::B_activeer_trafoClick()
     set_highvoltage(g.trafoform_MS_is_actief == 1);
     set_trafo(g.trafoform_trafo_is_actief == 1);
     zet_trafo_controls_in_form();
+    start_hints_gezien_u3();
 }
 
 void Tvelmou3_form::B_activeer_generatorsClick()
@@ -365,8 +380,11 @@ void Tvelmou3_form::B_activeer_generatorsClick()
     activeer_generators(g.trafoform_generator_is_actief == 1);
     zet_generator_controls_in_form();
     zet_images_trafo(*this);
-    if (g.trafoform_generator_is_actief == 1)
+    start_hints_gezien_u3();
+    if (g.trafoform_generator_is_actief == 1) {
+        zet_knop_B_resultaat_generator_visible(false, true);
         ui_->CbB_generator_kVA1->setFocus();
+    }
 }
 
 void Tvelmou3_form::B_set_gensubClick()
@@ -380,6 +398,7 @@ void Tvelmou3_form::B_calculateClick()
 {
     binder_->finish_pending();
     zet_hints(false);
+    start_hints_gezien_u3();
     const platform::BusyCursor busy;
     ui_->B_calculate->setEnabled(false);
     const bool ok = bereken_transformator(3, 0, QString(), true, 3, true);

@@ -46,6 +46,15 @@ public:
     // True: the result hints from the last run; false: they wait for a calculation.
     void zet_hints(bool berekend);
     void zet_knop_B_resultaat_trafo_visible(bool show);
+    void zet_knop_B_resultaat_ms_visible(bool show);
+    // `naar_huis` puts the panel back at its place over the inputs; its height follows the
+    // number of generators either way.
+    void zet_knop_B_resultaat_generator_visible(bool show, bool naar_huis);
+    void B_resultaat_msClick();
+    void B_resultaat_generatorClick();
+    // The start-here hints show for a first user until the first action in the window.
+    void starthier_u3_visible();
+    void start_hints_gezien_u3();
     // The captions of the three coupling buttons (bold when coupled).
     void zet_verbonden_componenten();
 
@@ -86,6 +95,13 @@ void installeer_koppeling_gevolgen(KoppelingGevolgen gevolgen);
 // An uncoupled trunk 0 and list take their default supply strength.
 void zet_standaard_voeding_ongekoppeld();
 const KoppelingGevolgen &koppeling_gevolgen();
+
+// The medium-voltage and generator result panels from the station's last results, with the
+// rows of the present generators and the sub-distributor only.
+void zet_resultaten_ms_u3(Tvelmou3_form &form);
+void zet_resultaten_generatoren_u3(Tvelmou3_form &form);
+// The result panels' buttons, the movable panels and the start-here hints.
+void installeer_resultaat_panelen_u3(Tvelmou3_form &form);
 
 // Binds the window's input controls to the station's records (one table per part).
 void bind_velmou3_controls(Tvelmou3_form &form);

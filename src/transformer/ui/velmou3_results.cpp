@@ -1,0 +1,213 @@
+// The transformer window's result panels of the medium-voltage zuded and of the generators
+// with their sub-distributor, the panels the user may move, and the start-here hints that lead
+// a first user from the power to Calculate and the coupling.
+#include "transformer/ui/velmou3_form.h"
+
+#include "engineering/supply_topology.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/ui/floating_panel.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "transformer/station_results.h"
+#include "transformer/station_zuded_results.h"
+
+#include "ui_velmou3_form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::transformer {
+
+namespace {
+
+QString resultaat_getal(double value) { return services::double_to_label(value, false, false, 0, 1); }
+
+void toon_niveau(QProgressBar *bar, const std::optional<int> &niveau) { bar->setValue(std::clamp(niveau.value_or(0), 0, 100)); }
+
+// A row the last run did not reach shows the reset marker.
+QString of_marker(const QString &text, const QString &marker) { return text.isEmpty() ? marker : text; }
+
+struct GeneratorResultaatRij {
+    QGroupBox *paneel;
+    QLineEdit *doorsnede, *stroom, *zekering, *fusekriterium, *keuze, *spanning;
+    QProgressBar *niveau;
+};
+
+GeneratorResultaatRij resultaat_rij(Tvelmou3_form &form, int g)
+{
+    const QString n = QString::number(g);
+    const auto edit = [&form, &n](const char *name) { return form.require<QLineEdit>(QLatin1String(name) + n); };
+    return {form.require<QGroupBox>(QStringLiteral("P_G_resultaat") + n),
+            edit("E_doorsnede_generatorvelmo"),
+            edit("E_G_generatorstroom"),
+            edit("E_G_zekeringsterkte"),
+            edit("E_G_fusekriterium"),
+            edit("E_G_keuze"),
+            edit("E_G_generatorspanning"),
+            form.require<QProgressBar>(QStringLiteral("P_G_bargraaf") + n)};
+}
+
+// The start-here hints: outer frame, inner panel, and the corner diameter of each.
+struct StartHint {
+    QFrame *Ui::velmou3_form::*frame;
+    QFrame *Ui::velmou3_form::*panel;
+    QLabel *Ui::velmou3_form::*label;
+    int frame_corner, panel_corner;
+};
+constexpr StartHint start_hints_u3[] = {
+    {&Ui::velmou3_form::P_starthier11, &Ui::velmou3_form::P_starthier1, &Ui::velmou3_form::L_starthier1, 55, 50},
+    {&Ui::velmou3_form::P_starthier31, &Ui::velmou3_form::P_starthier3, &Ui::velmou3_form::L_starthier3, 42, 40},
+    {&Ui::velmou3_form::P_starthier41, &Ui::velmou3_form::P_starthier4, &Ui::velmou3_form::L_starthier4, 42, 40},
+};
+
+} // namespace
+
+void zet_resultaten_ms_u3(Tvelmou3_form &form)
+{
+    Ui::velmou3_form &ui = form.ui();
+    const MsZudedResultaat &ms = station_zuded_resultaat().ms;
+    const QString m = QStringLiteral(" ?");
+    ui.E_MS_fusekriterium->setText(ms.fusekriterium);
+    ui.E_MS_stroom_totaal->setText(ms.stroom_totaal ? QLatin1Char(' ') + QString::number(std::lround(*ms.stroom_totaal)) : m);
+    ui.E_MS_keuze->setText(ms.keuze ? QLatin1Char(' ') + *ms.keuze : QString());
+    ui.E_MS_spanningsverlies->setText(ms.du_over_velmo ? resultaat_getal(*ms.du_over_velmo) : QStringLiteral("-"));
+    toon_niveau(ui.P_MS_bargraaf, ms.niveau);
+    ui.E_MS_Ik->setText(ms.ik ? resultaat_getal(*ms.ik / 1000) : m);
+    ui.E_MS_Ip->setText(ms.ip ? resultaat_getal(*ms.ip / 1000) : m);
+    ui.E_doorsnede_MSvelmo->setText(ms.doorsnede ? QLatin1Char(' ') + *ms.doorsnede : m);
+    ui.E_doorsnede_MSvelmo->setToolTip(ms.doorsnede_hint.value_or(QString()));
+    ui.E_MS_zekeringsterkte->setText(ms.zekeringsterkte.value_or(m));
+}
+
+void zet_resultaten_generatoren_u3(Tvelmou3_form &form)
+{
+    Ui::velmou3_form &ui = form.ui();
+    const model::DataModel &m = model::data_model();
+    const StationResults &r = station_resultaat();
+    const QString marker = QStringLiteral(" ?");
+    for (int g = 1; g <= model::max_generator; ++g) {
+        const GeneratorResultaatRij rij = resultaat_rij(form, g);
+        rij.paneel->setVisible(engineering::er_is_een_generator(g));
+        rij.paneel->setTitle((m.rail.Generator_is_pv[g] ? QStringLiteral("PV/UPS ") : QStringLiteral("Gen. ")) + QString::number(g));
+        const GeneratorResultaat &res = r.generatoren[g];
+        rij.doorsnede->setText(of_marker(res.doorsnede, marker));
+        rij.stroom->setText(of_marker(res.stroom, marker));
+        rij.zekering->setText(of_marker(res.zekeringsterkte, marker));
+        rij.fusekriterium->setText(res.fusekriterium);
+        rij.keuze->setText(res.keuze);
+        rij.spanning->setText(res.spanning);
+        toon_niveau(rij.niveau, res.niveau);
+    }
+    // The sub-distributor feeds the low-voltage busbar from two or more generators.
+    const model::ProjectGlobals &pg = model::project_globals();
+    ui.P_gensub_resultaat->setVisible(pg.trafoform_gensub_is_actief == 1 && pg.trafoform_generator_is_actief == 1
+                                      && !m.rail.GeneratorsConnectedToMS && m.rail.aantal_generators > 1);
+    const QString leeg = QStringLiteral(" -");
+    ui.E_gensub_stroom->setText(of_marker(r.gensub.stroom, leeg));
+    ui.E_gensub_automaat->setText(of_marker(r.gensub.automaat, leeg));
+    ui.E_gensub_doorsnede->setText(of_marker(r.gensub.doorsnede, leeg));
+    ui.E_gensub_du->setText(of_marker(r.gensub.du, leeg));
+    ui.E_gensub_ik_rail->setText(r.gensub.ik_rail);
+    form.zet_knop_B_resultaat_generator_visible(!ui.P_resultaat_generator->isHidden(), false);
+}
+
+void Tvelmou3_form::zet_knop_B_resultaat_ms_visible(bool show)
+{
+    ui_->P_resultaat_ms->setVisible(show);
+    ui_->B_resultaat_ms->setText(
+        services::catalogue_text(show ? u"transformer.velmou3.resultaat_ms_verberg" : u"transformer.velmou3.resultaat_ms_toon", services::taal));
+}
+
+void Tvelmou3_form::zet_knop_B_resultaat_generator_visible(bool show, bool naar_huis)
+{
+    QGroupBox *panel = ui_->P_resultaat_generator;
+    ui_->B_resultaat_generator->setText(services::catalogue_text(
+        show ? u"transformer.velmou3.resultaat_generator_verberg" : u"transformer.velmou3.resultaat_generator_toon", services::taal));
+    if (!show) {
+        panel->hide();
+        return;
+    }
+    if (naar_huis)
+        panel->move(pixels(12), ui_->B_activeer_trafo->mapTo(this, QPoint(0, 0)).y() + pixels(5));
+    // One row per present generator: the height follows the rows the layout shows.
+    panel->layout()->invalidate();
+    const QSize wanted = panel->sizeHint();
+    panel->resize(std::max(panel->width(), wanted.width()), wanted.height());
+    panel->show();
+    panel->raise();
+}
+
+void Tvelmou3_form::B_resultaat_msClick()
+{
+    zet_hints(false);
+    zet_knop_B_resultaat_ms_visible(ui_->P_resultaat_ms->isHidden());
+}
+
+void Tvelmou3_form::B_resultaat_generatorClick()
+{
+    zet_hints(false);
+    engineering::stel_aantal_generatoren_vast();
+    if (model::data_model().rail.aantal_generators < 1) {
+        services::toon_bericht(u"transformer.velmou3.geen_generatorvermogen");
+        return;
+    }
+    zet_knop_B_resultaat_generator_visible(ui_->P_resultaat_generator->isHidden(), true);
+}
+
+void Tvelmou3_form::starthier_u3_visible()
+{
+    const bool shown = model::program_state().advanced_version_advancedmode <= 1
+                       && model::getoond(model::NoticeFlag::getoond_starthint_u3) == 0;
+    for (const StartHint &hint : start_hints_u3)
+        ((*ui_).*hint.frame)->setVisible(shown);
+}
+
+void Tvelmou3_form::start_hints_gezien_u3()
+{
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u3, 1);
+    starthier_u3_visible();
+}
+
+void installeer_resultaat_panelen_u3(Tvelmou3_form &form)
+{
+    Ui::velmou3_form &ui = form.ui();
+    Tvelmou3_form *f = &form;
+    form.on_click(ui.B_resultaat_ms, [f] { f->B_resultaat_msClick(); });
+    form.on_click(ui.B_resultaat_generator, [f] { f->B_resultaat_generatorClick(); });
+    form.zet_knop_B_resultaat_ms_visible(false);
+    form.zet_knop_B_resultaat_generator_visible(false, false);
+
+    // The result panels and the input panels of the transformer and the generators can be
+    // moved, and sized with Shift held.
+    platform::make_movable_panel(ui.P_resultaat_ms, ui.L_MS_ukuntditpanelverplaatsenmetdemuis);
+    platform::make_movable_panel(ui.P_resultaat_trafo, ui.L_ukuntditpanelverplaatsenmetdemuis);
+    platform::make_movable_panel(ui.P_power_trafo, ui.L_ukuntditpanelverplaatsenmetdemuis_power);
+    platform::make_movable_panel(ui.P_power_generator, ui.L_G_ukuntditpanelverplaatsenmetdemuis_power);
+    platform::make_floating_panel(ui.P_resultaat_generator, ui.L_G_ukuntditpanelverplaatsenmetdemuis);
+
+    // The hints stand out in cream with rounded corners; a click on one dismisses them all.
+    for (const StartHint &hint : start_hints_u3) {
+        QFrame *frame = ui.*hint.frame;
+        QFrame *panel = ui.*hint.panel;
+        frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #a0a0a0; border-radius: %2px; }")
+                                 .arg(frame->objectName())
+                                 .arg(form.pixels(hint.frame_corner) / 2));
+        panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fffbf0; border-radius: %2px; }")
+                                 .arg(panel->objectName())
+                                 .arg(form.pixels(hint.panel_corner) / 2));
+        for (QWidget *part : {static_cast<QWidget *>(frame), static_cast<QWidget *>(panel), static_cast<QWidget *>(ui.*hint.label)})
+            form.on_click(part, [f] { f->start_hints_gezien_u3(); });
+    }
+    form.starthier_u3_visible();
+}
+
+} // namespace velmo::transformer

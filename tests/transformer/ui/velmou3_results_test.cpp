@@ -1,0 +1,252 @@
+// The transformer window's result panels of the medium-voltage zuded and the generators, its
+// start-here hints and its movable panels, driven as a user would.
+#include "transformer/station_fixture.h"
+
+#include "engineering/supply_topology.h"
+#include "platform/ui/modal_driver.h"
+#include "services/number_text.h"
+#include "transformer/ui/velmou3_form.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+constexpr double wortel3 = 1.7320508075688772;
+
+double getal_in(const QString &text, int n = 0)
+{
+    static const QRegularExpression figure(QStringLiteral("[0-9]+([.,][0-9]+)?"));
+    QRegularExpressionMatchIterator it = figure.globalMatch(text);
+    QString found;
+    for (int i = 0; i <= n && it.hasNext(); ++i)
+        found = it.next().captured();
+    return services::komma_naar_punt(found).toDouble();
+}
+
+void muis(QWidget *w, QEvent::Type type, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, keys);
+    QApplication::sendEvent(w, &event);
+}
+
+// Two 630 kVA transformers at 10 kV / 400 V behind a 500 MVA network with the medium-voltage
+// zuded in use, and generators of 200 and 100 kVA on the main board.
+class StationResultPanels : public StationProject {
+protected:
+    void SetUp() override
+    {
+        StationProject::SetUp();
+        station({630, 4, 6500}, 10000, 500, 250, 2);
+        common_zuded_of_two_units();
+        model::ProjectGlobals &g = model::project_globals();
+        g.trafoform_MS_is_actief = 1;
+        g.trafoform_trafo_is_actief = 1;
+        g.trafoform_generator_is_actief = 1;
+        model::DataModel &m = model::data_model();
+        m.rail.kVA_generator[1] = 200;
+        m.rail.kVA_generator[2] = 100;
+        for (int k = 3; k <= model::max_generator; ++k)
+            m.rail.kVA_generator[k] = 0;
+        for (int k = 1; k <= model::max_generator; ++k) {
+            m.zlk_generator[k].doorsnedenr = 10;
+            m.zlk_generator[k].parallel = 1;
+            // Sets this small cannot trip their breakers magnetically.
+            m.basis_geg_generator[k].doeGeenKortsluitberekening = true;
+        }
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                model::niet_meer_tonen(flag, e);
+        }
+        start_trafo(true, false);
+    }
+    void TearDown() override
+    {
+        release_velmou3_form();
+        StationProject::TearDown();
+    }
+    static Tvelmou3_form &window() { return velmou3_form(); }
+    static QString text(const char *edit) { return window().require<QLineEdit>(QLatin1String(edit))->text(); }
+    static bool shown(const QString &name) { return !window().require<QWidget>(name)->isHidden(); }
+    void calculate(bool first = true)
+    {
+        // The first medium-voltage sizing lifts the zuded's limit to the low-voltage standard.
+        if (first)
+            user->answer_message(1, QStringLiteral("limited to the IEC 60364"));
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+        ASSERT_EQ(user->pending(), 0);
+    }
+};
+
+TEST_F(StationResultPanels, CalculateFillsTheMediumVoltageAndGeneratorResults)
+{
+    EXPECT_FALSE(shown(QStringLiteral("P_resultaat_ms"))) << "the user opens the results";
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_ms")));
+    EXPECT_TRUE(shown(QStringLiteral("P_resultaat_ms")));
+    EXPECT_EQ(window().require<QPushButton>(QStringLiteral("B_resultaat_ms"))->text(), QStringLiteral("Hide high voltage data"));
+    EXPECT_EQ(text("E_MS_zekeringsterkte"), QStringLiteral(" ?")) << "nothing calculated yet";
+
+    calculate();
+    // The medium-voltage zuded carries both transformers' rated current at 10 kV.
+    const double i_ms = 2 * 630e3 / (wortel3 * 10000);
+    EXPECT_NEAR(getal_in(text("E_MS_stroom_totaal")), i_ms, 1);
+    const model::DataModel &m = model::data_model();
+    EXPECT_NEAR(getal_in(text("E_MS_Ik")), m.basis_geg_MS.kortsluitstroom_max / 1000, 0.1);
+    // A 500 MVA network gives at most c·S/(√3·U) at the zuded's start.
+    EXPECT_LT(getal_in(text("E_MS_Ik")), 1.1 * 500e6 / (wortel3 * 10000) / 1000);
+    EXPECT_GT(getal_in(text("E_MS_Ip")), getal_in(text("E_MS_Ik")) * std::sqrt(2.0)) << "the peak is above √2·Ik";
+    EXPECT_NE(text("E_doorsnede_MSvelmo"), QStringLiteral(" ?"));
+    EXPECT_GE(getal_in(text("E_MS_zekeringsterkte")), i_ms) << "the device carries the design current";
+    EXPECT_FALSE(text("E_MS_keuze").trimmed().isEmpty());
+
+    // One row per present generator, each with its own rated current at 400 V.
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_generator")));
+    EXPECT_TRUE(shown(QStringLiteral("P_resultaat_generator")));
+    for (int g = 1; g <= model::max_generator; ++g)
+        EXPECT_EQ(shown(QStringLiteral("P_G_resultaat%1").arg(g)), g <= 2) << g;
+    EXPECT_NEAR(getal_in(text("E_G_generatorstroom1")), 200e3 / (wortel3 * 400), 2);
+    EXPECT_NEAR(getal_in(text("E_G_generatorstroom2")), 100e3 / (wortel3 * 400), 1);
+    EXPECT_GE(getal_in(text("E_G_zekeringsterkte2")), 100e3 / (wortel3 * 400));
+    EXPECT_NE(text("E_doorsnede_generatorvelmo1"), QStringLiteral(" ?"));
+    EXPECT_EQ(getal_in(text("E_G_generatorspanning1")), 400);
+    EXPECT_FALSE(shown(QStringLiteral("P_gensub_resultaat"))) << "no sub-distributor asked";
+
+    // Switching the parts off hides their results and buttons.
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_activeer_hv")));
+    EXPECT_FALSE(shown(QStringLiteral("P_resultaat_ms")));
+    EXPECT_FALSE(shown(QStringLiteral("B_resultaat_ms")));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_activeer_generators")));
+    EXPECT_FALSE(shown(QStringLiteral("P_resultaat_generator")));
+    EXPECT_FALSE(shown(QStringLiteral("B_resultaat_generator")));
+}
+
+TEST_F(StationResultPanels, GeneratorPanelGrowsWithTheGeneratorsAndShowsTheSubDistributor)
+{
+    calculate();
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_generator")));
+    auto *panel = window().require<QGroupBox>(QStringLiteral("P_resultaat_generator"));
+    const int twee = panel->height();
+    model::DataModel &m = model::data_model();
+    for (int k = 3; k <= model::max_generator; ++k)
+        m.rail.kVA_generator[k] = 100;
+    // The sub-distributor carries the generators that are not on emergency duty.
+    for (int k = 1; k <= model::max_generator; ++k)
+        m.rail.generator_is_emergency[k] = false;
+    model::project_globals().trafoform_gensub_is_actief = 1;
+    window().zet_alle_controls();
+    EXPECT_GT(panel->height(), twee + 3 * window().require<QWidget>(QStringLiteral("P_G_resultaat1"))->height());
+    EXPECT_TRUE(shown(QStringLiteral("P_G_resultaat6")));
+    EXPECT_TRUE(shown(QStringLiteral("P_gensub_resultaat")));
+    // Its zuded is sized after its current is known; this board's fault is too small for the
+    // device, which the run reports.
+    user->answer_message(1, QStringLiteral("short circuit length"));
+    calculate(false);
+    EXPECT_NEAR(getal_in(text("E_gensub_stroom")), 700e3 / (wortel3 * 400), 10) << text("E_gensub_stroom").toStdString();
+
+    // Without generators the button refuses with a message.
+    for (int k = 1; k <= model::max_generator; ++k)
+        m.rail.kVA_generator[k] = 0;
+    window().zet_alle_controls();
+    user->answer_message(1, QStringLiteral("No power is entered for any generator"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_generator")));
+    EXPECT_EQ(user->pending(), 0);
+}
+
+TEST_F(StationResultPanels, StartHintsShowForAFirstUserUntilTheFirstAction)
+{
+    const auto hints_shown = [] {
+        return shown(QStringLiteral("P_starthier11")) && shown(QStringLiteral("P_starthier31")) && shown(QStringLiteral("P_starthier41"));
+    };
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u3, 0);
+    window().starthier_u3_visible();
+    EXPECT_TRUE(hints_shown());
+    // A click on a hint's text dismisses all three.
+    QWidget *label = window().require<QWidget>(QStringLiteral("L_starthier3"));
+    muis(label, QEvent::MouseButtonPress, QPoint(2, 2));
+    muis(label, QEvent::MouseButtonRelease, QPoint(2, 2));
+    EXPECT_FALSE(shown(QStringLiteral("P_starthier11")) || shown(QStringLiteral("P_starthier31")) || shown(QStringLiteral("P_starthier41")));
+
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u3, 0);
+    window().starthier_u3_visible();
+    calculate();
+    EXPECT_FALSE(shown(QStringLiteral("P_starthier31"))) << "Calculate is the first action";
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_starthint_u3), 0);
+
+    // The most advanced display mode never shows them.
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u3, 0);
+    model::program_state().advanced_version_advancedmode = 2;
+    window().starthier_u3_visible();
+    EXPECT_FALSE(shown(QStringLiteral("P_starthier11")));
+    model::program_state().advanced_version_advancedmode = 0;
+}
+
+TEST_F(StationResultPanels, ResultPanelsMoveAndSizeWithTheMouse)
+{
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_ms")));
+    window().adjustSize();
+    QApplication::processEvents();
+    auto *panel = window().require<QWidget>(QStringLiteral("P_resultaat_ms"));
+    QWidget *hint = window().require<QWidget>(QStringLiteral("L_MS_ukuntditpanelverplaatsenmetdemuis"));
+    const QPoint start = panel->pos();
+    // Pressing a result field does not move the panel: the drag starts on the panel itself.
+    QWidget *field = window().require<QWidget>(QStringLiteral("E_MS_Ik"));
+    const QPoint on_field = field->mapTo(panel, QPoint(2, 2));
+    muis(panel, QEvent::MouseButtonPress, on_field);
+    muis(panel, QEvent::MouseMove, on_field + QPoint(30, 30));
+    muis(panel, QEvent::MouseButtonRelease, on_field + QPoint(30, 30));
+    EXPECT_EQ(panel->pos(), start);
+
+    const QPoint corner(2, 2);
+    muis(panel, QEvent::MouseButtonPress, corner);
+    muis(panel, QEvent::MouseMove, corner + QPoint(-40, 25));
+    muis(panel, QEvent::MouseButtonRelease, corner + QPoint(-40, 25));
+    EXPECT_EQ(panel->pos(), start + QPoint(-40, 25));
+    EXPECT_TRUE(hint->isHidden()) << "the note that the panel moves is gone after the first move";
+    // The window's next layout pass leaves the panel where the user put it.
+    window().zet_alle_controls();
+    window().adjustSize();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->pos(), start + QPoint(-40, 25));
+
+    // With Shift the panel is sized, never to 20 pixels or less.
+    muis(panel, QEvent::MouseButtonPress, corner);
+    muis(panel, QEvent::MouseMove, QPoint(300, 10), Qt::ShiftModifier);
+    muis(panel, QEvent::MouseButtonRelease, QPoint(300, 10), Qt::ShiftModifier);
+    EXPECT_EQ(panel->width(), 300);
+    EXPECT_GT(panel->height(), 20);
+}
+
+// The shipped New: its losses are small factors above 1, so the transformer is not sized on a
+// multiple of the installed power.
+TEST(ShippedStation, VariousLossesOfTheNewAreAFewPerCent)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    test::ScriptedScope user;
+    services::taal = 1;
+    const model::lijst31 &rail = model::data_model().rail;
+    for (double f : {rail.verliezen_motorvelmos, rail.verliezen_frequentie_omvormer_zelf_en_motor, rail.verliezen_schakelkast,
+                     rail.verliezen_tgv_hogere_harmonischen}) {
+        EXPECT_GE(f, 1.0);
+        EXPECT_LT(f, 1.1);
+    }
+    start_trafo(true, false);
+    const double shown = getal_in(velmou3_form().require<QLineEdit>(QStringLiteral("E_diverse_verliezen"))->text());
+    EXPECT_NEAR(shown, (1.02 * 1.03 * 1.005 - 1) * 100, 0.05);
+    release_velmou3_form();
+    model::reset_project_globals();
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures
