@@ -24,6 +24,7 @@
 #include "transformer/ui/velmou3_converter.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou3_help.h"
+#include "transformer/ui/velmou3_handlers.h"
 
 #include "ui_velmou3_form.h"
 
@@ -379,6 +380,7 @@ void Tvelmou3_form::B_set_gensubClick()
 void Tvelmou3_form::B_calculateClick()
 {
     binder_->finish_pending();
+    station_wordt_actief_bij_berekenen();
     zet_hints(false);
     const platform::BusyCursor busy;
     ui_->B_calculate->setEnabled(false);
