@@ -131,11 +131,12 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         w.stop = true;
         return;
     }
-    // A ring feeds the zuded from both ends; a factor the window never gave means a radial feed.
-    // `MVA_external` is the short-circuit power of an external supply (500 MVA on a New), not a
-    // load the zuded carries: as a load it would make the zuded's current 28.9 kA at 10 kV.
+    // The zuded carries the transformers and the external connection the window shows on the
+    // medium-voltage busbar. A ring feeds it from both ends; a factor the window never gave means
+    // a radial feed.
     const double ring = rail.ms_ring > 0 ? rail.ms_ring : 1.0;
-    const double current = bt.nom_stroom / u * ring;
+    const double external = engineering::bereken_stroom_uit_kVA_en_U(rail.MVA_external, b.Unet, true, true, false, 2878);
+    const double current = (bt.nom_stroom / u + external) * ring;
     b.nom_stroom = current;
     res.stroom_totaal = current;
 

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace velmo::engineering {
 namespace {
 
@@ -100,6 +102,28 @@ constexpr Iec60228Row class5_copper[] = {
 
 // The shipped definition file sets ρ Cu = 0.017241, and a New switches the correction on: the
 // corrected resistance must still be the standard's, within 0.5 %.
+// A type sized at a warmer conductor than its own description states carries too much: every
+// shipped type that names its temperature runs at that temperature (bare conductors and the
+// superconductor name the temperatures of their own kind; a starting zuded carries its current
+// only for the start).
+TEST_F(ShippedNewProject, TypesRunAtTheTemperatureTheirDescriptionGives)
+{
+    const QRegularExpression degrees(QStringLiteral(", (\\d+) \u00B0C, "));
+    int checked = 0;
+    for (int row = 9; row <= model::velmotypen_aantal; ++row) {
+        const model::velmotype &t = model::velmotypen()[row];
+        const QString description = t.omschr_lang[1].text();
+        const QRegularExpressionMatch m = degrees.match(description);
+        const QString insulation = services::strupr(t.isolatie_materiaal[1].text());
+        if (!m.hasMatch() || insulation == QLatin1String("AIR") || insulation == QLatin1String("CYROGENE")
+            || t.toepassing == 88)
+            continue;
+        EXPECT_EQ(t.velmomaxbedrijfstemp, m.captured(1).toInt()) << t.serienr << " " << description.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST_F(ShippedNewProject, CorrectedConductorResistanceIsIec60228)
 {
     ASSERT_TRUE(model::program_state().weerstandcorrigerenvooriec60228);

@@ -498,6 +498,12 @@ TEST_F(ProjectFileTest, NewProjectIsWrittenByteForByteAsTheFixture)
         ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
     }
     const QByteArray written = bytes_of(name + QStringLiteral(".zlk"));
+    // After a deliberate change of the shipped New, the fixture is written again from it.
+    if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
+        QFile fixture(QStringLiteral(VELMO_TEST_DATA_DIR "/new_project.zlk.qz"));
+        ASSERT_TRUE(fixture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fixture.write(qCompress(written, 9));
+    }
     const QByteArray expected = qUncompress(bytes_of(QStringLiteral(VELMO_TEST_DATA_DIR "/new_project.zlk.qz")));
     ASSERT_FALSE(expected.isEmpty()) << "the fixture is missing";
     const QList<QByteArray> got = written.split('\n');

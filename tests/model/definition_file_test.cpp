@@ -179,7 +179,7 @@ TEST_F(DefinitionFileTest, ShippedFileSetsEveryBlockWithoutAMessage)
     // Station, trunk, arc flash, extra cables, switchboard, parameter sets.
     EXPECT_EQ(m.rail.Cmax_spanning, 1.05);
     EXPECT_EQ(m.rail.Cmin_spanning_LS, 0.95);
-    EXPECT_EQ(m.rail.MVA_external, 500e6);
+    EXPECT_EQ(m.rail.MVA_external, 0) << "no external connection on the medium-voltage busbar";
     EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 80);
     EXPECT_TRUE(m.rail.trafograph_trafo_weergeven);
     // The default transformer is the shipped table's oil-filled one for 0.9 x 630 kVA: losses of

@@ -92,15 +92,17 @@ double left_current(const model::lijst5 &device, double t, const model::lijst1 &
 
 } // namespace
 
-// The medium-voltage zuded carries the transformer's current on the medium-voltage side, halved
-// in a ring; the window's ring factor 0 (a New) is a radial feed. The external supply's
-// short-circuit power (500 MVA on a New) is no load of it.
+// The medium-voltage zuded carries the transformer's current on the medium-voltage side and the
+// external connection on its busbar, halved in a ring; the window's ring factor 0 (a New) is a
+// radial feed.
 TEST_F(StationZudedTest, MediumVoltageDesignCurrent)
 {
-    const double in_mv = 630e3 / (std::sqrt(3.0) * 10000);  // 36.37 A
+    const double in_mv = 630e3 / (std::sqrt(3.0) * 10000);      // 36.37 A
+    const double external = 2.5e6 / (std::sqrt(3.0) * 10000);  // 144.3 A
     const struct {
         double ring, external_va, current;
-    } cases[] = {{0, 0, in_mv}, {1, 0, in_mv}, {0.5, 0, in_mv / 2}, {1, 500e6, in_mv}};
+    } cases[] = {{0, 0, in_mv}, {1, 0, in_mv}, {0.5, 0, in_mv / 2}, {1, 2.5e6, in_mv + external},
+                 {0.5, 2.5e6, (in_mv + external) / 2}};
     model::DataModel &m = model::data_model();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ring);

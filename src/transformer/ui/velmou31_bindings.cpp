@@ -3,6 +3,7 @@
 // undo state afterwards (the binder's undo step) unless the row says otherwise.
 #include "transformer/ui/velmou31_form.h"
 
+#include "dialogs/ui/Edit_DCinstellingen_al_form.h"
 #include "dialogs/ui/Edit_electronictrip_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
 #include "dialogs/ui/Edit_flexibel_al_form.h"
@@ -24,6 +25,8 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "engineering/circuit_queries.h"
+#include "engineering/shared_settings.h"
+#include "model/rating_steps.h"
 #include "engineering/zuded_predicates.h"
 #include "model/conductor_tables.h"
 #include "services/catalogue.h"
@@ -102,6 +105,8 @@ void bind_base(Tvelmou31_form &form)
                  .on_invalid = OnInvalid::store_fallback,
                  .fallback = 50,
                  .fallback_text = QStringLiteral(" 50"),
+                 // Every calculation place of the project runs on one frequency.
+                 .step = [](model::Change &) { engineering::zet_alle_herzen_gelijk(model::data_model().basis_geg_u31.freq, true, true, true, true); },
                  .digits_only = true,
                  .step_when_done = true});
     binder.bind({.control = ui.CbB_stroomstelsel,
@@ -123,6 +128,8 @@ void bind_base(Tvelmou31_form &form)
                          item = 1;
                      b.acdc_is_ac = item != 2;
                      b.fasen_is_3 = item == 1;
+                     dialogs::Check_DC_van_naar_AC_instellingen(module_u31, b, d.zlk_u31, d.schakeling_u31);
+                     dialogs::Check_DC_instellingen_typeautomaat(b, d.schakeling_u31);
                      const model::lijst5 &s = d.schakeling_u31;
                      d.zlk_u31.nul = item == 1 && !(model::is_voeding_I(s) || model::is_voeding_kW(s) || model::is_PV_kw(s)) ? 0 : 1;
                      f->zet_alles_u31();
@@ -202,6 +209,7 @@ void bind_construction(Tvelmou31_form &form)
                          change.undo = false;
                          return;
                      }
+                     engineering::check_velmotypeisafgeschermd_maarisafgezet(model::data_model().zlk_u31);
                      f->zet_alles_u31();
                  }});
     binder.bind({.control = ui.CbB_aarde, .field = zlk_u31("aarde"), .reading = Reading::item_index,
@@ -493,8 +501,22 @@ void bind_protection(Tvelmou31_form &form)
         engineering::opvragen_CbB_selektiviteit_thermische_vanaftijd(module_u31, model::data_model().schakeling_u31);
         f->onthoud_parameters_u31();
     });
-    binder.bind({.control = ui.SPIN_veiligheid_plus, .field = schakeling_u31("fuse_plus"), .reading = Reading::spin_value});
-    binder.bind({.control = ui.SPIN_veiligheid_plus_r2, .field = schakeling_u31_r2("fuse_plus"), .reading = Reading::spin_value});
+    // Only the listed step-ups are taken; any other number is reported and stores 0.
+    const auto step_up = [](QSpinBox *spin, int module, bool route2) {
+        return [spin, module, route2](model::Change &change) {
+            model::lijst5 &s = route2 ? model::data_model().schakeling_u31_r2 : model::data_model().schakeling_u31;
+            s.fuse_plus = model::check_range_fuse_plus(module, 0, QString(), spin->text());
+            change.value = s.fuse_plus;
+            if (spin->value() != s.fuse_plus) {
+                const QSignalBlocker quiet(spin);
+                spin->setValue(s.fuse_plus);
+            }
+        };
+    };
+    binder.bind({.control = ui.SPIN_veiligheid_plus, .field = schakeling_u31("fuse_plus"), .reading = Reading::spin_value,
+                 .step = step_up(ui.SPIN_veiligheid_plus, module_u31, false)});
+    binder.bind({.control = ui.SPIN_veiligheid_plus_r2, .field = schakeling_u31_r2("fuse_plus"), .reading = Reading::spin_value,
+                 .step = step_up(ui.SPIN_veiligheid_plus_r2, 1, true)});
     binder.bind({.control = ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
                  .field = schakeling_u31("fuse_parallel_ingesteld_door_gebruiker"),
                  .reading = Reading::spin_value,
@@ -536,10 +558,20 @@ void bind_protection(Tvelmou31_form &form)
                      f->zet_veiligheid_controls_u31();
                  }});
     for (auto [box, name] : {std::pair{ui.CB_parallel_gezamenlijk_beveiligd, "parallel_gezamenlijk_beveiligd"},
-                             std::pair{ui.CB_berekenenopbasisIbipvI2, "berekenenopbasisIbipvI2"},
-                             std::pair{ui.CB_automaten_tegen_elkaar, "automaten_tegen_elkaar"},
-                             std::pair{ui.CB_limiterend, "limiterend"}})
+                             std::pair{ui.CB_berekenenopbasisIbipvI2, "berekenenopbasisIbipvI2"}})
         binder.bind({.control = box, .field = schakeling_u31(name), .reading = Reading::checked});
+    binder.bind({.control = ui.CB_automaten_tegen_elkaar,
+                 .field = schakeling_u31("automaten_tegen_elkaar"),
+                 .reading = Reading::checked,
+                 .step = [](model::Change &) { sizing::check_tegenelkaar_en_prcnt80(model::data_model().schakeling_u31); }});
+    // The limiting question keeps a limiting value the device already has.
+    binder.bind({.control = ui.CB_limiterend,
+                 .reading = Reading::checked,
+                 .step = [f](model::Change &change) {
+                     model::lijst5 &s = model::data_model().schakeling_u31;
+                     sizing::ingestelde_CB_limiterend_opvragen(change.value != 0, s);
+                     f->ui().CB_limiterend->setChecked(s.limiterend >= 1);
+                 }});
     binder.bind({.control = ui.CB_automaat_is_DC_geschikt,
                  .field = schakeling_u31("automaat_is_DC_geschikt"),
                  .reading = Reading::checked,

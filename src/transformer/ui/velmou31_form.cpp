@@ -1,6 +1,7 @@
 #include "transformer/ui/velmou31_form.h"
 
 #include "dialogs/ui/help_notes_popup.h"
+#include "engineering/circuit_texts.h"
 #include "engineering/installation_standards.h"
 #include "engineering/laying_flags.h"
 #include "engineering/soil_factors.h"
@@ -173,6 +174,8 @@ Tvelmou31_form::Tvelmou31_form(QWidget *parent)
     vul_lijsten_u31(*this);
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { onthoud_parameters_u31(); });
     bind_velmou31_controls(*this);
+    install_velmou31_actions(*this);
+    install_velmou31_help(*this);
     on_click(ui.IMG_undo, [this] { IMG_undoClick(); });
     on_click(ui.B_import, [this] { B_importClick(); });
     on_click(ui.B_export, [this] { B_exportClick(); });
@@ -241,6 +244,8 @@ void Tvelmou31_form::zet_basis_geg_u31()
     Ui::velmou31_form &ui = *ui_;
     model::lijst1 &b = model::data_model().basis_geg_u31;
     kies_item(*binder_, ui.CbB_aantalfasen, !b.acdc_is_ac ? 2 : b.fasen_is_3 ? 1 : 0);
+    // The voltage the box holds: between phases, or phase to neutral for one phase and DC.
+    ui.L_secundaire_trafo_spanning1->setText(engineering::captionspanning_op_form(b));
     for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_freq, ui.CbB_stroomstelsel, ui.CbB_aanraakveilig,
                                                        ui.CbB_spanning_u31, ui.CB_doeGeenKortsluitberekening,
                                                        ui.CB_incl_terugwerking_en_nauwkeurigheidspanning,
@@ -328,13 +333,7 @@ void Tvelmou31_form::zet_velmo_konstruktie_controls_u31()
     ui.L_beschermingsader->setText(k.nul == 0 ? taal3("Aarddraad (PEN)", "Earth core (PEN)", "Erdleiter (PEN)")
                                               : taal3("Aarddraad", "Earth core", "Erdleiter"));
     ui.L_max_core_temp2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
-    // The fire class: a class the user set, or the first item showing the worked-out one.
-    if (k.brandklassen.is_vast_ingesteld == 1) {
-        const int at = ui.CbB_brand_en_rookklasse->findText(k.brandklassen.ingestelde_klasse);
-        ui.CbB_brand_en_rookklasse->setCurrentIndex(std::max(at, 0));
-    } else {
-        ui.CbB_brand_en_rookklasse->setCurrentIndex(0);
-    }
+    zet_brandklasse_u31();
     const bool sheath = engineering::velmoheeftmantel(k);
     ui.CB_mantelparameters->setVisible(sheath);
     if (!sheath)
@@ -428,8 +427,9 @@ void Tvelmou31_form::zet_veiligheid_controls_u31()
                                                        ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
                                                        ui.CB_veiligheid_in_serie, ui.CB_parallel_gezamenlijk_beveiligd,
                                                        ui.CB_automaat_is_DC_geschikt, ui.CB_automaat_is_n50Hz_geschikt,
-                                                       ui.CB_automaten_tegen_elkaar, ui.CB_berekenenopbasisIbipvI2, ui.CB_limiterend})
+                                                       ui.CB_automaten_tegen_elkaar, ui.CB_berekenenopbasisIbipvI2})
         binder_->fill(w);
+    ui.CB_limiterend->setChecked(s.limiterend >= 1);
     ui.CB_automaat_is_DC_geschikt->setVisible(!b.acdc_is_ac && level2);
     ui.CB_automaat_is_n50Hz_geschikt->setVisible(b.acdc_is_ac && (b.freq < model::program_state().ondergrens_5060Hz || b.freq > model::program_state().bovengrens_5060Hz));
     ui.CB_prcnt80_is_nvt->setVisible(!fuse && level2);

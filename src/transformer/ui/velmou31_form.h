@@ -6,6 +6,8 @@
 // records in before showing it and takes them back after OK (`edit_station_paramset`).
 #include "platform/ui/form.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace Ui {
@@ -44,6 +46,9 @@ public:
     void zet_veiligheid_controls_u31();
     void zet_controls_in_de_grond_u31();
     void zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
+    // The fire class: a class the user set in input colours, else the one the country's rules
+    // give, worked out from the stored answers, in result colours.
+    void zet_brandklasse_u31();
 
     // Stores the working records as the newest undo state.
     void onthoud_parameters_u31();
@@ -56,6 +61,7 @@ public:
 private:
     std::unique_ptr<Ui::velmou31_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
+    QString brandklasse_vraag_tekst_; // the fire class list's first item as the list has it
 };
 
 Tvelmou31_form &velmou31_form();
@@ -63,5 +69,9 @@ void release_velmou31_form();
 
 // Binds the form's inputs to the working records (one table per panel).
 void bind_velmou31_controls(Tvelmou31_form &form);
+// The fire class list, the wizards, the fixed-section labels and the short-circuit overview.
+void install_velmou31_actions(Tvelmou31_form &form);
+// The help each control gives F1 when the mouse enters it.
+void install_velmou31_help(Tvelmou31_form &form);
 
 } // namespace velmo::transformer

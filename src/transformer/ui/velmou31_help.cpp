@@ -1,0 +1,31 @@
+// The help each control of the station's parameter-set form hands to F1 (table
+// velmou31_help.tsv), through the help key every form's controls carry.
+#include "transformer/ui/velmou31_form.h"
+
+#include "services/data_table.h"
+#include "services/help_reference.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+// Outside any namespace, as the resource initialiser requires.
+static void init_velmou31_help_table() { Q_INIT_RESOURCE(velmou31_help); }
+
+namespace velmo::transformer {
+
+void install_velmou31_help(Tvelmou31_form &form)
+{
+    init_velmou31_help_table();
+    for (const QStringList &row : services::resource_table(QStringLiteral(":/transformer_help/velmou31_help.tsv"), 2))
+        form.set_help_key(form.require<QWidget>(row[0]), row[1]);
+    // The form's own background forgets the field the mouse was on.
+    form.set_help_key(&form, QString());
+    // F1 opens the help on the field the mouse was on last.
+    form.set_key_preview(true);
+    form.on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+}
+
+} // namespace velmo::transformer
