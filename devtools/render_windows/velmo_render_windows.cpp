@@ -970,6 +970,15 @@ void render_all(Renderer &r)
         g.trafoform_gensub_is_actief = 0;
         for (int k = 3; k <= 6; ++k)
             m.rail.kVA_generator[k] = 0;
+        // Two transformers with a zuded each and the neutral earthing resistor calculated.
+        m.rail.aantal_trafos = 2;
+        m.rail.trafovelmo_berekenen_per_een_trafo = true;
+        m.rail.NGR = 1;
+        m.zlk_MS.extraAardedraadweerstand_R = 2.5;
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        r.save_as(station, QStringLiteral("velmou3_form_neutral_earthing"));
+        m.rail.NGR = 0;
+        m.rail.trafovelmo_berekenen_per_een_trafo = false;
         m.rail.aantal_trafos = 1;
         m.rail.Generator_is_pv[2] = false;
         velmo::platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand"));

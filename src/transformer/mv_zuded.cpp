@@ -93,6 +93,11 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
     res.doorsnede_hint = station_tekst(QStringLiteral("transformer.station_zuded.type_hint"),
                                        {type, engineering::legwijze_nr_naar_text(k.legwijze, 2, false)});
     res.zekeringsterkte = engineering::zekering_naar_string_incl_dubbel(s, 1);
+    // The neutral earthing's rule of thumb compares with the zuded just sized, not with the
+    // one of the run before.
+    StationResults &station = station_resultaat();
+    if (station.ngr_laadstroom)
+        station.ngr_velmo_xc = k.zlk_XC / 3000;
 }
 
 } // namespace

@@ -76,9 +76,9 @@ void neutral_grounding_resistor(model::DataModel &m)
                         : u < 10000 ? std::pair{1.0, 1.5}
                                     : std::pair{1.5, 2.0};
     StationResults &res = station_resultaat();
-    // Shown as the whole number nearest to the value plus 0.5.
+    // Shown as the whole number nearest to the value plus 0.5; the MV zuded's Xc beside it
+    // comes once that zuded is sized.
     res.ngr_laadstroom = std::round(rail.kVA_trafo * f / 1000 + a + 0.5);
-    res.ngr_velmo_xc = m.zlk_MS.zlk_XC / 3000;
 }
 
 void transformatoren(StationWorkingValues &w, model::DataModel &m)

@@ -30,6 +30,7 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
+#include "transformer/ui/velmou3_handlers.h"
 
 #include "ui_velmomnu_form.h"
 
@@ -136,6 +137,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                  zuded::set_advanced_u1(zuded_window, 2, false);
              zuded::onthoud_parameters_u1(zuded_window);
          }});
+    // A frequency typed in the transformer window reloads the single zuded's motor powers.
+    transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },

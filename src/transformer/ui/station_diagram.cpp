@@ -129,6 +129,9 @@ void zet_images_trafo(Tvelmou3_form &form)
     const bool ms = g.trafoform_MS_is_actief == 1;
     const bool per_trafo = m.rail.trafovelmo_berekenen_per_een_trafo;
     form.ui().CB_trafovelmo_berekenen_per_een_trafo1->setVisible(n > 1);
+    // The same choice again in the diagram, beside the parallel label under the busbar.
+    form.ui().CB_trafovelmo_berekenen_per_een_trafo2->setVisible(n > 1);
+    place(form, QStringLiteral("CB_trafovelmo_berekenen_per_een_trafo2"), 330, ls_busbar_y + 100, 226, 18);
     form.ui().L_aantal_trafos1->setVisible(n > 1 && per_trafo);
     // The transformer is left out when it would not transform.
     const bool overgeslagen = n > 0 && std::abs(m.basis_geg_trafo.Unet - m.basis_geg_MS.Unet) < 1;

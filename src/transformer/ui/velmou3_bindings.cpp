@@ -8,6 +8,7 @@
 #include "model/data_model.h"
 #include "model/ui/record_binding.h"
 #include "services/catalogue.h"
+#include "services/number_text.h"
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou3_fill.h"
 #include "transformer/ui/velmou3_handlers.h"
@@ -89,8 +90,12 @@ void bind_ms_fields(Tvelmou3_form &form)
     binder.bind({.control = ui.E_MS_cosphi, .field = ms_field("cosphi"), .digits_only = true});
     binder.bind({.control = ui.CB_NGR, .field = rail_field("NGR"), .reading = Reading::checked,
                  .step = [f](Change &) { f->zet_trafo_controls_in_form(); }});
-    binder.bind({.control = ui.E_NGR_weerstand_R, .field = ms_zuded_field("extraAardedraadweerstand_R"), .digits_only = true});
-    binder.bind({.control = ui.E_NGR_weerstand_X, .field = ms_zuded_field("extraAardedraadweerstand_X"), .digits_only = true});
+    // The resistor's values keep their decimals: 12.5 Ω is no 12 Ω.
+    for (const auto &[edit, path] : {std::pair{ui.E_NGR_weerstand_R, "extraAardedraadweerstand_R"},
+                                     std::pair{ui.E_NGR_weerstand_X, "extraAardedraadweerstand_X"}})
+        binder.bind({.control = edit, .field = ms_zuded_field(path),
+                     .format = [](double ohm) { return services::double_to_label(ohm, false, false, 0, 0).trimmed(); },
+                     .digits_only = true});
 }
 
 void bind_trafo_fields(Tvelmou3_form &form)
@@ -103,8 +108,11 @@ void bind_trafo_fields(Tvelmou3_form &form)
                       [f](Change &c) { secundaire_spanning_getypt(*f, c); }));
     binder.bind({.control = ui.CbB_aantal_trafos, .field = rail_field("aantal_trafos"), .reading = Reading::item_plus_one,
                  .step = [f](Change &) { zet_images_trafo(*f); }});
-    binder.bind({.control = ui.CB_trafovelmo_berekenen_per_een_trafo1, .field = rail_field("trafovelmo_berekenen_per_een_trafo"),
-                 .reading = Reading::checked, .step = [f](Change &) { f->zet_trafo_controls_in_form(); }});
+    // Two boxes for one choice: one with the transformer inputs, one in the diagram. The refill
+    // ticks the other box and redraws the busbars.
+    for (QCheckBox *box : {ui.CB_trafovelmo_berekenen_per_een_trafo1, ui.CB_trafovelmo_berekenen_per_een_trafo2})
+        binder.bind({.control = box, .field = rail_field("trafovelmo_berekenen_per_een_trafo"), .reading = Reading::checked,
+                     .step = [f](Change &) { f->zet_trafo_controls_in_form(); }});
     binder.bind(whole(ui.E_max_trafo_load, rail_field("max_trafo_load"), OnInvalid::ignore));
     // A derating that is no whole number counts as none.
     binder.bind(whole(ui.E_transformator_derating, trafo_field("derating"), OnInvalid::store_read, [](Change &change) {

@@ -12,6 +12,7 @@
 #include "model/ui/record_binding.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
+#include "transformer/station_results.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou3_form.h"
 
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace velmo::transformer {
 
@@ -78,6 +81,12 @@ void zet_MS_invoer_in_form(Tvelmou3_form &form)
                              static_cast<QWidget *>(ui.CbB_ms_ring)})
         binder.fill(control);
     toon_tekst_u3(form, ui.E_externalpower, invoer_getal(rec_fill().rail.MVA_external / 1000000));
+    // The neutral earthing's rule of thumb from the last run: the charging current the resistor
+    // must at least carry, and the MV zuded's Xc / 3 in kΩ it should stay below.
+    const StationResults &r = station_resultaat();
+    ui.E_NGR_vuistregellaadstroom->setText(r.ngr_laadstroom ? QLatin1Char(' ') + QString::number(std::llround(*r.ngr_laadstroom))
+                                                            : QString());
+    ui.E_NGR_velmoXc->setText(r.ngr_velmo_xc ? services::double_to_label(*r.ngr_velmo_xc, false, false, 0, 0) : QString());
 }
 
 void zet_trafo_invoer_in_form(Tvelmou3_form &form)
@@ -90,11 +99,15 @@ void zet_trafo_invoer_in_form(Tvelmou3_form &form)
     const bool ngr = ms_aan && m.rail.NGR == 1;
     for (QWidget *control : {static_cast<QWidget *>(ui.L_NGR_weerstand_R), static_cast<QWidget *>(ui.E_NGR_weerstand_R),
                              static_cast<QWidget *>(ui.L_NGR_weerstand1), static_cast<QWidget *>(ui.L_NGR_weerstand_X),
-                             static_cast<QWidget *>(ui.E_NGR_weerstand_X), static_cast<QWidget *>(ui.L_NGR_weerstand2)})
+                             static_cast<QWidget *>(ui.E_NGR_weerstand_X), static_cast<QWidget *>(ui.L_NGR_weerstand2),
+                             static_cast<QWidget *>(ui.L_NGR_vuistregellaadstroom1), static_cast<QWidget *>(ui.E_NGR_vuistregellaadstroom),
+                             static_cast<QWidget *>(ui.L_NGR_vuistregellaadstroom2), static_cast<QWidget *>(ui.L_NGR_velmoXc1),
+                             static_cast<QWidget *>(ui.E_NGR_velmoXc), static_cast<QWidget *>(ui.L_NGR_velmoXc2)})
         control->setVisible(ngr);
 
     for (QWidget *control : {static_cast<QWidget *>(ui.CB_opgegevenVermogenipvTrafovermogen),
-                             static_cast<QWidget *>(ui.CB_impedantiekorrektie), static_cast<QWidget *>(ui.E_asymmetrie)})
+                             static_cast<QWidget *>(ui.CB_impedantiekorrektie), static_cast<QWidget *>(ui.E_asymmetrie),
+                             static_cast<QWidget *>(ui.CB_trafovelmo_berekenen_per_een_trafo2)})
         binder.fill(control);
     toon_tekst_u3(form, ui.E_gemiddelde_load_werktuigen, QString::number(m.rail.gemiddelde_load_werktuigen));
     toon_tekst_u3(form, ui.E_gemiddeld_rendement_motoren, QString::number(m.rail.gemiddeld_rendement_motoren));

@@ -24,6 +24,7 @@
 #include "transformer/ui/velmou3_converter.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou3_help.h"
+#include "transformer/ui/velmou3_handlers.h"
 
 #include "ui_velmou3_form.h"
 
@@ -397,6 +398,7 @@ void Tvelmou3_form::B_set_gensubClick()
 void Tvelmou3_form::B_calculateClick()
 {
     binder_->finish_pending();
+    station_wordt_actief_bij_berekenen();
     zet_hints(false);
     start_hints_gezien_u3();
     const platform::BusyCursor busy;

@@ -1,12 +1,14 @@
 #include "transformer/ui/velmou3_handlers.h"
 
 #include "engineering/input_guards.h"
+#include "engineering/module_window.h"
 #include "engineering/shared_settings.h"
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
 #include "model/ui/record_binding.h"
+#include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/delay.h"
@@ -35,6 +37,13 @@ constexpr double int32_grens_laag = -2147483648.0;
 constexpr double int32_grens_hoog = 2147483647.0;
 
 model::DataModel &rec_u3() { return model::data_model(); }
+
+std::function<void()> &motorlijst_herladen()
+{
+    static std::function<void()> installed;
+    return installed;
+}
+const platform::StateReset motorlijst_herladen_reset{[] { motorlijst_herladen() = nullptr; }};
 
 bool past_in_int32(double value) { return value >= int32_grens_laag && value <= int32_grens_hoog; }
 
@@ -124,6 +133,18 @@ void frequentie_getypt(Tvelmou3_form &form, model::Change &change)
     ui.L_freq1->setVisible(trafo.acdc_is_ac);
     ui.CbB_freq->setVisible(trafo.acdc_is_ac);
     ui.L_freq2->setVisible(trafo.acdc_is_ac);
+    if (motorlijst_herladen())
+        motorlijst_herladen()();
+}
+
+void installeer_motorlijst_herladen(std::function<void()> herladen) { motorlijst_herladen() = std::move(herladen); }
+
+void station_wordt_actief_bij_berekenen()
+{
+    const bool gewisseld = engineering::zet_huidigeberekeningstype_actief(3);
+    engineering::module_venster_actief(3, 3);
+    if (gewisseld && motorlijst_herladen())
+        motorlijst_herladen()();
 }
 
 void netvermogen_mva_getypt(Tvelmou3_form &form, bool max)

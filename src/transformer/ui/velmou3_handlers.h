@@ -42,4 +42,11 @@ void installeer_venster_handlers(Tvelmou3_form &form);
 // Equal primary and secondary voltage leaves the transformer out: the user is told.
 void test_prim_en_sec_spanning_gelijk_u3();
 
+// The single zuded's list of standard motor powers belongs to a supply frequency; a frequency
+// typed here reloads it. The program installs the reload at start (unset: nothing happens).
+void installeer_motorlijst_herladen(std::function<void()> herladen);
+// Calculate makes the station the calculation in work, with its print commands; coming from
+// another calculation the motor list is reloaded for the frequency.
+void station_wordt_actief_bij_berekenen();
+
 } // namespace velmo::transformer

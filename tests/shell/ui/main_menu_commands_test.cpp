@@ -3,6 +3,7 @@
 // the About and picture windows and the coupling diagram.
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/country_settings.h"
+#include "engineering/module_window.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "files/project_writer.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/panel.h"
+#include "platform/user_interaction.h"
 #include "services/command_line.h"
 #include "services/delay.h"
 #include "services/help_reference.h"
@@ -298,6 +300,41 @@ TEST_F(MainMenuCommands, ZudedWindowOpensTheTransformerWindowAndShowsItsCoupling
     EXPECT_EQ(zuded_window.find<QComboBox>(QStringLiteral("CbB_secundaire_trafo_spanning"))->currentText().trimmed(), QStringLiteral("420"));
     model::program_state().trafomodule_verbonden_afgaand = false;
     zuded::release_velmou1_form();
+}
+
+// The zuded window offers the standard motor powers of its frequency. A frequency typed in the
+// transformer window, and a Calculate there after working on the zuded, reload that list.
+TEST_F(MainMenuCommands, TransformerFrequencyAndCalculateReloadTheZudedWindowsMotorList)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::DataModel &m = model::data_model();
+    auto *motors = zuded_window.find<QComboBox>(QStringLiteral("CbB_kw"));
+    const auto first_motor = [motors] { return motors->count() > 0 ? motors->itemText(0) : QString(); };
+    ASSERT_EQ(m.basis_geg_afgaand.freq, 50);
+    EXPECT_EQ(first_motor(), QStringLiteral("0.06")) << "the 50 Hz list";
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    m.basis_geg_trafo.acdc_is_ac = true;
+    m.basis_geg_afgaand.freq = 60;
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &station = transformer::velmou3_form();
+    auto *frequency = station.find<QComboBox>(QStringLiteral("CbB_freq"));
+    frequency->lineEdit()->selectAll();
+    platform::press_key(frequency, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"));
+    platform::press_key(frequency, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    EXPECT_EQ(m.basis_geg_trafo.freq, 60);
+    EXPECT_EQ(first_motor(), QStringLiteral("0.18")) << "the 60 Hz list";
+
+    m.basis_geg_afgaand.freq = 50;
+    engineering::module_venster_actief(1, 1);
+    platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+    EXPECT_TRUE(platform::click(station, QStringLiteral("B_calculate")));
+    platform::install_interaction(scripted);
+    EXPECT_EQ(first_motor(), QStringLiteral("0.06"));
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 3);
+    station.hide();
+    zuded::release_velmou1_form();
+    model::reset_project_globals();
 }
 
 TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
