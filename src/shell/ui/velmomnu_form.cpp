@@ -136,6 +136,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                  zuded::set_advanced_u1(zuded_window, 2, false);
              zuded::onthoud_parameters_u1(zuded_window);
          }});
+    transformer::installeer_opslaan_u3([] { save_project_command(); });
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },
@@ -191,6 +192,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
 Tvelmomnu_form::~Tvelmomnu_form()
 {
     zuded::installeer_opslaan_aanbod({});
+    transformer::installeer_opslaan_u3({});
     zuded::installeer_shell_commandos({});
     zuded::installeer_functietoetsen({});
 }

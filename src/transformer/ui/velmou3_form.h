@@ -87,6 +87,10 @@ void installeer_koppeling_gevolgen(KoppelingGevolgen gevolgen);
 void zet_standaard_voeding_ongekoppeld();
 const KoppelingGevolgen &koppeling_gevolgen();
 
+// The main window's Save, which the diagram's save picture runs; the program installs it at
+// start (unset: the picture does nothing).
+void installeer_opslaan_u3(std::function<void()> opslaan);
+
 // Binds the window's input controls to the station's records (one table per part).
 void bind_velmou3_controls(Tvelmou3_form &form);
 
