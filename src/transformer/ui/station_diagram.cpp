@@ -33,6 +33,7 @@ constexpr int gen_x1_min = 300, gen_step = 46, gen_y = 42, gen_w = 40, gen_h = 3
 constexpr int ring_y = 4, ring_h = 14, ms_automaat_y = ring_y + ring_h, ms_busbar_y = 34, bar_h = 5;
 // The panel's least size; it grows with what it shows.
 constexpr int schema_w = 590, schema_h = 296, schema_marge = 8;
+constexpr int doorsnede_w_max = 120;
 constexpr int trafo_automaat_y = trafo_y + trafo_h, trafo_velmo_y = trafo_automaat_y + 18;
 constexpr int trafo_schakelaar_y = 150, ls_busbar_y = 170;
 constexpr int stepup_y = gen_y + gen_h, gen_veiligheid_y = stepup_y + 20, gen_velmo_y = gen_veiligheid_y + 18;
@@ -84,9 +85,13 @@ void plaats_doorsnede_label(Tvelmou3_form &form, int n)
 {
     vis(form, QStringLiteral("L_doorsnede_trafovelmo"), n > 0);
     QLabel *doorsnede = form.ui().L_doorsnede_trafovelmo;
+    // A long size (many zuded in parallel) breaks after its "+" signs onto more lines.
+    doorsnede->setWordWrap(true);
     const int label_x = trafo_x(1) + trafo_w / 2 + 4;
-    const int label_w = form.design(doorsnede->fontMetrics().horizontalAdvance(doorsnede->text() + QStringLiteral(" ?"))) + 4;
-    place(form, QStringLiteral("L_doorsnede_trafovelmo"), label_x, trafo_velmo_y + 6, label_w, 18);
+    const int natuurlijk = form.design(doorsnede->fontMetrics().horizontalAdvance(doorsnede->text() + QStringLiteral(" ?"))) + 4;
+    const int label_w = std::min(natuurlijk, doorsnede_w_max);
+    const int label_h = std::max(18, form.design(doorsnede->heightForWidth(form.pixels(label_w))) + 2);
+    place(form, QStringLiteral("L_doorsnede_trafovelmo"), label_x, trafo_velmo_y + 2, label_w, label_h);
     gen_x1 = std::max(gen_x1_min, n > 0 ? label_x + label_w + 6 : 0);
 }
 
@@ -313,7 +318,8 @@ void zet_diagram_resultaten(Tvelmou3_form &form)
     const std::optional<QString> &doorsnede = station_zuded_resultaat().trafo.doorsnede;
     QString tekst;
     if (doorsnede && engineering::er_is_een_trafo_u3())
-        tekst = doorsnede->trimmed() + QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption;
+        tekst = doorsnede->trimmed().replace(QLatin1Char('+'), QStringLiteral("+\u200B")) + QLatin1Char(' ') +
+                model::conductor_tables().sizes.mm2AWG_caption;
     form.ui().L_doorsnede_trafovelmo->setText(tekst);
     // A longer size moves the generators along.
     plaats_doorsnede_label(form, aantal_trafos_getekend());
