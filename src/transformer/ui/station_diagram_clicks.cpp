@@ -99,7 +99,7 @@ void B_edit_gensubClick(Tvelmou3_form &window)
 void doe_IMG_generator_veiligheidclick(Tvelmou3_form &window, bool paramset, int g)
 {
     if (paramset)
-        doe_B_edit_Generator_paramset(window, false, g, u31_tekst("transformer.velmou31.beveiligingstoestel"), alleen_beveiliging);
+        doe_B_edit_Generator_paramset(window, false, g, "transformer.velmou31.beveiligingstoestel", alleen_beveiliging);
     else
         doe_B_generator_instellenclick(window, g);
     window.zet_generator_controls_in_form();
@@ -122,7 +122,7 @@ void doe_IMG_generator_velmoclick(Tvelmou3_form &window, bool stepup, int g)
     if (stepup)
         doe_B_generator_stepupClick(window, g, model::data_model().rail.kVA_generator[g], false);
     else
-        doe_B_edit_Generator_paramset(window, false, g, u31_tekst("transformer.velmou31.generatorvelmo"), alleen_velmo);
+        doe_B_edit_Generator_paramset(window, false, g, "transformer.velmou31.generatorvelmo", alleen_velmo);
     window.zet_generator_controls_in_form();
 }
 
@@ -174,7 +174,7 @@ void install_diagram_clicks(Tvelmou3_form &window)
     }
     for (int g = 1; g <= model::max_generator; ++g) {
         window.on_click(named(QStringLiteral("IMG_velmo_g%1").arg(g)), [w, g] {
-            doe_B_edit_Generator_paramset(*w, false, g, u31_tekst("transformer.velmou31.velmo"), alleen_velmo);
+            doe_B_edit_Generator_paramset(*w, false, g, "transformer.velmou31.generator_velmo", alleen_velmo);
         });
         window.on_click(named(QStringLiteral("IMG_generator%1").arg(g)), [w, g] { doe_IMG_generatorclick(*w, g); });
         window.on_click(named(QStringLiteral("IMG_generator%1_stepup").arg(g)), [w, g] {

@@ -98,13 +98,11 @@ void markeer_doorsnede_als_oud(Tvelmou3_form &window)
         label->setText(label->text() + QStringLiteral(" ?"));
 }
 
-QString generator_kop(int g, const QString &suffix)
+// "Generator 2 ..." or "PV/UPS 2 ..." in the current language.
+QString generator_kop(int g, const char *kop)
 {
     const bool pv = model::data_model().rail.Generator_is_pv[g];
-    QString kop = pv ? QStringLiteral("PV/UPS ") : QStringLiteral("Generator ");
-    if (g != 0)
-        kop += QString::number(g);
-    return kop + QLatin1Char(' ') + suffix;
+    return u31_tekst(kop, {pv ? QStringLiteral("PV/UPS") : QStringLiteral("Generator"), QString::number(g)});
 }
 
 } // namespace
@@ -141,13 +139,13 @@ bool doe_B_edit_trafo_paramsetClick(Tvelmou3_form &window, int code, const QStri
     return stored;
 }
 
-bool doe_B_edit_Generator_paramset(Tvelmou3_form &window, bool alle, int g, const QString &suffix, unsigned hidden)
+bool doe_B_edit_Generator_paramset(Tvelmou3_form &window, bool alle, int g, const char *kop, unsigned hidden)
 {
     if (g < 1 || g > model::max_generator)
         return false;
     model::DataModel &m = model::data_model();
     const int spanning_voor = m.basis_geg_generator[g].Unet;
-    const bool stored = edit_station_paramset({generator_place(g), 33, QString(), generator_kop(g, suffix), hidden});
+    const bool stored = edit_station_paramset({generator_place(g), 33, QString(), generator_kop(g, kop), hidden});
     if (stored) {
         // The generators feed the busbar: their voltage is the station's voltage.
         if (m.basis_geg_generator[g].Unet != spanning_voor) {

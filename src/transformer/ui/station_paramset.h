@@ -50,9 +50,9 @@ QString u31_tekst(const char *key, const QStringList &arguments = {});
 bool doe_B_edit_MS_paramsetClick(Tvelmou3_form &window, unsigned hidden);
 // The transformer set (code 32) or the sub-distribution set (code 35) under `heading`.
 bool doe_B_edit_trafo_paramsetClick(Tvelmou3_form &window, int code, const QString &heading, unsigned hidden);
-// Generator g's set (1..6); with `alle` the stored set also goes to every other slot. `suffix`
-// names the edited part after the generator's name.
-bool doe_B_edit_Generator_paramset(Tvelmou3_form &window, bool alle, int g, const QString &suffix, unsigned hidden);
+// Generator g's set (1..6); with `alle` the stored set also goes to every other slot. `kop` is
+// the catalogue key of the form's heading, which takes the kind of slot and its number.
+bool doe_B_edit_Generator_paramset(Tvelmou3_form &window, bool alle, int g, const char *kop, unsigned hidden);
 
 // A part whose short-circuit calculation is off cannot be anybody's supply: when one is, every
 // coupling ends (with a message when there was one) and every part's calculation goes off.

@@ -78,7 +78,7 @@ void B_edit_Generator_paramsetClick(Tvelmou3_form &window)
         keuze = vraag_welke_generator();
     if (!keuze.gekozen)
         return;
-    doe_B_edit_Generator_paramset(window, keuze.alle, keuze.generator, u31_tekst("transformer.velmou31.velmo_en_beveiliging"), 0);
+    doe_B_edit_Generator_paramset(window, keuze.alle, keuze.generator, "transformer.velmou31.velmo_en_beveiliging", 0);
     engineering::maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
     window.ui().B_calculate->setFocus();
     window.zet_generator_controls_in_form();
