@@ -241,8 +241,6 @@ void zet_images_trafo(Tvelmou3_form &form)
     symbol(form, QStringLiteral("IMG_MS_automaat"), beveiliging_symbool(m.schakeling_MS));
     place(form, QStringLiteral("IMG_MS_automaat"), trafo_x1, ms_automaat_y, trafo_w, ms_busbar_y - ms_automaat_y);
     vis(form, QStringLiteral("P_ms_busbar"), n > 0 && ms);
-    const int ms_left = trafo_x(std::max(n, 1)) + trafo_w / 2 - 10;
-    place(form, QStringLiteral("P_ms_busbar"), ms_left, ms_busbar_y, trafo_x1 + trafo_w / 2 + 10 - ms_left, bar_h);
     vis(form, QStringLiteral("IMG_MSvelmo_visible_als_MS_nietzichtbaar"), n > 0 && !ms);
     place(form, QStringLiteral("IMG_MSvelmo_visible_als_MS_nietzichtbaar"), trafo_x1, 4, trafo_w, trafo_y - 4);
     vis(form, QStringLiteral("L_trafosparallel"), n >= 2 && !per_trafo);
@@ -272,7 +270,11 @@ void zet_images_generators(Tvelmou3_form &form)
         const QString stepup = QStringLiteral("IMG_generator%1_stepup").arg(k), velmo = QStringLiteral("IMG_velmo_g") + nr;
         vis(form, generator, shown);
         vis(form, veiligheid, shown);
-        vis(form, velmo, shown);
+        vis(form, velmo, shown && !op_ms);
+        // On the medium-voltage busbar a generator hangs from it by its own zuded.
+        const QString velmo_ms = QStringLiteral("IMG_generators_velmo%1_MS").arg(k);
+        vis(form, velmo_ms, shown && op_ms);
+        place(form, velmo_ms, gen_x(k), ms_busbar_y, gen_w, gen_y - ms_busbar_y);
         vis(form, stepup, shown && engineering::er_is_een_generator(k));
         // On the medium-voltage busbar the device stands at the top and the source below it.
         const char *device = beveiliging_symbool(m.schakeling_generator[k]);
@@ -306,8 +308,12 @@ void zet_images_generators(Tvelmou3_form &form)
     const bool per_trafo = m.rail.trafovelmo_berekenen_per_een_trafo;
     // It starts far enough left to carry the coupled calculations below it.
     const int left = std::min(n > 0 ? trafo_x(n) + trafo_w / 2 - 10 : gen_x(1) + gen_w / 2 - 10, 40);
-    const int right = gen > 0 ? gen_x(gen) + gen_w / 2 + 10 : trafo_x1 + trafo_w / 2 + 10;
-    vis(form, QStringLiteral("P_ls_busbar"), n == 1 || (n > 0 && !per_trafo) || gen > 0);
+    const int right = gen > 0 && !op_ms ? gen_x(gen) + gen_w / 2 + 10 : trafo_x1 + trafo_w / 2 + 10;
+    // Generators on the medium-voltage side lengthen that busbar instead.
+    const int ms_left = trafo_x(std::max(n, 1)) + trafo_w / 2 - 10;
+    const int ms_right = op_ms && gen > 0 ? gen_x(gen) + gen_w / 2 + 10 : trafo_x1 + trafo_w / 2 + 10;
+    place(form, QStringLiteral("P_ms_busbar"), ms_left, ms_busbar_y, ms_right - ms_left, bar_h);
+    vis(form, QStringLiteral("P_ls_busbar"), n == 1 || (n > 0 && !per_trafo) || (gen > 0 && !op_ms));
     place(form, QStringLiteral("P_ls_busbar"), left, ls_busbar_y, std::max(right, 390) - left, bar_h);
     pas_schema_aan(form);
 }

@@ -184,6 +184,11 @@ void install_diagram_clicks(Tvelmou3_form &window)
             doe_IMG_generator_veiligheidclick(*w, !model::data_model().rail.GeneratorsConnectedToMS, g);
         });
     }
+    // A generator's zuded to the medium-voltage busbar names the form's part as its protection.
+    for (int g = 1; g <= model::max_generator; ++g)
+        window.on_click(named(QStringLiteral("IMG_generators_velmo%1_MS").arg(g)), [] {
+            velmou31_form().ui().L_gnummer->setText(u31_tekst("transformer.velmou31.generator_beveiliging"));
+        });
     // Both halves of the ring are the medium-voltage zuded.
     for (QWidget *ring : {ui.Img_ring1, ui.Img_ring2, ui.IMG_MSvelmo_visible_als_MS_nietzichtbaar})
         window.on_click(ring, [w] { doe_B_edit_MS_paramsetClick(*w, alleen_velmo); });

@@ -287,5 +287,18 @@ TEST_F(DiagramClicks, ThePanelHoldsEveryPartAtOneAndAHalfTimesTheScale)
     EXPECT_GE(station.require<QWidget>(QStringLiteral("IMG_generator1"))->x(), size->geometry().right());
 }
 
+// Generators on the medium-voltage busbar hang from it by their own zuded, not from the
+// low-voltage busbar.
+TEST_F(DiagramClicks, GeneratorsOnTheMediumVoltageSideHangFromItsBusbar)
+{
+    m().rail.GeneratorsConnectedToMS = true;
+    Tvelmou3_form &station = window();
+    const auto part = [&station](const char *name) { return station.require<QWidget>(QString::fromLatin1(name)); };
+    EXPECT_TRUE(part("IMG_velmo_g3")->isHidden());
+    EXPECT_FALSE(part("IMG_generators_velmo3_MS")->isHidden());
+    const int column = part("IMG_generator3")->geometry().center().x();
+    EXPECT_GT(part("P_ms_busbar")->geometry().right(), column);
+}
+
 } // namespace
 } // namespace velmo::transformer::fixtures
