@@ -139,6 +139,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
          }});
     // A frequency typed in the transformer window reloads the single zuded's motor powers.
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });
+    transformer::installeer_opslaan_u3([] { save_project_command(); });
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },
@@ -194,6 +195,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
 Tvelmomnu_form::~Tvelmomnu_form()
 {
     zuded::installeer_opslaan_aanbod({});
+    transformer::installeer_opslaan_u3({});
     zuded::installeer_shell_commandos({});
     zuded::installeer_functietoetsen({});
 }

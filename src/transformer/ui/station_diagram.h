@@ -18,7 +18,7 @@ public:
     explicit DiagramSymbol(QWidget *parent = nullptr);
     QString symbol() const { return symbol_; }
     // "trafo", "trafo_dc", "generator", "generator_dc", "supply", "zuded", "load", "motor",
-    // "capacitor", "breaker".
+    // "capacitor", "breaker", "fuse", "switch", "ring", "ring_end".
     void set_symbol(const QString &symbol);
 
 protected:
@@ -33,5 +33,7 @@ private:
 void zet_images_trafo(Tvelmou3_form &form);
 void zet_images_generators(Tvelmou3_form &form);
 void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form);
+// The results the diagram shows beside its pictures (the transformer zuded's size).
+void zet_diagram_resultaten(Tvelmou3_form &form);
 
 } // namespace velmo::transformer

@@ -1,17 +1,16 @@
 #include "transformer/ui/station_paramset.h"
 
-#include "dialogs/ui/Edit_generator_al_form.h"
-#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
-#include "engineering/engine_message.h"
-#include "engineering/supply_topology.h"
-#include "model/circuit_codes.h"
+#include "engineering/shared_settings.h"
+#include "engineering/transformer_coupling.h"
+#include "engineering/zuded_predicates.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
-#include "model/veiligheidtype_lookup.h"
+#include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "transformer/generator_slots.h"
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou31_form.h"
 #include "transformer/ui/velmou3_form.h"
@@ -23,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace velmo::transformer {
 
@@ -43,101 +44,6 @@ QList<QWidget *> sections(Tvelmou31_form &form, unsigned which)
         if (which & p.bit)
             found.append(p.panel);
     return found;
-}
-
-// The sub-distribution's group name in the current language.
-QString groep_naam()
-{
-    const model::lijst31 &rail = model::data_model().rail;
-    for (int g = 1; g <= 6; ++g)
-        if (rail.kVA_generator[g] > 0 && !rail.Generator_is_pv[g])
-            return u31_tekst("transformer.velmou31.groep_generatoren");
-    return u31_tekst("transformer.velmou31.groep_pvups");
-}
-
-// The transformer zuded, low-voltage side: construction, laying and parameters.
-void IMG_trafovelmoClick(Tvelmou3_form &window)
-{
-    window.ui().B_calculate->setFocus();
-    if (edit_station_paramset({trafo_place(), 32, u31_tekst("transformer.velmou31.caption"),
-                               u31_tekst("transformer.velmou31.trafovelmo_ls"), sectie_schakeling | sectie_basis | sectie_imexport}))
-        window.zet_trafo_controls_in_form();
-}
-
-void IMG_trafoautomaatsecundairClick(Tvelmou3_form &window)
-{
-    if (edit_station_paramset({trafo_place(), 32, u31_tekst("transformer.velmou31.caption"),
-                               u31_tekst("transformer.velmou31.trafobeveiliging_ls"),
-                               sectie_konstruktie | sectie_ligging | sectie_params | sectie_basis | sectie_imexport})) {
-        zet_images_trafo(window);
-        window.zet_trafo_controls_in_form();
-    }
-}
-
-void IMG_MSvelmoClick(Tvelmou3_form &window)
-{
-    window.zet_hints(false);
-    if (edit_station_paramset({ms_place(), 31, u31_tekst("transformer.velmou31.caption_ms"), u31_tekst("transformer.velmou31.heading_ms"),
-                               sectie_schakeling | sectie_basis | sectie_imexport}))
-        window.zet_MS_controls_in_form();
-}
-
-// The medium-voltage protection; a fuse there often only guards the short-circuit length,
-// which the notice after it points out until the user switches it off elsewhere.
-void IMG_MS_automaatClick(Tvelmou3_form &window)
-{
-    window.zet_hints(false);
-    if (edit_station_paramset({ms_place(), 31, u31_tekst("transformer.velmou31.caption_ms"), u31_tekst("transformer.velmou31.heading_ms"),
-                               sectie_konstruktie | sectie_ligging | sectie_params | sectie_basis | sectie_imexport}))
-        window.zet_MS_controls_in_form();
-    if (model::getoond(model::NoticeFlag::getoond_ms_zekering_I2isIb) == 0 && model::is_zekering(model::data_model().schakeling_MS))
-        services::toon_bericht(u"transformer.velmou31.ms_zekering");
-}
-
-void IMG_velmo_gensubClick(Tvelmou3_form &window)
-{
-    if (edit_station_paramset({gensub_place(), 35, u31_tekst("transformer.velmou31.caption"),
-                               u31_tekst("transformer.velmou31.gensub_velmo", {groep_naam()}),
-                               sectie_schakeling | sectie_basis | sectie_imexport}))
-        window.zet_generator_controls_in_form();
-}
-
-// Generator n's zuded set, the word "zuded" after its name.
-void IMG_velmo_gClick(Tvelmou3_form &window, int g)
-{
-    const QString naam = model::data_model().rail.Generator_is_pv[g] ? QStringLiteral("PV/UPS") : QStringLiteral("Generator");
-    if (edit_station_paramset({generator_place(g), 33, QString(),
-                               u31_tekst("transformer.velmou31.generator_velmo", {naam.trimmed(), QString::number(g)}),
-                               sectie_schakeling | sectie_basis | sectie_imexport}))
-        window.zet_generator_controls_in_form();
-}
-
-// A rotating generator on the low-voltage busbar opens its dialog; on the medium-voltage
-// busbar the generator stands for its protection.
-void IMG_generatorClick(Tvelmou3_form &window, int g)
-{
-    model::DataModel &m = model::data_model();
-    if (m.rail.GeneratorsConnectedToMS) {
-        edit_station_paramset({generator_place(g), 33, QString(), u31_tekst("transformer.velmou31.generator_beveiliging"),
-                               sectie_konstruktie | sectie_ligging | sectie_params | sectie_basis | sectie_imexport});
-    } else {
-        if (m.rail.Generator_is_pv[g])
-            return;
-        const QPoint at = window.mapToGlobal(QPoint(0, 0));
-        dialogs::doe_edit_generator(g, m.basis_geg_generator[g], m.zlk_generator[g], m.schakeling_generator[g], at.x(), at.y());
-    }
-    window.zet_generator_controls_in_form();
-}
-
-// The secondary voltage label: the transformer's base data only.
-void L_trafomodule_LS_busbar_UClick(Tvelmou3_form &window)
-{
-    if (edit_station_paramset({trafo_place(), 32, u31_tekst("transformer.velmou31.caption"),
-                               u31_tekst("transformer.velmou31.trafo_spanning"),
-                               sectie_konstruktie | sectie_ligging | sectie_params | sectie_schakeling | sectie_imexport})) {
-        window.zet_MS_controls_in_form();
-        window.zet_railsysteem_in_form();
-    }
 }
 
 } // namespace
@@ -182,24 +88,129 @@ bool edit_station_paramset(const ParamsetEdit &edit)
     return true;
 }
 
-void install_diagram_clicks(Tvelmou3_form &window)
+namespace {
+
+// A stored set makes the shown transformer zuded size a guess until the next calculation.
+void markeer_doorsnede_als_oud(Tvelmou3_form &window)
 {
-    Tvelmou3_form *w = &window;
-    Ui::velmou3_form &ui = window.ui();
-    for (int k = 1; k <= 4; ++k)
-        window.on_click(window.require<QWidget>(QStringLiteral("IMG_velmo%1").arg(k)), [w] { IMG_trafovelmoClick(*w); });
-    for (int k = 1; k <= 4; ++k)
-        window.on_click(window.require<QWidget>(QStringLiteral("IMG_trafo%1").arg(k)), [w] { w->ui().B_tonen_trafo_gegevens->click(); });
-    for (int g = 1; g <= 6; ++g) {
-        window.on_click(window.require<QWidget>(QStringLiteral("IMG_velmo_g%1").arg(g)), [w, g] { IMG_velmo_gClick(*w, g); });
-        window.on_click(window.require<QWidget>(QStringLiteral("IMG_generator%1").arg(g)), [w, g] { IMG_generatorClick(*w, g); });
+    QLabel *label = window.ui().L_doorsnede_trafovelmo;
+    if (engineering::check_vraagteken(label->text()))
+        label->setText(label->text() + QStringLiteral(" ?"));
+}
+
+// "Generator 2 ..." or "PV/UPS 2 ..." in the current language.
+QString generator_kop(int g, const char *kop)
+{
+    const bool pv = model::data_model().rail.Generator_is_pv[g];
+    return u31_tekst(kop, {pv ? QStringLiteral("PV/UPS") : QStringLiteral("Generator"), QString::number(g)});
+}
+
+} // namespace
+
+bool doe_B_edit_MS_paramsetClick(Tvelmou3_form &window, unsigned hidden)
+{
+    window.zet_hints(false);
+    const bool stored = edit_station_paramset({ms_place(), 31, u31_tekst("transformer.velmou31.caption_ms"),
+                                               u31_tekst("transformer.velmou31.heading_ms"), hidden});
+    if (stored) {
+        window.zet_MS_controls_in_form();
+        window.ui().B_calculate->setFocus();
+        markeer_doorsnede_als_oud(window);
+        check_doeGeenKortsluitberekening_versus_trafomodule_verbonden(window);
     }
-    window.on_click(ui.IMG_velmo_gensub, [w] { IMG_velmo_gensubClick(*w); });
-    window.on_click(ui.IMG_MSvelmo_visible_als_MS_nietzichtbaar, [w] { IMG_MSvelmoClick(*w); });
-    window.on_click(ui.L_trafomodule_LS_busbar_U, [w] { L_trafomodule_LS_busbar_UClick(*w); });
-    window.on_click(ui.L_kva_trafo, [w] { w->ui().B_resultaat_trafo->click(); });
-    window.on_click(ui.IMG_MS_automaat, [w] { IMG_MS_automaatClick(*w); });
-    window.on_click(ui.IMG_trafoautomaatsecundair, [w] { IMG_trafoautomaatsecundairClick(*w); });
+    return stored;
+}
+
+bool doe_B_edit_trafo_paramsetClick(Tvelmou3_form &window, int code, const QString &heading, unsigned hidden)
+{
+    const bool stored = edit_station_paramset(
+        {code == 35 ? gensub_place() : trafo_place(), code, u31_tekst("transformer.velmou31.caption"), heading, hidden});
+    if (stored) {
+        zet_generatorspanning_gelijkaan_trafospanning();
+        engineering::maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
+        zet_images_trafo(window);
+        zet_images_generators(window);
+        window.zet_trafo_controls_in_form();
+        window.zet_railsysteem_in_form();
+        window.ui().B_calculate->setFocus();
+        markeer_doorsnede_als_oud(window);
+        check_doeGeenKortsluitberekening_versus_trafomodule_verbonden(window);
+    }
+    return stored;
+}
+
+bool doe_B_edit_Generator_paramset(Tvelmou3_form &window, bool alle, int g, const char *kop, unsigned hidden)
+{
+    if (g < 1 || g > model::max_generator)
+        return false;
+    model::DataModel &m = model::data_model();
+    const int spanning_voor = m.basis_geg_generator[g].Unet;
+    const bool stored = edit_station_paramset({generator_place(g), 33, QString(), generator_kop(g, kop), hidden});
+    if (stored) {
+        // The generators feed the busbar: their voltage is the station's voltage.
+        if (m.basis_geg_generator[g].Unet != spanning_voor) {
+            model::toon_melding(model::NoticeFlag::getoond_generatorspanninggewijzigd_dusookrail,
+                                services::catalogue_message(u"transformer.velmou3.generatorspanning_gewijzigd"));
+            engineering::zet_alle_spanningen_gelijk_nieuw(3305, m.basis_geg_u31, m.schakeling_u31);
+        }
+        if (alle)
+            for (int k = 1; k <= model::max_generator; ++k)
+                if (k != g) {
+                    m.basis_geg_generator[k] = m.basis_geg_generator[g];
+                    m.zlk_generator[k] = m.zlk_generator[g];
+                    m.zlk_generator_r2[k] = m.zlk_generator_r2[g];
+                    m.schakeling_generator[k] = m.schakeling_generator[g];
+                    m.schakeling_generator_r2[k] = m.schakeling_generator_r2[g];
+                }
+        window.zet_railsysteem_in_form();
+    }
+    // Also after Cancel: the set may have been switched off before, while coupled.
+    check_doeGeenKortsluitberekening_versus_trafomodule_verbonden(window);
+    return stored;
+}
+
+void check_doeGeenKortsluitberekening_versus_trafomodule_verbonden(Tvelmou3_form &window)
+{
+    const platform::BusyCursor busy;
+    model::DataModel &m = model::data_model();
+    const model::ProjectGlobals &g = model::project_globals();
+    model::ProgramState &ps = model::program_state();
+    int uit = 0;
+    if (g.trafoform_trafo_is_actief == 1)
+        uit += m.basis_geg_trafo.doeGeenKortsluitberekening ? 1 : 0;
+    else if (g.trafoform_gensub_is_actief == 1)
+        uit += m.basis_geg_gensub.doeGeenKortsluitberekening ? 1 : 0;
+    else
+        uit += m.basis_geg_generator[1].doeGeenKortsluitberekening ? 1 : 0;
+    if (g.trafoform_MS_is_actief == 1 && m.basis_geg_MS.doeGeenKortsluitberekening)
+        ++uit;
+    if (uit == 0)
+        return;
+    const bool stam = std::any_of(ps.trafomodule_verbonden_stamvelmo.begin(), ps.trafomodule_verbonden_stamvelmo.end(),
+                                  [](bool on) { return on; });
+    const bool afgaand = ps.trafomodule_verbonden_afgaand, netwerk = ps.trafomodule_verbonden_netwerk;
+    if (afgaand || stam || netwerk) {
+        const QString slot = uit >= 2 ? services::catalogue_text(u"transformer.velmou3.kortsluiting_overal_uit", services::taal)
+                                      : QStringLiteral(".");
+        services::toon_bericht(u"transformer.velmou3.verbonden_zonder_kortsluiting", {slot});
+    }
+    if (afgaand)
+        engineering::do_verbonden_afzetten(1, 1, 0);
+    if (stam)
+        engineering::do_verbonden_afzetten(4, 1, -1);
+    if (netwerk)
+        engineering::do_verbonden_afzetten(5, 1, 0);
+    m.basis_geg_MS.doeGeenKortsluitberekening = true;
+    m.basis_geg_trafo.doeGeenKortsluitberekening = true;
+    for (int k = 1; k <= model::max_generator; ++k)
+        m.basis_geg_generator[k].doeGeenKortsluitberekening = true;
+    m.basis_geg_gensub.doeGeenKortsluitberekening = true;
+    window.zet_verbonden_componenten();
+    const KoppelingGevolgen &gevolgen = koppeling_gevolgen();
+    if (gevolgen.toon_in_hoofdvenster)
+        gevolgen.toon_in_hoofdvenster();
+    if (afgaand && gevolgen.afgaand_gewijzigd)
+        gevolgen.afgaand_gewijzigd(false);
 }
 
 } // namespace velmo::transformer

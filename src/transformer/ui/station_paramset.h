@@ -44,6 +44,25 @@ bool edit_station_paramset(const ParamsetEdit &edit);
 // The catalogue text of `key` in the current language.
 QString u31_tekst(const char *key, const QStringList &arguments = {});
 
+// The three parts' routines: each runs the protocol and then brings the window and the rest of
+// the station in line with the stored set. True when the set was stored.
+// The medium-voltage set, always with its own caption and heading.
+bool doe_B_edit_MS_paramsetClick(Tvelmou3_form &window, unsigned hidden);
+// The transformer set (code 32) or the sub-distribution set (code 35) under `heading`.
+bool doe_B_edit_trafo_paramsetClick(Tvelmou3_form &window, int code, const QString &heading, unsigned hidden);
+// Generator g's set (1..6); with `alle` the stored set also goes to every other slot. `kop` is
+// the catalogue key of the form's heading, which takes the kind of slot and its number.
+bool doe_B_edit_Generator_paramset(Tvelmou3_form &window, bool alle, int g, const char *kop, unsigned hidden);
+
+// A part whose short-circuit calculation is off cannot be anybody's supply: when one is, every
+// coupling ends (with a message when there was one) and every part's calculation goes off.
+void check_doeGeenKortsluitberekening_versus_trafomodule_verbonden(Tvelmou3_form &window);
+
+// The three parameter-set buttons of the window.
+void B_edit_MS_paramsetClick(Tvelmou3_form &window);
+void B_edit_trafo_paramsetClick(Tvelmou3_form &window);
+void B_edit_Generator_paramsetClick(Tvelmou3_form &window);
+
 // The click commands of the one-line diagram's pictures and labels.
 void install_diagram_clicks(Tvelmou3_form &form);
 

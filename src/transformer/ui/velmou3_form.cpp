@@ -127,6 +127,7 @@ void Tvelmou3_form::set_highvoltage(bool on)
     ui_->B_resultaat_ms->setVisible(on);
     if (!on)
         zet_knop_B_resultaat_ms_visible(false);
+    ui_->B_edit_MS_paramset->setVisible(on);
     ui_->B_activeer_hv->setText(tekst(on ? u"transformer.velmou3.hv_aan" : u"transformer.velmou3.hv_uit"));
 }
 
@@ -134,6 +135,7 @@ void Tvelmou3_form::set_trafo(bool on)
 {
     ui_->B_activeer_hv->setVisible(on);
     ui_->P_power_trafo->setVisible(on);
+    ui_->B_edit_trafo_paramset->setVisible(on);
     ui_->B_resultaat_trafo->setVisible(on);
     if (!on)
         ui_->P_resultaat_trafo->hide();
@@ -143,6 +145,7 @@ void Tvelmou3_form::set_trafo(bool on)
 void Tvelmou3_form::activeer_generators(bool on)
 {
     ui_->P_power_generator->setVisible(on);
+    ui_->B_edit_Generator_paramset->setVisible(on);
     ui_->B_set_gensub->setVisible(on);
     ui_->B_resultaat_generator->setVisible(on);
     if (!on)
@@ -245,6 +248,7 @@ void Tvelmou3_form::zet_resultaten()
         ui_->L_kva_trafo->setText(getal(*r.kva_trafo) + QStringLiteral(" kVA"));
     else
         ui_->L_kva_trafo->setText(getal(*r.kva_trafo / 1000) + QStringLiteral(" MVA"));
+    zet_diagram_resultaten(*this);
     show(ui_->E_Imax_trafo_sec, r.imax_trafo_sec, 1);
     show(ui_->E_Irailsystem, r.nom_stroom_rail, 1);
     show(ui_->E_Ik, r.Ik, 0.001);

@@ -102,6 +102,9 @@ void zet_resultaten_ms_u3(Tvelmou3_form &form);
 void zet_resultaten_generatoren_u3(Tvelmou3_form &form);
 // The result panels' buttons, the movable panels and the start-here hints.
 void installeer_resultaat_panelen_u3(Tvelmou3_form &form);
+// The main window's Save, which the diagram's save picture runs; the program installs it at
+// start (unset: the picture does nothing).
+void installeer_opslaan_u3(std::function<void()> opslaan);
 
 // Binds the window's input controls to the station's records (one table per part).
 void bind_velmou3_controls(Tvelmou3_form &form);
