@@ -27,7 +27,7 @@ void laying_error(const CheckPassContext &c, int route, const CheckText &line1, 
         return;
     }
     const services::Boodschap message = check_bericht(services::soort_fout, c.subject(), line1, line2,
-                                                      {QStringLiteral("OK"), QStringLiteral("open help")}, 1);
+                                                      u"sizing.captions.OK_open_help", 1);
     boodschap_met_helplus(message, knop_2, helpsleutel_velmou1(help_control));
 }
 

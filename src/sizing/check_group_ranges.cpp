@@ -102,12 +102,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     }
 
     if (b.fasen_is_3 && !b.acdc_is_ac) {
-        services::Boodschap question =
-            services::catalogue_message(QStringLiteral("sizing.check_group_ranges.1"), {}, c.subject());
-        zet_knoppen(question, {QStringLiteral("zet op 3xAC"), QStringLiteral("zet op DC")},
-                    {QStringLiteral("set to 3xAC"), QStringLiteral("set to DC")},
-                    {QStringLiteral("setz auf 3xAC"), QStringLiteral("setz auf DC")});
-        if (services::boodschap(question) == knop_2)
+        if (services::toon_bericht(QStringLiteral("sizing.check_group_ranges.1"), {}, c.subject()) == knop_2)
             b.fasen_is_3 = false;
         else
             b.acdc_is_ac = true;

@@ -31,7 +31,7 @@ void screen_tip_with_help(model::NoticeFlag flag, const QString &subject, const 
 {
     const services::Boodschap tip =
         check_bericht(services::soort_tip, subject, line1, line2,
-                      {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, 2);
+                      u"sizing.captions.OK_niet_meer_tonen_open_help", 2);
     if (boodschap_met_helplus(tip, knop_3, helpsleutel_velmou1(control)) == knop_2)
         model::niet_meer_tonen(flag);
 }
@@ -65,7 +65,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
             model::NoticeFlag::getoond_dunne_afscherming_hoogspanning,
             check_bericht(services::soort_tip, subject,
                           check_text(QStringLiteral("sizing.check_group_screen.5"), {unet}),
-                          fixed_screen_hint(), {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                          fixed_screen_hint(), u"sizing.captions.OK_niet_meer_tonen", 2));
     }
 
     const auto &types = model::velmotypen();
@@ -100,12 +100,8 @@ bool check_neutral_conductor(CheckPassContext &c)
 
     const model::NoticeFlag thinner = model::NoticeFlag::getoond_nul_als_1fase;
     if ((!c.B.acdc_is_ac || !c.B.fasen_is_3) && k.nul > 1 && model::mag_tonen(thinner)) {
-        services::Boodschap question =
-            services::catalogue_message(QStringLiteral("sizing.check_group_screen.3"), {}, c.subject());
-        zet_knoppen(question, {QStringLiteral("OK"), QStringLiteral("corrigeren"), QStringLiteral("niet meer tonen")},
-                    {QStringLiteral("OK"), QStringLiteral("correct"), QString()},
-                    {QStringLiteral("OK"), QStringLiteral("korrigieren"), QString()});
-        const int pressed = services::boodschap(question);
+        const int pressed =
+            services::toon_bericht(QStringLiteral("sizing.check_group_screen.3"), {}, c.subject());
         if (pressed == knop_2)
             k.nul = 1;
         else if (pressed == knop_3)

@@ -20,7 +20,7 @@ void temperature_notice(model::NoticeFlag flag, int kind, const CheckPassContext
                         const CheckText &line2)
 {
     model::toon_melding(flag, check_bericht(kind, c.subject(), line1, line2,
-                                            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                                            u"sizing.captions.OK_niet_meer_tonen", 2));
 }
 
 } // namespace

@@ -42,19 +42,10 @@ struct LegwijzeToekenning {
 
 bool legwijze_vraag_meeraderig(bool single_core_now)
 {
-    const int language = services::taal;
-    QString t;
-    if (language == 0)
-        t = single_core_now ? QStringLiteral("enkeladerige") : QStringLiteral("meeraderige");
-    else if (language == 1)
-        t = single_core_now ? QStringLiteral("single core") : QStringLiteral("multi core");
-    else if (language == 2)
-        t = single_core_now ? QStringLiteral("einzigadriges") : QStringLiteral("mehradriges");
-    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.laying_wizard.1"), {t});
-    zet_knoppen(question, {QStringLiteral("Meeraderig"), QStringLiteral("Enkeladerig")},
-                {QStringLiteral("Multi core"), QStringLiteral("Single core")},
-                {QStringLiteral("Mehradrig"), QStringLiteral("Einadrig")});
-    return services::boodschap(question) != knop_2;
+    // The words exist in Dutch, English and German only; other languages leave them out.
+    const QString t = services::catalogue_text(single_core_now ? u"sizing.laying_wizard.10" : u"sizing.laying_wizard.11",
+                                               services::taal);
+    return services::toon_bericht(QStringLiteral("sizing.laying_wizard.1"), {t}) != knop_2;
 }
 
 void legwijze_kies_aderigheid(model::lijst2 &z)

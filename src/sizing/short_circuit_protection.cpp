@@ -50,12 +50,6 @@ QString sc_label(double value)
     return services::double_to_label(value, false, false, 0, 0);
 }
 
-QString sc_by_language(QStringView key)
-{
-    const int language = services::taal == 0 || services::taal == 2 ? services::taal : 1;
-    return services::catalogue_text(key, language);
-}
-
 int sc_extra_cables_in_use(const model::lijst5 &device)
 {
     int count = 0;
@@ -116,7 +110,7 @@ void sc_trunk_branch_failure(const QString &text, const QString &origin, const S
 QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device, const ScOutcome &r,
                          double t_max_temp, bool two_routes)
 {
-    const QString head = sc_by_language(QStringLiteral("sizing.short_circuit_protection.10"));
+    const QString head = services::interface_text(QStringLiteral("sizing.short_circuit_protection.10"));
     if (r.i_dev <= r.i)
         return head + QStringLiteral("Temp (") + sc_whole(two_routes ? std::max(r.t1, r.t2) : r.t1)
             + QStringLiteral(">") + sc_whole(t_max_temp) + QStringLiteral(")");
@@ -546,7 +540,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
             route1.doorsnedenr = r.s;
             route1.parallel = r.p;
             maak_zlk_en_zlk_r2_doorsneden_gelijk(module, context, text, base, route1, route2, device, stop);
-            route1.kriteriumgrens.s_keuze = sc_by_language(QStringLiteral("sizing.short_circuit_protection.11"));
+            route1.kriteriumgrens.s_keuze = services::interface_text(QStringLiteral("sizing.short_circuit_protection.11"));
             route1.kriteriumgrens.i_keuze = 2;
         }
         curve.stroom[999] = r.n;

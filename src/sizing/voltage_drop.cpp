@@ -272,8 +272,7 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, d
     if (record_level && std::abs(previous) > 1e-12 && std::abs(k.du_over_velmo - previous) > 1e-12)
         k.kriteriumgrens.spanningsverlies_niveau =
             int(std::nearbyint((allowed - previous) / (k.du_over_velmo - previous) * 100));
-    check_doorsnede_voordezekerheid(k, d0, p0, QStringLiteral("spanningsverlies"), QStringLiteral("voltage loss"),
-                                    QStringLiteral("Spannungsverlust"));
+    check_doorsnede_voordezekerheid(k, d0, p0, u"sizing.section_side_checks.3");
 }
 
 } // namespace velmo::sizing
