@@ -19,8 +19,6 @@ namespace {
 // The non-switchable kW feeder with inrush current keeps a typical inrush when corrected.
 constexpr int circuit_voeding_kw_met_inschakelstroom = 54;
 
-CheckText corrected_to_general() { return check_text(QStringLiteral("sizing.check_group_ranges.8")); }
-
 QString range_number(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 void range_error(const CheckPassContext &c, const CheckText &text)
@@ -67,15 +65,9 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
         const QString minimum = range_number(p.minimum_ontwerpstroom);
         const QString maximum = range_number(p.maximum_ontwerpstroom);
         const bool list = c.module == 5;
-        range_error(c, {QStringLiteral("De ontwerpstroom is ") + current + QStringLiteral(" A, maar moet liggen tussen ")
-                            + minimum + QStringLiteral(" en ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general().nl) + QStringLiteral("."),
-                        QStringLiteral("The design current ") + current + QStringLiteral(" A, but must be between ")
-                            + minimum + QStringLiteral(" to ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general().en) + QStringLiteral("."),
-                        QStringLiteral("Der Bemessungsstrom ist ") + current + QStringLiteral(" A, muss aber zwischen ")
-                            + minimum + QStringLiteral(" und ") + maximum + QStringLiteral(" A liegen")
-                            + (list ? QString() : corrected_to_general().de) + QStringLiteral(".")});
+        // In the network list the line leaves out that the value is corrected.
+        range_error(c, check_text(list ? u"sizing.check_group_ranges.9" : u"sizing.check_group_ranges.10",
+                                  {current, minimum, maximum}));
         b.nom_stroom = 10;
     }
 

@@ -75,13 +75,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
         const bool list = c.module == 5;
         check_melding(services::soort_fout, c,
                       check_text(QStringLiteral("sizing.check_group_screen.6")),
-                      {QStringLiteral("Deze zuded kan dus niet afgeschermd zijn")
-                           + (list ? QString() : QStringLiteral(", en wordt nu op onafgeschermd gezet")) + QStringLiteral("."),
-                       QStringLiteral("This zuded thus cannot be screened")
-                           + (list ? QString() : QStringLiteral(", and thus will be set to unscreened now")) + QStringLiteral("."),
-                       QStringLiteral("Dieser Zuded kann also nicht abgeschirmt sein")
-                           + (list ? QString() : QStringLiteral(", und wird jetzt auf unabgeschirmt gesetzt"))
-                           + QStringLiteral(".")});
+                      check_text(list ? u"sizing.check_group_screen.10" : u"sizing.check_group_screen.11"));
         model::zet_afschermd_niet(k.afgeschermd);
     }
     return true;

@@ -46,22 +46,12 @@ void supply_program_error(const CheckPassContext &c, const CheckText &line1, con
 
 CheckText maximum_error_line(double max, double unlimited)
 {
-    return {QStringLiteral("Programmafout. Maximale kortsluitstroom net is ") + supply_ka(max)
-                + QStringLiteral(" kA tegenover ") + supply_ka(unlimited) + QStringLiteral(" kA (onbegrensd)"),
-            QStringLiteral("Program error. Maximum short circuit current mains is ") + supply_ka(max)
-                + QStringLiteral(" kA versus ") + supply_ka(unlimited) + QStringLiteral(" kA (unlimited)"),
-            QStringLiteral("Programmfehler. Maximaler Kurzschlussstrom Netz ist ") + supply_ka(max)
-                + QStringLiteral(" kA gegenüber ") + supply_ka(unlimited) + QStringLiteral(" kA (unbegrenzt)")};
+    return check_text(u"sizing.check_group_supply.7", {supply_ka(max), supply_ka(unlimited)});
 }
 
 CheckText minimum_error_line(const QString &error, double min, double unlimited)
 {
-    return {QStringLiteral("Programmafout") + error + QStringLiteral(". Minimale kortsluitstroom net is ")
-                + supply_ka(min) + QStringLiteral(" kA tegenover ") + supply_ka(unlimited) + QStringLiteral(" kA"),
-            QStringLiteral("Program error") + error + QStringLiteral(". Minimum short circuit current mains is ")
-                + supply_ka(min) + QStringLiteral(" kA versus ") + supply_ka(unlimited) + QStringLiteral(" kA"),
-            QStringLiteral("Programmfehler") + error + QStringLiteral(". Minimaler Kurzschlussstrom Netz ist ")
-                + supply_ka(min) + QStringLiteral(" kA gegenüber ") + supply_ka(unlimited) + QStringLiteral(" kA")};
+    return check_text(u"sizing.check_group_supply.8", {error, supply_ka(min), supply_ka(unlimited)});
 }
 
 CheckText corrected_now() { return check_text(QStringLiteral("sizing.check_group_supply.6")); }

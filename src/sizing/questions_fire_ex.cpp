@@ -21,25 +21,16 @@ namespace {
 constexpr int network_list_module = 5;
 constexpr int no_retention_type = 99;
 
-QString yes_item()
-{
-    switch (services::taal) {
-    case 0: return QStringLiteral(" ja");
-    case 2: return QStringLiteral(" ja");
-    default: return QStringLiteral(" yes");
-    }
-}
+QString yes_item() { return services::interface_text(u"sizing.questions_fire_ex.19"); }
 
-QString no_item()
-{
-    switch (services::taal) {
-    case 0: return QStringLiteral(" nee");
-    case 2: return QStringLiteral(" nein");
-    default: return QStringLiteral(" no");
-    }
-}
+QString no_item() { return services::interface_text(u"sizing.questions_fire_ex.20"); }
 
-bool is_yes(const QString &text) { return text == QLatin1String(" ja") || text == QLatin1String(" yes"); }
+// The Dutch and the English yes both count, whatever the language.
+bool is_yes(const QString &text)
+{
+    return text == services::catalogue_text(u"sizing.questions_fire_ex.19", 0)
+           || text == services::catalogue_text(u"sizing.questions_fire_ex.19", 1);
+}
 
 QString blank_number(int value) { return services::int_to_label(value, 0, 1); }
 
