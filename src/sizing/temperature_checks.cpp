@@ -87,11 +87,8 @@ bool functiebehoud_gelijk_met_dubbeleroute_gekozen(int module, int context, cons
     if (announce) {
         // The second line exists in the current language only.
         const int language = engineering::huidige_taal_ruw();
-        const QString lines[3] = {QStringLiteral("De keuze voor dubbele velmoroute wordt uitgezet."),
-                                  QStringLiteral("The choice for double zuded route will be turned off."),
-                                  QStringLiteral("Die Auswahl für doppelte Velmoroute wird deaktiviert.")};
         if (language >= 0 && language <= 2)
-            texts.lines[language][1] = lines[language];
+            texts.lines[language][1] = services::catalogue_text(u"sizing.temperature_checks.6", language);
     }
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin), texts);
     return true;

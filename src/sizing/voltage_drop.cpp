@@ -18,6 +18,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/size_series.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 
 #include <algorithm>
@@ -109,10 +110,10 @@ double spanningsverlies_du(int module, int context, const QString &origin, const
     else
         du = current * 2 * r;
     int unet = base.Unet;
-    engineering::check_spanning_delen_door_nul(99216, error_number, unet,
-                                               QStringLiteral("verkeerde spanning tijdens berekenen spanningsverlies"),
-                                               QStringLiteral("wrong voltage during calculation voltage loss"),
-                                               QStringLiteral("falsche Spannung während Berechnung des Spannungsverlusts"));
+    const QStringView wrong_voltage = u"sizing.voltage_drop.5";
+    engineering::check_spanning_delen_door_nul(99216, error_number, unet, services::catalogue_text(wrong_voltage, 0),
+                                               services::catalogue_text(wrong_voltage, 1),
+                                               services::catalogue_text(wrong_voltage, 2));
     return du * 100 / unet;
 }
 
