@@ -65,10 +65,8 @@ void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module)
                    QString::number(std::nearbyint(model::data_model().basis_geg_MS.Unet / 1000.0), 'f', 0) +
                    QStringLiteral(" kV) ");
     for (;;) {
-        const int knop = engineering::meld(
-            5, QString(),
-            engineering::bericht_teksten(QStringLiteral("sizing.section_side_checks.2"), {spanning}),
-            {QStringLiteral("niet meer tonen"), QStringLiteral("open help")});
+        const int knop = services::boodschap(services::catalogue_message(
+            QStringLiteral("sizing.section_side_checks.2"), {spanning}, QString(), services::soort_tip, 1));
         if (knop == 1) {
             model::zet_getoond(flag, 99);
             return;
