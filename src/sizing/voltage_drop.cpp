@@ -70,17 +70,11 @@ bool criterion_text(bool motor_start, bool fire, bool extra_cable, QString &text
     const int language = engineering::huidige_taal_ruw();
     if (language < 0 || language > 2)
         return false;
-    static const char *const drop[3] = {"Spanningsverlies over de velmo", "Voltage drop over the zuded",
-                                        "Potenzialabfall über das Velmo"};
-    static const char *const start[3] = {"Spanningsverlies tijdens aanloop", "Voltagedrop during motorstarting",
-                                         "Potenzialabfall weil Motoranlauf"};
-    static const char *const fire_suffix[3] = {" (tijdens brand)", " (during fire)", " (während Feuer)"};
-    static const char *const extra_suffix[3] = {" (incl. extravelmo)", " (incl. extracable)", " (inkl. Extravelmo)"};
-    text = QString::fromUtf8(motor_start ? start[language] : drop[language]);
+    text = services::catalogue_text(motor_start ? u"sizing.voltage_drop.7" : u"sizing.voltage_drop.6", language);
     if (fire)
-        text += QString::fromUtf8(fire_suffix[language]);
+        text += services::catalogue_text(u"sizing.voltage_drop.8", language);
     if (extra_cable)
-        text += QString::fromUtf8(extra_suffix[language]);
+        text += services::catalogue_text(u"sizing.voltage_drop.9", language);
     return true;
 }
 
