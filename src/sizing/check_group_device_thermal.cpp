@@ -158,15 +158,7 @@ bool check_device_thermal(CheckPassContext &c)
                 if (thermal_question(
                         ThermalFlag::getoond_alsmotor_danook_thermisch, c,
                         check_text(QStringLiteral("sizing.check_group_device_thermal.12")),
-                        {r + (list ? QString()
-                                   : QStringLiteral("Thermisch instelbaar aanzetten?  (u kunt ook instelbaar type "
-                                                    "automaat toepassen)")),
-                         r + (list ? QString()
-                                   : QStringLiteral("Activate thermic adjustable?  (you may also choose an adjustable "
-                                                    "type circuit breaker)")),
-                         r + (list ? QString()
-                                   : QStringLiteral("Thermisch einstellbar einschalten?  (Sie können auch einen "
-                                                    "einstellbaren Leistungsschalter wählen)"))}))
+                        list ? CheckText{r, r, r} : check_text(u"sizing.check_group_device_thermal.17")))
                     s.th_bev = 1;
             }
         }
