@@ -58,7 +58,7 @@ double breaker_file_multiple(KarakteristiekEvaluatie &e, double &m)
     if (s.Tr_timeshift >= 0 || e.kind == 9)
         lookup = std::max(lookup - s.Tr_timeshift, s.tijd_magn_vanaf);
     if (rows.size() < 2 || rows[1].size() < 2) {
-        e.report_out_of_range(QStringLiteral("nr."), QStringLiteral("/4)"));
+        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/4)"));
         e.stop = true;
         return 0;
     }
@@ -80,7 +80,7 @@ double breaker_file_multiple(KarakteristiekEvaluatie &e, double &m)
         i2 = rows[row][1] * f;
     } while (t2 + 0.0001 < lookup);
     if (lookup > t2 + 0.0001) {
-        e.report_out_of_range(QStringLiteral("nr."), QStringLiteral("/4)"));
+        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/4)"));
         e.stop = true;
         return 0;
     }

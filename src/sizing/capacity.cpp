@@ -12,6 +12,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/size_indexed.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/words.h"
 
@@ -60,16 +61,7 @@ void report_size_out_of_range(const QString &subject, int size)
 
 QString thermal_criterion_text(bool exhausted)
 {
-    switch (engineering::huidige_taal()) {
-    case 0:
-        return exhausted ? QStringLiteral("Max. thermische velmobelasting..")
-                         : QStringLiteral("Max. thermische velmobelasting.");
-    case 2:
-        return exhausted ? QStringLiteral("Max. thermische Velmobelastbarkeit..")
-                         : QStringLiteral("Max. thermische Velmobelastbarkeit.");
-    default:
-        return exhausted ? QStringLiteral("Max. thermic cableload..") : QStringLiteral("Max. thermic zuded load.");
-    }
+    return services::interface_text(exhausted ? u"sizing.capacity.4" : u"sizing.capacity.5");
 }
 
 } // namespace

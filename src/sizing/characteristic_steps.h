@@ -38,7 +38,8 @@ struct KarakteristiekEvaluatie {
     QString origin() const;
     // The out-of-range message of a curve that ends before the time asked for; `suffix` ends
     // the error numbers ("/2)" and so on), `number_word` is "nr." or "no".
-    void report_out_of_range(const QString &number_word, const QString &suffix) const;
+    // The out-of-range message of `key` (a row that varies only in its error-number words).
+    void report_out_of_range(QStringView key, const QString &suffix) const;
 };
 
 // Straight-line interpolation on log-log axes between (t1, i1) and (t2, i2) at t. A time that

@@ -49,13 +49,10 @@ bool check_control_cables(CheckPassContext &c)
     services::Boodschap message;
     if (k.een_aderig) {
         message = check_bericht(services::soort_info, c.subject(), line1,
-                                check_text(QStringLiteral("sizing.check_group_conductor.3")));
-        zet_knoppen(message, {QStringLiteral("Oh"), QStringLiteral("niet meer tonen")},
-                    {QStringLiteral("Oh"), QString()}, {QStringLiteral("Oh"), QString()});
+                                check_text(QStringLiteral("sizing.check_group_conductor.3")),
+                                u"sizing.captions.Oh_niet_meer_tonen");
     } else {
-        message = check_bericht(services::soort_info, c.subject(), line1);
-        zet_knoppen(message, {QStringLiteral("klopt"), QStringLiteral("niet meer tonen")},
-                    {QStringLiteral("Correct"), QString()}, {QStringLiteral("Stimmt"), QString()});
+        message = check_bericht(services::soort_info, c.subject(), line1, {}, u"sizing.captions.klopt_niet_meer_tonen");
     }
     message.focus = 1;
     if (services::boodschap(message) == knop_2)

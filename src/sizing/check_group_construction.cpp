@@ -23,13 +23,6 @@ namespace velmo::sizing {
 
 namespace {
 
-// The interface language's text of three, English for the others.
-QString construction_in_language(QStringView key)
-{
-    const int language = services::taal == 0 || services::taal == 2 ? services::taal : 1;
-    return services::catalogue_text(key, language);
-}
-
 // The same line in every language slot.
 CheckText construction_same_line(const QString &line) { return {line, line, line, line, line, line}; }
 
@@ -42,26 +35,14 @@ void raised_operating_temperature(CheckPassContext &c, int type_maximum)
         return;
     const QString set = services::int_to_label(k.temp_core_maxbedrijfstemp, 0, 0);
     const QString type = services::int_to_label(type_maximum, 0, 0);
-    QString adjusted = QStringLiteral("Adjusted is ");
-    QString corresponding = QStringLiteral("corresponding to zuded type ");
-    switch (services::taal) {
-    case 0: adjusted = QStringLiteral("Ingesteld is "); corresponding = QStringLiteral("behorende bij het velmotype "); break;
-    case 2: adjusted = QStringLiteral("Ausgewählt ist "); corresponding = QStringLiteral("entsprechend dem Velmotyp "); break;
-    case 3: adjusted = QStringLiteral("Ajusté est "); corresponding = QStringLiteral("appartenant au type de varad "); break;
-    case 4: adjusted = QStringLiteral("Ajustado es "); corresponding = QStringLiteral("que pertenece al zuded tipo "); break;
-    default: break;
-    }
-    const QString start = adjusted + set + QStringLiteral(" °C") + QStringLiteral(" versus ") + type
-                          + QStringLiteral(" °C ") + corresponding;
-    services::Boodschap message =
-        services::catalogue_message(QStringLiteral("sizing.check_group_construction.1"), {start}, c.subject());
-    const QString own = type + QStringLiteral(" °C");
-    message.set_captions(0, QStringLiteral("Klopt"), QStringLiteral("Niet meer tonen"), own);
-    message.set_captions(1, QStringLiteral("True"), QString(), own);
-    message.set_captions(2, QStringLiteral("Stimmt"), QString(), own);
-    message.set_captions(3, QStringLiteral("Est correct"), QString(), own);
-    message.set_captions(4, QStringLiteral("Es correcto"), QString(), own);
-    message.focus = 2;
+    // The line names both temperatures in the interface language; French and Spanish have their
+    // own words here, the sixth language reads English.
+    const int language = services::taal >= 0 && services::taal <= 4 ? services::taal : 1;
+    const QString start =
+        services::catalogue_text(u"sizing.check_group_construction.13", language, {set, type});
+    services::Boodschap message = services::catalogue_message(QStringLiteral("sizing.check_group_construction.1"),
+                                                              {start, type}, c.subject());
+    message.set_texts(u"sizing.check_group_construction.14", {type + QStringLiteral(" °C")});
     const int pressed = services::boodschap(message);
     if (pressed == knop_2)
         model::niet_meer_tonen(flag);
@@ -78,13 +59,8 @@ bool converter_harmonics(CheckPassContext &c)
         || !model::mag_tonen(flag))
         return true;
     const bool list = c.module == 5;
-    QStringList buttons{QStringLiteral("OK"), QStringLiteral("niet meer tonen")};
-    if (list)
-        buttons << QStringLiteral("stoppen");
-    const int pressed = services::boodschap(check_bericht(
-        services::soort_waarschuwing, c.subject(),
-        check_text(QStringLiteral("sizing.check_group_construction.6")),
-        {}, buttons, 2));
+    const int pressed = services::boodschap(services::catalogue_message(
+        list ? u"sizing.check_group_construction.12" : u"sizing.check_group_construction.6", {}, c.subject()));
     if (pressed == knop_2) {
         model::niet_meer_tonen(flag);
     } else if (list && pressed == knop_3) {
@@ -115,7 +91,7 @@ bool check_zuded_construction(CheckPassContext &c)
         check_melding(services::soort_waarschuwing, c,
                       check_text(QStringLiteral("sizing.check_group_construction.7")),
                       construction_same_line(list ? QString()
-                                                  : construction_in_language(QStringLiteral("sizing.check_group_construction.10"))));
+                                                  : services::interface_text(QStringLiteral("sizing.check_group_construction.10"))));
     }
 
     if (k.dumax < 0.01) {
@@ -133,13 +109,7 @@ bool check_zuded_construction(CheckPassContext &c)
         const QString material = type.isolatie_materiaal[language];
         check_melding(services::soort_fout, c,
                       check_text(QStringLiteral("sizing.check_group_construction.8"), {t, material}),
-                      {QStringLiteral("\rDe omgevingstemperatuur wordt nu gecorrigeerd naar de ")
-                           + (above ? QStringLiteral("maximale") : QStringLiteral("minimale")) + QStringLiteral(" waarde."),
-                       QStringLiteral("\rThe ambient temperature will now be corrected to the ")
-                           + (above ? QStringLiteral("maximum") : QStringLiteral("minimum")) + QStringLiteral(" value."),
-                       QStringLiteral("\rDie Umgebungstemperatur wird jetzt auf den ")
-                           + (above ? QStringLiteral("Maximum") : QStringLiteral("Minimum"))
-                           + QStringLiteral(" Wert korrigiert.")});
+                      check_text(above ? u"sizing.check_group_construction.15" : u"sizing.check_group_construction.16"));
         k.temp_amb = above ? upper : -20;
     }
 
@@ -156,7 +126,7 @@ bool check_zuded_construction(CheckPassContext &c)
                       check_text(QStringLiteral("sizing.check_group_construction.9")),
                       construction_same_line(
                           list ? QString()
-                               : construction_in_language(QStringLiteral("sizing.check_group_construction.11"))));
+                               : services::interface_text(QStringLiteral("sizing.check_group_construction.11"))));
         k.aarde = 1;
     }
 

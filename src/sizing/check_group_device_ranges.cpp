@@ -38,10 +38,9 @@ QString device_description(const model::lijst5 &device)
 }
 
 int device_range_notice(RangeFlag flag, int kind, const CheckPassContext &c, const CheckText &line1, const CheckText &line2,
-                        const QString &first_button, int focus)
+                        QStringView captions, int focus)
 {
-    return model::toon_melding(flag, check_bericht(kind, c.subject(), line1, line2,
-                                                   {first_button, QStringLiteral("Niet meer tonen")}, focus));
+    return model::toon_melding(flag, check_bericht(kind, c.subject(), line1, line2, captions, focus));
 }
 
 // A cycle counter: 0 shows now; 0, 2, 3, 4 step on to 2, 3, 4, 0; 1 stays (switched off).
@@ -81,11 +80,7 @@ void stepup_voltage(const CheckPassContext &c)
     if (std::fabs(t - u * r) < 3 || std::fabs(t - u * root3 * r) < 3 || std::fabs(t * root3 - u * r) < 3
         || std::fabs(t * root3 - u * root3 * r) < 3)
         return;
-    QString one_phase = QStringLiteral(" (1-phase)");
-    if (services::taal == 0)
-        one_phase = QStringLiteral(" (1-fase)");
-    else if (services::taal == 2)
-        one_phase = QStringLiteral(" (1-Phase)");
+    const QString one_phase = services::interface_text(u"sizing.check_group_device_ranges.16");
     const QString values = (trafo.fasen_is_3 ? QStringLiteral("3x") : QString()) + range_value(t) + QStringLiteral(" V")
                            + (trafo.fasen_is_3 ? QString() : one_phase) + QStringLiteral(" versus ")
                            + (c.B.fasen_is_3 ? QStringLiteral("3x") : QString()) + range_value(u * r)
@@ -133,7 +128,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         if (low_voltage_marks.contains(head))
             device_range_notice(RangeFlag::getoond_typeautomaat_nietgeschiktvoor_HS, services::soort_waarschuwing, c,
                                 check_text(QStringLiteral("sizing.check_group_device_ranges.10")),
-                                {}, QStringLiteral("OK"), 1);
+                                {}, u"sizing.captions.OK_Niet_meer_tonen", 1);
     }
 
     const auto &types = model::veiligheidtypen();
@@ -141,7 +136,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         && model::automaat_is_dIdt(s))
         device_range_notice(RangeFlag::getoond_type_is_dIdt_en_overstroom, services::soort_waarschuwing, c,
                             check_text(QStringLiteral("sizing.check_group_device_ranges.11")),
-                            {}, QStringLiteral("OK"), 1);
+                            {}, u"sizing.captions.OK_Niet_meer_tonen", 1);
 
     const RangeFlag dc_device = RangeFlag::getoond_ac_is_dc_and_automaat_not;
     if (!b.acdc_is_ac && model::getoond(dc_device) != 1) {
@@ -168,7 +163,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
             const services::Boodschap tip = check_bericht(
                 services::soort_tip, c.subject(),
                 check_text(QStringLiteral("sizing.check_group_device_ranges.8")),
-                see_help(), {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, 2);
+                see_help(), u"sizing.captions.Ok_Niet_meer_tonen_open_help", 2);
             services::info_help_reset();
             if (boodschap_met_helplus(tip, knop_3, QStringLiteral("general.dc-energytranport")) == knop_2)
                 model::niet_meer_tonen(dc_zuded);
@@ -181,7 +176,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     if (b.medisch && (model::is_TN(b) || model::is_TT(b)) && !s.aardlek)
         device_range_notice(RangeFlag::getoond_medisch_TNofTT_en_geen_aardlek, services::soort_waarschuwing, c,
                             check_text(QStringLiteral("sizing.check_group_device_ranges.12")),
-                            {}, QStringLiteral("OK"), 1);
+                            {}, u"sizing.captions.OK_Niet_meer_tonen", 1);
 
     if (c.module == 1) {
         model::lijst5 &upstream = model::data_model().schakeling_voorbev;

@@ -24,10 +24,9 @@ using ThermalFlag = model::NoticeFlag;
 
 // A notice with two buttons whose second is "Niet meer tonen".
 int thermal_notice(ThermalFlag flag, int kind, const QString &subject, const CheckText &line1, const CheckText &line2,
-                   const QString &first_button, int focus)
+                   QStringView captions, int focus)
 {
-    return model::toon_melding(flag, check_bericht(kind, subject, line1, line2,
-                                                   {first_button, QStringLiteral("Niet meer tonen")}, focus));
+    return model::toon_melding(flag, check_bericht(kind, subject, line1, line2, captions, focus));
 }
 
 // A question whose buttons are "Ja", "Nee" and "Niet meer tonen" (in the zuded list "OK" and
@@ -35,9 +34,8 @@ int thermal_notice(ThermalFlag flag, int kind, const QString &subject, const Che
 bool thermal_question(ThermalFlag flag, const CheckPassContext &c, const CheckText &line1, const CheckText &line2)
 {
     const bool list = c.module == 5;
-    const QStringList buttons = list ? QStringList{QStringLiteral("OK"), QString(), QStringLiteral("Niet meer tonen")}
-                                     : QStringList{QStringLiteral("Ja"), QStringLiteral("Nee"),
-                                                   QStringLiteral("Niet meer tonen")};
+    const QStringView buttons =
+        list ? u"sizing.captions.OK_leeg_Niet_meer_tonen" : u"sizing.captions.Ja_Nee_Niet_meer_tonen";
     const int pressed = services::boodschap(check_bericht(services::soort_tip, c.subject(), line1, line2, buttons, 3));
     if (pressed == knop_3)
         model::niet_meer_tonen(flag);
@@ -46,17 +44,7 @@ bool thermal_question(ThermalFlag flag, const CheckPassContext &c, const CheckTe
 
 CheckText small_feeder_line(const model::lijst5 &s)
 {
-    const QString rating = QStringLiteral("(") + services::double_to_label(s.zekering, false, false, 0, 0)
-                           + QStringLiteral(" A)");
-    return {QStringLiteral("Voor de zekerheid een opmerking: Een kleine afgaande groep ") + rating
-                + QStringLiteral(" die geen motor voedt, heeft meestal een beveiliging zonder instelbare thermische "
-                                 "uitschakeling."),
-            QStringLiteral("A note to be sure: A small offgoing feeder ") + rating
-                + QStringLiteral(" which does not feed a motor, mostly has a protection without an adjustable thermic "
-                                 "release."),
-            QStringLiteral("Zur Sicherheit ein Hinweis: Ein kleiner abgehender Stromkreis ") + rating
-                + QStringLiteral(", der keinen Motor speist, hat meistens eine Schutzeinrichtung ohne einstellbare "
-                                 "thermische Auslösung.")};
+    return check_text(u"sizing.check_group_device_thermal.15", {services::double_to_label(s.zekering, false, false, 0, 0)});
 }
 
 void end_group_checks(CheckPassContext &c)
@@ -67,19 +55,10 @@ void end_group_checks(CheckPassContext &c)
     const bool end_group = (s.is_eindgroep >= 1 && current < 32.0001) || (s.is_eindgroep >= 2 && current < 63.0001);
     if (end_group && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
         && (c.module != 1 || all_options) && afwisselend_aan_de_beurt(ThermalFlag::getoond_eindgroep_uit_omdat_distributie)) {
-        services::Boodschap tip =
-            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.1"), {}, c.subject());
-        QString own;
-        if (c.module != 5) {
-            switch (services::taal) {
-            case 0: own = QStringLiteral("geen eindgroep"); break;
-            case 2: own = QStringLiteral("kein Endkreis"); break;
-            default: own = QStringLiteral("no end terminal"); break;
-            }
-        }
-        zet_knoppen(tip, {QStringLiteral("bedankt"), QStringLiteral("Niet meer tonen"), own}, {QString(), QString(), own},
-                    {QString(), QString(), own});
-        const int pressed = services::boodschap(tip);
+        // The list offers no third button.
+        const QString own = c.module != 5 ? services::interface_text(u"sizing.check_group_device_thermal.14") : QString();
+        const int pressed = services::toon_bericht(QStringLiteral("sizing.check_group_device_thermal.1"), {own},
+                                                   c.subject());
         if (pressed == knop_2)
             model::niet_meer_tonen(ThermalFlag::getoond_eindgroep_uit_omdat_distributie);
         else if (pressed == knop_3 && c.module != 5)
@@ -89,12 +68,12 @@ void end_group_checks(CheckPassContext &c)
     if (c.module == 4 && c.context == 41 && s.is_eindgroep > 0)
         thermal_notice(ThermalFlag::getoond_trunkvelmo_is_ingesteld_al_eindgroep, services::soort_tip, c.subject(),
                        check_text(QStringLiteral("sizing.check_group_device_thermal.6")),
-                       {}, QStringLiteral("OK"), 2);
+                       {}, u"sizing.captions.OK_Niet_meer_tonen", 2);
 
     if (engineering::er_is_een_stepup(s) && !model::is_IT(c.B) && c.module != 3 && c.module != 8)
         thermal_notice(ThermalFlag::getoond_er_is_stepup_en_niet_IT, services::soort_tip, c.subject(),
                        check_text(QStringLiteral("sizing.check_group_device_thermal.7")),
-                       {}, QStringLiteral("Ok"), 2);
+                       {}, u"sizing.captions.Ok_Niet_meer_tonen", 2);
 
     const ThermalFlag counter = ThermalFlag::getoond_eindgroep_voor_leken_20A;
     if (model::getoond(counter) < 8 && !model::automaat_is_met_aardlek(c.module, c.context, c.origin, s, true)
@@ -117,7 +96,7 @@ bool check_device_thermal(CheckPassContext &c)
         thermal_notice(ThermalFlag::getoond_beveiligingstoestel_is_niet_temp_gecompenseerd, services::soort_tip, c.subject(),
                        check_text(QStringLiteral("sizing.check_group_device_thermal.9")),
                        check_text(QStringLiteral("sizing.check_group_device_thermal.8")),
-                       QStringLiteral("bedankt"), 2);
+                       u"sizing.captions.bedankt_Niet_meer_tonen", 2);
 
     const bool breaker = model::is_automaat(s);
     if (s.fuse_plus_automatisch_verhoogd && breaker && s.fuse_plus > 1)
@@ -133,7 +112,7 @@ bool check_device_thermal(CheckPassContext &c)
         if (model::is_motor(s)) {
             // A motor's overload relay protects the zuded against overload.
             thermal_notice(ThermalFlag::getoond_letop_zekering_enook_th_bev, services::soort_info, c.subject(),
-                           fuse_thermal_line, {}, QStringLiteral("Ok"), 1);
+                           fuse_thermal_line, {}, u"sizing.captions.Ok_Niet_meer_tonen", 1);
             s.th_bev = 1;
         } else {
             // Without a motor's overload relay nothing protects the zuded sized on its design current
@@ -141,7 +120,7 @@ bool check_device_thermal(CheckPassContext &c)
             const int pressed = services::boodschap(check_bericht(
                 services::soort_waarschuwing, c.subject(), fuse_thermal_line,
                 check_text(QStringLiteral("sizing.check_group_device_thermal.5")),
-                {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Niet meer tonen")}, 1));
+                u"sizing.captions.Ja_Nee_Niet_meer_tonen", 1));
             if (pressed == knop_1)
                 s.th_bev = 0;
             else if (pressed == knop_3)
@@ -152,7 +131,7 @@ bool check_device_thermal(CheckPassContext &c)
     if (s.th_bev < 1 && model::is_vsd_achterfo(s) && model::mag_tonen(ThermalFlag::getoond_vsd_is_altijd_th_bev)) {
         thermal_notice(ThermalFlag::getoond_vsd_is_altijd_th_bev, services::soort_waarschuwing, c.subject(),
                        check_text(QStringLiteral("sizing.check_group_device_thermal.10")),
-                       {}, QStringLiteral("Ok"), 1);
+                       {}, u"sizing.captions.Ok_Niet_meer_tonen", 1);
         s.th_bev = 1;
     }
 
@@ -179,15 +158,7 @@ bool check_device_thermal(CheckPassContext &c)
                 if (thermal_question(
                         ThermalFlag::getoond_alsmotor_danook_thermisch, c,
                         check_text(QStringLiteral("sizing.check_group_device_thermal.12")),
-                        {r + (list ? QString()
-                                   : QStringLiteral("Thermisch instelbaar aanzetten?  (u kunt ook instelbaar type "
-                                                    "automaat toepassen)")),
-                         r + (list ? QString()
-                                   : QStringLiteral("Activate thermic adjustable?  (you may also choose an adjustable "
-                                                    "type circuit breaker)")),
-                         r + (list ? QString()
-                                   : QStringLiteral("Thermisch einstellbar einschalten?  (Sie können auch einen "
-                                                    "einstellbaren Leistungsschalter wählen)"))}))
+                        list ? CheckText{r, r, r} : check_text(u"sizing.check_group_device_thermal.17")))
                     s.th_bev = 1;
             }
         }
@@ -200,15 +171,14 @@ bool check_device_thermal(CheckPassContext &c)
                 const QString r = QStringLiteral("\r");
                 thermal_notice(adjustable_flag, services::soort_tip, c.subject(), small_feeder_line(s),
                                check_text(QStringLiteral("sizing.check_group_device_thermal.11"), {r}),
-                               QStringLiteral("Ok"), 2);
+                               u"sizing.captions.Ok_Niet_meer_tonen", 2);
             } else if (model::mag_tonen(fixed_flag) && !model::is_motor(s) && current < 16.001 && !adjustable
                        && s.th_bev > 0 && !model::is_vsd_achterfo(s) && !(c.module == 3 && c.context == 31)
                        && c.module != 8 && c.second_flag) {
                 const QString r = QStringLiteral("\r");
                 if (thermal_question(fixed_flag, c, small_feeder_line(s),
-                                     {r + (list ? QString() : QStringLiteral("Thermisch instelbaar uit zetten?")),
-                                      r + (list ? QString() : QStringLiteral("De-activate thermic release is adjustable")),
-                                      r + (list ? QString() : QStringLiteral("Thermisch einstellbar abschalten?"))}))
+                                     list ? CheckText{r, r, r}
+                                          : check_text(u"sizing.check_group_device_thermal.16")))
                     s.th_bev = 0;
             }
         }

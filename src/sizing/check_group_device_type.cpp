@@ -82,17 +82,9 @@ void dc_power_supply_checks(const CheckPassContext &c)
         && c.S.tijd_magn_vanaf > unit.time_veryshort && c.second_flag) {
         const QString msec = device_number(unit.time_veryshort * 1000);
         QString line2;
-        if (model::is_automaat(c.S)) {
-            const QString t = device_number(c.S.tijd_magn_vanaf);
-            switch (services::taal) {
-            case 0: line2 = QStringLiteral("(Velmo++ gaat uit van een aanspreektijd van: ") + t
-                            + QStringLiteral(". U kunt deze tijd instellen in het hoofdmenu)."); break;
-            case 2: line2 = QStringLiteral("(Velmo++ nimmt eine Ansprechzeit an von: ") + t
-                            + QStringLiteral(". Sie können diese Zeit im Hauptmenü einstellen)."); break;
-            default: line2 = QStringLiteral("(Velmo++ assumes a response time of: ") + t
-                             + QStringLiteral(". You can set this time in the main menu)."); break;
-            }
-        }
+        if (model::is_automaat(c.S))
+            line2 = services::interface_text(u"sizing.check_group_device_type.10",
+                                             {device_number(c.S.tijd_magn_vanaf)});
         model::toon_melding(
             time_flag,
             services::catalogue_message(QStringLiteral("sizing.check_group_device_type.2"), {msec, line2}));

@@ -21,7 +21,7 @@ void end_group_notice(model::NoticeFlag flag, int kind, const CheckPassContext &
 {
     const services::Boodschap message =
         check_bericht(kind, c.subject(), line1, {},
-                      {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, 2);
+                      u"sizing.captions.OK_niet_meer_tonen_open_help", 2);
     if (boodschap_met_helplus(message, knop_3, end_group_help_key()) == knop_2)
         model::niet_meer_tonen(flag);
 }
@@ -59,14 +59,8 @@ bool check_touch_safety(CheckPassContext &c)
 
     const model::NoticeFlag belgium = model::NoticeFlag::getoond_aanraakveilig_op_1_in_Belgie;
     if (model::mag_tonen(belgium) && services::land_is_BE() && b.aanraak_veilig != 1) {
-        services::Boodschap question =
-            services::catalogue_message(QStringLiteral("sizing.check_group_end_group.2"), {}, c.subject());
-        zet_knoppen(question,
-                    {QStringLiteral("A) Aanraakveilig"), QStringLiteral("B) 5 resp. 1 sec"),
-                     QStringLiteral("niet meer tonen")},
-                    {QStringLiteral("A) Touch safe"), QStringLiteral("B) 5 resp. 1 sec"), QString()},
-                    {QStringLiteral("A) Berührungssicher"), QStringLiteral("B) 5 bzw. 1 Sek."), QString()});
-        const int pressed = services::boodschap(question);
+        const int pressed =
+            services::toon_bericht(QStringLiteral("sizing.check_group_end_group.2"), {}, c.subject());
         if (pressed == knop_1)
             b.aanraak_veilig = 1;
         else if (pressed == knop_2)

@@ -26,7 +26,7 @@ void ground_notice(model::NoticeFlag flag, int kind, const CheckPassContext &c, 
                    const CheckText &line2, int focus)
 {
     model::toon_melding(flag, check_bericht(kind, c.subject(), line1, line2,
-                                            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, focus));
+                                            u"sizing.captions.OK_niet_meer_tonen", focus));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ bool check_language_against_country(CheckPassContext &)
     const CheckText line2 = check_text(QStringLiteral("sizing.check_group_language.2"));
     model::toon_melding(flag,
                         check_bericht(services::soort_waarschuwing, QString(), line1, line2,
-                                      {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                                      u"sizing.captions.OK_niet_meer_tonen", 2));
     return true;
 }
 

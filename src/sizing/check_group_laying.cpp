@@ -27,17 +27,13 @@ void laying_error(const CheckPassContext &c, int route, const CheckText &line1, 
         return;
     }
     const services::Boodschap message = check_bericht(services::soort_fout, c.subject(), line1, line2,
-                                                      {QStringLiteral("OK"), QStringLiteral("open help")}, 1);
+                                                      u"sizing.captions.OK_open_help", 1);
     boodschap_met_helplus(message, knop_2, helpsleutel_velmou1(help_control));
 }
 
 CheckText configuration_error(int configuration)
 {
-    const QString text = engineering::velmoconfiguratie_nr_naar_text(configuration);
-    return {QStringLiteral("Configuratie niet juist ingesteld (") + text + QStringLiteral(") en wordt daarom op 3 gezet."),
-            QStringLiteral("Configuration not properly set (") + text + QStringLiteral(") and is therefore set to 3."),
-            QStringLiteral("Konfiguration nicht richtig eingestellt (") + text
-                + QStringLiteral(") und wird daher auf 3 gesetzt.")};
+    return check_text(u"sizing.check_group_laying.9", {engineering::velmoconfiguratie_nr_naar_text(configuration)});
 }
 
 CheckText side_by_side_error() { return check_text(QStringLiteral("sizing.check_group_laying.8")); }

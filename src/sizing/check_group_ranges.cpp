@@ -19,8 +19,6 @@ namespace {
 // The non-switchable kW feeder with inrush current keeps a typical inrush when corrected.
 constexpr int circuit_voeding_kw_met_inschakelstroom = 54;
 
-CheckText corrected_to_general() { return check_text(QStringLiteral("sizing.check_group_ranges.8")); }
-
 QString range_number(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 void range_error(const CheckPassContext &c, const CheckText &text)
@@ -67,15 +65,9 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
         const QString minimum = range_number(p.minimum_ontwerpstroom);
         const QString maximum = range_number(p.maximum_ontwerpstroom);
         const bool list = c.module == 5;
-        range_error(c, {QStringLiteral("De ontwerpstroom is ") + current + QStringLiteral(" A, maar moet liggen tussen ")
-                            + minimum + QStringLiteral(" en ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general().nl) + QStringLiteral("."),
-                        QStringLiteral("The design current ") + current + QStringLiteral(" A, but must be between ")
-                            + minimum + QStringLiteral(" to ") + maximum + QStringLiteral(" A")
-                            + (list ? QString() : corrected_to_general().en) + QStringLiteral("."),
-                        QStringLiteral("Der Bemessungsstrom ist ") + current + QStringLiteral(" A, muss aber zwischen ")
-                            + minimum + QStringLiteral(" und ") + maximum + QStringLiteral(" A liegen")
-                            + (list ? QString() : corrected_to_general().de) + QStringLiteral(".")});
+        // In the network list the line leaves out that the value is corrected.
+        range_error(c, check_text(list ? u"sizing.check_group_ranges.9" : u"sizing.check_group_ranges.10",
+                                  {current, minimum, maximum}));
         b.nom_stroom = 10;
     }
 
@@ -102,12 +94,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     }
 
     if (b.fasen_is_3 && !b.acdc_is_ac) {
-        services::Boodschap question =
-            services::catalogue_message(QStringLiteral("sizing.check_group_ranges.1"), {}, c.subject());
-        zet_knoppen(question, {QStringLiteral("zet op 3xAC"), QStringLiteral("zet op DC")},
-                    {QStringLiteral("set to 3xAC"), QStringLiteral("set to DC")},
-                    {QStringLiteral("setz auf 3xAC"), QStringLiteral("setz auf DC")});
-        if (services::boodschap(question) == knop_2)
+        if (services::toon_bericht(QStringLiteral("sizing.check_group_ranges.1"), {}, c.subject()) == knop_2)
             b.fasen_is_3 = false;
         else
             b.acdc_is_ac = true;

@@ -31,7 +31,7 @@ void screen_tip_with_help(model::NoticeFlag flag, const QString &subject, const 
 {
     const services::Boodschap tip =
         check_bericht(services::soort_tip, subject, line1, line2,
-                      {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, 2);
+                      u"sizing.captions.OK_niet_meer_tonen_open_help", 2);
     if (boodschap_met_helplus(tip, knop_3, helpsleutel_velmou1(control)) == knop_2)
         model::niet_meer_tonen(flag);
 }
@@ -65,7 +65,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
             model::NoticeFlag::getoond_dunne_afscherming_hoogspanning,
             check_bericht(services::soort_tip, subject,
                           check_text(QStringLiteral("sizing.check_group_screen.5"), {unet}),
-                          fixed_screen_hint(), {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                          fixed_screen_hint(), u"sizing.captions.OK_niet_meer_tonen", 2));
     }
 
     const auto &types = model::velmotypen();
@@ -75,13 +75,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
         const bool list = c.module == 5;
         check_melding(services::soort_fout, c,
                       check_text(QStringLiteral("sizing.check_group_screen.6")),
-                      {QStringLiteral("Deze zuded kan dus niet afgeschermd zijn")
-                           + (list ? QString() : QStringLiteral(", en wordt nu op onafgeschermd gezet")) + QStringLiteral("."),
-                       QStringLiteral("This zuded thus cannot be screened")
-                           + (list ? QString() : QStringLiteral(", and thus will be set to unscreened now")) + QStringLiteral("."),
-                       QStringLiteral("Dieser Zuded kann also nicht abgeschirmt sein")
-                           + (list ? QString() : QStringLiteral(", und wird jetzt auf unabgeschirmt gesetzt"))
-                           + QStringLiteral(".")});
+                      check_text(list ? u"sizing.check_group_screen.10" : u"sizing.check_group_screen.11"));
         model::zet_afschermd_niet(k.afgeschermd);
     }
     return true;
@@ -100,12 +94,8 @@ bool check_neutral_conductor(CheckPassContext &c)
 
     const model::NoticeFlag thinner = model::NoticeFlag::getoond_nul_als_1fase;
     if ((!c.B.acdc_is_ac || !c.B.fasen_is_3) && k.nul > 1 && model::mag_tonen(thinner)) {
-        services::Boodschap question =
-            services::catalogue_message(QStringLiteral("sizing.check_group_screen.3"), {}, c.subject());
-        zet_knoppen(question, {QStringLiteral("OK"), QStringLiteral("corrigeren"), QStringLiteral("niet meer tonen")},
-                    {QStringLiteral("OK"), QStringLiteral("correct"), QString()},
-                    {QStringLiteral("OK"), QStringLiteral("korrigieren"), QString()});
-        const int pressed = services::boodschap(question);
+        const int pressed =
+            services::toon_bericht(QStringLiteral("sizing.check_group_screen.3"), {}, c.subject());
         if (pressed == knop_2)
             k.nul = 1;
         else if (pressed == knop_3)

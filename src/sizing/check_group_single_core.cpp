@@ -26,7 +26,7 @@ CheckText single_core_mismatch() { return check_text(QStringLiteral("sizing.chec
 void single_core_tip(model::NoticeFlag flag, const CheckPassContext &c, const CheckText &text)
 {
     model::toon_melding(flag, check_bericht(services::soort_tip, c.subject(), text, {},
-                                            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                                            u"sizing.captions.OK_niet_meer_tonen", 2));
 }
 
 // The voltage as the insulation notices name it.

@@ -30,7 +30,7 @@ bool check_short_circuit_setting(CheckPassContext &c)
         return true;
     const CheckText question = check_text(QStringLiteral("sizing.check_group_supply.2"));
     const int pressed = services::boodschap(check_bericht(services::soort_vraag, QString(), question, {},
-                                                          {QStringLiteral("doorgaan"), QStringLiteral("Stop")}, 2));
+                                                          u"sizing.captions.doorgaan_Stop", 2));
     return pressed != knop_2;
 }
 
@@ -46,22 +46,12 @@ void supply_program_error(const CheckPassContext &c, const CheckText &line1, con
 
 CheckText maximum_error_line(double max, double unlimited)
 {
-    return {QStringLiteral("Programmafout. Maximale kortsluitstroom net is ") + supply_ka(max)
-                + QStringLiteral(" kA tegenover ") + supply_ka(unlimited) + QStringLiteral(" kA (onbegrensd)"),
-            QStringLiteral("Program error. Maximum short circuit current mains is ") + supply_ka(max)
-                + QStringLiteral(" kA versus ") + supply_ka(unlimited) + QStringLiteral(" kA (unlimited)"),
-            QStringLiteral("Programmfehler. Maximaler Kurzschlussstrom Netz ist ") + supply_ka(max)
-                + QStringLiteral(" kA gegenüber ") + supply_ka(unlimited) + QStringLiteral(" kA (unbegrenzt)")};
+    return check_text(u"sizing.check_group_supply.7", {supply_ka(max), supply_ka(unlimited)});
 }
 
 CheckText minimum_error_line(const QString &error, double min, double unlimited)
 {
-    return {QStringLiteral("Programmafout") + error + QStringLiteral(". Minimale kortsluitstroom net is ")
-                + supply_ka(min) + QStringLiteral(" kA tegenover ") + supply_ka(unlimited) + QStringLiteral(" kA"),
-            QStringLiteral("Program error") + error + QStringLiteral(". Minimum short circuit current mains is ")
-                + supply_ka(min) + QStringLiteral(" kA versus ") + supply_ka(unlimited) + QStringLiteral(" kA"),
-            QStringLiteral("Programmfehler") + error + QStringLiteral(". Minimaler Kurzschlussstrom Netz ist ")
-                + supply_ka(min) + QStringLiteral(" kA gegenüber ") + supply_ka(unlimited) + QStringLiteral(" kA")};
+    return check_text(u"sizing.check_group_supply.8", {error, supply_ka(min), supply_ka(unlimited)});
 }
 
 CheckText corrected_now() { return check_text(QStringLiteral("sizing.check_group_supply.6")); }
@@ -103,7 +93,7 @@ bool check_supply_current_limits(CheckPassContext &c)
     const CheckText line1 = check_text(QStringLiteral("sizing.check_group_supply.3"), {supply_ka(max), current});
     const CheckText line2 = check_text(QStringLiteral("sizing.check_group_supply.4"));
     model::toon_melding(flag, check_bericht(services::soort_waarschuwing, c.subject(), line1, line2,
-                                            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 1));
+                                            u"sizing.captions.OK_niet_meer_tonen", 1));
     max_unlimited = max;
     return true;
 }
@@ -119,7 +109,7 @@ bool tip_supply_as_short_circuit_power(CheckPassContext &c)
     const CheckText tip = check_text(QStringLiteral("sizing.check_group_supply.5"));
     const services::Boodschap message =
         check_bericht(services::soort_tip, c.subject(), tip, {},
-                      {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, 2);
+                      u"sizing.captions.OK_niet_meer_tonen_open_help", 2);
     const int pressed = boodschap_met_helplus(
         message, knop_3, QStringLiteral("Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding"));
     if (pressed == knop_2)

@@ -20,7 +20,7 @@ void temperature_notice(model::NoticeFlag flag, int kind, const CheckPassContext
                         const CheckText &line2)
 {
     model::toon_melding(flag, check_bericht(kind, c.subject(), line1, line2,
-                                            {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}, 2));
+                                            u"sizing.captions.OK_niet_meer_tonen", 2));
 }
 
 } // namespace
@@ -49,8 +49,7 @@ bool check_operating_temperature_and_sheath(CheckPassContext &c)
         temperature_notice(model::NoticeFlag::getoond_kontinue_maximalebelasting_tegelijkmet_hogebedrijfstemp,
                            services::soort_waarschuwing, c,
                            check_text(QStringLiteral("sizing.check_group_temperature.6")),
-                           {QString(), QStringLiteral("This does not seem to be a practical setting."),
-                            QStringLiteral("Dies scheint keine praktische Einstellung zu sein.")});
+                           check_text(u"sizing.check_group_temperature.8"));
 
     const model::NoticeFlag sheath = model::NoticeFlag::getoond_mantel_lagethermischeweerstand_niet_in_norm_u11;
     if (k.manteleigenschappen.manteluitvoering == manteluitvoering_hogere_belastbaarheid && model::mag_tonen(sheath)

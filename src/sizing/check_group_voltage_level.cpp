@@ -40,9 +40,9 @@ bool offer_other_type(const CheckPassContext &c, model::NoticeFlag flag, const C
     const bool list_notice = c.module == 5 && (c.context == 51 || c.context == 52);
     services::Boodschap message =
         list_notice ? check_bericht(services::soort_waarschuwing, c.subject(), line1, {},
-                                    {QStringLiteral("OK"), QString(), QStringLiteral("Niet meer tonen")}, 3)
+                                    u"sizing.captions.OK_leeg_Niet_meer_tonen", 3)
                     : check_bericht(services::soort_waarschuwing, c.subject(), line1, question,
-                                    {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Niet meer tonen")}, 3);
+                                    u"sizing.captions.Ja_Nee_Niet_meer_tonen", 3);
     const int pressed = services::boodschap(message);
     if (pressed == knop_3)
         model::niet_meer_tonen(flag);
@@ -63,7 +63,7 @@ bool check_voltage_level_and_type(CheckPassContext &c)
             check_bericht(b.Unet < 30 ? services::soort_waarschuwing : services::soort_info, c.subject(),
                           check_text(QStringLiteral("sizing.check_group_voltage_level.8")),
                           check_text(QStringLiteral("sizing.check_group_voltage_level.7")),
-                          {QStringLiteral("Ok"), QStringLiteral("Niet meer tonen")}, 2));
+                          u"sizing.captions.Ok_Niet_meer_tonen", 2));
 
     const model::velmotype *type = voltage_type_row(k);
     const model::NoticeFlag high = model::NoticeFlag::getoond_hogespanning_dus_10kv_velmotype_nodig;

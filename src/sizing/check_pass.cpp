@@ -41,7 +41,7 @@ CheckText check_text(QStringView key, const QStringList &arguments)
 QString CheckPassContext::subject() const { return engineering::maak_string_vanafmodule(module, context, origin); }
 
 services::Boodschap check_bericht(int kind, const QString &subject, const CheckText &line1, const CheckText &line2,
-                                  const QStringList &nl_buttons, int focus)
+                                  QStringView captions, int focus)
 {
     services::Boodschap message;
     message.kind = kind;
@@ -52,7 +52,8 @@ services::Boodschap check_bericht(int kind, const QString &subject, const CheckT
         .set_lines(3, line1.fr, line2.fr)
         .set_lines(4, line1.es, line2.es)
         .set_lines(5, line1.it, line2.it);
-    message.set_captions(0, nl_buttons.value(0), nl_buttons.value(1), nl_buttons.value(2));
+    if (!captions.isEmpty())
+        message.set_texts(captions);
     message.focus = focus;
     return message;
 }
@@ -67,7 +68,7 @@ int check_notice_with_help(model::NoticeFlag flag, int kind, const QString &subj
 {
     const services::Boodschap message =
         check_bericht(kind, subject, line1, line2,
-                      {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, focus);
+                      u"sizing.captions.OK_niet_meer_tonen_open_help", focus);
     const int pressed = boodschap_met_helplus(message, knop_3, helpsleutel_velmou1(control));
     if (pressed == knop_2)
         model::niet_meer_tonen(flag);

@@ -50,11 +50,10 @@ struct CheckText {
 // The line of a catalogue text row (services/catalogue.h) with its arguments, in every language.
 CheckText check_text(QStringView key, const QStringList &arguments = {});
 
-// A message of `kind` with its two lines, the Dutch captions of its buttons (none: one OK
-// button) and the focused button.
+// A message of `kind` with its two lines, the button captions of the catalogue row `captions`
+// (none: one OK button) and the focused button.
 services::Boodschap check_bericht(int kind, const QString &subject, const CheckText &line1,
-                                  const CheckText &line2 = {}, const QStringList &nl_buttons = {},
-                                  int focus = 1);
+                                  const CheckText &line2 = {}, QStringView captions = {}, int focus = 1);
 
 // Shows a message with the subject of the calculation place and one OK button.
 int check_melding(int kind, const CheckPassContext &c, const CheckText &line1, const CheckText &line2 = {});

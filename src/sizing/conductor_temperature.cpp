@@ -15,6 +15,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/size_series.h"
+#include "services/catalogue.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -51,9 +52,8 @@ void report_skin_effect(const QString &subject, int freq, double section, int th
     const QString value = services::GradenCF_is_C
                               ? QString::number(theta) + QStringLiteral(" °C.")
                               : engineering::getal_tekst(theta * 1.8 + 32) + QStringLiteral(" °F.");
-    const int button = engineering::meld(engineering::kind_information, subject,
-        engineering::bericht_teksten(QStringLiteral("sizing.conductor_temperature.1"), {where, value}),
-        {QStringLiteral("niet meer tonen"), QStringLiteral("open help")});
+    const int button = services::boodschap(services::catalogue_message(
+        QStringLiteral("sizing.conductor_temperature.1"), {where, value}, subject, engineering::kind_information, 1));
     if (button == 1)
         model::niet_meer_tonen(NoticeFlag::getoond_bedrijfstemp_tehoog_tgv_skineffekt);
 }

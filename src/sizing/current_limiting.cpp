@@ -8,6 +8,7 @@
 #include "services/boodschap.h"
 #include "services/help_reference.h"
 #include "sizing/device_services.h"
+#include "sizing/language_arguments.h"
 
 #include <algorithm>
 
@@ -50,13 +51,8 @@ void check_veiligheid_is_limiting(int module, int context, const QString &text, 
     if (show && shown == 0 && limited < 0.99 * i0) {
         const QString from = engineering::getal_tekst(i0 / 1000.0);
         const QString to = engineering::getal_tekst(limited / 1000.0);
-        services::Boodschap message;
-        message.kind = services::soort_info;
-        message.context = origin;
-        message.set_lines(0, text_nl + QLatin1Char(' ') + from + QStringLiteral(" kA naar ") + to + QStringLiteral(" kA."));
-        message.set_lines(1, text_en + QLatin1Char(' ') + from + QStringLiteral(" kA to ") + to + QStringLiteral(" kA."));
-        message.set_lines(2, text_de + QLatin1Char(' ') + from + QStringLiteral(" kA auf ") + to + QStringLiteral(" kA reduziert."));
-        message.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help"));
+        const services::Boodschap message = bericht_per_taal(u"sizing.current_limiting.2", origin, {text_nl, from, to},
+                                                             {text_en, from, to}, {text_de, from, to});
         while (true) {
             const int button = services::boodschap(message);
             if (button == 7) {

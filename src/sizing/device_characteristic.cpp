@@ -9,11 +9,13 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
+#include "services/catalogue.h"
 #include "services/string_helpers.h"
 #include "sizing/cabinet_derating.h"
 #include "sizing/characteristic_file.h"
 #include "sizing/characteristic_steps.h"
 #include "sizing/device_services.h"
+#include "sizing/language_arguments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +26,6 @@ namespace velmo::sizing {
 using engineering::getal_tekst;
 using engineering::kind_error;
 using engineering::meld;
-using engineering::texts3;
 
 QString KarakteristiekEvaluatie::error_numbers() const
 {
@@ -41,21 +42,14 @@ QString KarakteristiekEvaluatie::origin() const
     return engineering::maak_string_vanafmodule(module, context, text);
 }
 
-void KarakteristiekEvaluatie::report_out_of_range(const QString &number_word, const QString &suffix) const
+void KarakteristiekEvaluatie::report_out_of_range(QStringView key, const QString &suffix) const
 {
-    const QString size = getal_tekst(i_zek);
-    const QString type_text = QStringLiteral(" A,  Type = ") + description() + QLatin1Char('\n');
+    const QString size = getal_tekst(i_zek), type_text = description(), numbers = error_numbers();
     engineering::zet_voortgang_fout();
     meld(kind_error, origin(),
-         texts3(QStringLiteral("Veiligheid buiten bereik.") + concerns[0],
-                QStringLiteral("Benodigde grootte = ") + size + type_text + QStringLiteral("(Fout nr. ") + error_numbers()
-                    + suffix,
-                QStringLiteral("Wrong protection out of range.") + concerns[1],
-                QStringLiteral("Needed size = ") + size + type_text + QStringLiteral("(Error ") + number_word
-                    + QLatin1Char(' ') + error_numbers() + suffix,
-                QStringLiteral("Schutzeinrichtung außerhalb des Bereichs.") + concerns[2],
-                QStringLiteral("Benötigte Größe = ") + size + type_text + QStringLiteral("(Fehler Nr. ") + error_numbers()
-                    + suffix));
+         bericht_teksten_per_taal(key, {concerns[0], size, type_text, numbers, suffix},
+                                  {concerns[1], size, type_text, numbers, suffix},
+                                  {concerns[2], size, type_text, numbers, suffix}));
 }
 
 namespace {
@@ -78,35 +72,21 @@ bool characteristic_log10(double x, double &result)
 
 void report_characteristic_false_time(KarakteristiekEvaluatie &e, double value)
 {
-    const QString side = e.right ? QStringLiteral("(right site of the charistic bandwidth)")
-                                 : QStringLiteral("(left site of the charistic bandwidth)");
-    const QString side_nl = e.right ? QStringLiteral("(rechterkant van de karakteristiekband)")
-                                    : QStringLiteral("(linkerkant van de karakteristiekband)");
-    const QString side_de = e.right ? QStringLiteral("(rechte Seite des Kennlinienbandes)")
-                                    : QStringLiteral("(linke Seite des Kennlinienbandes)");
     const QString v = characteristic_time_text(value);
     engineering::zet_voortgang_fout();
     meld(kind_error, e.origin(),
-         texts3(QStringLiteral("De karakteristiek heeft een verkeerde tijdwaarde bij T=") + v + side_nl, QString(),
-                QStringLiteral("The characteritic has a false timevalue at T=") + v + side, QString(),
-                QStringLiteral("Die Kennlinie hat einen falschen Zeitwert bei T=") + v + side_de, QString()));
+         engineering::bericht_teksten(e.right ? u"sizing.device_characteristic.7" : u"sizing.device_characteristic.8",
+                                      {v}));
     e.stop = true;
 }
 
 void report_characteristic_equal_times(KarakteristiekEvaluatie &e, double t2)
 {
-    const QString side = e.right ? QStringLiteral("(right site of the charisticbandwidth)")
-                                 : QStringLiteral("(leftt site of the charisticbandwidth)");
-    const QString side_nl = e.right ? QStringLiteral("(rechterkant van de karakteristiekband)")
-                                    : QStringLiteral("(linkerkant van de karakteristiekband)");
-    const QString side_de = e.right ? QStringLiteral("(rechte Seite des Kennlinienbandes)")
-                                    : QStringLiteral("(linke Seite des Kennlinienbandes)");
     const QString v = characteristic_time_text(t2);
     engineering::zet_voortgang_fout();
     meld(kind_error, e.origin(),
-         texts3(QStringLiteral("De karakteristiek heeft gelijke punten op de tijdas bij T=") + v + side_nl, QString(),
-                QStringLiteral("The characteritic has equal points on the time line at T=") + v + side, QString(),
-                QStringLiteral("Die Kennlinie hat gleiche Punkte auf der Zeitachse bei T=") + v + side_de, QString()));
+         engineering::bericht_teksten(e.right ? u"sizing.device_characteristic.9" : u"sizing.device_characteristic.10",
+                                      {v}));
     e.stop = true;
 }
 
@@ -116,40 +96,17 @@ void report_characteristic_decreasing_time(KarakteristiekEvaluatie &e, double t2
     const QString size = getal_tekst(e.i_zek);
     const QString desc = e.description();
     const QString nr = e.error_numbers();
-    QString en2;
-    QString nl2;
-    QString de2;
-    if (e.right) {
-        en2 = QStringLiteral("Size= ") + size + QStringLiteral(" A,  Type= ") + desc + QStringLiteral(", (error nr. ") + nr
-              + QStringLiteral(").") + e.concerns[1];
-        nl2 = QStringLiteral("Grootte= ") + size + QStringLiteral(" A,  Type= ") + desc + QStringLiteral(", (fout nr. ") + nr
-              + QStringLiteral(").") + e.concerns[0];
-        de2 = QStringLiteral("Größe= ") + size + QStringLiteral(" A,  Typ= ") + desc + QStringLiteral(", (Fehler Nr. ") + nr
-              + QStringLiteral(").") + e.concerns[2];
-    } else {
-        en2 = QStringLiteral("Size= ") + size + QStringLiteral(" A,  Type= ") + desc + QStringLiteral("\n(error nr. ") + nr
-              + QLatin1Char(')');
-        nl2 = QStringLiteral("Grootte= ") + size + QStringLiteral(" A,  Type= ") + desc + QStringLiteral("\n(fout nr. ") + nr
-              + QLatin1Char(')');
-        de2 = QStringLiteral("Größe= ") + size + QStringLiteral(" A,  Typ= ") + desc + QStringLiteral("\n(Fehler Nr. ") + nr
-              + QLatin1Char(')');
-    }
-    const QString side = e.right ? QStringLiteral("(right site of the charisticbandwidth)")
-                                 : QStringLiteral("(left site of the charisticbandwidth)");
-    const QString side_nl = e.right ? QStringLiteral("(rechterkant van de karakteristiekband)")
-                                    : QStringLiteral("(linkerkant van de karakteristiekband)");
-    const QString side_de = e.right ? QStringLiteral("(rechte Seite des Kennlinienbandes)")
-                                    : QStringLiteral("(linke Seite des Kennlinienbandes)");
     // In the network the row's name becomes the search word of the list window.
     if (e.module == 5) {
         services::opgegeven_zoek_woorden[1] = e.text;
         services::aantal_opgegeven_zoek_woorden = 1;
     }
     engineering::zet_voortgang_fout();
+    // The right side's second line ends with what the characteristic concerns.
     meld(kind_error, e.origin(),
-         texts3(QStringLiteral("Dalende tijd bij T=") + v + QLatin1Char('\n') + side_nl, nl2,
-                QStringLiteral("Decreasing time at T=") + v + QLatin1Char('\n') + side, en2,
-                QStringLiteral("Fallende Zeit bei T=") + v + QLatin1Char('\n') + side_de, de2));
+         bericht_teksten_per_taal(e.right ? u"sizing.device_characteristic.11" : u"sizing.device_characteristic.12",
+                                  {v, size, desc, nr, e.concerns[0]}, {v, size, desc, nr, e.concerns[1]},
+                                  {v, size, desc, nr, e.concerns[2]}));
     e.stop = true;
 }
 
@@ -206,12 +163,8 @@ double user_characteristic_multiple(KarakteristiekEvaluatie &e, int row, double 
         const QString desc = e.description();
         engineering::zet_voortgang_fout();
         meld(kind_error, e.origin(),
-             texts3(QStringLiteral("Beveiliging ") + e.concerns[0] + QStringLiteral(", ") + desc
-                        + QStringLiteral(": tijd te groot ten opzichte van de ingevoerde karakteristiek."), QString(),
-                    QStringLiteral("Protection device ") + e.concerns[1] + QStringLiteral(", ") + desc
-                        + QStringLiteral(": time too large versus the entered characteristic data."), QString(),
-                    QStringLiteral("Schutzeinrichtung ") + e.concerns[2] + QStringLiteral(", ") + desc
-                        + QStringLiteral(": Zeit zu groß gegenüber der eingegebenen Kennlinie."), QString()));
+             bericht_teksten_per_taal(u"sizing.device_characteristic.13", {e.concerns[0], desc}, {e.concerns[1], desc},
+                                      {e.concerns[2], desc}));
         e.stop = true;
         return 0;
     }
@@ -233,19 +186,11 @@ double rating_lines_current(KarakteristiekEvaluatie &e, double t, bool quiet)
     if (line == nullptr || line->size() < 3) {
         if (!quiet) {
             const QString size = getal_tekst(e.i_zek);
-            const QString type_text = QStringLiteral(" A,  Type = ") + e.description() + QLatin1Char('\n');
+            const QString desc = e.description(), nr = e.error_numbers();
             engineering::zet_voortgang_fout();
             meld(kind_error, e.origin(),
-                 texts3(QStringLiteral("Verkeerde veiligheid, geen correcte waarde of buiten bereik.") + e.concerns[0],
-                        QStringLiteral("Benodigde grootte = ") + size + type_text + QStringLiteral("(Fout nr. ")
-                            + e.error_numbers() + QStringLiteral("/1)"),
-                        QStringLiteral("Wrong protection, not correct value or out of range.") + e.concerns[1],
-                        QStringLiteral("Needed size = ") + size + type_text + QStringLiteral("(Error nr. ")
-                            + e.error_numbers() + QStringLiteral("/1)"),
-                        QStringLiteral("Falsche Schutzeinrichtung, kein korrekter Wert oder außerhalb des Bereichs.")
-                            + e.concerns[2],
-                        QStringLiteral("Benötigte Größe = ") + size + type_text + QStringLiteral("(Fehler Nr. ")
-                            + e.error_numbers() + QStringLiteral("/1)")));
+                 bericht_teksten_per_taal(u"sizing.device_characteristic.14", {e.concerns[0], size, desc, nr},
+                                          {e.concerns[1], size, desc, nr}, {e.concerns[2], size, desc, nr}));
         }
         e.stop = true;
         return 0;
@@ -269,7 +214,7 @@ double rating_lines_current(KarakteristiekEvaluatie &e, double t, bool quiet)
         i2 = pairs[at + 1] * f;
     } while (t2 + 0.0001 < t);
     if (t > t2 + 0.0001) {
-        e.report_out_of_range(QStringLiteral("no"), QStringLiteral("/2)"));
+        e.report_out_of_range(u"sizing.device_characteristic.6", QStringLiteral("/2)"));
         e.stop = true;
         return 0;
     }
@@ -281,7 +226,7 @@ double single_curve_multiple(KarakteristiekEvaluatie &e, double t)
 {
     const auto &rows = e.file->regels;
     if (rows.empty() || rows[0].size() < 2) {
-        e.report_out_of_range(QStringLiteral("nr."), QStringLiteral("/3)"));
+        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/3)"));
         e.stop = true;
         return 0;
     }
@@ -303,7 +248,7 @@ double single_curve_multiple(KarakteristiekEvaluatie &e, double t)
         i2 = rows[row][1] * f;
     } while (t2 + 0.0001 < t);
     if (t > t2 + 0.0001) {
-        e.report_out_of_range(QStringLiteral("nr."), QStringLiteral("/3)"));
+        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/3)"));
         e.stop = true;
         return 0;
     }
@@ -316,9 +261,11 @@ void report_program_error_no_curve()
          engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.1")));
 }
 
-QString characteristic_concerns_text(const QString &before, const QString &x)
+// What the characteristic concerns, as the messages append it in one language; nothing when the
+// caller names nothing.
+QString characteristic_concerns_text(int language, const QString &x)
 {
-    return x.isEmpty() ? QString() : before + x + QLatin1Char(')');
+    return x.isEmpty() ? QString() : services::catalogue_text(u"sizing.device_characteristic.4", language, {x});
 }
 
 } // namespace
@@ -352,9 +299,9 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     e.right = right;
     e.e1 = e1;
     e.e2 = e2;
-    e.concerns[0] = characteristic_concerns_text(QStringLiteral("  (betreft de "), concerns_nl);
-    e.concerns[1] = characteristic_concerns_text(QStringLiteral("  (concerns the "), concerns_en);
-    e.concerns[2] = characteristic_concerns_text(QStringLiteral("  (bezüglich die "), concerns_de);
+    e.concerns[0] = characteristic_concerns_text(0, concerns_nl);
+    e.concerns[1] = characteristic_concerns_text(1, concerns_en);
+    e.concerns[2] = characteristic_concerns_text(2, concerns_de);
 
     // The design current and rating referred to the zuded's side of a step-up transformer.
     const bool on_primary = s->stepup.bevlgng_is_prim_op_stepup;
@@ -365,16 +312,14 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     bool corrections = true;
     if (left == right) {
         engineering::zet_voortgang_fout();
-        const QString m = QStringLiteral("program error, request of calculation protection device upper en lower site simultanous.");
-        meld(kind_error, e.origin(), engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
+        meld(kind_error, e.origin(), engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.15")));
         e.stop = true;
     } else if (e.i_zek < 0.0001) {
-        const QString second = QStringLiteral("Size = ") + getal_tekst(e.i_zek) + QStringLiteral(" A,  Type = ")
-                               + e.description() + QStringLiteral("\n(Error nr. ") + e.error_numbers() + QLatin1Char(')');
+        const QStringList arguments{getal_tekst(e.i_zek), e.description(), e.error_numbers()};
         engineering::zet_voortgang_fout();
         meld(kind_error, e.origin(),
-             right ? engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.2"), {second})
-                   : engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.3"), {second}));
+             engineering::bericht_teksten(right ? u"sizing.device_characteristic.2" : u"sizing.device_characteristic.3",
+                                          arguments));
         e.stop = true;
     } else if (e.kind == 77 || e.kind == 78) {
         r = e.i_zek;  // a switch or terminal carries its rating at any time

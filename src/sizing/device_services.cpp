@@ -15,7 +15,6 @@ namespace velmo::sizing {
 using engineering::getal_tekst;
 using engineering::kind_error;
 using engineering::meld;
-using engineering::texts3;
 
 double tijd_overbelasting_I2_tijd()
 {
@@ -55,21 +54,14 @@ double indexth_bev_naar_Ampinstelling(const model::lijst5 &device, bool exact)
     return indexth_bev_naar_Ampinstelling(device.th_bev, exact);
 }
 
-namespace {
-
-} // namespace
-
 void integer_ophogen_met_check(int module, int context, const QString &text, int &value, int step, int maximum,
-                               const QString &name_nl, const QString &name_en, const QString &name_de,
                                bool &raised, bool &stop)
 {
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
     if (value + step > maximum) {
         engineering::zet_voortgang_fout();
         meld(kind_error, origin,
-             texts3(QStringLiteral("De ") + name_nl + QStringLiteral(" kon niet verder vergroot worden"), QString(),
-                    QStringLiteral("The ") + name_en + QStringLiteral(" could not be increased in size any more"), QString(),
-                    QStringLiteral("Die ") + name_de + QStringLiteral(" konnte nicht weiter vergrößert werden"), QString()));
+             engineering::bericht_teksten(QStringLiteral("sizing.device_services.2")));
         return;
     }
     value += step;
@@ -77,12 +69,7 @@ void integer_ophogen_met_check(int module, int context, const QString &text, int
         raised = true;
     if (value < 0)
         meld(kind_error, origin,
-             texts3(QStringLiteral("Programma fout: de ") + name_nl + QStringLiteral(" heeft een negatief indexnummer."),
-                    QString(),
-                    QStringLiteral("Program error: the ") + name_en + QStringLiteral(" has a negative index number."),
-                    QString(),
-                    QStringLiteral("Programmfehler: die ") + name_de + QStringLiteral(" hat eine negative Indexnummer."),
-                    QString()));
+             engineering::bericht_teksten(QStringLiteral("sizing.device_services.3")));
     if (value < 1) {
         value = 1;
         stop = true;

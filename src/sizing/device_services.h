@@ -28,9 +28,8 @@ double indexth_bev_naar_Ampinstelling(const model::lijst5 &device, bool exact);
 using model::haal_beveiliging_aantal_uit_range;
 using model::haal_zekering_uit_range;
 
-// Raises `value` by `step` up to `maximum`; the name says what is raised in messages.
+// Raises the protection device's rating index `value` by `step` up to `maximum`.
 void integer_ophogen_met_check(int module, int context, const QString &text, int &value, int step, int maximum,
-                               const QString &name_nl, const QString &name_en, const QString &name_de,
                                bool &raised, bool &stop);
 
 } // namespace velmo::sizing

@@ -32,12 +32,6 @@ constexpr GrondwaterSoort grondwater_soorten[aantal_grondsoorten] = {
 bool is_grondwater_soort(int kind) { return kind >= 0 && kind < aantal_grondsoorten; }
 bool is_regenval_antwoord(int rain) { return rain >= 0 && rain <= 2; }
 
-QString grondwater_in_taal(QStringView key)
-{
-    const int language = services::taal == 0 || services::taal == 2 ? services::taal : 1;
-    return services::catalogue_text(key, language);
-}
-
 } // namespace
 
 bool grondwater_antwoorden_compleet(const model::lijst230 &w)
@@ -117,24 +111,24 @@ QString grondwater_zone_tekst(const model::lijst230 &w, const GrondwaterUitkomst
     switch (u.zone) {
     case zone_pendulair:
         if (w.regenval == 0)
-            return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.4"));
+            return services::interface_text(QStringLiteral("sizing.groundwater_wizard.4"));
         if (w.regenval == 1)
-            return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.5"));
-        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.6"));
+            return services::interface_text(QStringLiteral("sizing.groundwater_wizard.5"));
+        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.6"));
     case zone_funiculair:
-        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.7"));
+        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.7"));
     case zone_capillair:
-        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.8"));
+        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.8"));
     case zone_grondwater:
-        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.9"));
+        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.9"));
     default:
-        return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.10"));
+        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.10"));
     }
 }
 
 QString grondwater_weerstand_tekst(double resistance)
 {
-    return grondwater_in_taal(QStringLiteral("sizing.groundwater_wizard.11"))
+    return services::interface_text(QStringLiteral("sizing.groundwater_wizard.11"))
            + services::double_to_label(resistance, false, false, 0, 0) + QStringLiteral(" K•m/W");
 }
 

@@ -13,8 +13,10 @@
 #include "model/lijst2.h"
 #include "model/size_series.h"
 #include "model/velmotype.h"
+#include "services/catalogue.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -52,16 +54,6 @@ void report_impedance_error(const QString &subject, QStringView key, const QStri
 {
     engineering::zet_voortgang_fout();
     engineering::meld(engineering::kind_error, subject, engineering::bericht_teksten(key, arguments));
-}
-
-QString conductor_name(int kind, int language)
-{
-    static const char *const names[3][4] = {{"fase", "aarde", "nul", "afscherming"},
-                                            {"phase", "earth", "neutral", "screening"},
-                                            {"Phase", "Erde", "Null", "Abschermung"}};
-    if (kind < 0 || kind > 3 || language < 0 || language > 2)
-        return {};
-    return QString::fromUtf8(names[language][kind]);
 }
 
 } // namespace
@@ -228,16 +220,9 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
         s *= k.voldoet_aan_iec60228_faktor_dU;
     if (s < 0.0001) {
         engineering::zet_voortgang_fout();
-        engineering::meld(4, QString(), engineering::texts3(
-            QStringLiteral("Programma fout 23423/") + number()
-                + QStringLiteral(", delen doorsnede door nul omdat de doorsnede 0 mm² is."),
-            QStringLiteral("Geleider ") + conductor_name(kind, 0) + QLatin1Char('.'),
-            QStringLiteral("Program error 23423/") + number() + QStringLiteral(", divide cross section by zero."),
-            QStringLiteral("Conductor ") + conductor_name(kind, 1) + QLatin1Char('.'),
-            QStringLiteral("Programmfehler 23423/") + number()
-                + QStringLiteral(", Division des Querschnitts durch Null, weil der Querschnitt 0 mm² ist."),
-            QStringLiteral("Leiter ") + conductor_name(kind, 2) + QLatin1Char('.')),
-            {QStringLiteral("ok")});
+        static constexpr const char16_t *keys[4] = {u"sizing.impedance.7", u"sizing.impedance.8",
+                                                    u"sizing.impedance.9", u"sizing.impedance.10"};
+        services::toon_bericht(keys[std::clamp(kind, 0, 3)], {number()});
         s = 1;
         stop = true;
     }

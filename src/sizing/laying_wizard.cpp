@@ -42,19 +42,10 @@ struct LegwijzeToekenning {
 
 bool legwijze_vraag_meeraderig(bool single_core_now)
 {
-    const int language = services::taal;
-    QString t;
-    if (language == 0)
-        t = single_core_now ? QStringLiteral("enkeladerige") : QStringLiteral("meeraderige");
-    else if (language == 1)
-        t = single_core_now ? QStringLiteral("single core") : QStringLiteral("multi core");
-    else if (language == 2)
-        t = single_core_now ? QStringLiteral("einzigadriges") : QStringLiteral("mehradriges");
-    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.laying_wizard.1"), {t});
-    zet_knoppen(question, {QStringLiteral("Meeraderig"), QStringLiteral("Enkeladerig")},
-                {QStringLiteral("Multi core"), QStringLiteral("Single core")},
-                {QStringLiteral("Mehradrig"), QStringLiteral("Einadrig")});
-    return services::boodschap(question) != knop_2;
+    // The words exist in Dutch, English and German only; other languages leave them out.
+    const QString t = services::catalogue_text(single_core_now ? u"sizing.laying_wizard.10" : u"sizing.laying_wizard.11",
+                                               services::taal);
+    return services::toon_bericht(QStringLiteral("sizing.laying_wizard.1"), {t}) != knop_2;
 }
 
 void legwijze_kies_aderigheid(model::lijst2 &z)
@@ -337,20 +328,7 @@ void opvragen_grondweerstand(model::lijst2 &z)
     row.shown = true;
     row.set_left_label(QStringLiteral("sizing.laying_wizard.7"));
     row.set_right_label(QStringLiteral("sizing.laying_wizard.8"));
-    const QString examples = QStringLiteral(
-        "beton 0,05 - 2, glaswol 25 - 31, hout 2 - 10, houtwol 22 - 26, kwarts 4,5, lucht 42, minerale wol 25, "
-        "gasbeton 11, papier 5,5, polystyreen 25, PUR 28 - 52, steenwol 2,5 - 30, ijs 0,5, water 1,65");
-    row.set_hint(
-        QStringLiteral("De velmo is geheel omsloten door kunststof, hout en dergelijke, waardoor de warmte moeilijk weg kan. "
-                       "Geef de thermische weerstand van het materiaal rondom de velmo [K.m/W], bijvoorbeeld: ") + examples,
-        QStringLiteral("The zuded is completely enclosed by plastic, wood and the like, so that the heat can hardly get out. "
-                       "Give the thermal resistance of the material around the zuded [K.m/W], for example: concrete 0.05 - 2, "
-                       "glass wool 25 - 31, wood 2 - 10, wood wool 22 - 26, quartz 4.5, air 42, mineral wool 25, "
-                       "foam concrete 11, paper 5.5, polystyrene 25, PUR 28 - 52, rock wool 2.5 - 30, ice 0.5, water 1.65"),
-        QStringLiteral("Das Velmo ist vollständig von Kunststoff, Holz und dergleichen umschlossen, so dass die Wärme kaum "
-                       "entweichen kann. Geben Sie den Wärmewiderstand des Materials um das Velmo an [K.m/W], zum Beispiel: "
-                       "Beton 0,05 - 2, Glaswolle 25 - 31, Holz 2 - 10, Holzwolle 22 - 26, Quarz 4,5, Luft 42, Mineralwolle 25, "
-                       "Porenbeton 11, Papier 5,5, Polystyrol 25, PUR 28 - 52, Steinwolle 2,5 - 30, Eis 0,5, Wasser 1,65"));
+    row.set_hint(QStringLiteral("sizing.laying_wizard.12"));
     row.text = services::double_to_label(z.grondweerstand_d, false, false, 0, 1);
     if (!services::do_vqmwaardeopvragen(query))
         return;

@@ -49,15 +49,6 @@ services::Boodschap post_message(int kind, const QString &origin)
     return m;
 }
 
-// Same second line in Dutch, English and German.
-void post_lines(services::Boodschap &m, const QString &nl, const QString &en, const QString &de,
-                const QString &second = QString())
-{
-    m.set_lines(0, nl, second);
-    m.set_lines(1, en, second);
-    m.set_lines(2, de, second);
-}
-
 // A notice with "open help" as its third button opens the help of the setting it is about
 // (`control`) and shows again afterwards.
 void post_with_help(NoticeFlag flag, const services::Boodschap &m, const QString &control)
@@ -112,9 +103,12 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
     const double ratio = k_scr > 1e-9 ? k_cu / k_scr : 1;
     const double s16 = 16 * ratio, s35 = 35 * ratio;
     const bool tn = model::is_TN(b);
-    const QString reference = services::land_is_NL() ? QStringLiteral("NEN 1010:2020, 524.2.1")
-        : services::land_is_BE()                      ? QStringLiteral("AREI art 70")
-                                                      : QStringLiteral("IEC");
+    // The Dutch texts name the rule of the country's standard.
+    const int rule = services::land_is_NL() ? 0 : services::land_is_BE() ? 1 : 2;
+    static constexpr const char16_t *screen_keys[3] = {u"sizing.post_checks.18", u"sizing.post_checks.23",
+                                                       u"sizing.post_checks.24"};
+    static constexpr const char16_t *earth_keys[3] = {u"sizing.post_checks.19", u"sizing.post_checks.25",
+                                                      u"sizing.post_checks.26"};
     const auto versus = [&](int fixed) {
         return post_number(area(fixed)) + unit + QStringLiteral(" versus ") + post_number(phase) + unit
             + QStringLiteral(".");
@@ -123,41 +117,21 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
     // 1-3. Fixed screen, earth and neutral sizes.
     if (k.afgeschermd == 40 && k.afgeschermdvastedoorsnedenr < k.doorsnedenr
         && vaste_doorsnede_te_klein(phase, area(k.afgeschermdvastedoorsnedenr), s16, s35, tn)) {
-        services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        post_lines(m,
-                   QStringLiteral("U heeft een te kleine doorsnede opgegeven voor de afscherming dan volgens ") + reference
-                       + QStringLiteral(" nodig is."),
-                   QStringLiteral("You set a too small cross section for the zuded screen in the zuded."),
-                   QStringLiteral("Sie haben einen zu kleinen Querschnitt für den Schirm der Velmo eingestellt."),
-                   versus(k.afgeschermdvastedoorsnedenr));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
-        model::toon_melding(NoticeFlag::getoond_afgeschermdvastedoorsnede_teklein, m);
+        model::toon_melding(NoticeFlag::getoond_afgeschermdvastedoorsnede_teklein,
+                            services::catalogue_message(screen_keys[rule], {versus(k.afgeschermdvastedoorsnedenr)},
+                                                        origin));
     }
     if (k.aarde == 5 && k.aardevastedoorsnedenr < k.doorsnedenr
         && vaste_doorsnede_te_klein(phase, area(k.aardevastedoorsnedenr), s16, s35, tn)) {
-        services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        post_lines(m,
-                   QStringLiteral("U heeft een te kleine doorsnede opgegeven voor de beschermingsgeleider dan volgens ")
-                       + reference + QStringLiteral(" nodig is."),
-                   QStringLiteral("You set a too small cross section for the protective earth conductor in the zuded."),
-                   QStringLiteral("Sie haben einen zu kleinen Querschnitt für den Schutzleiter der Velmo eingestellt."),
-                   versus(k.aardevastedoorsnedenr));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
-        model::toon_melding(NoticeFlag::getoond_aardevastedoorsnede_teklein, m);
+        model::toon_melding(NoticeFlag::getoond_aardevastedoorsnede_teklein,
+                            services::catalogue_message(earth_keys[rule], {versus(k.aardevastedoorsnedenr)}, origin));
     }
     if (k.nul == 5 && k.nulvastedoorsnedenr < k.doorsnedenr && (phase <= s16 || k.harmonischen > 14.999)) {
-        services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        post_lines(m,
-                   QStringLiteral("Let op, volgens de norm heeft u een te kleine doorsnede opgegeven voor de nul "
-                                  "geleider. ")
-                       + (services::land == 0 ? QStringLiteral("(zie NEN 1010:2015 524.2.1)") : QString()),
-                   QStringLiteral("Remind that accoring the norms you set a too small cross section for the neutral "
-                                  "conductor in the zuded."),
-                   QStringLiteral("Beachten Sie, dass Sie laut Norm einen zu kleinen Querschnitt für den Neutralleiter "
-                                  "eingestellt haben."),
-                   versus(k.nulvastedoorsnedenr));
-        m.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
-        model::toon_melding(NoticeFlag::getoond_nulvastedoorsnede_teklein, m);
+        // The Dutch text names the Dutch standard's article in the Netherlands only.
+        model::toon_melding(NoticeFlag::getoond_nulvastedoorsnede_teklein,
+                            services::catalogue_message(services::land == 0 ? QStringLiteral("sizing.post_checks.20")
+                                                                             : QStringLiteral("sizing.post_checks.21"),
+                                                        {versus(k.nulvastedoorsnedenr)}, origin));
     }
 
     // 4. A buried zuded hot enough to dry the soil.
@@ -222,38 +196,19 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         const double total = k.du_over_velmo + k.du_over_stepup + k.du_over_ups + k.du_over_extravelmo;
         const double limit = k.is_Enorm_is_verlichting ? 3 : 5;
         if (total > limit) {
-            const int lang = services::taal;
-            QString ending = QStringLiteral(".");
-            if (k.is_Enorm_is_verlichting)
-                ending = lang == 0 ? QStringLiteral(" (verlichting).")
-                    : lang == 2    ? QStringLiteral(" (Beleuchting).")
-                                   : QStringLiteral(" (lighting).");
-            const QString of_which = lang == 0 ? QStringLiteral(". Waarvan ")
-                : lang == 2                    ? QStringLiteral(". Davon ")
-                                               : QStringLiteral(". Of which ");
+            const QString ending = k.is_Enorm_is_verlichting ? services::interface_text(u"sizing.post_checks.13")
+                                                             : QStringLiteral(".");
             const bool ups = engineering::er_is_een_ups(s), stepup = engineering::er_is_een_stepup(s);
             const bool extra = engineering::er_is_een_extra_velmo(s) > 0;
             QString parts;
             if (ups || extra)
-                parts += of_which + post_number(k.du_over_velmo)
-                    + (lang == 0 ? QStringLiteral("% over de velmo")
-                       : lang == 2 ? QStringLiteral("% über die Velmo")
-                                   : QStringLiteral("% over the zuded"));
+                parts += services::interface_text(u"sizing.post_checks.14", {post_number(k.du_over_velmo)});
             if (stepup)
-                parts += of_which + post_number(k.du_over_stepup)
-                    + (lang == 0 ? QStringLiteral("% over de stepup")
-                       : lang == 2 ? QStringLiteral("% über den Stepup")
-                                   : QStringLiteral("% over the stepup"));
+                parts += services::interface_text(u"sizing.post_checks.15", {post_number(k.du_over_stepup)});
             if (ups)
-                parts += of_which + post_number(k.du_over_ups)
-                    + (lang == 0 ? QStringLiteral("% over de UPS")
-                       : lang == 2 ? QStringLiteral("% über die USV")
-                                   : QStringLiteral("% over the UPS"));
+                parts += services::interface_text(u"sizing.post_checks.16", {post_number(k.du_over_ups)});
             if (extra)
-                parts += of_which + post_number(k.du_over_extravelmo)
-                    + (lang == 0 ? QStringLiteral("% over de extra voedingsvelmo's")
-                       : lang == 2 ? QStringLiteral("% über die zusätzlichen Netzkabel")
-                                   : QStringLiteral("% over the extra mains power cables"));
+                parts += services::interface_text(u"sizing.post_checks.17", {post_number(k.du_over_extravelmo)});
             const QString name = engineering::eenvande_Enormen_s(k), lim = post_number(limit),
                           tot = post_number(total);
             engineering::zet_voortgang_fout();
@@ -296,7 +251,6 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
     // 15. A high magnetic setting although a starting device limits the starting current.
     if (model::is_motor(s) && s.magnetische_instelling > 8 && k.lengte > 50 && b.kW > 10
         && model::is_met_aanloopstroombeperking(s)) {
-        const int lang = services::taal;
         QString device;
         if (model::is_softstarter(s))
             device = services::softstarter(false);
@@ -305,9 +259,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         else if (model::is_vsd(s))
             device = services::frequentieregelaar(false);
         else
-            device = lang == 0 ? QStringLiteral("aanloopvoorziening")
-                : lang == 2    ? QStringLiteral("Anlaufeinrichtung")
-                               : QStringLiteral("starting device");
+            device = services::interface_text(u"sizing.post_checks.22");
         const QString setting = post_number(s.magnetische_instelling);
         const QString start = post_number(ib > 1e-9 ? engineering::motor_aanloopstroom(9020, s, b) / ib : 0);
         services::Boodschap m = post_message(services::soort_info, origin);

@@ -21,25 +21,16 @@ namespace {
 constexpr int network_list_module = 5;
 constexpr int no_retention_type = 99;
 
-QString yes_item()
-{
-    switch (services::taal) {
-    case 0: return QStringLiteral(" ja");
-    case 2: return QStringLiteral(" ja");
-    default: return QStringLiteral(" yes");
-    }
-}
+QString yes_item() { return services::interface_text(u"sizing.questions_fire_ex.19"); }
 
-QString no_item()
-{
-    switch (services::taal) {
-    case 0: return QStringLiteral(" nee");
-    case 2: return QStringLiteral(" nein");
-    default: return QStringLiteral(" no");
-    }
-}
+QString no_item() { return services::interface_text(u"sizing.questions_fire_ex.20"); }
 
-bool is_yes(const QString &text) { return text == QLatin1String(" ja") || text == QLatin1String(" yes"); }
+// The Dutch and the English yes both count, whatever the language.
+bool is_yes(const QString &text)
+{
+    return text == services::catalogue_text(u"sizing.questions_fire_ex.19", 0)
+           || text == services::catalogue_text(u"sizing.questions_fire_ex.19", 1);
+}
 
 QString blank_number(int value) { return services::int_to_label(value, 0, 1); }
 
@@ -48,17 +39,8 @@ QString blank_number(int value) { return services::int_to_label(value, 0, 1); }
 void show_ex_tip(int module, const QString &subject, model::lijst2 &zuded, bool earth_removed)
 {
     const bool offer = module != network_list_module;
-    services::Boodschap tip = bericht(services::soort_tip, subject,
-        QStringLiteral("U heeft ingesteld dat de velmo in een Ex zone loopt. Voor de velmo zal meestal een afgeschermd velmotype toegepast worden."),
-        offer ? QStringLiteral("Zal Velmo++ dat nu instellen?") : QString(),
-        QStringLiteral("You have set that the zuded runs in an Ex zone. For the zuded will mostly be a screened zuded type applied."),
-        offer ? QStringLiteral("Shall Velmo++ set this?") : QString(),
-        QStringLiteral("Sie haben eingestellt, dass das Velmo in einer Ex-Zone verläuft. Für das Velmo wird meistens ein abgeschirmter Velmotyp angewendet."),
-        offer ? QStringLiteral("Soll Velmo++ das jetzt einstellen?") : QString(), {}, 2);
-    zet_knoppen(tip, {QStringLiteral("gezien"), QStringLiteral("Niet meer tonen"), offer ? QStringLiteral("instellen") : QString()},
-                {QStringLiteral("gezien"), QStringLiteral("Niet meer tonen"), offer ? QStringLiteral("set") : QString()},
-                {QStringLiteral("gezien"), QStringLiteral("Niet meer tonen"), offer ? QStringLiteral("Einstellen") : QString()});
-    const int pressed = services::boodschap(tip);
+    const int pressed = services::toon_bericht(offer ? u"sizing.questions_fire_ex.17" : u"sizing.questions_fire_ex.18",
+                                               {}, subject);
     if (pressed == knop_2) {
         model::zet_getoond(NoticeFlag::getoond_EX_velmo_afgeschermd, 1);
     } else if (pressed == knop_3 && offer) {

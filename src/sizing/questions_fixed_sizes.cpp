@@ -59,17 +59,13 @@ int first_size_reaching(double mm2)
     return model::max_size_nr;
 }
 
-// What differs between the fixed earth and the fixed neutral.
+// What differs between the fixed earth and the fixed neutral: its fields and its four rows of
+// the catalogue.
 struct FixedConductor {
     int model::lijst2::*choice;
     int model::lijst2::*size_number;
     int range_kind;
-    const char *warning_nl, *warning_en, *warning_de;
-    const char *german_unit;
-    const char *first_button;
-    const char *title_nl, *title_en, *title_de;
-    const char *label_nl, *label_en, *label_de;
-    const char *done_nl, *done_en, *done_de;
+    const char16_t *warning_key, *title_key, *label_key, *done_key;
 };
 
 void report_fixed_conductor(model::lijst2 &zuded, const FixedConductor &c)
@@ -78,28 +74,18 @@ void report_fixed_conductor(model::lijst2 &zuded, const FixedConductor &c)
         return;
     check_range_afgeschermdaardenulvastedoorsnedenr(1, 0, QString(), c.range_kind, zuded);
     int &number = zuded.*c.size_number;
-    const QString d = size_text(number);
-    const int pressed = services::boodschap(bericht(services::soort_waarschuwing, QString(),
-        QString::fromUtf8(c.warning_nl), QStringLiteral("Doorsnede is ingesteld op: ") + d + QStringLiteral(" mm²."),
-        QString::fromUtf8(c.warning_en), QStringLiteral("Cross section is set to: ") + d + QStringLiteral(" mm²."),
-        QString::fromUtf8(c.warning_de), QStringLiteral("Querschnitt ist eingestellt auf: ") + d + QString::fromUtf8(c.german_unit),
-        {QString::fromUtf8(c.first_button), QStringLiteral("aanpassen")}, 1));
-    if (pressed != knop_2)
+    if (services::toon_bericht(c.warning_key, {size_text(number)}) != knop_2)
         return;
 
     services::WaardeOpvragen query = nieuwe_waardevraag(0, 0);
-    query.set_title(QString::fromUtf8(c.title_nl), QString::fromUtf8(c.title_en), QString::fromUtf8(c.title_de));
+    query.set_title(c.title_key);
     services::WaardeRij &row = query.rows[1];
-    row.set_left_label(QString::fromUtf8(c.label_nl), QString::fromUtf8(c.label_en), QString::fromUtf8(c.label_de));
+    row.set_left_label(c.label_key);
     fill_size_row(row, number);
     if (!services::do_vqmwaardeopvragen(query))
         return;
     number = chosen_size(row, zuded, false);
-    const QString now = size_text(number);
-    services::boodschap(bericht(services::soort_info, QString(),
-        QString::fromUtf8(c.done_nl) + now + QStringLiteral(" mm²."), QString(),
-        QString::fromUtf8(c.done_en) + now + QStringLiteral(" mm²."), QString(),
-        QString::fromUtf8(c.done_de) + now + QStringLiteral(" mm²."), QString()));
+    services::toon_bericht(c.done_key, {size_text(number)});
 }
 
 } // namespace
@@ -129,19 +115,9 @@ bool check_range_afgeschermdaardenulvastedoorsnedenr(int module, int context, co
     const QString was = QString::number(*number);
     *number = size_after_range_fault;
     const QString now = size_text(*number);
-    static const char *const conductor_nl[] = {"de afscherming", "de aardegeleider", "de nulgeleider"};
-    static const char *const conductor_en[] = {"the screen", "the earth conductor", "the neutral conductor"};
-    static const char *const conductor_de[] = {"der Abschirmung", "des Erdleiters", "des Nullleiters"};
-    services::boodschap(bericht(services::soort_fout, engineering::maak_string_vanafmodule(module, context, text),
-        QStringLiteral("Het nummer van de vaste doorsnede van ") + QString::fromUtf8(conductor_nl[kind - 1])
-            + QStringLiteral(" lag buiten het bereik (") + was + QStringLiteral(")."),
-        QStringLiteral("Het is nu ingesteld op ") + now + QStringLiteral(" mm²."),
-        QStringLiteral("The number of the fixed cross section of ") + QString::fromUtf8(conductor_en[kind - 1])
-            + QStringLiteral(" was out of range (") + was + QStringLiteral(")."),
-        QStringLiteral("It is now set to ") + now + QStringLiteral(" mm²."),
-        QStringLiteral("Die Nummer des festen Querschnitts ") + QString::fromUtf8(conductor_de[kind - 1])
-            + QStringLiteral(" lag außerhalb des Bereichs (") + was + QStringLiteral(")."),
-        QStringLiteral("Sie ist jetzt auf ") + now + QStringLiteral(" mm² eingestellt.")));
+    static constexpr const char16_t *keys[] = {u"sizing.questions_fixed_sizes.17", u"sizing.questions_fixed_sizes.18",
+                                               u"sizing.questions_fixed_sizes.19"};
+    services::toon_bericht(keys[kind - 1], {was, now}, engineering::maak_string_vanafmodule(module, context, text));
     return false;
 }
 
@@ -201,32 +177,16 @@ void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zude
 void melden_opvragen_aardeisvastedoorsnede(model::lijst2 &zuded)
 {
     static const FixedConductor earth{&model::lijst2::aarde, &model::lijst2::aardevastedoorsnedenr, 2,
-        "U heeft gekozen voor een vaste netto doorsnede van de aardegeleider.",
-        "You have opted for a fixed net cross section of the eart conductor.",
-        "Sie haben einen festen Netto-Querschnitt des Erdleiters gewählt.",
-        " qmm.", "Ok",
-        "Opgeven vaste waarde van de aardegeleider", "Enter fixed value for the earth conductor",
-        "Eingeben vom festem Wert vom Erdleiter",
-        "Doorsnede aarde geleider", "Cross section earth conductor", "Querschnitt Erdleiter",
-        "U heeft de vaste netto doorsnede van de aardegeleider ingesteld op: ",
-        "You have set the fixed net cross section of the eart conductor to: ",
-        "Sie haben den festen Netto-Querschnitt des Erdleiters eingestellt auf: "};
+        u"sizing.questions_fixed_sizes.9", u"sizing.questions_fixed_sizes.10", u"sizing.questions_fixed_sizes.11",
+        u"sizing.questions_fixed_sizes.12"};
     report_fixed_conductor(zuded, earth);
 }
 
 void melden_opvragen_nulisvastedoorsnede(model::lijst2 &zuded)
 {
     static const FixedConductor neutral{&model::lijst2::nul, &model::lijst2::nulvastedoorsnedenr, 3,
-        "U heeft gekozen voor een vaste netto doorsnede van de nulgeleider.",
-        "You have opted for a fixed net cross section of the neutral conductor.",
-        "Sie haben einen festen Netto-Querschnitt des Nullleiters gewählt.",
-        " mm².", "",
-        "Opgeven vaste waarde van de nulgeleider", "Enter fixed value for the neutral conductor",
-        "Eingeben vom festem Wert vom Nullleiter",
-        "Doorsnede", "Cross section", "Querschnitt",
-        "U heeft de vaste netto doorsnede van de nulgeleider ingesteld op: ",
-        "You have set the fixed net cross section of the neutral conductor to: ",
-        "Sie haben den festen Netto-Querschnitt des Nullleiters eingestellt auf: "};
+        u"sizing.questions_fixed_sizes.13", u"sizing.questions_fixed_sizes.14", u"sizing.questions_fixed_sizes.15",
+        u"sizing.questions_fixed_sizes.16"};
     report_fixed_conductor(zuded, neutral);
 }
 

@@ -27,9 +27,9 @@ struct CorrectionKind {
     double model::lijst5::*magn = nullptr;
     services::Boodschap suitable_notice;
     services::Boodschap question;
-    QString title_nl, title_en, title_de;
+    QString title_key;
     QString query_help_key;
-    QString range_error_nl;
+    QString range_error_key;
     bool tip_due = false;
     NoticeFlag tip_flag{};
     services::Boodschap tip;
@@ -41,15 +41,13 @@ QString stored_grid_frequency()
     return services::read_from_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("Hz"));
 }
 
-const QStringList correction_buttons_nl{QStringLiteral("Velmo++ bepaalt"), QStringLiteral("zelf instellen")};
-
 void ask_correction(int module, model::lijst5 &device, const CorrectionKind &kind)
 {
     double &therm = device.*kind.therm;
     double &magn = device.*kind.magn;
     for (;;) {
         services::WaardeOpvragen query = nieuwe_waardevraag(module, 5);
-        query.set_title(kind.title_nl, kind.title_en, kind.title_de);
+        query.set_title(kind.title_key);
         query.help_key = kind.query_help_key;
         services::WaardeRij &thermal = query.rows[1];
         thermal.shown = true;
@@ -73,9 +71,7 @@ void ask_correction(int module, model::lijst5 &device, const CorrectionKind &kin
         const auto valid = [](double f) { return f > 0.19999 && f <= 4.0001; };
         if (valid(therm) && valid(magn))
             return;
-        services::boodschap(bericht(services::soort_fout, QString(), kind.range_error_nl, QString(),
-            QStringLiteral("Both values should be between 0.2 and 4.0, please correct."), QString(),
-            QStringLiteral("Beide Werte müssen zwischen 0,2 und 4,0 liegen, bitte korrigieren."), QString()));
+        services::toon_bericht(kind.range_error_key);
     }
 }
 
@@ -109,14 +105,6 @@ void process_correction(int module, model::lijst5 &device, const CorrectionKind 
     show_correction_tip(kind);
 }
 
-void set_correction_buttons(services::Boodschap &question)
-{
-    zet_knoppen(question, correction_buttons_nl, {QStringLiteral("Velmo++ determines"), QStringLiteral("set it myself")},
-                {QStringLiteral("Velmo++ bestimmt"), QStringLiteral("Wert eingeben")});
-}
-
-QStringList tip_buttons() { return {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("Open help")}; }
-
 } // namespace
 
 void doe_verwerken_keuze_DC(int module, const model::lijst1 &, model::lijst5 &device)
@@ -127,19 +115,12 @@ void doe_verwerken_keuze_DC(int module, const model::lijst1 &, model::lijst5 &de
     kind.magn = &model::lijst5::userinstelling_correctie_automaat_DC_voor_magn;
     kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.questions_frequency.2"));
     kind.question = services::catalogue_message(QStringLiteral("sizing.questions_frequency.3"));
-    set_correction_buttons(kind.question);
-    kind.title_nl = QStringLiteral("Opvragen correctie voor DC ipv AC type");
-    kind.title_en = QStringLiteral("Request correction for DC other than AC type");
-    kind.title_de = QStringLiteral("Korrektur für DC statt AC-Typ anfordern");
+    kind.title_key = QStringLiteral("sizing.questions_frequency.9");
     kind.query_help_key = QStringLiteral("opvragen_factor_DC");
-    kind.range_error_nl = QStringLiteral("Beide waarde moeten tussen 0,2 en 4,0 liggen, graag corrigeren.");
+    kind.range_error_key = QStringLiteral("sizing.questions_frequency.11");
     kind.tip_flag = NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek2;
     kind.tip_due = model::mag_tonen(kind.tip_flag);
-    kind.tip = bericht(services::soort_tip, QString(),
-        QStringLiteral("U heeft ingesteld dat de spanning DC is.\rDe installatieautomaat met bimetaal en magneetspoel reageert bij een andere stroom."), QString(),
-        QStringLiteral("You have set that the voltage is DC.\rThe circuit breaker with bimetal and magnet coil do react at a different current."), QString(),
-        QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist.\rDer Leitungsschutzschalter mit Bimetall und Magnetspule reagiert bei einem anderen Strom."), QString(),
-        tip_buttons(), 2);
+    kind.tip = services::catalogue_message(QStringLiteral("sizing.questions_frequency.13"));
     kind.help_key = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt");
     const int focus = device.userinstelling_correctie_automaat_DC_voor_therm >= 0.01 ? 2 : 1;
     process_correction(module, device, kind, focus);
@@ -156,24 +137,14 @@ void doe_verwerken_keuze_n50Hz(int module, const model::lijst1 &base, model::lij
     kind.magn = &model::lijst5::userinstelling_correctie_automaat_n50Hz_voor_magn;
     kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.questions_frequency.4"));
     kind.question = services::catalogue_message(QStringLiteral("sizing.questions_frequency.5"), {f, g});
-    set_correction_buttons(kind.question);
-    kind.title_nl = QStringLiteral("Opvragen correctie voor andere frequentie dan 50 Hz");
-    kind.title_en = QStringLiteral("Request correction for frequency other than 50 Hz");
-    kind.title_de = QStringLiteral("Korrektur für andere Frequenzen als 50 Hz anfordern");
+    kind.title_key = QStringLiteral("sizing.questions_frequency.10");
     kind.query_help_key = QStringLiteral("opvragen_factor_n50Hz");
-    kind.range_error_nl = QStringLiteral("Beide waarden moeten tussen 0,2 en 4,0 liggen, graag corrigeren.");
+    kind.range_error_key = QStringLiteral("sizing.questions_frequency.12");
     kind.tip_flag = NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek3;
     const model::DefinitionGlobals &limits = model::definition_globals();
     kind.tip_due = model::mag_tonen(kind.tip_flag)
         && (base.freq < limits.ondergrens_5060Hz || base.freq > limits.bovengrens_5060Hz);
-    kind.tip = bericht(services::soort_tip, QString(),
-        QStringLiteral("U heeft een andere frequentie ingesteld dan de gebruikelijke ") + r + QStringLiteral(" Hz netfrequentie."),
-        QStringLiteral("De installatieautomaat met bimetaal en magneetspoel reageert bij een andere stroom."),
-        QStringLiteral("You have set a different frequency than the usual ") + r + QStringLiteral(" Hz grid frequency."),
-        QStringLiteral("The circuit breaker with bimetal and magnet coil do react at a different current."),
-        QStringLiteral("Sie haben eine andere Frequenz als die übliche Netzfrequenz von ") + r + QStringLiteral(" Hz eingestellt."),
-        QStringLiteral("Der Leitungsschutzschalter mit Bimetall und Magnetspule reagiert bei einem anderen Strom."),
-        tip_buttons(), 2);
+    kind.tip = services::catalogue_message(QStringLiteral("sizing.questions_frequency.14"), {r});
     kind.help_key = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt");
     process_correction(module, device, kind, 1);
 }

@@ -40,17 +40,12 @@ InstalledSoilWizards &soil_wizards()
     return wizards;
 }
 
-QStringList not_again_buttons() { return {QStringLiteral("OK"), QStringLiteral("Niet meer tonen")}; }
-
 // The zuded went into the ground: screen, ground defaults and the two tips.
 void ask_after_into_ground(model::lijst2 &k1, const model::lijst5 &device)
 {
     if (model::mag_tonen(NoticeFlag::getoond_instelingen_na_keuze_indegrond1) && k1.afgeschermd == 0) {
-        services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.questions_ground.1"));
-        zet_knoppen(question, {QStringLiteral("Afgeschermd"), QStringLiteral("niet afgeschermd"), QStringLiteral("Niet meer tonen")},
-                    {QStringLiteral("Screened"), QStringLiteral("not screened"), QStringLiteral("Niet meer tonen")},
-                    {QStringLiteral("Abgeschirmt"), QStringLiteral("nicht abgeschirmt"), QStringLiteral("Niet meer tonen")});
-        const int pressed = model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_indegrond1, question);
+        const int pressed = model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_indegrond1,
+            services::catalogue_message(QStringLiteral("sizing.questions_ground.1")));
         if (pressed == knop_1)
             engineering::maak_velmo_afgeschermd_ipv_aarde(k1);
     }
@@ -67,11 +62,7 @@ void ask_after_into_ground(model::lijst2 &k1, const model::lijst5 &device)
     }
 
     model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_indegrond3,
-        bericht(services::soort_tip, QString(),
-            QStringLiteral("U heeft gekozen voor velmo in de grond. Let op de bijbehorende instellingen discontinue belasting en velmo gelegd in een buis."), QString(),
-            QStringLiteral("You have opted for zuded in the ground. Notice the associated settings discontinuous load and zuded laid in a tube."), QString(),
-            QStringLiteral("Sie haben Velmo in der Erde gewählt. Beachten Sie die zugehörigen Einstellungen diskontinuierliche Belastung und Velmo in einem Rohr verlegt."), QString(),
-            not_again_buttons(), 2));
+        services::catalogue_message(QStringLiteral("sizing.questions_ground.11")));
 
     if (model::mag_tonen(NoticeFlag::getoond_velmo_indegrond_beperkenbedrijfstemperatuur)) {
         const QString t = services::GradenCF_is_C
@@ -89,18 +80,11 @@ void ask_after_out_of_ground(model::lijst2 &k1, model::lijst2 &changed, const mo
     changed.configuratie = 4;
     k1.temp_amb = k1.temp_amb_velmodef;
     model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_bovendegrond1,
-        bericht(services::soort_info, QString(),
-            QStringLiteral("U heeft velmo in de grond naar boven de grond gewijzigd. De omgevingstemperatuur is op de default waarde voor boven de grond ingesteld."), QString(),
-            QStringLiteral("You have changed zuded in the ground to above ground. The ambient temperature is set to default for above ground."), QString(),
-            QStringLiteral("Sie haben das Velmo von in der Erde nach über der Erde geändert. Die Umgebungstemperatur ist auf den Standardwert für über der Erde eingestellt."), QString(),
-            not_again_buttons(), 2));
+        services::catalogue_message(QStringLiteral("sizing.questions_ground.12")));
 
     if (k1.afgeschermd >= 1 && !engineering::is_vsd_achterfo(device)) {
-        services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.questions_ground.4"));
-        zet_knoppen(question, {QStringLiteral("Afgeschermd"), QStringLiteral("Aarddraad"), QStringLiteral("Niet meer tonen")},
-                    {QStringLiteral("Screened"), QStringLiteral("Earth wire"), QStringLiteral("Niet meer tonen")},
-                    {QStringLiteral("Abgeschirmt"), QStringLiteral("Erdleiter"), QStringLiteral("Niet meer tonen")});
-        if (model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_bovendegrond2, question) == knop_2) {
+        if (model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_bovendegrond2,
+                services::catalogue_message(QStringLiteral("sizing.questions_ground.4"))) == knop_2) {
             k1.afgeschermd = 0;
             k1.aarde = 1;
         }
@@ -149,12 +133,8 @@ bool doe_wizards_grondweerstand(int, int, const QString &, const model::lijst1 &
     if (last != 1 && last != 2)
         last = 1;
 
-    services::Boodschap question =
-        services::catalogue_message(QStringLiteral("sizing.questions_ground.10"), {}, QString(), services::soort_vraag, last);
-    zet_knoppen(question, {QStringLiteral("&Legwijze"), QStringLiteral("&Dwarsdoorsnede"), QStringLiteral("Annuleren")},
-                {QStringLiteral("Zuded &laying option"), QStringLiteral("C&ross-section"), QStringLiteral("Annuleren")},
-                {QStringLiteral("&Verlegungsoption"), QStringLiteral("&Bodenquerschnitt"), QStringLiteral("Annuleren")});
-    const int pressed = services::boodschap(question);
+    const int pressed = services::boodschap(
+        services::catalogue_message(QStringLiteral("sizing.questions_ground.10"), {}, QString(), services::soort_vraag, last));
     const model::lijst1 base_copy = base;
     const InstalledSoilWizards &wizards = soil_wizards();
     if (pressed == knop_1) {
@@ -198,11 +178,7 @@ void doe_verwerken_korterelevensduur(int module, int context, const QString &tex
         zuded.korterelevensduur = 0;
         return;
     }
-    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.questions_ground.7"));
-    zet_knoppen(question, {QStringLiteral("korter"), QStringLiteral("langer"), QStringLiteral("annuleren")},
-                {QStringLiteral("shorter"), QStringLiteral("longer"), QStringLiteral("annuleren")},
-                {QStringLiteral("kürzere"), QStringLiteral("längere"), QStringLiteral("annuleren")});
-    const int pressed = services::boodschap(question);
+    const int pressed = services::toon_bericht(QStringLiteral("sizing.questions_ground.7"));
     zuded.korterelevensduur = pressed == knop_1 ? 1 : pressed == knop_2 ? 2 : 0;
 
     if (zuded.korterelevensduur == 1)

@@ -74,10 +74,8 @@ void ingestelde_CB_limiterend_opvragen(bool aangevinkt, model::lijst5 &device)
 
     const bool fuse = model::is_zekering(device);
     const QString word = services::automaatzekering(fuse, false);
-    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.questions_limiting.3"), {word});
-    zet_knoppen(question, {QStringLiteral("Ja"), QStringLiteral("zelf instellen"), QStringLiteral("open help")},
-                {QStringLiteral("Ja"), QStringLiteral("set yourself"), QStringLiteral("open help")},
-                {QStringLiteral("Ja"), QStringLiteral("selbst festlegen"), QStringLiteral("open help")});
+    const services::Boodschap question =
+        services::catalogue_message(QStringLiteral("sizing.questions_limiting.3"), {word});
     const int mode = boodschap_met_helplus(question, knop_3, helpsleutel_velmou1(QStringLiteral("CbB_limiterend"))) == knop_2 ? 2 : 1;
 
     if (!type_is_limiting(device) && !fuse && model::mag_tonen(NoticeFlag::getoond_eenvoudigeautomaat_mogelijk_nietlimiterend))
@@ -108,11 +106,8 @@ bool doe_opvragen_CB_prcnt80_is_nvt(model::lijst5 &device)
 
     const double factor = device.prcnt80_is_nvt;
     const int focus = factor < 1.001 ? 1 : factor < 1.2501 ? 2 : factor < 1.37501 ? 3 : 0;
-    services::Boodschap question =
-        services::catalogue_message(QStringLiteral("sizing.questions_limiting.8"), {}, QString(), services::soort_vraag, focus);
-    const QStringList loads{QStringLiteral("80% (norm)"), QStringLiteral("100%"), QStringLiteral("110%")};
-    zet_knoppen(question, loads, loads, loads);
-    const int pressed = services::boodschap(question);
+    const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.8"),
+                                                                        {}, QString(), services::soort_vraag, focus));
     device.prcnt80_is_nvt = pressed == knop_1 ? 1.0 : pressed == knop_2 ? 1.25 : 1.375;
     check_tegenelkaar_en_prcnt80(device);
     return device.prcnt80_is_nvt > 1.001;

@@ -33,10 +33,7 @@ void opvragen_factor_isboegschroef(int module, int context, const QString &text,
         model::niet_meer_tonen(NoticeFlag::getoond_zekerweten_boegschroeftype);
     }
 
-    services::Boodschap question = services::catalogue_message(QStringLiteral("sizing.questions_ship.2"));
-    const QStringList times{QStringLiteral("5 min"), QStringLiteral("30 min"), QStringLiteral("60 min")};
-    zet_knoppen(question, times, times, {QStringLiteral("5 Min"), QStringLiteral("30 Min"), QStringLiteral("60 Min")});
-    const int pressed = services::boodschap(question);
+    const int pressed = services::toon_bericht(QStringLiteral("sizing.questions_ship.2"));
     zuded.isboegschroef_tijd = pressed == knop_1 ? 5.0 : pressed == knop_2 ? 30.0 : 60.0;
 
     controleren_hogere_bedrijfstemperauur_mogelijk(module, context, text, zuded);

@@ -88,10 +88,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
         if (stored_language != code) {
             const QString current = country_name(services::land);
             const QString other = country_name(stored_language);
-            services::Boodschap note =
-                services::catalogue_message(QStringLiteral("sizing.questions_standard.4"), {current});
-            zet_knoppen(note, {QStringLiteral("OK"), other}, {QStringLiteral("OK"), other}, {QStringLiteral("OK"), other});
-            if (services::boodschap(note) == knop_2)
+            if (services::toon_bericht(QStringLiteral("sizing.questions_standard.4"), {current, other}) == knop_2)
                 services::land = stored_language;
         }
     }
@@ -102,11 +99,8 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
     land_opslaan_inbestand_melden();
 
     if (aan && code != 1 && code != 99) {
-        services::Boodschap question =
+        const services::Boodschap question =
             services::catalogue_message(QStringLiteral("sizing.questions_standard.9"), {}, QString(), services::soort_vraag, zuded.is_Enorm_is_verlichting ? 1 : 2);
-        zet_knoppen(question, {QStringLiteral("Verlichting"), QStringLiteral("Anders"), QStringLiteral("open help")},
-                    {QStringLiteral("Lighting"), QStringLiteral("Else"), QStringLiteral("open help")},
-                    {QStringLiteral("Beleuchtung"), QStringLiteral("Anders"), QStringLiteral("open help")});
         const int pressed = boodschap_met_helplus(question, knop_3, helpsleutel_velmou1(QStringLiteral("CbB_maxspanningsverlies")));
         if (pressed == knop_1) {
             zuded.is_Enorm_is_verlichting = true;

@@ -60,8 +60,7 @@ void choice_mark_device_limit(model::lijst2 &zuded, const model::lijst5 &device,
     zuded.kriteriumgrens.i_keuze = 4;
     QString word = model::zekeringautomaat_naar_tekst(device, false, false);
     if (with_error_word) {
-        const int language = engineering::huidige_taal();
-        word += language == 0 ? QStringLiteral(" fout") : language == 2 ? QStringLiteral(" Fehler") : QStringLiteral(" error.");
+        word += services::interface_text(u"sizing.rating_choice.11");
     }
     zuded.kriteriumgrens.s_keuze = word;
 }
@@ -86,9 +85,9 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
     const int n = haal_beveiliging_aantal_uit_range(device);
     if (position > n) {
-        const QString m = QStringLiteral("Program error 46076. (nr is ") + QString::number(position) + QLatin1Char(')');
         engineering::zet_voortgang_fout();
-        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
+        meld(kind_error, origin,
+             engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.7"), {QString::number(position)}));
         stop = true;
         return;
     }
@@ -97,8 +96,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     const Karakteristiek *file = lees_veiligheidtype_karakteristiek(type.filename_l, 951);
     double found = 0;
     if (file == nullptr) {
-        const QString m = QStringLiteral("Open of fuse data not succesfull");
-        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.8")));
     } else {
         found = choice_rating_in_file(*file, required, device.fuse_parallel_ivm_met_fuse_out_of_range);
         const int maximum = model::definition_globals().veiligheid_parallel_max;
@@ -116,12 +114,11 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
         return;
     }
     stop = true;
-    const QString line1 = QStringLiteral("wrong protection out of range. The size is ") + getal_tekst(found)
-                          + QStringLiteral(", but the needed size is: ") + getal_tekst(required) + QStringLiteral(" A, Type= ")
-                          + type.omschr[engineering::huidige_taal()] + QLatin1Char('.');
-    const QString line2 = QStringLiteral("Error nr. ") + QString::number(error_number);
     engineering::zet_voortgang_fout();
-    meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.2"), {line1, line2}));
+    meld(kind_error, origin,
+         engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.10"),
+                                      {getal_tekst(found), getal_tekst(required),
+                                       type.omschr[engineering::huidige_taal()], QString::number(error_number)}));
 }
 
 void bepaal_zekering(int module, int context, const QString &text, bool full, double current, model::lijst5 &device,
@@ -137,8 +134,7 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
         current_in /= divisor;
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
     if (!model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
-        const QString m = QStringLiteral("Programm error 333551, unknown protection characteristic at estimating fuse size.");
-        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {m}));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.9")));
         model::check_veiligheidtype_volgnr(module, context, text, s, 333551, 0);  // the default type goes on
     }
     const model::veiligheidtype &type = model::veiligheidtypen()[s.veiligheidtype_volgnr];
@@ -216,24 +212,16 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
             if (i_req > i_dev) {
                 stop = true;
                 engineering::zet_voortgang_fout();
-                const QString second = QStringLiteral("(design current ") + getal_tekst(i_req)
-                                       + QStringLiteral(" A not smaller as the shut-off value of the protective device of ")
-                                       + getal_tekst(i_dev) + QStringLiteral(" A, an by size of the protective device is ")
-                                       + getal_tekst(s.zekering) + QStringLiteral(" A).");
                 meld(kind_error, origin,
-                     engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.3"), {second}));
+                     engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.3"),
+                                                  {getal_tekst(i_req), getal_tekst(i_dev), getal_tekst(s.zekering)}));
             }
             if (engineering::is_vsd(s) && !engineering::is_vsd_achtergezamfo(s) && current > s.zekering && !stop) {
-                services::Boodschap notice;
-                notice.kind = services::soort_info;
-                notice.context = origin;
-                const QString detail = QStringLiteral("\r(The primary current is ") + getal_tekst(s.zekering)
-                                       + QStringLiteral(" A at a pf of ") + getal_tekst(s.freqomv.fo_arbeidsfactor)
-                                       + QStringLiteral(", and the motor current is ") + getal_tekst(current)
-                                       + QStringLiteral("A).");
-                notice.set_lines(1, QStringLiteral("Since the power factor on the primary side of the frequency inverter is higher than on the secondary side, the current on primary side is lower and therefore the protection is smaller than expected."),
-                                 detail);
-                notice.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
+                // The explanation is in English only; the Dutch captions carry the do-not-show-again button.
+                services::Boodschap notice = services::catalogue_message(
+                    QStringLiteral("sizing.rating_choice.5"),
+                    {getal_tekst(s.zekering), getal_tekst(s.freqomv.fo_arbeidsfactor), getal_tekst(current)}, origin);
+                notice.set_texts(u"sizing.captions.OK_niet_meer_tonen");
                 model::toon_melding(model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom, notice);
             }
         } else {
@@ -295,14 +283,11 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
     }
 
     if (!skip_steps) {
-        const QString nl = QStringLiteral("beveiliging");
-        const QString en = QStringLiteral("protection device");
-        const QString de = QStringLiteral("Schutzeinrichtung");
         if (fuse) {
             doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s, 10114,
                                                                     stop);
             if (!stop && s.fuse_plus <= 16) {
-                integer_ophogen_met_check(module, context, text, p, s.fuse_plus, n, nl, en, de,
+                integer_ophogen_met_check(module, context, text, p, s.fuse_plus, n,
                                           s.fuse_plus_automatisch_verhoogd, stop);
                 if (!stop)
                     doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s,
@@ -316,11 +301,11 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
                 while (p < n && !stop
                        && needed > series.range[static_cast<std::size_t>(p)] * users
                                        * s.fuse_parallel_ivm_met_fuse_out_of_range)
-                    integer_ophogen_met_check(module, context, text, p, 1, n, nl, en, de, raised, stop);
+                    integer_ophogen_met_check(module, context, text, p, 1, n, raised, stop);
             };
             raise_to_current();
             if (!stop && s.fuse_plus < 16) {
-                integer_ophogen_met_check(module, context, text, p, s.fuse_plus, n, nl, en, de,
+                integer_ophogen_met_check(module, context, text, p, s.fuse_plus, n,
                                           s.fuse_plus_automatisch_verhoogd, stop);
                 raise_to_current();
             }

@@ -10,6 +10,7 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
+#include "services/catalogue.h"
 #include "sizing/characteristic_file.h"
 #include "sizing/device_services.h"
 
@@ -18,7 +19,6 @@ namespace velmo::sizing {
 using engineering::getal_tekst;
 using engineering::kind_error;
 using engineering::meld;
-using engineering::texts3;
 
 namespace {
 
@@ -34,28 +34,10 @@ void report_beyond_series(const QString &origin, int number, bool fuse, int plac
                           const QString &type_text, bool selectivity)
 {
     const QString n = QString::number(number) + QLatin1Char(',') + QString::number(place_number);
-    const QString note_en = selectivity ? QStringLiteral("    (while calculation of selectivity)") : QString();
-    const QString note_nl = selectivity ? QStringLiteral("    (tijdens bepalen van de selectiviteit)") : QString();
-    const QString note_de = selectivity ? QStringLiteral("    (während Bestimmung der Selektivität)") : QString();
-    const QString size = getal_tekst(current);
-    const QString tail = QStringLiteral(" A.\rType is: ") + type_text + QLatin1Char('.');
-    const QString tail_de = QStringLiteral(" A.\rTyp ist: ") + type_text + QLatin1Char('.');
-    meld(kind_error, origin,
-         texts3(QStringLiteral("Fout ") + n
-                    + (fuse ? QStringLiteral(", bij bepalen grootte zekering, buiten bereik.")
-                            : QStringLiteral(", bij bepalen grootte automaat, buiten bereik."))
-                    + note_nl,
-                QStringLiteral("Benodigde grootte is: >=") + size + tail,
-                QStringLiteral("Error ") + n
-                    + (fuse ? QStringLiteral(", at calculation of fuse, out of range.")
-                            : QStringLiteral(", at calculation of circuit breaker, out of range."))
-                    + note_en,
-                QStringLiteral("Needed size is: >=") + size + tail,
-                QStringLiteral("Fehler ") + n
-                    + (fuse ? QStringLiteral(", bei Bestimmung der Sicherungsgröße, außerhalb des Bereichs.")
-                            : QStringLiteral(", bei Bestimmung der Schaltergröße, außerhalb des Bereichs."))
-                    + note_de,
-                QStringLiteral("Benötigte Größe ist: >=") + size + tail_de));
+    // One row per device kind, with or without the selectivity note.
+    const char16_t *key = fuse ? (selectivity ? u"sizing.rating_rank.4" : u"sizing.rating_rank.3")
+                               : (selectivity ? u"sizing.rating_rank.6" : u"sizing.rating_rank.5");
+    meld(kind_error, origin, engineering::bericht_teksten(key, {n, getal_tekst(current), type_text}));
 }
 
 } // namespace
@@ -104,10 +86,7 @@ int bepaal_zekering_rang_nummer(int module, int context, const QString &text, in
     const Karakteristiek *sizes = lees_veiligheidtype_karakteristiek(file_name, 951);
     if (sizes == nullptr) {
         const QString word = model::zekeringautomaat_naar_tekst(device, false, false);
-        const int language = engineering::huidige_taal();
-        zuded.kriteriumgrens.s_keuze = word + (language == 0   ? QStringLiteral(" fout (niet in range).")
-                                               : language == 2 ? QStringLiteral(" falsch (nicht in Bereich).")
-                                                               : QStringLiteral(" error (not in range)."));
+        zuded.kriteriumgrens.s_keuze = word + services::interface_text(u"sizing.rating_rank.7");
         zuded.kriteriumgrens.i_keuze = 4;
         if (show) {
             engineering::zet_voortgang_fout();

@@ -1,6 +1,7 @@
 #include "sizing/route_text.h"
 
 #include "model/lijst2.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 
@@ -11,15 +12,10 @@ void routestring(int route, const model::lijst2 &route1, QString &text)
     const int lang = services::taal;
     if (lang < 0 || lang > 2)
         return;
-    if (route == 1) {
-        static const QString first[] = {QStringLiteral("(eerste route)"), QStringLiteral("(first route)"),
-                                        QStringLiteral("(erste Route)")};
-        text = route1.dubbele_legwijze ? first[lang] : QString();
-    } else if (route == 2) {
-        static const QString second[] = {QStringLiteral("(tweede route)"), QStringLiteral("(second route)"),
-                                         QStringLiteral("(zweite Route)")};
-        text = second[lang];
-    }
+    if (route == 1)
+        text = route1.dubbele_legwijze ? services::catalogue_text(u"sizing.route_text.1", lang) : QString();
+    else if (route == 2)
+        text = services::catalogue_text(u"sizing.route_text.2", lang);
 }
 
 bool check_tips_tonen_8_keer(int &counter)

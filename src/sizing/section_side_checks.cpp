@@ -7,6 +7,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 
 #include <algorithm>
@@ -35,13 +36,11 @@ int doorsnede_juistminderdande_helft_incl_dec(int n, const model::lijst2 &zuded,
     return std::max(0, std::max(s, minimum) - 1);
 }
 
-void check_doorsnede_voordezekerheid(const model::lijst2 &zuded, int doorsnedenr, int parallel, const QString &naam_nl,
-                                     const QString &naam_en, const QString &naam_de)
+void check_doorsnede_voordezekerheid(const model::lijst2 &zuded, int doorsnedenr, int parallel, QStringView naam_key)
 {
     if (!(zuded.doorsnedenr < doorsnedenr && zuded.parallel < parallel))
         return;
-    const int taal = engineering::huidige_taal();
-    const QString naam = taal == 0 ? naam_nl : taal == 2 ? naam_de : naam_en;
+    const QString naam = services::interface_text(naam_key);
     engineering::meld(
         engineering::kind_error, QString(),
         engineering::bericht_teksten(QStringLiteral("sizing.section_side_checks.1"), {naam}));
@@ -66,10 +65,8 @@ void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module)
                    QString::number(std::nearbyint(model::data_model().basis_geg_MS.Unet / 1000.0), 'f', 0) +
                    QStringLiteral(" kV) ");
     for (;;) {
-        const int knop = engineering::meld(
-            5, QString(),
-            engineering::bericht_teksten(QStringLiteral("sizing.section_side_checks.2"), {spanning}),
-            {QStringLiteral("niet meer tonen"), QStringLiteral("open help")});
+        const int knop = services::boodschap(services::catalogue_message(
+            QStringLiteral("sizing.section_side_checks.2"), {spanning}, QString(), services::soort_tip, 1));
         if (knop == 1) {
             model::zet_getoond(flag, 99);
             return;

@@ -3,6 +3,7 @@
 // search starts below, a safety net for a cross-section that should have been raised, the tip
 // to run transformers in parallel, and the station transformer's voltage ratio.
 #include <QString>
+#include <QStringView>
 
 namespace velmo::model {
 struct lijst2;
@@ -17,9 +18,8 @@ int doorsnede_juistminderdande_helft_incl_dec(int n, const model::lijst2 &zuded,
                                               int);
 
 // Tells the user of an internal inconsistency when neither size nor parallel count reached the
-// expected values.
-void check_doorsnede_voordezekerheid(const model::lijst2 &zuded, int doorsnedenr, int parallel, const QString &naam_nl,
-                                     const QString &naam_en, const QString &naam_de);
+// expected values; the text row `naam_key` names the calculation.
+void check_doorsnede_voordezekerheid(const model::lijst2 &zuded, int doorsnedenr, int parallel, QStringView naam_key);
 
 // Every fourth call (until the user declines it) suggests transformers in parallel.
 void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module);

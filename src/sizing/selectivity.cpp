@@ -4,6 +4,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/veiligheidtype_lookup.h"
+#include "services/catalogue.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
 
@@ -25,11 +26,7 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(int module, int
     model::lijst1 upstream_base = downstream_base;
     if (model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(module, context, text, su) && sd.zekering > 0)
         upstream_base.nom_stroom = downstream_base.nom_stroom * su.zekering / sd.zekering;
-    const int language = engineering::huidige_taal();
-    const QString below = language == 0   ? QStringLiteral("selectief onder '")
-                          : language == 2 ? QStringLiteral("selektiv unter '")
-                                          : QStringLiteral("selective below '");
-    const QString down_text = below + text + QLatin1Char('\'');
+    const QString down_text = services::interface_text(u"sizing.selectivity.1", {text});
     const QString up_text = QLatin1Char('\'') + text + QLatin1Char('\'');
     bool selective = true;
     // Not selective when the downstream device needs at least the current that may already

@@ -50,12 +50,6 @@ QString sc_label(double value)
     return services::double_to_label(value, false, false, 0, 0);
 }
 
-QString sc_by_language(QStringView key)
-{
-    const int language = services::taal == 0 || services::taal == 2 ? services::taal : 1;
-    return services::catalogue_text(key, language);
-}
-
 int sc_extra_cables_in_use(const model::lijst5 &device)
 {
     int count = 0;
@@ -86,9 +80,8 @@ bool sc_transformer_large_enough(int module, const QString &origin, const model:
     engineering::zet_voortgang_fout();
     if (messages && model::mag_tonen(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11)) {
         const QString need = sc_whole(base.kW), have = sc_whole(available);
-        const int answer = engineering::meld(engineering::kind_warning, origin,
-            engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.1"), {need, have}),
-            {QStringLiteral("Stop"), QStringLiteral("Negeren"), QStringLiteral("niet meer tonen")});
+        const int answer = services::boodschap(services::catalogue_message(
+            QStringLiteral("sizing.short_circuit_protection.1"), {need, have}, origin, engineering::kind_warning, 1));
         if (answer == 1) {
             engineering::do_verbonden_afzetten(0, 0, m.stamvelmo_volgnr);
             return false;
@@ -116,20 +109,15 @@ void sc_trunk_branch_failure(const QString &text, const QString &origin, const S
 QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device, const ScOutcome &r,
                          double t_max_temp, bool two_routes)
 {
-    const QString head = sc_by_language(QStringLiteral("sizing.short_circuit_protection.10"));
     if (r.i_dev <= r.i)
-        return head + QStringLiteral("Temp (") + sc_whole(two_routes ? std::max(r.t1, r.t2) : r.t1)
-            + QStringLiteral(">") + sc_whole(t_max_temp) + QStringLiteral(")");
+        return services::interface_text(u"sizing.short_circuit_protection.12",
+                                        {sc_whole(two_routes ? std::max(r.t1, r.t2) : r.t1), sc_whole(t_max_temp)});
     const auto &area = model::conductor_tables().sizes.mm2AWG;
-    const bool breaker = model::is_automaat(device);
-    return head + QStringLiteral("(Short circuitc. ") + sc_whole(r.i) + QStringLiteral(" A too small for switch-off ")
-        + sc_whole(r.i_dev) + QStringLiteral("A, cross section ")
-        + QString::number(model::definition_globals().velmo_parallel_max) + QStringLiteral("x")
-        + sc_whole(area[std::clamp(zuded.doorsnedemax_gekozen, 1, 31)])
-        + (breaker ? QStringLiteral("mm², breaker ") : QStringLiteral("mm², fuse ")) + sc_label(device.zekering)
-        + QStringLiteral("A, t = ") + sc_label(r.t)
-        + (breaker ? QStringLiteral("sec and an end temperature of ") : QStringLiteral(" sec and an end temperature of "))
-        + sc_label(r.t1) + QStringLiteral(" °C") + QStringLiteral(").");
+    return services::interface_text(
+        model::is_automaat(device) ? u"sizing.short_circuit_protection.13" : u"sizing.short_circuit_protection.14",
+        {sc_whole(r.i), sc_whole(r.i_dev), QString::number(model::definition_globals().velmo_parallel_max),
+         sc_whole(area[std::clamp(zuded.doorsnedemax_gekozen, 1, 31)]), sc_label(device.zekering), sc_label(r.t),
+         sc_label(r.t1)});
 }
 
 // Explains to the user why no zuded can be found and what may help.
@@ -146,99 +134,73 @@ void sc_explain_failure(int module, int context, const QString &text, const QStr
     const int row = std::clamp(device.veiligheidtype_volgnr, 1, 2000);
     const auto &names = model::veiligheidtypen()[row].omschr;
     const QString type_name = names[std::clamp(services::taal, 0, 6)];
-    const QString value = too_hot ? QStringLiteral(", zuded end temperature = ") + sc_whole(r.t1) + QStringLiteral(" °C")
-                                  : QStringLiteral(", short.circ.c. = ") + sc_whole(r.i) + QStringLiteral(" A");
     QString supply;
     if (base.keuze_kortsluitvermogen_voeding == 1)
-        supply = QStringLiteral(" Beware also of the strenght of the mains. (This is now set to ")
-            + sc_label(base.kortsluitvermogen_voeding_min) + QStringLiteral(" kA)");
+        supply = services::interface_text(u"sizing.short_circuit_protection.17",
+                                          {sc_label(base.kortsluitvermogen_voeding_min)});
     else if (base.keuze_kortsluitvermogen_voeding == 3)
-        supply = QStringLiteral(" For your information that perhaps the power supply device set may provide too "
-                                "limited short-circuit current. ");
+        supply = services::interface_text(u"sizing.short_circuit_protection.18");
     const auto detail = [&](const QString &ending) {
-        return QStringLiteral("The shut-off value of the ") + rating + QStringLiteral(" [") + type_name
-            + QStringLiteral("] is ") + sc_whole(r.i_dev) + QStringLiteral(" A") + value + QStringLiteral(" at t = ")
-            + sc_label(r.t) + QStringLiteral(" sec and an end temperature of ") + sc_label(r.t1) + QStringLiteral(" °C")
+        return services::interface_text(
+                   too_hot ? u"sizing.short_circuit_protection.15" : u"sizing.short_circuit_protection.16",
+                   {rating, type_name, sc_whole(r.i_dev), sc_whole(too_hot ? r.t1 : r.i), sc_label(r.t),
+                    sc_label(r.t1)})
             + ending;
     };
     const auto headline = [](int k) {
         const QString n = QString::number(k);
         return engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.3"), {n});
     };
-    const auto error_and_tip = [&](int k, const QString &detail_line, const QString &suggestion, NoticeFlag flag) {
+    // The error names the case; the tip after it suggests what may help, with the supply's remark.
+    const auto error_and_tip = [&](int k, const QString &detail_line, QStringView suggestion, NoticeFlag flag) {
         engineering::MessageTexts texts = headline(k);
         for (int language = 0; language < 3; ++language)
             texts.lines[language][1] = detail_line;
         engineering::meld(engineering::kind_error, origin, texts);
-        services::Boodschap tip;
-        tip.kind = services::soort_info;
-        tip.context = origin;
-        for (int language = 0; language < 3; ++language)
-            tip.set_lines(language, suggestion, supply);
-        tip.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
-        model::toon_melding(flag, tip);
+        model::toon_melding(flag, services::catalogue_message(suggestion, {supply}, origin));
     };
     const bool joint_parallel = zuded.parallel > 1 && device.parallel_gezamenlijk_beveiligd;
     if (sc_extra_cables_in_use(device) > 0) {
         error_and_tip(1, detail(QStringLiteral(".")),
-                      QStringLiteral("Suggestions: Possibly the impedance of the (too thin?) extra cables between "
-                                     "subdistributors is the reason for a too low short circuit current to switch-off the "
-                                     "circuit breaker or fuse."),
+                      u"sizing.short_circuit_protection.19",
                       NoticeFlag::getoond_kortsluitstroomontoereikend1);
     } else if (joint_parallel) {
-        const QString line = QStringLiteral("Cannot calculate a zuded for shortcircuitcurrent. Possibly because a parallel "
-                                            "zuded is calculated, but you did not adjust that the relase is per zuded.");
         engineering::meld(engineering::kind_error, origin,
-            engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.2"), {line, supply}));
+                          engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.24"), {supply}));
     } else if (!model::automaat_is_magn_instelbaar(module, context, text, device)) {
         if (!model::automaat_is_met_aardlek(module, context, text, device, true))
             error_and_tip(2, detail(QStringLiteral("). ") + supply),
-                          QStringLiteral("Suggestions: Choose e.g. if necessary for: breaker magnetic set to 3x, earth "
-                                         "leakage detection, no terminal circuit, or check no short circuit length "
-                                         "calculation."),
+                          u"sizing.short_circuit_protection.20",
                           NoticeFlag::getoond_kortsluitstroomontoereikend2);
         else
             error_and_tip(3, detail(QStringLiteral(").")),
-                          QStringLiteral("Suggestions: Chose if necessary for a breaker with adjustable magnetic release "
-                                         "and adjust this at low value, or check no short circuit length calculation."),
+                          u"sizing.short_circuit_protection.21",
                           NoticeFlag::getoond_kortsluitstroomontoereikend3);
     } else if (device.magnetische_instelling >= 5 && device.magnetische_instelling != 1000) {
         error_and_tip(4, detail(QStringLiteral(".")),
-                      QStringLiteral("Suggestions: Try to adjust the magnetic release of the breaker to a lower value.\r"
-                                     "(If necessary check the no short circuit length calculation)."),
+                      u"sizing.short_circuit_protection.22",
                       NoticeFlag::getoond_kortsluitstroomontoereikend4);
     } else {
         error_and_tip(5, detail(QStringLiteral(".")),
-                      QStringLiteral("Suggestions: check if necessary the 'no shortcircuit length calculation', to "
-                                     "achieve that the shortcircuitlength calculation will not be done."),
+                      u"sizing.short_circuit_protection.23",
                       NoticeFlag::getoond_kortsluitstroomontoereikend5);
         if (base.keuze_kortsluitvermogen_voeding == 0 && base.kortsluit_spanningsdaling_voeding > 50) {
-            const QString line = QStringLiteral("Check also the adjusted allowed voltage drop on mains. This is now set by "
-                                                "you to ") + sc_label(base.kortsluit_spanningsdaling_voeding)
-                + QStringLiteral(" %.");
             engineering::meld(engineering::kind_information, origin,
-                              engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {line}));
+                              engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.25"),
+                                                           {sc_label(base.kortsluit_spanningsdaling_voeding)}));
         }
     }
-    const QString reason = QStringLiteral("The reason that the zuded could not be calculated because of the shortcircuit "
-                                          "current,");
-    const auto inform = [&](const QString &first, const QString &second) {
-        engineering::meld(engineering::kind_information, origin,
-                          engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.2"), {first, second}));
+    const auto inform = [&](QStringView key, const QStringList &arguments = {}) {
+        engineering::meld(engineering::kind_information, origin, engineering::bericht_teksten(key, arguments));
     };
     if (model::is_TT(base) && base.nom_stroom > 26)
-        inform(reason, QStringLiteral("may also be because you have set up a TT system and this in combination with a "
-                                      "large total grounding resistance (") + sc_label(zuded.aardverspreidingsweerstand)
-                           + QStringLiteral(" Ω) in relation to the zuded resistance."));
+        inform(u"sizing.short_circuit_protection.26", {sc_label(zuded.aardverspreidingsweerstand)});
     if (model::is_generator_kw(device))
-        inform(reason + QStringLiteral(" may also be due to the fact that a generator can just deliver a low "
-                                       "shortcircuit current. (loop impedance to large)"), QString());
+        inform(u"sizing.short_circuit_protection.27");
     if (device.UPS.soort > 0)
-        inform(reason + QStringLiteral(" may also be\r due to the fact that an UPS can deliver just a low shortcircuit "
-                                       "current."), QString());
+        inform(u"sizing.short_circuit_protection.28");
     if (device.stepup.kVA >= 0.01)
-        inform(reason + QStringLiteral(" may also be because the internal impedance of the stepup transformer dampens "
-                                       "the short-circuit current."), QString());
+        inform(u"sizing.short_circuit_protection.29");
     toon_mogelijkprobleem_extraAardedraadweerstand_R(module, context, text, zuded);
 }
 
@@ -546,7 +508,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
             route1.doorsnedenr = r.s;
             route1.parallel = r.p;
             maak_zlk_en_zlk_r2_doorsneden_gelijk(module, context, text, base, route1, route2, device, stop);
-            route1.kriteriumgrens.s_keuze = sc_by_language(QStringLiteral("sizing.short_circuit_protection.11"));
+            route1.kriteriumgrens.s_keuze = services::interface_text(QStringLiteral("sizing.short_circuit_protection.11"));
             route1.kriteriumgrens.i_keuze = 2;
         }
         curve.stroom[999] = r.n;

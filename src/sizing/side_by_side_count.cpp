@@ -2,7 +2,9 @@
 
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
+#include "services/catalogue.h"
 #include "services/language.h"
+#include "sizing/language_arguments.h"
 #include "sizing/questions_support.h"
 
 #include <algorithm>
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int naast_elkaar_gebundeld_configuratie = 1;
 constexpr int naast_elkaar_land_belgie = 11;
-
-QStringList naast_elkaar_knoppen() { return {QStringLiteral("OK"), QStringLiteral("niet meer tonen")}; }
 
 } // namespace
 
@@ -96,43 +96,24 @@ int configuratie_na_naast_elkaar(bool gebundeld, int org)
 void naast_elkaar_wizard_startberichten()
 {
     model::toon_melding(model::NoticeFlag::getoond_form_naast_elkaar_info1,
-        bericht(services::soort_info, QString(),
-            QStringLiteral("Er wordt nu een venster geopend om de belasting en gelijktijdigheid van de ernaast liggende velmo in te stellen en zo het aaantal mee te tellen velmos ernaast te bepalen."),
-            QStringLiteral("Nadat u hier heeft ingesteld wordt het aantal velmos in het velmoberekeningsblad aangepast."),
-            QStringLiteral("A window will now open to set the load and simultaneity of the adjacent zuded and thus to determine the number of cables to be counted next to it."),
-            QStringLiteral("After you have set here, the number of cables in the zuded calculation sheet will be adjusted."),
-            QStringLiteral("Es öffnet sich nun ein Fenster, in dem Sie die Belastung und Gleichzeitigkeit des benachbarten Velmos einstellen und um so die Anzahl der daneben zu zählenden Velmo bestimmen zu können."),
-            QStringLiteral("Nachdem Sie hier eingestellt haben, wird die Anzahl der Velmo im Velmoberechnungsblatt angepasst."),
-            naast_elkaar_knoppen()));
+                        services::catalogue_message(u"sizing.side_by_side_count.1"));
+    // Belgium's regulations say nothing of it; the Dutch text adds so there.
+    const QString belgium = services::land == naast_elkaar_land_belgie
+                                ? services::catalogue_text(u"sizing.side_by_side_count.3", 0)
+                                : QString();
     model::toon_melding(model::NoticeFlag::getoond_form_naast_elkaar_info2,
-        bericht(services::soort_info, QString(),
-            QStringLiteral("De NEN 1010 vermeldt overigens alleen dat bij een belasting van 30% of minder de ernaast liggende velmo niet behoeft te worden meegeteld en doet niks met tussenliggende waarden."),
-            services::land == naast_elkaar_land_belgie ? QStringLiteral("De AREI zegt er niks over.") : QString(),
-            QStringLiteral("The norm any way only indicates that with a load of 30% or less, the next by laying zuded does not need to be included, and does nothing with intermediate values."),
-            QString(),
-            QStringLiteral("Der DIN weisst übrigens nur aus das bei einer Last von 30% oder weniger, das daneben liegende Velmo nicht enthalten sein darf, und tut nichts mit Zwischenwerten."),
-            QString(), naast_elkaar_knoppen()));
+                        bericht_per_taal(u"sizing.side_by_side_count.2", QString(), {belgium}, {QString()},
+                                         {QString()}));
 }
 
 void naast_elkaar_configuratie_melden(bool gebundeld, int org)
 {
     if (gebundeld && org != naast_elkaar_gebundeld_configuratie)
         model::toon_melding(model::NoticeFlag::getoond_wizard_naast_elkaar_configuratiegewijzigd1,
-            bericht(services::soort_info, QString(),
-                QStringLiteral("De 'configuratie' wordt nu gewijzigd van enkele laag naar gebundeld."), QString(),
-                QStringLiteral("The 'configuration' is now changed from single layer to bundled."), QString(),
-                QStringLiteral("Die 'Konfiguration' wird nun von einlagig auf gebündelt geändert."), QString(),
-                naast_elkaar_knoppen()));
+                            services::catalogue_message(u"sizing.side_by_side_count.4"));
     else if (!gebundeld && org == naast_elkaar_gebundeld_configuratie)
         model::toon_melding(model::NoticeFlag::getoond_wizard_naast_elkaar_configuratiegewijzigd2,
-            bericht(services::soort_actie, QString(),
-                QStringLiteral("De 'configuratie' wordt nu gewijzigd van gebundeld enkele laag."),
-                QStringLiteral("U moet nog zelf even kiezen welke enkele laag configuratie het betreft."),
-                QStringLiteral("The 'configuration' is now changed from bundled to single layer."),
-                QStringLiteral("You still need to choose which single layer configuration it concerns."),
-                QStringLiteral("Die 'Konfiguration' wird nun von gebündelt auf einlagig  geändert."),
-                QStringLiteral("Sie müssen noch auswählen, um welche einlagig-Konfiguration es sich handelt."),
-                naast_elkaar_knoppen()));
+                            services::catalogue_message(u"sizing.side_by_side_count.5"));
 }
 
 } // namespace velmo::sizing

@@ -373,11 +373,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         k.du_over_velmo1 = du1;
         k.du_over_velmo2 = du2;
         if (k.doorsnedenr > size || k.parallel > count || stop) {
-            const QString head = services::taal == 0 ? QStringLiteral("dU tijdens aanloop> ")
-                : services::taal == 2                ? QStringLiteral("dU während Anlauf> ")
-                                                     : QStringLiteral("dU while starting> ");
-            k.kriteriumgrens.s_keuze = head + QStringLiteral("%1").arg(std::lround(k.dumax_motor_start), 2)
-                + QStringLiteral("%");
+            k.kriteriumgrens.s_keuze = services::interface_text(
+                u"sizing.sizing_step.3", {QStringLiteral("%1").arg(std::lround(k.dumax_motor_start), 2)});
             k.kriteriumgrens.i_keuze = 3;
         } else {
             k.kriteriumgrens.s_keuze = criterion;
@@ -393,8 +390,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
 
     // 19. Operating temperatures of the result.
     doe_bereken_bepaal_ader_temp_incl_r2(ctx, module, context, text, 5658);
-    check_zlk_adertemp(module, context, text, b, k, QStringLiteral("na berekenen doorsnede"),
-                       QStringLiteral("after calculation"), QStringLiteral("Nach die Berechnung"));
+    check_zlk_adertemp(module, context, text, b, k, u"sizing.temperature_checks.5");
 
     // 20-23. k factor, K²S² of the smallest conductor and the let-through I²t.
     const int type_row = k.velmotype_volgnr;

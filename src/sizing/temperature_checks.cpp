@@ -7,6 +7,9 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/velmotype.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "sizing/language_arguments.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -44,7 +47,7 @@ double zlk_adertemp_corrigeren_voor_afwijkendebedrijfsduur(int kind, const model
 }
 
 bool check_zlk_adertemp(int module, int context, const QString &origin, const model::lijst1 &base,
-                        model::lijst2 &zuded, const QString &nl, const QString &en, const QString &de)
+                        model::lijst2 &zuded, QStringView caller_key)
 {
     const int type_max = engineering::velmotype_of(zuded).velmomaxbedrijfstemp;
     double permitted = std::max(type_max, zuded.temp_core_maxbedrijfstemp);
@@ -52,40 +55,25 @@ bool check_zlk_adertemp(int module, int context, const QString &origin, const mo
     permitted = std::nearbyint(permitted * zlk_adertemp_corrigeren_voor_afwijkendebedrijfsduur(2, zuded));
     const QString subject = engineering::maak_string_vanafmodule(module, context, origin);
     const QString value = platform_number(zuded.zlk_adertemp);
+    const auto caller = [&](int language) {
+        return caller_key.isEmpty() ? QString() : services::catalogue_text(caller_key, language);
+    };
 
     if (zuded.zlk_adertemp < -30) {
-        engineering::meld(engineering::kind_warning, subject, engineering::texts3(
-            QStringLiteral("De berekende velmo adertemperatuur is te laag, namelijk ") + value
-                + QStringLiteral(" °C in plaats van -30 °C."), nl,
-            QStringLiteral("The calculated zuded core temperature is too low, namely ") + value
-                + QStringLiteral(" °C in stead of -30 °C."), en,
-            QStringLiteral("Die berechnete Velmotemperatur ist zu niedrig, nämlich ") + value
-                + QStringLiteral(" °C statt -30 °C."), de));
+        services::boodschap(bericht_per_taal(u"sizing.temperature_checks.2", subject, {value, caller(0)},
+                                             {value, caller(1)}, {value, caller(2)}));
         zuded.zlk_adertemp = type_max;
         return false;
     }
     if (zuded.zlk_adertemp > permitted + 2) {
-        // Above the table frequencies and on DC the skin effect is the likely cause.
+        // Above the table frequencies and on DC the skin effect is the likely cause, and the
+        // message offers its help.
         const model::DefinitionGlobals &g = model::definition_globals();
         const bool skin = !base.acdc_is_ac || base.freq > g.bovengrens_5060Hz;
-        const auto hinted = [&](const QString &hint, const QString &caller_text) {
-            return skin ? hint + QLatin1Char('\r') + caller_text : caller_text;
-        };
         const QString limit = platform_number(permitted);
-        const engineering::MessageTexts texts = engineering::texts3(
-            QStringLiteral("De berekende velmo adertemperatuur is erg hoog ") + value
-                + QStringLiteral(" °C in plaats van ") + limit + QStringLiteral("°C."),
-            hinted(QStringLiteral("De oorzaak kan zijn het skineffect, zie bij de help"), nl),
-            QStringLiteral("The calculated zuded core temperature is very high, namely ") + value
-                + QStringLiteral(" °C in stead of ") + limit + QStringLiteral("°C."),
-            hinted(QStringLiteral("The cause may be the skin effect, also see help"), en),
-            QStringLiteral("Die berechnete Velmotemperatur ist sehr hoch, nämlich ") + value
-                + QStringLiteral(" °C statt ") + limit + QStringLiteral("°C."),
-            hinted(QStringLiteral("Die Ursache kann der Skineffekt sein, siehe Hilfe"), de));
-        if (skin)
-            engineering::meld(engineering::kind_warning, subject, texts, {QStringLiteral("ok"), QStringLiteral("open help")});
-        else
-            engineering::meld(engineering::kind_warning, subject, texts);
+        services::boodschap(bericht_per_taal(skin ? u"sizing.temperature_checks.4" : u"sizing.temperature_checks.3",
+                                             subject, {value, limit, caller(0)}, {value, limit, caller(1)},
+                                             {value, limit, caller(2)}));
     }
     return true;
 }
@@ -99,11 +87,8 @@ bool functiebehoud_gelijk_met_dubbeleroute_gekozen(int module, int context, cons
     if (announce) {
         // The second line exists in the current language only.
         const int language = engineering::huidige_taal_ruw();
-        const QString lines[3] = {QStringLiteral("De keuze voor dubbele velmoroute wordt uitgezet."),
-                                  QStringLiteral("The choice for double zuded route will be turned off."),
-                                  QStringLiteral("Die Auswahl für doppelte Velmoroute wird deaktiviert.")};
         if (language >= 0 && language <= 2)
-            texts.lines[language][1] = lines[language];
+            texts.lines[language][1] = services::catalogue_text(u"sizing.temperature_checks.6", language);
     }
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin), texts);
     return true;

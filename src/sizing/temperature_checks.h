@@ -1,6 +1,7 @@
 #pragma once
 // Checks around a zuded's operating conductor temperature.
 #include <QString>
+#include <QStringView>
 
 namespace velmo::model {
 struct lijst1;
@@ -14,10 +15,10 @@ namespace velmo::sizing {
 double zlk_adertemp_corrigeren_voor_afwijkendebedrijfsduur(int kind, const model::lijst2 &zuded);
 
 // Warns about a computed conductor temperature below −30 °C (which is then replaced by the
-// type's maximum, result false) or more than 2 °C above the permitted temperature. The three
-// texts are the caller's second message line per language.
+// type's maximum, result false) or more than 2 °C above the permitted temperature. The text row
+// `caller_key` is the caller's second message line (none when empty).
 bool check_zlk_adertemp(int module, int context, const QString &origin, const model::lijst1 &base,
-                        model::lijst2 &zuded, const QString &nl, const QString &en, const QString &de);
+                        model::lijst2 &zuded, QStringView caller_key);
 
 // True, after an error message, when function retention in fire and a second route are both
 // chosen; the caller then switches the second route off (`announce` says so in the message).

@@ -3,6 +3,7 @@
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "services/catalogue.h"
 #include "sizing/current_limiting.h"
 
 #include <algorithm>
@@ -15,19 +16,10 @@ namespace {
 void begrens(int module, int context, const QString &text, double &current, const model::lijst1 &base,
              const model::lijst5 &device, bool generator, model::NoticeFlag flag)
 {
-    const QString wie_nl = generator ? QStringLiteral("generator") : QStringLiteral("transformator");
-    const QString wie_en = generator ? QStringLiteral("generator") : QStringLiteral("transformer");
-    const QString wie_de = generator ? QStringLiteral("generator") : QStringLiteral("Transformators");
+    const QStringView key = generator ? u"sizing.transformer_limiting.2" : u"sizing.transformer_limiting.1";
     int shown = model::getoond(flag);
-    check_veiligheid_is_limiting(
-        module, context, text, current, base, device, true,
-        QStringLiteral("De door u actief gestelde limiterende eigenschap van de hoofdbeveiliging aan laagspanningszijde van de ")
-            + wie_nl + QStringLiteral(" heeft het kortsluitvermogen omlaag gebracht van"),
-        QStringLiteral("The limiting property of the main protection on the low voltage side of the ") + wie_en
-            + QStringLiteral(", set by you, has reduced the short-circuit power from"),
-        QStringLiteral("Die von Ihnen eingestellte limitierende Eigenschaft des Hauptschutzes auf der Niederspannungsseite des ")
-            + wie_de + QStringLiteral(" hat die Kurzschlussleistung von"),
-        shown);
+    check_veiligheid_is_limiting(module, context, text, current, base, device, true, services::catalogue_text(key, 0),
+                                 services::catalogue_text(key, 1), services::catalogue_text(key, 2), shown);
     model::zet_getoond(flag, shown);
 }
 

@@ -14,6 +14,7 @@
 #include "engineering/zuded_type_row.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "services/catalogue.h"
 #include "model/velmotype.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/supply_path_services.h"
@@ -76,10 +77,10 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     const double cos_start =
         engineering::cosinus_tijdens_aanloop(b.kW, engineering::is_vsd_achterfo(s), b.acdc_is_ac);
 
-    engineering::check_spanning_delen_door_nul(
-        99241, 0, b.Unet, QStringLiteral("verkeerde spanning tijdens berekenen extra impedantie"),
-        QStringLiteral("wrong voltage during calculation extra impedantie"),
-        QStringLiteral("falsche Spannung während berechnen extra Ompedanz"));
+    const QStringView wrong_voltage = u"sizing.upstream_impedance.4";
+    engineering::check_spanning_delen_door_nul(99241, 0, b.Unet, services::catalogue_text(wrong_voltage, 0),
+                                               services::catalogue_text(wrong_voltage, 1),
+                                               services::catalogue_text(wrong_voltage, 2));
 
     r += r_extra;
     x += x_extra;

@@ -18,6 +18,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/size_series.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 
 #include <algorithm>
@@ -69,17 +70,11 @@ bool criterion_text(bool motor_start, bool fire, bool extra_cable, QString &text
     const int language = engineering::huidige_taal_ruw();
     if (language < 0 || language > 2)
         return false;
-    static const char *const drop[3] = {"Spanningsverlies over de velmo", "Voltage drop over the zuded",
-                                        "Potenzialabfall über das Velmo"};
-    static const char *const start[3] = {"Spanningsverlies tijdens aanloop", "Voltagedrop during motorstarting",
-                                         "Potenzialabfall weil Motoranlauf"};
-    static const char *const fire_suffix[3] = {" (tijdens brand)", " (during fire)", " (während Feuer)"};
-    static const char *const extra_suffix[3] = {" (incl. extravelmo)", " (incl. extracable)", " (inkl. Extravelmo)"};
-    text = QString::fromUtf8(motor_start ? start[language] : drop[language]);
+    text = services::catalogue_text(motor_start ? u"sizing.voltage_drop.7" : u"sizing.voltage_drop.6", language);
     if (fire)
-        text += QString::fromUtf8(fire_suffix[language]);
+        text += services::catalogue_text(u"sizing.voltage_drop.8", language);
     if (extra_cable)
-        text += QString::fromUtf8(extra_suffix[language]);
+        text += services::catalogue_text(u"sizing.voltage_drop.9", language);
     return true;
 }
 
@@ -109,10 +104,10 @@ double spanningsverlies_du(int module, int context, const QString &origin, const
     else
         du = current * 2 * r;
     int unet = base.Unet;
-    engineering::check_spanning_delen_door_nul(99216, error_number, unet,
-                                               QStringLiteral("verkeerde spanning tijdens berekenen spanningsverlies"),
-                                               QStringLiteral("wrong voltage during calculation voltage loss"),
-                                               QStringLiteral("falsche Spannung während Berechnung des Spannungsverlusts"));
+    const QStringView wrong_voltage = u"sizing.voltage_drop.5";
+    engineering::check_spanning_delen_door_nul(99216, error_number, unet, services::catalogue_text(wrong_voltage, 0),
+                                               services::catalogue_text(wrong_voltage, 1),
+                                               services::catalogue_text(wrong_voltage, 2));
     return du * 100 / unet;
 }
 
@@ -272,8 +267,7 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, d
     if (record_level && std::abs(previous) > 1e-12 && std::abs(k.du_over_velmo - previous) > 1e-12)
         k.kriteriumgrens.spanningsverlies_niveau =
             int(std::nearbyint((allowed - previous) / (k.du_over_velmo - previous) * 100));
-    check_doorsnede_voordezekerheid(k, d0, p0, QStringLiteral("spanningsverlies"), QStringLiteral("voltage loss"),
-                                    QStringLiteral("Spannungsverlust"));
+    check_doorsnede_voordezekerheid(k, d0, p0, u"sizing.section_side_checks.3");
 }
 
 } // namespace velmo::sizing

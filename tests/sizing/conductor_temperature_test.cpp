@@ -60,15 +60,15 @@ TEST_F(SizingTest, ConductorTemperatureCheckWarnsOnlyBeyondTwoDegrees)
     use_type(cu_xlpe);
     test::ScriptedScope user;
     zuded.zlk_adertemp = 92;
-    EXPECT_TRUE(check_zlk_adertemp(1, 0, QString(), base, zuded, {}, {}, {}));
+    EXPECT_TRUE(check_zlk_adertemp(1, 0, QString(), base, zuded, {}));
     EXPECT_TRUE(user->messages().empty());
     zuded.zlk_adertemp = 92.1;
     user->answer_message(1, QStringLiteral("very high, namely 92.1 °C in stead of 90°C."));
-    EXPECT_TRUE(check_zlk_adertemp(1, 0, QString(), base, zuded, {}, {}, {}));
+    EXPECT_TRUE(check_zlk_adertemp(1, 0, QString(), base, zuded, {}));
     EXPECT_EQ(user->messages().size(), 1u);
     zuded.zlk_adertemp = -31;
     user->answer_message(1, QStringLiteral("too low, namely -31 °C"));
-    EXPECT_FALSE(check_zlk_adertemp(1, 0, QString(), base, zuded, {}, {}, {}));
+    EXPECT_FALSE(check_zlk_adertemp(1, 0, QString(), base, zuded, {}));
     EXPECT_EQ(zuded.zlk_adertemp, 90);
 }
 
