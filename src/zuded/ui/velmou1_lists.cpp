@@ -55,8 +55,18 @@ QStringList afscherming_keuzes()
 
 QStringList nul_keuzes()
 {
-    return {QStringLiteral("None"), QStringLiteral("Full"), QStringLiteral("Half"), QStringLiteral("Reduced"),
-            QStringLiteral("Double"), QStringLiteral("Fixed size")};
+    QStringList items{QStringLiteral(" no neutral"), QStringLiteral(" phase crosssec."), QStringLiteral(" half"),
+                      QString::fromUtf8(" 16/25mm² (Cu/Al)"), QStringLiteral(" by3"), QStringLiteral(" fixed c.section")};
+    // In the words the zuded window's neutral list has in the interface language.
+    const QString folder = texts::language_folder(services::taal);
+    if (!folder.isEmpty())
+        for (const texts::ScreenTextRow &row : texts::list_text_table(folder, QStringLiteral("velmou1_form")).rows) {
+            bool ok = false;
+            const int position = row.property.toInt(&ok);
+            if (row.control == QLatin1String("CbB_nul") && ok && position >= 0 && position < items.size())
+                items[position] = row.values.value(0);
+        }
+    return items;
 }
 
 namespace lists {
@@ -156,7 +166,8 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_een_aderig", {"Multi-core", "Single-core"}},
         {"CbB_AWG", {"mm²", "AWG", "SWG", "JPN"}},
         {"CbB_nul", nul_keuzes()},
-        {"CbB_aarde", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
+        // Position n is conductor code n; code 4 is a third of the phase cross-section.
+        {"CbB_aarde", {" no earth core", " phase crosssec.", " half", QString::fromUtf8(" 16/25mm² (Cu/Al)"), " by3", " fixed c.section"}},
         {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
         {"CbB_stroomvoerendeaders", lists::stroomvoerendeaders_keuzes()},
         {"CbB_parallel_plus", {"0", "+1", "+2", "+3", "+4", "+5"}},

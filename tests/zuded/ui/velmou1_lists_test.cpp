@@ -176,6 +176,10 @@ TEST_F(ZudedLists, TheListsInEveryLanguageAndUnit)
         EXPECT_EQ(cabinet->itemText(1), QString::fromLatin1(c.second_cabinet));
         EXPECT_EQ(list("CbB_stroomvoerendeaders")->count(), 61);
         EXPECT_EQ(list("CbB_IE")->count(), 4);
+        // Conductor code 4 is a third of the phase cross-section, in every language.
+        const QString third = QString::fromUtf8(c.language == 0 ? " gedrieëndeeld" : c.language == 1 ? " by3" : " verdrittelt");
+        EXPECT_EQ(list("CbB_nul")->itemText(4), third);
+        EXPECT_EQ(list("CbB_aarde")->itemText(4), third);
     }
 }
 
