@@ -303,6 +303,10 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
         require<QLineEdit>(naam("E_extravelmoparallel", i))->setText(QLatin1Char(' ') + QString::number(e.parallel));
         require<QComboBox>(naam("CbB_afscherming", i))->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(e.afscherming));
         auto *neutral = require<QComboBox>(naam("CbB_nul", i));
+        // The neutral's words follow the language of the moment, position by position.
+        const QStringList neutrals = nul_keuzes();
+        for (int item = 0; item < neutrals.size() && item < neutral->count(); ++item)
+            neutral->setItemText(item, neutrals[item]);
         neutral->setCurrentIndex(e.nul >= 0 && e.nul < neutral->count() ? e.nul : -1);
         require<QCheckBox>(naam("CB_flexibel", i))->setChecked(engineering::is_flexibelclass56(e.flexibel));
         require<QLabel>(naam("L_adertemp", i, "2"))->setText(temperatuur_eenheid());

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace velmo::zuded {
 
 namespace {
@@ -251,7 +253,8 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     vis("L_IE", ie_shown);
     if (!ie_shown)
         b.IE = 3;
-    set_index("CbB_IE", std::max(0, int(b.IE) - 1));
+    // The list offers IE1 to IE4; a higher class is sized as IE4 and shown so.
+    set_index("CbB_IE", std::clamp(int(b.IE), 1, 4) - 1);
     const bool plus_shown = motor && m1;
     for (const char *name : {"SPIN_rendement_plus", "L_rendement_plus1", "L_rendement_plus3"})
         vis(name, plus_shown);

@@ -9,6 +9,7 @@
 #include "platform/ui/radio_group.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/unit_conversion.h"
 #include "texts/screen_text_table.h"
 
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace velmo::zuded {
 
@@ -52,11 +55,74 @@ QStringList afscherming_keuzes()
 
 QStringList nul_keuzes()
 {
-    return {QStringLiteral("None"), QStringLiteral("Full"), QStringLiteral("Half"), QStringLiteral("Reduced"),
-            QStringLiteral("Double"), QStringLiteral("Fixed size")};
+    QStringList items{QStringLiteral(" no neutral"), QStringLiteral(" phase crosssec."), QStringLiteral(" half"),
+                      QString::fromUtf8(" 16/25mm² (Cu/Al)"), QStringLiteral(" by3"), QStringLiteral(" fixed c.section")};
+    // In the words the zuded window's neutral list has in the interface language.
+    const QString folder = texts::language_folder(services::taal);
+    if (!folder.isEmpty())
+        for (const texts::ScreenTextRow &row : texts::list_text_table(folder, QStringLiteral("velmou1_form")).rows) {
+            bool ok = false;
+            const int position = row.property.toInt(&ok);
+            if (row.control == QLatin1String("CbB_nul") && ok && position >= 0 && position < items.size())
+                items[position] = row.values.value(0);
+        }
+    return items;
 }
 
 namespace lists {
+
+// The loaded-core counts: item 0 the zuded's own count, item n the count n.
+QStringList stroomvoerendeaders_keuzes()
+{
+    QStringList items{QStringLiteral("standard")};
+    for (int cores = 1; cores <= 60; ++cores)
+        items.append(QString::number(cores));
+    return items;
+}
+
+// The temperatures the core and cabinet boxes offer, in the unit shown; item 0 is the
+// standard choice, worded by the language's list table. A typed or chosen item is read by
+// its text, so the series only has to be in the unit the window shows.
+QStringList temperatuur_keuzes(bool core, bool celsius)
+{
+    static const QList<int> core_c{30, 35, 40, 45, 50, 56, 60, 70, 72, 80, 90, 100, 105, 110, 120, 130, 140,
+                                   150, 160, 170, 180, 190, 200, 220, 250, 300, 350, 400};
+    static const QList<int> core_f{80, 85, 90, 95, 100, 105, 110, 120, 130, 150, 160,
+                                   180, 200, 220, 240, 300, 400, 500, 600, 700, 800};
+    static const QList<int> cabinet_c{-10, -5, 0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100};
+    static const QList<int> cabinet_f{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 150, 160, 180, 200};
+    const QList<int> &series = core ? (celsius ? core_c : core_f) : (celsius ? cabinet_c : cabinet_f);
+    QStringList items;
+    for (int value : series)
+        items.append(QString::number(value).rightJustified(3, QLatin1Char(' ')));
+    items[0] = core ? QStringLiteral("default") : QStringLiteral("Default");
+    return items;
+}
+
+// Fills the two temperature boxes for the unit now set (a unit change comes with a language
+// run). A box whose numbers are already those of the unit keeps its items and its choice.
+void vul_temperatuurlijsten(platform::Form &form)
+{
+    for (const auto &[name, core] : {std::pair{"CbB_max_core_temp", true}, std::pair{"CbB_temp_panel", false}}) {
+        auto *box = form.require<QComboBox>(QString::fromLatin1(name));
+        const QStringList items = temperatuur_keuzes(core, services::GradenCF_is_C);
+        bool same = box->count() == items.size();
+        for (int i = 1; same && i < items.size(); ++i)
+            same = box->itemText(i) == items[i];
+        if (same)
+            continue;
+        const bool standard = box->currentIndex() == 0;
+        const QString shown = box->currentText();
+        box->clear();
+        box->addItems(items);
+        // One line in the drop-down for every one and a half items, a half to the even count.
+        box->setMaxVisibleItems(int(std::nearbyint(items.size() / 1.5)));
+        if (standard || shown.isEmpty())
+            box->setCurrentIndex(0);
+        else
+            box->setEditText(shown);
+    }
+}
 
 // The laying methods, configurations and sheath colours in the words of the interface
 // language, position by position (position i is code i + 1, the colours from code 0).
@@ -92,7 +158,7 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_wijze_van_aanlopen", {"Direct on line", "Star-delta", "Soft starter", "Converter in the switchboard",
                                     "Converter next to the motor", "Converter, two zuded", "Slip-ring motor"}},
         {"CbB_aantalfasen", {"1 phase", "3 phases", "DC"}},
-        {"CbB_IE", {"IE1", "IE2", "IE3", "IE4", "IE5"}},
+        {"CbB_IE", {" IE1", " IE2", " IE3", " IE4"}},
         {"CbB_stroomstelsel", {"TN", "TT", "IT"}},
         {"CbB_aanraakveilig", {"No", "Yes, 5 s", "Yes, 0.4 s"}},
         {"CbB_is_eindgroep", {"No", "Yes"}},
@@ -100,14 +166,13 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_een_aderig", {"Multi-core", "Single-core"}},
         {"CbB_AWG", {"mm²", "AWG", "SWG", "JPN"}},
         {"CbB_nul", nul_keuzes()},
-        {"CbB_aarde", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
+        // Position n is conductor code n; code 4 is a third of the phase cross-section.
+        {"CbB_aarde", {" no earth core", " phase crosssec.", " half", QString::fromUtf8(" 16/25mm² (Cu/Al)"), " by3", " fixed c.section"}},
         {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
-        {"CbB_stroomvoerendeaders", {"Default", "1", "2", "3", "4"}},
+        {"CbB_stroomvoerendeaders", lists::stroomvoerendeaders_keuzes()},
         {"CbB_parallel_plus", {"0", "+1", "+2", "+3", "+4", "+5"}},
         {"CbB_brand_en_rookklasse", {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
                                      "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
-        {"CbB_max_core_temp", {"Type", "70", "90", "105"}},
-        {"CbB_temp_panel", {"Default", "-10", "-5", "0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}},
         // The numbers of cables together that the grouping tables know.
         {"CbB_velmo_naast_elkaar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
                                     "18", "19", "20", "21", "22", "23"}},
@@ -136,6 +201,7 @@ void vertaal_keuzelijsten(platform::Form &form)
 {
     // Only the shown words change, item by item: every position keeps its meaning and the box
     // keeps its chosen item, so a language switch touches no record.
+    lists::vul_temperatuurlijsten(form);
     const QString folder = texts::language_folder(services::taal);
     if (folder.isEmpty())
         return;

@@ -14,8 +14,8 @@ namespace velmo::zuded {
 void vul_vaste_keuzelijsten(platform::Form &form);
 
 // The choices of a zuded's screen (by list position, see omzetten_CbB_afscherming_naar_afgeschermd)
-// and of its neutral (the position is the code; 5 a neutral of fixed size), shared with the
-// extra supply cables dialog.
+// and of its neutral (the position is the code: 4 a third of the phase cross-section, 5 a
+// neutral of fixed size), in the interface language, shared with the extra supply cables dialog.
 QStringList afscherming_keuzes();
 QStringList nul_keuzes();
 

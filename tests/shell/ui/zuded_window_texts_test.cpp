@@ -284,6 +284,14 @@ TEST(LanguageRuns, DutchAfterGermanLeavesEveryWindowAsTheFirstDutchRun)
                             texts[step.window + QLatin1Char('.') + row.control + QLatin1Char('.') + row.property] =
                                 value.value.toStringList().join(QLatin1Char('|')) + value.value.toString();
                     }
+        // The zuded window's choice lists, worded by the program, and the item each shows.
+        for (const QComboBox *box : zuded::velmou1_form().findChildren<QComboBox *>()) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items.append(box->itemText(i));
+            texts[QStringLiteral("velmou1_form.") + box->objectName() + QStringLiteral(".items")] =
+                QString::number(box->currentIndex()) + QLatin1Char(':') + box->currentText() + QLatin1Char('|') + items.join(QLatin1Char('|'));
+        }
         return texts;
     };
     const auto run = [](int language) {
@@ -296,6 +304,11 @@ TEST(LanguageRuns, DutchAfterGermanLeavesEveryWindowAsTheFirstDutchRun)
     run(2);
     const QMap<QString, QString> german = shown();
     EXPECT_NE(german, dutch);
+    for (const char *list : {"CbB_max_core_temp", "CbB_temp_panel", "CbB_stroomvoerendeaders"}) {
+        const QString key = QStringLiteral("velmou1_form.%1.items").arg(QString::fromLatin1(list));
+        EXPECT_NE(german.value(key), dutch.value(key)) << list;
+        EXPECT_TRUE(german.value(key).contains(QStringLiteral("|Standard|"))) << german.value(key).toStdString();
+    }
     run(0);
     const QMap<QString, QString> again = shown();
     ASSERT_EQ(again.keys(), dutch.keys());

@@ -174,6 +174,34 @@ TEST_F(SubstationsDialog, FeetAndFixedNeutralSize)
     EXPECT_EQ(e.nul, 1);
 }
 
+// The neutral of a cable is worded as the zuded window's neutral list in the language of the
+// moment, and its item n stays code n (4 is a third of the phase cross-section).
+TEST_F(SubstationsDialog, TheNeutralListFollowsTheLanguage)
+{
+    model::data_model().schakeling_afgaand.extravelmo[2].nul = 4;
+    const struct {
+        int language;
+        QString none, third;
+    } cases[] = {{2, QStringLiteral(" keine Null"), QStringLiteral(" verdrittelt")},
+                 {0, QStringLiteral(" geen nul"), QString::fromUtf8(" gedrieëndeeld")},
+                 {1, QStringLiteral(" no neutral"), QStringLiteral(" by3")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        services::taal = c.language;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmou14_al_form"), [&c](Form &form) {
+            auto *neutral = form.require<QComboBox>(QStringLiteral("CbB_nul2"));
+            EXPECT_EQ(neutral->currentIndex(), 4);
+            EXPECT_EQ(neutral->currentText(), c.third);
+            EXPECT_EQ(neutral->itemText(0), c.none);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        open(2);
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    services::taal = 1;
+}
+
 // The notice before the dialog: "open help" shows it again, "not show again" keeps it away; a
 // size number outside the series is told and corrected in the caller's record, also on Cancel.
 TEST_F(SubstationsDialog, NoticeAndSizeNumberOutOfRange)

@@ -53,6 +53,14 @@ protected:
     static Tvelmou1_form &window() { return velmou1_form(); }
     static QCheckBox *box(const char *name) { return window().require<QCheckBox>(QString::fromLatin1(name)); }
     static QComboBox *list(const char *name) { return window().require<QComboBox>(QString::fromLatin1(name)); }
+    // The list's items are right-aligned numbers: found by their trimmed text.
+    static int find_item(const char *name, const QString &text)
+    {
+        for (int i = 0; i < list(name)->count(); ++i)
+            if (list(name)->itemText(i).trimmed() == text)
+                return i;
+        return -1;
+    }
     static void pick(const char *name, int index)
     {
         QComboBox *l = list(name);
@@ -145,13 +153,13 @@ TEST_F(OptionBoxes, PanelTemperatureOwnAndUpstream)
         const char *item;
         int own;
         int upstream;
-    } cases[] = {{true, "Default", 99, 40}, {true, "25", 25, 25}, {false, "50", 10, 10}, {true, "-10", -10, -10}};
+    } cases[] = {{true, "Default", 99, 40}, {true, "25", 25, 25}, {false, "50", 10, 10}, {true, "-5", -5, -5}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         services::GradenCF_is_C = c.celsius;
         d.schakeling_afgaand.temp_panel = 40;
         d.schakeling_voorbev.temp_panel = 40;
-        const int item = list("CbB_temp_panel")->findText(QString::fromLatin1(c.item));
+        const int item = find_item("CbB_temp_panel", QString::fromLatin1(c.item));
         ASSERT_GE(item, 0);
         pick("CbB_temp_panel", item);
         EXPECT_EQ(d.schakeling_afgaand.temp_panel, c.own);
@@ -175,7 +183,7 @@ TEST_F(OptionBoxes, PanelTemperatureNoticesAroundCalibration)
         SCOPED_TRACE(c.temperature);
         if (c.notice)
             user->answer_message(platform::ResultFirst, QString::fromLatin1(c.notice));
-        const int item = list("CbB_temp_panel")->findText(QString::number(c.temperature));
+        const int item = find_item("CbB_temp_panel", QString::number(c.temperature));
         ASSERT_GE(item, 0);
         pick("CbB_temp_panel", item);
         user.verify_done();
