@@ -934,6 +934,11 @@ void render_all(Renderer &r)
         g.trafoform_gensub_is_actief = 1;
         station.zet_alle_controls();
         r.save_as(station, QStringLiteral("velmou3_form_six_generators"));
+        // The generators on the medium-voltage busbar.
+        m.rail.GeneratorsConnectedToMS = true;
+        station.zet_alle_controls();
+        r.save_as(station, QStringLiteral("velmou3_form_generators_on_ms"));
+        m.rail.GeneratorsConnectedToMS = false;
         g.trafoform_gensub_is_actief = 0;
         for (int k = 3; k <= 6; ++k)
             m.rail.kVA_generator[k] = 0;
