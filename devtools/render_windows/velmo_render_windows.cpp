@@ -967,6 +967,11 @@ void render_all(Renderer &r)
         m.rail.aantal_trafos = 4;
         station.zet_knop_B_resultaat_generator_visible(false, false);
         station.zet_knop_B_resultaat_ms_visible(false);
+        // The generators on the medium-voltage busbar.
+        m.rail.GeneratorsConnectedToMS = true;
+        station.zet_alle_controls();
+        r.save_as(station, QStringLiteral("velmou3_form_generators_on_ms"));
+        m.rail.GeneratorsConnectedToMS = false;
         g.trafoform_gensub_is_actief = 0;
         for (int k = 3; k <= 6; ++k)
             m.rail.kVA_generator[k] = 0;

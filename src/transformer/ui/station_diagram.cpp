@@ -285,9 +285,17 @@ void zet_images_generators(Tvelmou3_form &form)
         symbol(form, generator, op_ms ? device : source);
         symbol(form, veiligheid, op_ms ? source : device);
         symbol(form, stepup, engineering::er_is_een_stepup(m.schakeling_generator[k]) ? "trafo" : "zuded");
-        place(form, generator, gen_x(k), gen_y, gen_w, gen_h);
-        place(form, stepup, gen_x(k), stepup_y, gen_w, gen_veiligheid_y - stepup_y);
-        place(form, veiligheid, gen_x(k), gen_veiligheid_y, gen_w, gen_velmo_y - gen_veiligheid_y);
+        if (op_ms) {
+            // Device, step-up link and source from the top, the device at the busbar.
+            const int device_h = gen_velmo_y - gen_veiligheid_y, link_y = gen_y + device_h;
+            place(form, generator, gen_x(k), gen_y, gen_w, device_h);
+            place(form, stepup, gen_x(k), link_y, gen_w, gen_veiligheid_y - stepup_y);
+            place(form, veiligheid, gen_x(k), link_y + gen_veiligheid_y - stepup_y, gen_w, gen_h);
+        } else {
+            place(form, generator, gen_x(k), gen_y, gen_w, gen_h);
+            place(form, stepup, gen_x(k), stepup_y, gen_w, gen_veiligheid_y - stepup_y);
+            place(form, veiligheid, gen_x(k), gen_veiligheid_y, gen_w, gen_velmo_y - gen_veiligheid_y);
+        }
         const int bar = gensub ? gensub_y : ls_busbar_y;
         place(form, velmo, gen_x(k), gen_velmo_y, gen_w, bar - gen_velmo_y);
         form.require<QLabel>(QStringLiteral("L_generator_kVA") + nr)

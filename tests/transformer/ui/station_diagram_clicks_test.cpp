@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace velmo::transformer::fixtures {
@@ -157,7 +158,7 @@ TEST_F(DiagramClicks, TheSwitchExplanationReturnsAfterEachHelpView)
     EXPECT_EQ(key, QStringLiteral("velmou3.IMG_trafoautomaatsecundair"));
 }
 
-TEST_F(DiagramClicks, TheResultPictureClosesItsPanelAndTheSavePictureSaves)
+TEST_F(DiagramClicks, TheResultSaveAndNotePicturesDoTheirCommands)
 {
     int saved = 0;
     installeer_opslaan_u3([&saved] { ++saved; });
@@ -167,6 +168,13 @@ TEST_F(DiagramClicks, TheResultPictureClosesItsPanelAndTheSavePictureSaves)
     EXPECT_TRUE(station.require<QWidget>(QStringLiteral("P_resultaat_trafo"))->isHidden());
     press(station, "IMG_save");
     EXPECT_EQ(saved, 1);
+    // The note picture offers the project's two note pads.
+    auto *pads = station.findChild<QMenu *>(QStringLiteral("PMNU_notitieblok12"));
+    ASSERT_NE(pads, nullptr);
+    press(station, "IMG_notitie");
+    EXPECT_TRUE(pads->isVisible());
+    EXPECT_EQ(pads->actions().size(), 2);
+    pads->close();
 }
 
 // A stored transformer set marks the shown zuded size as stale, once; Cancel leaves it.
