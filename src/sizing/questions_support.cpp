@@ -121,11 +121,4 @@ services::Boodschap bericht(int kind, const QString &context, const QString &nl1
     return message;
 }
 
-void zet_knoppen(services::Boodschap &message, const QStringList &nl, const QStringList &en, const QStringList &de)
-{
-    message.set_captions(0, nl.value(0), nl.value(1), nl.value(2));
-    message.set_captions(1, en.value(0), en.value(1), en.value(2));
-    message.set_captions(2, de.value(0), de.value(1), de.value(2));
-}
-
 } // namespace velmo::sizing

@@ -46,7 +46,4 @@ services::Boodschap bericht(int kind, const QString &context, const QString &nl1
                             const QString &en1, const QString &en2, const QString &de1, const QString &de2,
                             const QStringList &nl_buttons = {}, int focus = 1);
 
-// Three captions per language for a message: Dutch, English, German.
-void zet_knoppen(services::Boodschap &message, const QStringList &nl, const QStringList &en, const QStringList &de);
-
 } // namespace velmo::sizing

@@ -20,6 +20,7 @@ struct MessageCase {
     std::function<void()> show;
     int focus;
     ShownLines lines;
+    const char *buttons[3] = {}; // the captions shown, joined by "|", per language; none: not compared
 };
 
 class SizingMessageTexts : public SizingTest {
@@ -43,6 +44,8 @@ protected:
             EXPECT_EQ(shown.line1, QString::fromUtf8(expected[language][0]));
             EXPECT_EQ(shown.line2, QString::fromUtf8(expected[language][1]));
             EXPECT_EQ(shown.focused_button, c.focus);
+            if (c.buttons[language])
+                EXPECT_EQ(shown.buttons.join(u'|'), QString::fromUtf8(c.buttons[language]));
         }
     }
 };
@@ -64,7 +67,8 @@ TEST_F(SizingMessageTexts, ShownWordForWordInEachLanguage)
           "The calculated zuded core temperature is very high, namely 95 °C in stead of 90°C.",
           "The cause may be the skin effect, also see help\rafter calculation",
           "Die berechnete Velmotemperatur ist sehr hoch, nämlich 95 °C statt 90°C.",
-          "Die Ursache kann der Skineffekt sein, siehe Hilfe\rNach die Berechnung"}},
+          "Die Ursache kann der Skineffekt sein, siehe Hilfe\rNach die Berechnung"},
+         {"&OK|Open &help|", "&OK|Open &help|", "&OK|Öffnen &Hilfe|"}},
         {"motor of the standard range, set to standard",
          [this] {
              base.motor_is_uit_standaard_reeks = true;
@@ -103,7 +107,8 @@ TEST_F(SizingMessageTexts, ShownWordForWordInEachLanguage)
           "The 'configuration' is now changed from bundled to single layer.",
           "You still need to choose which single layer configuration it concerns.",
           "Die 'Konfiguration' wird nun von gebündelt auf einlagig  geändert.",
-          "Sie müssen noch auswählen, um welche einlagig-Konfiguration es sich handelt."}},
+          "Sie müssen noch auswählen, um welche einlagig-Konfiguration es sich handelt."},
+         {"&OK|Niet meer &tonen|", "&OK|Not show &again|", "&OK|Nicht mehr &zeigen|"}},
     };
     for (const MessageCase &c : cases)
         expect_shown(c);
