@@ -9,6 +9,8 @@
 #include "model/program_state.h"
 #include "services/catalogue.h"
 
+#include "ui_velmou3_form.h"
+
 #include <QString>
 
 #include <cmath>
@@ -69,6 +71,8 @@ const KoppelingGevolgen &koppeling_gevolgen() { return gevolgen(); }
 
 void Tvelmou3_form::B_connect_trafo_met_afgaandClick()
 {
+    // The hint that pointed here has done its work.
+    ui_->P_starthier41->hide();
     zet_hints(false);
     model::DataModel &m = model::data_model();
     model::ProgramState &ps = model::program_state();

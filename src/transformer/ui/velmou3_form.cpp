@@ -435,6 +435,7 @@ void start_trafo(bool vanuit_hoofdmenu, bool modaal)
         ui.B_close->setText(tekst(vanuit_hoofdmenu ? u"transformer.velmou3.sluiten" : u"transformer.velmou3.terug"));
         set_kleuren_vande_panelen_u3(form);
         form.zet_alle_controls();
+        form.starthier_u3_visible();
         form.hide();
     }
     if (modaal) {
