@@ -157,7 +157,7 @@ void Tvelmou3_form::B_resultaat_generatorClick()
     zet_hints(false);
     engineering::stel_aantal_generatoren_vast();
     if (model::data_model().rail.aantal_generators < 1) {
-        services::toon_bericht(u"transformer.velmou3.geen_generatorvermogen");
+        services::toon_bericht(u"transformer.velmou3.geen_generatorvermogen_resultaat");
         return;
     }
     zet_knop_B_resultaat_generator_visible(ui_->P_resultaat_generator->isHidden(), true);
