@@ -34,18 +34,11 @@ std::optional<QString> electronic_trip_range_hint(const QString &current_text, c
         return std::nullopt;
     const std::optional<double> current = services::typed_number(current_text);
     const std::optional<double> band = services::typed_number(bandwidth_text);
-    if (!current || !band) {
-        static const char *const fail[] = {"bereik niet te berekenen. ", "Range could not be calculated. ",
-                                           "Bereich konnt nicht berechnet werden. "};
-        return QString::fromUtf8(fail[language]);
-    }
-    static const char *const start[] = {"bereik ", "range ", "Bereich "};
-    static const char *const end[] = {" x de grootte van de bveiliging (dus niet x de ontwerpstroom). ",
-                                      " x the size of the device (thus not x the design current). ",
-                                      " x der Grösse des Schutzes  (also nicht x der entwurfstrom). "};
+    if (!current || !band)
+        return services::catalogue_text(u"dialogs.electronic_trip.range_unknown", language);
     const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0); };
-    return QString::fromUtf8(start[language]) + shown(*current * (1 - *band / 100)) + QStringLiteral(" - ") +
-           shown(*current * (1 + *band / 100)) + QString::fromUtf8(end[language]);
+    return services::catalogue_text(u"dialogs.electronic_trip.range", language,
+                                    {shown(*current * (1 - *band / 100)), shown(*current * (1 + *band / 100))});
 }
 
 QString electronic_trip_note(const QString &text) { return text.left(electronic_trip_note_length); }

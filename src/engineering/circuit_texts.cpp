@@ -139,13 +139,11 @@ void check_double_delen_door_nul(int error1, int error2, double &value, double r
     value = replacement;
     const QString numbers = QString::number(error1) + QLatin1Char('-') + QString::number(error2);
     const QString r = general_number(replacement);
+    // The caller's subject in the language of each line; the languages past German read the English.
+    const auto subject = [&](int language) { return language == 0 ? dutch : language == 2 ? german : english; };
     meld(kind_error, QString(),
-         texts3(QStringLiteral("Programma fout nr %1, (delen door nul),  ").arg(numbers) + dutch,
-                QStringLiteral("De waarde wordt ingesteld op %1.").arg(r),
-                QStringLiteral("Program error nr %1, (devide by zero),  ").arg(numbers) + english,
-                QStringLiteral("The value will be set to %1.").arg(r),
-                QStringLiteral("Programmfehlernr %1, (teilen durch Null),  ").arg(numbers) + german,
-                QStringLiteral("Der Wert wird auf %1 umgestellt.").arg(r)));
+         bericht_teksten_per_taal(u"engineering.circuit_texts.divide_by_zero",
+                                  [&](int language) { return QStringList{numbers, subject(language), r}; }));
 }
 
 } // namespace velmo::engineering

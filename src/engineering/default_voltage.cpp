@@ -54,8 +54,7 @@ void zet_alle_spanningen_gelijk_nieuw(model::DataModel &m, int, const model::lij
     // A ratio of 0 would make the voltage undefined: no step-up, then.
     const double ratio = std::abs(device.stepup.overzet) < 1e-9 ? 1.0 : device.stepup.overzet;
     int u = int(std::nearbyint(base.Unet / ratio));
-    check_spanning_delen_door_nul(99218, 0, u, QStringLiteral("verkeerde spanning"), QStringLiteral("wrong voltage"),
-                                  QStringLiteral("falsche Spannung "));
+    check_spanning_delen_door_nul(99218, 0, u, u"engineering.voltage_guard.wrong_voltage");
     m.basis_geg_afgaand.Unet = u;
     m.basis_geg_trafo.Unet = u;
     for (int g = 1; g <= model::max_generator; ++g)

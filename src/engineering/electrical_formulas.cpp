@@ -14,24 +14,14 @@ namespace velmo::engineering {
 
 namespace {
 
-// Texts the formulas hand to the voltage guard.
-struct GuardTexts {
-    const char *nl;
-    const char *en;
-    const char *de;
-};
-constexpr GuardTexts texts_kw = {"verkeerde spanning tijdens berekenen kW", "wrong voltage during calculation kW",
-                                 "falsche Spannung während berechnen kW"};
-constexpr GuardTexts texts_kva = {"verkeerde spanning tijdens berekenen kVA", "wrong voltage during calculation kVA",
-                                  "falsche Spannung während berechnen kVA"};
-constexpr GuardTexts texts_current = {"verkeerde spanning tijdens berekenen stroom",
-                                      "wrong voltage during calculation current",
-                                      "falsche Spannung während berechnen Strom"};
+// What the formulas tell the voltage guard they were doing (text rows of the catalogue).
+constexpr char16_t texts_kw[] = u"engineering.electrical_formulas.voltage_kw";
+constexpr char16_t texts_kva[] = u"engineering.electrical_formulas.voltage_kva";
+constexpr char16_t texts_current[] = u"engineering.electrical_formulas.voltage_current";
 
-void guard_voltage(int error_number, int message_number, int &unet, const GuardTexts &t)
+void guard_voltage(int error_number, int message_number, int &unet, const char16_t *subject_key)
 {
-    check_spanning_delen_door_nul(error_number, message_number, unet, QString::fromUtf8(t.nl), QString::fromUtf8(t.en),
-                                  QString::fromUtf8(t.de));
+    check_spanning_delen_door_nul(error_number, message_number, unet, QStringView(subject_key));
 }
 
 double kappa(double r_over_x)

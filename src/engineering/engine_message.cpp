@@ -2,6 +2,7 @@
 
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 
@@ -25,6 +26,16 @@ MessageTexts texts3(const QString &nl1, const QString &nl2, const QString &en1, 
 MessageTexts bericht_teksten(QStringView key, const QStringList &arguments)
 {
     const services::Boodschap message = services::Boodschap().set_texts(key, arguments);
+    MessageTexts t;
+    for (int language = 0; language < 6; ++language)
+        for (int line = 0; line < 2; ++line)
+            t.lines[language][line] = message.lines[language * 2 + line];
+    return t;
+}
+
+MessageTexts bericht_teksten_per_taal(QStringView key, const std::function<QStringList(int)> &arguments_of)
+{
+    const services::Boodschap message = services::catalogue_message_per_language(key, arguments_of);
     MessageTexts t;
     for (int language = 0; language < 6; ++language)
         for (int line = 0; line < 2; ++line)

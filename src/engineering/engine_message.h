@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace velmo::engineering {
 
 enum MessageKind { kind_information = 1, kind_warning = 2, kind_error = 3 };
@@ -19,6 +21,9 @@ MessageTexts texts3(const QString &nl1, const QString &nl2, const QString &en1, 
 
 // The texts of a message of the catalogue (services/catalogue.h) with its arguments.
 MessageTexts bericht_teksten(QStringView key, const QStringList &arguments = {});
+// The same where an argument is itself a word of each language: `arguments_of(language)` gives
+// the arguments of language 0..5 (Dutch, English, German, ...).
+MessageTexts bericht_teksten_per_taal(QStringView key, const std::function<QStringList(int)> &arguments_of);
 
 // Shows the message in the current language and returns the pressed button (1, 7 or 2).
 int meld(int kind, const QString &origin, const MessageTexts &texts);

@@ -41,10 +41,7 @@ void bepaal_generator_impedantie(int module, int context, const QString &origin,
 
 double bereken_xd_perc_uit_Xd_ohm(int unet, double kva, double xd_ohm)
 {
-    check_spanning_delen_door_nul(99224, 0, unet,
-                                  QStringLiteral("verkeerde spanning tijdens berekenen impedantie xd uit Xd"),
-                                  QStringLiteral("wrong voltage during calculation impedance xd by Xd"),
-                                  QStringLiteral("falsche Spannung während berechnen Impedanz xd aus Xd"));
+    check_spanning_delen_door_nul(99224, 0, unet, u"engineering.generator_impedance.voltage_xd");
     const double u_squared = double(unet) * double(unet);
     return xd_ohm * kva * 100000.0 / u_squared;
 }

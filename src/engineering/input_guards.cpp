@@ -5,6 +5,7 @@
 #include "engineering/message_origin.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/settings_access.h"
 
@@ -39,13 +40,11 @@ void check_spanning_delen_door_nul(int error_number, int message_number, int &un
         return;
     const QString nr = QString::number(error_number) + QLatin1Char('-') + QString::number(message_number);
     const QString was = QString::number(unet);
+    // The caller's subject in the language of each line; the languages past German read the English.
+    const auto subject = [&](int language) { return language == 0 ? nl : language == 2 ? de : en; };
     meld(kind_error, QString(),
-         texts3(s("Programma fout nr ") + nr + s(", (delen door nul),  ") + nl,
-                s("De spanning (was ") + was + s(" V) wordt nu op default ingesteld.."),
-                s("Program error nr ") + nr + s(", (devide by zero), ") + en,
-                s("The voltage (was ") + was + s(" V) will now be set to default.."),
-                s("Programmfehlernr ") + nr + s(", (teilen durch Null),  ") + de,
-                s("Der Wert (war ") + was + s(" V) wird auf die Standardspannung umgestellt..")));
+         bericht_teksten_per_taal(u"engineering.input_guards.divide_by_zero",
+                                  [&](int language) { return QStringList{nr, subject(language), was}; }));
 
     // "inf" or "nan" in the setting is no voltage (and no whole number to round to).
     const std::optional<double> value = services::typed_number(
@@ -54,12 +53,8 @@ void check_spanning_delen_door_nul(int error_number, int message_number, int &un
     const int volts = ok ? int(std::nearbyint(*value)) : 0;
     if (!ok || volts <= 0) {
         meld(kind_error, QString(),
-             texts3(s("Programma fout nr ") + nr + s(", geen toegang tot het register, ") + nl,
-                    s("Het probleem met de toegang tot het register van Windows moet eerst worden opgelost! Er wordt nu wel een nieuwe poging gedaan."),
-                    s("Program error nr ") + nr + s(", no access to the Registry, ") + en,
-                    s("The problem with accessing the Registry in Windows must be solved first! A new attempt is now being made, however."),
-                    s("Programmfehlernr ") + nr + s(", kein Zugriff auf die Registry, ") + de,
-                    s("Das Problem mit dem Zugriff auf die Registry von Windows muss zuerst gelöst werden! Es wird jetzt aber ein neuer Versuch gemacht.")));
+             bericht_teksten_per_taal(u"engineering.input_guards.no_settings_access",
+                                      [&](int language) { return QStringList{nr, subject(language)}; }));
         unet = 400;
         services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("Voltage_LS"),
                                     QStringLiteral("400"));
@@ -75,28 +70,31 @@ void check_spanning_delen_door_nul(int error_number, int message_number, int &un
          engineering::bericht_teksten(QStringLiteral("engineering.input_guards.1"), {v}));
 }
 
+void check_spanning_delen_door_nul(int error_number, int message_number, int &unet, QStringView subject_key)
+{
+    if (unet > 0)
+        return;
+    check_spanning_delen_door_nul(error_number, message_number, unet, services::catalogue_text(subject_key, 0),
+                                  services::catalogue_text(subject_key, 1), services::catalogue_text(subject_key, 2));
+}
+
 bool check_arbeidsfactor(int module, int context, double &cosphi, int message_number)
 {
-    auto with_number = [message_number](const char *prefix, const QString &text) {
-        return message_number != 0 ? s(prefix) + QString::number(message_number) + s(". ") + text : text;
-    };
-    auto report = [&](const QString &nl, const QString &en, const QString &de) {
+    // With a message number the text starts with it ("Fout nr 76. ...").
+    auto report = [&](const char *plain_key, const char *numbered_key) {
+        const QString value = getal_tekst(cosphi);
         meld(kind_error, maak_string_vanafmodule(module, context, QString()),
-             texts3(with_number("Fout nr ", nl), QString(), with_number("Error nr ", en), QString(),
-                    with_number("Fehler nr ", de), QString()));
+             message_number != 0
+                 ? bericht_teksten(QString::fromLatin1(numbered_key), {QString::number(message_number), value})
+                 : bericht_teksten(QString::fromLatin1(plain_key), {value}));
     };
     bool ok = true;
-    const QString value = getal_tekst(cosphi);
     if (!(cosphi >= 0.01)) {
-        report(s("De Arbeidsfaktor is te klein (") + value + s("), wordt op 0,85 gezet"),
-               s("The power factor is too small (") + value + s("), is set to 0.85."),
-               s("Der Leistungsfaktor ist zu klein (") + value + s("), wird jetzt auf 0,85 gesetzt."));
+        report("engineering.input_guards.power_factor_small", "engineering.input_guards.power_factor_small_nr");
         cosphi = 0.85;
         ok = false;
     } else if (cosphi > 1) {
-        report(s("De Arbeidsfaktor is te groot (") + value + s("), wordt nu op 0,85 gezet"),
-               s("The power factor is too large (") + value + s("), will now be set to 0.85."),
-               s("Der Leistungsfaktor ist zu groß (") + value + s("), wird jetzt auf 0,85 gesetzt."));
+        report("engineering.input_guards.power_factor_large", "engineering.input_guards.power_factor_large_nr");
         cosphi = 0.85;
         ok = false;
     }
@@ -163,22 +161,16 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
             b.kortsluitvermogen_voeding_max_onbegrensd = b.kortsluitvermogen_voeding_default;
             b.kortsluitvermogen_voeding_min_onbegrensd = b.kortsluitvermogen_voeding_default;
         };
-        const QString values_nl = s(" (max. = ") + max + s(" kA, min. = ") + min + s(" kA). Max en min worden nu op ") + def + s(" kA gezet.");
-        const QString values_en = s(" (max. = ") + max + s(" kA, min. = ") + min + s(" kA). Max and min are now set to ") + def + s(" kA.");
-        const QString values_de = s(" (max. = ") + max + s(" kA, min. = ") + min + s(" kA). Max und Min werden jetzt auf ") + def + s(" kA gesetzt.");
+        const QStringList values{nr, max, min, def};
         const double settable = model::program_state().kortsluitvermogen_voeding_maxinstelbaar;
         if (b.kortsluitvermogen_voeding_max < 0.0001 || b.kortsluitvermogen_voeding_min < 0.00001) {
             meld(kind_error, origin,
-                 texts3(s("Fout nr ") + nr + s(", Kortsluitsterkte voeding te klein") + values_nl, QString(),
-                        s("Error nr ") + nr + s(", Short circuit strength mains too small") + values_en, QString(),
-                        s("Fehler nr ") + nr + s(", Kurzschlussfestigkeit Einspeisung zu klein") + values_de, QString()));
+                 bericht_teksten(u"engineering.input_guards.mains_strength_small", values));
             reset_to_default();
             ok = false;
         } else if ((b.kortsluitvermogen_voeding_max > settable || b.kortsluitvermogen_voeding_min > settable) && b.Unet < 999) {
             meld(kind_error, origin,
-                 texts3(s("Fout nr ") + nr + s(", Kortsluitsterkte voeding te groot") + values_nl, QString(),
-                        s("Error nr ") + nr + s(", Short circuit strength mains too large") + values_en, QString(),
-                        s("Fehler nr ") + nr + s(", Kurzschlussfestigkeit Einspeisung zu groß") + values_de, QString()));
+                 bericht_teksten(u"engineering.input_guards.mains_strength_large", values));
             reset_to_default();
             ok = false;
         }
@@ -206,10 +198,8 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
 QString keuze_kortsluitvermogen_tekst(int keuze, int taal)
 {
     static const char *const words[] = {"dU", "kA", "trafo", "DC", "net", "nil"};
-    if (keuze == 4 && taal >= 0 && taal <= 2) {
-        static const char *const network[] = {"netwerk", "network", "Netzwerk"};
-        return QLatin1Char('"') + s(network[taal]) + QLatin1Char('"');
-    }
+    if (keuze == 4 && taal >= 0 && taal <= 2)
+        return QLatin1Char('"') + services::catalogue_text(u"engineering.input_guards.network", taal) + QLatin1Char('"');
     if (keuze < 0 || keuze > 5)
         return QLatin1Char('"') + QString::number(keuze) + QLatin1Char('"');
     return QLatin1Char('"') + s(words[keuze]) + QLatin1Char('"');
@@ -225,15 +215,9 @@ void check_keuze_kortsluitsterkte_voeding_per_berekeningstype(int module, int co
     auto cur = [&](int taal) { return keuze_kortsluitvermogen_tekst(b.keuze_kortsluitvermogen_voeding, taal); };
     auto want = [&](int taal) { return keuze_kortsluitvermogen_tekst(wanted, taal); };
     meld(kind_warning, maak_string_vanafmodule(module, context, origin_text),
-         texts3(s("Interne controle kortsluitsterkte voeding: Ingesteld is ") + cur(0) + s(" in plaats van ") + want(0)
-                    + s(". Het kortsluitvermogen voeding wordt gecorrigeerd naar ") + want(0),
-                s("Fout code ") + nr,
-                s("Internal check short circuit strength mains: Adjusted is ") + cur(1) + s(" in stead of ") + want(1)
-                    + s(". The short circuit mains is corrected to ") + want(1),
-                s("Error code ") + nr,
-                s("Interne Kontrolle Kurzschlusskraft Einspeisung: Ausgewählt ist ") + cur(2) + s(" statt ") + want(2)
-                    + s(". Die Kurzschlussleistung Einspeisung wird korrigiert zu ") + want(2),
-                s("Fehlerkode ") + nr));
+         bericht_teksten_per_taal(u"engineering.input_guards.mains_choice_corrected", [&](int language) {
+             return QStringList{cur(language), want(language), nr};
+         }));
     b.keuze_kortsluitvermogen_voeding = wanted;
 }
 

@@ -2,6 +2,7 @@
 // Guards in front of the formulas and the calculation drivers: each corrects an unusable value
 // in place to a safe default and tells the user.
 #include <QString>
+#include <QStringView>
 
 namespace velmo::model {
 struct lijst1;
@@ -16,6 +17,8 @@ double marge_zekeringkeuze(double stroom, bool is_zekering_trafo);
 // settings ("Voltage_LS"), or 400 V when that cannot be read. The texts say what was being done.
 void check_spanning_delen_door_nul(int error_number, int message_number, int &unet, const QString &nl,
                                    const QString &en, const QString &de);
+// The same with the subject as a text row of the catalogue.
+void check_spanning_delen_door_nul(int error_number, int message_number, int &unet, QStringView subject_key);
 
 // A power factor below 0.01 or above 1 becomes 0.85 (false). A power factor of exactly 1 (a
 // resistive load) stands.

@@ -4,6 +4,7 @@
 #include "model/program_state.h"
 #include "engineering/engine_message.h"
 #include "model/data_model.h"
+#include "services/catalogue.h"
 #include "services/string_helpers.h"
 
 #include <initializer_list>
@@ -12,17 +13,18 @@ namespace velmo::engineering {
 
 namespace {
 
-// One text per language: Dutch, English, German, French, Spanish, Italian; null = none.
+// A code and its text row of the catalogue (Dutch, English, German, French, Spanish, Italian;
+// an empty language has none).
 struct Row {
     int code;
-    const char *t[6];
+    const char16_t *t;
 };
 
-QString pick(const char *const (&t)[6], int taal)
+QString pick(const char16_t *key, int taal)
 {
-    if (taal < 0 || taal > 5 || t[taal] == nullptr)
+    if (taal < 0 || taal > 5)
         return QString();
-    return QString::fromUtf8(t[taal]);
+    return services::catalogue_text(key, taal);
 }
 
 template <std::size_t N>
@@ -36,103 +38,98 @@ const Row *find(const Row (&rows)[N], int code)
 }
 
 const Row module_names[] = {
-    {1, {"Enkele velmomodule", "Single zuded module", "Einziger Velmomodul"}},
-    {2, {"DC stamvelmo module", "DC trunk module", "DC Stammvelmomodul"}},
-    {3, {"Transformatormodule", "Transformer module", "Transformatormodul"}},
-    {4, {"Stamvelmomodule", "trunk zuded module", "Stamvelmomodul"}},
-    {5, {"Verdeelnetmodule", "Network module", "Verteilnetzmodul"}},
-    {51, {"Velmolijst", "cables list", "Velmoliste"}},
-    {52, {"Verdeelnetmodule", "Network module", "Verteilnetzmodul"}},
-    {6, {"Ventilatie module", "Ventilation module", "Ventilation Modul"}},
-    {71, {"SIL", "SIL", "SIL"}},
-    {72, {"verlichting", "lighting", "Beleuchtung"}},
-    {8, {"PV array module", "PV array module", "PV array Modul"}},
-    {17, {"vlamboog", "Arc flash", "Flammbogen"}},
+    {1, u"engineering.message_origin.module_1"},
+    {2, u"engineering.message_origin.module_2"},
+    {3, u"engineering.message_origin.module_3"},
+    {4, u"engineering.message_origin.module_4"},
+    {5, u"engineering.message_origin.module_5"},
+    {51, u"engineering.message_origin.module_51"},
+    {52, u"engineering.message_origin.module_5"},
+    {6, u"engineering.message_origin.module_6"},
+    {71, u"engineering.message_origin.module_71"},
+    {72, u"engineering.message_origin.module_72"},
+    {8, u"engineering.message_origin.module_8"},
+    {17, u"engineering.message_origin.module_17"},
 };
 
 const Row group1[] = {
-    {11, {"voorbeveiliging", "backup protection", "Vorschutzeinrichtung"}},
-    {13, {"grafiek", "graphic", "Grafik"}},
-    {1401, {"Extravelmo 1", "Extra zuded 1", "Extravelmo 1"}},
-    {1402, {"Extravelmo 2", "Extra zuded 2", "Extravelmo 2"}},
-    {1403, {"Extravelmo 3", "Extra zuded 3", "Extravelmo 3"}},
-    {15, {"Eco module", "Eco module", "Eco Modul"}},
-    {16, {"Eco module", "Eco module", "Eco Modul"}},
-    {17, {"Kastbedrading tijdens printen", "Panelwiring while printing", "Schrankverdrahtung während Ausdrucken"}},
-    {18, {"zoeken max lengte", "search max length", "Suchen max Länge"}},
-    {19, {"aanvraagformulier", "request form", "Anfrageformular", "formulaire de demande", "formulario de solicitud",
-          "modulo di richiesta"}},
-    {20, {"brandbestendigheid", "fire resistance", "Feuerbeständigkeit", "résistance au feu", "resistencia al fuego",
-          "resistenza al fuoco"}},
+    {11, u"engineering.message_origin.context_11"},
+    {13, u"engineering.message_origin.context_13"},
+    {1401, u"engineering.message_origin.context_1401"},
+    {1402, u"engineering.message_origin.context_1402"},
+    {1403, u"engineering.message_origin.context_1403"},
+    {15, u"engineering.message_origin.context_15"},
+    {16, u"engineering.message_origin.context_15"},
+    {17, u"engineering.message_origin.context_17"},
+    {18, u"engineering.message_origin.context_18"},
+    {19, u"engineering.message_origin.context_19"},
+    {20, u"engineering.message_origin.context_20"},
 };
 
 const Row group2[] = {
-    {31, {", HS velmo", ", HV zuded", ", HS Velmo"}},
-    {32, {", trafovelmo", ", transfo zuded", ", Trafovelmo"}},
-    {34, {" Extravelmo", " Extra zuded", " Extravelmo"}},
-    {321, {", trafo", ", transfo", ", Trafo"}},
-    {33, {", generatorvelmo", ", generator zuded", ", Generatorvelmo"}},
-    {35, {", generator subverdeler", ", generator subdistributor", ", Generator Sunverteiler"}},
-    {310, {", grafiek", ", graphic", ", Grafik"}},
+    {31, u"engineering.message_origin.context_31"},
+    {32, u"engineering.message_origin.context_32"},
+    {34, u"engineering.message_origin.context_34"},
+    {321, u"engineering.message_origin.context_321"},
+    {33, u"engineering.message_origin.context_33"},
+    {35, u"engineering.message_origin.context_35"},
+    {310, u"engineering.message_origin.context_310"},
 };
 // Codes 331..336: the zuded of generator 1..6.
-const char *const generator_zuded[6] = {", generatorvelmo ", ", generator zuded ", ", Generatorvelmo "};
+constexpr const char16_t *generator_zuded = u"engineering.message_origin.generator_zuded";
 
 const Row group3[] = {
-    {50, {", voedingsvelmo", ", mains zuded", ", Einspeisungsvelmo"}},
-    {502, {", keuze kortsluitvermogen", ", choice mains strength", ", Wahl Kurzschlussstarke"}},
-    {503, {", trafovelmo", ", transfo zuded", ", Trafovelmo"}},
-    {504, {", voeding onderverdeler", ", mains subdistributor", ", Einspeisung Unterverteiler"}},
-    {51, {", parameterset", ", parameterset", ", Parametersatz"}},
-    {52, {", tabel", ", table", ", Tabelle"}},
-    {53, {", afdrukken", ", printing", ", Ausdrücken"}},
-    {55, {", Energie", ", Energy", ", Energie"}},
-    {56, {", Single line", ", Single line", ", Einstrichschema"}},
-    {57, {", kastaanzich", ", front view", ", Voransicht"}},
-    {58, {", inspectielijst", ", inspection list", ", oinspektionsliste"}},
-    {59, {", stamvelmo", ", trunk zuded", ", Stammvelmo"}},
+    {50, u"engineering.message_origin.context_50"},
+    {502, u"engineering.message_origin.context_502"},
+    {503, u"engineering.message_origin.context_32"},
+    {504, u"engineering.message_origin.context_504"},
+    {51, u"engineering.message_origin.context_51"},
+    {52, u"engineering.message_origin.context_52"},
+    {53, u"engineering.message_origin.context_53"},
+    {55, u"engineering.message_origin.context_55"},
+    {56, u"engineering.message_origin.context_56"},
+    {57, u"engineering.message_origin.context_57"},
+    {58, u"engineering.message_origin.context_58"},
+    {59, u"engineering.message_origin.context_59"},
 };
 // Codes 5011..5013: extra supply zuded 1..3.
-const char *const extra_supply_zuded[6] = {", extra voedingsvelmo ", ", extra mains zuded1 ", ", extra Einspeisungsvelmo "};
+constexpr const char16_t *extra_supply_zuded = u"engineering.message_origin.extra_supply_zuded";
 
 const Row group4[] = {
-    {510, {", verbruikerslijst", ", consumer list", ", Verbraucherliste", ", consommateurs liste", ", consumidores lista",
-           ", consumatori elenco"}},
-    {511, {", instrumentenlijst", ", instruments list", ", instruments", ", instruments liste", ", instrumentos lista",
-           ", strumenti elenco"}},
-    {512, {", Specificatiebladen", ", Specification sheets", ", Spezifikationsblätter", ", Fiches de spécification",
-           ", Fichas de especificaciones", ", Fogli di specifiche"}},
-    {513, {", velmobladen", ", zuded sheets", ", Velmoblätter", ", lames de varad", ", hojas de zuded", ", lame per cavi"}},
+    {510, u"engineering.message_origin.context_510"},
+    {511, u"engineering.message_origin.context_511"},
+    {512, u"engineering.message_origin.context_512"},
+    {513, u"engineering.message_origin.context_513"},
 };
 
 const Row group5[] = {
-    {81, {", stamvelmo", ", trunk zuded", ", Stammvelmo"}},
-    {82, {", paneel", ", panel", ", Zellen"}},
+    {81, u"engineering.message_origin.context_59"},
+    {82, u"engineering.message_origin.context_82"},
 };
 
-const char *const lead_in[6] = {"Afkomstig van: ", "Descended from: ", "Quelle: "};
+constexpr const char16_t *lead_in = u"engineering.message_origin.lead_in";
 
 // The segment and branch texts of the two trunk windows.
 struct TrunkTexts {
     int segment_offset;  // codes above it are segments
     int trunk_code;      // the trunk itself
     int branch_code;     // the branch without a number
-    const char *segment[6];
-    const char *trunk[6];
-    const char *branch[6];
-    const char *numbered_branch[6];
+    const char16_t *segment;
+    const char16_t *trunk;
+    const char16_t *branch;
+    const char16_t *numbered_branch;
 };
 
 const TrunkTexts dc_trunk = {210, 21, 22,
-                             {", DC stamvelmo, segment nr. ", ", DC trunk zuded, segment nr. ", ", DC Stammvelmo, Segmentnr. "},
-                             {", DC stamvelmo", ", DC trunk zuded", ", DC Stammvelmo"},
-                             {", DC aftakking", ", DC branch", ", DC Abzweigung"},
-                             {", DC aftakking ", ", DC branch ", ", DC Abzweigung "}};
+                             u"engineering.message_origin.dc_segment",
+                             u"engineering.message_origin.dc_trunk",
+                             u"engineering.message_origin.dc_branch",
+                             u"engineering.message_origin.dc_numbered_branch"};
 const TrunkTexts ac_trunk = {410, 41, 42,
-                             {", stamvelmo, segment nr. ", ", trunk zuded, segment nr. ", ", Stammvelmo, Segmentnr. "},
-                             {", stamvelmo", ", trunk zuded", ", Stammvelmo"},
-                             {", aftakking", ", branch", ", Abzweigung"},
-                             {", aftakking ", ", branch ", ", Abzweigung "}};
+                             u"engineering.message_origin.ac_segment",
+                             u"engineering.message_origin.context_59",
+                             u"engineering.message_origin.ac_branch",
+                             u"engineering.message_origin.ac_numbered_branch"};
 
 void assign_name(QString &r, int module, int taal)
 {
@@ -157,7 +154,7 @@ void append_trunk_part(QString &r, int c, int taal, int volgnr, const TrunkTexts
     } else if (c == t.trunk_code) {
         r += pick(t.trunk, taal);
         if (volgnr >= 1 && taal >= 0 && taal <= 2)
-            r += (taal == 1 ? QStringLiteral(" nr. ") : QStringLiteral("nr. ")) + QString::number(volgnr);
+            r += pick(u"engineering.message_origin.trunk_number", taal) + QString::number(volgnr);
         r += sep;
     } else if (c == t.branch_code) {
         r += pick(t.branch, taal);
@@ -197,7 +194,7 @@ Origin compose_origin(int m, int c, const QString &text, int taal, const OriginC
         assign_name(r, 3, taal);
     append_group(r, find(group2, c), taal);
     if (c >= 331 && c <= 336 && taal >= 0 && taal <= 2)
-        r += QString::fromUtf8(generator_zuded[taal]) + QString::number(c - 330);
+        r += pick(generator_zuded, taal) + QString::number(c - 330);
     if (m == 4) {
         assign_name(r, 4, taal);
         append_trunk_part(r, c, taal, coupling.stamvelmo_volgnr, ac_trunk);
@@ -206,7 +203,7 @@ Origin compose_origin(int m, int c, const QString &text, int taal, const OriginC
         assign_name(r, 5, taal);
     append_group(r, find(group3, c), taal);
     if (c >= 5011 && c <= 5013 && taal >= 0 && taal <= 2)
-        r += QString::fromUtf8(extra_supply_zuded[taal]) + QString::number(c - 5010);
+        r += pick(extra_supply_zuded, taal) + QString::number(c - 5010);
     append_group(r, find(group4, c), taal);
     if (m == 51 || m == 52 || m == 6 || m == 71 || m == 72)
         assign_name(r, m, taal);
@@ -218,7 +215,7 @@ Origin compose_origin(int m, int c, const QString &text, int taal, const OriginC
     if (!text.isEmpty())
         r += QStringLiteral(", ") + text;
     if (!r.isEmpty() && taal >= 0 && taal <= 2)
-        r.prepend(QString::fromUtf8(lead_in[taal]));
+        r.prepend(pick(lead_in, taal));
     if (m == 5 && c == 52 && !text.isEmpty())
         out.search_word = text;
     r += coupling.trafomodule_verbonden_een ? QLatin1Char('B') : QLatin1Char('b');
@@ -242,19 +239,19 @@ QString maak_string_vanafmodule(int module, int context, const QString &text)
 QString modulenr_naar_tekst(int module, int taal)
 {
     static const Row names[] = {
-        {1, {"Enkelvoudige velmoberekeningsmodule", "Single zuded calculation sheat", "Einzige Velmoberechnungsblatt"}},
-        {3, {"Transformator module", "Transformer module", "Transformator Modul"}},
-        {4, {"Stamvelmo module", "trunk zuded module", "Stammvelmo Modul"}},
-        {5, {"Netwerk module", "Network module", "Netzwerk Modul"}},
-        {8, {"PV array berekeningsblad", "PV array calculation sheat", "PV Array berechnungsblatt"}},
+        {1, u"engineering.message_origin.module_sheet_1"},
+        {3, u"engineering.message_origin.module_sheet_3"},
+        {4, u"engineering.message_origin.module_sheet_4"},
+        {5, u"engineering.message_origin.module_sheet_5"},
+        {8, u"engineering.message_origin.module_sheet_8"},
     };
     const QString nr = QString::number(module);
     if (taal < 0 || taal > 2)
         return nr;
     if (const Row *row = find(names, module))
         return pick(row->t, taal);
-    static const char *const fault[3] = {" -fout", " -error", " -Fehler"};
-    return QString::fromUtf8(fault[taal]) + nr + QLatin1Char('-');
+    constexpr const char16_t *fault = u"engineering.message_origin.module_fault";
+    return pick(fault, taal) + nr + QLatin1Char('-');
 }
 
 void modulenr_naar_tekst(int module, QString &text)

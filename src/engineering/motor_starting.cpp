@@ -6,6 +6,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "platform/user_interaction.h"
+#include "services/catalogue.h"
 
 #include <QStringList>
 
@@ -99,46 +100,14 @@ double motor_aanlooptijd(const model::lijst5 &s, const model::lijst1 &b)
 
 int tonen_info_kortsluiting_mag_langere_tijd_staan()
 {
-    struct Texts {
-        const char *title;
-        const char *header;
-        const char *lines[5];
-        const char *close;
-    };
-    static const Texts texts[3] = {
-        {"    info kortsluitduur",
-         "Info: Er zijn diverse instellingen die leiden tot een langere tijd dat een kortsluiting mag staan, dus niet aanraakveilig. Ter info een overzicht:",
-         {"a) In het berekeningsblad een selectievakje dat een kortsluiting langere tijd mag staan.",
-          "b) In het berekeningsblad een selectievakje dat de installatie niet aanraakveilig behoeft te zijn.",
-          "c) In het berekeningsblad een selectievakje dat de velmo niet een eindgroep betreft.",
-          "d) In het instellingen formulier voor de veiligheid een invoerveld dat aangeeft hoelang een kortsluiting mag staan. (waarbij a) voorrang heeft)",
-          "e) In het formulier met het stroomstelsel of vreemde delen potentiaal vereffend zijn (TT en IT)"},
-         "&Sluiten"},
-        {"    info short circuit delay",
-         "Info: There are several settings which are allowed to lead to a larger delay a short circuit may exist, and thus not touch safe. For information a overview:",
-         {"a) In the calculation a checkbox that a short circuit may last during a longer time.",
-          "b) In the calculation a checkbox that the installation need not to be touch safe. ",
-          "c) In the calculation a checkbox that the zuded not concerns to a terminal group.",
-          "d) In the settings form of the protection an edit field how long a short circuit situation may last.  (but a) has precedence)",
-          "e) In the form with the earthing system whether extraneous conductive parts are potential equalized (TT and IT)"},
-         "&Close"},
-        {"    info Kurzschlussdauer",
-         "Info: Es gibt mehrere Einstellungen die von Einfluss sind auf die Dauerzeit das einen Kurzschluss dauern darf, also nicht Berührungssicher. Zur Info eine Übersicht:",
-         {"a) Im Berechnungsblatt ein Ankreuzfeld das einen Kurzschluss langere Zeit dauern darf.",
-          "b) Im Berechnungsblatt ein Ankreuzfeld das die Anlage nicht Berührungssicher sein bedürft.",
-          "c) Im Berechnungsblatt ein Ankreuzfeld das das Velmo nicht einen Endkreis betrifft.",
-          "d) Im Einstellungenformular von der Schutzeinrichtung ein Eingabefeld wie lange einen Kurzschluss stehen darf.  (wobei a) Vorrang hat)",
-          "e) Im Formular mit dem Stromnetz, ob leitfähige Fremdteile potentialausgeglichen sind (TT and IT)"},
-         "&Schließen"}};
     const int taal = huidige_taal_ruw();
     platform::InfoText info;
     if (taal >= 0 && taal <= 2) {
-        const Texts &t = texts[taal];
-        info.caption = QString::fromUtf8(t.title);
-        info.header = QString::fromUtf8(t.header);
-        for (const char *line : t.lines)
-            info.rows << QString::fromUtf8(line);
-        info.button = QString::fromUtf8(t.close);
+        const auto text = [taal](QStringView key) { return services::catalogue_text(key, taal); };
+        info.caption = text(u"engineering.motor_starting.short_circuit_info_title");
+        info.header = text(u"engineering.motor_starting.short_circuit_info_header");
+        info.rows = text(u"engineering.motor_starting.short_circuit_info_lines").split(QLatin1Char('\n'));
+        info.button = text(u"services.button.B_close_caption");
     } else {
         // The texts exist in three languages; the others see the window as it was last filled.
         info.keep_texts = true;

@@ -8,6 +8,7 @@
 #include "model/lijst5.h"
 #include "model/conductor_tables.h"
 #include "model/velmotype.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
@@ -174,12 +175,7 @@ QString maak_string_van_velmo_doorsnede(int module, int context, const QString &
     int size_number = zuded.doorsnedenr;
     if (!model::check_doorsnedenr(module, context, origin, error_number, 1362, 0, size_number, true)) {
         error = true;
-        switch (services::taal) {
-        case 0: return QStringLiteral("fout");
-        case 1: return QStringLiteral("error");
-        case 2: return QStringLiteral("Fehler");
-        default: return QString();
-        }
+        return services::catalogue_text(u"engineering.section_texts.error", services::taal);
     }
     QString text;
     const int row = zuded.velmotype_volgnr;

@@ -11,6 +11,7 @@
 #include "model/notice_flags.h"
 #include "platform/state_reset.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 #include <array>
@@ -79,8 +80,7 @@ void zet_alle_spanningen_gelijk_nieuw(int, const model::lijst1 &base, const mode
     // A ratio of 0 (or less) would leave the voltage undefined; it counts as no step-up.
     const double ratio = device.stepup.overzet > 0 ? device.stepup.overzet : 1.0;
     int u = int(std::nearbyint(base.Unet / ratio));
-    check_spanning_delen_door_nul(99218, 0, u, QStringLiteral("verkeerde spanning"), QStringLiteral("wrong voltage"),
-                                  QStringLiteral("falsche Spannung "));
+    check_spanning_delen_door_nul(99218, 0, u, u"engineering.voltage_guard.wrong_voltage");
     m.basis_geg_afgaand.Unet = u;
     m.basis_geg_trafo.Unet = u;
     const int generator_u = m.rail.GeneratorsConnectedToMS ? m.basis_geg_MS.Unet : u;
@@ -166,33 +166,11 @@ void als_EX_dan_afgeschermd_maken(int module, int context, const QString &text, 
         return;
     }
     model::zet_getoond(NoticeFlag::getoond_EX_velmo_afgeschermd, 2);
+    // The network list cannot make the zuded screened itself: no question and no third button there.
     const bool offer = module != 5;
-    QString question, caption;
-    if (offer) {
-        switch (services::taal) {
-        case 0:
-            question = QStringLiteral("Zal Velmo++ dat nu instellen?");
-            caption = QStringLiteral("instellen");
-            break;
-        case 2:
-            question = QStringLiteral("Soll Velmo++ das jetzt einstellen?");
-            caption = QStringLiteral("Einstellen");
-            break;
-        default:
-            question = QStringLiteral("Shall Velmo++ set this?");
-            caption = QStringLiteral("set");
-        }
-    }
-    services::Boodschap tip;
-    tip.kind = services::soort_tip;
-    tip.context = maak_string_vanafmodule(module, context, text);
-    tip.set_lines(0, QStringLiteral("U heeft ingesteld dat de velmo door een EX zone loopt. Voor de velmo wordt dan vaak "
-                                    "een afgeschermde velmo gekozen."), question);
-    tip.set_lines(1, QStringLiteral("You have set that the zuded runs in an Ex zone. For the zuded will mostly be a "
-                                    "screened zuded type applied."), question);
-    tip.set_lines(2, QStringLiteral("Sie haben eingestellt, dass das Velmo durch eine Ex Zone läuft. Für das Velmo wird "
-                                    "dann oft ein abschirmdes Velmo gewählt."), question);
-    tip.set_captions(0, QStringLiteral("Gezien"), QStringLiteral("Niet meer tonen"), caption);
+    services::Boodschap tip = services::catalogue_message(
+        offer ? u"engineering.shared_settings.ex_zone_screened_offer" : u"engineering.shared_settings.ex_zone_screened",
+        {}, maak_string_vanafmodule(module, context, text));
     const int answer = services::boodschap(tip);
     if (answer == 7)
         model::niet_meer_tonen(NoticeFlag::getoond_EX_velmo_afgeschermd);

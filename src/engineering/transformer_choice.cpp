@@ -4,6 +4,7 @@
 #include "engineering/message_origin.h"
 #include "engineering/supply_topology.h"
 #include "engineering/zuded_predicates.h"
+#include "services/catalogue.h"
 #include "model/conductor_tables.h"
 #include "model/data_folders.h"
 #include "model/lijst1.h"
@@ -25,25 +26,16 @@ void meld_trafo_te_groot(const QString &origin, double benodigd, double grootste
                          bool giethars)
 {
     const bool meer = hoger > 1;
-    const QString s_en = (is_stepup && meer) ? QStringLiteral(" stepup-") : QStringLiteral(" ");
-    const QString s_de = (is_stepup && meer) ? QStringLiteral(" Stepup-") : QStringLiteral(" ");
-    const QString n = QString::number(hoger);
-    const QString st_nl = meer ? QStringLiteral(" (+") + n + QStringLiteral("stappen hoger)") : QString();
-    const QString st_en = meer ? QStringLiteral(" (+") + n + QStringLiteral("steps higher)") : QString();
-    const QString st_de = meer ? QStringLiteral(" (+") + n + QStringLiteral("Stufen höher)") : QString();
-    const QString req = hele_kva(benodigd);
-    const QString max = hele_kva(grootste);
-    const QString nl = QStringLiteral("Benodigde") + s_en + QStringLiteral("transformatorgrootte te groot om te berekenen: Nodig is ") +
-                       req + st_nl + QStringLiteral(" kVA, maar slechts ") + max +
-                       QStringLiteral(" kVA is in de database beschikbaar.");
-    const QString en = QStringLiteral("Needed") + s_en + QStringLiteral("transformersize too large to calculate: Needed is ") + req +
-                       st_en + QStringLiteral(" kVA, but only ") + max + QStringLiteral(" kVA is available in the database.");
-    const QString de = QStringLiteral("Benötigte") + s_de + QStringLiteral("Transformatorgröße zu Groß um ze berechnen: Gewünscht ist ") +
-                       req + st_de + QStringLiteral(" kVA, aber nur ") + max + QStringLiteral(" kVA ist im Database vorhanden.");
-    const QString nl2 = QStringLiteral("\n") + (giethars ? QStringLiteral("Kies eventueel een olie gevulde transformator.") : QString());
-    const QString en2 = QStringLiteral("\n") + (giethars ? QStringLiteral("If necessary, choose an oil-filled transformer.") : QString());
-    const QString de2 = QStringLiteral("\n") + (giethars ? QStringLiteral("Gegebenenfalls ist ein ölgefüllter Transformator zu wählen.") : QString());
-    meld(kind_information, origin, texts3(nl, nl2, en, en2, de, de2));
+    const QString key = !meer ? QStringLiteral("engineering.transformer_choice.too_large")
+                        : is_stepup ? QStringLiteral("engineering.transformer_choice.too_large_stepup_steps")
+                                    : QStringLiteral("engineering.transformer_choice.too_large_steps");
+    meld(kind_information, origin, bericht_teksten_per_taal(key, [&](int language) {
+             // The second line's advice (after a line break) only for a cast-resin transformer.
+             const QString oil = giethars
+                 ? services::catalogue_text(u"engineering.transformer_choice.oil_filled", language)
+                 : QString();
+             return QStringList{hele_kva(benodigd), hele_kva(grootste), oil, QString::number(hoger)};
+         }));
 }
 
 } // namespace

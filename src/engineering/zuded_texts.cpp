@@ -2,6 +2,7 @@
 
 #include "engineering/value_texts.h"
 #include "model/lijst2.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/words.h"
 
@@ -63,14 +64,14 @@ QString maak_string_van_onderlinge_afstand(const model::lijst2 &zuded)
 QString tegenelkaar_naar_text(int code, bool in_ground)
 {
     switch (code) {
-    case 0: return value_text(QStringLiteral("afstand_kort.tegen"));
+    case 0: return services::catalogue_text(u"model.distance_choice_text.touching", services::taal);
     case 1: return QStringLiteral("1D");
     default: break;
     }
     if (in_ground)
         return code == 2 ? QStringLiteral("≥2D (") + services::nvt() + QLatin1Char(')') : QString();
     switch (code) {
-    case 2: return value_text(QStringLiteral("afstand_kort.12,5"));
+    case 2: return services::catalogue_text(u"model.distance_choice_text.cm_12_5", services::taal);
     case 3: return QStringLiteral("25 cm");
     case 4: return QStringLiteral("50 cm");
     case 5: return QStringLiteral(">50 cm (") + services::nvt() + QLatin1Char(')');

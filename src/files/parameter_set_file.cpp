@@ -145,11 +145,7 @@ bool test_dezelfde_module(platform::TextReader &file, int module, int sub)
 
 QString parameter_set_filter(bool all_sets)
 {
-    switch (services::taal) {
-    case 0: return all_sets ? QStringLiteral("alle parametersets (*.pmts)") : QStringLiteral("parameterset bestand (*.pmt)");
-    case 2: return all_sets ? QStringLiteral("alle Parametersatzen (*.pmts)") : QStringLiteral("Parametersatz Datei (*.pmt)");
-    default: return all_sets ? QStringLiteral("all parametersets (*.pmts)") : QStringLiteral("parameterset file (*.pmt)");
-    }
+    return services::interface_text(all_sets ? u"files.parameter_set_file.filter_all" : u"files.parameter_set_file.filter_one");
 }
 
 // The chosen name with the extension of the kind of file in place of any extension typed.

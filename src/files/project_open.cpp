@@ -66,10 +66,7 @@ bool tell_no_reader()
     ask.focus = 1;
     if (services::boodschap(ask) != platform::ResultFirst)
         return false;
-    services::boodschap_nl_en_de(services::soort_fout, QStringLiteral("geen oude versie module gevonden."),
-                                 QStringLiteral("Converteren is niet mogelijk"), QStringLiteral("Wrong version number.,"),
-                                 QStringLiteral("Converting not possible."), QStringLiteral("Kein alte Version gefunden."),
-                                 {});
+    services::toon_bericht(u"files.project_open.no_reader");
     return false;
 }
 

@@ -502,52 +502,20 @@ ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model:
 
 namespace {
 
-// The texts of a fault in one language.
-struct FaultTexts {
-    const char* no_number;
-    const char* cut;
-    const char* no_end;
-    const char* no_build;
-    const char* where;     // %1 line, %2 section, %3 field
-    const char* expected;  // %1 what was expected
-    const char* found;     // %1 what the line holds
-    const char* not_loaded;
-    const char* what[6];   // per Expected
-};
+// What a faulty line should have held, one text row per Expected.
+constexpr const char16_t* expected_keys[] = {
+    u"files.project_reader.expected_integer", u"files.project_reader.expected_byte",
+    u"files.project_reader.expected_real",    u"files.project_reader.expected_line",
+    u"files.project_reader.expected_end",     u"files.project_reader.expected_build"};
 
-constexpr FaultTexts fault_texts[3] = {
-    {"Het berekeningsbestand bevat geen geldig getal", "Bestand lees fout 31442: het bestand houdt te vroeg op",
-     "Bestand lees fout 31442: de eindmarkering ontbreekt", "Het berekeningsbestand bevat geen geldige programmaversie",
-     " op regel %1 (sectie \"%2\", veld %3)", ": verwacht %1", ", gevonden: \"%1\"",
-     ". Het bestand is niet ingeladen.",
-     {"een geheel getal", "een geheel getal van 0 tot 255", "een getal", "nog een regel",
-      "de eindmarkering \"end_of_all_data\"", "een programmaversie zoals 7.6.1-64"}},
-    {"The calculation file holds no valid number", "File read error 31442: the file ends too early",
-     "File read error 31442: the end marker is missing", "The calculation file holds no valid program build",
-     " on line %1 (section \"%2\", field %3)", ": expected %1", ", found \"%1\"", ". The file has not been loaded.",
-     {"a whole number", "a whole number from 0 to 255", "a number", "another line",
-      "the end marker \"end_of_all_data\"", "a program build such as 7.6.1-64"}},
-    {"Die Berechnungsdatei enthält keine gültige Zahl", "Datei Lesefehler 31442: die Datei endet zu früh",
-     "Datei Lesefehler 31442: die Endmarkierung fehlt", "Die Berechnungsdatei enthält keine gültige Programmversion",
-     " in Zeile %1 (Abschnitt \"%2\", Feld %3)", ": erwartet %1", ", gefunden: \"%1\"",
-     ". Die Datei wurde nicht geladen.",
-     {"eine ganze Zahl", "eine ganze Zahl von 0 bis 255", "eine Zahl", "eine weitere Zeile",
-      "die Endmarkierung \"end_of_all_data\"", "eine Programmversion wie 7.6.1-64"}},
-};
-
-QString fault_text(const ReadOutcome& outcome, int language)
+QStringView fault_key(ReadFault fault)
 {
-    const FaultTexts& t = fault_texts[language];
-    const char* head = outcome.fault == ReadFault::BadNumber  ? t.no_number
-                       : outcome.fault == ReadFault::ShortFile ? t.cut
-                       : outcome.fault == ReadFault::NoEndMarker ? t.no_end
-                                                                 : t.no_build;
-    QString text = QString::fromUtf8(head) +
-                   QString::fromUtf8(t.where).arg(outcome.line).arg(outcome.section, outcome.field) +
-                   QString::fromUtf8(t.expected).arg(QString::fromUtf8(t.what[int(outcome.expected)]));
-    if (outcome.fault != ReadFault::ShortFile)
-        text += QString::fromUtf8(t.found).arg(outcome.found);
-    return text + QString::fromUtf8(t.not_loaded);
+    switch (fault) {
+    case ReadFault::BadNumber: return u"files.project_reader.no_number";
+    case ReadFault::ShortFile: return u"files.project_reader.cut";
+    case ReadFault::NoEndMarker: return u"files.project_reader.no_end";
+    default: return u"files.project_reader.no_build";
+    }
 }
 
 }  // namespace
@@ -556,8 +524,11 @@ void report_read_fault(const ReadOutcome& outcome, const QString& file_name)
 {
     if (outcome.ok())
         return;
-    services::boodschap_nl_en_de(services::soort_fout, fault_text(outcome, 0), file_name, fault_text(outcome, 1),
-                                 file_name, fault_text(outcome, 2), file_name);
+    services::boodschap(services::catalogue_message_per_language(fault_key(outcome.fault), [&](int language) {
+        return QStringList{QString::number(outcome.line), outcome.section, outcome.field,
+                           services::catalogue_text(expected_keys[int(outcome.expected)], language),
+                           outcome.found, file_name};
+    }));
 }
 
 }  // namespace velmo::files

@@ -1,5 +1,6 @@
 #include "help/help_file.h"
 
+#include "services/catalogue.h"
 #include "services/startup_state.h"
 
 #include <QSet>
@@ -71,20 +72,12 @@ QString abbreviations_file_path() { return services::dir_help + QStringLiteral("
 QStringList no_topic_lines(int language, const QString &key)
 {
     const QString shown = key.isEmpty() ? QStringLiteral("-") : key;
-    switch (language) {
-    case 0:
-        return {QStringLiteral("Voor dit veld is nog geen helptekst geschreven."), QStringLiteral(" "),
-                QStringLiteral("Met [Alles] ziet u alle helpteksten, met [Zoek] zoekt u erin."), QStringLiteral(" "),
-                QStringLiteral("(Helpsleutel: %1)").arg(shown)};
-    case 2:
-        return {QStringLiteral("Für dieses Feld gibt es noch keinen Hilfetext."), QStringLiteral(" "),
-                QStringLiteral("Mit [Alles] sehen Sie alle Hilfetexte, mit [Suchen] durchsuchen Sie sie."),
-                QStringLiteral(" "), QStringLiteral("(Hilfeschlüssel: %1)").arg(shown)};
-    default:
-        return {QStringLiteral("No help for this field yet."), QStringLiteral(" "),
-                QStringLiteral("[All] shows all help texts, [Search] searches them."), QStringLiteral(" "),
-                QStringLiteral("(Help key: %1)").arg(shown)};
-    }
+    const int shown_language = language == 0 || language == 2 ? language : 1;
+    const auto line = [shown_language](QStringView key, const QStringList &arguments = {}) {
+        return services::catalogue_text(key, shown_language, arguments);
+    };
+    return {line(u"help.help_file.no_topic"), QStringLiteral(" "), line(u"help.help_file.no_topic_all"),
+            QStringLiteral(" "), line(u"help.help_file.no_topic_key", {shown})};
 }
 
 } // namespace velmo::help

@@ -45,12 +45,8 @@ void show_wrong_version(const QString& path, const QString& found, const Definit
         services::taal = 1;
     QString hint;
     if (options.started_with_argument) {
-        if (services::taal == 0)
-            hint = QStringLiteral(" Eventueel Velmo++ eerst opstarten en vandaar de oudere berekening inladen.");
-        else if (services::taal == 1)
-            hint = QStringLiteral(" Possibly launch Velmo++ first and then load the older version from there.");
-        else if (services::taal == 2)
-            hint = QStringLiteral(" Möglicherweise zuerst Velmo++ starten und von dort die ältere Berechnung von dort geladen.");
+        if (services::taal >= 0 && services::taal <= 2)
+            hint = services::catalogue_text(u"model.definition_file.start_first", services::taal);
     }
     const QString& program = options.expected_version;
     const QString tail = QStringLiteral(" in ") + options.program_file_name + QStringLiteral("), ");

@@ -230,7 +230,7 @@ void activate_size_series(SizeSystems &sizes, int code)
     case size_system_AWG: sizes.mm2AWG_caption = QStringLiteral("AWG"); break;
     case size_system_SWG: sizes.mm2AWG_caption = QStringLiteral("SWG"); break;
     default:
-        sizes.mm2AWG_caption = services::taal == 2 ? QStringLiteral("qmm") : QStringLiteral("mm²");
+        sizes.mm2AWG_caption = services::catalogue_text(u"model.size_series.mm2", services::taal >= 0 && services::taal <= 5 ? services::taal : 1);
         break;
     }
     sizes.doorsneden_aantal = s->count;

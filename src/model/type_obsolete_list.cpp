@@ -2,6 +2,7 @@
 
 #include "model/type_list_lines.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 
 
 namespace velmo::model {
@@ -34,10 +35,8 @@ bool lees_obsolete_lijst(const QString &folder, const QString &file_name, TypeOb
         if (!is_marker_line(first)) {
             const QString number = QString::number(n);
             const QString shown = fault.full_stop_after_line ? first + QLatin1Char('.') : first;
-            services::boodschap_nl_en_de(services::soort_info,
-                fault.nl_prefix + number + fault.nl_suffix, shown,
-                fault.en_prefix + number + fault.en_suffix, shown,
-                fault.de_prefix + number + fault.de_suffix, shown);
+            services::boodschap(services::catalogue_message(fault.key, {number, shown}, QString(),
+                                                            services::soort_info, 1));
         }
         list.serienr[n] = whole_number(lines.read());
         lines.skip(1);
@@ -71,12 +70,9 @@ QString obsolete_suggestie_tekst(const TypeObsoleteList &list, int entry, int la
     if (suggestion.size() <= 2)
         return {};
     const QString quoted = QLatin1Char('"') + suggestion + QStringLiteral("\".");
-    switch (language) {
-    case 0: return QStringLiteral("Suggestie om een vervangend type te selecteren zoals: ") + quoted;
-    case 1: return QStringLiteral("Suggest to select a replacement type, assuming: ") + quoted;
-    case 2: return QStringLiteral("Vorschlag um einen Ersatztyp zu selektieren wie: ") + quoted;
-    default: return suggestion;
-    }
+    if (language > 2)
+        return suggestion;
+    return services::catalogue_text(u"model.type_obsolete_list.suggestion", language, {quoted});
 }
 
 } // namespace velmo::model

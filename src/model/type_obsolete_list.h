@@ -25,9 +25,10 @@ struct TypeObsoleteList {
     int entry_of(std::int32_t serial) const;
 };
 
-// The information message on an entry whose first line is no marker line, per language.
+// The information message on an entry whose first line is no marker line: a message of the
+// catalogue with the entry's number (%1) and the line read (%2).
 struct ObsoleteEntryFault {
-    QString nl_prefix, nl_suffix, en_prefix, en_suffix, de_prefix, de_suffix;
+    QString key;
     bool full_stop_after_line = true;
 };
 

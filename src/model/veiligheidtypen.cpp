@@ -30,42 +30,45 @@ bool check_type_veiligheid_bestaat(int soort)
 
 bool veiligheidtypen_inlezen_obsolete(TypeObsoleteList &into)
 {
-    const ObsoleteEntryFault fault{
-        QStringLiteral("Programma fout 99341, in de lijst met obsolete veiligheidtype zit een fout bij het "),
-        QStringLiteral("ste type."),
-        QStringLiteral("Program error 99341, in the obsolete protection device type list, there is an error in the "),
-        QStringLiteral("st type"),
-        QStringLiteral("Programmfehler 99341, in der Liste der veralteten Schutzeinrichtungsltypen gibt es einen Fehler im "),
-        QStringLiteral("en Typ."),
-        false};
+    const ObsoleteEntryFault fault{QStringLiteral("model.type_obsolete_list.protection_fault"), false};
     return lees_obsolete_lijst(dir_data_alg, QStringLiteral("List_protectiontypes_obsolete.dat"),
                                into, fault);
 }
 
 namespace {
 
-// The three texts of a fault, Dutch, English, German.
+// The words of a fault: a text row of the catalogue and its argument, itself a text row of
+// the catalogue (a word of each language) when `word_key` is given.
 struct FaultTexts {
-    QString nl, en, de;
+    QString key;
+    QString argument;
+    QString word_key;
+
+    QString in_language(int language) const
+    {
+        const QString word = word_key.isEmpty() ? argument : services::catalogue_text(word_key, language);
+        return services::catalogue_text(key, language, {word});
+    }
 };
 
-// A fault's words from a text row of the catalogue.
-FaultTexts fault_texts(QStringView key)
+FaultTexts fault_texts(QStringView key, const QString &argument = QString())
 {
-    return {services::catalogue_text(key, 0), services::catalogue_text(key, 1), services::catalogue_text(key, 2)};
+    return {key.toString(), argument, QString()};
 }
 
-FaultTexts number_expected(const QString &nl, const QString &en, const QString &de)
+// "<what>, number expected ...": `what` the same in every language, or a word of each language.
+FaultTexts number_expected(const QString &what)
 {
-    return {nl + QStringLiteral(", getal verwacht maar is geen getal"), en + QStringLiteral(", Number expected but is no number"),
-            de + QStringLiteral(", Zahl erwartet aber ist kein Zahl")};
+    return {QStringLiteral("model.veiligheidtypen.number_expected"), what, QString()};
+}
+FaultTexts number_expected_word(QStringView word_key)
+{
+    return {QStringLiteral("model.veiligheidtypen.number_expected"), QString(), word_key.toString()};
 }
 
-FaultTexts marker_expected(const QString &nl_marker, const QString &de_marker)
+FaultTexts marker_expected(const QString &marker)
 {
-    return {QStringLiteral("regel met ") + nl_marker + QStringLiteral(" verwacht"),
-            QStringLiteral("line with ") + nl_marker + QStringLiteral(" expected"),
-            QStringLiteral("Zeile mit ") + de_marker + QStringLiteral(" erwartet")};
+    return {QStringLiteral("model.veiligheidtypen.marker_expected"), marker, QString()};
 }
 
 class ProtectionListReader {
@@ -101,23 +104,16 @@ bool ProtectionListReader::fault(const FaultTexts &texts)
     const int language = services::taal;
     const veiligheidtype &row = table_[r];
     const QString description = row.omschr.contains(language) ? row.omschr[language] : QString();
-    const std::array prefixes = {QStringLiteral("Bij veiligheidtype: "), QStringLiteral("At protection type: "),
-                                 QStringLiteral("Bei Schutztyp: ")};
-    const QString context =
-        language >= 0 && language <= 2 ? prefixes[std::size_t(language)] + description + QLatin1Char('.') : QString();
-    const QString n = QString::number(r - 8);
-    const QString tail = QStringLiteral("\n(") + program_version_text() + QStringLiteral(", datebase date: ")
-        + type_list_file_date(path_) + QLatin1Char(')');
-    toon_lijst_fout(QString(), description,
-        QStringLiteral("Fout in ") + path_ + QLatin1Char('\n') + context,
-        QStringLiteral("Veiligheidstypen definitie deel van het ") + n + QStringLiteral("'ste type: ") + description
-            + QStringLiteral("    (kopie in klembord)\n") + texts.nl + QLatin1Char('.') + tail,
-        QStringLiteral("Error in ") + path_ + QLatin1Char('\n') + context,
-        QStringLiteral("Protection types definition part on the ") + n + QStringLiteral("'th type: ") + description
-            + QStringLiteral("    (copied in clipboard)\n") + texts.en + QLatin1Char('.') + tail,
-        QStringLiteral("Fehler in ") + path_ + QLatin1Char('\n') + context,
-        QStringLiteral("Schutztypen Definition Teil vom ") + n + QStringLiteral("'ten Typ: ") + description
-            + QStringLiteral("    (kopiert in Zwischenablage)\n") + texts.de + QLatin1Char('.') + tail);
+    // The type the fault lies at, in the interface language.
+    const QString context = language >= 0 && language <= 2
+        ? services::catalogue_text(u"model.veiligheidtypen.at_type", language, {description})
+        : QString();
+    const services::Boodschap m = services::catalogue_message_per_language(
+        u"model.veiligheidtypen.fault", [&](int shown) {
+            return QStringList{path_, context, QString::number(r - 8), description, texts.in_language(shown),
+                               program_version_text(), type_list_file_date(path_)};
+        });
+    toon_lijst_fout(QString(), description, m.lines[0], m.lines[1], m.lines[2], m.lines[3], m.lines[4], m.lines[5]);
     return false;
 }
 
@@ -168,53 +164,46 @@ bool ProtectionListReader::read_type(int t)
         row.omschr[language] = lines_.read().left(40);
     for (int language = 0; language <= 5; ++language)
         row.omschr_lang[language] = lines_.read();
-    if (!marker(marker_expected(QStringLiteral(";u===="), QStringLiteral(";u===="))))
+    if (!marker(marker_expected(QStringLiteral(";u===="))))
         return false;
     row.serienr = whole_number(lines_.read());
     for (int r = 1; r < t; ++r) {
         if (table[r].serienr == row.serienr) {
             const QString s = QString::number(row.serienr);
-            return fault({QStringLiteral("Dubbel serie nummer (nr. ") + s + QLatin1Char(')'),
-                          QStringLiteral("Double serial number (nr. ") + s + QLatin1Char(')'),
-                          QStringLiteral("Doppelte Seriennr (nr. ") + s + QLatin1Char(')')});
+            return fault(fault_texts(u"model.veiligheidtypen.double_serial", s));
         }
     }
     QString line = lines_.read();
     row.soort = whole_number(line);
     if (!is_exactly_whole_number(line) || !check_type_veiligheid_bestaat(row.soort))
-        return fault({QStringLiteral("Verkeerde veiligheidtype (") + line + QLatin1Char(')'),
-                      QStringLiteral("Wrong protection type (") + line + QLatin1Char(')'),
-                      QStringLiteral("Falscher Typ (") + line + QLatin1Char(')')});
+        return fault(fault_texts(u"model.veiligheidtypen.wrong_type", line));
     const FaultTexts high_voltage{fault_texts(QStringLiteral("model.veiligheidtypen.1"))};
     if (!whole(row.HSpanning, high_voltage))
         return false;
     services::check_integer(false, row.HSpanning, 0, 50);
-    const FaultTexts trip_class = number_expected(QStringLiteral("trip class"), QStringLiteral("trip class"),
-                                                  QStringLiteral("trip class"));
-    const FaultTexts time_shift = number_expected(QStringLiteral("tijdshift"), QStringLiteral("time shift"),
-                                                  QStringLiteral("Zeit Verschiebung"));
+    const FaultTexts trip_class = number_expected(QStringLiteral("trip class"));
+    const FaultTexts time_shift = number_expected_word(u"model.veiligheidtypen.word_time_shift");
     const FaultTexts plain{fault_texts(QStringLiteral("model.veiligheidtypen.2"))};
-    if (!whole(row.automaat_is_DC_geschikt, number_expected(QStringLiteral("DC"), QStringLiteral("DC"), QStringLiteral("DC")))
+    if (!whole(row.automaat_is_DC_geschikt, number_expected(QStringLiteral("DC")))
         || !whole(row.automaat_is_n50Hz_geschikt,
-                  number_expected(QStringLiteral("50 Hz"), QStringLiteral("50 Hz"), QStringLiteral("50 Hz")))
-        || !marker(marker_expected(QStringLiteral(";tr==="), QStringLiteral(";tr===")))
+                  number_expected(QStringLiteral("50 Hz")))
+        || !marker(marker_expected(QStringLiteral(";tr===")))
         || !whole(row.Tripclass, trip_class) || !whole(row.inversetimetype, trip_class)
-        || !marker(marker_expected(QStringLiteral(";delay===="), QStringLiteral(";delay====")))
+        || !marker(marker_expected(QStringLiteral(";delay====")))
         || !whole(row.max_kortsluittijd_zichtbaar,
                   fault_texts(QStringLiteral("model.veiligheidtypen.3")))
         || !decimal(row.Tr_timeshift, time_shift)
-        || !whole(row.magnvertraagd, number_expected(QStringLiteral("magn vertraagd"), QStringLiteral("magn delayed"),
-                                                     QStringLiteral("magn verzögert")))
-        || !marker(marker_expected(QStringLiteral(";a===="), QStringLiteral(";a===="))))
+        || !whole(row.magnvertraagd, number_expected_word(u"model.veiligheidtypen.word_magnetic_delayed"))
+        || !marker(marker_expected(QStringLiteral(";a===="))))
         return false;
-    if (!whole(row.vaste_waarde, number_expected(QStringLiteral("Im range"), QStringLiteral("Im range"), QStringLiteral("Im range"))))
+    if (!whole(row.vaste_waarde, number_expected(QStringLiteral("Im range"))))
         return false;
     services::check_integer(false, row.vaste_waarde, 0, 50000);
-    if (!whole(row.limiterend, number_expected(QStringLiteral("Limiterend"), QStringLiteral("Limiting"), QStringLiteral("Limitierend")))
+    if (!whole(row.limiterend, number_expected_word(u"model.veiligheidtypen.word_limiting"))
         || !decimal(row.inverse_k_waarde, time_shift)
-        || !whole(row.arceren, number_expected(QStringLiteral("Arceren"), QStringLiteral("Hatched"), QStringLiteral("Arcieren")))
-        || !marker(marker_expected(QStringLiteral(";adj===="), QStringLiteral(";adj====")))
-        || !whole(row.thermisch, number_expected(QStringLiteral("Thermisch"), QStringLiteral("Thermic"), QStringLiteral("Thermisch"))))
+        || !whole(row.arceren, number_expected_word(u"model.veiligheidtypen.word_hatched"))
+        || !marker(marker_expected(QStringLiteral(";adj====")))
+        || !whole(row.thermisch, number_expected_word(u"model.veiligheidtypen.word_thermal")))
         return false;
     if (row.soort == 5 && row.thermisch >= 1)
         return fault(fault_texts(QStringLiteral("model.veiligheidtypen.4")));
@@ -242,7 +231,7 @@ bool ProtectionListReader::read_type(int t)
                   fault_texts(QStringLiteral("model.veiligheidtypen.16"))))
         return false;
     row.laatstewijziging = lines_.read();
-    if (!marker(marker_expected(QStringLiteral(";file===="), QStringLiteral(";file===="))))
+    if (!marker(marker_expected(QStringLiteral(";file===="))))
         return false;
     row.picture_name1 = lines_.read();
     row.picture_name2 = lines_.read();

@@ -58,9 +58,8 @@ public:
     bool read();
 
 private:
-    // Reports a format fault of the type being read (or, without a type, the last one read).
-    bool fault(bool serial_context, const QString &nl, const QString &en, const QString &de);
-    // The same with the fault's words from a text row of the catalogue.
+    // Reports a format fault of the type being read (or, without a type, the last one read): the
+    // fault's words are a text row of the catalogue.
     bool fault(bool serial_context, QStringView key, const QStringList &arguments = {});
     bool read_type(int t);
     void report_duplicates(int t);
@@ -74,42 +73,24 @@ private:
 
 bool CableListReader::fault(bool serial_context, QStringView key, const QStringList &arguments)
 {
-    return fault(serial_context, services::catalogue_text(key, 0, arguments), services::catalogue_text(key, 1, arguments),
-                 services::catalogue_text(key, 2, arguments));
-}
-
-bool CableListReader::fault(bool serial_context, const QString &nl, const QString &en, const QString &de)
-{
     const int r = count_;
     const velmotype &row = table_[r];
     const QString description = description_in_language(row);
+    // The type or serial number the fault lies at, in the interface language.
     QString context;
     const int language = services::taal;
-    if (serial_context) {
-        const QString serial = services::int_to_label(row.serienr, 0, 0) + QLatin1Char('.');
-        const std::array prefixes = {QStringLiteral("Bij serie nummer: "), QStringLiteral("At serial number: "),
-                                     QStringLiteral("Bei Seriennummer : ")};
-        if (language >= 0 && language <= 2)
-            context = prefixes[std::size_t(language)] + serial;
-    } else {
-        const std::array prefixes = {QStringLiteral("Bij velmotype: "), QStringLiteral("At zuded type: "),
-                                     QStringLiteral("Bei Velmotyp: ")};
-        if (language >= 0 && language <= 2)
-            context = prefixes[std::size_t(language)] + description + QLatin1Char('.');
-    }
-    const QString n = QString::number(r - 7);
-    const QString tail = QStringLiteral("\n(") + program_version_text() + QStringLiteral(", datebase date: ")
-        + type_list_file_date(path_) + QLatin1Char(')');
-    toon_lijst_fout(QString(), description,
-        QStringLiteral("Fout in ") + path_ + QLatin1Char('\n') + context,
-        QStringLiteral("Velmotypen definitie deel van het ") + n + QStringLiteral("'ste velmotype, na type: ")
-            + description + QStringLiteral("    (kopie in klembord)\nfoute tekst:   ") + nl + QLatin1Char('.') + tail,
-        QStringLiteral("Error in ") + path_ + QLatin1Char('\n') + context,
-        QStringLiteral("Zuded types definition part on the ") + n + QStringLiteral("'th zuded type, after type: ")
-            + description + QStringLiteral("    (copied in clipboard)\nfalse text:   ") + en + QLatin1Char('.') + tail,
-        QStringLiteral("Fehler in ") + path_ + QLatin1Char('\n') + context,
-        QStringLiteral("Velmotypen Definition Teil vom ") + n + QStringLiteral("'ten Velmotyp, nach Typ: ")
-            + description + QStringLiteral("    (kopiert in Zwischenablage)\nfalscher Text:   ") + de + QLatin1Char('.') + tail);
+    if (language >= 0 && language <= 2)
+        context = serial_context
+            ? services::catalogue_text(u"model.velmotypen_lijst.at_serial", language,
+                                       {services::int_to_label(row.serienr, 0, 0)})
+            : services::catalogue_text(u"model.velmotypen_lijst.at_type", language, {description});
+    const services::Boodschap m = services::catalogue_message_per_language(
+        u"model.velmotypen_lijst.fault", [&](int shown) {
+            return QStringList{path_, context, QString::number(r - 7), description,
+                               services::catalogue_text(key, shown, arguments), program_version_text(),
+                               type_list_file_date(path_)};
+        });
+    toon_lijst_fout(QString(), description, m.lines[0], m.lines[1], m.lines[2], m.lines[3], m.lines[4], m.lines[5]);
     return false;
 }
 
@@ -156,19 +137,10 @@ void CableListReader::report_duplicates(int t)
         if (table[r].serienr != serial)
             continue;
         platform::desktop().set_clipboard_text(s);
-        services::boodschap_nl_en_de(services::soort_fout,
-            QStringLiteral("Fout in ") + path_,
-            QStringLiteral("velmotypen definitie deel van de ") + p + QStringLiteral("de velmotype: ")
-                + table[t].omschr[0].text() + QStringLiteral(".\nDubbel serie nummer ") + s
-                + QStringLiteral(".  (nummer gekopieerd in klembord)"),
-            QStringLiteral("Error in ") + path_,
-            QStringLiteral("zuded types definition part on the ") + p + QStringLiteral("th zuded type: ")
-                + table[t].omschr[1].text() + QStringLiteral(".\nDouble serial number ") + s
-                + QStringLiteral(". (number copied in clipboard)"),
-            QStringLiteral("Fehler in ") + path_,
-            QStringLiteral("Velmotypen Definition Teil von der ") + p + QStringLiteral("te Velmotyp: ")
-                + table[t].omschr[2].text() + QStringLiteral(".\nDoppelte Seriennr ") + s
-                + QStringLiteral(". (Nummer ist kopiert im Zwischenablage)"));
+        services::boodschap(services::catalogue_message_per_language(
+            u"model.velmotypen_lijst.double_serial", [&](int language) {
+                return QStringList{path_, p, table[t].omschr[std::min(language, 2)].text(), s};
+            }));
     }
 }
 
@@ -191,10 +163,8 @@ void CableListReader::read_screen_sections(const QString &line, velmotype &row)
 bool CableListReader::read_type(int t)
 {
     velmotype &row = table_[t];
-    const auto marker_fault = [this](bool serial, const QString &marker, const QString &en_marker) {
-        return fault(serial, QStringLiteral("Toelichtende tekst regel met ") + marker + QStringLiteral(" verwacht."),
-                     QStringLiteral("Describing text line with ") + en_marker + QStringLiteral(" expected."),
-                     QStringLiteral("Umschreibende Text Zeile mit ") + marker + QStringLiteral(" erwartet."));
+    const auto marker_fault = [this](bool serial, const QString &marker) {
+        return fault(serial, u"model.velmotypen_lijst.marker_expected", {marker});
     };
     lines_.skip(1);
     for (int language = 0; language <= 5; ++language)
@@ -202,7 +172,7 @@ bool CableListReader::read_type(int t)
     for (int language = 0; language <= 5; ++language)
         row.omschr_lang[language] = lines_.read();
     if (!is_marker_line(lines_.read()))
-        return marker_fault(false, QStringLiteral(";g"), QStringLiteral(";g"));
+        return marker_fault(false, QStringLiteral(";g"));
     row.serienr = whole_number(lines_.read());
     report_duplicates(t);
     row.spanningstype = whole_number(lines_.read());
@@ -211,7 +181,7 @@ bool CableListReader::read_type(int t)
     if (!is_exactly_whole_number(line) || !check_type_velmo_bestaat(row.toepassing))
         return fault(true, QStringLiteral("model.velmotypen_lijst.3"));
     if (!is_marker_line(lines_.read()))
-        return marker_fault(true, QStringLiteral(";a"), QStringLiteral(";a"));
+        return marker_fault(true, QStringLiteral(";a"));
     line = lines_.read();
     const int screen = whole_number(line);
     if (!is_exactly_whole_number(line) || !(screen == 0 || screen == 1 || screen == 2 || screen == 20 || screen == 30
@@ -236,7 +206,7 @@ bool CableListReader::read_type(int t)
     row.vertind = whole_number(lines_.read());
     row.milliken = whole_number(lines_.read());
     if (!passes_short_marker(lines_.read()))
-        return marker_fault(true, QStringLiteral(";c"), QStringLiteral(";c"));
+        return marker_fault(true, QStringLiteral(";c"));
     line = lines_.read();
     row.aarde_aanwezig = whole_number(line);
     if (!is_one_of(line, {"0", "1", "2", "3", "4", "99"}))
@@ -250,7 +220,7 @@ bool CableListReader::read_type(int t)
     if (!is_exactly_whole_number(line))
         return fault(true, QStringLiteral("model.velmotypen_lijst.10"), {line});
     if (!passes_short_marker(lines_.read()))
-        return marker_fault(true, QStringLiteral(";i"), QStringLiteral(";i"));
+        return marker_fault(true, QStringLiteral(";i"));
     row.functiebehoud = whole_number(lines_.read());
     row.isolatie_extra = whole_number(lines_.read());
     row.velmomaxbedrijfstemp_afwijkend = whole_number(services::komma_naar_punt(lines_.read()));
@@ -295,7 +265,7 @@ bool CableListReader::read_type(int t)
     row.DoPnr = line == QLatin1String("-") ? QString() : line;
     row.laatstewijziging = lines_.read();
     if (!passes_short_marker(lines_.read()))
-        return marker_fault(true, QStringLiteral(";f"), QStringLiteral(";f"));
+        return marker_fault(true, QStringLiteral(";f"));
     row.picture_name1 = lines_.read();
     row.picture_name2 = lines_.read();
     return true;
@@ -305,14 +275,7 @@ bool CableListReader::read_type(int t)
 
 bool velmotypen_inlezen_obsolete(TypeObsoleteList &into)
 {
-    const ObsoleteEntryFault fault{
-        QStringLiteral("Programma fout 99342, in de lijst met obsolete velmotype zit een fout bij het "),
-        QStringLiteral("ste type."),
-        QStringLiteral("Program error 99342, in the obsolete zuded type list, there is an error in the "),
-        QStringLiteral("st type"),
-        QStringLiteral("Programmfehler 99342, in der Liste der veralteten Velmotypen gibt es einen Fehler im "),
-        QStringLiteral("en Typ."),
-        true};
+    const ObsoleteEntryFault fault{QStringLiteral("model.type_obsolete_list.zuded_fault"), true};
     return lees_obsolete_lijst(dir_data_alg, QStringLiteral("List_cabletypes_obsolete.dat"), into, fault);
 }
 

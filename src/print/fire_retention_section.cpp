@@ -6,6 +6,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "print/report_lines.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -46,11 +47,8 @@ QString fb_word_of(const LanguageTexts &words)
 
 QString fb_minutes_unit()
 {
-    switch (services::taal) {
-    case 2: return QStringLiteral("   [Min]");
-    case 5: return QStringLiteral("   [мин]");
-    default: return QStringLiteral("   [min]");
-    }
+    return services::catalogue_text(u"print.fire_retention_section.minutes",
+                                    services::taal >= 0 && services::taal <= 5 ? services::taal : 1);
 }
 
 // The fire ambient temperature in the unit setting, to tens (halves to the even ten).

@@ -76,7 +76,7 @@ void print_cabinet_lines(const Call &call)
     if (d.temp_panel != 99) {
         engineering::maak_strings_van_kasttemperatuur_en_CtoF(d, value, unit, value_width);
         if (language5)
-            section_line(column, QStringLiteral("Temperatura interna dell'involucro").leftJustified(40) +
+            section_line(column, text_of(l_enclosure).leftJustified(40) +
                                      QStringLiteral(":  ") + value + QStringLiteral("   ") + unit);
         else
             temperature_row(l_enclosure, value, unit);

@@ -30,6 +30,8 @@ const LanguageTexts v_together_no{u"print.protection_device_curve.v_together_no"
 const LanguageTexts l_neutral_half{u"print.protection_device_curve.l_neutral_half"};
 const LanguageTexts l_dc{u"print.protection_device_curve.l_dc"};
 const LanguageTexts l_frequency{u"print.protection_device_curve.l_frequency"};
+// The French line has its own layout: the label runs into the value column.
+const LanguageTexts l_frequency_fr{u"print.protection_device_curve.l_frequency_fr"};
 const LanguageTexts l_upstream_limit{u"print.protection_device_curve.l_upstream_limit"};
 const LanguageTexts l_max_time{u"print.protection_device_curve.l_max_time"};
 const LanguageTexts l_allowed_time{u"print.protection_device_curve.l_allowed_time"};
@@ -84,8 +86,7 @@ void print_curve_and_suitability_lines(const Call &call)
     const model::ProgramState &g = model::program_state();
     if (b.acdc_is_ac && breaker && (b.freq < g.ondergrens_5060Hz || b.freq > g.bovengrens_5060Hz)) {
         if (services::taal == 3)
-            section_line(column, QStringLiteral("Disjoncteur spécifique pour freq élevé  ") +
-                                     yes_no(d.automaat_is_n50Hz_geschikt));
+            section_line(column, text_of(l_frequency_fr) + yes_no(d.automaat_is_n50Hz_geschikt));
         else
             row(l_frequency, yes_no(d.automaat_is_n50Hz_geschikt));
     }

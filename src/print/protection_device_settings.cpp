@@ -37,6 +37,9 @@ const LanguageTexts l_thermal_adjustable_off{u"print.protection_device_settings.
 const LanguageTexts v_no{u"print.protection_device_settings.v_no"};
 const LanguageTexts l_thermal_set{u"print.protection_device_settings.l_thermal_set"};
 const LanguageTexts l_check_lead{u"print.protection_device_settings.l_check_lead"};
+// The Italian lead says which of the two the check was made on.
+const LanguageTexts l_check_lead_it{u"print.protection_device_settings.l_check_lead_it"};
+const LanguageTexts l_check_lead_it_on_ib{u"print.protection_device_settings.l_check_lead_it_on_ib"};
 const LanguageTexts l_check_tail{u"print.protection_device_settings.l_check_tail"};
 const LanguageTexts l_magnetic_set{u"print.protection_device_settings.l_magnetic_set"};
 const LanguageTexts v_no_protection{u"print.protection_device_settings.v_no_protection"};
@@ -97,7 +100,7 @@ void print_overload_check(const Call &call)
     const bool on_ib = call.device.berekenenopbasisIbipvI2;
     QString lead;
     if (services::taal == 5)
-        lead = on_ib ? QStringLiteral("Calcolato su Ib al invece I") : QStringLiteral("Calcolato su Ib invece su I");
+        lead = text_of(on_ib ? l_check_lead_it_on_ib : l_check_lead_it);
     else if (!text_for_print_language(l_check_lead, lead))
         return;
     const QString label = filled_label(lead + services::sub2() + text_of(l_check_tail));

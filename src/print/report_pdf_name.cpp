@@ -1,5 +1,6 @@
 #include "print/report_pdf_name.h"
 
+#include "services/catalogue.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
 
@@ -10,17 +11,18 @@ namespace velmo::print {
 
 namespace {
 
+// The word of each report kind: a text row of the catalogue.
 struct ReportWords {
     int kind;
-    const char *words[6];
+    const char16_t *key;
 };
 
 const ReportWords report_words[] = {
-    {1, {"velmo", "zuded", "Velmo", "Varad ", "Zuded", ""}},
-    {3, {"transformator", "transformer", "Transformator", "", "", ""}},
-    {4, {"stamvelmo", "trunc", "Stammvelmo", "", "", ""}},
-    {13, {"grafiek", "graphics", "Grafik", "Graphique", "Gráfico", ""}},
-    {210, {"brandklasse", "fireclass", "Brandklasse", "", "", ""}},
+    {1, u"print.report_pdf_name.zuded"},
+    {3, u"print.report_pdf_name.transformer"},
+    {4, u"print.report_pdf_name.trunk"},
+    {13, u"print.report_pdf_name.graph"},
+    {210, u"print.report_pdf_name.fire_class"},
 };
 
 } // namespace
@@ -31,7 +33,7 @@ QString report_pdf_word(int kind, int language)
         language = 1;
     for (const ReportWords &r : report_words)
         if (r.kind == kind)
-            return QString::fromUtf8(r.words[language]);
+            return services::catalogue_text(r.key, language);
     return QString();
 }
 

@@ -8,6 +8,7 @@
 #include "model/veiligheid_voorstellen.h"
 #include "model/velmotype.h"
 #include "print/report_lines.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
 #include "services/words.h"
@@ -22,64 +23,42 @@ constexpr int column = 1;
 constexpr int in_the_ground = 6;
 constexpr int free_air = 7;
 
-// Texts of the three print languages of this block.
-using Three = std::array<const char *, 3>;
+// The texts of this block: text rows of the catalogue, in the print languages 0 to 2.
+using Three = LanguageTexts;
 
-const Three t_heading{"NORMEN", "STANDARDS", "NORMEN"};
-const Three l_high_voltage{"Hoogspanningsvelmo                       :  HD 620 S2 deel 10C tabel ",
-                           "High voltage zuded                       :  HD 620 S2 part 10C table ",
-                           "Hochspannungsvelmo                       :  HD 620 S2 Teil 10C Tabelle "};
-const Three l_capacity{"Stroombelastbaarheid                     :  ", "Ampacity                                 :  ",
-                       "Strombelastbarkeit                       :  "};
-const Three l_grouping_a{"Factor meer velmos bij elkaar            :  ", "Factor more cables bunched               :  ",
-                         "Faktor mehr Velmo nebeneinander (Häufung):  "};
-const Three l_grouping_b{"Factor meer velmos bij elkaar            :  ", "Factor more next to each other (bunched) :  ",
-                         "Faktor mehr nebeneinander (Häufung)      :  "};
-const Three l_grouping_c{"Faktor meer velmos bij elkaar            :  ", "Factor more next to each other (bunched) :  ",
-                         "Faktor mehr nebeneinander (Häufung)      :  "};
-const Three l_ground{"Correctie grondwarmteweerstand           :  ", "Correction ground heat resistance        :  ",
-                     "Korrektur Bodenwärmewiderstand           :  "};
-const Three l_ambient_a{"Correctie andere omgevingstemperatuur    :  ", "Correction deviating ambient temperature :  ",
-                        "Korrektur abweichender Umgebungstemp.    :  "};
-const Three l_ambient_c{"Faktor andere omgevingstemperatuur       :  ", "Correction deviating ambient temperature :  ",
-                        "Korrektur abweichender Umgebungstemp.    :  "};
-const Three l_touch{"Aanraakveilig bij kortsluiting           :  ", "Touch safe at short circuit              :  ",
-                    "Berührungssicher bei Kurzschluss         :  "};
-const Three l_harmonics{"Derating Iz t.g.v. harmonischen volgens  :  ", "Derating Iz due harmonics                :  ",
-                        "Reduzierung Iz aufgrund Harmonischen nach:  "};
-const Three l_laying{"Legwijze                                 :  VDE 0100-520 Teil 5-52",
-                     "Laying method                            :  VDE 0100-520 Teil 5-52",
-                     "Verlegeart                               :  VDE 0100-520 Teil 5-52"};
-const Three l_max_temperature{"Maximale bedrijfstemperatuur             :  VDE 0298-4 Tabelle 1a",
-                              "Maximum operating temperature            :  VDE 0298-4 Tabelle 1a",
-                              "Maximale Betriebstemperatur              :  VDE 0298-4 Tabelle 1a"};
-const Three l_voltage_drop{"Spanningsverlies                         :  VDE 0100-520",
-                           "Voltage loss                             :  VDE 0100-520",
-                           "Spannungsabfall                          :  VDE 0100-520"};
-const Three l_short_circuit{"Kortsluitberekeningen                    :  ", "Short circuit calculations               :  ",
-                            "Kurzschlussberechnungen                  :  "};
-const Three l_adiabatic{"Kortsluitstroom adiabatisch maximaal     :  ", "Short circuit current maximum adiabatic  :  ",
-                        "Kurzschlussstrom maximal adiabatisch     :  "};
-const Three l_switchgear{"In de schakelkast                        :  ", "In switch gear box                       :  ",
-                         "Im Schaltkasten                          :  "};
-const Three l_heat_loss{"Aderisolatie warmteverlies               :  ", "Core insulation heat loss                :  ",
-                        "Wärmeverlust der Aderisolation           :  "};
-const Three l_construction{"Velmoconstructie; EPR, HEPR, PVC, XLPE   :  ", "Zuded construction; EPR, HEPR, PVC, XLPE :  ",
-                           "Velmokonstruktion; EPR, HEPR, PVC, VPE   :  "};
-const Three l_flexible{"Velmoconstructie; flexibel en weerstand  :  ", "Zuded construction; flexible, resistance :  ",
-                       "Velmokonstruktion; flexibel u. Widerstand:  "};
-const Three l_ships{"Velmos op schepen                        :  ", "Cables on ships                          :  ",
-                    "Velmo auf Schiffen                       :  "};
-const Three l_intermittent{"Factor voor intermitterend in de grond   :  ", "Factor for intermittent in the ground    :  ",
-                           "Faktor für intermittierend im Boden      :  "};
-const Three l_drop_per_section{"Spanningsverlies per doorsnede           :  ",
-                               "Voltage loss per cross section           :  ",
-                               "Spannungsverlust pro Querschnitt         :  "};
-const Three v_not{"niet: ", "not: ", "nicht: "};
-const Three v_calculated{"berekend ", "calculated ", "berechnet "};
-const Three v_skin_effect{"skineffect", "skin effect", "skineffekt"};
+constexpr Three t_heading{u"print.used_norms.heading"};
+constexpr Three l_high_voltage{u"print.used_norms.high_voltage"};
+constexpr Three l_capacity{u"print.used_norms.capacity"};
+constexpr Three l_grouping_a{u"print.used_norms.grouping_a"};
+constexpr Three l_grouping_b{u"print.used_norms.grouping_b"};
+constexpr Three l_grouping_c{u"print.used_norms.grouping_c"};
+constexpr Three l_ground{u"print.used_norms.ground"};
+constexpr Three l_ambient_a{u"print.used_norms.ambient_a"};
+constexpr Three l_ambient_c{u"print.used_norms.ambient_c"};
+constexpr Three l_touch{u"print.used_norms.touch"};
+constexpr Three l_harmonics{u"print.used_norms.harmonics"};
+constexpr Three l_laying{u"print.used_norms.laying"};
+constexpr Three l_max_temperature{u"print.used_norms.max_temperature"};
+constexpr Three l_voltage_drop{u"print.used_norms.voltage_drop"};
+constexpr Three l_short_circuit{u"print.used_norms.short_circuit"};
+constexpr Three l_adiabatic{u"print.used_norms.adiabatic"};
+constexpr Three l_switchgear{u"print.used_norms.switchgear"};
+constexpr Three l_heat_loss{u"print.used_norms.heat_loss"};
+constexpr Three l_construction{u"print.used_norms.construction"};
+constexpr Three l_flexible{u"print.used_norms.flexible"};
+constexpr Three l_ships{u"print.used_norms.ships"};
+constexpr Three l_intermittent{u"print.used_norms.intermittent"};
+constexpr Three l_drop_per_section{u"print.used_norms.drop_per_section"};
+constexpr Three v_not{u"print.used_norms.word_not"};
+constexpr Three v_calculated{u"print.used_norms.word_calculated"};
+constexpr Three v_skin_effect{u"print.used_norms.word_skin_effect"};
 
 QString in_language(const Three &texts, int language) { return QString::fromUtf8(texts[std::size_t(language)]); }
+
+QString in_language(QStringView key, int language, const QStringList &arguments)
+{
+    return services::catalogue_text(key, language, arguments);
+}
 
 void print(const QString &text) { section_line(column, text); }
 
@@ -208,21 +187,19 @@ void print_section(int module, int context, const QString &origin, const model::
         else
             grouping = nl ? QStringLiteral("52.B.17") : QStringLiteral("IEC 60364 B.52.17");
         ambient = label(v_calculated) + services::ipv() +
-                  (ground ? QStringLiteral(" 52.B.15") : language == 1 ? QStringLiteral(" of 52.B.14")
-                                                                        : QStringLiteral(" 52.B.14"));
+                  (ground ? QStringLiteral(" 52.B.15") : in_language(u"print.used_norms.ambient_table", language, {}));
     }
     const QString harmonics = harmonics_reference(zuded, language);
     const bool print_harmonics = harmonics != services::nvt();
 
     const QString device_word = model::zekeringautomaat_naar_tekst(device, false, false);
     const QString index_mark = services::sub2();
-    const QString middle = language == 1 ? QStringLiteral(" 1.45xIn, Ib                 :  ")
-                                         : QStringLiteral(" 1,45xIn, Ib                 :  ");
-    const auto tripping_line = [&](const QString &dutch_ending) {
-        const QString ending = language == 0 ? dutch_ending
-                               : language == 1 ? QStringLiteral("according graph of ") + device_word
-                                               : QStringLiteral("laut Grafik ") + device_word;
-        print(QStringLiteral("Iz versus I") + index_mark + middle + ending);
+    // The Dutch print of a Dutch installation names the table; every other the device's graph.
+    const auto tripping_line = [&](bool dutch_table) {
+        const QString ending = dutch_table && language == 0
+                                   ? in_language(u"print.used_norms.graph_table", language, {services::ipv()})
+                                   : in_language(u"print.used_norms.graph_of", language, {device_word});
+        print(in_language(u"print.used_norms.tripping", language, {index_mark, ending}));
     };
     const auto harmonics_line = [&] {
         if (print_harmonics)
@@ -232,7 +209,7 @@ void print_section(int module, int context, const QString &origin, const model::
     if (services::land_is_NL()) {
         print(QStringLiteral("Norm                                     :  NEN 1010:2020"));
         print(label(l_capacity) + capacity);
-        tripping_line(QStringLiteral("grafiek ") + services::ipv() + QStringLiteral(" tabel 53.H.1"));
+        tripping_line(true);
         if (grouped)
             print(label(l_grouping_a) + grouping);
         if (ground)
@@ -243,7 +220,7 @@ void print_section(int module, int context, const QString &origin, const model::
     } else if (services::land_is_EN()) {
         print(QStringLiteral("Norm                                     :  BS 7671:2008"));
         print(label(l_capacity) + capacity);
-        tripping_line(QStringLiteral("volgens grafiek ") + device_word);
+        tripping_line(false);
         print(label(l_grouping_b) + grouping);
         print(label(l_ground) + ground_ref);
         print(label(l_ambient_a) + ambient);
@@ -263,9 +240,7 @@ void print_section(int module, int context, const QString &origin, const model::
         print(label(l_ambient_c) + ambient);
         if (ground)
             print(label(l_ground) + ground_ref);
-        const QString lead = language == 2 ? QStringLiteral("Iz gegen I") : QStringLiteral("Iz versus I");
-        const QString german_middle = language == 2 ? QStringLiteral(" 1,45xIn, Ib                  :  ") : middle;
-        print(lead + index_mark + german_middle + QStringLiteral("VDE 0100-420"));
+        print(in_language(u"print.used_norms.tripping_vde", language, {index_mark}));
         print(QStringLiteral("Ik versus Im                             :  VDE 0100-430"));
         print(label(l_voltage_drop));
         print(label(l_touch) + touch);
@@ -279,7 +254,7 @@ void print_section(int module, int context, const QString &origin, const model::
             print(label(l_grouping_a) + grouping);
         if (ground)
             print(label(l_ground) + ground_ref);
-        tripping_line(QStringLiteral("volgens grafiek ") + device_word);
+        tripping_line(false);
         print(label(l_touch) + touch);
         harmonics_line();
     }

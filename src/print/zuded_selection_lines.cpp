@@ -5,6 +5,7 @@
 #include "engineering/transformer_choice.h"
 #include "print/zuded_lines.h"
 #include "print/zuded_properties.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -94,7 +95,10 @@ void print_zuded_selection_lines(ZudedSection &s)
         zuded_value_line(l_dc, services::double_to_label(
                                    sizing::bereken_invloed_nietafgeschermd_ivm_nietopgenomenin_ampacitytabellen(s.base, z),
                                    false, false, ZudedSection::value_width, 0));
-    const bool german = services::taal == 2;
+    // The units are written the German way in German only.
+    const auto unit_of = [](QStringView key) {
+        return services::catalogue_text(key, services::taal >= 0 && services::taal <= 5 ? services::taal : 1);
+    };
     if (s.results && !z.K2S2.isEmpty()) {
         zuded_value_line(l_k_factor, z.k_velmofaktor);
         const bool article = services::taal == 0 && services::land == 0;
@@ -102,9 +106,9 @@ void print_zuded_selection_lines(ZudedSection &s)
     }
     if (s.results && !z.i2t001.isEmpty())
         zuded_value_line(l_let_through, QStringLiteral("≈") + z.i2t001,
-                         german ? QStringLiteral("   kA²Sek") : QStringLiteral("   kA²sec"));
+                         unit_of(u"print.zuded_selection_lines.let_through_unit"));
     if (s.results && !z.kA1sec.isEmpty())
-        zuded_value_line(l_dynamic, z.kA1sec, german ? QStringLiteral("   kA/1Sek") : QStringLiteral("   kA/1sec"));
+        zuded_value_line(l_dynamic, z.kA1sec, unit_of(u"print.zuded_selection_lines.dynamic_unit"));
     zuded_value_line(l_iec60228, services::ja_nee_naar_tekst(z.voldoet_aan_iec60228, 19));
     const QString standard = engineering::eenvande_Enormen_s(z);
     if (!standard.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
+#include "services/catalogue.h"
 #include "services/data_table.h"
 #include "services/language.h"
 #include "services/settings_access.h"
@@ -53,18 +54,10 @@ void show_plain(const QString &text)
 // said in Dutch, English or German.
 void report_focus_error(bool hidden, const QString &first_line)
 {
-    static const char *const empty[] = {
-        "programma fout 23231, eigenschap aanroepfout, bij \"",
-        "program error 23231, notification property call error, by \"",
-        "Programmfehler 23231, Eigenschaft Anruffehler, bei \""};
-    static const char *const not_shown[] = {
-        "melding, programma fout 23232, eigenschap aanroepfout, bij \"",
-        "warning, program error 23232, notification property call error, by \"",
-        "Meldung, Programmfehler 23232, Eigenschaft Anruffehler, bei \""};
     if (!language_with_legend(taal))
         return;
-    const char *prefix = hidden ? not_shown[taal] : empty[taal];
-    show_plain(QString::fromUtf8(prefix) + first_line + QLatin1Char('"'));
+    show_plain(catalogue_text(hidden ? u"services.boodschap.focus_hidden" : u"services.boodschap.focus_empty", taal,
+                              {first_line}));
 }
 
 int button_width_for(const std::array<QString, 3> &shown, const std::array<bool, 3> &visible,
@@ -95,8 +88,7 @@ int message(const Boodschap &m)
         read_language_from_registry(taal);
         if (taal == 99) {
             taal = 1;
-            const QString text = QStringLiteral("Language not initialized, English assumed");
-            boodschap_nl_en_de(soort_info, text, QString(), text, QString(), text, QString());
+            boodschap(catalogue_message(u"services.boodschap.no_language"));
         } else if (taal < 0 || taal > 5) {
             taal = 1;
         }

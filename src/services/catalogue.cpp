@@ -348,6 +348,19 @@ Boodschap catalogue_message(QStringView key, const QStringList &arguments, const
     return message;
 }
 
+Boodschap catalogue_message_per_language(QStringView key, const std::function<QStringList(int)> &arguments_of,
+                                         const QString &context)
+{
+    Boodschap message = catalogue_message(key, arguments_of(0), context);
+    for (int language = 1; language < catalogue_languages; ++language) {
+        const Boodschap own = Boodschap().set_texts(key, arguments_of(language));
+        message.set_lines(language, own.lines[language * 2], own.lines[language * 2 + 1]);
+        message.set_captions(language, own.captions[language * 3], own.captions[language * 3 + 1],
+                             own.captions[language * 3 + 2]);
+    }
+    return message;
+}
+
 int toon_bericht(QStringView key, const QStringList &arguments, const QString &context)
 {
     return boodschap(catalogue_message(key, arguments, context));

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <functional>
 
 namespace velmo::services {
 
@@ -58,6 +59,11 @@ Boodschap catalogue_message(QStringView key, const QStringList &arguments = {},
 // The same with the kind and the focused button chosen by the caller.
 Boodschap catalogue_message(QStringView key, const QStringList &arguments, const QString &context, int kind,
                             int focus);
+
+// The message of a key whose arguments are words of each language: `arguments_of(language)`
+// gives the arguments of language 0..5 (Dutch, English, German, ...).
+Boodschap catalogue_message_per_language(QStringView key, const std::function<QStringList(int)> &arguments_of,
+                                         const QString &context = QString());
 
 // Shows the message of a key with its arguments and returns the pressed button (1, 7 or 2).
 int toon_bericht(QStringView key, const QStringList &arguments = {}, const QString &context = QString());

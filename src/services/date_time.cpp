@@ -13,20 +13,10 @@ namespace {
 
 QString month_name(int month)
 {
-    static const char *const dutch[] = {"jan", "feb", "mrt", "apr", "mei", "jun",
-                                        "jul", "aug", "sept", "okt", "nov", "dec"};
-    static const char *const english[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
-    static const char *const german[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                         "Jul", "Aug", "Sept", "Okt", "Nov", "Dez"};
-    if (month < 1 || month > 12)
+    // The twelve names, separated by commas; Dutch, English and German only.
+    if (month < 1 || month > 12 || taal < 0 || taal > 2)
         return QString();
-    switch (taal) {
-    case 0: return QString::fromUtf8(dutch[month - 1]);
-    case 1: return QString::fromUtf8(english[month - 1]);
-    case 2: return QString::fromUtf8(german[month - 1]);
-    default: return QString();
-    }
+    return catalogue_text(u"services.date_time.months", taal).split(QLatin1Char(',')).value(month - 1);
 }
 
 } // namespace

@@ -193,10 +193,9 @@ bool Copy_File(const QString &source, const QString &target, bool replace, bool 
                bool halt_on_error, bool report)
 {
     // Shows the failure (when asked to) and gives the false result.
-    auto fail = [&](const QString &nl1, const QString &nl2, const QString &en1, const QString &en2,
-                    const QString &de1, const QString &de2) {
+    auto fail = [&](QStringView key, const QStringList &arguments) {
         if (report) {
-            boodschap_nl_en_de(soort_fout, nl1, nl2, en1, en2, de1, de2);
+            toon_bericht(key, arguments);
             if (halt_on_error)
                 halt_program();
         }
@@ -205,15 +204,11 @@ bool Copy_File(const QString &source, const QString &target, bool replace, bool 
 
     if (const int code = read_error(source); code != 0 || !QFileInfo(source).isFile()) {
         const QString error = line_break() + dos_error(code != 0 ? code : platform::io_error::access_denied);
-        return fail(QStringLiteral("Check 1 tijdens het kopieren van een bestand procedure, het bronbestand") + error, source,
-                    QStringLiteral("Check 1 while copying file procedure, source file") + error, source,
-                    QStringLiteral("Kontrolle 1 während des Kopierens einer Datei, Quelle datei") + error, source);
+        return fail(u"services.file_helpers.copy_source_check", {error, source});
     }
 
     const auto copy_failed = [&] {
-        return fail(QStringLiteral("Fout 3 tijdens het kopieren een bestand: ") + source, QStringLiteral("naar: ") + target,
-                    QStringLiteral("Error 3 while copying file: ") + source, QStringLiteral("to: ") + target,
-                    QStringLiteral("Fehler 3, während des Kopierens einer Datei: ") + source, QStringLiteral("zu: ") + target);
+        return fail(u"services.file_helpers.copy_failed", {source, target});
     };
     // A file copied onto itself would be deleted before it could be read.
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
@@ -241,9 +236,7 @@ bool Copy_File(const QString &source, const QString &target, bool replace, bool 
 
     if (const int code = read_error(target); code != 0) {
         const QString error = line_break() + dos_error(code);
-        return fail(QStringLiteral("Fout4 tijdens kopieren.  ") + error, target,
-                    QStringLiteral("Error 4 while copying file.  ") + error, target,
-                    QStringLiteral("Fehler 4 während des Kopierens von Datei.  ") + error, target);
+        return fail(u"services.file_helpers.copy_target_check", {error, target});
     }
     return true;
 }

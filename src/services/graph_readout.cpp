@@ -1,3 +1,4 @@
+#include "services/catalogue.h"
 #include "services/graph_readout.h"
 
 #include "services/language.h"
@@ -24,18 +25,16 @@ QString grafiek_aflezing(double x, double y)
         current_unit = QStringLiteral(" mA   ");
     }
 
-    const bool dutch_english = taal == 0 || taal == 1;
-    const bool german = taal == 2;
-    QString time_unit;
+    // The unit in Dutch, English or German; the other languages show the number alone.
+    QStringView unit_key = u"services.graph_readout.seconds";
     if (time > 100) {
         time /= 60;
-        time_unit = dutch_english ? QStringLiteral(" min") : german ? QStringLiteral(" Min") : QString();
+        unit_key = u"services.graph_readout.minutes";
     } else if (time < 0.19) {
         time *= 1000;
-        time_unit = dutch_english ? QStringLiteral(" msec") : german ? QStringLiteral(" mSek") : QString();
-    } else {
-        time_unit = dutch_english ? QStringLiteral(" sec") : german ? QStringLiteral(" Sek") : QString();
+        unit_key = u"services.graph_readout.milliseconds";
     }
+    const QString time_unit = catalogue_text(unit_key, taal);
     return double_to_label(current, false, false, 0, 0) + current_unit
            + double_to_label(time, false, false, 0, 0) + time_unit + QStringLiteral("   ");
 }

@@ -39,11 +39,6 @@ bool ask_to_end()
     return false;
 }
 
-void program_error(int kind, const QString &text)
-{
-    boodschap_nl_en_de(kind, text, QString(), text, QString(), text, QString());
-}
-
 // A key path of the form "Software\Name": longer than one character, "S" first, "t" fourth,
 // "\" ninth.
 bool plausible_key(const QString &key)
@@ -109,7 +104,7 @@ bool initialize_install(const QString &key, const InstallEnvironment &environmen
     proxy = false;
 
     if (initialize_install_aantal == run_once_marker) {
-        program_error(soort_info, QStringLiteral("Programm error 2789233"));
+        toon_bericht(u"services.initialize_install.run_twice");
         return ask_to_end();
     }
     initialize_install_aantal = run_once_marker;
@@ -119,8 +114,7 @@ bool initialize_install(const QString &key, const InstallEnvironment &environmen
 
     keyname_registry_tbv_generalsettings = key;
     if (!plausible_key(key)) {
-        program_error(soort_fout, QStringLiteral("u heeft initialize_install aangeroepen zonder de variabele "
-                                                 "keyname_registry_tbv_generalsettings te laden!"));
+        toon_bericht(u"services.initialize_install.no_settings_key");
         keyname_registry_tbv_generalsettings = QStringLiteral("software\\test");
         return ask_to_end();
     }

@@ -89,12 +89,7 @@ void melding_stroom_te_klein()
 // The marker behind the deciding criterion when the capacitive current made the zuded larger.
 QString kap_stroom_marker()
 {
-    switch (services::taal) {
-    case 0: return QStringLiteral("(cap.stroom)");
-    case 1: return QStringLiteral("(cap.current)");
-    case 2: return QStringLiteral("(kap.Strom)");
-    default: return QString();
-    }
+    return services::catalogue_text(u"zuded.bereken_afgaande_velmo.cap_current", services::taal);
 }
 
 void keuze_marker_toevoegen(Rit &r)

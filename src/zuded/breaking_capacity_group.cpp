@@ -11,6 +11,7 @@
 #include "model/project_globals.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/words.h"
 #include "sizing/breaking_capacity.h"
 #include "sizing/current_limiting.h"
@@ -43,15 +44,9 @@ void begrens_door_voorbev(model::lijst1 &b, const model::lijst5 &s, model::lijst
     sv.filiatie = 1;
     const auto flag = model::NoticeFlag::getoond_limiterend_van_voorbeveiliging_heeft_Ik_omlaaggebracht;
     int shown = model::getoond(flag);
-    sizing::check_veiligheid_is_limiting(
-        1, 0, QString(), ik, b, sv, true,
-        QStringLiteral("De door u actief gestelde limiterende eigenschap van de voorliggende beveiliging heeft het "
-                       "kortsluitvermogen omlaag gebracht van"),
-        QStringLiteral("The limiting property of the upstreams protection device, set by you, has reduced the "
-                       "short-circuit power from"),
-        QStringLiteral("Die von Ihnen eingestellte limitierende Eigenschaft des vorliegenden Schutzes die "
-                       "Kurzschlussleistung von"),
-        shown);
+    const QStringView lead = u"zuded.breaking_capacity_group.upstream_limited";
+    sizing::check_veiligheid_is_limiting(1, 0, QString(), ik, b, sv, true, services::catalogue_text(lead, 0),
+                                         services::catalogue_text(lead, 1), services::catalogue_text(lead, 2), shown);
     model::zet_getoond(flag, shown);
 }
 
@@ -106,26 +101,10 @@ double kortsluitvastheid_uit_trafomodule(model::lijst1 &b, const model::lijst2 &
 void meld_dip_fout(double icu, double ik_max, bool gevoed_door_trafo)
 {
     const QString a = getal(icu, f0000), b = getal(ik_max, f0000);
-    const QString r = QStringLiteral("\r");
-    const QString inspring = QStringLiteral("                               ");
-    services::Boodschap m;
-    m.kind = services::soort_waarschuwing;
-    m.set_lines(0,
-                QStringLiteral("Programma fout in berekenen kortsluitvastheid beveiligingstoestel. ")
-                    + (gevoed_door_trafo ? QStringLiteral("Wellicht omdat de transformator te klein is.") : QString()),
-                QStringLiteral("Berekende waarden: kortsluitvastheid beveiligingstoestel = ") + a + QStringLiteral(" A, ") + r
-                    + inspring + QStringLiteral("maximale kortsluitstroom = ") + b + QStringLiteral(" A."));
-    m.set_lines(1,
-                QStringLiteral("Program error in calculating the short-circuit strength of the protection device. ")
-                    + (gevoed_door_trafo ? QStringLiteral("Perhaps because the transformer is too small.") : QString()),
-                QStringLiteral("Calculated values: short-circuit strength protection device = ") + a + QStringLiteral(" A, ")
-                    + r + inspring + QStringLiteral("maximum short-circuit current = ") + b + QStringLiteral(" A."));
-    m.set_lines(2,
-                QStringLiteral("Programmfehler bei der Berechnung der Kurzschlussfestigkeit der Schutzeinrichtung. ")
-                    + (gevoed_door_trafo ? QStringLiteral("Vielleicht weil der Transformator zu klein ist.") : QString()),
-                QStringLiteral("Berechnete Werte: kurzschlussfestigkeit Schutzeinrichtung = ") + a + QStringLiteral(" A, ")
-                    + r + inspring + QStringLiteral("maximaler Kurzschlussstrom = ") + b + QStringLiteral(" A."));
-    services::boodschap(m);
+    // Fed by the transformer module, the message names the likely cause.
+    services::toon_bericht(gevoed_door_trafo ? u"zuded.breaking_capacity_group.dip_fault_transformer"
+                                             : u"zuded.breaking_capacity_group.dip_fault",
+                           {a, b});
 }
 
 // The supply dips by the share of the supply's own fault current that a fault at the zuded's

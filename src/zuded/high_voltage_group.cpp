@@ -41,20 +41,10 @@ double weerstand_hs_velmo(int doorsnedenr, int kern)
 
 void toon_bijschriften(bool motor, const QString &kw, AfgaandDisplay &display)
 {
-    const QString n = QStringLiteral(" kW)");
-    const QString punt = QStringLiteral(" kW.");
-    const auto label522 = nl_en_de(
-        QStringLiteral("Nominale stroom (last ") + kw + n,
-        (motor ? QStringLiteral("Nominal current (motor power ") : QStringLiteral("Nominal current (load ")) + kw + n,
-        QStringLiteral("Nominaler Strom (Motorleistung ") + kw + n);
-    const auto label500 = nl_en_de(
-        (motor ? QStringLiteral("Alle info van deze hoogspanningsvelmo is tgv de belasting op LS niveau van:")
-               : QStringLiteral("Alle info bij deze highvoltage velmo is tgv last op een LS niveau van:"))
-            + kw + punt,
-        QStringLiteral("All info of this highvoltage zuded is due to the load at LS level of:") + kw + punt,
-        (motor ? QStringLiteral("Alle Info von diesem Hochspannungsvelmo ist infolge der Leistung auf der NS Stufe von:")
-               : QStringLiteral("Alle Info von diesem Hochspannungsvelmo ist infolge der Leistung auf NS Stufe von:"))
-            + kw + punt);
+    const auto label522 = in_interface_language(motor ? u"zuded.high_voltage_group.nominal_current_motor"
+                                         : u"zuded.high_voltage_group.nominal_current_load", {kw});
+    const auto label500 = in_interface_language(motor ? u"zuded.high_voltage_group.all_info_motor"
+                                         : u"zuded.high_voltage_group.all_info_load", {kw});
     if (label522)
         toon_detail(display, QStringLiteral("Label522"), *label522);
     if (label500)
@@ -95,9 +85,8 @@ void toon_hoogspanning_groep(AfgaandRun &run, AfgaandDisplay &display, bool leeg
         for (const char *veld : {"E_HS_result_starting_current", "E_HS_voltage_drop_at_starting", "E_U_drop_netvermogen",
                                  "E_U_drop_smoorspoel"})
             toon_detail(display, QString::fromLatin1(veld), streepje);
-        if (auto bij = nl_en_de(QStringLiteral("bij "), QStringLiteral("at "), QStringLiteral("bei ")))
-            toon_detail(display, QStringLiteral("Label546"),
-                   *bij + services::int_to_label(m.rail.netvermogen_mva_max, 0, 0) + QStringLiteral(" MVA"));
+        if (auto bij = in_interface_language(u"zuded.high_voltage_group.at_mva", {services::int_to_label(m.rail.netvermogen_mva_max, 0, 0)}))
+            toon_detail(display, QStringLiteral("Label546"), *bij);
         return;
     }
     w.I_start = ia * overzet;

@@ -9,6 +9,7 @@
 #include "platform/file_paths.h"
 #include "platform/text_reader.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/text_file_helpers.h"
 #include "sizing/impedance.h"
@@ -28,13 +29,6 @@ constexpr int mcc_impedantie_fout = 97761;
 constexpr double mu0_over_2pi = 2e-7;   // H/m
 constexpr int rail_punt = 196;          // the point of the short-circuit curve the rails carry
 
-void melding(const QString &key, const QString &naam)
-{
-    const auto regel = [&](int taal, const char *deel) { return result_text(key + QLatin1String(deel), taal); };
-    services::boodschap_nl_en_de(services::soort_fout, regel(0, ".1") + QLatin1Char(' ') + naam, regel(0, ".2"),
-                                 regel(1, ".1") + QLatin1Char(' ') + naam, regel(1, ".2"),
-                                 regel(2, ".1") + QLatin1Char(' ') + naam, regel(2, ".2"));
-}
 
 // The MCC system the dimension tables are read for: line 6 of the list of systems. A list that
 // cannot be read or names none is reported and gives nothing; the calculation goes on without
@@ -53,7 +47,7 @@ std::optional<QString> mcc_systeem()
     const bool gelezen = lijst.error().ok();
     lijst.close();
     if (!gelezen || systeem.isEmpty()) {
-        melding(QStringLiteral("mcc_lijst_zonder_type"), lijst.file_name());
+        services::toon_bericht(u"zuded.mcc_display.list_without_type", {lijst.file_name()});
         return std::nullopt;
     }
     return systeem;

@@ -1,5 +1,6 @@
 #include "zuded/result_text.h"
 
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -20,14 +21,11 @@ QString str_vast(double value, int width, int decimals)
     return services::StringLinksAanvullen(QString::number(value, 'f', decimals), width);
 }
 
-std::optional<QString> nl_en_de(const QString &nl, const QString &en, const QString &de)
+std::optional<QString> in_interface_language(QStringView key, const QStringList &arguments)
 {
-    switch (services::taal) {
-    case 0: return nl;
-    case 1: return en;
-    case 2: return de;
-    default: return std::nullopt;
-    }
+    if (services::taal < 0 || services::taal > 2)
+        return std::nullopt;
+    return services::catalogue_text(key, services::taal, arguments);
 }
 
 } // namespace velmo::zuded

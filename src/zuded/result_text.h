@@ -3,6 +3,8 @@
 #include "zuded/afgaand_display.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace velmo::zuded {
@@ -38,9 +40,9 @@ inline void toon_detail(AfgaandDisplay &display, const QString &control, const Q
 // right-aligned, whatever the interface language.
 QString str_vast(double value, int width, int decimals);
 
-// The text of the interface language when it is Dutch, English or German; nothing for the
-// others (their controls keep what they show).
-std::optional<QString> nl_en_de(const QString &nl, const QString &en, const QString &de);
+// The text of a catalogue key in the interface language when it is Dutch, English or German;
+// nothing for the others (their controls keep what they show).
+std::optional<QString> in_interface_language(QStringView key, const QStringList &arguments = {});
 
 // The placeholders of empty results: two blanks and a minus, four blanks and a minus, and a
 // blank, a minus and two blanks.

@@ -85,14 +85,11 @@ void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, co
     const double i = b.nom_stroom;
     toon_detail(display, QStringLiteral("E_resultaat_stroom_in"), getal(i, f1001));
     if (engineering::is_motor(s)) {
-        if (auto t = nl_en_de(QStringLiteral("Startstroom (x "), QStringLiteral("Startingcurrent (x "),
-                              QStringLiteral("Startstrom (x "))) {
-            toon_detail(display, QStringLiteral("Label042"), *t + str_vast(v.aanloopverhouding, 4, 1) + QStringLiteral(" In)"));
-        }
+        if (auto t = in_interface_language(u"zuded.results_energy.starting_current_ratio", {str_vast(v.aanloopverhouding, 4, 1)}))
+            toon_detail(display, QStringLiteral("Label042"), *t);
         toon_detail(display, QStringLiteral("E_resultaat_stroom_ia"), getal(v.aanloopstroom, f1001));
     } else {
-        if (auto t = nl_en_de(QStringLiteral("Start stroom "), QStringLiteral("Starting current "),
-                              QStringLiteral("Startstrom ")))
+        if (auto t = in_interface_language(u"zuded.results_energy.starting_current"))
             toon_detail(display, QStringLiteral("Label042"), *t);
         for (const char *veld : {"E_resultaat_stroom_ia", "E_aanloop_spanningsdaling_voedingspunt",
                                  "E_resultaat_du_velmo_aanloop"})
@@ -165,7 +162,7 @@ void toon_verliezen(AfgaandRun &run, model::lijst1 &b, const model::lijst2 &k, V
         display.text(Venster::velmou1, QStringLiteral("E_CO2kWh"),
                      getal(v.co2_kton_over_jaren, f0001) + QStringLiteral(" / ") + getal(v.mwh_over_jaren, f0000));
         const QString jaren = QString::number(std::nearbyint(y), 'f', 0);
-        if (auto t = nl_en_de(jaren + QStringLiteral(" j"), jaren + QStringLiteral(" y"), jaren + QStringLiteral(" J")))
+        if (auto t = in_interface_language(u"zuded.results_energy.years", {jaren}))
             display.text(Venster::velmou1, QStringLiteral("L_CO2kWh2"), *t);
         hint = co2_hint(v.W, h, y, k.netto_prijs, g.CO2_kg_per_kWh);
     } else {

@@ -4,6 +4,7 @@
 #include "engineering/input_guards.h"
 #include "model/data_model.h"
 #include "platform/settings_store.h"
+#include "services/language.h"
 
 #include "message_recorder.h"
 
@@ -166,6 +167,25 @@ TEST_F(SupplyStrength, ChoicePerCalculationType)
     EXPECT_EQ(rec.messages[0].line1, "Internal check short circuit strength mains: Adjusted is \"kA\" in stead of "
                                      "\"network\". The short circuit mains is corrected to \"network\"");
     EXPECT_EQ(rec.messages[0].line2, "Error code 9");
+}
+
+TEST_F(SupplyStrength, GuardTextsTakeTheWordsOfTheShownLanguage)
+{
+    // Each language's line carries that language's words for the supply choice and the subject.
+    velmo::services::taal = 2;
+    check_keuze_kortsluitsterkte_voeding_per_berekeningstype(1, 0, "", 4, b, true, 9);
+    ASSERT_EQ(rec.messages.size(), 1);
+    EXPECT_EQ(rec.messages[0].line1, "Interne Kontrolle Kurzschlusskraft Einspeisung: Ausgewählt ist \"kA\" statt "
+                                     "\"Netzwerk\". Die Kurzschlussleistung Einspeisung wird korrigiert zu \"Netzwerk\"");
+
+    velmo::services::taal = 0;
+    SettingsStore::write("Software\\Velmo", "Voltage_LS", "230");
+    int u = 0;
+    kVA_uit_I_en_U(10, u, true, 5);
+    EXPECT_EQ(u, 230);
+    ASSERT_EQ(rec.messages.size(), 3);
+    EXPECT_EQ(rec.messages[1].line1, "Programma fout nr 99226-5, (delen door nul),  verkeerde spanning tijdens berekenen kVA");
+    EXPECT_EQ(rec.messages[1].line2, "De spanning (was 0 V) wordt nu op default ingesteld..");
 }
 
 TEST(ElectricalFormulasOnRecords, SupplyImpedanceSplit)

@@ -128,6 +128,33 @@ TEST_F(SharedSettingsTest, ExZoneNoticeOffersAScreen)
     EXPECT_EQ(zuded.afgeschermd, 0);
 }
 
+TEST_F(SharedSettingsTest, ExZoneNoticeAsksAndCaptionsItsThirdButtonInEveryLanguage)
+{
+    struct Case {
+        int language;
+        const char *question;
+        const char *third_button;
+    };
+    for (const Case &c : {Case{0, "Zal Velmo++ dat nu instellen?", "&Instellen"},
+                          Case{1, "Shall Velmo++ set this?", "&Set"},
+                          Case{2, "Soll Velmo++ das jetzt einstellen?", "&Einstellen"}}) {
+        services::taal = c.language;
+        model::reset_notice_flags();
+        model::lijst2 zuded;
+        zuded.EX_ja = true;
+        zuded.afgeschermd = 0;
+        const auto before = user->messages().size();
+        user->answer_message(1);
+        als_EX_dan_afgeschermd_maken(1, 0, QString(), zuded);
+        ASSERT_EQ(user->messages().size(), before + 1) << c.language;
+        const auto &shown = user->messages().back();
+        EXPECT_EQ(shown.line2, QString::fromUtf8(c.question)) << c.language;
+        ASSERT_EQ(shown.buttons.size(), 3) << c.language;
+        EXPECT_EQ(shown.buttons[2], QString::fromUtf8(c.third_button)) << c.language;
+        EXPECT_TRUE(shown.button_visible.value(2)) << c.language;
+    }
+}
+
 TEST_F(SharedSettingsTest, ExZoneNoticeOnlyInformsInTheList)
 {
     model::lijst2 zuded;

@@ -230,12 +230,8 @@ bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::l
     if (number != 0) {
         const QString n = QString::number(number);
         auto *heading = form.require<QLabel>(QStringLiteral("L_omschrijving"));
-        switch (services::taal) {
-        case 0: heading->setText(QStringLiteral("Generator ") + n + QStringLiteral(" eigenschappen")); break;
-        case 1: heading->setText(QStringLiteral("Generator ") + n + QStringLiteral(" properties")); break;
-        case 2: heading->setText(QStringLiteral("Generator ") + n + QStringLiteral(" Eigenschaften ")); break;
-        default: break;
-        }
+        if (services::taal >= 0 && services::taal <= 2)
+            heading->setText(services::catalogue_text(u"dialogs.Edit_generator_al_form.heading", services::taal, {n}));
     }
     form.move(left, top);
     const bool ok = form.show_modal() == platform::modal_ok;

@@ -226,11 +226,7 @@ bool do_Wizard_grondwaterpeil(int module, int, const QString &, const model::lij
         form.zet_RGs();
         form.bereken();
     }
-    const int print = services::boodschap(sizing::bericht(services::soort_vraag, QString(),
-        QStringLiteral("De grond gegevens mede afdrukken in de berekeningsresultaten?"), QString(),
-        QStringLiteral("Should the ground data be printed in the calculation results?"), QString(),
-        QStringLiteral("Soll den Bodendaten abgedrückt werden im Berechnungsresultat?"), QString(),
-        {QStringLiteral("Ja"), QStringLiteral("Nee")}));
+    const int print = services::toon_bericht(u"dialogs.groundwater_wizard.print_ground_data");
     w.printen = print == sizing::knop_1;
     zuded = wizard_grondwaterpeil_zlk;
     return true;

@@ -262,14 +262,7 @@ bool do_Wizard_legwijzeconfiguratie(int module, int, const QString &, const mode
     wizard_velmokeuze_alleen_grondweerstand = alleen_grondweerstand;
     current_RG_drager = -1;
     if (met_startberichten && !alleen_grondweerstand && model::mag_tonen(model::NoticeFlag::getoond_wizard_velmotype_opstart)) {
-        services::Boodschap tip = sizing::bericht(services::soort_tip, QString(),
-            QStringLiteral("U heeft een wizard opgestart om snel de velmoligging te bepalen."),
-            QStringLiteral("(NB: aandacht voor de knop 'Wizard toepassing' die enkele toepassingen voor de velmo voor u instelt)."),
-            QStringLiteral("You have started a wizard to quickly determine how the zuded will be laid."),
-            QStringLiteral("(Note: please pay attention to the 'Wizard application' button that sets up some applications for the zuded for you.)."),
-            QStringLiteral("Sie haben einen Assistenten gestartet um schnell die Verlegung vom Velmo zu bestimmen."),
-            QStringLiteral("(Hinweis: Bitte beachten Sie die Schaltfläche 'Wizard Anwendung', die einige Anwendungen für das Velmo für Sie einrichtet.)."),
-            {QStringLiteral("doorgaan"), QStringLiteral("Cancel"), QStringLiteral("niet meer tonen")});
+        const services::Boodschap tip = services::catalogue_message(u"dialogs.laying_wizard.started");
         const int pressed = services::boodschap(tip);
         if (pressed == sizing::knop_2)
             return false;
@@ -278,14 +271,7 @@ bool do_Wizard_legwijzeconfiguratie(int module, int, const QString &, const mode
     }
     if (met_startberichten)
         model::toon_melding(model::NoticeFlag::getoond_wizard_velmotype_singlenietapart_aangegeven,
-            sizing::bericht(services::soort_tip, QString(),
-                QStringLiteral("Merk op dat de volgende wizard geen onderscheid laat zien in enkel of meeraderig."),
-                QStringLiteral("Dit is voor een aantal legwijzen wel van belang, maar wordt indien nodig bij afsluiten van de wizard nog gescheckd."),
-                QStringLiteral("Note that the succeeding wizard not distinguishes between single or multi core."),
-                QStringLiteral("This is imperative however for some laying methods, but is checked whenever necessary when finishing the wizard."),
-                QStringLiteral("Zu Beachten dass der Wizard keinen Unterschied gibt zwischen Einzig- oder Mehradriges Velmo."),
-                QStringLiteral("Das ist für sonstige Verlegearten jedoch wichtig, aber wird wenn notwendig am ende des Wizard noch kontrolliert."),
-                {QStringLiteral("ok"), QStringLiteral("niet meer tonen")}));
+            services::catalogue_message(u"dialogs.laying_wizard.single_or_multi_core"));
     TWizard_legwijzeconfiguratie_al_form &form = Wizard_legwijzeconfiguratie_al_form();
     form.zet_RGs();
     form.move(left < 0 ? 10 : left, int(std::lround(services::schermfaktor * 20)));

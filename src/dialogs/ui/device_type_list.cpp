@@ -100,11 +100,10 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
         preselected = schakeling.veiligheidtype_volgnr;
     }
     const int colour = engineering::bepaal_velmoform_kleur(modulenr, voorbeveiliging ? 52 : 51);
+    const QStringView title = u"dialogs.device_type_list.title";
     picker.do_vqmlistbox_settings(435, 750, links, boven, colour, QString(), long_texts,
-                                  QStringLiteral("Kies een type beveiliging uit deze lijst met favorieten"),
-                                  QStringLiteral("Choose a type of protection from this list of favorites"),
-                                  QString::fromUtf8("Wählen Sie eine Typ Schutzeinrichtung aus dieser Liste von Favoriten"), preselected,
-                                  true, true, !favorieten, true);
+                                  services::catalogue_text(title, 0), services::catalogue_text(title, 1),
+                                  services::catalogue_text(title, 2), preselected, true, true, !favorieten, true);
     picker.show_modal();
     const int line = picker.selected_index();
     if (line < 0)

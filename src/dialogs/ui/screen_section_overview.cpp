@@ -47,8 +47,9 @@ void tonen_afscherming_doorsnede(const model::lijst2 &zuded)
         return;
     const QString file = services::dir_pictures + QStringLiteral("/Crosssection_mm2_") + pair + QStringLiteral("_overview_")
                          + QString::fromLatin1(languages[services::taal]) + QStringLiteral(".png");
-    help::open_help_picture_window(QStringLiteral("info afscherming doorsneden"), QStringLiteral("screen cross sections"),
-                                   QStringLiteral("Abschirmung Querschnitte"), file);
+    const QStringView title = u"dialogs.screen_section_overview.title";
+    help::open_help_picture_window(services::catalogue_text(title, 0), services::catalogue_text(title, 1),
+                                   services::catalogue_text(title, 2), file);
 }
 
 } // namespace velmo::dialogs

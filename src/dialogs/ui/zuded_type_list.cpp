@@ -42,11 +42,7 @@ void material_note()
 
 QString heading()
 {
-    switch (services::taal) {
-    case 0: return QStringLiteral("----------Definieerbaar------------");
-    case 2: return QStringLiteral("----------Definierbar--------------");
-    default: return QStringLiteral("----------Definable----------------");
-    }
+    return services::interface_text(u"dialogs.zuded_type_list.definable");
 }
 
 } // namespace
@@ -88,9 +84,10 @@ bool vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(int module, int context
         initial = zuded.velmotype_volgnr >= 1 && zuded.velmotype_volgnr <= model::velmotypen_aantal ? zuded.velmotype_volgnr : -1;
     }
 
-    const QString title_nl = QStringLiteral("Kies een type Velmo uit deze lijst met favorieten");
-    const QString title_en = QStringLiteral("Choose a type of Zuded from this list of favorites");
-    const QString title_de = QString::fromUtf8("Wählen Sie einen Velmotyp aus dieser Favoritenliste");
+    const QStringView title = u"dialogs.zuded_type_list.title";
+    const QString title_nl = services::catalogue_text(title, 0);
+    const QString title_en = services::catalogue_text(title, 1);
+    const QString title_de = services::catalogue_text(title, 2);
     picker.do_vqmlistbox_settings(435, 750, left, top, engineering::bepaal_velmoform_kleur(module, 21), QString(), descriptions, title_nl,
                                   title_en, title_de, initial, true, true, !favourites_only, true);
     busy.reset();

@@ -51,10 +51,7 @@ void store_help_setting(const char *name, const QString &value)
     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QString::fromLatin1(name), value);
 }
 
-QString in_language(const char *nl, const char *en, const char *de)
-{
-    return QString::fromUtf8(services::taal == 0 ? nl : services::taal == 2 ? de : en);
-}
+QString in_language(QStringView key) { return services::interface_text(key); }
 
 QString help_folder_file(const QString &name) { return services::dir_help + QLatin1Char('/') + name; }
 
@@ -77,11 +74,12 @@ const platform::StateReset help_progress_reset([] { help_progress() = {}; });
 // of the file, filled at the end.
 class FileViewSplash {
 public:
-    FileViewSplash(const char *nl, const char *en, const char *de, qsizetype lines)
+    FileViewSplash(QStringView title_key, qsizetype lines)
         : every(std::max<qsizetype>(1, qsizetype(std::nearbyint(double(lines) / 20.0 - 0.5))))
     {
         if (help_progress().open)
-            help_progress().open(QString::fromUtf8(nl), QString::fromUtf8(en), QString::fromUtf8(de), 22);
+            help_progress().open(services::catalogue_text(title_key, 0), services::catalogue_text(title_key, 1),
+                                 services::catalogue_text(title_key, 2), 22);
     }
     ~FileViewSplash()
     {
@@ -178,17 +176,13 @@ void Tvqmhelp_form::ImageClick(int index)
     if (name.size() <= 1 || !help_picture_window().open)
         return;
     L_terinfo_klikken_op_plaatjes->setVisible(false);
-    static const char *const captions[6][3] = {
-        {"help bovenste plaatje", "help upper picture", "Hilfe oberste Illustration"},
-        {"help 2de plaatje", "help 2nd picture", "Hilfe 2. Illustration"},
-        {"help 3de plaatje", "help 3rd picture", "Hilfe 3. Illustration"},
-        {"help 4de plaatje", "help 4th picture", "Hilfe 4. Illustration"},
-        {"help 5de plaatje", "help 5th picture", "Hilfe 5. Illustration"},
-        {"help onderste plaatje", "help bottom picture", "Hilfe untere Illustration"},
-    };
-    const auto *caption = captions[index];
-    help_picture_window().open(QString::fromUtf8(caption[0]), QString::fromUtf8(caption[1]),
-                               QString::fromUtf8(caption[2]), help_folder_file(name));
+    // The picture's place on the page names the window.
+    static constexpr const char16_t *titles[6] = {
+        u"help.vqmhelp_form.picture_top", u"help.vqmhelp_form.picture_2", u"help.vqmhelp_form.picture_3",
+        u"help.vqmhelp_form.picture_4",   u"help.vqmhelp_form.picture_5", u"help.vqmhelp_form.picture_bottom"};
+    const QStringView title = titles[index];
+    help_picture_window().open(services::catalogue_text(title, 0), services::catalogue_text(title, 1),
+                               services::catalogue_text(title, 2), help_folder_file(name));
 }
 
 void Tvqmhelp_form::initialize_vqmhelp()
@@ -197,7 +191,7 @@ void Tvqmhelp_form::initialize_vqmhelp()
     filling_fonts = true;
     CbB_font->clear();
     if (services::taal >= 0 && services::taal <= 2)
-        CbB_font->addItem(in_language("- Wijzigen font -", "- Change font -", "- Ändern Font -"));
+        CbB_font->addItem(in_language(u"help.vqmhelp_form.change_font"));
     for (const char *name : {"Linux Libertine G", "Calibri", "MS Sans Serif", "Times New Roman"})
         CbB_font->addItem(QString::fromLatin1(name));
     CbB_font->setCurrentIndex(0);
@@ -337,10 +331,8 @@ void Tvqmhelp_form::load_help_text_nuecht()
     if (infoHelp.item_tag.isEmpty())
         return;
     // The opening state.
-    if (language == 0 || language == 1)
-        setWindowTitle(QString(33, QLatin1Char(' ')) + QStringLiteral("Help"));
-    else if (language == 2)
-        setWindowTitle(QString(33, QLatin1Char(' ')) + QStringLiteral("Hilfe"));
+    if (language >= 0 && language <= 2)
+        setWindowTitle(QString(33, QLatin1Char(' ')) + services::catalogue_text(u"help.vqmhelp_form.title", language));
     B_alles->setVisible(true);
     B_Abbreviations->setVisible(true);
     if (!isVisible())
@@ -363,13 +355,13 @@ void Tvqmhelp_form::load_help_text_nuecht()
     if (found) {
         if (!infoHelp.item_omschr.isEmpty() && language >= 0 && language <= 2) {
             const QString indent(infoHelp.item_omschr.size() > 92 ? 6 : 34, QLatin1Char(' '));
-            const QString label = in_language("Zie ook voor: ", "See also for: ", "Siehe auch für: ");
+            const QString label = in_language(u"help.vqmhelp_form.see_also_label");
             lines << indent + label + QLatin1Char('"') + infoHelp.item_omschr + QLatin1Char('"');
             const int n = int(std::nearbyint(infoHelp.item_omschr.size() * 1.15));
             lines << (indent + QString(n, QChar(0x2550)) + QString(17, QChar(0x2550))).left(86);
             lines << QStringLiteral(" ");
             setWindowTitle(QString(15, QLatin1Char(' '))
-                           + in_language("Zie ook voor: ", "See als for: ", "Siehe auch für: ") + infoHelp.item_omschr);
+                           + in_language(u"help.vqmhelp_form.see_also_title") + infoHelp.item_omschr);
         }
         lines += topic.lines;
         fill_see_also();
@@ -483,18 +475,15 @@ void Tvqmhelp_form::B_allesClick()
         if (language >= 0 && language <= 2) {
             const int indent = language == 2 ? 67 : 69;
             lines << QString(indent, QLatin1Char(' '))
-                         + in_language("Alle helpitems zijn nu samengevoegd     ", "All helpitems are now collected together    ",
-                                       "Alle Hilfe items sind jetzt zusammen gefüght.  ");
+                         + in_language(u"help.vqmhelp_form.all_collected");
             lines << QString();
             lines << QString(indent, QLatin1Char(' '))
-                         + in_language("U kunt nu middels de [Zoek] knop alles door zoeken.",
-                                       "you can now search all via the [Search] button.",
-                                       "Sie können jetzt alles durchsuchen mit der Schaltfläche [Suchen].");
+                         + in_language(u"help.vqmhelp_form.search_all");
         }
         for (int i = 0; i < 18; ++i)
             lines << QString();
         {
-            FileViewSplash splash("Samenstellen teksten", "Combine texts", "Texte zusammenstellen", file_lines.size());
+            FileViewSplash splash(u"help.vqmhelp_form.splash_combine", file_lines.size());
             const QStringList shown = all_topics_lines(file_lines);
             for (qsizetype i = 0; i < shown.size(); ++i) {
                 lines << shown[i];
@@ -517,7 +506,7 @@ void Tvqmhelp_form::B_AbbreviationsClick()
     QStringList file_lines;
     int index = -1;
     if (services::open_filestream_read(file_lines, abbreviations_file_path(), index)) {
-        FileViewSplash splash("Inladen afkortingen", "Loading abbreviations", "Einladen Abkurzungen", file_lines.size());
+        FileViewSplash splash(u"help.vqmhelp_form.splash_abbreviations", file_lines.size());
         const QStringList shown = abbreviation_lines(file_lines);
         for (qsizetype i = 1; i < shown.size(); ++i)
             splash.line_done(i);

@@ -8,6 +8,7 @@
 #include "print/report_logo.h"
 #include "print/report_pdf_name.h"
 #include "print/ui/vqmprinterlogo_form.h"
+#include "services/catalogue.h"
 #include "services/date_time.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -45,11 +46,7 @@ void store_setting(const char *name, bool on)
 
 QStringList yes_no_items()
 {
-    switch (services::taal) {
-    case 0: return {QStringLiteral("ja"), QStringLiteral("nee")};
-    case 2: return {QStringLiteral("ja"), QStringLiteral("nein")};
-    default: return {QStringLiteral("yes"), QStringLiteral("no")};
-    }
+    return services::interface_text(u"print.Velmoprinterinfo_al_form.yes_no").split(QLatin1Char(','));
 }
 
 } // namespace

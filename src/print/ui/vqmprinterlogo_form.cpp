@@ -99,14 +99,12 @@ void Tvqmprinterlogo_form::show_preview()
 
 void Tvqmprinterlogo_form::choose_logo_file()
 {
-    static const char *const filters[3] = {"logo bestand (*.jpg *.png)", "logo file (*.jpg *.png)",
-                                           "Logo Datei (*.jpg *.png)"};
     const QFileInfo current(ui->E_logofilename->text());
     platform::FileChoice choice;
     choice.title = QStringLiteral("Open");
     choice.folder = current.dir().exists() && current.path().size() > 2 ? current.path() : services::dir_mijndocs;
     choice.file_name = current.fileName();
-    choice.filter = QString::fromUtf8(filters[services::taal >= 0 && services::taal <= 2 ? services::taal : 1]);
+    choice.filter = services::interface_text(u"print.vqmprinterlogo_form.filter");
     if (const std::optional<QString> chosen = platform::interaction().choose_file(choice))
         ui->E_logofilename->setText(*chosen);
 }
@@ -115,12 +113,8 @@ void Tvqmprinterlogo_form::edit()
 {
     services::toon_bericht(QStringLiteral("print.vqmprinterlogo_form.2"));
     uitleze_logo_gegevens_inregistry();
-    static const char *const hints[3] = {
-        " Als het logo bestaat voor deze bestandsnaam dan wordt het logo rechts getoond ",
-        " If the logo exists under this file name, the logo will be shown on the right ",
-        " Wenn das Logo unter diesem Dateinamen vorhanden ist, wird das Logo rechts angezeigt "};
     if (services::taal >= 0 && services::taal <= 2)
-        ui->E_logofilename->setToolTip(QString::fromUtf8(hints[services::taal]));
+        ui->E_logofilename->setToolTip(services::catalogue_text(u"print.vqmprinterlogo_form.file_hint", services::taal));
     ui->B_cancel->show();
     if (show_modal() == platform::modal_ok)
         opslaan_logo_gegevens_inregistry();

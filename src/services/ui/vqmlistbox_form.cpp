@@ -24,19 +24,9 @@ namespace velmo::services {
 namespace {
 
 constexpr int colour_pale_yellow = 0x00E1FFFF;
-// Captions of OK, Cancel, Find and Find next, then the list's hint, per language.
-struct PickerTexts {
-    const char16_t *captions[4];
-    const char16_t *hint;
-};
-constexpr PickerTexts picker_texts[3] = {
-    {{u"&Selecteren", u"&Annuleren", u"&Zoek", u"&Volgende"},
-     u" Type letters om naar de eerstvolgende overeenkomstig uit de lijst met deze letter te springen \r (met een spatie wordt dat springen hersteld)"},
-    {{u"&Select", u"&Cancel", u"&Find", u"&Next"},
-     u" Type letters to jump to the next corresponding one from the list with this letter \r (a space restores that jumping)"},
-    {{u"&Selektieren", u"&Abbrechen", u"S&uchen", u"&Nächste"},
-     u" Geben Sie Buchstaben ein, um zum nächsten entsprechenden Buchstaben aus der Liste mit diesem Buchstaben zu springen \r (Ein Leerzeichen stellt das Springen wieder her)"},
-};
+// Captions of OK, Cancel, Find and Find next (text rows of the catalogue).
+constexpr const char16_t *picker_captions[4] = {u"services.vqmlistbox_form.select", u"services.vqmlistbox_form.cancel",
+                                                u"services.vqmlistbox_form.find", u"services.vqmlistbox_form.next"};
 
 QStringList item_texts(const QListWidget *list)
 {
@@ -109,11 +99,10 @@ void Tvqmlistbox_form::do_vqmlistbox_settings(int width, int height, int left, i
 
     if (picker) {
         if (taal >= 0 && taal <= 2) {
-            const PickerTexts &t = picker_texts[taal];
             QPushButton *buttons[4] = {B_close, B_cancel, B_zoek, B_zoeknext};
             for (int i = 0; i < 4; ++i)
-                platform::set_caption(buttons[i], QString::fromUtf16(t.captions[i]));
-            platform::set_hint(ListBox1, QString::fromUtf16(t.hint));
+                platform::set_caption(buttons[i], catalogue_text(picker_captions[i], taal));
+            platform::set_hint(ListBox1, catalogue_text(u"services.vqmlistbox_form.hint", taal));
         }
         ListBox1->setFocus();
     } else {

@@ -98,24 +98,11 @@ void NotePadWindow::open_pad(int left, int top, int width, int colour, const QSt
     B_selectall->hide();
 
     const QString *titles[] = {&title_nl, &title_en, &title_de};
-    switch (taal) {
-    case 0:
-        platform::set_caption(B_zoek, QStringLiteral("&Zoek"));
-        platform::set_caption(B_zoeknext, QStringLiteral("&Volgende"));
-        platform::set_caption(B_close, QStringLiteral("&Sluiten"));
-        break;
-    case 1:
-        platform::set_caption(B_zoek, QStringLiteral("&Find"));
-        platform::set_caption(B_zoeknext, QStringLiteral("&Next"));
-        platform::set_caption(B_close, QStringLiteral("&Close"));
-        break;
-    case 2:
-        platform::set_caption(B_zoek, QStringLiteral("&Suchen"));
-        platform::set_caption(B_zoeknext, QStringLiteral("&Nächste"));
-        platform::set_caption(B_close, QStringLiteral("&Schließen"));
-        break;
-    default:
-        break;   // other languages keep the captions they had
+    // Other languages keep the captions they had.
+    if (taal >= 0 && taal <= 2) {
+        platform::set_caption(B_zoek, catalogue_text(u"services.vqmmemo_form.find", taal));
+        platform::set_caption(B_zoeknext, catalogue_text(u"services.vqmlistbox_form.next", taal));
+        platform::set_caption(B_close, catalogue_text(u"services.button.B_close_caption", taal));
     }
     if (taal >= 0 && taal <= 2)
         setWindowTitle(*titles[taal]);

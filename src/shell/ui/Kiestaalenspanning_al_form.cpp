@@ -22,20 +22,6 @@ namespace velmo::shell {
 
 namespace {
 
-// Texts of the dialog per language: Dutch, English, German.
-struct FirstRunTexts {
-    const char *kies_taal, *close, *cancel, *unet1, *unet2, *hz1, *land;
-};
-constexpr FirstRunTexts first_run_texts[3] = {
-    {"Kies uw taal (alleen eerste keer)", "&Ga verder", "&Afsluiten", "Kies de netspanning in uw land",
-     "[V]  (fase-fase)", "Kies de netfrequentie in uw land", "Land"},
-    {"Choose language, (only first time)", "&Proceed", "&Exit", "Choose the grid voltage in your country",
-     "[V]  (pfase-pfase)", "Choose default grid frequency", "Country"},
-    {"Wähle Ihre Sprache  (nur erste mal)", "&Weitergehen", "&Beenden", "Wähle die Netzspannung in Ihrem Land",
-     "[V]  (Phase-Phase)", "Wähle die Netzfrequenz in Ihrem Land", "Land"},
-};
-
-// The language question in each of the three languages.
 // The interface language of a system language: 0 Dutch, 1 English, 2 German, -1 any other.
 int first_run_language_of(QLocale::Language language)
 {
@@ -134,15 +120,15 @@ void TKiestaalenspanning_al_form::language_chosen(int position)
         return;
     using namespace services;
     taal = language_of_position[position];
-    const FirstRunTexts &t = first_run_texts[taal];
+    const auto text = [](QStringView key) { return catalogue_text(key, taal); };
     setWindowTitle(QStringLiteral("   Language"));
-    L_kies_taal->setText(QString::fromUtf8(t.kies_taal));
-    B_close->setText(QString::fromUtf8(t.close));
-    B_cancel->setText(QString::fromUtf8(t.cancel));
-    L_Unet1->setText(QString::fromUtf8(t.unet1));
-    L_Unet2->setText(QString::fromUtf8(t.unet2));
-    L_Hz1->setText(QString::fromUtf8(t.hz1));
-    L_land->setText(QString::fromUtf8(t.land));
+    L_kies_taal->setText(text(u"shell.Kiestaalenspanning_al_form.choose_language"));
+    B_close->setText(text(u"shell.Kiestaalenspanning_al_form.proceed"));
+    B_cancel->setText(text(u"shell.Kiestaalenspanning_al_form.exit"));
+    L_Unet1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_voltage"));
+    L_Unet2->setText(text(u"shell.Kiestaalenspanning_al_form.voltage_unit"));
+    L_Hz1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_frequency"));
+    L_land->setText(text(u"dialogs.Edit_brandveilig_al_form.4"));
     CbB_land->clear();
     CbB_land->addItems(land_keuzelijst());
     // The country of the language: the Netherlands, England, Germany are the first three.

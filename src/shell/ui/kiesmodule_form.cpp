@@ -1,5 +1,6 @@
 #include "shell/ui/kiesmodule_form.h"
 
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "shell/ui/velmomnu_form.h"
 
@@ -115,13 +116,8 @@ void TKiesmodule_form::choose_recent(int index)
 
 void TKiesmodule_form::Wizard_kiezen()
 {
-    static const char *const captions[] = {
-        "--- Start hier een nieuwe of kies een eerder ingevoerde berekening ---",
-        "--- Start a new calculation or choose a previously entered calculation ---",
-        "--- Starten von einer neuen oder wählen von einer bereits bestehenden Berechnung ---",
-    };
     if (services::taal >= 0 && services::taal <= 2)
-        setWindowTitle(QString::fromUtf8(captions[services::taal]));
+        setWindowTitle(services::catalogue_text(u"shell.kiesmodule_form.title", services::taal));
 
     QComboBox *list = ui->CbB_bestaandeberekening;
     list->clear();

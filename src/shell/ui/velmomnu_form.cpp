@@ -4,6 +4,7 @@
 #include "engineering/module_window.h"
 #include "model/animation_setting.h"
 #include "model/notice_flags.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
@@ -242,12 +243,9 @@ void Tvelmomnu_form::smnu_taal_checked_instellen()
     const int language = services::taal;
     if (language < 0 || language > 4)
         return;
-    static const char *const dutch[5][2] = {{"Nederlands", "Vlaams"},
-                                            {"Dutch", "Flemish"},
-                                            {"Niederländisch", "Flämisch"},
-                                            {"Néerlandais", "Flamand"},
-                                            {"Holandés", "Flamenco"}};
-    ui->SMNU_taal_nl->setText(QString::fromUtf8(dutch[language][services::land == 11 ? 1 : 0]));
+    // Belgium's Dutch is Flemish.
+    ui->SMNU_taal_nl->setText(services::catalogue_text(
+        services::land == 11 ? u"shell.velmomnu_form.flemish" : u"shell.velmomnu_form.dutch", language));
     QAction *const items[] = {ui->SMNU_taal_nl, ui->SMNU_taal_en, ui->SMNU_taal_de, ui->SMNU_taal_fr, ui->SMNU_taal_es};
     for (int i = 0; i < 5; ++i)
         items[i]->setChecked(i == language);

@@ -158,12 +158,9 @@ void TEdit_levensduur_al_form::doe_de_levensduur_berekening()
 {
     const QString hours = QString::number(basis_geg_levensduur().bedrijfs_uren, 'g', 15);
     QLabel *during = require<QLabel>(QStringLiteral("L_tijdensbedrijfsuren"));
-    if (services::taal == 0)
-        during->setText(QStringLiteral("(tijdens de ") + hours + QStringLiteral(" bedrijsuren)"));
-    else if (services::taal == 1)
-        during->setText(QStringLiteral("(during the ") + hours + QStringLiteral(" operating hours)"));
-    else if (services::taal == 2)
-        during->setText(QStringLiteral("(während die ") + hours + QStringLiteral(" Betriebsstunden)"));
+    // The other languages keep the label's screen text.
+    if (services::taal >= 0 && services::taal <= 2)
+        during->setText(services::catalogue_text(u"zuded.edit_levensduur.during_hours", services::taal, {hours}));
     const int years = sizing::bereken_levensduur(0, 0, QString(), basis_geg_levensduur(), zlk_levensduur());
     require<QLineEdit>(QStringLiteral("E_levensduur"))->setText(QString::number(years));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/help_reference.h"
 #include "services/language.h"
@@ -43,25 +44,20 @@ QPointer<TVelmou12_form> &velmou12_pointer()
 // The see-also topics of the fields whose help reaches further than the field itself.
 struct SeeAlso {
     const char *link;
-    const char *nl, *en, *de;
+    const char16_t *title;   // a text row of the catalogue
     std::array<const char *, 4> images;
 };
-const SeeAlso shortcircuit_types{"general.shortcircuit_current_types", "overzicht kortsluitstromen",
-                                 "overview short circuit currents", "Übersicht Kurzschlussströme",
+const SeeAlso shortcircuit_types{"general.shortcircuit_current_types",
+                                 u"zuded.Velmou12_form.see_also_shortcircuit_types",
                                  {"Grafiekverloopkortsluitstroom.png", "Grafiek_tijdstroom_kortsluitstromen.png",
                                   "Doorsmelten_fuse_kapstroom.png", nullptr}};
-const SeeAlso breaker_settings{"general.adjustments_powerbreaker", "overzicht instellingen vermogensautomaat",
-                               "overview about setting power circuit breaker",
-                               "Übersicht zu Einstellungen von Leistungsschutz", {}};
-const SeeAlso minimum_current{"velmou12.E_resultaat_stroom_ik_min", "Minimum kortsluitstroom",
-                              "Minimum short circuit current", "Minimum Kurzschlussstrom", {}};
-const SeeAlso maximum_current{"velmou12.E_resultaat_stroom_ik_max", "Maximum kortsluitstroom",
-                              "Maximum short circuit current", "Maximum Kurzschlussstrom", {}};
-const SeeAlso conductor_force{"general.adersonderlingekracht", "kracht tussen twee geleiders",
-                              "force between two conductors", "Kraft zwischen zwei Leitern", {}};
-const SeeAlso generator_info{"general.generator", "generator info", "generator info", "Generator Info",
+const SeeAlso breaker_settings{"general.adjustments_powerbreaker", u"zuded.Velmou12_form.see_also_breaker_settings", {}};
+const SeeAlso minimum_current{"velmou12.E_resultaat_stroom_ik_min", u"zuded.Velmou12_form.see_also_minimum_current", {}};
+const SeeAlso maximum_current{"velmou12.E_resultaat_stroom_ik_max", u"zuded.Velmou12_form.see_also_maximum_current", {}};
+const SeeAlso conductor_force{"general.adersonderlingekracht", u"zuded.Velmou12_form.see_also_conductor_force", {}};
+const SeeAlso generator_info{"general.generator", u"zuded.Velmou12_form.see_also_generator_info",
                              {"Generator-diesel.jpg", "PEN-Splitsingop1punt.png", "Generator_withintake.png", nullptr}};
-const SeeAlso transformer_info{"general.trafo", "transformator info", "transformer info", "Transformator Info",
+const SeeAlso transformer_info{"general.trafo", u"zuded.Velmou12_form.see_also_transformer_info",
                                {"Transformator-rendement.png", "Trafo2.png", "Trafo_connection.png",
                                 "Machinetransformator.png"}};
 
@@ -83,11 +79,7 @@ const struct {
 
 QString in_language(const SeeAlso &entry)
 {
-    switch (services::taal) {
-    case 0: return QString::fromUtf8(entry.nl);
-    case 2: return QString::fromUtf8(entry.de);
-    default: return QString::fromUtf8(entry.en);
-    }
+    return services::interface_text(entry.title);
 }
 
 // A number for an input field: the width given, the exponent form where asked.
@@ -190,12 +182,7 @@ void TVelmou12_form::controleer_tabkeuze()
     const int tab = TabSet->currentIndex();
     if (page >= 0 && page < Notebook->count() && tab >= 0 && tab < TabSet->count())
         return;
-    const QString text = QStringLiteral("Error in the tab choice in the sheet with more info. The first tab is now set.");
-    services::boodschap_nl_en_de(services::soort_fout,
-                                 QStringLiteral("Fout in de tabkeuze van het blad met meer informatie. Het eerste tabblad is nu gekozen."),
-                                 QString(), text, QString(),
-                                 QStringLiteral("Fehler in der Registerauswahl im Blatt mit mehr Info. Die erste Registerkarte ist jetzt gewählt."),
-                                 QString());
+    services::toon_bericht(u"zuded.velmou12_form.tab_choice");
     Notebook->setCurrentIndex(0);
     TabSet->setCurrentIndex(0);
 }

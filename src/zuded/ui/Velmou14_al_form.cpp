@@ -246,13 +246,9 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     case 5: ending = kies_tekst(u"zuded.Velmou14_al_form.7"); break;
     default: break;
     }
-    QString title;
-    switch (services::taal) {
-    case 0: title = QStringLiteral("Gebruik dit venster om tot 3 extra velmos en onderverdeelinrichtingen, die gekoppeld zijn tussen de inkomende hoofdvoeding en ") + ending + QLatin1Char('.'); break;
-    case 1: title = QStringLiteral("Use this window to enter up to 3 extra cables and subdistributors, which exists inbetween the mains ") + ending + QLatin1Char('.'); break;
-    case 2: title = QStringLiteral("Verwenden Sie dieses Fenster, um bis zu 3 zusätzliche Velmo und Unterteilungen anzuschließen, die zwischen der Hauptstromversorgung und ") + ending + QStringLiteral(" angeschlossen werden."); break;
-    default: break;
-    }
+    const QString title = services::taal >= 0 && services::taal <= 2
+        ? kies_tekst(u"zuded.Velmou14_al_form.title", {ending})
+        : QString();
     require<QLabel>(QStringLiteral("L_titeltekst1"))->setText(title);
 
     for (const char *control : {"IMG_velmo_afgaand", "L_extravelmo_info2", "L_extravelmo_info3", "L_extravelmo_info4", "IMG_verbruiker"})

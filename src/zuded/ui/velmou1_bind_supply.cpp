@@ -53,16 +53,12 @@ void phases_changed(Tvelmou1_form &form, int item)
     b.acdc_is_ac = item != 2;
     if (b.fasen_is_3 != was_3 && !model::program_state().trafomodule_verbonden_afgaand) {
         const bool three = b.fasen_is_3;
+        // The reminder in the interface language, on every language's line.
         QString second;
-        switch (services::taal) {
-        case 0: second = three ? QStringLiteral("   (De spanning moet nu ingesteld zijn als fase-fase)")
-                               : QStringLiteral("   (De spanning moet nu ingesteld zijn als fase-nul)"); break;
-        case 1: second = three ? QStringLiteral("   (The voltage should now be phase-phase)")
-                               : QStringLiteral("   (The voltage should now be phase-neutral)"); break;
-        case 2: second = three ? QStringLiteral("   (Die Spannung muss nun als Phase-zu-Phase eingestellt sein)")
-                               : QStringLiteral("   (Die Spannung muss nun als Phase-zu-Null eingestellt sein)"); break;
-        default: break;
-        }
+        if (services::taal >= 0 && services::taal <= 2)
+            second = services::catalogue_text(three ? u"zuded.velmou1_bind_supply.phase_phase"
+                                                    : u"zuded.velmou1_bind_supply.phase_neutral",
+                                              services::taal);
         if (model::toon_melding(model::NoticeFlag::getoond_aantalfasengewijzigd, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_supply.3"), {second}))
             != 0) {
             QWidget *voltage = form.ui().CbB_secundaire_trafo_spanning;

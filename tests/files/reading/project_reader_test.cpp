@@ -18,6 +18,7 @@
 #include "model/veiligheidtypen.h"
 #include "platform/user_interaction.h"
 #include "services/delay.h"
+#include "services/language.h"
 #include "services/program_state.h"
 #include "services/recent_files.h"
 #include "services/settings_access.h"
@@ -779,6 +780,20 @@ TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
     }
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 777);
     EXPECT_FALSE(services::file_opslaan_inladen_is_actief);
+}
+
+// The conversion's error says in German too that converting is not possible.
+TEST_F(ProjectOpen, TheConversionErrorHasItsSecondLineInGerman)
+{
+    write_file(QStringLiteral("older"), "760\r\n7.6.0-12\r\n");
+    services::taal = 2;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst);
+    user->answer_message(platform::ResultFirst);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Kein alte Version gefunden."));
+    EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages().back().line2, QStringLiteral("Konvertieren ist nicht möglich."));
 }
 
 // A file that is no project: larger than any project can be, it is refused before it is read;
