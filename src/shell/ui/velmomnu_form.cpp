@@ -141,6 +141,12 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     // A frequency typed in the transformer window reloads the single zuded's motor powers.
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });
     transformer::installeer_opslaan_u3([] { save_project_command(); });
+    transformer::installeer_venster_actief_menu_u3([main = QPointer<Tvelmomnu_form>(this)] {
+        if (main) {
+            main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+            main->activeer_print_menu_commands(0);
+        }
+    });
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },

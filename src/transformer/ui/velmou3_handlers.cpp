@@ -45,6 +45,13 @@ std::function<void()> &motorlijst_herladen()
 }
 const platform::StateReset motorlijst_herladen_reset{[] { motorlijst_herladen() = nullptr; }};
 
+std::function<void()> &venster_actief_menu()
+{
+    static std::function<void()> installed;
+    return installed;
+}
+const platform::StateReset venster_actief_menu_reset{[] { venster_actief_menu() = nullptr; }};
+
 bool past_in_int32(double value) { return value >= int32_grens_laag && value <= int32_grens_hoog; }
 
 void meld_buiten_bereik(const QString &typed, double kept)
@@ -138,6 +145,8 @@ void frequentie_getypt(Tvelmou3_form &form, model::Change &change)
 }
 
 void installeer_motorlijst_herladen(std::function<void()> herladen) { motorlijst_herladen() = std::move(herladen); }
+
+void installeer_venster_actief_menu_u3(std::function<void()> menu) { venster_actief_menu() = std::move(menu); }
 
 void station_wordt_actief_bij_berekenen()
 {
@@ -298,6 +307,8 @@ protected:
     {
         if (watched == &form_ && event->type() == QEvent::WindowActivate) {
             model::project_globals().laatste_form_dat_aktief_was = 3;
+            if (venster_actief_menu())
+                venster_actief_menu()();
             form_.zet_verbonden_componenten();
         } else if (event->type() == QEvent::Leave && watched == form_.ui().E_G_cosinus) {
             model::toon_melding(model::NoticeFlag::getoond_pf_generatorgelijkaan_pfgewenst,

@@ -45,6 +45,9 @@ void test_prim_en_sec_spanning_gelijk_u3();
 // The single zuded's list of standard motor powers belongs to a supply frequency; a frequency
 // typed here reloads it. The program installs the reload at start (unset: nothing happens).
 void installeer_motorlijst_herladen(std::function<void()> herladen);
+// The window becoming active enables the main window's file commands and leaves its print
+// commands off (the window prints from its own button). Installed by the program at start.
+void installeer_venster_actief_menu_u3(std::function<void()> menu);
 // Calculate makes the station the calculation in work, with its print commands; coming from
 // another calculation the motor list is reloaded for the frequency.
 void station_wordt_actief_bij_berekenen();

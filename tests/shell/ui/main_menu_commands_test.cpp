@@ -202,6 +202,17 @@ TEST_F(MainMenuCommands, TransformerItemOpensTheStationWindowFromTheProject)
     EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_power_generator"))->isHidden());
     EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_kw"))->text(), QStringLiteral("640"));
     EXPECT_EQ(window.find<QComboBox>(QStringLiteral("CbB_generator_kVA2"))->currentText(), QStringLiteral("250"));
+    // Coming to the front it offers the file commands and none of the print items: it prints
+    // from its own button.
+    menu_item("MNU_Save1")->setEnabled(false);
+    menu_item("MNU_Print_zuded")->setEnabled(true);
+    model::project_globals().laatste_form_dat_aktief_was = 1;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 3);
+    EXPECT_TRUE(menu_item("MNU_Save1")->isEnabled());
+    EXPECT_FALSE(menu_item("MNU_Print_zuded")->isEnabled());
+    EXPECT_FALSE(menu_item("MNU_print_transformer")->isEnabled());
     // The medium-voltage switch shows its part; switching the transformer off takes it along.
     EXPECT_TRUE(platform::click(window, QStringLiteral("B_activeer_hv")));
     EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
