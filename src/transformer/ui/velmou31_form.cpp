@@ -1,6 +1,7 @@
 #include "transformer/ui/velmou31_form.h"
 
 #include "dialogs/ui/help_notes_popup.h"
+#include "engineering/protection_texts.h"
 #include "engineering/circuit_texts.h"
 #include "engineering/installation_standards.h"
 #include "engineering/laying_flags.h"
@@ -119,9 +120,7 @@ void vul_lijsten_u31(Tvelmou31_form &form)
         {"CbB_een_aderig", {"No", "Yes"}},
         {"CbB_fuse_magnetisch", numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
         {"CbB_fuse_magnetisch_r2", numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
-        // Item n is the setting `th_bev` n: no, yes, or a fixed multiple of the rated current.
-        {"CbB_thermisch_instelbaar", {" no", " yes", " Inom", "1.05 x Inom", " 1.1", " 1.2", " 1.3", " 1.4", " 1.5", " 1.7", " 2",
-                                      " 2,2", " 2,5", " 3", " 4", " 5"}},
+        {"CbB_thermisch_instelbaar", engineering::thermische_instelling_keuzelijst()},
         {"CbB_met_aardlek", {"No", "Yes"}},
         {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
         {"CbB_instantaneous", {" no", "15", "20", "25", "30", "35", "40", "45", "50", "55"}},
