@@ -127,6 +127,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -1006,25 +1007,55 @@ void render_all(Renderer &r)
     });
 
     r.run("station parameter sets", [&] {
-        // The parameter-set form as each kind of circuit of the station opens it, all sections shown.
+        // The parameter-set form as the transformer window's pictures open it, on a station with
+        // every part switched on: each part's zuded, and the protection on either side of the
+        // transformer.
         using namespace velmo::transformer;
         velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::ProjectGlobals &g = velmo::model::project_globals();
+        g.trafoform_trafo_is_actief = g.trafoform_MS_is_actief = 1;
+        g.trafoform_generator_is_actief = g.trafoform_gensub_is_actief = 1;
         m.rail.kVA_generator[1] = 250;
         m.rail.kVA_generator[2] = 100;
+        Tvelmou3_form &station = velmou3_form();
+        station.zet_alle_controls();
+        // Each part's zuded once more with every section shown, to see all of the form's texts
+        // in the state that part opens it in.
         const struct {
-            velmo::model::FormPlace place;
-            int code;
+            const char *picture;
             const char *file;
-        } kinds[] = {{ms_place(), 31, "velmou31_form_ms"}, {trafo_place(), 32, "velmou31_form"},
-                     {generator_place(1), 33, "velmou31_form_generator"}, {gensub_place(), 35, "velmou31_form_gensub"}};
+            bool all;
+        } kinds[] = {{"IMG_MSvelmo_visible_als_MS_nietzichtbaar", "velmou31_form_ms", true},
+                     {"IMG_MS_automaat", "velmou31_form_ms_protection", false},
+                     {"IMG_velmo1", "velmou31_form", true},
+                     {"IMG_trafoautomaatsecundair", "velmou31_form_protection", false},
+                     {"IMG_velmo_g1", "velmou31_form_generator", true},
+                     {"IMG_velmo_gensub", "velmou31_form_gensub", true}};
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
         for (const auto &kind : kinds) {
-            driver.expect([&r, file = kind.file](velmo::platform::Form &form) {
-                r.save_as(form, QString::fromLatin1(file));
+            driver.expect([&r, kind](velmo::platform::Form &form) {
+                r.save_as(form, QString::fromLatin1(kind.file));
+                if (kind.all) {
+                    for (const char *panel : {"P_velmo_konstruktie", "P_velmo_ligging", "P_velmo_params", "P_schakeling",
+                                              "P_basis_geg", "P_imexport"})
+                        form.require<QWidget>(QString::fromLatin1(panel))->show();
+                    form.adjustSize();
+                    r.save_as(form, QString::fromLatin1(kind.file) + QStringLiteral("_all"));
+                }
                 velmo::platform::click(form, QStringLiteral("B_cancel"));
             });
-            edit_station_paramset({kind.place, kind.code, u31_tekst("transformer.velmou31.caption"),
-                                   u31_tekst("transformer.velmou31.trafovelmo_ls"), 0});
+            QWidget *picture = station.require<QWidget>(QString::fromLatin1(kind.picture));
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, QPointF(2, 2), picture->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(picture, &event);
+            }
+            if (driver.pending() != 0)
+                r.failures.append(QStringLiteral("%1 opened no parameter-set form").arg(QLatin1String(kind.picture)));
         }
+        velmo::platform::install_interaction(shown);
+        station.hide();
+        g.trafoform_MS_is_actief = g.trafoform_generator_is_actief = g.trafoform_gensub_is_actief = 0;
         m.rail.kVA_generator[1] = m.rail.kVA_generator[2] = 0;
     });
 

@@ -70,4 +70,12 @@ QString maak_string_van_inverse_veiligheidtype(int code)
     return value_text(QStringLiteral("inverse.") + QString::number(code), language);
 }
 
+QStringList thermische_instelling_keuzelijst()
+{
+    return {QStringLiteral(" no"),   QStringLiteral(" yes"), QStringLiteral(" Inom"), QStringLiteral("1.05 x Inom"),
+            QStringLiteral(" 1.1"),  QStringLiteral(" 1.2"), QStringLiteral(" 1.3"),  QStringLiteral(" 1.4"),
+            QStringLiteral(" 1.5"),  QStringLiteral(" 1.7"), QStringLiteral(" 2"),    QStringLiteral(" 2,2"),
+            QStringLiteral(" 2,5"),  QStringLiteral(" 3"),   QStringLiteral(" 4"),    QStringLiteral(" 5")};
+}
+
 } // namespace velmo::engineering

@@ -3,6 +3,7 @@
 // devices in parallel, the selectivity result and the inverse-time curve of a trip unit, in
 // the interface language.
 #include <QString>
+#include <QStringList>
 
 namespace velmo::model {
 struct lijst5;
@@ -18,6 +19,10 @@ QString maak_string_van_selektiviteit(int code, bool lead_word, bool setting);
 QString zekering_naar_string_incl_dubbel(const model::lijst5 &device, int leading);
 // The rating right-aligned in `width`, each parallel count of two or more in front: "3x2x100".
 QString maak_string_van_veiligheidgrootte_ivm_dubbel(const model::lijst5 &device, int width);
+
+// The thermal setting choices in list order, item n standing for `th_bev` n: no, yes, or a
+// fixed multiple of the rated current. The screen texts give the words of each language.
+QStringList thermische_instelling_keuzelijst();
 
 // The position of a curve code in the curve choice lists (0 for code 19 and unknown codes).
 int inverse_veiligheidtype_naar_itemvolgnr(int code);

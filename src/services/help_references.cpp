@@ -174,6 +174,12 @@ bool fill(const QString &name, const HelpArguments &arguments, int depth)
 
 bool fill_help_reference(const QString &name, const HelpArguments &arguments) { return fill(name, arguments, 0); }
 
+void fill_help_for_control_key(const QString &key)
+{
+    if (!fill_help_reference(key))
+        infoHelp = key;
+}
+
 void fill_help_reference_for_key(const QString &key)
 {
     const Table &t = table();

@@ -27,6 +27,10 @@ bool write_help_reference_over(const QString &name, const HelpArguments &argumen
 // key alone when none has it.
 void fill_help_reference_for_key(const QString &key);
 
+// The help a control's help key gives, whether the mouse enters the control or F1 is pressed
+// on it: the reference of that name when the table holds one, else the key alone.
+void fill_help_for_control_key(const QString &key);
+
 // Whether the table holds a reference of that name.
 bool has_help_reference(const QString &name);
 

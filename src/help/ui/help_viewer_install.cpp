@@ -1,5 +1,6 @@
 #include "help/ui/vqmhelp_form.h"
 #include "services/help_reference.h"
+#include "services/help_references.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +29,8 @@ public:
         for (QWidget *w = focus; w && w != form->parentWidget(); w = w->parentWidget()) {
             const QString help_key = w->property("helpKey").toString();
             if (!help_key.isEmpty()) {
-                services::info_help_reset();
-                services::infoHelp = help_key;
+                // The same help the mouse entering the control gives.
+                services::fill_help_for_control_key(help_key);
                 break;
             }
         }

@@ -8,11 +8,8 @@ namespace velmo::services {
 
 void install_help_keys()
 {
-    platform::Form::set_help_handler([](const QString &key) {
-        // A key may name a whole reference of the table; otherwise it is the topic key alone.
-        if (!fill_help_reference(key))
-            infoHelp = key;
-    });
+    // A key may name a whole reference of the table; otherwise it is the topic key alone.
+    platform::Form::set_help_handler([](const QString &key) { fill_help_for_control_key(key); });
 }
 
 } // namespace velmo::services

@@ -564,12 +564,13 @@ void bind_protection(Tvelmou31_form &form)
                  .field = schakeling_u31("automaten_tegen_elkaar"),
                  .reading = Reading::checked,
                  .step = [](model::Change &) { sizing::check_tegenelkaar_en_prcnt80(model::data_model().schakeling_u31); }});
-    // The limiting question keeps a limiting value the device already has.
+    // The limiting question keeps a limiting value the device already has. The box edits no
+    // field itself, so its tick is read from the box.
     binder.bind({.control = ui.CB_limiterend,
                  .reading = Reading::checked,
-                 .step = [f](model::Change &change) {
+                 .step = [f](model::Change &) {
                      model::lijst5 &s = model::data_model().schakeling_u31;
-                     sizing::ingestelde_CB_limiterend_opvragen(change.value != 0, s);
+                     sizing::ingestelde_CB_limiterend_opvragen(f->ui().CB_limiterend->isChecked(), s);
                      f->ui().CB_limiterend->setChecked(s.limiterend >= 1);
                  }});
     binder.bind({.control = ui.CB_automaat_is_DC_geschikt,

@@ -1,6 +1,7 @@
 #include "transformer/ui/velmou31_form.h"
 
 #include "dialogs/ui/help_notes_popup.h"
+#include "engineering/protection_texts.h"
 #include "engineering/circuit_texts.h"
 #include "engineering/installation_standards.h"
 #include "engineering/laying_flags.h"
@@ -76,6 +77,15 @@ QStringList numbers(std::initializer_list<const char *> values)
     return list;
 }
 
+// The starting current as a multiple of the rated current: the default, then 0.5 to 15.
+QStringList starting_currents()
+{
+    QStringList items{QStringLiteral("standard")};
+    for (int half = 1; half <= 30; ++half)
+        items.append(QString::number(half / 2.0, 'f', 1));
+    return items;
+}
+
 // The lists of the form. Positions mean what the single-zuded window's same lists mean; their
 // wording comes from that window's list table, so both read alike.
 void vul_lijsten_u31(Tvelmou31_form &form)
@@ -89,8 +99,8 @@ void vul_lijsten_u31(Tvelmou31_form &form)
         {"CbB_stroomstelsel", {"TN", "TT", "IT"}},
         {"CbB_aanraakveilig", {"No", "Yes, 5 s", "Yes, 0.4 s"}},
         {"CbB_spanning_u31", numbers({"230", "400", "420", "440", "480", "500", "525", "690", "1000"})},
-        {"CbB_aanlooptijd", {"standard", "1", "2", "3", "5", "10", "15", "20", "30"}},
-        {"CbB_aanloopstroom", {"standard", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5", "5.5", "6", "6.5", "7", "7.5", "8", "9", "10"}},
+        {"CbB_aanlooptijd", {"standard", " 0,1", " 0,5", " 1,0", " 2", " 3", " 5", " 10", " 15", " 25"}},
+        {"CbB_aanloopstroom", starting_currents()},
         {"CbB_is_eindgroep", {"No", "Yes"}},
         {"CbB_nul", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
         {"CbB_aarde", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
@@ -110,10 +120,10 @@ void vul_lijsten_u31(Tvelmou31_form &form)
         {"CbB_een_aderig", {"No", "Yes"}},
         {"CbB_fuse_magnetisch", numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
         {"CbB_fuse_magnetisch_r2", numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
-        {"CbB_thermisch_instelbaar", {"--choose--", " no", " yes"}},
+        {"CbB_thermisch_instelbaar", engineering::thermische_instelling_keuzelijst()},
         {"CbB_met_aardlek", {"No", "Yes"}},
         {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
-        {"CbB_instantaneous", {"--choose--", "2", "5", "10", "15", "20"}},
+        {"CbB_instantaneous", {" no", "15", "20", "25", "30", "35", "40", "45", "50", "55"}},
         {"CbB_temp_panel", {"Default", "-10", "-5", "0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}},
     };
     for (const auto &list : lists) {

@@ -3,9 +3,7 @@
 #include "transformer/ui/velmou31_form.h"
 
 #include "services/data_table.h"
-#include "services/help_reference.h"
 
-#include <QKeyEvent>
 #include <QWidget>
 
 // Outside any namespace, as the resource initialiser requires.
@@ -20,12 +18,7 @@ void install_velmou31_help(Tvelmou31_form &form)
         form.set_help_key(form.require<QWidget>(row[0]), row[1]);
     // The form's own background forgets the field the mouse was on.
     form.set_help_key(&form, QString());
-    // F1 opens the help on the field the mouse was on last.
-    form.set_key_preview(true);
-    form.on_key([](QKeyEvent &event) {
-        services::load_help_text(event.key());
-        return false;
-    });
+    // F1 needs nothing here: the program's help key filter opens the help in every window.
 }
 
 } // namespace velmo::transformer

@@ -331,6 +331,7 @@ void installeer_venster_handlers(Tvelmou3_form &form)
     form.installEventFilter(filter);
     ui.E_G_cosinus->installEventFilter(filter);
     form.set_key_preview(true);
+    // F1 never arrives here: the program's help key filter opens the help of every window.
     form.on_key([&form](QKeyEvent &event) {
         if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter && event.key() != Qt::Key_F9)
             return false;

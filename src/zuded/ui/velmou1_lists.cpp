@@ -1,5 +1,6 @@
 #include "zuded/ui/velmou1_lists.h"
 
+#include "engineering/protection_texts.h"
 #include "engineering/zuded_texts.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
@@ -173,6 +174,7 @@ void vul_vaste_keuzelijsten(platform::Form &form)
         {"CbB_parallel_plus", {"0", "+1", "+2", "+3", "+4", "+5"}},
         {"CbB_brand_en_rookklasse", {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
                                      "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
+        {"CbB_thermisch_instelbaar", engineering::thermische_instelling_keuzelijst()},
         // The numbers of cables together that the grouping tables know.
         {"CbB_velmo_naast_elkaar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
                                     "18", "19", "20", "21", "22", "23"}},

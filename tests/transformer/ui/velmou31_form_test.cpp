@@ -232,7 +232,7 @@ TEST_F(ParamsetForm, StartingCurrentShowsTheFirstListedFactorNotBelowIt)
     const struct {
         double factor;
         const char *shown;
-    } cases[] = {{6.2, "6.5"}, {0, "standard"}, {20, "standard"}, {2, "2"}};
+    } cases[] = {{6.2, "6.5"}, {0, "standard"}, {20, "standard"}, {2, "2.0"}, {0.3, "0.5"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.factor);
         m().basis_geg_MS.aanloopstroom = c.factor;

@@ -6,6 +6,7 @@
 #include "dialogs/ui/Wizard_grondwaterpeil_al_form.h"
 #include "dialogs/ui/Wizard_velmokeuze_al_form.h"
 #include "engineering/fire_class.h"
+#include "help/ui/vqmhelp_form.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -242,7 +243,9 @@ TEST_F(ParamsetHandlers, ControlsOpenTheirDialogOnThePartAndOkHandsTheAnswerBack
 // reference offers; the form's table names only references that exist.
 TEST_F(ParamsetHandlers, EachControlHandsF1ItsHelp)
 {
+    // F1 as the program hands it on: the help keys and the viewer's key filter of start-up.
     services::install_help_keys();
+    help::install_help_viewer();
     const struct {
         const char *control, *key, *see_also;
     } cases[] = {

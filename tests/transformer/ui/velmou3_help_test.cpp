@@ -3,7 +3,9 @@
 // the control before left, and the hand over the pictures and labels that open something.
 #include "transformer/station_fixture.h"
 
+#include "help/ui/vqmhelp_form.h"
 #include "model/circuit_codes.h"
+#include "platform/ui/modal_driver.h"
 #include "services/data_table.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
@@ -182,17 +184,34 @@ TEST_F(TransformerHelp, MotorTopicsFollowTheCircuitTheDeviceProtects)
     EXPECT_EQ(slots_filled() + 3, with_motor);
 }
 
-// F1 hands the reference of the control last entered to the help viewer.
+// F1 pressed in the window, as the program's start-up hooks it, opens the help viewer on the
+// reference of the control the mouse entered last.
 TEST_F(TransformerHelp, F1OpensTheHelpOnTheControlEntered)
 {
+    help::install_help_viewer();
     std::vector<services::lijstinfoHelp> opened;
     services::set_help_opener([&opened] { opened.push_back(services::infoHelp); });
-    enter(QStringLiteral("E_cosphi_gewenst"));
-    services::load_help_text(Qt::Key_F1);
+    const struct {
+        const char *control, *key, *see_also;
+    } cases[] = {
+        {"E_cosphi_gewenst", "velmou3.E_cosphi_gewenst", "velmou1.E_cosinus"},
+        {"E_kva_trafo", "velmou3.E_kva_trafo", "general.trafo"},
+        {"CbB_aantal_trafos", "velmou3.CbB_aantal_trafos", "velmou3.CB_trafovelmo_berekenen_per_een_trafo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        const QString name = QString::fromLatin1(c.control);
+        enter(name);
+        platform::press_key(velmou3_form().require<QWidget>(name), Qt::Key_F1);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back().item_tag, QString::fromLatin1(c.key));
+        bool offered = false;
+        for (const services::HelpSeeAlso &entry : opened.back().zie_ook)
+            offered = offered || entry.link == QString::fromLatin1(c.see_also);
+        EXPECT_TRUE(offered);
+    }
+    EXPECT_EQ(opened.size(), std::size(cases));
     services::set_help_opener({});
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].item_tag, QStringLiteral("velmou3.E_cosphi_gewenst"));
-    EXPECT_EQ(opened[0].zie_ook[4].link, QStringLiteral("velmou1.E_cosinus"));
 }
 
 TEST_F(TransformerHelp, PicturesAndLabelsThatOpenSomethingShowTheHand)
