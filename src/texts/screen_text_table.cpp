@@ -1,5 +1,7 @@
 #include "texts/screen_text_table.h"
 
+#include "texts/text_columns.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -46,48 +48,25 @@ QString language_folder(int language)
     }
 }
 
-QString unescape_screen_text(const QString &cell)
+ScreenTextTable parse_screen_text_table(const QString &text, const QString &folder, const QString &kind)
 {
-    QString out;
-    out.reserve(cell.size());
-    for (qsizetype i = 0; i < cell.size(); ++i) {
-        if (cell[i] == QLatin1Char('\\') && i + 1 < cell.size()) {
-            if (cell[i + 1] == QLatin1Char('r')) {
-                out += QLatin1Char('\r');
-                ++i;
-                continue;
-            }
-            if (cell[i + 1] == QLatin1Char('\\')) {
-                out += QLatin1Char('\\');
-                ++i;
-                continue;
-            }
-        }
-        out += cell[i];
-    }
-    return out;
-}
-
-ScreenTextTable parse_screen_text_table(const QString &text)
-{
+    const TextColumns columns = parse_text_columns(text, kind);
     ScreenTextTable table;
-    for (const auto &[number, line] : data_lines(text)) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() < 3) {
-            table.errors.append(QStringLiteral("line %1: a row needs control, property and value").arg(number));
+    table.errors = columns.errors;
+    for (const TextColumnsRow &row : columns.rows) {
+        const std::optional<QStringList> values = columns.values(row, folder);
+        if (!values)
+            continue;
+        // control.property, and the row's number where a control's property has more rows.
+        const QStringList parts = row.key.split(QLatin1Char('.'));
+        bool sequence_ok = true;
+        if (parts.size() == 3)
+            sequence_ok = parts[2].toInt() >= 2;
+        if (parts.size() < 2 || parts.size() > 3 || parts[1].isEmpty() || !sequence_ok) {
+            table.errors.append(QStringLiteral("line %1: key \"%2\" is not control.property").arg(row.line).arg(row.key));
             continue;
         }
-        if (cells[1].trimmed().isEmpty() || cells[1] != cells[1].trimmed()) {
-            table.errors.append(QStringLiteral("line %1: no property").arg(number));
-            continue;
-        }
-        ScreenTextRow row;
-        row.control = cells[0];
-        row.property = cells[1];
-        row.line = number;
-        for (qsizetype i = 2; i < cells.size(); ++i)
-            row.values.append(unescape_screen_text(cells[i]));
-        table.rows.append(row);
+        table.rows.append({parts[0], parts[1], *values, row.line});
     }
     return table;
 }
@@ -95,25 +74,25 @@ ScreenTextTable parse_screen_text_table(const QString &text)
 ScreenTextTable screen_text_table(const QString &folder, const QString &table)
 {
     bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/tables/%1/%2.tsv").arg(folder, table), &found);
+    const QString text = read_resource(QStringLiteral(":/texts/tables/%1.tsv").arg(table), &found);
     if (!found) {
         ScreenTextTable missing;
-        missing.errors.append(QStringLiteral("no table %1/%2").arg(folder, table));
+        missing.errors.append(QStringLiteral("no table %1").arg(table));
         return missing;
     }
-    return parse_screen_text_table(text);
+    return parse_screen_text_table(text, folder);
 }
 
 ScreenTextTable list_text_table(const QString &folder, const QString &table)
 {
     bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/lists/%1/%2.tsv").arg(folder, table), &found);
+    const QString text = read_resource(QStringLiteral(":/texts/lists/%1.tsv").arg(table), &found);
     if (!found) {
         ScreenTextTable missing;
-        missing.errors.append(QStringLiteral("no list table %1/%2").arg(folder, table));
+        missing.errors.append(QStringLiteral("no list table %1").arg(table));
         return missing;
     }
-    return parse_screen_text_table(text);
+    return parse_screen_text_table(text, folder, QStringLiteral("list"));
 }
 
 QList<RunStep> screen_text_run(QStringList *errors)
@@ -149,22 +128,21 @@ QList<RunStep> screen_text_run(QStringList *errors)
 QList<QPair<QString, QString>> shared_texts(const QString &folder)
 {
     bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/tables/%1/shared.tsv").arg(folder), &found);
+    const QString text = read_resource(QStringLiteral(":/texts/tables/shared.tsv"), &found);
+    const TextColumns columns = parse_text_columns(text, QStringLiteral("screen"));
     QList<QPair<QString, QString>> texts;
-    for (const auto &[number, line] : data_lines(text)) {
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab > 0)
-            texts.append({line.left(tab), unescape_screen_text(line.mid(tab + 1))});
-    }
+    for (const TextColumnsRow &row : columns.rows)
+        if (const std::optional<QStringList> values = columns.values(row, folder))
+            texts.append({row.key, values->join(QString())});
     return texts;
 }
 
-QStringList table_names(const QString &folder)
+QStringList table_names()
 {
     init_screen_text_resources();
     QStringList names;
-    for (const QString &file : QDir(QStringLiteral(":/texts/tables/") + folder).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
-        if (file != QLatin1String("shared.tsv"))
+    for (const QString &file : QDir(QStringLiteral(":/texts/tables")).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
+        if (file != QLatin1String("shared.tsv") && file != QLatin1String("run.tsv"))
             names.append(file.chopped(4));
     return names;
 }
