@@ -121,7 +121,8 @@ def old_hint_rows(path):
 
 # Rows of a language may be run in another order where that cannot change what a window shows:
 # two rows that set the caption or hint of two different controls, neither a copy of another
-# control. Every other pair (the same control, a list, a position, a copy) keeps its order.
+# control. Every other pair (the same control, a list, a position, a copy) keeps its order. The
+# window itself is named by an empty control or by its own name; names are compared without case.
 FREE_PROPERTIES = ('Caption', 'Hint')
 
 
@@ -129,14 +130,19 @@ def copies(values):
     return any(v.startswith('$copy:') for v in values)
 
 
-def commute(a, b):
+def commute(a, b, windows=()):
     (key_a, values_a), (key_b, values_b) = a, b
-    return (len(key_a) == 2 and len(key_b) == 2 and key_a[0] != key_b[0]
-            and key_a[1] in FREE_PROPERTIES and key_b[1] in FREE_PROPERTIES
+    if len(key_a) != 2 or len(key_b) != 2:
+        return False
+    control_a, control_b = key_a[0].lower(), key_b[0].lower()
+    if not windows and '' in (control_a, control_b):
+        return False   # a table no run names: its window's own name is not known
+    same = control_a == control_b or {control_a, control_b} <= ({''} | {w.lower() for w in windows})
+    return (not same and key_a[1] in FREE_PROPERTIES and key_b[1] in FREE_PROPERTIES
             and not copies(values_a) and not copies(values_b))
 
 
-def keep_order_merge(languages, rows_of, widest_first):
+def keep_order_merge(languages, rows_of, widest_first, windows):
     """One order for all languages in which each language's rows that do not commute keep their
     order. Rows are matched by key and occurrence; where the languages' orders of a matched row
     conflict, the row is written once for the languages that can have it at that point and again
@@ -158,7 +164,7 @@ def keep_order_merge(languages, rows_of, widest_first):
         rows = rows_of[language]
         for i in range(len(rows)):
             for j in range(i + 1, len(rows)):
-                if not commute(rows[i][:2], rows[j][:2]):
+                if not commute(rows[i][:2], rows[j][:2], windows):
                     a, b = node_of[(language, i)], node_of[(language, j)]
                     followers.setdefault((a, language), []).append(b)
                     pending[b][language] += 1
@@ -205,14 +211,14 @@ def keep_order_merge(languages, rows_of, widest_first):
     return order
 
 
-def fewest_rows_merge(languages, rows_of):
+def fewest_rows_merge(languages, rows_of, windows):
     """Of the two ways to part conflicting rows, the one that gives the shorter table."""
-    by_place = keep_order_merge(languages, rows_of, False)
-    widest = keep_order_merge(languages, rows_of, True)
+    by_place = keep_order_merge(languages, rows_of, False, windows)
+    widest = keep_order_merge(languages, rows_of, True, windows)
     return widest if len(widest) < len(by_place) else by_place
 
 
-def same_run(old, back):
+def same_run(old, back, windows):
     """Whether `back` runs `old`'s rows (key, values) in an order that shows the same."""
     position, seen = {}, {}
     for index, (key, values) in enumerate(back):
@@ -228,7 +234,7 @@ def same_run(old, back):
             return False
         placed.append(found[0])
     return all(placed[i] < placed[j] for i in range(len(old)) for j in range(i + 1, len(old))
-               if not commute(old[i], old[j]))
+               if not commute(old[i], old[j], windows))
 
 
 def escape(value):
@@ -348,7 +354,7 @@ def merge_hints(merged, language, rows):
 KEY_PARTS = {'screen': 2, 'shared': 1, 'list': 2}
 
 
-def convert_set(folder, languages, kind, reader):
+def convert_set(folder, languages, kind, reader, windows_of=None):
     """{path: text} of the new tables of one folder, each checked against its old tables."""
     out = {}
     for name, paths in sorted(language_files(folder, languages).items()):
@@ -366,7 +372,7 @@ def convert_set(folder, languages, kind, reader):
                 merged = merge_hints(merged, language, rows)
             trailing += [c for c in tail if c not in trailing]
         if kind != 'hint':
-            merged = fewest_rows_merge(columns, old)
+            merged = fewest_rows_merge(columns, old, (windows_of or {}).get(name, ()))
         text = table_text(HEADERS[table_kind], 'screen' if table_kind == 'shared' else kind, columns, merged,
                           trailing)
         back = read_back(text, columns)
@@ -374,11 +380,23 @@ def convert_set(folder, languages, kind, reader):
             want = [(key, values) for key, values, _ in old[language]]
             parts = KEY_PARTS.get(table_kind)
             got = [(tuple(key.split('.')[:parts]) if parts else (key,), values) for key, values in back[language]]
-            same = sorted(want) == sorted(got) if kind == 'hint' else same_run(want, got)
+            same = sorted(want) == sorted(got) if kind == 'hint' else same_run(want, got, (windows_of or {}).get(name, ()))
             if not same:
                 raise ConversionError('%s/%s: the %s rows do not read back the same' % (folder, name, language))
         out[os.path.join(folder, name + '.tsv')] = text
     return out
+
+
+def run_windows(tables):
+    """table -> the windows the run table applies it to."""
+    windows = {}
+    path = os.path.join(tables, 'run.tsv')
+    if os.path.exists(path):
+        for number, line, _ in data_lines(read_file(path))[0]:
+            cells = line.split('\t')
+            if cells[0] == 'block' and len(cells) == 3:
+                windows.setdefault(cells[2], set()).add(cells[1])
+    return {table: tuple(sorted(names)) for table, names in windows.items()}
 
 
 def qrc_text(prefix, files):
@@ -406,7 +424,7 @@ def main():
 
     try:
         files = {}
-        files.update(convert_set(tables, SCREEN_LANGUAGES, 'screen', old_screen_rows))
+        files.update(convert_set(tables, SCREEN_LANGUAGES, 'screen', old_screen_rows, run_windows(tables)))
         files.update(convert_set(lists, SCREEN_LANGUAGES, 'list', old_screen_rows))
         files.update(convert_set(hints, HINT_LANGUAGES, 'hint', old_hint_rows))
     except ConversionError as error:

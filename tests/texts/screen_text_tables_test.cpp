@@ -3,6 +3,7 @@
 #include "texts/screen_text_table.h"
 #include "texts/text_columns.h"
 
+#include <QDir>
 #include <QMap>
 #include <QSet>
 
@@ -122,6 +123,24 @@ TEST(ScreenTextTables, TheThreeLanguagesSetTheSameControlsOfEveryWindow)
             EXPECT_EQ(QStringList((other - dutch).values()).join(QLatin1Char(' ')).toStdString(), "")
                 << "set in " << language.toStdString() << " only";
         }
+}
+
+// Tables are added in columns; a table in a language folder or left out of the resources would
+// never be read. devtools/screen_texts_to_columns.py moves per-language tables into columns.
+TEST(ScreenTextTables, EveryTableInTheSourcesIsAResourceInColumns)
+{
+    const QString tables = QStringLiteral(VELMO_SOURCE_CODE_DIR "/texts/tables");
+    for (const QString &language : screen_text_languages) {
+        EXPECT_FALSE(QDir(tables + QLatin1Char('/') + language).exists()) << language.toStdString();
+        EXPECT_FALSE(QDir(QStringLiteral(VELMO_SOURCE_CODE_DIR "/texts/lists/") + language).exists()) << language.toStdString();
+    }
+    QStringList in_sources = QDir(tables).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    in_sources.removeAll(QStringLiteral("run.tsv"));
+    in_sources.removeAll(QStringLiteral("shared.tsv"));
+    QStringList resources;
+    for (const QString &name : table_names())
+        resources.append(name + QStringLiteral(".tsv"));
+    EXPECT_EQ(in_sources, resources);
 }
 
 TEST(ScreenTextTables, TheListWordingsHaveTheThreeLanguages)

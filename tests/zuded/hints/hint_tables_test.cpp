@@ -17,8 +17,12 @@ namespace {
 TEST(HintTables, EveryHintHasTheThreeScreenLanguages)
 {
     init_hint_tables_for_test();
-    const QStringList files = QDir(QStringLiteral(":/hints")).entryList({QStringLiteral("*.tsv")}, QDir::Files);
+    const QStringList files = QDir(QStringLiteral(":/hints")).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
+    // A table in a language folder, or one left out of the resources, would never be read.
+    const QDir sources(QStringLiteral(VELMO_SOURCE_CODE_DIR "/zuded/ui/hints"));
+    EXPECT_EQ(sources.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name), files);
+    EXPECT_TRUE(sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) << "tables in columns, not per language";
     for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());
         QFile file(QStringLiteral(":/hints/") + name);
