@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
+#include <mutex>
+#include <optional>
 
 // Outside any namespace, as the resource initialiser requires.
 static void init_screen_text_resources() { Q_INIT_RESOURCE(screen_texts); }
@@ -48,9 +51,11 @@ QString language_folder(int language)
     }
 }
 
-ScreenTextTable parse_screen_text_table(const QString &text, const QString &folder, const QString &kind)
+namespace {
+
+// The rows of one language of a table in columns.
+ScreenTextTable rows_of_language(const TextColumns &columns, const QString &folder)
 {
-    const TextColumns columns = parse_text_columns(text, kind);
     ScreenTextTable table;
     table.errors = columns.errors;
     for (const TextColumnsRow &row : columns.rows) {
@@ -71,28 +76,48 @@ ScreenTextTable parse_screen_text_table(const QString &text, const QString &fold
     return table;
 }
 
+// A compiled-in table, read once: a run and the copies from windows not made yet read the same
+// tables many times. Null for a table that is not there.
+const TextColumns *compiled_table(const QString &path, const QString &kind)
+{
+    static std::mutex guard;
+    static std::map<QString, std::optional<TextColumns>> tables;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = tables.find(path);
+    if (found == tables.end()) {
+        bool present = false;
+        const QString text = read_resource(path, &present);
+        found = tables.emplace(path, present ? std::optional(parse_text_columns(text, kind)) : std::nullopt).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+ScreenTextTable compiled_rows(const QString &path, const QString &kind, const QString &folder, const QString &missing)
+{
+    if (const TextColumns *columns = compiled_table(path, kind))
+        return rows_of_language(*columns, folder);
+    ScreenTextTable none;
+    none.errors.append(missing);
+    return none;
+}
+
+} // namespace
+
+ScreenTextTable parse_screen_text_table(const QString &text, const QString &folder, const QString &kind)
+{
+    return rows_of_language(parse_text_columns(text, kind), folder);
+}
+
 ScreenTextTable screen_text_table(const QString &folder, const QString &table)
 {
-    bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/tables/%1.tsv").arg(table), &found);
-    if (!found) {
-        ScreenTextTable missing;
-        missing.errors.append(QStringLiteral("no table %1").arg(table));
-        return missing;
-    }
-    return parse_screen_text_table(text, folder);
+    return compiled_rows(QStringLiteral(":/texts/tables/%1.tsv").arg(table), QStringLiteral("screen"), folder,
+                         QStringLiteral("no table %1").arg(table));
 }
 
 ScreenTextTable list_text_table(const QString &folder, const QString &table)
 {
-    bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/lists/%1.tsv").arg(table), &found);
-    if (!found) {
-        ScreenTextTable missing;
-        missing.errors.append(QStringLiteral("no list table %1").arg(table));
-        return missing;
-    }
-    return parse_screen_text_table(text, folder, QStringLiteral("list"));
+    return compiled_rows(QStringLiteral(":/texts/lists/%1.tsv").arg(table), QStringLiteral("list"), folder,
+                         QStringLiteral("no list table %1").arg(table));
 }
 
 QList<RunStep> screen_text_run(QStringList *errors)
@@ -127,13 +152,11 @@ QList<RunStep> screen_text_run(QStringList *errors)
 
 QList<QPair<QString, QString>> shared_texts(const QString &folder)
 {
-    bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/tables/shared.tsv"), &found);
-    const TextColumns columns = parse_text_columns(text, QStringLiteral("screen"));
     QList<QPair<QString, QString>> texts;
-    for (const TextColumnsRow &row : columns.rows)
-        if (const std::optional<QStringList> values = columns.values(row, folder))
-            texts.append({row.key, values->join(QString())});
+    if (const TextColumns *columns = compiled_table(QStringLiteral(":/texts/tables/shared.tsv"), QStringLiteral("screen")))
+        for (const TextColumnsRow &row : columns->rows)
+            if (const std::optional<QStringList> values = columns->values(row, folder))
+                texts.append({row.key, values->join(QString())});
     return texts;
 }
 
