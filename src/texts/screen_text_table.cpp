@@ -23,22 +23,6 @@ QString read_resource(const QString &path, bool *found)
     return *found ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The data lines of a table with their line numbers; '#' lines and empty lines are left out.
-QList<QPair<int, QString>> data_lines(const QString &text)
-{
-    QList<QPair<int, QString>> lines;
-    int number = 0;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        ++number;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        lines.append({number, line});
-    }
-    return lines;
-}
-
 } // namespace
 
 QString language_folder(int language)
@@ -127,7 +111,7 @@ QList<RunStep> screen_text_run(QStringList *errors)
     QList<RunStep> run;
     if (!found && errors)
         errors->append(QStringLiteral("no run table"));
-    for (const auto &[number, line] : data_lines(text)) {
+    for (const auto &[number, line] : table_data_lines(text)) {
         const QStringList cells = line.split(QLatin1Char('\t'));
         RunStep step;
         if (cells[0] == QLatin1String("block") && cells.size() == 3 && !cells[1].isEmpty() && !cells[2].isEmpty()) {

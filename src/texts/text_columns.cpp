@@ -33,6 +33,20 @@ std::optional<QStringList> read_cell(const QString &cell)
 
 } // namespace
 
+QList<QPair<int, QString>> table_data_lines(const QString &text)
+{
+    QList<QPair<int, QString>> lines;
+    int number = 0;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        ++number;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            lines.append({number, line});
+    }
+    return lines;
+}
+
 std::optional<QStringList> TextColumns::values(const TextColumnsRow &row, const QString &language) const
 {
     const qsizetype column = languages.indexOf(language);
@@ -44,13 +58,7 @@ TextColumns parse_text_columns(const QString &text, const QString &kind)
     TextColumns table;
     bool header_seen = false;
     QSet<QString> keys;
-    int number = 0;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        ++number;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const auto &[number, line] : table_data_lines(text)) {
         const QStringList cells = line.split(QLatin1Char('\t'));
         if (!header_seen) {
             header_seen = true;

@@ -10,6 +10,7 @@
 // control), and a cell of only "\-" means that language has no such row: the rows of each
 // language are the rows that have a value in its column, in the table's order. Keys are unique.
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,6 +31,10 @@ struct TextColumns {
     // The values of a row in a language, nullopt where that language has no such row.
     std::optional<QStringList> values(const TextColumnsRow &row, const QString &language) const;
 };
+
+// The data lines of a table with their line numbers: '#' lines and empty lines left out, a
+// carriage return before a line end dropped.
+QList<QPair<int, QString>> table_data_lines(const QString &text);
 
 // `kind` is the kind every row of the table must have.
 TextColumns parse_text_columns(const QString &text, const QString &kind);
