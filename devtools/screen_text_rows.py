@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Turns a text listing of screen texts, read from stdin, into rows of a screen-text table
-(src/texts/tables/<language>/<table>.tsv) on stdout.
+"""Turns a text listing of screen texts, read from stdin, into rows of a screen-text table of one
+language (src/texts/tables/<language>/<table>.tsv) on stdout; screen_texts_to_columns.py moves
+such tables into the tables in columns that the program reads.
 
 Two listing forms are understood:
   - `Control`: Caption "text"; Hint "text"; Items " a", " b"; ItemIndex 0; Caption the value of `B_close_caption`.

@@ -4,7 +4,9 @@
 //
 //   velmo_render_windows <output folder> [nl|en|de]
 //
-// Prints the name of each window rendered (the file is <folder>/<name>.png). Fails when a
+// Prints the name of each window rendered (the file is <folder>/<name>.png, with the texts of
+// its controls in <folder>/<name>.texts, so that two renders can be compared word for word,
+// tooltips and hidden pages included). Fails when a
 // window cannot be built or rendered, when Qt warns while doing so, or when a window was
 // built that no entry below renders.
 #include "help/help_file.h"
@@ -128,8 +130,11 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QMetaProperty>
+#include <QTabWidget>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -147,6 +152,49 @@ void record_warnings(QtMsgType type, const QMessageLogContext &, const QString &
         return;
     qt_warnings.append(message);
     std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// One line per text of the window and each control below it, in the order the controls were
+// made: its caption, title, text and hint properties, the entries of lists
+// and the captions and hints of pages and actions.
+void write_texts(const QWidget &window, const QString &file)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream stream(&out);
+    const auto escaped = [](QString text) {
+        return text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    };
+    static const char *const properties[] = {"windowTitle", "title", "text", "plainText", "currentText",
+                                             "placeholderText", "prefix", "suffix", "specialValueText",
+                                             "toolTip", "statusTip", "whatsThis"};
+    QList<const QObject *> objects{&window};
+    for (const QObject *child : window.findChildren<QObject *>())
+        objects.append(child);
+    for (const QObject *object : std::as_const(objects)) {
+        const QString name = object->objectName() + QLatin1Char(' ') + QLatin1String(object->metaObject()->className());
+        for (const char *property : properties) {
+            const int index = object->metaObject()->indexOfProperty(property);
+            if (index < 0)
+                continue;
+            const QVariant value = object->metaObject()->property(index).read(object);
+            if (value.typeId() == QMetaType::QString)
+                stream << name << '.' << property << '=' << escaped(value.toString()) << '\n';
+        }
+        if (const auto *box = qobject_cast<const QComboBox *>(object))
+            for (int i = 0; i < box->count(); ++i)
+                stream << name << ".item" << i << '=' << escaped(box->itemText(i)) << '\n';
+        if (const auto *list = qobject_cast<const QListWidget *>(object))
+            for (int i = 0; i < list->count(); ++i)
+                stream << name << ".item" << i << '=' << escaped(list->item(i)->text()) << '\n';
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(object))
+            for (int i = 0; i < tabs->count(); ++i)
+                stream << name << ".page" << i << '=' << escaped(tabs->tabText(i)) << '|' << escaped(tabs->tabToolTip(i)) << '\n';
+        if (const auto *widget = qobject_cast<const QWidget *>(object))
+            for (const QAction *action : widget->actions())
+                stream << name << ".action=" << escaped(action->text()) << '|' << escaped(action->toolTip()) << '\n';
+    }
 }
 
 class Renderer {
@@ -177,6 +225,7 @@ public:
             failures.append(QStringLiteral("window %1 could not be rendered").arg(name));
             return;
         }
+        write_texts(window, QDir(folder).filePath(name + QStringLiteral(".texts")));
         rendered.append(name);
         std::printf("%s\n", qPrintable(name));
     }
@@ -190,6 +239,7 @@ public:
             failures.append(QStringLiteral("window %1 could not be rendered").arg(file));
             return;
         }
+        write_texts(window, QDir(folder).filePath(file + QStringLiteral(".texts")));
         if (!rendered.contains(window.objectName()))
             rendered.append(window.objectName());
         std::printf("%s\n", qPrintable(file));

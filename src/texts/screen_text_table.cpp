@@ -1,7 +1,12 @@
 #include "texts/screen_text_table.h"
 
+#include "texts/text_columns.h"
+
 #include <QDir>
 #include <QFile>
+#include <map>
+#include <mutex>
+#include <optional>
 
 // Outside any namespace, as the resource initialiser requires.
 static void init_screen_text_resources() { Q_INIT_RESOURCE(screen_texts); }
@@ -18,22 +23,6 @@ QString read_resource(const QString &path, bool *found)
     return *found ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The data lines of a table with their line numbers; '#' lines and empty lines are left out.
-QList<QPair<int, QString>> data_lines(const QString &text)
-{
-    QList<QPair<int, QString>> lines;
-    int number = 0;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        ++number;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        lines.append({number, line});
-    }
-    return lines;
-}
-
 } // namespace
 
 QString language_folder(int language)
@@ -46,74 +35,73 @@ QString language_folder(int language)
     }
 }
 
-QString unescape_screen_text(const QString &cell)
-{
-    QString out;
-    out.reserve(cell.size());
-    for (qsizetype i = 0; i < cell.size(); ++i) {
-        if (cell[i] == QLatin1Char('\\') && i + 1 < cell.size()) {
-            if (cell[i + 1] == QLatin1Char('r')) {
-                out += QLatin1Char('\r');
-                ++i;
-                continue;
-            }
-            if (cell[i + 1] == QLatin1Char('\\')) {
-                out += QLatin1Char('\\');
-                ++i;
-                continue;
-            }
-        }
-        out += cell[i];
-    }
-    return out;
-}
+namespace {
 
-ScreenTextTable parse_screen_text_table(const QString &text)
+// The rows of one language of a table in columns.
+ScreenTextTable rows_of_language(const TextColumns &columns, const QString &folder)
 {
     ScreenTextTable table;
-    for (const auto &[number, line] : data_lines(text)) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() < 3) {
-            table.errors.append(QStringLiteral("line %1: a row needs control, property and value").arg(number));
+    table.errors = columns.errors;
+    for (const TextColumnsRow &row : columns.rows) {
+        const std::optional<QStringList> values = columns.values(row, folder);
+        if (!values)
+            continue;
+        // control.property, and the row's number where a control's property has more rows.
+        const QStringList parts = row.key.split(QLatin1Char('.'));
+        bool sequence_ok = true;
+        if (parts.size() == 3)
+            sequence_ok = parts[2].toInt() >= 2;
+        if (parts.size() < 2 || parts.size() > 3 || parts[1].isEmpty() || !sequence_ok) {
+            table.errors.append(QStringLiteral("line %1: key \"%2\" is not control.property").arg(row.line).arg(row.key));
             continue;
         }
-        if (cells[1].trimmed().isEmpty() || cells[1] != cells[1].trimmed()) {
-            table.errors.append(QStringLiteral("line %1: no property").arg(number));
-            continue;
-        }
-        ScreenTextRow row;
-        row.control = cells[0];
-        row.property = cells[1];
-        row.line = number;
-        for (qsizetype i = 2; i < cells.size(); ++i)
-            row.values.append(unescape_screen_text(cells[i]));
-        table.rows.append(row);
+        table.rows.append({parts[0], parts[1], *values, row.line});
     }
     return table;
 }
 
+// A compiled-in table, read once: a run and the copies from windows not made yet read the same
+// tables many times. Null for a table that is not there.
+const TextColumns *compiled_table(const QString &path, const QString &kind)
+{
+    static std::mutex guard;
+    static std::map<QString, std::optional<TextColumns>> tables;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = tables.find(path);
+    if (found == tables.end()) {
+        bool present = false;
+        const QString text = read_resource(path, &present);
+        found = tables.emplace(path, present ? std::optional(parse_text_columns(text, kind)) : std::nullopt).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+ScreenTextTable compiled_rows(const QString &path, const QString &kind, const QString &folder, const QString &missing)
+{
+    if (const TextColumns *columns = compiled_table(path, kind))
+        return rows_of_language(*columns, folder);
+    ScreenTextTable none;
+    none.errors.append(missing);
+    return none;
+}
+
+} // namespace
+
+ScreenTextTable parse_screen_text_table(const QString &text, const QString &folder, const QString &kind)
+{
+    return rows_of_language(parse_text_columns(text, kind), folder);
+}
+
 ScreenTextTable screen_text_table(const QString &folder, const QString &table)
 {
-    bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/tables/%1/%2.tsv").arg(folder, table), &found);
-    if (!found) {
-        ScreenTextTable missing;
-        missing.errors.append(QStringLiteral("no table %1/%2").arg(folder, table));
-        return missing;
-    }
-    return parse_screen_text_table(text);
+    return compiled_rows(QStringLiteral(":/texts/tables/%1.tsv").arg(table), QStringLiteral("screen"), folder,
+                         QStringLiteral("no table %1").arg(table));
 }
 
 ScreenTextTable list_text_table(const QString &folder, const QString &table)
 {
-    bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/lists/%1/%2.tsv").arg(folder, table), &found);
-    if (!found) {
-        ScreenTextTable missing;
-        missing.errors.append(QStringLiteral("no list table %1/%2").arg(folder, table));
-        return missing;
-    }
-    return parse_screen_text_table(text);
+    return compiled_rows(QStringLiteral(":/texts/lists/%1.tsv").arg(table), QStringLiteral("list"), folder,
+                         QStringLiteral("no list table %1").arg(table));
 }
 
 QList<RunStep> screen_text_run(QStringList *errors)
@@ -123,7 +111,7 @@ QList<RunStep> screen_text_run(QStringList *errors)
     QList<RunStep> run;
     if (!found && errors)
         errors->append(QStringLiteral("no run table"));
-    for (const auto &[number, line] : data_lines(text)) {
+    for (const auto &[number, line] : table_data_lines(text)) {
         const QStringList cells = line.split(QLatin1Char('\t'));
         RunStep step;
         if (cells[0] == QLatin1String("block") && cells.size() == 3 && !cells[1].isEmpty() && !cells[2].isEmpty()) {
@@ -148,23 +136,20 @@ QList<RunStep> screen_text_run(QStringList *errors)
 
 QList<QPair<QString, QString>> shared_texts(const QString &folder)
 {
-    bool found = false;
-    const QString text = read_resource(QStringLiteral(":/texts/tables/%1/shared.tsv").arg(folder), &found);
     QList<QPair<QString, QString>> texts;
-    for (const auto &[number, line] : data_lines(text)) {
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab > 0)
-            texts.append({line.left(tab), unescape_screen_text(line.mid(tab + 1))});
-    }
+    if (const TextColumns *columns = compiled_table(QStringLiteral(":/texts/tables/shared.tsv"), QStringLiteral("screen")))
+        for (const TextColumnsRow &row : columns->rows)
+            if (const std::optional<QStringList> values = columns->values(row, folder))
+                texts.append({row.key, values->join(QString())});
     return texts;
 }
 
-QStringList table_names(const QString &folder)
+QStringList table_names()
 {
     init_screen_text_resources();
     QStringList names;
-    for (const QString &file : QDir(QStringLiteral(":/texts/tables/") + folder).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
-        if (file != QLatin1String("shared.tsv"))
+    for (const QString &file : QDir(QStringLiteral(":/texts/tables")).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
+        if (file != QLatin1String("shared.tsv") && file != QLatin1String("run.tsv"))
             names.append(file.chopped(4));
     return names;
 }

@@ -56,24 +56,26 @@ TEST(ScreenTextRows, SourcesAreReadWhenTheRowRuns)
     services::taal = 2;   // the generated country list takes the interface language
 
     const ScreenTextTable table = parse_screen_text_table(QStringLiteral(
-        "rows_test_form\tCaption\tTitle\n"
-        "L_a\tCaption\tfirst\n"
-        "L_copy\tCaption\t$copy:L_a.Caption\n"
-        "L_extended\tCaption\t$copy:L_a.Caption\t, primair\t (x)\n"
-        "L_a\tCaption\tsecond\n"
-        "L_a\tHint\t$$ is a dollar\n"
-        "P_power\tColor\t$Kleur_basis_geg\n"
-        "CbB_b\tItems\t--kiezen--\t one\t two\n"
-        "CbB_b\tItemIndex\t2\n"
-        "CbB_b\tDropDownCount\t3\n"
-        "CbB_land\tItems\t$land_keuzelijst\n"
-        "CbB_land\tItemIndex\t5\n"
-        "B_close\tCaption\t$B_close_caption\n"
-        "B_print_graphic\tCaption\tGrafik \t$B_close_caption\n"
-        "IMG_guide\tPicture\tguide_that_is_not_there_nl.png\n"
-        "IMG_present\tPicture\tguide_en.png\n"
-        "L_missing\tCaption\tnowhere\n"
-        "L_a\tCaption\t$no_such_source\n"));
+        "key\tkind\tnl\n"
+        "rows_test_form.Caption\tscreen\tTitle\n"
+        "L_a.Caption\tscreen\tfirst\n"
+        "L_copy.Caption\tscreen\t$copy:L_a.Caption\n"
+        "L_extended.Caption\tscreen\t$copy:L_a.Caption\\|, primair\\| (x)\n"
+        "L_a.Caption.2\tscreen\tsecond\n"
+        "L_a.Hint\tscreen\t$$ is a dollar\n"
+        "P_power.Color\tscreen\t$Kleur_basis_geg\n"
+        "CbB_b.Items\tscreen\t--kiezen--\\| one\\| two\n"
+        "CbB_b.ItemIndex\tscreen\t2\n"
+        "CbB_b.DropDownCount\tscreen\t3\n"
+        "CbB_land.Items\tscreen\t$land_keuzelijst\n"
+        "CbB_land.ItemIndex\tscreen\t5\n"
+        "B_close.Caption\tscreen\t$B_close_caption\n"
+        "B_print_graphic.Caption\tscreen\tGrafik \\|$B_close_caption\n"
+        "IMG_guide.Picture\tscreen\tguide_that_is_not_there_nl.png\n"
+        "IMG_present.Picture\tscreen\tguide_en.png\n"
+        "L_missing.Caption\tscreen\tnowhere\n"
+        "L_a.Caption.3\tscreen\t$no_such_source\n"), QStringLiteral("nl"));
+    ASSERT_TRUE(table.errors.isEmpty()) << table.errors.join(QLatin1Char('\n')).toStdString();
     ScreenTextReport report;
     apply_screen_text_table(QStringLiteral("rows_test_form"), table, report);
 
@@ -111,8 +113,9 @@ TEST(ScreenTextRows, ACopyFromAWindowNotMadeReadsThatWindowsRows)
     box->setObjectName(QStringLiteral("CbB_system"));
     ASSERT_EQ(platform::Form::find_form(QStringLiteral("Edit_spanningsstelsel_al_form")), nullptr);
     const ScreenTextTable table = parse_screen_text_table(QStringLiteral(
-        "L_system\tCaption\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Caption\t:\n"
-        "CbB_system\tItems\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Items\n"));
+        "key\tkind\tnl\n"
+        "L_system.Caption\tscreen\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Caption\\|:\n"
+        "CbB_system.Items\tscreen\t$copy:Edit_spanningsstelsel_al_form/RG_spanningsstelsel.Items\n"), QStringLiteral("nl"));
     const struct {
         const char *folder, *caption;
     } cases[] = {{"nl", "Spanningsstelsel:"}, {"en", "Power system:"}, {"de", "Netzart:"}};

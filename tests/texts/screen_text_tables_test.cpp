@@ -1,7 +1,9 @@
-// The screen-text tables as data: every table parses, the run names tables that every language
-// has, and the three languages set the same controls so that a switch leaves no text behind.
+// The screen-text tables as data: every table parses, the run names every table, and the three
+// languages set the same controls so that a switch leaves no text behind.
 #include "texts/screen_text_table.h"
+#include "texts/text_columns.h"
 
+#include <QDir>
 #include <QMap>
 #include <QSet>
 
@@ -70,7 +72,7 @@ const QSet<QString> rows_of_one_language = {
     "Wizard_veiligheidkeuze_al_Form.L_vermogenstroom.Caption",
 };
 
-TEST(ScreenTextTables, EveryTableParsesAndTheRunNamesOnlyTablesOfEveryLanguage)
+TEST(ScreenTextTables, EveryTableParsesAndTheRunNamesEveryTable)
 {
     QStringList run_errors;
     const QList<RunStep> run = screen_text_run(&run_errors);
@@ -83,10 +85,10 @@ TEST(ScreenTextTables, EveryTableParsesAndTheRunNamesOnlyTablesOfEveryLanguage)
     for (const RunStep &step : run)
         if (step.kind == RunStep::Kind::Block)
             used.insert(step.table);
+    const QStringList names = table_names();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), used) << "every table is run, every run table exists";
     for (const QString &language : screen_text_languages) {
         SCOPED_TRACE(language.toStdString());
-        const QStringList names = table_names(language);
-        EXPECT_EQ(QSet<QString>(names.begin(), names.end()), used) << "every table is run, every run table exists";
         for (const QString &name : names) {
             const ScreenTextTable table = screen_text_table(language, name);
             EXPECT_TRUE(table.errors.isEmpty()) << name.toStdString() << ": " << table.errors.join(QLatin1Char(' ')).toStdString();
@@ -123,24 +125,77 @@ TEST(ScreenTextTables, TheThreeLanguagesSetTheSameControlsOfEveryWindow)
         }
 }
 
-TEST(ScreenTextTables, CellsKeepTheirBlanksAndEscapes)
+// Tables are added in columns; a table in a language folder or left out of the resources would
+// never be read. devtools/screen_texts_to_columns.py moves per-language tables into columns.
+TEST(ScreenTextTables, EveryTableInTheSourcesIsAResourceInColumns)
 {
-    const ScreenTextTable table = parse_screen_text_table(QStringLiteral(
+    const QString tables = QStringLiteral(VELMO_SOURCE_CODE_DIR "/texts/tables");
+    for (const QString &language : screen_text_languages) {
+        EXPECT_FALSE(QDir(tables + QLatin1Char('/') + language).exists()) << language.toStdString();
+        EXPECT_FALSE(QDir(QStringLiteral(VELMO_SOURCE_CODE_DIR "/texts/lists/") + language).exists()) << language.toStdString();
+    }
+    QStringList in_sources = QDir(tables).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    in_sources.removeAll(QStringLiteral("run.tsv"));
+    in_sources.removeAll(QStringLiteral("shared.tsv"));
+    QStringList resources;
+    for (const QString &name : table_names())
+        resources.append(name + QStringLiteral(".tsv"));
+    EXPECT_EQ(in_sources, resources);
+}
+
+TEST(ScreenTextTables, TheListWordingsHaveTheThreeLanguages)
+{
+    QMap<QString, QStringList> keys;   // language -> control.position of its rows
+    for (const QString &language : screen_text_languages) {
+        const ScreenTextTable table = list_text_table(language, QStringLiteral("velmou1_form"));
+        EXPECT_TRUE(table.errors.isEmpty()) << table.errors.join(QLatin1Char(' ')).toStdString();
+        for (const ScreenTextRow &row : table.rows)
+            keys[language].append(row.control + QLatin1Char('.') + row.property);
+    }
+    EXPECT_FALSE(keys[QStringLiteral("nl")].isEmpty());
+    EXPECT_EQ(keys[QStringLiteral("en")], keys[QStringLiteral("nl")]);
+    EXPECT_EQ(keys[QStringLiteral("de")], keys[QStringLiteral("nl")]);
+}
+
+TEST(ScreenTextTables, CellsKeepTheirBlanksEscapesAndLanguages)
+{
+    const QString text = QStringLiteral(
         "# a comment\n"
+        "key\tkind\tnl\ten\tde\n"
         "\n"
-        "L_a\tCaption\t  two leading, one trailing \n"
-        "L_b\tHint\tfirst\\rsecond \\\\r\r\n"
-        "CbB_c\tItems\t no\t yes\n"
-        "B_d\tCaption\t\n"
-        "only\tone\n"
-        "L_e\t\tno property\n"));
-    ASSERT_EQ(table.rows.size(), 4);
-    EXPECT_EQ(table.rows[0].values, QStringList{QStringLiteral("  two leading, one trailing ")});
-    EXPECT_EQ(table.rows[1].values, QStringList{QStringLiteral("first\rsecond \\r")}) << "a CR LF line end is no text";
-    EXPECT_EQ(table.rows[2].values, (QStringList{QStringLiteral(" no"), QStringLiteral(" yes")}));
-    EXPECT_EQ(table.rows[3].values, QStringList{QString()}) << "an empty caption empties the control";
-    ASSERT_EQ(table.errors.size(), 2);
-    EXPECT_TRUE(table.errors[0].startsWith(QStringLiteral("line 7"))) << table.errors[0].toStdString();
+        "L_a.Caption\tscreen\t  two leading, one trailing \ttwee\tzwei\n"
+        "L_b.Hint\tscreen\tfirst\\rsecond \\\\r\t\\-\t\\-\r\n"
+        "CbB_c.Items\tscreen\t no\\| yes\t no\\|\\| yes\t\\-\n"
+        "B_d.Caption\tscreen\t\t\t\n"
+        "L_a.Caption.2\tscreen\t\\-\tlater\t\\-\n"
+        "only.one\tscreen\tx\ty\n"
+        "L_e\tscreen\tx\ty\tz\n"
+        "L_f.Hint\tscreen\tx\\q\ty\tz\n"
+        "L_g.Hint\tlist\tx\ty\tz\n"
+        "L_a.Caption\tscreen\tagain\ty\tz\n");
+    const ScreenTextTable dutch = parse_screen_text_table(text, QStringLiteral("nl"));
+    ASSERT_EQ(dutch.rows.size(), 4);
+    EXPECT_EQ(dutch.rows[0].values, QStringList{QStringLiteral("  two leading, one trailing ")});
+    EXPECT_EQ(dutch.rows[1].values, QStringList{QStringLiteral("first\rsecond \\r")}) << "a CR LF line end is no text";
+    EXPECT_EQ(dutch.rows[2].values, (QStringList{QStringLiteral(" no"), QStringLiteral(" yes")}));
+    EXPECT_EQ(dutch.rows[3].values, QStringList{QString()}) << "an empty caption empties the control";
+    EXPECT_EQ(dutch.rows[3].control, QStringLiteral("B_d"));
+    EXPECT_EQ(dutch.rows[3].property, QStringLiteral("Caption"));
+    ASSERT_EQ(dutch.errors.size(), 5) << dutch.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dutch.errors[0].startsWith(QStringLiteral("line 9"))) << "too few cells";
+    EXPECT_TRUE(dutch.errors[1].startsWith(QStringLiteral("line 11"))) << "an unknown escape";
+    EXPECT_TRUE(dutch.errors[2].startsWith(QStringLiteral("line 12"))) << "another kind";
+    EXPECT_TRUE(dutch.errors[3].startsWith(QStringLiteral("line 13"))) << "a key twice";
+    EXPECT_TRUE(dutch.errors[4].startsWith(QStringLiteral("line 10"))) << "a key without property";
+
+    // Each language runs its own rows in the table's order; "\-" leaves a row out.
+    const ScreenTextTable english = parse_screen_text_table(text, QStringLiteral("en"));
+    ASSERT_EQ(english.rows.size(), 4);
+    EXPECT_EQ(english.rows[1].values, (QStringList{QStringLiteral(" no"), QString(), QStringLiteral(" yes")}));
+    EXPECT_EQ(english.rows[3].values, QStringList{QStringLiteral("later")});
+    EXPECT_EQ(english.rows[3].property, QStringLiteral("Caption")) << "the row number is no part of the property";
+    EXPECT_EQ(parse_screen_text_table(text, QStringLiteral("de")).rows.size(), 2);
+    EXPECT_TRUE(parse_screen_text_table(text, QStringLiteral("fr")).rows.isEmpty()) << "a language without column";
     EXPECT_EQ(screen_text_table(QStringLiteral("nl"), QStringLiteral("no_such_table")).errors.size(), 1);
 }
 

@@ -1,6 +1,8 @@
 #include "zuded/ui/hint_table.h"
 
-#include "services/data_table.h"
+#include "texts/text_columns.h"
+
+#include <QFile>
 
 #include <QHash>
 #include <map>
@@ -11,18 +13,22 @@ namespace {
 
 const char *const language_codes[] = {"nl", "en", "de", "fr", "es", "it"};
 
-// Indexed once per table; tables are few and small.
+// Read once per table and language; tables are few and small.
 const QHash<QString, QString> &table(const QString &group, int language)
 {
-    static std::map<QString, QHash<QString, QString>> tables;
-    const QString path = QStringLiteral(":/hints/%1/%2.tsv").arg(QLatin1String(language_codes[language]), group);
-    const auto found = tables.find(path);
+    static std::map<QPair<QString, int>, QHash<QString, QString>> tables;
+    const auto found = tables.find({group, language});
     if (found != tables.end())
         return found->second;
     QHash<QString, QString> texts;
-    for (const QStringList &row : services::resource_table(path, 2))
-        texts.insert(row[0], row[1]);
-    return tables.emplace(path, std::move(texts)).first->second;
+    QFile file(QStringLiteral(":/hints/%1.tsv").arg(group));
+    if (file.open(QIODevice::ReadOnly)) {
+        const texts::TextColumns columns = texts::parse_text_columns(QString::fromUtf8(file.readAll()), QStringLiteral("hint"));
+        for (const texts::TextColumnsRow &row : columns.rows)
+            if (const std::optional<QStringList> values = columns.values(row, QLatin1String(language_codes[language])))
+                texts.insert(row.key, values->join(QString()));
+    }
+    return tables.emplace(QPair<QString, int>{group, language}, std::move(texts)).first->second;
 }
 
 } // namespace

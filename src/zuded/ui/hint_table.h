@@ -1,9 +1,10 @@
 #pragma once
-// The texts of the result hints are data: one table per group of controls and per language,
-// compiled in as the resource ":/hints/<language>/<group>.tsv" (language nl, en, de, fr, es or
-// it for the interface language 0 to 5). Each line holds a key, a tab and the text; "\r" in a
-// text is a line break, %1, %2... stand for numbers the caller fills in with QString::arg.
-// The library that holds a table initialises its resource (Q_INIT_RESOURCE) before asking.
+// The texts of the result hints are data: one table per group of controls, compiled in as the
+// resource ":/hints/<group>.tsv", a table in columns (texts/text_columns.h) of kind "hint" with
+// one column per language the group has (nl, en, de, fr, es, it for the interface language 0 to
+// 5). "\r" in a text is a line break, %1, %2... stand for numbers the caller fills in with
+// QString::arg. The library that holds a table initialises its resource (Q_INIT_RESOURCE) before
+// asking.
 #include <QString>
 
 namespace velmo::zuded {
