@@ -212,6 +212,8 @@ void install_diagram_clicks(Tvelmou3_form &window)
     });
     ui.IMG_resultaat_trafo->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     window.on_click(ui.IMG_resultaat_trafo, [w] { w->zet_knop_B_resultaat_trafo_visible(w->ui().P_resultaat_trafo->isHidden()); });
+    // The zuded to the coupled single zuded belongs to that calculation.
+    window.on_click(ui.IMG_velmo_naar_afgaand2, [] { services::toon_bericht(u"transformer.velmou3.velmo_naar_afgaand"); });
     ui.IMG_resultaat_ms->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     window.on_click(ui.IMG_resultaat_ms, [w] { w->zet_knop_B_resultaat_ms_visible(w->ui().P_resultaat_ms->isHidden()); });
     ui.IMG_resultaat_generator->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarCloseButton));

@@ -4,6 +4,7 @@
 
 #include "model/conductor_tables.h"
 #include "model/notice_flags.h"
+#include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
 #include "transformer/station_zuded_results.h"
@@ -13,6 +14,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <cmath>
@@ -144,6 +146,21 @@ TEST_F(DiagramMediumVoltage, ResultPicturesOpenAndCloseTheirPanels)
     ASSERT_TRUE(shown("P_resultaat_generator"));
     window().require<QToolButton>(QStringLiteral("IMG_resultaat_generator"))->click();
     EXPECT_FALSE(shown("P_resultaat_generator"));
+}
+
+TEST_F(DiagramMediumVoltage, TheZudedToTheCoupledSingleZudedPointsToItsOwnSheet)
+{
+    model::program_state().trafomodule_verbonden_afgaand = true;
+    window().zet_alle_controls();
+    QWidget *velmo = window().require<QWidget>(QStringLiteral("IMG_velmo_naar_afgaand2"));
+    ASSERT_TRUE(velmo->isVisibleTo(&window()));
+    user->answer_message(1, QStringLiteral("off-going zuded calculation sheet"));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(2, 2), velmo->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(velmo, &event);
+    }
+    EXPECT_EQ(user->pending(), 0);
 }
 
 } // namespace
