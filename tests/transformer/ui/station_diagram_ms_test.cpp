@@ -3,7 +3,6 @@
 #include "transformer/station_fixture.h"
 
 #include "model/conductor_tables.h"
-#include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
@@ -39,12 +38,7 @@ protected:
         g.trafoform_trafo_is_actief = 1;
         g.trafoform_MS_is_actief = 0;
         g.trafoform_generator_is_actief = 0;
-        // The once-only notices stay out of the way of the clicks.
-        for (int i = 0; i < model::notice_flag_count(); ++i) {
-            const model::NoticeFlag flag = model::notice_flag_at(i);
-            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
-                model::niet_meer_tonen(flag, e);
-        }
+        geen_eenmalige_meldingen();
         start_trafo(true, false);
     }
     void TearDown() override
