@@ -142,6 +142,24 @@ TEST_F(DiagramMediumVoltage, ResultPicturesOpenAndCloseTheirPanels)
     EXPECT_FALSE(shown("P_resultaat_generator"));
 }
 
+// Each of two transformers with its own zuded: the diagram marks the transformer and its zuded
+// "2x"; with one zuded for both they stand for the whole station and the marks go.
+TEST_F(DiagramMediumVoltage, TwoTransformersWithAZudedEachAreMarkedTwice)
+{
+    model::lijst31 &rail = model::data_model().rail;
+    rail.aantal_trafos = 2;
+    rail.trafovelmo_berekenen_per_een_trafo = true;
+    window().zet_alle_controls();
+    for (const char *name : {"L_aantal_trafos1", "L_aantal_trafos2", "L_aantal_trafos3"}) {
+        EXPECT_TRUE(shown(name)) << name;
+        EXPECT_EQ(label(name), QStringLiteral("2x")) << name;
+    }
+    rail.trafovelmo_berekenen_per_een_trafo = false;
+    window().zet_alle_controls();
+    for (const char *name : {"L_aantal_trafos1", "L_aantal_trafos2", "L_aantal_trafos3"})
+        EXPECT_FALSE(shown(name)) << name;
+}
+
 TEST_F(DiagramMediumVoltage, TheZudedToTheCoupledSingleZudedPointsToItsOwnSheet)
 {
     model::program_state().trafomodule_verbonden_afgaand = true;
