@@ -199,7 +199,10 @@ void install_diagram_clicks(Tvelmou3_form &window)
         window.on_click(ring, [w] { doe_B_edit_MS_paramsetClick(*w, alleen_velmo); });
     for (QWidget *device : std::initializer_list<QWidget *>{ui.IMG_MS_automaat, ui.L_MS_automaat, ui.L_MS_automaat2, ui.L_MS_automaat_external})
         window.on_click(device, [w] { IMG_MS_automaatClick(*w); });
-    window.on_click(ui.IMG_trafoautomaatsecundair, [w] { IMG_trafoautomaatsecundairClick(*w); });
+    // The current label beside the medium-voltage zuded opens, as the low-voltage device does,
+    // the transformer's protection.
+    for (QWidget *device : std::initializer_list<QWidget *>{ui.IMG_trafoautomaatsecundair, ui.L_ItrafoMSvelmo})
+        window.on_click(device, [w] { IMG_trafoautomaatsecundairClick(*w); });
     window.on_click(ui.IMG_trafoschakelaarsecundair, [] { IMG_trafoschakelaarsecundairClick(); });
     window.on_click(ui.IMG_velmo_gensub, [w] { IMG_velmo_gensubClick(*w); });
     window.on_click(ui.IMG_automaat_gensub, [w] { IMG_automaat_gensubClick(*w); });
