@@ -977,6 +977,14 @@ void render_all(Renderer &r)
         velmo::platform::click(station, QStringLiteral("B_calculate"));
         station.zet_knop_B_resultaat_ms_visible(true);
         r.save_as(station, QStringLiteral("velmou3_form_ms_results"));
+        // A 2.5 MVA external load on the medium-voltage busbar beside the transformer.
+        m.rail.MVA_external = 2.5e6;
+        station.zet_alle_controls();
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        r.save_as(station, QStringLiteral("velmou3_form_ms_external"));
+        m.rail.MVA_external = 0;
+        station.zet_alle_controls();
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
         g.trafoform_generator_is_actief = 1;
         m.rail.kVA_generator[1] = 250;
         m.rail.kVA_generator[2] = 100;

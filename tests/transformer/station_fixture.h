@@ -68,6 +68,15 @@ protected:
         model::reset_project_globals();
         model::program_state().trafomodule_verbonden_afgaand = false;
     }
+    // Every once-only notice set to "do not show again", so that clicks meet no notice.
+    static void geen_eenmalige_meldingen()
+    {
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                model::niet_meer_tonen(flag, e);
+        }
+    }
     static void set_globals(const std::function<void(model::DefinitionGlobals &)> &change)
     {
         auto copy = std::make_unique<model::DefinitionGlobals>(model::definition_globals());

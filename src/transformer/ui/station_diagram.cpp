@@ -209,7 +209,13 @@ void zet_images_trafo(Tvelmou3_form &form)
     // The same choice again in the diagram, beside the parallel label under the busbar.
     form.ui().CB_trafovelmo_berekenen_per_een_trafo2->setVisible(n > 1);
     place(form, QStringLiteral("CB_trafovelmo_berekenen_per_een_trafo2"), 330, ls_busbar_y + 100, 226, 18);
-    form.ui().L_aantal_trafos1->setVisible(n > 1 && per_trafo);
+    // "2x" beside the transformer and its zuded when each is sized for one transformer.
+    for (QLabel *aantal : {form.ui().L_aantal_trafos1, form.ui().L_aantal_trafos2, form.ui().L_aantal_trafos3}) {
+        aantal->setVisible(n > 1 && per_trafo);
+        aantal->setText(QString::number(m.rail.aantal_trafos) + QLatin1Char('x'));
+    }
+    place(form, QStringLiteral("L_aantal_trafos2"), trafo_x1 + trafo_w + 2, trafo_y + 16, 28, 16);
+    place(form, QStringLiteral("L_aantal_trafos3"), trafo_x1 + trafo_w / 2 + 4, trafo_automaat_y, 28, 16);
     // The transformer is left out when it would not transform.
     const bool overgeslagen = n > 0 && std::abs(m.basis_geg_trafo.Unet - m.basis_geg_MS.Unet) < 1;
     if (overgeslagen && !ms && aantal_generatoren_getekend() == 0)
@@ -322,7 +328,7 @@ void zet_images_generators(Tvelmou3_form &form)
     const int right = gen > 0 && !op_ms ? gen_x(gen) + gen_w / 2 + 10 : trafo_x1 + trafo_w / 2 + 10;
     // Generators on the medium-voltage side lengthen that busbar instead.
     const int ms_left = trafo_x(std::max(n, 1)) + trafo_w / 2 - 10;
-    const int ms_right = op_ms && gen > 0 ? gen_x(gen) + gen_w / 2 + 10 : trafo_x1 + trafo_w / 2 + 10;
+    const int ms_right = plaats_ms_diagram(form, op_ms && gen > 0 ? gen_x(gen) + gen_w / 2 + 10 : trafo_x1 + trafo_w / 2 + 10);
     place(form, QStringLiteral("P_ms_busbar"), ms_left, ms_busbar_y, ms_right - ms_left, bar_h);
     vis(form, QStringLiteral("P_ls_busbar"), n == 1 || (n > 0 && !per_trafo) || (gen > 0 && !op_ms));
     place(form, QStringLiteral("P_ls_busbar"), left, ls_busbar_y, std::max(right, 390) - left, bar_h);

@@ -36,4 +36,12 @@ void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form);
 // The results the diagram shows beside its pictures (the transformer zuded's size).
 void zet_diagram_resultaten(Tvelmou3_form &form);
 
+// The medium-voltage part's texts beside its pictures and the external connection: shown with
+// that part, placed right of what stands on its busbar (returns where the busbar then ends),
+// filled from the last run, and the busbar's voltage from the kV text of the input.
+void zet_ms_diagram_visible(Tvelmou3_form &form, bool on);
+int plaats_ms_diagram(Tvelmou3_form &form, int ms_right);
+void zet_ms_diagram_resultaten(Tvelmou3_form &form);
+void zet_ms_spanning_label(Tvelmou3_form &form, const QString &kv);
+
 } // namespace velmo::transformer

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace velmo::transformer {
 
@@ -190,10 +191,18 @@ void install_diagram_clicks(Tvelmou3_form &window)
             velmou31_form().ui().L_gnummer->setText(u31_tekst("transformer.velmou31.generator_beveiliging"));
         });
     // Both halves of the ring are the medium-voltage zuded.
-    for (QWidget *ring : {ui.Img_ring1, ui.Img_ring2, ui.IMG_MSvelmo_visible_als_MS_nietzichtbaar})
+    // Both halves of the ring, the zuded to the external load and the zuded's texts are the
+    // medium-voltage zuded; the device's texts are its device.
+    for (QWidget *ring : std::initializer_list<QWidget *>{ui.Img_ring1, ui.Img_ring2, ui.IMG_MSvelmo_visible_als_MS_nietzichtbaar,
+                                                          ui.IMG_external_verbinding_erboven, ui.L_doorsnede_MSvelmo,
+                                                          ui.L_doorsnede_MSvelmo_external, ui.L_MS_du_over_velmo})
         window.on_click(ring, [w] { doe_B_edit_MS_paramsetClick(*w, alleen_velmo); });
-    window.on_click(ui.IMG_MS_automaat, [w] { IMG_MS_automaatClick(*w); });
-    window.on_click(ui.IMG_trafoautomaatsecundair, [w] { IMG_trafoautomaatsecundairClick(*w); });
+    for (QWidget *device : std::initializer_list<QWidget *>{ui.IMG_MS_automaat, ui.L_MS_automaat, ui.L_MS_automaat2, ui.L_MS_automaat_external})
+        window.on_click(device, [w] { IMG_MS_automaatClick(*w); });
+    // The current label beside the medium-voltage zuded opens, as the low-voltage device does,
+    // the transformer's protection.
+    for (QWidget *device : std::initializer_list<QWidget *>{ui.IMG_trafoautomaatsecundair, ui.L_ItrafoMSvelmo})
+        window.on_click(device, [w] { IMG_trafoautomaatsecundairClick(*w); });
     window.on_click(ui.IMG_trafoschakelaarsecundair, [] { IMG_trafoschakelaarsecundairClick(); });
     window.on_click(ui.IMG_velmo_gensub, [w] { IMG_velmo_gensubClick(*w); });
     window.on_click(ui.IMG_automaat_gensub, [w] { IMG_automaat_gensubClick(*w); });
@@ -206,6 +215,14 @@ void install_diagram_clicks(Tvelmou3_form &window)
     });
     ui.IMG_resultaat_trafo->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     window.on_click(ui.IMG_resultaat_trafo, [w] { w->zet_knop_B_resultaat_trafo_visible(w->ui().P_resultaat_trafo->isHidden()); });
+    // The zuded to the coupled single zuded belongs to that calculation.
+    window.on_click(ui.IMG_velmo_naar_afgaand2, [] { services::toon_bericht(u"transformer.velmou3.velmo_naar_afgaand"); });
+    ui.IMG_resultaat_ms->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    window.on_click(ui.IMG_resultaat_ms, [w] { w->zet_knop_B_resultaat_ms_visible(w->ui().P_resultaat_ms->isHidden()); });
+    ui.IMG_resultaat_generator->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    window.on_click(ui.IMG_resultaat_generator, [w] {
+        w->zet_knop_B_resultaat_generator_visible(w->ui().P_resultaat_generator->isHidden(), false);
+    });
     ui.IMG_save->setIcon(window.style()->standardIcon(QStyle::SP_DialogSaveButton));
     window.on_click(ui.IMG_save, [] {
         if (opslaan_commando())

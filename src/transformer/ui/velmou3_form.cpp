@@ -128,6 +128,7 @@ void Tvelmou3_form::set_highvoltage(bool on)
     if (!on)
         zet_knop_B_resultaat_ms_visible(false);
     ui_->B_edit_MS_paramset->setVisible(on);
+    zet_ms_diagram_visible(*this, on);
     ui_->B_activeer_hv->setText(tekst(on ? u"transformer.velmou3.hv_aan" : u"transformer.velmou3.hv_uit"));
 }
 
@@ -202,6 +203,7 @@ void Tvelmou3_form::zet_MS_controls_in_form()
 {
     const model::lijst1 &ms = records().basis_geg_MS;
     set_text_unless_editing(*this, ui_->CbB_primaire_trafo_spanning, invoer(ms.Unet / 1000.0));
+    zet_ms_spanning_label(*this, invoer(ms.Unet / 1000.0));
     const bool ac = ms.acdc_is_ac;
     ui_->CbB_freq->setVisible(ac);
     ui_->L_freq1->setVisible(ac);

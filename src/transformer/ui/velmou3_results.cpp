@@ -14,6 +14,7 @@
 #include "services/number_text.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
+#include "transformer/ui/station_diagram.h"
 
 #include "ui_velmou3_form.h"
 
@@ -86,6 +87,7 @@ void zet_resultaten_ms_u3(Tvelmou3_form &form)
     ui.E_doorsnede_MSvelmo->setText(ms.doorsnede ? QLatin1Char(' ') + *ms.doorsnede : m);
     ui.E_doorsnede_MSvelmo->setToolTip(ms.doorsnede_hint.value_or(QString()));
     ui.E_MS_zekeringsterkte->setText(ms.zekeringsterkte.value_or(m));
+    zet_ms_diagram_resultaten(form);
 }
 
 void zet_resultaten_generatoren_u3(Tvelmou3_form &form)

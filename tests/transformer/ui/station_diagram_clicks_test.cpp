@@ -97,6 +97,8 @@ TEST_F(DiagramClicks, EachPictureAndButtonOpensWhatItStandsFor)
     } cases[] = {
         {"Img_ring1", false, "velmou31_form", 22, {"P_velmo_params"}, {"P_schakeling", "P_basis_geg"}},
         {"Img_ring2", false, "velmou31_form", 22, {"P_velmo_params"}, {"P_schakeling", "P_basis_geg"}},
+        {"L_doorsnede_MSvelmo", false, "velmou31_form", 22, {"P_velmo_params"}, {"P_schakeling", "P_basis_geg"}},
+        {"L_ItrafoMSvelmo", false, "velmou31_form", 11, {"P_schakeling"}, {"P_velmo_params", "P_basis_geg"}},
         {"B_edit_MS_paramset", false, "velmou31_form", 22, {"P_velmo_params", "P_schakeling", "P_basis_geg"}, {}},
         {"B_edit_trafo_paramset", false, "velmou31_form", 11, {"P_velmo_params", "P_schakeling", "P_basis_geg"}, {}},
         {"IMG_generator_veiligheid2", false, "velmou31_form", 32, {"P_schakeling"}, {"P_velmo_params", "P_basis_geg"}},

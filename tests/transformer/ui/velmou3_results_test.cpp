@@ -65,11 +65,7 @@ protected:
             // Sets this small cannot trip their breakers magnetically.
             m.basis_geg_generator[k].doeGeenKortsluitberekening = true;
         }
-        for (int i = 0; i < model::notice_flag_count(); ++i) {
-            const model::NoticeFlag flag = model::notice_flag_at(i);
-            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
-                model::niet_meer_tonen(flag, e);
-        }
+        geen_eenmalige_meldingen();
         start_trafo(true, false);
     }
     void TearDown() override
