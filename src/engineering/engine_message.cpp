@@ -10,19 +10,6 @@
 
 namespace velmo::engineering {
 
-MessageTexts texts3(const QString &nl1, const QString &nl2, const QString &en1, const QString &en2,
-                    const QString &de1, const QString &de2)
-{
-    MessageTexts t;
-    t.lines[0][0] = nl1;
-    t.lines[0][1] = nl2;
-    t.lines[1][0] = en1;
-    t.lines[1][1] = en2;
-    t.lines[2][0] = de1;
-    t.lines[2][1] = de2;
-    return t;
-}
-
 MessageTexts bericht_teksten(QStringView key, const QStringList &arguments)
 {
     const services::Boodschap message = services::Boodschap().set_texts(key, arguments);

@@ -15,10 +15,6 @@ struct MessageTexts {
     QString lines[6][2];
 };
 
-// A message whose texts exist in Dutch, English and German only.
-MessageTexts texts3(const QString &nl1, const QString &nl2, const QString &en1, const QString &en2,
-                    const QString &de1, const QString &de2);
-
 // The texts of a message of the catalogue (services/catalogue.h) with its arguments.
 MessageTexts bericht_teksten(QStringView key, const QStringList &arguments = {});
 // The same where an argument is itself a word of each language: `arguments_of(language)` gives

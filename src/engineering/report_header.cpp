@@ -1,6 +1,7 @@
 #include "engineering/report_header.h"
 
 #include "model/data_model.h"
+#include "services/catalogue.h"
 #include "services/date_time.h"
 #include "services/language.h"
 #include "services/report_printer.h"
@@ -49,14 +50,11 @@ const ReportKind report_kinds[] = {
     {5111, Added::nothing, {"VELMO LIJST", "ZUDED LIST", "VELMOLISTE", "ZUDED LIST", "ZUDED LIST", "СПИСОК КАБЕЛЕЙ"}},
 };
 
-// Labels of the project lines per language: line 3, 4 and 5, each first and second label.
-const char *const project_labels[6][6] = {
-    {"PROJECTNAAM   : ", " PRINTDATUM/TIJD: ", "PROJECT No.   : ", " ENGINEER       : ", "DATUM         : ", " GECONTROLEERD  : "},
-    {"PROJECTNAME   : ", " PRINTDATE/TIME : ", "PROJECT No.   : ", " ENGINEER       : ", "DATE          : ", " CHECKED BY     : "},
-    {"PROJEKTBEZEICHNUNG: ", " DATUM AUSDRUCK : ", "PROJEKT NUMMER    : ", " ERSTELLT VON   : ", "DATUM             : ", " GEPRÜFT VON    : "},
-    {"PROJETNOM     : ", " DATE IMPRIMER  : ", "PROJET No.    : ", " INGÉNIEUR      : ", "DATE          : ", " CONTRÔLÉE PAR  : "},
-    {"PROJECTNAME   : ", " PRINTDATE      : ", "PROJECT No.   : ", " ENGINEER       : ", "DATE          : ", " CHECKED BY     : "},
-    {"НАЗВАНИЕ ПРОЕКТА  : ", " ДАТА ПРОЕКТ    : ", "ПРОЕКТ №.         : ", " ИНЖЕНЕР        : ", "ДАТА              : ", " ПРОВЕРЕНО      : "},
+// The labels of the project lines 3, 4 and 5, each first and second label.
+const char16_t *const project_label_keys[6] = {
+    u"engineering.report_header.project_name",   u"engineering.report_header.print_moment",
+    u"engineering.report_header.project_number", u"engineering.report_header.engineer",
+    u"engineering.report_header.project_date",   u"engineering.report_header.checked_by",
 };
 
 // The program identification and the footer line of each print language, kept obfuscated
@@ -163,13 +161,13 @@ void print_header_velmoberekening(int column, bool portrait, int kind, const QSt
     printer->writetxtprn(column, portrait, QString());
 
     // German and Russian labels are four characters longer.
-    const auto &labels = project_labels[language >= 0 && language <= 5 ? language : 1];
+    const int label_language = language >= 0 && language <= 5 ? language : 1;
     const QString moment = print_datum_tijd(services::huidige_datum(1, false, false), print_tijd(QTime::currentTime()));
     // A moment longer than its 16 places takes them from the first column (project name,
     // number and date alike, so the second column stays in line), and the line keeps the width
     // of the rule under the title.
     const int width = (portrait ? 25 : 74) - (language == 2 || language == 5 ? 4 : 0) - int(moment.size() - 16);
-    const auto label = [&](int i) { return QString::fromUtf8(labels[i]); };
+    const auto label = [&](int i) { return services::catalogue_text(project_label_keys[i], label_language); };
     printer->writetxtprn(column, portrait, label(0) + fitted(project.projektnaam, width) + label(1) + moment);
     printer->writetxtprn(column, portrait,
                          label(2) + fitted(project.projektnummer, width) + label(3) +

@@ -72,6 +72,16 @@ QString title_of_print_language(const std::array<QString, 6> &titles)
     return language >= 0 && language <= 5 ? titles[std::size_t(language)] : QString();
 }
 
+std::array<QString, 6> titles_of(const LanguageTexts &texts)
+{
+    std::array<QString, 6> titles;
+    for (std::size_t language = 0; language < titles.size(); ++language) {
+        if (const char *text = texts[language])
+            titles[language] = QString::fromUtf8(text);
+    }
+    return titles;
+}
+
 QString label_value_unit(const QString &label, const QString &value, const QString &unit)
 {
     return label + services::StringLinksAanvullen(value, 19) + unit;

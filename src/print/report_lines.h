@@ -33,6 +33,9 @@ void section_line(int column, const QString &text);
 void section_title(int column, const QString &title);
 // The title of the print language among six caller's titles.
 QString title_of_print_language(const std::array<QString, 6> &titles);
+// The six language texts of a text row (empty where the row has no text in a language), for the
+// sections and dialogs that take one title per language.
+std::array<QString, 6> titles_of(const LanguageTexts &texts);
 
 // Label (already 44 characters), the value right-aligned in 19, the unit as given ("   [A]").
 QString label_value_unit(const QString &label, const QString &value, const QString &unit = QString());

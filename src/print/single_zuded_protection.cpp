@@ -3,6 +3,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "print/protection_device_section.h"
+#include "print/report_lines.h"
 #include "services/number_text.h"
 
 namespace velmo::print {
@@ -25,27 +26,18 @@ void print_single_zuded_protection(const model::lijst1 &base, const model::lijst
     flags.trafomodule_verbonden = model::program_state().trafomodule_verbonden_afgaand;
 
     printen_beveiliging(1, 0, empty, base, zuded, device, upstream,
-                        {QStringLiteral("VEILIGHEID"), QStringLiteral("PROTECTION DEVICE"),
-                         QStringLiteral("SCHUTZEINRICHTUNG"), QStringLiteral("DÉCLENCHEUR"),
-                         QStringLiteral("SEGURIDAD"), empty},
+                        titles_of(u"print.single_zuded_protection.t_device"),
                         flags, icu_text_of_calculation(device), true);
     if (device.fuse_in_serie)
         printen_beveiliging(1, 0, empty, base, zuded, dm.schakeling_afgaand_r2, upstream,
-                            {QStringLiteral("2de VEILIGHEID"), QStringLiteral("2d PROTECTION DEVICE"),
-                             QStringLiteral("ÜBERSCHUTZEINRICHTUNG"), QStringLiteral("DEUXIÈME DÉCLENCHEUR"),
-                             QStringLiteral("SEGUNDO SEGURIDAD"), QStringLiteral("Второй БЕЗОПАСНОСТЬ")},
+                            titles_of(u"print.single_zuded_protection.t_second_device"),
                             flags, empty, true);
     if (upstream.selektiviteit > 0 && !sheet) {
         ProtectionDeviceFlags upstream_flags = flags;
         upstream_flags.print_selectiviteit = true;
         upstream_flags.is_voorbeveiliging = true;
         printen_beveiliging(1, 0, empty, base, zuded, upstream, upstream,
-                            {QStringLiteral("VOORBEVEILIGING ivm Selektiviteit"),
-                             QStringLiteral("BACKUP PROTECTION due discrimination"),
-                             QStringLiteral("VORSICHERUNG iZm Selektivität"),
-                             QStringLiteral("DISCONJUNTEUR au sélectivité"),
-                             QStringLiteral("DISPOTIVO respecto a la selectividad"),
-                             QStringLiteral("ЗАЩИТА из-за Селективности")},
+                            titles_of(u"print.single_zuded_protection.t_upstream"),
                             upstream_flags, empty, true);
     }
 }

@@ -73,14 +73,10 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
     if (head) {
         printen_samenvatting(1, 0, empty, b, k, k2, s);
         printen_voedingspunt(1, 0, empty, b, k, s,
-                             {QStringLiteral("VOEDINGSPUNT"), QStringLiteral("FEEDING POINT"),
-                              QStringLiteral("EINSPEISUNG"), QStringLiteral("POINT D’ALIMENTATION"),
-                              QStringLiteral("FUENTE DE ALIMENTACIÓN"), QStringLiteral("PUNTO ALIMENTARE")},
+                             titles_of(u"print.single_zuded_report.t_feeding_point"),
                              model::program_state().trafomodule_verbonden_afgaand, true);
         printen_DCvoeding(1, 0, empty, b, k, s,
-                          {QStringLiteral(" VOEDINGSPAPPARAAT"), QStringLiteral("POWER SUPPLY UNIT"),
-                           QStringLiteral("VERSORGUNGSGERÄT"), QStringLiteral("DISPOSITIF D'ALIMENTATION"),
-                           QStringLiteral("DISPOSITIVO DE ALIMENTACIÓN"), QStringLiteral("DISPOSITIVO DI ALIMENTAZIONE")});
+                          titles_of(u"print.single_zuded_report.t_power_supply_unit"));
         printen_aarding_gegevens_deel1(1, 0, empty, true, {}, b, k, k2, s);
         if (!sheet) {
             printen_ups_en_stepuptrafo(1, 0, empty, b, s);
@@ -94,8 +90,7 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
         printen_frequentieomvormer(1, 0, empty, b, k, s, int(side));
     const ZudedLossFigures &losses = single_zuded_loss_figures();
     printen_velmo(1, 0, empty, b, k, k2, s,
-                  {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"), QStringLiteral("VARAD"),
-                   QStringLiteral("ZUDED"), QString()},
+                  titles_of(u"print.single_zuded_report.t_zuded"),
                   0, 0, losses.power_loss, losses.energy_loss, losses.co2, costs, true, true, QString(), 67698);
     printen_CPR(1, 0, QStringLiteral(" "), k, {});
     printen_functiebehoud_en_ex(1, 0, empty, k, s);
@@ -103,9 +98,7 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
         printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
                                       k.du_over_extravelmo_tijdens_kortsluiting);
     printen_gegevens_kortsluitstroom(1, 0, empty,
-                                     {QStringLiteral("GEGEVENS KORTSLUITING"), QStringLiteral("SHORTCIRCUIT DATA"),
-                                      QStringLiteral("KURZSCHLUSS DATEN"), QStringLiteral("DATES COURT-CIRCUIT"),
-                                      QStringLiteral("DATOS CORRIENTE DEL CIRCUITO"), empty},
+                                     titles_of(u"print.single_zuded_report.t_short_circuit"),
                                      b, k, k2, s, dm.schakeling_afgaand_r2);
     // The motor side of a circuit split at a converter shows its load after the converter.
     if (side == ConverterSide::motor)

@@ -30,21 +30,6 @@ const LanguageTexts l_dynamic{u"print.zuded_selection_lines.l_dynamic"};
 const LanguageTexts l_iec60228{u"print.zuded_selection_lines.l_iec60228"};
 const LanguageTexts l_lighting{u"print.zuded_selection_lines.l_lighting"};
 
-// The lead text before the standard's name, and whether the language's line closes with its own
-// colon part (the others are filled with blanks to the label width first).
-struct StandardLead {
-    const char *lead;
-    const char *colon;
-};
-const std::array<StandardLead, 6> standard_leads{{
-    {"Berekening is beperkt tot de ", " :  "},
-    {"Calculation is limited to the ", ":  "},
-    {"Berechnung ist beschränkt auf ", ":  "},
-    {"Le calcul est limité à la ", nullptr},
-    {"El cálculo se limita a la ", nullptr},
-    {"Il calcolo è limitato alla ", nullptr},
-}};
-
 int selection_percentage(const model::lijst202 &criterion)
 {
     switch (criterion.i_keuze) {
@@ -57,14 +42,13 @@ int selection_percentage(const model::lijst202 &criterion)
 
 void print_standard_line(const QString &standard)
 {
+    // The standard's name takes 11 places, so that the label fills to the colon like the others.
     const int language = services::taal;
     if (language < 0 || language > 5)
         return;
-    const StandardLead &lead = standard_leads[std::size_t(language)];
-    const QString name = services::stringRechtsAanvullen(standard, 11);
-    const QString label = lead.colon ? QString::fromUtf8(lead.lead) + name + QString::fromUtf8(lead.colon)
-                                     : zuded_label_literal(QString::fromUtf8(lead.lead) + name);
-    zuded_line(label + services::ja_nee_naar_tekst(true, 19));
+    const QString label = services::catalogue_text(u"print.zuded_selection_lines.l_standard_limit", language,
+                                                   {services::stringRechtsAanvullen(standard, 11)});
+    zuded_line(zuded_label_literal(label) + services::ja_nee_naar_tekst(true, 19));
 }
 
 } // namespace

@@ -288,15 +288,6 @@ int boodschap(int left, int top, int kind, const QString &context,
     return message(m);
 }
 
-int boodschap_nl_en_de(int kind, const QString &nl1, const QString &nl2, const QString &en1,
-                       const QString &en2, const QString &de1, const QString &de2)
-{
-    Boodschap m;
-    m.kind = kind;
-    m.set_lines(0, nl1, nl2).set_lines(1, en1, en2).set_lines(2, de1, de2);
-    return message(m);
-}
-
 namespace {
 // As at program start.
 const platform::StateReset boodschap_reset([] {

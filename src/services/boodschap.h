@@ -54,11 +54,6 @@ int boodschap(int left, int top, int kind, const QString &context,
               const QString &k8_b1, const QString &k8_b2, const QString &k8_b3,
               int focus);
 
-// A message of the given kind with one or two lines in Dutch, English and German, no
-// captions (a single OK button) and the focus on it: the form most service messages take.
-int boodschap_nl_en_de(int kind, const QString &nl1, const QString &nl2, const QString &en1,
-                       const QString &en2, const QString &de1, const QString &de2);
-
 // Normalises one Dutch caption in place: "ok", "oke" -> "&OK", "nee" -> "&Nee" and so on;
 // an empty first caption becomes "&OK"; an unknown caption is left exactly as it was.
 void zetten_alttoets_hoofdletters(QString &caption, bool first_button);

@@ -5,6 +5,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/user_change.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -56,16 +57,13 @@ QString control_name(const char *prefix, const char *effect, const char *suffix 
 // The slider's hint in the interface language; other languages keep the hint they have.
 std::optional<QString> slider_hint(const char *effect, int position)
 {
-    static const char *const prefix[] = {"ingestelde factor is ", "factor set is ", "eingestellter Faktor ist "};
-    static const char *const sun_scale[] = {" op schaal van 0 - 1000 W/m²", " at scale of 0 - 1000 W/m²",
-                                            " in der Größenordnung von 0 - 1000 W/m²"};
     const int language = services::taal;
     if (language < 0 || language > 2)
         return std::nullopt;
-    QString hint = QString::fromUtf8(prefix[language]) + services::double_to_label(position / 100.0, false, false, 0, 0);
-    if (qstrcmp(effect, "zon") == 0)
-        hint += QString::fromUtf8(sun_scale[language]);
-    return hint;
+    // The sun's factor is a share of full sunshine.
+    return services::catalogue_text(qstrcmp(effect, "zon") == 0 ? u"dialogs.Edit_stofwind_al_form.sun_factor_hint"
+                                                                : u"dialogs.Edit_stofwind_al_form.factor_hint",
+                                    language, {services::double_to_label(position / 100.0, false, false, 0, 0)});
 }
 
 } // namespace

@@ -397,21 +397,18 @@ void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
     require<QLabel>(QStringLiteral("L_grondvelmodiepte2"))->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
     const int language = services::taal;
     if (language >= 0 && language <= 2) {
-        static const char *const depth[] = {" de correctie faktor voor de diepte is ", " the correction factor for the depth is ",
-                                            " Der Korrekturfaktor für die Tiefe ist "};
-        static const char *const duct[] = {" de correctie faktor voor een buis is ", " the correction factor for a tube is ",
-                                           " Der Korrekturfaktor für ein Rohr ist "};
         platform::set_hint(require<QWidget>(QStringLiteral("CbB_grondvelmodiepte")),
-                           QString::fromUtf8(depth[language])
-                               + services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte), false, true, 0, 0)
-                               + QStringLiteral(".  "));
+                           services::catalogue_text(u"dialogs.Edit_tweederoute_al_form.depth_hint", language,
+                                                    {services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte),
+                                                                               false, true, 0, 0)}));
         if (ground) {
             double rho = k.grondweerstand_d;
             const double plain = engineering::grondweerstand_naar_factor(1, 0, QString(), rho);
             const double in_duct = engineering::grondweerstand_inbuis_naar_factor(1, 0, QString(), k.grondweerstand_d);
             if (in_duct > 0)
                 platform::set_hint(require<QWidget>(QStringLiteral("CB_grondvelmo_is_in_buis")),
-                                   QString::fromUtf8(duct[language]) + services::double_to_label(plain / in_duct, false, true, 0, 0) + QStringLiteral(".  "));
+                                   services::catalogue_text(u"dialogs.Edit_tweederoute_al_form.duct_hint", language,
+                                                            {services::double_to_label(plain / in_duct, false, true, 0, 0)}));
         }
     }
     vis("CB_grondvelmo_is_in_buis", ground && m1);
@@ -454,10 +451,9 @@ void TEdit_tweederoute_al_form::doe_kopje_tweede_route()
     // came from a language run.
     if (heading->text() != heading->property("shownHeading").toString())
         heading->setProperty("plainCaption", heading->text());
-    static const char *const second[] = {"Tweede route:  (", "Second route:  (", "Zweite Route:  ("};
     const int language = services::taal;
     if (description.size() > 2 && language >= 0 && language <= 2)
-        heading->setText(QString::fromUtf8(second[language]) + description + QStringLiteral(")"));
+        heading->setText(services::catalogue_text(u"dialogs.Edit_tweederoute_al_form.heading", language, {description}));
     else
         heading->setText(heading->property("plainCaption").toString());
     heading->setProperty("shownHeading", heading->text());

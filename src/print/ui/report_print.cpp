@@ -116,8 +116,7 @@ QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body)
         request.module_nr = 1;
         request.tagnaam = &base.tag_nr;
         request.kastnaam = &base.kast_naam;
-        request.titles = {QStringLiteral("Afdrukken"), QStringLiteral("Print"), QStringLiteral("Drucken"),
-                          QStringLiteral("Imprimer"), QStringLiteral("Imprimir"), QStringLiteral("Print")};
+        request.titles = titles_of(u"print.report_print.t_print");
         request.toon_kosten = true;
         request.rapport_soort = 1;
         if (!Velmoprinterinfo_al_form().open(request))
@@ -185,9 +184,7 @@ QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)
         request.module_nr = 1;
         request.tagnaam = &base.tag_nr;
         request.kastnaam = &base.kast_naam;
-        request.titles = {QStringLiteral("afdruk instellingen: Velmo "), QStringLiteral("print adjustments: Zuded"),
-                          QStringLiteral("Druckereinrichtung: Velmo"), QString(), QString(),
-                          QStringLiteral("настройки печати: Кабель")};
+        request.titles = titles_of(u"print.report_print.t_graph");
         request.toon_toelichting1 = false;
         request.toon_toelichting2 = false;
         request.toon_kosten = false;
@@ -265,12 +262,7 @@ QString afdrukken_brandveilig_NL(const model::lijst210 &answers)
         services::taal = 0;  // the page is Dutch; the print-job dialog may choose another print language
         PrintJobRequest request;
         request.module_nr = 1;
-        request.titles = {QStringLiteral("afdruk instellingen: Velmo brandbestendigheid"),
-                          QStringLiteral("print adjustments: Zuded fire resistance"),
-                          QStringLiteral("Drückereinrichtung: Velmo branddauerhaftigkeit"),
-                          QStringLiteral("print adjustments: Zuded fire resistance"),
-                          QStringLiteral("print adjustments: Zuded fire resistance"),
-                          QStringLiteral("print adjustments: Zuded fire resistance")};
+        request.titles = titles_of(u"print.report_print.t_fire_class");
         request.toon_toelichting2 = false;
         request.rapport_soort = 210;
         if (!Velmoprinterinfo_al_form().open(request))

@@ -1,5 +1,6 @@
 #include "shell/ui/about_al_form.h"
 
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/program_state.h"
 #include "velmo_version.h"
@@ -49,11 +50,6 @@ QString about_system_text()
              QSysInfo::currentCpuArchitecture(), QString::fromLatin1(qVersion()));
 }
 
-const char *const about_close_captions[6][2] = {
-    {"&Verder", "&Sluiten"},     {"&Proceed", "&Close"},   {"&Weiter", "&Schließen"},
-    {"&Procéder", "&Fermer"},    {"&Proceder", "&Cerrar"}, {"&Procedere", "&Chiudere"},
-};
-
 } // namespace
 
 qint64 ram_gigabytes(qint64 bytes)
@@ -76,25 +72,21 @@ Tabout_AL_form::~Tabout_AL_form() = default;
 void Tabout_AL_form::do_about_form(bool at_start)
 {
     const int language = services::taal;
-    if (language >= 0 && language <= 2) {
-        const char *const titles[] = {"Over Velmo++", "About Velmo++", "Über Velmo++"};
-        const char *const terms[] = {"Voorwaarden", "Terms", "Bedingungen"};
-        const char *const colours[] = {"&Kleurgebruik", "&Color conventions", "&Farbenlegende"};
-        setWindowTitle(QString::fromUtf8(titles[language]));
-        ui->B_voorwaarden->setText(QString::fromUtf8(terms[language]));
-        ui->B_kleur->setText(QString::fromUtf8(colours[language]));
-    }
+    // The title and the colour button's caption are the window's screen texts.
+    if (language >= 0 && language <= 2)
+        ui->B_voorwaarden->setText(services::catalogue_text(u"shell.about_al_form.terms", language));
     ui->L_Version->setText(QStringLiteral("Release ") + program_version_text() + QLatin1Char(' '));
-    const char *const system_words[] = {"Besturingssysteem:", "Operating system:", "Betriebssystem:"};
-    ui->L_windows_versie->setText(QString::fromUtf8(system_words[language >= 0 && language <= 2 ? language : 1]) +
-                                  QLatin1Char(' ') + about_system_text());
+    ui->L_windows_versie->setText(services::catalogue_text(u"shell.about_al_form.system",
+                                                           language >= 0 && language <= 2 ? language : 1,
+                                                           {about_system_text()}));
     ui->L_myIP->clear();
     const auto [total, available] = about_memory_status();
     ui->L_RAM->setText(QStringLiteral("Total RAM memory / Available RAM memory on this computer:  %1 / %2 GBytes")
                            .arg(ram_gigabytes(total))
                            .arg(ram_gigabytes(available)));
     if (language >= 0 && language <= 5)
-        ui->B_close->setText(QString::fromUtf8(about_close_captions[language][at_start ? 0 : 1]));
+        ui->B_close->setText(services::catalogue_text(at_start ? u"shell.about_al_form.proceed" : u"shell.about_al_form.close",
+                                                      language));
     ui->Memo1->hide();
     adjustSize();
     show_modal();

@@ -82,7 +82,10 @@ TEST_F(MessageWindow, SingleOkButtonAndEnter)
         press_key(form, Qt::Key_Return);
     });
     LanguageScope french(3);
-    EXPECT_EQ(boodschap_nl_en_de(soort_fout, QStringLiteral("nl"), {}, QStringLiteral("en"), {}, QStringLiteral("de"), {}), 1);
+    Boodschap m;
+    m.kind = soort_fout;
+    m.set_lines(0, QStringLiteral("nl")).set_lines(1, QStringLiteral("en")).set_lines(2, QStringLiteral("de"));
+    EXPECT_EQ(boodschap(m), 1);
     EXPECT_EQ(taal, 3);
     EXPECT_EQ(driver.pending(), 0);
 }
