@@ -21,33 +21,32 @@ enum class Added { description, text, nothing };
 struct ReportKind {
     int kind;
     Added added;
-    // Dutch, English, German, French, Spanish, Russian; empty: see fill_titles.
-    const char *titles[6];
+    const char16_t *title;
 };
 
-// A title left empty in French, Spanish or Russian is the English one (kinds 205 and 210
-// have no title there at all).
+// A language without a title of its own prints the English one; kinds 205 and 210 print none in
+// French, Spanish and Russian.
 const ReportKind report_kinds[] = {
-    {1, Added::description, {"VELMOBEREKENING", "CABLECALCULATION", "VELMOBERECHNUNG", "CÂBLECALCUL", nullptr, "КАБЕЛЬ РАСЧЕТ"}},
-    {2, Added::description, {"TRANSFORMATORBEREKENING", "TRANSFORMERCALCULATION", "TRANSFORMATORBERECHNUNG", nullptr, nullptr, "ТРАНСФОРМАТОР РАСЧЕТ"}},
-    {3, Added::nothing, {"TOELICHTING     ", "EXPLANATION     ", "NOTIZEN         ", nullptr, nullptr, "ОБЪЯСНЕНИЕ      "}},
-    {4, Added::nothing, {"VERVOLG      ", "CONTINUATION ", "FORTSETZUNG  ", nullptr, nullptr, "ПРОДОЛЖЕНИЕ "}},
-    {6, Added::description, {"SCHAKELKAST VENTILATIE", "CABINET VENTILATION", "SCHRANKVENTILATION", nullptr, nullptr, "КАБИНЕТ ВЕНТИЛЯЦИЯ"}},
-    {8, Added::description, {"PV ARRAY VELMOBEREKENING", "PV ARRAY ZUDED CALCULATION", "PV ARRAY VELMOBERECHNUNG", nullptr, nullptr, nullptr}},
-    {14, Added::text, {"STAMVELMOBEREKENING", "TRUNK CALCULATION", "STAMMVELMOBERECHNUNG", nullptr, nullptr, "ОТБР КАБЕЛЬ РАСЧЕТ"}},
-    {51, Added::nothing, {"VELMO LIJST NETWERK", "ZUDED LIST NETWORK", "VELMOLISTE NETZWERK", "ZUDED LIST", "ZUDED LIST", "СПИСОК КАБЕЛЕЙ"}},
-    {52, Added::nothing, {"ENERGIE BALANS BEREKENING", "ENERGY BALANCE CALCULATION", "ENERGIE BILANZ BERECHNUNG", nullptr, nullptr, "РАСЧЕТ БАЛАНС ЭНЕРГИИ"}},
-    {74, Added::description, {"VERLICHTINGSBREKENING", "LIGHTING CALCULATION", "BELEUCHTUNGSBERECHNUNG", nullptr, nullptr, "РАСЧЕТ ОСВЕЩЕНИЯ"}},
-    {75, Added::description, {"SIL BEREKENING", "SIL CALCULATION ", "SIL BERECHNUNG", nullptr, nullptr, "SIL РАСЧЕТ"}},
-    {205, Added::description, {"AANVRAAGFORMULIER", "APPLICATION FORM", "BEWERBUNGSFORMULAR", "", "", ""}},
-    {210, Added::description, {"BRANDKLASSE", "FIRE CLASS", "BRANDKLASSE", "", "", ""}},
-    {511, Added::text, {"VERBRUIKERSLIJST", "CONSUMERS LIST", "VERBRAUCHERSLISTE", nullptr, nullptr, "СПИСОК ПОТРЕБИТЕЛЕЙ"}},
-    {512, Added::text, {"INSTRUMENTENLIJST", "INSTRUMENTS LIST", "INSTRUMENTENLISTE", nullptr, nullptr, "СПИСОК ПРИБОРЫ"}},
-    {513, Added::text, {"INSPECTIELIJST", "INSPECTIONS LIST", "INSPEKTIONLISTE", nullptr, nullptr, nullptr}},
-    {515, Added::text, {"INSTRUMENTEN SPECIFICATIES", "INSTRUMENTS SPECIFICATIONS", "INSTRUMENTEN SPEZIFIKATIONEN", "INSTRUMENTS SPECIFICATION", "INSTRUMENTS SPECIFICATION", "INSTRUMENTS SPECIFICATION"}},
-    {516, Added::text, {"PROCES BESTURINGS SPECIFICATIES", "PROCESS CONTROL SPECIFICATIONS", "PROZES STEUERUNG SPEZIFIKATIONEN", "PROCESS CONTROL SPECIFICATION", "PROCESS CONTROL SPECIFICATION", "PROCESS CONTROL SPECIFICATION"}},
-    {517, Added::text, {"SCHAKELKAST SPECIFICATIE", "SWITCH BOARD SPECIFICATIONS", "SCHALTSCHRANK SPEZIFIKATION", "SWITCH BOARD SPECIFICATION", "SWITCH BOARD SPECIFICATION", "SWITCH BOARD SPECIFICATION"}},
-    {5111, Added::nothing, {"VELMO LIJST", "ZUDED LIST", "VELMOLISTE", "ZUDED LIST", "ZUDED LIST", "СПИСОК КАБЕЛЕЙ"}},
+    {1, Added::description, u"engineering.report_header.title_1"},
+    {2, Added::description, u"engineering.report_header.title_2"},
+    {3, Added::nothing, u"engineering.report_header.title_3"},
+    {4, Added::nothing, u"engineering.report_header.title_4"},
+    {6, Added::description, u"engineering.report_header.title_6"},
+    {8, Added::description, u"engineering.report_header.title_8"},
+    {14, Added::text, u"engineering.report_header.title_14"},
+    {51, Added::nothing, u"engineering.report_header.title_51"},
+    {52, Added::nothing, u"engineering.report_header.title_52"},
+    {74, Added::description, u"engineering.report_header.title_74"},
+    {75, Added::description, u"engineering.report_header.title_75"},
+    {205, Added::description, u"engineering.report_header.title_205"},
+    {210, Added::description, u"engineering.report_header.title_210"},
+    {511, Added::text, u"engineering.report_header.title_511"},
+    {512, Added::text, u"engineering.report_header.title_512"},
+    {513, Added::text, u"engineering.report_header.title_513"},
+    {515, Added::text, u"engineering.report_header.title_515"},
+    {516, Added::text, u"engineering.report_header.title_516"},
+    {517, Added::text, u"engineering.report_header.title_517"},
+    {5111, Added::nothing, u"engineering.report_header.title_5111"},
 };
 
 // The labels of the project lines 3, 4 and 5, each first and second label.
@@ -109,10 +108,7 @@ QString report_title(int kind, int language, const QString &description, const Q
             found = &k;
     if (!found || language < 0 || language > 5)
         return QString();
-    const char *title = found->titles[language];
-    if (!title)
-        title = found->titles[1];
-    QString result = QString::fromUtf8(title);
+    QString result = services::catalogue_text(found->title, language);
     if (found->added == Added::nothing)
         return result;
     if (found->added == Added::description) {
