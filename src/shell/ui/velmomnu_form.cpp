@@ -157,6 +157,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                        .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); },
                                        .zoom = [](int percent) { return shell::zoom(percent, true); }});
     zuded::installeer_functietoetsen([this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
+    transformer::installeer_functietoetsen_u3(
+        [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.
     engineering::set_module_window_handler([main = QPointer<Tvelmomnu_form>(this)](int, int type, bool) {
         if (!main)

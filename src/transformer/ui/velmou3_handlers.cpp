@@ -52,6 +52,13 @@ std::function<void()> &venster_actief_menu()
 }
 const platform::StateReset venster_actief_menu_reset{[] { venster_actief_menu() = nullptr; }};
 
+std::function<void(int, Qt::KeyboardModifiers)> &functietoetsen()
+{
+    static std::function<void(int, Qt::KeyboardModifiers)> installed;
+    return installed;
+}
+const platform::StateReset functietoetsen_reset{[] { functietoetsen() = nullptr; }};
+
 bool past_in_int32(double value) { return value >= int32_grens_laag && value <= int32_grens_hoog; }
 
 void meld_buiten_bereik(const QString &typed, double kept)
@@ -147,6 +154,11 @@ void frequentie_getypt(Tvelmou3_form &form, model::Change &change)
 void installeer_motorlijst_herladen(std::function<void()> herladen) { motorlijst_herladen() = std::move(herladen); }
 
 void installeer_venster_actief_menu_u3(std::function<void()> menu) { venster_actief_menu() = std::move(menu); }
+
+void installeer_functietoetsen_u3(std::function<void(int, Qt::KeyboardModifiers)> keys)
+{
+    functietoetsen() = std::move(keys);
+}
 
 void station_wordt_actief_bij_berekenen()
 {
@@ -333,11 +345,14 @@ void installeer_venster_handlers(Tvelmou3_form &form)
     form.set_key_preview(true);
     // F1 never arrives here: the program's help key filter opens the help of every window.
     form.on_key([&form](QKeyEvent &event) {
-        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter && event.key() != Qt::Key_F9)
-            return false;
-        if (form.ui().B_calculate->isEnabled() && form.ui().B_calculate->isVisible())
+        const bool calculate =
+            event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_F9;
+        if (calculate && form.ui().B_calculate->isEnabled() && form.ui().B_calculate->isVisible())
             form.B_calculateClick();
-        return true;
+        // The program-wide shortcut keys (save, open, print, ...) work from this window too.
+        if (functietoetsen())
+            functietoetsen()(event.key(), event.modifiers());
+        return calculate;
     });
     form.on_click(ui.E_RX, [] {
         model::toon_melding(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend_u3,

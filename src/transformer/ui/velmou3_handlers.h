@@ -5,6 +5,8 @@
 // bindings (velmou3_bindings.cpp) call these as their steps.
 #include <functional>
 
+#include <Qt>
+
 namespace velmo::model {
 struct Change;
 class FieldRef;
@@ -48,6 +50,9 @@ void installeer_motorlijst_herladen(std::function<void()> herladen);
 // The window becoming active enables the main window's file commands and leaves its print
 // commands off (the window prints from its own button). Installed by the program at start.
 void installeer_venster_actief_menu_u3(std::function<void()> menu);
+// Every key pressed in the window is offered to the program's shortcut keys. Installed by the
+// program at start.
+void installeer_functietoetsen_u3(std::function<void(int, Qt::KeyboardModifiers)> keys);
 // Calculate makes the station the calculation in work, with its print commands; coming from
 // another calculation the motor list is reloaded for the frequency.
 void station_wordt_actief_bij_berekenen();

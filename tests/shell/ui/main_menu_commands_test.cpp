@@ -50,6 +50,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,13 @@ TEST_F(MainMenuCommands, TransformerItemOpensTheStationWindowFromTheProject)
     EXPECT_TRUE(menu_item("MNU_Save1")->isEnabled());
     EXPECT_FALSE(menu_item("MNU_Print_zuded")->isEnabled());
     EXPECT_FALSE(menu_item("MNU_print_transformer")->isEnabled());
+    // The program's shortcut keys work from it: Ctrl+1 opens the first note pad.
+    QKeyEvent ctrl_1(QEvent::KeyPress, Qt::Key_1, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&window, &ctrl_1);
+    Form *memo = Form::find_form(QStringLiteral("vqmmemo_form"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isVisible());
+    memo->hide();
     // The medium-voltage switch shows its part; switching the transformer off takes it along.
     EXPECT_TRUE(platform::click(window, QStringLiteral("B_activeer_hv")));
     EXPECT_FALSE(window.find<QWidget>(QStringLiteral("P_MS"))->isHidden());
