@@ -32,7 +32,9 @@ class ServiceLifeDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::use_shipped_new_project());
+        // A New of its own: earlier tests of this program may leave a core temperature or a
+        // shorter-life setting in the model, which the dialog refuses to work with.
+        ASSERT_TRUE(test::make_shipped_new_project());
         services::taal = 1;
         b = model::data_model().basis_geg_afgaand;
         k = model::data_model().zlk_afgaand;
