@@ -125,8 +125,9 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     const double ib = f.kw * 1000 / (u * B().cosphi * eta);
     EXPECT_NEAR(B().nom_stroom, ib, 0.01 * ib);
     EXPECT_DOUBLE_EQ(model::data_model().grafische_info.stroom, B().nom_stroom);
-    if (f.circuit != 10)
+    if (f.circuit != 10) {
         EXPECT_DOUBLE_EQ(B().cosphi, 0.99);
+    }
     EXPECT_NEAR(shown_number("E_nom_stroom"), ib, 0.01 * ib);
 
     // The device: a standard gG rating that carries the design current; for a load without
@@ -135,12 +136,14 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     const auto *rating = std::find(std::begin(gg_ratings), std::end(gg_ratings), fuse);
     ASSERT_NE(rating, std::end(gg_ratings)) << fuse;
     EXPECT_GE(fuse, B().nom_stroom);
-    if (f.circuit != 10)
+    if (f.circuit != 10) {
         EXPECT_LT(*std::prev(rating), B().nom_stroom);
+    }
     EXPECT_DOUBLE_EQ(shown_number("E_zekeringsterkte"), fuse);
     // I2 of a gG fuse from 16 A is 1.6 In (IEC 60269-1 Table 2).
-    if (fuse >= 16)
+    if (fuse >= 16) {
         EXPECT_NEAR(S().I2_div_145, 1.6 * fuse / 1.45, 0.01);
+    }
 
     // The size: the hand-checked one, never below the B.52 table size for I2/1.45.
     const double mm2 = area_of(K().doorsnedenr);
@@ -154,10 +157,11 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     EXPECT_EQ(display().text_of(Venster::velmou1, QStringLiteral("E_keuze")),
               QLatin1Char(' ') + K().kriteriumgrens.s_keuze);
     const bool copper = f.zuded_type == sizing::fixtures::zuded_cu_xlpe;
-    if (copper)
+    if (copper) {
         EXPECT_GE(mm2, smallest_carrying(f.three_phase ? sizing::fixtures::iec_b52_5_cu_c
                                                        : sizing::fixtures::iec_b52_3_cu_c,
                                          S().I2_div_145));
+    }
 
     // Voltage drop by Annex G at the conductor temperature of the result; within 3 %.
     const auto &r20 = copper ? sizing::fixtures::iec60228_cu : sizing::fixtures::iec60228_al;
@@ -193,16 +197,19 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     ASSERT_GT(ik_min, 0);
     ASSERT_GT(t, 0);
     if (const GgGates *g = gates_of(fuse)) {
-        if (ik_min >= g->max_01s)
+        if (ik_min >= g->max_01s) {
             EXPECT_LE(t, 0.1);
-        else if (ik_min >= g->max_5s)
+        } else if (ik_min >= g->max_5s) {
             EXPECT_LE(t, 5);
-        if (ik_min <= g->min_01s)
+        }
+        if (ik_min <= g->min_01s) {
             EXPECT_GE(t, 0.1);
+        }
     }
     // Final circuits up to 32 A in a TN system disconnect within 0.4 s (IEC 60364-4-41 411.3.2.2).
-    if (fuse <= 32)
+    if (fuse <= 32) {
         EXPECT_LE(t, 0.4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeders, AfgaandFeederTest, ::testing::ValuesIn(sizing::fixtures::loop_feeders),
@@ -553,10 +560,11 @@ TEST_F(AfgaandDriverTest, UpstreamFuseSelectiveFromRatioOnePointSix)
         AfgaandRun run;
         EXPECT_TRUE(Bereken_afgaande_velmo(run));
         ASSERT_EQ(S().zekering, 63);
-        if (kind == 2)
+        if (kind == 2) {
             EXPECT_EQ(sv.zekering, 100);
-        else
+        } else {
             EXPECT_GE(sv.zekering, 80);
+        }
         EXPECT_LE(sv.zekering, 100);
         EXPECT_EQ(m.grafische_info.zekering_voorbev, sv.zekering);
         // The design current is that of the load again.

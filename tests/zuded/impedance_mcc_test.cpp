@@ -112,8 +112,9 @@ TEST(ChargingCurrent, PublishedCapacitanceAndHarmonicsAndDc)
         const double stroom = toon_impedanties(ib, k.base, k.zuded, shown);
         EXPECT_NEAR(engineering::capacitieve_lekstroom(k.base, k.zuded), c.charging, 0.005 * c.charging + 1e-12);
         EXPECT_NEAR(stroom, std::hypot(ib, c.charging), 1e-3);
-        if (!c.ac)
+        if (!c.ac) {
             EXPECT_EQ(stroom, ib) << "a DC zuded carries no charging current";
+        }
         EXPECT_NEAR(getal_van(shown.text_of(Venster::velmou12, QStringLiteral("E_C"))), 1950, 10);
     }
 }

@@ -59,10 +59,11 @@ protected:
                        const QString &rest = QString())
     {
         const QString name = QString::fromLatin1(control);
-        if (expected)
+        if (expected) {
             EXPECT_EQ(shown.text_of(venster, name), QString::fromUtf8(expected) + rest) << control;
-        else
+        } else {
             EXPECT_FALSE(shown.has(venster, name)) << control;
+        }
     }
 };
 
@@ -84,17 +85,19 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         const AfgaandDisplay shown = run_groups(l.taal, true);
         expect(shown, Venster::velmou12, "Label042", l.start_motor, QStringLiteral(" 7.0 In)"));
         expect(shown, Venster::velmou12, "Label522", l.nominal_motor, kw_motor);
-        if (l.years)
+        if (l.years) {
             EXPECT_EQ(shown.text_of(Venster::velmou1, QStringLiteral("L_CO2kWh2")),
                       QStringLiteral("15") + QString::fromUtf8(l.years));
-        else
+        } else {
             EXPECT_FALSE(shown.has(Venster::velmou1, QStringLiteral("L_CO2kWh2")));
+        }
         const auto &controls = shown.controls(Venster::velmou1);
         const auto co2 = controls.constFind(QStringLiteral("E_CO2kWh"));
-        if (l.hours)
+        if (l.hours) {
             EXPECT_TRUE(co2->hint->startsWith(QString::fromUtf8(l.hours) + QStringLiteral("6000\r")));
-        else
+        } else {
             EXPECT_TRUE(co2 == controls.cend() || !co2->hint);
+        }
     }
 
     feeder(Feeder{});
@@ -109,10 +112,11 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         expect(shown, Venster::velmou12, "Label546", l.at, QStringLiteral("300 MVA"));
         const auto &controls = shown.controls(Venster::velmou1);
         const auto co2 = controls.constFind(QStringLiteral("E_CO2kWh"));
-        if (l.no_price)
+        if (l.no_price) {
             EXPECT_EQ(*co2->hint, QString::fromUtf8(l.no_price));
-        else
+        } else {
             EXPECT_TRUE(co2 == controls.cend() || !co2->hint);
+        }
     }
 }
 

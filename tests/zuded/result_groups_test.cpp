@@ -99,8 +99,9 @@ TEST_F(ResultGroups, ZudedCriterionAndMechanics)
     EXPECT_GE(getal_van(u12("E_velmogewicht")), 0.7);
     EXPECT_GT(getal_van(u12("E_velmogewicht_incl_isolatie")), getal_van(u12("E_velmogewicht")));
     EXPECT_EQ(u12("L_trekkracht2"), QStringLiteral("kg"));
-    if (m.zlk_afgaand.nul < 1)
+    if (m.zlk_afgaand.nul < 1) {
         EXPECT_EQ(u12("E_voltage_on_neutral"), services::nvt());
+    }
 }
 
 // The calculation's own run (the fixture's) leaves these groups in the display the windows

@@ -125,8 +125,9 @@ TEST_F(GeneratorDialog, PowerFactorKeepsTheApparentPowerAndRefusesNonsense)
         EXPECT_NEAR(rec.kW, c.kw, 1e-9);
         EXPECT_DOUBLE_EQ(rec.cosphi, c.stored_cosphi);
         // The reactance follows the new power with R/X of the generator's size.
-        if (c.kw != 80)
+        if (c.kw != 80) {
             EXPECT_NEAR(rec.generator_R / rec.generator_X, 0.12893368165018 * std::pow(0.999208331983272, 90 / 0.85), 1e-9);
+        }
     }
 }
 

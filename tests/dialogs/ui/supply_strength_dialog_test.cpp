@@ -451,8 +451,9 @@ TEST_F(SupplyStrengthDialog, EachControlPreparesItsHelp)
             QEvent event(QEvent::Enter);
             QApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &event);
             EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
-            if (c.first_see_also)
+            if (c.first_see_also) {
                 EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.first_see_also)) << c.control;
+            }
         }
         platform::click(form, QStringLiteral("B_cancel"));
     });

@@ -273,8 +273,9 @@ TEST_F(MainMenuCommands, SupplyChoiceTwoOpensTheTransformerWindowToCouple)
         });
         driver.expect(QStringLiteral("velmou3_form"), [&](Form &form) {
             EXPECT_EQ(form.find<QPushButton>(QStringLiteral("B_close"))->text(), QStringLiteral("&Back"));
-            if (c.couple)
+            if (c.couple) {
                 EXPECT_TRUE(platform::click(form, QStringLiteral("B_connect_trafo_met_afgaand")));
+            }
             EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
         });
         // What coupling takes is explained before the window opens.

@@ -291,8 +291,9 @@ TEST_F(DiagramClicks, ThePanelHoldsEveryPartAtOneAndAHalfTimesTheScale)
     QWidget *schema = station.require<QWidget>(QStringLiteral("P_schema"));
     ASSERT_FALSE(station.require<QWidget>(QStringLiteral("IMG_generator6"))->isHidden());
     for (QWidget *part : schema->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (!part->isHidden())
+        if (!part->isHidden()) {
             EXPECT_TRUE(schema->rect().contains(part->geometry())) << part->objectName().toStdString();
+        }
     // The generators stand clear of the zuded size beside transformer 1.
     EXPECT_GE(station.require<QWidget>(QStringLiteral("IMG_generator1"))->x(), size->geometry().right());
 }

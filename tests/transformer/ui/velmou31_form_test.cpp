@@ -179,8 +179,9 @@ TEST_F(ParamsetForm, OkHandsTheEditsAndTheirHistoryBackCancelLeavesThePart)
         // The part keeps the form's history after OK, its own after Cancel.
         EXPECT_GE(form_history, 2);
         EXPECT_EQ(m().undo_trafo_aantal, ok ? form_history : 0);
-        if (ok)
+        if (ok) {
             EXPECT_DOUBLE_EQ(m().zlk_trafo_undo[1].lengte, 120);
+        }
     }
 }
 

@@ -280,8 +280,9 @@ TEST_F(ParamsetHandlers, EachControlHandsF1ItsHelp)
     }
     services::set_help_opener({});
     for (const QStringList &row : services::resource_table(QStringLiteral(":/transformer_help/velmou31_help.tsv"), 2))
-        if (row[1].startsWith(QLatin1String("toekennen_")) || row[1].startsWith(QLatin1String("velmou31_form.")))
+        if (row[1].startsWith(QLatin1String("toekennen_")) || row[1].startsWith(QLatin1String("velmou31_form."))) {
             EXPECT_TRUE(services::has_help_reference(row[1])) << row[1].toStdString();
+        }
 }
 
 } // namespace

@@ -93,8 +93,9 @@ TEST_F(TransformerHelp, EachControlGivesItsKeyPicturesAndTopics)
         EXPECT_EQ(services::infoHelp.item_tag, QString::fromUtf8(c.key));
         EXPECT_EQ(slots_filled(), c.slots);
         EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromUtf8(c.first_link));
-        if (c.first_title)
+        if (c.first_title) {
             EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QString::fromUtf8(c.first_title));
+        }
         EXPECT_EQ(services::infoHelp.image_filenaam[0], QString::fromUtf8(c.first_picture));
     }
 }
@@ -239,8 +240,9 @@ TEST_F(TransformerHelp, TheTableCoversTheWindowsInputs)
     QSet<QString> listed;
     for (const QStringList &row : rows) {
         listed.insert(row[0]);
-        if (!row[1].isEmpty())
+        if (!row[1].isEmpty()) {
             EXPECT_TRUE(services::has_help_reference(row[1])) << row[1].toStdString();
+        }
     }
     // Results and settings the help table leaves without a reference of their own.
     const QSet<QString> without = {QStringLiteral("E_transformator_derating"), QStringLiteral("CbB_rail_lengte"),

@@ -200,8 +200,9 @@ TEST_F(TransformerInputs, TypingWritesTheRecordsWithTheirConversionsAndNotices)
         type_into(control(c.control), QString::fromUtf8(c.typed));
         user.verify_done();
         EXPECT_NEAR(c.field(), c.expected, 1e-9);
-        if (c.also)
+        if (c.also) {
             EXPECT_TRUE(c.also());
+        }
     }
 }
 

@@ -130,8 +130,9 @@ TEST_F(ApplicationWizard, ApplicationTypesSurviveSaveAndOpen)
         }
         EXPECT_EQ(driver.pending(), 0);
         const model::lijst2 &k = records().zlk_afgaand;
-        if (c.code == dialogs::toepassing::accus || c.code == dialogs::toepassing::startvelmo || c.code == dialogs::toepassing::supergeleidend)
+        if (c.code == dialogs::toepassing::accus || c.code == dialogs::toepassing::startvelmo || c.code == dialogs::toepassing::supergeleidend) {
             EXPECT_EQ(model::velmotypen()[k.velmotype_volgnr].toepassing, c.code);
+        }
         EXPECT_EQ(model::project_globals().laatste_wizard_bedrading_gekozen, c.code);
         const int zuded_serial = k.velmotype_serienr;
         const int device_serial = records().schakeling_afgaand.veiligheidtype_serienr;

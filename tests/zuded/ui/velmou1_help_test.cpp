@@ -166,8 +166,9 @@ TEST_F(ZudedHelp, ControlsGiveTheirReferences)
     for (const Case &c : cases) {
         enter(QString::fromLatin1(c.control));
         EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
-        if (c.slots >= 0)
+        if (c.slots >= 0) {
             EXPECT_EQ(slots_of(services::infoHelp), c.slots) << c.control;
+        }
     }
     enter(QStringLiteral("B_totrafo"));
     EXPECT_EQ(services::infoHelp.zie_ook[10].link, QStringLiteral("velmou1.CB_afgaande_voorbev_is_trafo_beveiliging"));
@@ -235,8 +236,9 @@ TEST_F(ZudedHelp, PanelsGiveTheirTopicsAndTheStartingMethodPanelDarkensUnderAnim
     for (const auto &[panel, key] : panels) {
         enter(QString::fromLatin1(panel));
         EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(key)) << panel;
-        if (qstrcmp(panel, "P_voeding") == 0)
+        if (qstrcmp(panel, "P_voeding") == 0) {
             EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding"));
+        }
     }
 
     model::ProgramState &g = model::program_state();
@@ -284,10 +286,12 @@ TEST_F(ZudedHelp, EveryTableRowNamesAControlAndAReference)
     const services::DataTable &rows = services::resource_table(QStringLiteral(":/zuded_help/velmou1_help.tsv"), 5);
     ASSERT_FALSE(rows.isEmpty());
     for (const QStringList &row : rows) {
-        if (!not_built_yet.contains(row[0]))
+        if (!not_built_yet.contains(row[0])) {
             EXPECT_NE(velmou1_form().findChild<QWidget *>(row[0]), nullptr) << row[0].toStdString();
-        if (!row[1].isEmpty())
+        }
+        if (!row[1].isEmpty()) {
             EXPECT_TRUE(services::has_help_reference(row[1])) << row[1].toStdString();
+        }
     }
 }
 

@@ -424,10 +424,11 @@ TEST_F(ZudedInput, CalculateSizesWhatWasTyped)
         EXPECT_EQ(result_text("E_zekeringsterkte"), QStringLiteral("160"));
         const QString section = result_text("E_doorsnede");
         const int size = section.mid(section.indexOf(QLatin1Char('x')) + 1).toInt();
-        if (c.exact)
+        if (c.exact) {
             EXPECT_EQ(size, c.section) << section.toStdString();
-        else
+        } else {
             EXPECT_GE(size, c.section) << section.toStdString();
+        }
         EXPECT_GT(size, 16) << "the larger load takes a larger size";
         EXPECT_EQ(control<QComboBox>("CbB_kw")->currentText().trimmed(), QStringLiteral("100"));
     }

@@ -136,10 +136,11 @@ TEST_F(ZudedLists, ALowerCoreTemperatureGivesAZudedAtLeastAsLarge)
     pick("CbB_max_core_temp", QStringLiteral("60"));
     ASSERT_TRUE(calculate());
     EXPECT_EQ(k.temp_core_maxbedrijfstemp, 60);
-    if (k.doorsnedenr == size)
+    if (k.doorsnedenr == size) {
         EXPECT_LT(k.iz_velmo_tabelA52_config_en_legfaktoren, capacity);
-    else
+    } else {
         EXPECT_GT(k.doorsnedenr, size);
+    }
     // The first item goes back to the type's own maximum.
     pick("CbB_max_core_temp", list("CbB_max_core_temp")->itemText(0).trimmed());
     EXPECT_EQ(k.temp_core_maxbedrijfstemp, model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp);

@@ -269,8 +269,9 @@ TEST_F(ZudedDisplayLevel, SimplerLevelAsksBeforeResettingInputs)
         user.verify_done();
         EXPECT_EQ(model::program_state().advanced_version_advancedmode, c.level);
         EXPECT_EQ(m.schakeling_voorbev.selektiviteit, c.selectivity);
-        if (c.level == 1)
+        if (c.level == 1) {
             EXPECT_EQ(stored("advanced_version_advancedmode"), QStringLiteral("1"));
+        }
         // Only agreeing refills and marks the results stale.
         EXPECT_EQ(visible("P_voorbeveiliging"), c.level == 2);
     }
@@ -304,7 +305,7 @@ TEST_F(ZudedDisplayLevel, SimplerLevelUncouplesTheTransformerModule)
         bool from_user;
         int level;
     } cases[] = {{true, 0}, {false, 1}};
-    for (const auto [from_user, level] : cases) {
+    for (const auto &[from_user, level] : cases) {
         SCOPED_TRACE(from_user);
         model::DataModel &m = model::data_model();
         model::program_state().advanced_version_advancedmode = from_user ? 2 : level;
@@ -355,7 +356,7 @@ TEST_F(ZudedWindowState, PanelColoursFollowTheTopic)
         {"P_velmo_ligging", g.kleur_zlk_ligging},      {"P_velmo_params", g.kleur_zlk_params},
         {"P_basis_geg", g.Kleur_basis_geg},            {"P_resultaat", g.kleur_resultaat_panel},
     };
-    for (const auto [level, grey] : {std::pair{2, 0}, std::pair{1, 0}, std::pair{0, 0}, std::pair{2, 1}}) {
+    for (const auto &[level, grey] : {std::pair{2, 0}, std::pair{1, 0}, std::pair{0, 0}, std::pair{2, 1}}) {
         SCOPED_TRACE(QStringLiteral("level %1 grey %2").arg(level).arg(grey).toStdString());
         g.advanced_version_advancedmode = level;
         g.advanced_version_tochgrijs = grey;

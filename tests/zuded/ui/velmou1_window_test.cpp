@@ -103,8 +103,9 @@ TEST_F(ZudedWindow, RefillAtEachDisplayLevel)
         EXPECT_EQ(m.basis_geg_afgaand.stelsel, c.stelsel);
         EXPECT_EQ(m.zlk_afgaand.doorsnedemin_gekozen, c.doorsnedemin);
         EXPECT_EQ(m.schakeling_voorbev.selektiviteit, c.upstream ? 1 : 0);
-        if (c.speed)
+        if (c.speed) {
             EXPECT_EQ(window().require<QComboBox>(QStringLiteral("CbB_rpm"))->currentText().trimmed(), QStringLiteral("3000"));
+        }
         // The earth-outside choice is never offered, so never kept.
         EXPECT_EQ(m.zlk_afgaand.aarde_buitenlangs_velmo, 0);
     }
@@ -192,8 +193,9 @@ TEST_F(ZudedWindow, SupplyDiagramVoltage)
         model::program_state().advanced_version_advancedmode = c.level;
         window().zet_alles_u1_met_standaardwaarden();
         EXPECT_EQ(visible("L_U_HVK"), c.caption != nullptr);
-        if (c.caption)
+        if (c.caption) {
             EXPECT_EQ(window().require<QLabel>(QStringLiteral("L_U_HVK"))->text(), QString::fromLatin1(c.caption));
+        }
         EXPECT_FALSE(visible("L_trafo_data_1")) << "no transformer feeds the zuded";
     }
 }
