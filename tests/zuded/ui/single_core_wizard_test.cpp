@@ -37,7 +37,7 @@ namespace {
 
 using platform::Form;
 
-constexpr const char *wizard = "Wizard_enkeladerig_al_form";
+constexpr const char *single_core_wizard = "Wizard_enkeladerig_al_form";
 
 void choose(Form &form, const char *box_name, int index)
 {
@@ -85,7 +85,7 @@ protected:
     bool open(const std::function<void(Form &)> &user)
     {
         platform::ModalDriver driver;
-        driver.expect(QString::fromLatin1(wizard), user);
+        driver.expect(QString::fromLatin1(single_core_wizard), user);
         const bool ok = dialogs::doe_wizard_enkeladerig(1, b, k, model::data_model().zlk_afgaand_r2,
                                                          model::data_model().schakeling_afgaand);
         EXPECT_EQ(driver.pending(), 0);
@@ -206,7 +206,7 @@ TEST(SingleCoreWizardButton, ChosenArrangementIsWhatCalculateSizesOn)
 
     const auto run = [&](int arrangement) {
         platform::ModalDriver driver;
-        driver.expect(QString::fromLatin1(wizard), [arrangement](Form &form) {
+        driver.expect(QString::fromLatin1(single_core_wizard), [arrangement](Form &form) {
             click_picture(form, arrangement);
             platform::click(form, QStringLiteral("B_close"));
         });

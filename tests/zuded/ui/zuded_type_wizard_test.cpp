@@ -30,7 +30,7 @@ namespace {
 
 using platform::Form;
 
-constexpr const char *wizard = "Wizard_velmokeuze_al_form";
+constexpr const char *type_wizard = "Wizard_velmokeuze_al_form";
 
 bool shown(const Form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name))->isVisibleTo(&form); }
 
@@ -98,7 +98,7 @@ TEST_F(ZudedTypeWizard, ChosenTypeIsCalculated)
             user->answer_message(platform::ResultThird, QStringLiteral("quickly determine the type of zuded"));
         first = false;
         platform::ModalDriver driver;
-        driver.expect(QString::fromLatin1(wizard), [&c](Form &form) {
+        driver.expect(QString::fromLatin1(type_wizard), [&c](Form &form) {
             dialogs::Wizard_velmokeuze_reset();
             answer_chain(form, c.material, c.insulation, 0);
             EXPECT_FALSE(shown(form, "B_close")) << "level 2 asks on";
@@ -144,7 +144,7 @@ TEST_F(ZudedTypeWizard, OkStandsBesideTheLastQuestionOfTheLevel)
     for (const int level : {0, 1, 2}) {
         model::program_state().advanced_version_advancedmode = level;
         platform::ModalDriver driver;
-        driver.expect(QString::fromLatin1(wizard), [level, &beside](Form &form) {
+        driver.expect(QString::fromLatin1(type_wizard), [level, &beside](Form &form) {
             dialogs::Wizard_velmokeuze_reset();
             EXPECT_FALSE(shown(form, "RG_isolatie"));
             EXPECT_FALSE(shown(form, "B_Reset"));
@@ -168,7 +168,7 @@ TEST_F(ZudedTypeWizard, OkStandsBesideTheLastQuestionOfTheLevel)
     }
     // The answers stay for the next opening: confirmed now, the ≥ 3 kV PVC answer gives 204.
     platform::ModalDriver driver;
-    driver.expect(QString::fromLatin1(wizard), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_close"))); });
+    driver.expect(QString::fromLatin1(type_wizard), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_close"))); });
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_type_velmo_wizard")));
     EXPECT_EQ(zuded().velmotype_serienr, 204);
     EXPECT_TRUE(zuded().isolatie_extra);
@@ -196,7 +196,7 @@ TEST_F(ZudedTypeWizard, ResetKeepsTheFlatRibbonAnswer)
     model::niet_meer_tonen(model::NoticeFlag::getoond_wizard_velmotype_opstart);
     model::program_state().advanced_version_advancedmode = 1;
     platform::ModalDriver driver;
-    driver.expect(QString::fromLatin1(wizard), [](Form &form) {
+    driver.expect(QString::fromLatin1(type_wizard), [](Form &form) {
         for (const auto &[group, item] : std::vector<std::pair<const char *, int>>{
                  {"RG_CuAl", 0}, {"RG_isolatie", 0}, {"RG_10kV", 0}, {"RG_flexibel", 2}, {"RG_funktiebehoud", 0}, {"RG_vlakbandvelmo", 1}})
             answer(form, group, item);
