@@ -15,7 +15,7 @@
 #include "services/words.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
-#include "known_supply_fixture.h"
+#include "dialogs/ui/known_supply_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
-#include "known_supply_fixture.h"
+#include "dialogs/ui/known_supply_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
