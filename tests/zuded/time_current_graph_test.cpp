@@ -2,7 +2,7 @@
 // recording sink: the axis mapping, the design-current line, the device band from the
 // characteristic evaluation, the I2 mark, the short-circuit legend and the legend's place, and
 // the same lines in a DXF drawing.
-#include "feeder_fixture.h"
+#include "zuded/feeder_fixture.h"
 
 #include "engineering/motor_starting.h"
 #include "model/lijst1.h"

@@ -2,7 +2,7 @@
 // path from the supply's short-circuit current (IEC 60909-0), the dip at the supply point while
 // a motor starts, the breaking capacity the device needs at its own place, the supply's dip
 // during a short circuit, and the runs without a short-circuit calculation.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 
 #include "model/arc_flash_records.h"
 #include "model/veiligheidtype_lookup.h"

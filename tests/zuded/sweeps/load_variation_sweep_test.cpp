@@ -1,7 +1,7 @@
 // The most economical cross-section under a load that varies over the year: the hours a year
 // can hold, levels above the circuit's power, which sizes and parallel counts are tried, and
 // that the energy is the sum over the levels that have both power and hours.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 #include "zuded/load_variation_sweep.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 // The texts the later result groups write, in each interface language: Dutch, English and
 // German have their own; another language leaves those controls as they are.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 #include "zuded/result_sentences.h"
 
 namespace velmo::zuded::fixtures {

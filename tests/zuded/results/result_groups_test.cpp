@@ -1,7 +1,7 @@
 // The first result groups of the single-zuded calculation on a feeder sized through the
 // program's own calculation: the texts each control gets, in the interface languages, and the
 // numbers behind them.
-#include "feeder_fixture.h"
+#include "zuded/feeder_fixture.h"
 
 #include "model/conductor_tables.h"
 #include "services/words.h"

@@ -1,7 +1,7 @@
 // The impedance page and the MCC page of the result detail window: the sized feeder's
 // impedances against IEC 60228, the charging current of a published cable capacitance, the
 // force between busbars after IEC 60865-1, and a missing list of MCC systems.
-#include "feeder_fixture.h"
+#include "zuded/feeder_fixture.h"
 
 #include "engineering/charging_current.h"
 #include "model/data_folders.h"

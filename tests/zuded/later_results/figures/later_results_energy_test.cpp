@@ -1,7 +1,7 @@
 // The supply-and-energy group on a sized standard feeder: the loss of the phase conductors
 // over a year against IEC 60228 resistances, its cost and CO2 emission, and the CO2 field of
 // the zuded window with and without a price.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 
 namespace velmo::zuded::fixtures {
 namespace {

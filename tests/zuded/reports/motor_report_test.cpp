@@ -1,6 +1,6 @@
 // The report of a calculated motor feeder: the start-up block prints what the calculation left
 // in the records and showed in the window, in the report's number form.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 
 #include "platform/recording_canvas.h"
 #include "platform/recording_desktop.h"

@@ -2,7 +2,7 @@
 // breaking capacity: the lighting flicker of a motor start on a small transformer, the supply
 // dip that cannot be computed, cascading with the upstream device, and a zuded fed by the
 // transformer module.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 
 #include "engineering/supply_topology.h"
 #include "model/arc_flash_records.h"

@@ -1,7 +1,7 @@
 // The high-voltage group: a motor's currents at the medium-voltage side, the drop per km of the
 // medium-voltage zuded, the network's dip during the start (the start's kVA over the network's
 // short-circuit power), and the blanked group for circuits that are not AC three-phase.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 
 namespace velmo::zuded::fixtures {
 namespace {

@@ -1,7 +1,7 @@
 // The later result groups end to end through the single zuded's calculation: a 15 kW motor on a
 // supply of 10 kA at R/X 0.5 behind a 10 kV network, and what the run leaves in its numbers, the
 // records and the display the windows take over.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 
 #include "model/arc_flash_records.h"
 

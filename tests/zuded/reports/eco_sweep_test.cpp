@@ -2,7 +2,7 @@
 // steps, its end after five failed calculations, that its optimum is the smallest recorded sum,
 // and that each point's costs are the calculation's own results.
 #include "engineering/life_cycle_emissions.h"
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 #include "services/guarded_math.h"
 #include "zuded/eco_sweep.h"
 

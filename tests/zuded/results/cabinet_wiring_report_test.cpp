@@ -1,7 +1,7 @@
 // The switchboard wiring of a calculated feeder as the report prints it: the wire sized for the
 // device's I2/1.45 in a duct with six circuits and free in the cabinet, against the capacities
 // of IEC 60364-5-52; and a wiring that cannot be sized.
-#include "later_results_fixture.h"
+#include "zuded/later_results_fixture.h"
 
 #include "model/program_state.h"
 #include "platform/recording_canvas.h"
