@@ -5,7 +5,6 @@
 //   above IEC's I"k3 by about |Z_Q| / |Z_k|;
 // - the smallest current is the engine's phase-to-neutral current over a loop of twice the
 //   source impedance, half of IEC's I"k1 with Z0 = Z1, from the network at its smallest power;
-// - κ = 1.022 + 0.969·e^(−3.03·R/X) against IEC's 1.02 + 0.98·e^(−3·R/X);
 // - Ith for 1 s with n = 1.1 where IEC far from generators has n = 1.
 #include "station_fixture.h"
 
@@ -22,7 +21,6 @@ constexpr double sqrt3 = 1.7320508075688772;
 constexpr double sqrt2 = 1.4142135623730951;
 
 double kappa_iec(double r_over_x) { return 1.02 + 0.98 * std::exp(-3 * r_over_x); }
-double kappa_program(double r_over_x) { return 1.022 + 0.96899 * std::exp(-3.0301 * r_over_x); }
 double m_factor(double kappa)
 {
     const double l = std::log(kappa - 1);
@@ -94,11 +92,8 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
 
         // ip and Ith with the station's R/X.
         const double rx = z_k_min.real() / z_k_min.imag();
-        EXPECT_NEAR(m.rail.stootfaktor, kappa_program(rx), 1e-9);
-        // The program's curve lies up to 0.5 % under IEC's (the unsafe side for the peak).
-        EXPECT_LE(kappa_program(rx), kappa_iec(rx));
-        EXPECT_GT(kappa_program(rx) / kappa_iec(rx), 0.995);
-        EXPECT_NEAR(m.rail.Ip, kappa_program(rx) * sqrt2 * m.rail.Ik, 1e-6);
+        EXPECT_NEAR(m.rail.stootfaktor, kappa_iec(rx), 1e-9);
+        EXPECT_NEAR(m.rail.Ip, kappa_iec(rx) * sqrt2 * m.rail.Ik, 1e-6);
         const StationResults &res = station_resultaat();
         ASSERT_TRUE(res.Ith.has_value());
         const double kappa = m.rail.stootfaktor;
