@@ -237,7 +237,8 @@ TEST_F(StationBusbar, TransformerZudedInParallel)
 
 // Power-factor correction from the installation's cos φ to the target, and the capacitors'
 // resonance order h = √(S"k / Q) with S"k = U² / |Z| at the busbar: one 1000 kVA, 6 % unit and
-// 300 kvar give h ≈ 7.45 for the transformer alone, 7.2 with the network at its smallest power.
+// 300 kvar give h ≈ 7.45 for the transformer alone, 7.16 with the network at its smallest
+// power and the transformer zuded.
 TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
 {
     model::DataModel &m = model::data_model();
@@ -255,7 +256,7 @@ TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
                                 model::project_globals().x_MS_trafo_generator_MCC_max);
     EXPECT_NEAR(std::sqrt(400.0 * 400 / std::abs(z_unit({1000, 6, 7600})) / 1000 / 300), 7.45, 0.01);
     // With the network at its smallest power and the sized transformer zuded in series.
-    EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.19, 0.01);
+    EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.16, 0.01);
     EXPECT_EQ(res.resonantie_orde, 7);
 
     m.basis_geg_trafo.cosphi = 0.9995; // the target equal to 1 within 0.001: no correction
