@@ -199,12 +199,10 @@ QString encode_key(const QString &key)
 // followed by more quoted parts, which are joined with what stands between them). A value
 // without quotes is the user's own text but for a doubled backslash and an escaped quote, the
 // only escapes an unquoted value of QSettings holds; "C:\temp\new" edited by hand stays as it
-// is. Inside quotes the control-character escapes count as well.
-QString decode_value(const QString &raw)
+// is. Inside quotes the control-character escapes count as well. A leading "@@" stands for
+// "@" once the quotes are gone: the writer doubles the "@" inside them, as QSettings does.
+QString decode_value(const QString &text)
 {
-    QString text = raw;
-    if (text.startsWith(QLatin1String("@@")))
-        text.remove(0, 1);
     const bool quoted = text.startsWith(QLatin1Char('"'));
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -233,6 +231,8 @@ QString decode_value(const QString &raw)
             out += c;
         }
     }
+    if (out.startsWith(QLatin1String("@@")))
+        out.remove(0, 1);
     return out;
 }
 
