@@ -100,6 +100,7 @@ struct StoreState {
     IniDocument document;
     SettingsStatus read_status = SettingsStatus::Ok;   // of the last reading of the file
     SettingsStatus status = SettingsStatus::Ok;        // of the last call
+    int files_written = 0;
 };
 
 StoreState &store_state()
@@ -379,6 +380,7 @@ SettingsStatus save_store()
         return s.status = SettingsStatus::AccessError;
     QSaveFile file(path);
     const QByteArray bytes = serialise_ini(s.document);
+    ++s.files_written;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return s.status = SettingsStatus::AccessError;   // the session keeps its values in memory
     s.stamp = file_stamp(path);
@@ -451,6 +453,12 @@ SettingsStatus SettingsStore::remove(const QString &key, const QString &name)
 }
 
 SettingsStatus SettingsStore::last_status() { return status_of_this_thread; }
+
+int SettingsStore::files_written()
+{
+    const std::lock_guard<std::recursive_mutex> lock(store_mutex());
+    return store_state().files_written;
+}
 
 SettingsBatch::SettingsBatch()
 {
