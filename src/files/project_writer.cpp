@@ -104,9 +104,10 @@ public:
     void sheet_text(model::SpecSheets& sheets, int sheet, int field) override
     {
         const QString& value = sheets.text(sheet, field);
-        if (!platform::fits_1252(value))
-            note(result.lost_characters, QStringLiteral("sheet %1, field %2").arg(sheet).arg(field));
-        emit(text_line(value));
+        if (value.isEmpty())
+            emit(value);
+        else
+            emit(checked_text(value, QStringLiteral("sheet %1, field %2").arg(sheet).arg(field)));
     }
     void sheet_texts(model::SpecSheets& sheets) override
     {
@@ -178,12 +179,14 @@ private:
         if (!fields.contains(where))
             fields.append(where);
     }
-    // The text's line; a text the file's code page cannot hold whole is recorded.
+    // The text's line; a text the file's code page cannot hold whole, or whose control
+    // characters the line turns into blanks, is recorded.
     QString checked_text(const QString& value, const QString& field)
     {
-        if (!platform::fits_1252(value))
+        QString line = text_line(value);
+        if (line != value || !platform::fits_1252(value))
             note(result.lost_characters, field);
-        return text_line(value);
+        return line;
     }
     void close_section()
     {
@@ -291,10 +294,10 @@ bool save(const QString& name, const QString& extension, bool background)
         services::wacht_op_file_opslaan_inladen_is_actief();
     if (!background) {
         const QString project = name + QStringLiteral(".zlk");
-        if (services::file_exist(project)) {
-            services::Copy_File(project, name + QStringLiteral(".bak"), true, false, false, true);
+        // The tip says a backup was made: only when the copy was (a failed one has been shown).
+        if (services::file_exist(project) &&
+            services::Copy_File(project, name + QStringLiteral(".bak"), true, false, false, true))
             tell_about_backup_copy();
-        }
     }
 
     platform::TextWriter file;

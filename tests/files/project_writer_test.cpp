@@ -571,4 +571,55 @@ TEST_F(ProjectFileTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
     EXPECT_FALSE(services::file_opslaan_inladen_is_actief);
 }
 
+// The tip that a ".bak" was made comes only after a copy that was made: a failed copy has
+// been reported by the copy itself, and the tip would tell the user the opposite.
+TEST_F(ProjectFileTest, TheBackupTipFollowsOnlyACopyThatWasMade)
+{
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    }
+    // A folder where the ".bak" would go: the copy cannot replace it; the save goes on.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("project.bak")));
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst);   // the copy's own failure
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_FALSE(user->messages()[0].line1.contains(QStringLiteral(".BAK")))
+            << user->messages()[0].line1.toStdString();
+    }
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("project.bak")));
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("a backup file will be created with the extension .BAK"));
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    }
+    EXPECT_TRUE(QFile::exists(name + QStringLiteral(".bak")));
+}
+
+// A control character has no place on a line of the file and is saved as a blank: the save's
+// warning names each field where that happened, as it names those with characters the code
+// page lacks.
+TEST_F(ProjectFileTest, TheSaveWarningNamesTheFieldsWhoseControlCharactersBecameBlanks)
+{
+    model::DataModel& m = model::data_model();
+    m.printinfo.omschrijving = QStringLiteral("pump\x07house");
+    m.printinfo.projektnaam = QStringLiteral("two\r\nlines");
+    m.printinfo.engineer = QStringLiteral("tab\tkept");   // a tab stays on its line
+    services::notitieblok2().set_regels({QStringLiteral("bell\x07")});
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("control characters as blanks"));
+    ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    ASSERT_EQ(user->messages().size(), 1u);
+    const QString fields = user->messages()[0].line2;
+    EXPECT_TRUE(fields.contains(QStringLiteral("printinfo.omschrijving"))) << fields.toStdString();
+    EXPECT_TRUE(fields.contains(QStringLiteral("printinfo.projektnaam")));
+    EXPECT_TRUE(fields.contains(QStringLiteral("note pad 2")));
+    EXPECT_FALSE(fields.contains(QStringLiteral("engineer")));
+    const QByteArray file = bytes_of(name + QStringLiteral(".zlk"));
+    EXPECT_TRUE(file.contains("\r\npump house\r\n"));
+    EXPECT_TRUE(file.contains("\r\ntwo lines\r\n"));
+}
+
 }  // namespace velmo::files
