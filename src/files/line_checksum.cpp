@@ -51,14 +51,4 @@ QString LineChecksum::line() const
     return QStringLiteral("%1").arg(crc ^ 0xFFFFFFFFu, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-bool is_checksum_line(QStringView line)
-{
-    if (line.size() != 8)
-        return false;
-    for (const QChar c : line)
-        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
-            return false;
-    return true;
-}
-
 }  // namespace velmo::files

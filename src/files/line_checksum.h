@@ -25,7 +25,4 @@ private:
     bool after_cr = false;  // the last character added was a CR
 };
 
-// A checksum line as the writer makes it (and no older file's "0").
-bool is_checksum_line(QStringView line);
-
 }  // namespace velmo::files

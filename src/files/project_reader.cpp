@@ -430,8 +430,9 @@ private:
                 // names none leaves the New's value.
                 need_line();
                 const QString text = file.read_line_view().toString();
-                bool whole = false;
-                const int value = text.toInt(&whole);
+                bool parsed = false;
+                const int value = text.toInt(&parsed);
+                const bool whole = parsed && text == QString::number(value);  // blanks count
                 if (text == u"TRUE")
                     model.aandrijfrendement.IE = 3;
                 else if (whole && line.range.holds(value) && value >= 1 && value <= 3)

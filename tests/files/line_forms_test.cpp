@@ -84,9 +84,6 @@ TEST(LineChecksumTest, IsTheCrc32OfTheLinesEndedByCrLf)
     EXPECT_EQ(sum({u"761\r", u"\n7.6.1-64\r\n€", u" 3\r\n"}), crlf) << "a CR LF split over two pieces";
     EXPECT_NE(sum({u"761\r\n7.6.1-65\r\n€ 3\r\n"}), crlf);
     EXPECT_NE(sum({u"761\r\n\r\n7.6.1-64\r\n€ 3\r\n"}), crlf) << "an empty line counts";
-    EXPECT_TRUE(is_checksum_line(crlf));
-    EXPECT_FALSE(is_checksum_line(u"0"));
-    EXPECT_FALSE(is_checksum_line(u"cbf43926"));
 }
 
 }  // namespace velmo::files

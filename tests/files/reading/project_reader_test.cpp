@@ -3,7 +3,6 @@
 // corrections; the background backup.
 #include "files/background_backup.h"
 #include "files/build_version.h"
-#include "files/line_checksum.h"
 #include "files/project_layout.h"
 #include "files/project_open.h"
 #include "files/project_writer.h"
@@ -27,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -424,6 +424,7 @@ TEST_F(ProjectOpen, DamagedOrCutFilesKeepTheOpenProject)
     const int medical = lines_of_field(&m.basis_geg_afgaand.medisch).found.value(0);
     const int size = lines_of_field(&m.zlk_afgaand.doorsnedenr).found.value(0);
     const int parallel = lines_of_field(&m.zlk_afgaand.parallel).found.value(0);
+    const int efficiency = lines_of_field(&m.aandrijfrendement.IE).found.value(0);
     const QList<int> description = lines_of_field(&m.tabel_paramsets_omschr[5]).found;
     int empty_set = 6;
     while (!m.tabel_paramsets_omschr[empty_set].isEmpty())
@@ -481,6 +482,8 @@ TEST_F(ProjectOpen, DamagedOrCutFilesKeepTheOpenProject)
          {"no valid number " + on_line(size), "field doorsnedenr): expected a whole number from 0 to 31, found \"45\""}},
         {"a negative count", with_line(parallel, "-1"),
          {on_line(parallel), "field parallel): expected a whole number from 0 to 100000000, found \"-1\""}},
+        {"an efficiency class that is none", with_line(efficiency, "IE2"),
+         {on_line(efficiency), "field aandrijfrendement.IE): expected a whole number from 0 to 3, found \"IE2\""}},
         // The two copies of a set's description are one text.
         {"a second description left blank", with_line(description[1], ""),
          {"two different copies of a value; the second is " + on_line(description[1]) +
@@ -539,7 +542,8 @@ TEST_F(ProjectOpen, TheChecksumTellsAChangedFileAndNoOther)
     const LinesOfField length = lines_of_field(&model::data_model().zlk_afgaand.lengte);
     const int at = length.found.value(0);
     ASSERT_EQ(lines[at], " 1.23250000000000E+0002\r");
-    ASSERT_TRUE(is_checksum_line(QString::fromLatin1(lines[length.checksum].chopped(1))));
+    const QRegularExpression checksum_form(QStringLiteral("^[0-9A-F]{8}\r$"));
+    ASSERT_TRUE(checksum_form.match(QString::fromLatin1(lines[length.checksum])).hasMatch());
     QList<QByteArray> changed = lines;
     changed[at] = " 1.23350000000000E+0002\r";
     QList<QByteArray> lf = lines;
