@@ -199,6 +199,10 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     }
     if (!made)
         return false;
+    // A file changed or damaged since it was written opens (most such changes are a value the
+    // user meant), but never unseen.
+    if (read.checksum == ReadProject::Checksum::Differs)
+        services::toon_bericht(QStringLiteral("files.project_open.checksum"), {file_name});
     services::projekt_filepath = folder;
     services::projekt_filenaam = name;
     services::project_from_backup = from_backup;

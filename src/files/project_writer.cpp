@@ -1,5 +1,6 @@
 #include "files/project_writer.h"
 
+#include "files/line_checksum.h"
 #include "files/line_forms.h"
 #include "files/project_layout.h"
 #include "files/project_values.h"
@@ -55,6 +56,12 @@ public:
         switch (line.form) {
         case LineForm::Zero:
         case LineForm::Fixed: emit(line.fixed); return;
+        case LineForm::Checksum:
+            // Every line before this one, as the file holds it.
+            flush();
+            summing = false;
+            emit(checksum.line());
+            return;
         case LineForm::Integer:
             if (element == nullptr)
                 emit(u"0");
@@ -166,6 +173,8 @@ private:
     }
     void flush()
     {
+        if (summing)
+            checksum.add(buffer);
         if (file != nullptr)
             file->write(buffer);
         else if (text_sink != nullptr)
@@ -201,6 +210,8 @@ private:
     QString section_name;
     int cell_index = 0;
     int note_pads = 0;
+    LineChecksum checksum;
+    bool summing = true;  // until the checksum line
     ProjectWriteResult result;
 };
 

@@ -1,9 +1,11 @@
 // The project file as written after a real New: its sections and line forms, every stored
 // field on the line the layout gives it, and a failed write that keeps the previous file.
+#include "files/line_checksum.h"
 #include "files/project_layout.h"
 #include "files/project_values.h"
 #include "files/project_writer.h"
 #include "project_fixture.h"
+#include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "support/file_size_limit.h"
 #include "model/program_state.h"
@@ -99,6 +101,7 @@ bool split_crlf(const QByteArray& bytes, QList<QByteArray>& lines)
 }
 
 const QRegularExpression real_form(QStringLiteral("^[ -]\\d\\.\\d{14}E[+-]\\d{4}$"));
+
 
 }  // namespace
 
@@ -199,11 +202,19 @@ TEST_F(ProjectFileTest, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrL
     EXPECT_EQ(lines[upstream + 776], "------------- circuitry in series -------------");
     EXPECT_EQ(lines[upstream + 777], "end_of_do_load_basis_zlk_circuit_");
 
-    // The reserve area: 61 fields, 939 lines "0", then the end of the data.
+    // The reserve area: 61 fields, the checksum of every byte before it, 938 lines "0", then the
+    // end of the data.
     const int reserve = map.starts.value(QStringLiteral("reserve area"));
-    for (int i = 61; i < 1000; ++i)
+    for (int i = 62; i < 1000; ++i)
         ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
     EXPECT_NE(map.lines[size_t(reserve + 60)].form, LineForm::Zero) << "the 61st field";
+    ASSERT_EQ(map.lines[size_t(reserve + 61)].form, LineForm::Checksum);
+    qsizetype summed = 0;
+    for (int i = 0; i < reserve + 61; ++i)
+        summed += lines[i].size() + 2;
+    LineChecksum sum;
+    sum.add(platform::decode_1252(bytes.left(summed)));
+    EXPECT_EQ(QString::fromLatin1(lines[reserve + 61]), sum.line());
     EXPECT_EQ(lines[reserve + 1000], "end_of_all_data");
     EXPECT_EQ(lines.mid(lines.size() - 5),
               (QList<QByteArray>{"MEMO1", "-#-#-#-#-#-#-#-#-#-", "MEMO2", "-#-#-#-#-#-#-#-#-#-", "end_of_all_memos"}));
