@@ -135,17 +135,26 @@ const LetThroughRow *row_of(const model::lijst5 &device, const model::lijst1 &ba
 
 } // namespace
 
+std::optional<double> gepubliceerde_doorlaat_i2t(const model::lijst5 &device, const model::lijst1 &base,
+                                                 double prospective)
+{
+    const LetThroughRow *row = row_of(device, base);
+    if (!row || prospective <= 0)
+        return std::nullopt;
+    // Devices in parallel share the current; the energy of the whole current is n² times that
+    // of one device's share.
+    const double n = model::fuse_parallel_totaal(device, 77327);
+    return n * n * on_log_lines(row->points, prospective / n);
+}
+
 DoorlaatEnergie doorlaat_i2t(int module, int context, const QString &text, const model::lijst5 &device,
                              const model::lijst1 &base, double prospective, double longest_time)
 {
     DoorlaatEnergie result;
     if (prospective <= 0)
         return result;
-    if (const LetThroughRow *row = row_of(device, base)) {
-        // Devices in parallel share the current; the energy of the whole current is n² times
-        // that of one device's share.
-        const double n = model::fuse_parallel_totaal(device, 77327);
-        result.i2t = n * n * on_log_lines(row->points, prospective / n);
+    if (const auto published = gepubliceerde_doorlaat_i2t(device, base, prospective)) {
+        result.i2t = *published;
         result.gepubliceerd = true;
         return result;
     }

@@ -6,6 +6,8 @@
 // so that no zuded is ever accepted on a let-through the device was never shown to keep.
 #include <QString>
 
+#include <optional>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
@@ -19,12 +21,17 @@ struct DoorlaatEnergie {
     double tijd = 0;           // s: the clearing time of the not-limiting bound
 };
 
-// The let-through I²t of the record's device at the prospective current `prospective` A in the
-// circuit of `base`. From the table: between its currents on log-log lines, below its first
-// current the first value, above its last on the last line. Otherwise the device is taken as
-// not limiting the current: I²t = prospective² × its clearing time at that current on the
-// right side of its band, at least half a cycle of the circuit's frequency (of 50 Hz on DC)
-// and at most `longest_time`, the time it needs at the smallest fault current.
+// The published let-through I²t (A²s) of the record's device at the prospective current
+// `prospective` A in the circuit of `base`, from the table: between its currents on log-log
+// lines, below its first current the first value, above its last on the last line. Nothing
+// when the table holds no row for the device's type, rating and circuit voltage.
+std::optional<double> gepubliceerde_doorlaat_i2t(const model::lijst5 &device, const model::lijst1 &base,
+                                                 double prospective);
+
+// The let-through I²t of the record's device at `prospective` A: the published one, or else
+// that of a device that does not limit the current: I²t = prospective² × its clearing time at
+// that current on the right side of its band, at least half a cycle of the circuit's frequency
+// (of 50 Hz on DC) and at most `longest_time`, the time it needs at the smallest fault current.
 DoorlaatEnergie doorlaat_i2t(int module, int context, const QString &text, const model::lijst5 &device,
                              const model::lijst1 &base, double prospective, double longest_time);
 

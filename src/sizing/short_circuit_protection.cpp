@@ -492,9 +492,8 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
         double share = 1.0;
         const double i_device = joint ? r.i * r.p : r.i;
         if (i_device > 0 && t_start > 0) {
-            const DoorlaatEnergie limited = doorlaat_i2t(module, context, text, device, base, i_device, t_start);
-            if (limited.gepubliceerd)
-                share = std::min(1.0, limited.i2t / (i_device * i_device * t_start));
+            if (const auto limited = gepubliceerde_doorlaat_i2t(device, base, i_device))
+                share = std::min(1.0, *limited / (i_device * i_device * t_start));
         }
         for (int step = 1; step <= sc_start_steps; ++step) {
             if (!heat_to(t_start * step / sc_start_steps, share)) {
