@@ -103,7 +103,7 @@ TEST_F(TransformerImpedance, NoTransformerBetweenEqualVoltages)
 }
 
 // The standard unit from the shipped tables for the required power (load over cos φ, per unit
-// in parallel), `trafo_plus` sizes higher; a power factor of 1 becomes 0.99.
+// in parallel), `trafo_plus` sizes higher; a power factor of 1 stays 1.
 TEST_F(TransformerImpedance, StandardUnitFromTheShippedTables)
 {
     model::DataModel &m = model::data_model();
@@ -139,8 +139,8 @@ TEST_F(TransformerImpedance, StandardUnitFromTheShippedTables)
     }
     m.basis_geg_trafo.cosphi = 1;
     ASSERT_TRUE(determine());
-    EXPECT_DOUBLE_EQ(m.basis_geg_trafo.cosphi, 0.99);
-    EXPECT_NEAR(m.rail.kVAr_trafo, std::sqrt(1 - 0.99 * 0.99) * m.rail.kVA_trafo, 1e-9);
+    EXPECT_DOUBLE_EQ(m.basis_geg_trafo.cosphi, 1);
+    EXPECT_DOUBLE_EQ(m.rail.kVAr_trafo, 0);
 }
 
 // A required power beyond the table stops with the criterion text, rating 0 and the open-circuit
