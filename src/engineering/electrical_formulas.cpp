@@ -140,7 +140,7 @@ QString omzetten_ingevoerde_cos(const QString &entered, double &cosphi, bool acd
         bool ok = false;
         const double value = text.toDouble(&ok);
         if (ok && value >= 0.1 && value <= 1)
-            cosphi = value == 1 ? 0.99 : value;
+            cosphi = value;
         else
             cosphi = 0.85;
     }

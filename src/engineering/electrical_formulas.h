@@ -47,8 +47,8 @@ double bereken_stroom_uit_kVA_en_U(double va, int unet, bool fasen_is_3, bool ac
 double kW_uit_I_en_U(double stroom, int &unet, double &cosphi, bool fasen_is_3, bool acdc_is_ac, int message_number);
 double kVA_uit_I_en_U(double stroom, int &unet, bool fasen_is_3, int message_number);
 
-// The power factor typed by the user: 0.1..1 taken (1 becomes 0.99), anything else 0.85;
-// DC always 0.99. Returns the value as text with 3 decimals.
+// The power factor typed by the user: 0.1..1 taken (1 stays 1: no formula divides by sin φ),
+// anything else 0.85; DC always 0.99. Returns the value as text with 3 decimals.
 QString omzetten_ingevoerde_cos(const QString &entered, double &cosphi, bool acdc_is_ac);
 
 // The same formulas over the base data of a circuit. The guards correct `Unet` and `cosphi`

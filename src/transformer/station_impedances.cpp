@@ -233,7 +233,9 @@ void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &
     res.du_tot_en_met_trafo = du;
 
     const model::lijst31 &rail = m.rail;
-    if (w.r_trafo <= 1e-6 || w.z_trafozijde <= 1e-5 || std::abs(b.cosphi - 1) < 0.001)
+    // A target of cos φ 1 is full compensation (tan φ₂ = 0); only the resonance order divides,
+    // by the reactive power, and it is taken only when there is some.
+    if (w.r_trafo <= 1e-6 || w.z_trafozijde <= 1e-5)
         return;
     const auto tan_van = [&sin_van](double c) { return c > 0 ? sin_van(c) / c : 0.0; };
     const double q = (tan_van(rail.cosphi_installatie) - tan_van(b.cosphi)) * b.kW;

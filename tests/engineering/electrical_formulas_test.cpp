@@ -130,10 +130,11 @@ TEST(ElectricalFormulas, ZeroVoltageNeverDividesByZero)
     EXPECT_EQ(rec.messages[1].line1, "The voltage was now set to 230 V.");
 }
 
+// A resistive load's cos φ 1 is kept: nothing divides by sin φ.
 TEST(ElectricalFormulas, EnteredPowerFactor)
 {
     struct Case { const char *text; bool ac; double cos; const char *shown; };
-    const Case cases[] = {{"0,9", true, 0.9, "0.90"},  {"1", true, 0.99, "0.99"},   {"0.05", true, 0.85, "0.85"},
+    const Case cases[] = {{"0,9", true, 0.9, "0.90"},  {"1", true, 1, "1.00"},   {"0.05", true, 0.85, "0.85"},
                           {"abc", true, 0.85, "0.85"}, {"0.1", true, 0.1, "0.10"},  {"0.5", false, 0.99, "0.99"}};
     for (const Case &c : cases) {
         double cos = 0;

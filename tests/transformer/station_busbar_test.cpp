@@ -303,10 +303,10 @@ TEST_F(StationBusbar, TransformerZudedInParallel)
     }
 }
 
-// Power-factor correction from the installation's cos φ to the target, and the capacitors'
-// resonance order h = √(S"k / Q) with S"k = U² / |Z| at the busbar: one 1000 kVA, 6 % unit and
-// 300 kvar give h ≈ 7.45 for the transformer alone, 7.16 with the network at its smallest
-// power and the transformer zuded.
+// Power-factor correction from the installation's cos φ to the target (cos φ 1 included), and
+// the capacitors' resonance order h = √(S"k / Q) with S"k = U² / |Z| at the busbar: one 1000 kVA,
+// 6 % unit and 300 kvar give h ≈ 7.45 for the transformer alone, 7.16 with the network at its
+// smallest power and the transformer zuded.
 TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
 {
     model::DataModel &m = model::data_model();
@@ -327,9 +327,22 @@ TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
     EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.16, 0.01);
     EXPECT_EQ(res.resonantie_orde, 7);
 
-    m.basis_geg_trafo.cosphi = 0.9995; // the target equal to 1 within 0.001: no correction
+    // A target of cos φ 1 is kept through the run and compensates fully: Q = P · tan φ1 (0.75 P
+    // for cos φ1 0.8); it was turned into 0.99, which left 0.142 P uncompensated.
+    m.basis_geg_trafo.kW = 400;
+    for (double target : {1.0, 0.9995}) {
+        m.basis_geg_trafo.cosphi = target;
+        ASSERT_TRUE(run());
+        EXPECT_EQ(m.basis_geg_trafo.cosphi, target);
+        ASSERT_TRUE(station_resultaat().condensator_kvar.has_value()) << target;
+        EXPECT_NEAR(*station_resultaat().condensator_kvar, 400 * (0.75 - std::sqrt(1 - target * target) / target), 1e-9);
+    }
+    // An installation already at cos φ 1 needs none.
+    m.rail.cosphi_installatie = 1;
+    m.basis_geg_trafo.cosphi = 1;
     ASSERT_TRUE(run());
-    EXPECT_FALSE(station_resultaat().condensator_kvar.has_value());
+    EXPECT_NEAR(*station_resultaat().condensator_kvar, 0, 1e-12);
+    EXPECT_FALSE(station_resultaat().resonantie_orde.has_value());
 }
 
 // The busbar's other values: the transformers' voltage drop, the simultaneous current from the
