@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -95,12 +96,17 @@ public:
         if (element == nullptr || line.scope == Scope::Values || kept(line))
             return;
         switch (line.form) {
-        case LineForm::Integer:
+        case LineForm::Integer: {
+            // A value of the field's range: another is damage to the reader.
+            std::int32_t value = 1 + n % 200;
+            if (!line.range.holds(value))
+                value = std::int32_t(line.range.least + n % (std::int64_t(line.range.most) - line.range.least + 1));
             if (line.type == model::FieldType::Byte)
-                *static_cast<std::uint8_t*>(element) = std::uint8_t(1 + n % 200);
+                *static_cast<std::uint8_t*>(element) = std::uint8_t(value);
             else
-                *static_cast<std::int32_t*>(element) = 1 + n % 200;
+                *static_cast<std::int32_t*>(element) = value;
             return;
+        }
         case LineForm::Real: *static_cast<double*>(element) = 0.5 + (n % 5000) * 0.25; return;
         case LineForm::Boolean: *static_cast<bool*>(element) = n % 2 == 1; return;
         case LineForm::Text: {
@@ -168,7 +174,12 @@ class LinesOfField final : public ProjectVisitor {
 public:
     explicit LinesOfField(const void* target) : target(target) {}
     void section(const ProjectSection& s) override { starts.insert(QString::fromLatin1(s.name), count); }
-    void line(const BoundLine&, void* element) override { hit(element); }
+    void line(const BoundLine& line, void* element) override
+    {
+        if (line.form == LineForm::Checksum)
+            checksum = count;
+        hit(element);
+    }
     void text(QString& value) override { hit(&value); }
     void list_cell(QString& cell) override { hit(&cell); }
     void column_width(int& pixels) override { hit(&pixels); }
@@ -177,6 +188,7 @@ public:
     void note_pad(services::NotePad& pad) override { count += int(pad.regels().size()); }
     QList<int> found;
     QHash<QString, int> starts;
+    int checksum = -1;  // the checksum line
 
 private:
     void hit(const void* element)
@@ -194,6 +206,14 @@ inline LinesOfField lines_of_field(const void* target)
     LinesOfField finder(target);
     with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, finder); });
     return finder;
+}
+
+// The file as one written before the checksum line was added ("0" there): a change a test makes in
+// it is then no damage to warn about.
+inline QByteArray without_checksum(QList<QByteArray> lines)
+{
+    lines[lines_of_field(nullptr).checksum] = "0\r";
+    return joined(lines);
 }
 
 // The rows of the model's row arrays that hold records of their own.
