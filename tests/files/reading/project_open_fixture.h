@@ -27,7 +27,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
