@@ -170,11 +170,13 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     // Largest fault current at the cable end, IEC 60909-0: cmax 1.05, the source impedance from
     // its 10 kA with R/X 0.1, the conductors at 20 °C with λ = 0.08 mΩ/m; a line-to-line fault
     // in a three-phase circuit (the program's setting), line to neutral in a single-phase one.
-    // The hand value leaves out the fuse and contact resistances, which only lower the current
-    // (the program's lies up to 12 % below it), and takes the largest resistance IEC 60228
-    // allows and Annex G's λ, both a little above a real cable's. The program takes the
-    // conductor's resistivity over its nominal area (IEC 60228's maximum lies up to 13 % above
-    // that for aluminium), so its current lies no higher than the hand value with ρ·L/S.
+    // The hand value, like the program, leaves out the fuse and contact resistances, and takes
+    // the largest resistance IEC 60228 allows and Annex G's λ, both a little above a real
+    // cable's (the program's current lies up to 12 % below it with the supply's R/X its own).
+    // The program takes the conductor's resistivity over its nominal area (IEC 60228's maximum
+    // lies up to 13 % above that for aluminium), so its current lies no higher than the hand
+    // value with ρ·L/S, but for the motors' back-feed it adds (the shipped setting: once the
+    // design current).
     const double zq = 1.05 * 400 / (std::sqrt(3.0) * 10000);
     const double xq = zq / std::sqrt(1.01), rq = 0.1 * xq;
     const double rl = r20.at(mm2) / 1000 * f.length, xl = 0.08e-3 * f.length;
@@ -184,7 +186,10 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     const double rl_nominal = rho * f.length / mm2;
     const double ik_nominal = f.three_phase ? 1.05 * 400 / (2 * std::hypot(rq + rl_nominal, xq + xl))
                                             : 1.05 * 230 / std::hypot(rq + 2 * rl_nominal, xq + 2 * xl);
-    EXPECT_LE(B().kortsluitstroom_max, 1.01 * ik_nominal);
+    const double back_feed = B().incl_terugwerking_en_nauwkeurigheidspanning
+                                 ? model::definition_globals().terugwerking * B().nom_stroom
+                                 : 0;
+    EXPECT_LE(B().kortsluitstroom_max, 1.01 * ik_nominal + back_feed);
     EXPECT_GE(B().kortsluitstroom_max, 0.88 * ik_max);
 
     // Disconnection at the smallest fault current, within the fuse's gates.
