@@ -17,6 +17,7 @@
 #include "sizing/supply_path_services.h"
 #include "sizing/upstream_impedance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::sizing {
@@ -30,16 +31,6 @@ struct KortsluitLusDeel {
 bool kortsluit_met_aardlek(const KortsluitContext &c)
 {
     return model::automaat_is_met_aardlek(c.module, c.context, c.origin_text, c.schakeling, true);
-}
-
-// The conductor temperature of a fault current. The largest current takes the conductors at
-// 20 °C (IEC 60909-0). The smallest takes them at no less than the insulation's maximum
-// operating temperature: a fault may follow the full load, whatever the design current.
-double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp)
-{
-    if (maximum)
-        return 20;
-    return std::max(temp, double(engineering::velmotype_of(zuded).velmomaxbedrijfstemp));
 }
 
 // One conductor over the zuded: the fire part at the fire temperature and the rest at the
@@ -84,6 +75,14 @@ bool kortsluit_type_heeft(const model::lijst2 &k, bool neutral)
 }
 
 } // namespace
+
+double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp)
+{
+    // A fault may follow the full load, whatever the design current.
+    if (maximum)
+        return 20;
+    return std::max(temp, double(engineering::velmotype_of(zuded).velmomaxbedrijfstemp));
+}
 
 void add_aard_weerstand(const KortsluitContext &c, double &r_terug, double &x_terug)
 {

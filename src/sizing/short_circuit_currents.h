@@ -16,6 +16,11 @@ namespace velmo::sizing {
 double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2,
                                double t);
 
+// The conductor temperature (°C) of a fault current for a zuded running at `temp`: 20 °C for
+// the largest (IEC 60909-0), no less than the insulation's maximum operating temperature for
+// the smallest.
+double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp);
+
 // The earth resistances of the circuit added to a loop's return conductor: the extra earth wire
 // (with a sixth of it as reactance) unless IT or residual-current protected, and in TT the
 // earth electrode.

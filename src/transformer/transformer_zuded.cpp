@@ -2,20 +2,17 @@
 // selective with the devices of the calculations the station feeds, and the zuded sized against
 // the source upstream of it.
 #include "transformer/station_cables.h"
-#include "transformer/station_impedances.h"
 
 #include "engineering/coupling_state.h"
 #include "engineering/engine_message.h"
 #include "engineering/protection_texts.h"
 #include "engineering/section_texts.h"
 #include "engineering/supply_topology.h"
-#include "engineering/zuded_type_row.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/list_table.h"
 #include "model/program_state.h"
-#include "model/velmotype.h"
 #include "model/project_globals.h"
 #include "model/size_indexed.h"
 #include "model/zuded_routes.h"
@@ -27,8 +24,10 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
+#include "sizing/short_circuit_currents.h"
 #include "sizing/sizing_loop.h"
 #include "sizing/upstream_impedance.h"
+#include "transformer/station_impedances.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
@@ -239,8 +238,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
                                   k.parallel, k.lengte, temperatuur, r, x, xc, verlies, k, b, 97734, w.stop);
     };
     double r_warm = 0, x_warm = 0, r_koud = 0, x_koud = 0;
-    fase(std::max(k.zlk_adertemp, double(engineering::velmotype_of(k).velmomaxbedrijfstemp)), r_warm, x_warm);
-    fase(20, r_koud, x_koud);
+    fase(sizing::kortsluit_temperatuur(k, false, k.zlk_adertemp), r_warm, x_warm);
+    fase(sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), r_koud, x_koud);
     if (w.stop)
         return false;
     w.r_trafoverbinding += r_warm;
