@@ -82,6 +82,7 @@ protected:
         const double i = bereken_kortsluitstroom(c, maximum, size, 1, temp, temp, t);
         lus_r = c.lus_r;
         lus_x = c.lus_x;
+        lus_r_zuded = c.lus_r_zuded;
         return i;
     }
     model::lijst1 b;
@@ -89,7 +90,7 @@ protected:
     model::lijst5 s;
     int size = 0;
     double r_src = 0.005, x_src = 0.015;  // source at the busbar, Ω
-    double lus_r = 0, lus_x = 0;
+    double lus_r = 0, lus_x = 0, lus_r_zuded = 0;
 };
 
 // Minimum current at the end of 100 m of 16 mm² copper with a 16 mm² protective earth in TN
@@ -109,6 +110,9 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
     EXPECT_NEAR(by_hand, 762.8, 0.1);
     EXPECT_NEAR(lus_r, loop_r, 1e-12);
     EXPECT_NEAR(lus_x, loop_x, 1e-12);
+    // What heats the zuded's conductors during the fault is the I²R of its own phase and earth,
+    // not that of the source and the device upstream.
+    EXPECT_NEAR(lus_r_zuded, 2 * rc, 1e-12);
     EXPECT_NEAR(b.kortsluitstroom_foutstroom, by_hand / 0.95, 1e-6 * by_hand);
 
     const double iec_160 =
