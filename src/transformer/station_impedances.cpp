@@ -385,16 +385,17 @@ void bereken_station_rail(StationWorkingValues &w)
     if (trafo) {
         using Z = std::complex<double>;
         const Z transformatoren{w.r_trafo, w.x_trafo};
-        const Z ms{m.zlk_MS.kontaktweerstand + w.r_msverbinding_ls, w.x_msverbinding_ls};
-        // The transformer zuded and the busbar: for the smallest currents the route with its
-        // contacts and device, for the largest the zuded alone at 20 °C.
+        // The medium-voltage zuded, the transformer zuded and the busbar: for the smallest
+        // currents with their contacts (and the transformer zuded's route with its device), for
+        // the largest without them, the transformer zuded at 20 °C.
+        const Z ms_zuded{w.r_msverbinding_ls, w.x_msverbinding_ls};
+        const Z ms = ms_zuded + m.zlk_MS.kontaktweerstand;
         const Z ls{m.zlk_trafo.kontaktweerstand + w.r_trafoverbinding + w.r_rail, w.x_trafoverbinding + w.x_rail};
-        const Z ls_koud{m.zlk_trafo.kontaktweerstand + w.r_trafoverbinding_koud + w.r_rail,
-                        w.x_trafoverbinding_koud + w.x_rail};
+        const Z ls_koud{w.r_trafoverbinding_koud + w.r_rail, w.x_trafoverbinding_koud + w.x_rail};
         // The larger impedance takes the network at its smallest power, the smaller one leaves
         // the network out.
         const Z som_max = Z{w.r_net_min_ls, w.x_net_min_ls} + ms + transformatoren + ls;
-        const Z som_min = ms + transformatoren + ls_koud;
+        const Z som_min = ms_zuded + transformatoren + ls_koud;
         // The network and the medium-voltage zuded lie behind the Dyn transformers' delta and
         // carry no zero-sequence current; the transformers' Z0 is their Z1 (IEC 60909-0), the
         // transformer zuded's and the busbar's that of a phase with a return of its impedance.

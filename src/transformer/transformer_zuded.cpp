@@ -200,11 +200,12 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
 
     // The zuded against everything upstream of it: network, medium-voltage zuded, transformer
     // and busbar. A fault at its end to earth sees the transformer's zero-sequence impedance
-    // and not the network's, which lies behind the transformer's delta.
+    // and not the network's, which lies behind the transformer's delta. The largest current
+    // leaves the medium-voltage zuded's contacts out.
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_trafo_r2);
     b.keuze_kortsluitvermogen_voeding = 5;
     const double contact = m.zlk_MS.kontaktweerstand;
-    const double r_max = contact + w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail;
+    const double r_max = w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail;
     const double x_max = w.x_net_max_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail;
     const std::complex<double> z1_min{contact + w.r_net_min_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail,
                                       w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail};
