@@ -1,0 +1,411 @@
+// Opening project files of older versions through the program's own Open: each version's
+// layout is written by the test from its description (no file of another program), read back
+// into known values, refused on damage exactly as a current file is, and saved as a current file.
+#include "files/older/older_versions.h"
+#include "files/project_layout.h"
+#include "files/project_open.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+#include "model/data_model.h"
+#include "model/list_table.h"
+#include "model/program_state.h"
+#include "platform/text_writer.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
+#include "../project_fixture.h"
+
+#include <QHash>
+#include <cstring>
+
+namespace velmo::files {
+
+namespace {
+
+// Where every field and section lies in a file of a layout (0-based lines after the version line).
+class LineFinder final : public ProjectVisitor {
+public:
+    void section(const ProjectSection& s) override
+    {
+        current = QString::fromLatin1(s.name);
+        if (!starts.contains(current))
+            starts.insert(current, count);
+    }
+    void line(const BoundLine& line, void* element) override
+    {
+        if (element != nullptr && !elements.contains(element))
+            elements.insert(element, count);
+        if (line.form == LineForm::Fixed && !fixed_lines.contains(line.fixed))
+            fixed_lines.insert(line.fixed, count);
+        step();
+    }
+    void text(QString&) override { step(); }
+    void list_cell(QString&) override { step(); }
+    void column_width(int&) override { step(); }
+    void sheet_text(model::SpecSheets&, int, int) override { step(); }
+    void sheet_texts(model::SpecSheets& sheets) override
+    {
+        const int n = sheets.sheets() * sheets.fields();
+        count += n;
+        sizes[current] += n;
+    }
+    void fixed(const QString& text) override
+    {
+        fixed_texts.insert(text, count);
+        step();
+    }
+    void note_pad(services::NotePad& pad) override { count += int(pad.regels().size()); }
+    // The file line (1-based, the version line being line 1) of an element.
+    int file_line(const void* element) const { return elements.value(element, -10) + 2; }
+    QHash<const void*, int> elements;
+    QHash<QString, int> fixed_lines;
+    QHash<QString, int> fixed_texts;
+    QHash<QString, int> starts;
+    QHash<QString, int> sizes;
+    int count = 0;
+
+private:
+    void step()
+    {
+        ++count;
+        ++sizes[current];
+    }
+    QString current;
+};
+
+LineFinder find_lines(std::span<const ProjectSection> layout)
+{
+    LineFinder finder;
+    with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, finder, layout); });
+    return finder;
+}
+
+// Values in the kinds of home an older file fills, in the coding of the version.
+void set_older_project()
+{
+    model::DataModel& m = model::data_model();
+    m.basis_geg_afgaand.tag_nr = QStringLiteral("P-7 pump");
+    m.basis_geg_afgaand.kW = 22;
+    m.zlk_afgaand.lengte = 87.5;
+    m.zlk_afgaand.afgeschermd = 20;
+    m.zlk_afgaand.is_NEC = true;
+    m.zlk_afgaand.millikencompensatie_Ks = 0.37;
+    m.zlk_afgaand.LCA_CO2.mantelrecyclebaar = 3;
+    m.zlk_afgaand.aantalbanen_eronder_afstandmeerminder = 0;
+    m.zlk_afgaand.aantalbanen_ernaast_afstandmeerminder = 0;
+    m.zlk_afgaand.dubbele_legwijze_omschr = QStringLiteral("duct then tray");
+    m.zlk_afgaand_r2.lengte = 12.5;
+    m.schakeling_afgaand.fuse_in_serie = true;
+    m.schakeling_afgaand_r2.zekering = 80;
+    m.trunk[9].sub_kw[1] = 15;
+    m.trunk[9].aantal_aftakkingen = 2;
+    m.trunk[9].sub_lengte[3] = 4.5;
+    m.zlk_trunk[9].lengte = 44;
+    m.zlk_branch[9].lengte = 9;
+    m.tabel_paramsets_omschr[12] = QStringLiteral(" ");
+    m.zlk_paramset[12].lengte = 6;
+    m.rail.kVA_trafo = 1250;
+    m.printinfo.projektnaam = QStringLiteral("Quay 4");
+    model::list_table().cells[3][0] = QStringLiteral("M-3");
+    model::list_table().cells[3][25] = QStringLiteral("2.5");
+    services::notitieblok1().set_regels({QStringLiteral("old note")});
+}
+
+class OlderProject : public ProjectFileTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFileTest::SetUp();
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("noname");
+        // What Save writes as the build of a current file.
+        program_build = services::versie_string;
+        services::versie_string = QStringLiteral("7.6.1-64");
+    }
+    void TearDown() override { services::versie_string = program_build; }
+    QString program_build;
+
+    // Writes the current project in the layout of `version` as "<base>.zlk".
+    QByteArray write_older(const QString& base, int version, const QString& build)
+    {
+        platform::TextWriter file;
+        const QString path = folder.filePath(base + QStringLiteral(".zlk"));
+        EXPECT_TRUE(file.open(path));
+        file.write_line(QString::number(version));
+        with_current_project(false, [&](ProjectSources& s) {
+            s.values.versie_string = build;
+            write_project(file, s, *older_project_layout(version));
+        });
+        EXPECT_TRUE(file.commit());
+        return bytes_of(path);
+    }
+    void write_bytes(const QString& base, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(base + QStringLiteral(".zlk")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Opens "<base>.zlk" of an older version through Open, answering the version messages.
+    bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true)
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (read_whole)
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+        return do_load(folder.path(), base, 0);
+    }
+};
+
+}  // namespace
+
+TEST(OlderVersions, VersionListAndTheVersionHandedOn)
+{
+    const std::span<const int> versions = older_file_versions();
+    ASSERT_EQ(versions.size(), 76u);
+    EXPECT_EQ(versions.front(), 760);
+    EXPECT_EQ(versions.back(), 40);
+    for (const auto& [line, handed] : {std::pair{760, 760}, {751, 751}, {750, 750}, {55, 550}, {54, 541},
+                                       {541, 542}, {53, 530}, {40, 400}, {543, 543}})
+        EXPECT_EQ(version_handed_on(line), handed) << line;
+    EXPECT_TRUE(tells_wrong_version(621));
+    EXPECT_TRUE(tells_wrong_version(601));
+    EXPECT_FALSE(tells_wrong_version(620));
+}
+
+// The counts the file format fixes independently of the description: section sizes, the block
+// reserve lines each section skips, and a trunk entry of 2 lines without data and 16n + 32 with.
+TEST_F(OlderProject, v760_DescriptionHasTheFormatsSectionSizes)
+{
+    set_older_project();
+    const std::span<const ProjectSection> layout = project_layout_760();
+    const LineFinder lines = find_lines(layout);
+    const std::map<QString, int> sizes = {
+        {QStringLiteral("header"), 13},
+        {QStringLiteral("transformer module"), 55},
+        {QStringLiteral("tool inputs"), 47},
+        {QStringLiteral("list cells"), 54000},
+        {QStringLiteral("list column widths"), 27},
+        {QStringLiteral("parameter-set descriptions"), 2000},
+        {QStringLiteral("user protection devices"), 400},
+        {QStringLiteral("user zuded constructions"), 2000},
+        {QStringLiteral("reserve area"), 1001},  // 1000 and the end-of-data line
+        {QStringLiteral("note pads"), 1},        // "MEMO"; the pad is empty in the finder's count
+    };
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lines.sizes.value(name), size) << name.toStdString();
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
+                  lines.sizes.value(QStringLiteral("list and calculation settings")),
+              14 + 4);
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("window settings and tool inputs")), 37 + 45 + 10 + 194);
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("SIL, solar area, load variations, arc flash, calculator")),
+              38 + 12 + 24 + 3 + 56 + 1);
+    // 2001 trunk entries: trunk 9 has data with n = 2, the others 2 lines each.
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("trunk cables")), 2000 * 2 + (16 * 2 + 32));
+
+    // The reserve lines each block section skips: 40 / 28 / 37 / 40 / 40.
+    const BlockLayout& block = block_layout_760();
+    with_current_project(false, [&](ProjectSources& s) {
+        for (const auto& [run, skipped] : {std::pair{block.energy, 40}, {block.route1, 28}, {block.route2, 37},
+                                           {block.circuitry, 40}, {block.series, 40}}) {
+            int fill = 0;
+            int reserve = 0;
+            for (const BoundLine& line : bound_lines(*run, s)) {
+                reserve += line.reserve ? 1 : 0;
+                fill += line.reserve && line.form == LineForm::Zero ? 1 : 0;
+            }
+            EXPECT_EQ(fill, skipped) << run->name;
+            EXPECT_EQ(reserve, 40) << run->name;
+        }
+        EXPECT_TRUE(block.series_marker->lines.empty()) << "no section header lines";
+    });
+}
+
+TEST_F(OlderProject, v760_OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
+{
+    set_older_project();
+    const QByteArray written = write_older(QStringLiteral("older"), 760, QStringLiteral("7.6.0-45"));
+    ASSERT_TRUE(written.startsWith("760\r\n7.6.0-45\r\n"));
+    // The current file's note-pad lines are notes in an older file.
+    write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::clear_notitieblok1();
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user));
+        EXPECT_EQ(user->messages().back().line1, QStringLiteral("Loaded form version nr. 760."));
+    }
+    const model::DataModel& m = model::data_model();
+    EXPECT_TRUE(services::OudereVersie_ingeladen_ivm_u4);
+    EXPECT_EQ(m.basis_geg_afgaand.tag_nr, QStringLiteral("P-7 pump"));
+    EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 20) << "build 7.6.0-45 needs no screen-code correction";
+    EXPECT_TRUE(m.zlk_afgaand.is_NEC);
+    EXPECT_EQ(m.zlk_afgaand.millikencompensatie_Ks, 0.37);
+    EXPECT_EQ(m.zlk_afgaand.LCA_CO2.mantelrecyclebaar, 3);
+    EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
+    EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
+    EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
+    EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 2);
+    EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
+    EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
+    EXPECT_EQ(m.zlk_branch[9].lengte, 9);
+    EXPECT_EQ(m.zlk_paramset[12].lengte, 6) << "a description of one blank has its block";
+    EXPECT_EQ(m.rail.kVA_trafo, 1250);
+    EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
+    EXPECT_EQ(model::list_table().cells[3][25], QStringLiteral("2.5"));
+    EXPECT_EQ(model::list_table().cells[3][26], QStringLiteral("0")) << "the hours of a row with a tag";
+    EXPECT_EQ(services::notitieblok1().regels(),
+              (QStringList{QStringLiteral("old note"), QStringLiteral("-#-#-#-#-#-#-#-#-#-"), QStringLiteral("MEMO2")}))
+        << "the single note pad runs to the end of the file";
+
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    EXPECT_FALSE(services::OudereVersie_ingeladen_ivm_u4);
+    EXPECT_EQ(model::data_model().zlk_afgaand.millikencompensatie_Ks, 0.37);
+    EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], 4.5);
+}
+
+// The block's own rules: the spacing pair, the double laying description, and the current
+// block's repairs after an older block (circuit 98 reads as 56, armour 2 as 1).
+TEST_F(OlderProject, v760_BlockConversions)
+{
+    struct Case {
+        const char* name;
+        int body;             // aantalbanen_eronder_afstandmeerminder in the body
+        const char* pair[2];  // the two reserve lines
+        const char* laying;   // the double laying line
+        int under, beside;
+        const char* laying_read;
+    };
+    const Case cases[] = {
+        {"body 3 passes the pair over", 3, {"1", "letters"}, "0", 3, 3, "?"},
+        {"body 0 reads the pair", 0, {"2", "5"}, "00", 2, 5, "00"},
+        {"body 0, pair 0", 0, {"0", "0"}, " 0", 0, 0, " 0"},
+        {"empty description stays empty", 4, {"0", "0"}, "", 4, 4, ""},
+    };
+    set_older_project();
+    model::data_model().schakeling_afgaand.circuit = 56;
+    model::data_model().zlk_afgaand.gearmeerd = 1;
+    write_older(QStringLiteral("base"), 760, QStringLiteral("7.6.0-45"));
+    const LineFinder lines = find_lines(project_layout_760());
+    model::lijst2& z = model::data_model().zlk_afgaand;
+    const int body = lines.file_line(&z.aantalbanen_eronder_afstandmeerminder);
+    const int under = lines.file_line(&z.millikencompensatie_Ks) + 2;  // reserve lines 4 and 5
+    const int laying = lines.file_line(&z.dubbele_legwijze_omschr);
+    const int circuit = lines.file_line(&model::data_model().schakeling_afgaand.circuit);
+    const int armour = lines.file_line(&z.gearmeerd);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_EQ(base[laying - 1], "duct then tray\r");
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        changed[body - 1] = QByteArray::number(c.body) + "\r";
+        changed[under - 1] = QByteArray(c.pair[0]) + "\r";
+        changed[under] = QByteArray(c.pair[1]) + "\r";
+        changed[laying - 1] = QByteArray(c.laying) + "\r";
+        changed[circuit - 1] = "98\r";
+        changed[armour - 1] = "2\r";
+        write_bytes(QStringLiteral("changed"), changed.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user)) << c.name;
+        }
+        const model::DataModel& m = model::data_model();
+        EXPECT_EQ(m.zlk_afgaand.aantalbanen_eronder_afstandmeerminder, c.under) << c.name;
+        EXPECT_EQ(m.zlk_afgaand.aantalbanen_ernaast_afstandmeerminder, c.beside) << c.name;
+        EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QString::fromLatin1(c.laying_read)) << c.name;
+        EXPECT_EQ(m.schakeling_afgaand.circuit, 56) << c.name;
+        EXPECT_EQ(m.zlk_afgaand.gearmeerd, 1) << c.name;
+    }
+}
+
+// Damage is refused as in a current file: the line, the section and the field are named, and
+// the open project stays as it was (no notice of the older version, no correction).
+TEST_F(OlderProject, v760_DamagedFilesAreRefusedAndKeepTheOpenProject)
+{
+    set_older_project();
+    const QByteArray written = write_older(QStringLiteral("base"), 760, QStringLiteral("7.6.0-12"));
+    const LineFinder lines = find_lines(project_layout_760());
+    const model::DataModel& m = model::data_model();
+    const int length = lines.file_line(&m.zlk_afgaand.lengte);
+    const int kva = lines.file_line(&m.rail.kVA_trafo);
+    const int branches = lines.file_line(&m.trunk[9].aantal_aftakkingen);
+    const int end_of_data = lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2;
+    const int block_end = lines.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 2;
+    const QList<QByteArray> base = written.split('\n');
+    struct Case {
+        const char* name;
+        int line;
+        QByteArray text;      // the line's new text; "cut" ends the file before the line
+        const char* message;  // a part of the fault message
+        const char* field;
+    };
+    const Case cases[] = {
+        {"letter in a real line", length, "8x", "line " , "lengte"},
+        {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
+        {"branch count 56", branches, "56", "line ", "aantal_aftakkingen"},
+        {"branch count -1", branches, "-1", "line ", "aantal_aftakkingen"},
+        {"wrong end of data", end_of_data, "end_of_all_data ", "end marker", "end_of_all_data"},
+        {"wrong block end", block_end, "end_of_do_load_basis_zlk_circuit", "end marker", "end_of_do_load"},
+        {"cut in the first block", length, "cut", "ends too early", "lengte"},
+        {"cut before the trunk tables", lines.starts.value(QStringLiteral("trunk cables")) + 2, "cut", "ends too early",
+         ""},
+        {"cut before the end of data", end_of_data, "cut", "ends too early", ""},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        if (c.text == "cut")
+            changed = changed.mid(0, c.line - 1);
+        else
+            changed[c.line - 1] = c.text + "\r";
+        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::data_model().zlk_afgaand.lengte = 4321;
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
+            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
+            ASSERT_EQ(user->messages().size(), 3u) << c.name << ": no notice after the refusal";
+            const QString said = user->messages().back().line1;
+            EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
+    }
+}
+
+TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
+{
+    for (const char* first : {"762", "599", "seven", "751"}) {
+        write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (std::strcmp(first, "751") != 0) {
+            user->answer_message(platform::ResultFirst, QStringLiteral("621"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("601"));
+        }
+        user->answer_message(platform::ResultFirst, QStringLiteral("Converting not possible"));
+        EXPECT_FALSE(do_load(folder.path(), QStringLiteral("other"), 0)) << first;
+    }
+    set_older_project();
+    write_older(QStringLiteral("older"), 760, QStringLiteral("7.6.0-45"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::data_model().zlk_afgaand.lengte = 4321;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("convert"));
+    EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
+}
+
+}  // namespace velmo::files
