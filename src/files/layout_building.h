@@ -4,6 +4,7 @@
 
 #include "files/project_layout.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,10 @@ Lines body_of(const LineRun& run);
 ProjectLine take_line(Lines& lines, const char* field);
 // The line of `field` in `lines`.
 ProjectLine& line_of(Lines& lines, const char* field);
+// Removes the lines of `fields` from `lines` and gives them in the order named.
+Lines take_lines(Lines& lines, std::initializer_list<const char*> fields);
+
+// Whether `section` is the one of that name.
+bool is_section(const ProjectSection& section, const char* name);
 
 }  // namespace velmo::files::layout

@@ -73,6 +73,7 @@ Lines parse_lines(const char* list, const std::string& prefix)
             case u'g': line.scope = Scope::Globals; break;
             case u'v': line.scope = Scope::Values; break;
             case u'c': line.scope = Scope::Calculator; break;
+            case u't': line.scope = Scope::TrunkCircuitry; break;
             default: std::fprintf(stderr, "project layout: bad scope %s\n", qPrintable(token)); std::abort();
             }
         }
@@ -131,6 +132,16 @@ ProjectLine take_line(Lines& lines, const char* field)
 }
 
 ProjectLine& line_of(Lines& lines, const char* field) { return *find_line(lines, field); }
+
+Lines take_lines(Lines& lines, std::initializer_list<const char*> fields)
+{
+    Lines moved;
+    for (const char* field : fields)
+        moved.push_back(take_line(lines, field));
+    return moved;
+}
+
+bool is_section(const ProjectSection& section, const char* name) { return std::strcmp(section.name, name) == 0; }
 
 }  // namespace layout
 
@@ -567,6 +578,8 @@ const model::RecordDescriptor& stored_model_fields()
     return descriptor;
 }
 
+void* sample_record(const model::RecordDescriptor& type);
+
 const model::RecordDescriptor& scope_type(Scope scope, const LineRun& run)
 {
     switch (scope) {
@@ -576,6 +589,7 @@ const model::RecordDescriptor& scope_type(Scope scope, const LineRun& run)
     case Scope::Globals: return model::describe<model::ProjectGlobals>();
     case Scope::Values: return model::describe<ProjectValues>();
     case Scope::Calculator: return model::describe<model::CalculatorState>();
+    case Scope::TrunkCircuitry: return model::describe<model::lijst5>();
     }
     std::abort();
 }
@@ -589,6 +603,7 @@ void* scope_object(const ProjectSources& s, Scope scope)
     case Scope::Globals: return &s.globals;
     case Scope::Values: return &s.values;
     case Scope::Calculator: return &s.calculator;
+    case Scope::TrunkCircuitry: return sample_record(model::describe<model::lijst5>());
     }
     return nullptr;
 }
@@ -841,6 +856,8 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
     for (const BoundLine& line : bound_lines(run, sources)) {
         if (line.trunk >= 0) {
             visit_trunk_line(line, sources, visitor);
+            if (line.source->steps.then != nullptr)
+                line.source->steps.then(&sources.model);
             continue;
         }
         if (line.extent == Extent::AsNamed || line.extent == Extent::Language) {
@@ -940,6 +957,10 @@ void* line_element(const ProjectSources& sources, const BoundLine& line, void* r
         return nullptr;
     if (line.trunk >= 0)
         return element_in(reinterpret_cast<char*>(&sources.model.trunk[line.trunk]), line, i);
+    if (line.scope == Scope::TrunkCircuitry)
+        return sources.trunk < 0 ? nullptr
+                                 : element_in(reinterpret_cast<char*>(&sources.model.schakeling_trunk[sources.trunk]),
+                                              line, i);
     return element_in(static_cast<char*>(line.scope == Scope::Record ? record : scope_object(sources, line.scope)),
                       line, i);
 }
@@ -958,6 +979,7 @@ const void* default_element(const BoundLine& line, int i)
     case Scope::Globals: object = &globals; break;
     case Scope::Values: object = &values; break;
     case Scope::Calculator: object = &calculator; break;
+    case Scope::TrunkCircuitry: object = sample_record(model::describe<model::lijst5>()); break;
     }
     if (line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
         return nullptr;
@@ -1126,13 +1148,18 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::TrunkEntries: {
             TrunkRows trunks(m.trunk, sources);
             for (int t = 0; t <= model::max_stamvelmo; ++t) {
-                walk_run(r.trunk_head, sources, visitor, &trunks.record(t));
+                const LineRun& head = section.trunk_head != nullptr ? *section.trunk_head : r.trunk_head;
+                walk_run(head, sources, visitor, &trunks.record(t));
                 if (trunks.record(t).sub_kw[1] > trunk_in_use_kw) {
-                    model::lijst41& trunk = trunks.take(t, r.trunk_head);
-                    const int points = section.branches_as_read ? trunk.aantal_aftakkingen + 1 : trunk_points(trunk);
+                    model::lijst41& trunk = trunks.take(t, head);
+                    const int points = section.fixed_points > 0 ? section.fixed_points
+                                       : section.branches_as_read ? trunk.aantal_aftakkingen + 1
+                                                                  : trunk_points(trunk);
+                    sources.trunk = t;
                     walk_run(*section.run, sources, visitor, &trunk, points);
+                    sources.trunk = -1;
                 } else {
-                    trunks.settle(t, r.trunk_head);
+                    trunks.settle(t, head);
                 }
             }
             break;

@@ -60,6 +60,7 @@ enum class Scope : std::uint8_t {
     Globals,     // model::project_globals()
     Values,      // the program-wide values gathered for the file (ProjectValues)
     Calculator,  // the calculator window's state
+    TrunkCircuitry,  // the circuitry record of the trunk whose entry is walked
 };
 
 // How many lines a field path gives.
@@ -169,6 +170,9 @@ struct ProjectSection {
     // TrunkEntries: the branch count as the file holds it (0 to 55, refused otherwise by its
     // line) sizes the entry; the current layout keeps it within 1 to 55.
     bool branches_as_read = false;
+    const LineRun* trunk_head = nullptr;  // TrunkEntries: the lines before the test (null: the current)
+    int fixed_points = 0;                 // TrunkEntries: points of every entry (0: from the branch count)
+    int marker_error = 0;                 // NotePadToEnd: the number told for a wrong "MEMO" line
 };
 
 // The runs of a circuit block, in block order.
@@ -199,6 +203,7 @@ struct ProjectSources {
     services::NotePad& memo2;
     int taal = 0;             // the interface language: which colour texts are stored
     bool background = false;  // a backup file: no note pads
+    int trunk = -1;           // the trunk whose entry is walked (Scope::TrunkCircuitry)
 };
 
 // Receives every line of a walk in file order.

@@ -113,6 +113,8 @@ public:
         descriptions = 0;
         absent_column = s.absent_column;
         branches_as_read = s.branches_as_read;
+        if (s.kind == SectionKind::NotePadToEnd)
+            marker_error = s.marker_error;
     }
 
     void line(const BoundLine& line, void* element) override
@@ -241,7 +243,7 @@ public:
             // Older files: one note pad, up to the end of the file.
             pad_to_end = true;
             if (next_line() != u"MEMO")
-                memo_marker_error(31441);
+                memo_marker_error(marker_error);
         } else if (text == u"MEMO1") {
             const QString marker = file.read_line();
             old_notes = marker == u"MEMO";
@@ -531,7 +533,8 @@ private:
                     return true;
                 }
             return false;
-        case Scope::Record: return false;
+        case Scope::Record:
+        case Scope::TrunkCircuitry: return false;
         }
         return false;
     }
@@ -577,6 +580,7 @@ private:
     int absent_column = -1;         // a list column the file does not hold
     bool branches_as_read = false;  // trunk entries sized by their count as read
     bool pad_to_end = false;        // the single note pad of an older file
+    int marker_error = 0;           // its number for a wrong marker
     bool old_notes = false;
     bool note_pads = false;  // the file holds both note pads, each ended by its end line
     services::NotePad* memo2 = nullptr;

@@ -156,8 +156,6 @@ struct File760 {
     }
 };
 
-bool named(const ProjectSection& section, const char* name) { return std::strcmp(section.name, name) == 0; }
-
 }  // namespace
 
 const BlockLayout& block_layout_760()
@@ -182,14 +180,17 @@ std::span<const ProjectSection> project_layout_760()
             case SectionKind::TrunkEntries: section.branches_as_read = true; break;
             case SectionKind::ListCells: section.absent_column = 26; break;  // the operating hours
             case SectionKind::ColumnWidths: section.columns = 27; break;
-            case SectionKind::NotePads: section.kind = SectionKind::NotePadToEnd; break;
+            case SectionKind::NotePads:
+                section.kind = SectionKind::NotePadToEnd;
+                section.marker_error = 31441;
+                break;
             default: break;
             }
-            if (named(section, "header"))
+            if (is_section(section, "header"))
                 section.run = &file.header;
-            else if (named(section, "reserve area"))
+            else if (is_section(section, "reserve area"))
                 section.run = &file.reserve;
-            else if (named(section, "end of note pads"))
+            else if (is_section(section, "end of note pads"))
                 continue;
             s.push_back(section);
         }

@@ -32,6 +32,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
 {
     switch (version_line) {
     case 760: return project_layout_760();
+    case 751: return project_layout_751();
     default: return std::nullopt;
     }
 }

@@ -24,9 +24,10 @@ bool tells_wrong_version(int version_line);
 // The layout of an older version's files; none for a version not described.
 std::optional<std::span<const ProjectSection>> older_project_layout(int version_line);
 
-// The layout of one older version, as its differences from the next newer one.
+// The layout of each older version, as its differences from the next newer one, and its block.
 std::span<const ProjectSection> project_layout_760();
-// The block of that version.
 const BlockLayout& block_layout_760();
+std::span<const ProjectSection> project_layout_751();
+const BlockLayout& block_layout_751();
 
 }  // namespace velmo::files

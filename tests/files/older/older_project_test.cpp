@@ -15,6 +15,8 @@
 #include "../project_fixture.h"
 
 #include <QHash>
+#include <cstdio>
+#include <map>
 #include <cstring>
 
 namespace velmo::files {
@@ -77,6 +79,34 @@ LineFinder find_lines(std::span<const ProjectSection> layout)
     LineFinder finder;
     with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, finder, layout); });
     return finder;
+}
+
+// The resolved description: every section with its lines, each line with its form and field.
+QString describe(std::span<const ProjectSection> layout)
+{
+    class Printer final : public ProjectVisitor {
+    public:
+        void section(const ProjectSection& s) override { out += QStringLiteral("== %1\n").arg(QString::fromLatin1(s.name)); }
+        void line(const BoundLine& line, void*) override
+        {
+            static const char* forms[] = {"I", "R", "B", "T", "0", "F", "C"};
+            out += QStringLiteral("%1 %2%3\n").arg(QString::fromLatin1(forms[int(line.form)]), line.path, line.fixed);
+        }
+        void text(QString&) override { out += QStringLiteral("T description\n"); }
+        void list_cell(QString&) override { ++cells; }
+        void column_width(int&) override { out += QStringLiteral("R width\n"); }
+        void sheet_text(model::SpecSheets&, int, int) override {}
+        void sheet_texts(model::SpecSheets& sheets) override
+        {
+            out += QStringLiteral("T sheets x %1\n").arg(sheets.sheets() * sheets.fields());
+        }
+        void fixed(const QString& text) override { out += QStringLiteral("F %1\n").arg(text); }
+        void note_pad(services::NotePad&) override { out += QStringLiteral("T note pad\n"); }
+        QString out;
+        int cells = 0;
+    } printer;
+    with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, printer, layout); });
+    return printer.out + QStringLiteral("list cells: %1\n").arg(printer.cells);
 }
 
 // Values in the kinds of home an older file fills, in the coding of the version.
@@ -171,80 +201,88 @@ TEST(OlderVersions, VersionListAndTheVersionHandedOn)
     EXPECT_FALSE(tells_wrong_version(620));
 }
 
+class OlderFile : public OlderProject, public ::testing::WithParamInterface<int> {
+protected:
+    int version() const { return GetParam(); }
+    std::span<const ProjectSection> layout() const { return *older_project_layout(version()); }
+    const BlockLayout& block() const { return version() == 760 ? block_layout_760() : block_layout_751(); }
+    QString build() const { return version() == 760 ? QStringLiteral("7.6.0-45") : QStringLiteral("7.5.1-30"); }
+};
+
 // The counts the file format fixes independently of the description: section sizes, the block
-// reserve lines each section skips, and a trunk entry of 2 lines without data and 16n + 32 with.
-TEST_F(OlderProject, v760_DescriptionHasTheFormatsSectionSizes)
+// reserve lines each section skips, and the trunk entries (7.6.0: 2 lines without data and
+// 16n + 32 with; 7.5.1: 1 line without data and 854 with).
+TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
 {
     set_older_project();
-    const std::span<const ProjectSection> layout = project_layout_760();
-    const LineFinder lines = find_lines(layout);
+    const bool v760 = version() == 760;
+    const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), 13},
-        {QStringLiteral("transformer module"), 55},
+        {QStringLiteral("transformer module"), v760 ? 55 : 52},
         {QStringLiteral("tool inputs"), 47},
         {QStringLiteral("list cells"), 54000},
         {QStringLiteral("list column widths"), 27},
         {QStringLiteral("parameter-set descriptions"), 2000},
-        {QStringLiteral("user protection devices"), 400},
+        {QStringLiteral("user protection devices"), v760 ? 400 : 376},
         {QStringLiteral("user zuded constructions"), 2000},
-        {QStringLiteral("reserve area"), 1001},  // 1000 and the end-of-data line
-        {QStringLiteral("note pads"), 1},        // "MEMO"; the pad is empty in the finder's count
+        {QStringLiteral("reserve area"), (v760 ? 1000 : 100) + 1},  // and the end-of-data line
+        {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
+        {QStringLiteral("window settings and tool inputs"), (v760 ? 37 : 34) + 45 + 10 + 194},
+        {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"), 38 + 12 + 24 + 3 + 56 + 1},
+        // 2001 trunk entries: trunk 9 has data with n = 2.
+        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : 2000 + 854},
     };
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lines.sizes.value(name), size) << name.toStdString();
     EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
                   lines.sizes.value(QStringLiteral("list and calculation settings")),
               14 + 4);
-    EXPECT_EQ(lines.sizes.value(QStringLiteral("window settings and tool inputs")), 37 + 45 + 10 + 194);
-    EXPECT_EQ(lines.sizes.value(QStringLiteral("SIL, solar area, load variations, arc flash, calculator")),
-              38 + 12 + 24 + 3 + 56 + 1);
-    // 2001 trunk entries: trunk 9 has data with n = 2, the others 2 lines each.
-    EXPECT_EQ(lines.sizes.value(QStringLiteral("trunk cables")), 2000 * 2 + (16 * 2 + 32));
 
-    // The reserve lines each block section skips: 40 / 28 / 37 / 40 / 40.
-    const BlockLayout& block = block_layout_760();
+    // The reserve lines each block section skips.
+    const std::vector<int> skipped = v760 ? std::vector{40, 28, 37, 40, 40} : std::vector{40, 39, 35, 37, 37};
+    const BlockLayout& b = block();
     with_current_project(false, [&](ProjectSources& s) {
-        for (const auto& [run, skipped] : {std::pair{block.energy, 40}, {block.route1, 28}, {block.route2, 37},
-                                           {block.circuitry, 40}, {block.series, 40}}) {
+        const LineRun* runs[] = {b.energy, b.route1, b.route2, b.circuitry, b.series};
+        for (int i = 0; i < 5; ++i) {
             int fill = 0;
             int reserve = 0;
-            for (const BoundLine& line : bound_lines(*run, s)) {
+            for (const BoundLine& line : bound_lines(*runs[i], s)) {
                 reserve += line.reserve ? 1 : 0;
                 fill += line.reserve && line.form == LineForm::Zero ? 1 : 0;
             }
-            EXPECT_EQ(fill, skipped) << run->name;
-            EXPECT_EQ(reserve, 40) << run->name;
+            EXPECT_EQ(fill, skipped[std::size_t(i)]) << runs[i]->name;
+            EXPECT_EQ(reserve, 40) << runs[i]->name;
         }
-        EXPECT_TRUE(block.series_marker->lines.empty()) << "no section header lines";
+        EXPECT_TRUE(b.series_marker->lines.empty()) << "no section header lines";
     });
+    if (qEnvironmentVariableIsSet("VELMO_PRINT_LAYOUT"))
+        std::printf("%s", qPrintable(describe(layout())));
 }
 
-TEST_F(OlderProject, v760_OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
+TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
 {
     set_older_project();
-    const QByteArray written = write_older(QStringLiteral("older"), 760, QStringLiteral("7.6.0-45"));
-    ASSERT_TRUE(written.startsWith("760\r\n7.6.0-45\r\n"));
+    model::data_model().trunk[0].gelijktijdigheid = 0.8;
+    const QByteArray written = write_older(QStringLiteral("older"), version(), build());
+    ASSERT_TRUE(written.startsWith(QByteArray::number(version()) + "\r\n" + build().toLatin1() + "\r\n"));
     // The current file's note-pad lines are notes in an older file.
     write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
     ASSERT_TRUE(test::make_shipped_new_project());
+    const int branches_of_new = std::as_const(model::data_model().trunk)[9].aantal_aftakkingen;
     services::clear_notitieblok1();
     {
         test::ScriptedScope user;
         ASSERT_TRUE(open_older(QStringLiteral("older"), user));
-        EXPECT_EQ(user->messages().back().line1, QStringLiteral("Loaded form version nr. 760."));
+        EXPECT_EQ(user->messages().back().line1, QStringLiteral("Loaded form version nr. %1.").arg(version()));
     }
     const model::DataModel& m = model::data_model();
     EXPECT_TRUE(services::OudereVersie_ingeladen_ivm_u4);
     EXPECT_EQ(m.basis_geg_afgaand.tag_nr, QStringLiteral("P-7 pump"));
     EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
-    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 20) << "build 7.6.0-45 needs no screen-code correction";
-    EXPECT_TRUE(m.zlk_afgaand.is_NEC);
-    EXPECT_EQ(m.zlk_afgaand.millikencompensatie_Ks, 0.37);
-    EXPECT_EQ(m.zlk_afgaand.LCA_CO2.mantelrecyclebaar, 3);
-    EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 20) << "a build that needs no screen-code correction";
     EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
     EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
-    EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 2);
     EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
     EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
     EXPECT_EQ(m.zlk_branch[9].lengte, 9);
@@ -256,20 +294,35 @@ TEST_F(OlderProject, v760_OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersi
     EXPECT_EQ(services::notitieblok1().regels(),
               (QStringList{QStringLiteral("old note"), QStringLiteral("-#-#-#-#-#-#-#-#-#-"), QStringLiteral("MEMO2")}))
         << "the single note pad runs to the end of the file";
+    if (version() == 760) {
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 2);
+        EXPECT_TRUE(m.zlk_afgaand.is_NEC);
+        EXPECT_EQ(m.zlk_afgaand.millikencompensatie_Ks, 0.37);
+        EXPECT_EQ(m.zlk_afgaand.LCA_CO2.mantelrecyclebaar, 3);
+        EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
+    } else {
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, branches_of_new) << "a 7.5.1 file holds no branch count";
+        EXPECT_EQ(m.trunk[1234].gelijktijdigheid, 0.8) << "one simultaneity for every trunk";
+        EXPECT_EQ(m.trunk[9].gelijktijdigheid, 0.8);
+    }
 
     {
         test::ScriptedScope quiet;
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
     }
     EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    const double length = m.trunk[9].sub_lengte[3];
     ASSERT_TRUE(test::make_shipped_new_project());
     {
         test::ScriptedScope user;
         ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
     }
     EXPECT_FALSE(services::OudereVersie_ingeladen_ivm_u4);
-    EXPECT_EQ(model::data_model().zlk_afgaand.millikencompensatie_Ks, 0.37);
-    EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], 4.5);
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
+    // A 7.5.1 trunk has no branch count: the one the project had sizes what Save writes, until
+    // the trunk window's wizard has set it.
+    if (version() == 760)
+        EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length);
 }
 
 // The block's own rules: the spacing pair, the double laying description, and the current
@@ -385,12 +438,12 @@ TEST_F(OlderProject, v760_DamagedFilesAreRefusedAndKeepTheOpenProject)
 
 TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
 {
-    for (const char* first : {"762", "599", "seven", "751"}) {
+    for (const char* first : {"762", "599", "seven", "750"}) {
         write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        if (std::strcmp(first, "751") != 0) {
+        if (std::strcmp(first, "750") != 0) {  // a version known but not described yet
             user->answer_message(platform::ResultFirst, QStringLiteral("621"));
             user->answer_message(platform::ResultFirst, QStringLiteral("601"));
         }
@@ -407,5 +460,8 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751),
+                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
