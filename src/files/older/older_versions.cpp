@@ -37,4 +37,13 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     }
 }
 
+const BlockLayout* older_block_layout(int version_line)
+{
+    switch (version_line) {
+    case 760: return &block_layout_760();
+    case 751: return &block_layout_751();
+    default: return nullptr;
+    }
+}
+
 }  // namespace velmo::files

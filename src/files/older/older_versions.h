@@ -23,6 +23,8 @@ bool tells_wrong_version(int version_line);
 
 // The layout of an older version's files; none for a version not described.
 std::optional<std::span<const ProjectSection>> older_project_layout(int version_line);
+// The circuit block of an older version (project and parameter-set files); null when not described.
+const BlockLayout* older_block_layout(int version_line);
 
 // The layout of each older version, as its differences from the next newer one, and its block.
 std::span<const ProjectSection> project_layout_760();

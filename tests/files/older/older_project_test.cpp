@@ -3,6 +3,7 @@
 // into known values, refused on damage exactly as a current file is, and saved as a current file.
 #include "files/older/older_versions.h"
 #include "files/project_layout.h"
+#include "files/parameter_set_file.h"
 #include "files/project_open.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
@@ -15,6 +16,7 @@
 #include "../project_fixture.h"
 
 #include <QHash>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <cstring>
@@ -149,10 +151,17 @@ protected:
         services::projekt_filenaam = QStringLiteral("noname");
         // What Save writes as the build of a current file.
         program_build = services::versie_string;
+        program_version = services::versie_nummer;
         services::versie_string = QStringLiteral("7.6.1-64");
+        services::versie_nummer = 761;
     }
-    void TearDown() override { services::versie_string = program_build; }
+    void TearDown() override
+    {
+        services::versie_string = program_build;
+        services::versie_nummer = program_version;
+    }
     QString program_build;
+    int program_version = 0;
 
     // Writes the current project in the layout of `version` as "<base>.zlk".
     QByteArray write_older(const QString& base, int version, const QString& build)
@@ -321,8 +330,9 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
     // A 7.5.1 trunk has no branch count: the one the project had sizes what Save writes, until
     // the trunk window's wizard has set it.
-    if (version() == 760)
+    if (version() == 760) {
         EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length);
+    }
 }
 
 // The block's own rules: the spacing pair, the double laying description, and the current
@@ -379,13 +389,119 @@ TEST_F(OlderProject, v760_BlockConversions)
     }
 }
 
-// Damage is refused as in a current file: the line, the section and the field are named, and
-// the open project stays as it was (no notice of the older version, no correction).
-TEST_F(OlderProject, v760_DamagedFilesAreRefusedAndKeepTheOpenProject)
+// The 7.5.1 block's own rules: body humidity, route 2's empty wizard, the limiting setting taken
+// from its code, the thermal tolerance's default, and the series device's own reserve lines.
+TEST_F(OlderProject, v751_BlockConversions)
 {
     set_older_project();
-    const QByteArray written = write_older(QStringLiteral("base"), 760, QStringLiteral("7.6.0-12"));
+    model::DataModel& m = model::data_model();
+    m.basis_geg_afgaand.lichaamsvochtigheid = -1;
+    m.zlk_afgaand.wizard_naast_elkaar.aantal_keuzen = 4;
+    m.zlk_afgaand.wizard_naast_elkaar.printen = true;
+    m.zlk_afgaand.wizard_naast_elkaar.berekend_aantal = 6;
+    m.zlk_afgaand.wizard_naast_elkaar.belasting[2] = 70;
+    m.schakeling_afgaand.limiterend = 16;
+    m.schakeling_afgaand.limiterend_instelling = 0;
+    m.schakeling_afgaand.automaat_tolerantie_thermisch = 0;
+    m.schakeling_afgaand.InN50prcnt = true;
+    m.schakeling_afgaand_r2.InN50prcnt = false;
+    m.schakeling_afgaand_r2.limiterend = 1;
+    m.schakeling_afgaand_r2.limiterend_instelling = 0;
+    m.schakeling_afgaand_r2.automaat_tolerantie_thermisch = 5;
+    m.schakeling_voorbev.limiterend = 3;
+    m.schakeling_voorbev.limiterend_instelling = 0.5;
+    write_older(QStringLiteral("older"), 751, QStringLiteral("7.5.1-30"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const int tolerance_default = model::data_model().schakeling_afgaand.automaat_tolerantie_thermisch_default;
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user));
+    }
+    const model::DataModel& r = model::data_model();  // Open installed a new model
+    EXPECT_EQ(r.basis_geg_afgaand.lichaamsvochtigheid, 0);
+    EXPECT_EQ(r.zlk_afgaand.wizard_naast_elkaar.aantal_keuzen, 4);
+    EXPECT_EQ(r.zlk_afgaand_r2.wizard_naast_elkaar.aantal_keuzen, 1);
+    EXPECT_FALSE(r.zlk_afgaand_r2.wizard_naast_elkaar.printen);
+    EXPECT_EQ(r.zlk_afgaand_r2.wizard_naast_elkaar.belasting[2], 0);
+    EXPECT_EQ(r.zlk_afgaand_r2.wizard_naast_elkaar.berekend_aantal, 6) << "route 1's count stays";
+    EXPECT_EQ(r.schakeling_afgaand.limiterend, 2);
+    EXPECT_EQ(r.schakeling_afgaand.limiterend_instelling, 16.0);
+    EXPECT_EQ(r.schakeling_afgaand.automaat_tolerantie_thermisch, tolerance_default);
+    EXPECT_TRUE(r.schakeling_afgaand.InN50prcnt);
+    EXPECT_FALSE(r.schakeling_afgaand_r2.InN50prcnt) << "the series device's own reserve line";
+    EXPECT_EQ(r.schakeling_afgaand_r2.limiterend, 1);
+    EXPECT_EQ(r.schakeling_afgaand_r2.automaat_tolerantie_thermisch, 5);
+    EXPECT_EQ(r.schakeling_voorbev.limiterend, 3);
+    EXPECT_EQ(r.schakeling_voorbev.limiterend_instelling, 0.5);
+}
+
+// The 7.5.1 tail values: 0 stands for the defaults of the machine loads and efficiency.
+TEST_F(OlderProject, v751_TailZerosTakeTheirDefaults)
+{
+    for (const auto& [stored, expected] : {std::pair{0, std::array{100, 85, 92}}, {80, std::array{80, 80, 80}}}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        set_older_project();
+        model::data_model().rail.max_trafo_load = stored;
+        model::data_model().rail.gemiddelde_load_werktuigen = stored;
+        model::data_model().rail.gemiddeld_rendement_motoren = stored;
+        write_older(QStringLiteral("older"), 751, QStringLiteral("7.5.1-30"));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user));
+        const model::DataModel& m = model::data_model();
+        EXPECT_EQ(m.rail.max_trafo_load, expected[0]) << stored;
+        EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, expected[1]) << stored;
+        EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, expected[2]) << stored;
+    }
+}
+
+// A parameter set exported by 7.6.0 imports through its block layout, after the conversion
+// question; the corrections of its build change the imported set and nothing of the project.
+TEST_F(OlderProject, v760_ParameterSetImportCorrectsTheImportedSetOnly)
+{
+    set_older_project();
+    model::data_model().zlk_afgaand.afgeschermd = 2;
+    model::data_model().zlk_afgaand.lengte = 55.5;
+    const QList<QByteArray> project = write_older(QStringLiteral("older"), 760, QStringLiteral("7.6.0-12")).split('\n');
     const LineFinder lines = find_lines(project_layout_760());
+    const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
+    const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
+    QList<QByteArray> set{"760\r", "7.6.0-12\r", "5\r", "51\r", "old set\r"};
+    set += project.mid(first, after - first);
+    for (int i = 0; i < 100; ++i)
+        set.append("0\r");
+    QFile file(folder.filePath(QStringLiteral("old.pmt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(set.join('\n') + "\n");
+    file.close();
+
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::DataModel& m = model::data_model();
+    m.zlk_afgaand.afgeschermd = 2;  // current data: not corrected again
+    m.zlk_paramset[3].afgeschermd = 3;
+    QString description;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        ASSERT_TRUE(read_parameter_set_file(folder.filePath(QStringLiteral("old.pmt")), 5, 51, false, description,
+                                            {m.basis_geg_paramset[4], m.zlk_paramset[4], m.zlk_paramset_r2[4],
+                                             m.schakeling_paramset[4], m.schakeling_paramset_r2[4]}));
+    }
+    EXPECT_EQ(description, QStringLiteral("old set"));
+    EXPECT_EQ(m.zlk_paramset[4].lengte, 55.5);
+    EXPECT_EQ(m.zlk_paramset[4].afgeschermd, 20) << "build 7.6.0-12: screen codes times ten";
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 2);
+    EXPECT_EQ(m.zlk_paramset[3].afgeschermd, 3);
+}
+
+// Damage is refused as in a current file: the line, the section and the field are named, and
+// the open project stays as it was (no notice of the older version, no correction).
+TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
+{
+    set_older_project();
+    const QByteArray written = write_older(QStringLiteral("base"), version(), QStringLiteral("7.5.0-12"));
+    const LineFinder lines = find_lines(layout());
     const model::DataModel& m = model::data_model();
     const int length = lines.file_line(&m.zlk_afgaand.lengte);
     const int kva = lines.file_line(&m.rail.kVA_trafo);
@@ -413,6 +529,8 @@ TEST_F(OlderProject, v760_DamagedFilesAreRefusedAndKeepTheOpenProject)
         {"cut before the end of data", end_of_data, "cut", "ends too early", ""},
     };
     for (const Case& c : cases) {
+        if (c.line < 1)
+            continue;  // a line this version does not hold (7.5.1: the branch count)
         QList<QByteArray> changed = base;
         if (c.text == "cut")
             changed = changed.mid(0, c.line - 1);
