@@ -35,6 +35,9 @@ ProjectLine& line_of(Lines& lines, const char* field);
 // Removes the lines of `fields` from `lines` and gives them in the order named.
 Lines take_lines(Lines& lines, std::initializer_list<const char*> fields);
 
+// Puts `line` into `lines` right after the line of `field`.
+void insert_after(Lines& lines, const char* field, const ProjectLine& line);
+
 // Whether `section` is the one of that name.
 bool is_section(const ProjectSection& section, const char* name);
 

@@ -161,7 +161,7 @@ std::optional<int> older_parameter_set_version(platform::TextReader &file, const
     for (const int version : older_file_versions()) {
         if (older_block_layout(version) == nullptr)
             break;  // the versions after it are older still
-        if (!services::open_file_read(file, path, false, version == 760 ? 852 : 851))
+        if (!services::open_file_read(file, path, false, version == 760 ? 852 : version == 751 ? 851 : 850))
             return std::nullopt;
         if (services::test_versie_nr(file, path, version, false))
             return version;
@@ -324,7 +324,8 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
 
     bool whole = true;
     std::optional<BadLine> bad;
-    if (all_sets) {
+    // Files before 7.5.1 hold one set, which goes into the records as in a single import.
+    if (all_sets && version >= 751) {
         auto aside = std::make_unique<ParameterSetsAside>();
         for (int i = 1; i <= model::max_paramset && whole; ++i) {
             aside->descriptions[i] = file.read_line();

@@ -141,6 +141,11 @@ Lines take_lines(Lines& lines, std::initializer_list<const char*> fields)
     return moved;
 }
 
+void insert_after(Lines& lines, const char* field, const ProjectLine& line)
+{
+    lines.insert(find_line(lines, field) + 1, line);
+}
+
 bool is_section(const ProjectSection& section, const char* name) { return std::strcmp(section.name, name) == 0; }
 
 }  // namespace layout

@@ -33,6 +33,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     switch (version_line) {
     case 760: return project_layout_760();
     case 751: return project_layout_751();
+    case 750: return project_layout_750();
     default: return std::nullopt;
     }
 }
@@ -42,6 +43,7 @@ const BlockLayout* older_block_layout(int version_line)
     switch (version_line) {
     case 760: return &block_layout_760();
     case 751: return &block_layout_751();
+    case 750: return &block_layout_750();
     default: return nullptr;
     }
 }

@@ -31,5 +31,7 @@ std::span<const ProjectSection> project_layout_760();
 const BlockLayout& block_layout_760();
 std::span<const ProjectSection> project_layout_751();
 const BlockLayout& block_layout_751();
+std::span<const ProjectSection> project_layout_750();
+const BlockLayout& block_layout_750();
 
 }  // namespace velmo::files

@@ -13,6 +13,7 @@
 #include "platform/text_writer.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
+#include "../file_mutations.h"
 #include "../project_fixture.h"
 
 #include <QHash>
@@ -142,27 +143,8 @@ void set_older_project()
     services::notitieblok1().set_regels({QStringLiteral("old note")});
 }
 
-class OlderProject : public ProjectFileTest {
+class OlderProject : public ProjectOpenTest {
 protected:
-    void SetUp() override
-    {
-        ProjectFileTest::SetUp();
-        services::projekt_filepath = folder.path();
-        services::projekt_filenaam = QStringLiteral("noname");
-        // What Save writes as the build of a current file.
-        program_build = services::versie_string;
-        program_version = services::versie_nummer;
-        services::versie_string = QStringLiteral("7.6.1-64");
-        services::versie_nummer = 761;
-    }
-    void TearDown() override
-    {
-        services::versie_string = program_build;
-        services::versie_nummer = program_version;
-    }
-    QString program_build;
-    int program_version = 0;
-
     // Writes the current project in the layout of `version` as "<base>.zlk".
     QByteArray write_older(const QString& base, int version, const QString& build)
     {
@@ -214,8 +196,15 @@ class OlderFile : public OlderProject, public ::testing::WithParamInterface<int>
 protected:
     int version() const { return GetParam(); }
     std::span<const ProjectSection> layout() const { return *older_project_layout(version()); }
-    const BlockLayout& block() const { return version() == 760 ? block_layout_760() : block_layout_751(); }
-    QString build() const { return version() == 760 ? QStringLiteral("7.6.0-45") : QStringLiteral("7.5.1-30"); }
+    const BlockLayout& block() const { return *older_block_layout(version()); }
+    // Builds that need no screen-code correction (7.5.0-70: flexibility codes and panel
+    // temperatures only, without a notice).
+    QString build() const
+    {
+        return version() == 760 ? QStringLiteral("7.6.0-45")
+               : version() == 751 ? QStringLiteral("7.5.1-30")
+                                  : QStringLiteral("7.5.0-70");
+    }
 };
 
 // The counts the file format fixes independently of the description: section sizes, the block
@@ -224,10 +213,10 @@ protected:
 TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
 {
     set_older_project();
-    const bool v760 = version() == 760;
+    const bool v760 = version() == 760, v750 = version() == 750;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
-        {QStringLiteral("header"), 13},
+        {QStringLiteral("header"), v750 ? 12 : 13},
         {QStringLiteral("transformer module"), v760 ? 55 : 52},
         {QStringLiteral("tool inputs"), 47},
         {QStringLiteral("list cells"), 54000},
@@ -237,19 +226,22 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         {QStringLiteral("user zuded constructions"), 2000},
         {QStringLiteral("reserve area"), (v760 ? 1000 : 100) + 1},  // and the end-of-data line
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
-        {QStringLiteral("window settings and tool inputs"), (v760 ? 37 : 34) + 45 + 10 + 194},
-        {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"), 38 + 12 + 24 + 3 + 56 + 1},
+        {QStringLiteral("window settings and tool inputs"), (v760 ? 37 : v750 ? 35 : 34) + 45 + 10 + 194},
+        {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"), 38 + 12 + 24 + 3 + (v750 ? 0 : 56) + 1},
         // 2001 trunk entries: trunk 9 has data with n = 2.
         {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : 2000 + 854},
     };
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lines.sizes.value(name), size) << name.toStdString();
+    EXPECT_EQ(lines.starts.contains(QStringLiteral("converter motor side")), !v750) << "7.5.0 had no converter places";
     EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
                   lines.sizes.value(QStringLiteral("list and calculation settings")),
               14 + 4);
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = v760 ? std::vector{40, 28, 37, 40, 40} : std::vector{40, 39, 35, 37, 37};
+    const std::vector<int> skipped = v760   ? std::vector{40, 28, 37, 40, 40}
+                                     : v750 ? std::vector{38, 25, 36, 38, 38}
+                                            : std::vector{40, 39, 35, 37, 37};
     const BlockLayout& b = block();
     with_current_project(false, [&](ProjectSources& s) {
         const LineRun* runs[] = {b.energy, b.route1, b.route2, b.circuitry, b.series};
@@ -258,7 +250,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
             int reserve = 0;
             for (const BoundLine& line : bound_lines(*runs[i], s)) {
                 reserve += line.reserve ? 1 : 0;
-                fill += line.reserve && line.form == LineForm::Zero ? 1 : 0;
+                // The fill after the data lines (a dropped line of the data is a Zero line too).
+                fill += line.reserve && line.form == LineForm::Zero && *line.source->fixed != '\0' ? 1 : 0;
             }
             EXPECT_EQ(fill, skipped[std::size_t(i)]) << runs[i]->name;
             EXPECT_EQ(reserve, 40) << runs[i]->name;
@@ -310,7 +303,9 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         EXPECT_EQ(m.zlk_afgaand.LCA_CO2.mantelrecyclebaar, 3);
         EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
     } else {
-        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, branches_of_new) << "a 7.5.1 file holds no branch count";
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, branches_of_new) << "a 7.5.x file holds no branch count";
+    }
+    if (version() == 751) {
         EXPECT_EQ(m.trunk[1234].gelijktijdigheid, 0.8) << "one simultaneity for every trunk";
         EXPECT_EQ(m.trunk[9].gelijktijdigheid, 0.8);
     }
@@ -554,14 +549,41 @@ TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
     }
 }
 
+// Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the
+// open project in place.
+TEST_P(OlderFile, MutatedFilesEndInAResult)
+{
+    set_older_project();
+    const QList<QByteArray> lines = write_older(QStringLiteral("older"), version(), build()).split('\n');
+    CountingUser user;
+    platform::UserInteraction* previous = platform::install_interaction(&user);
+    QRandomGenerator random{quint32(version())};
+    int refused = 0;
+    const int iterations = 12;
+    for (int i = 0; i < iterations; ++i) {
+        {
+            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(mutated(lines, random));
+        }
+        const model::DataModel* open_project = &model::data_model();
+        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
+            ++refused;
+            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
+        }
+    }
+    platform::install_interaction(previous);
+    EXPECT_GT(refused, iterations / 3) << "most damage is found";
+}
+
 TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
 {
-    for (const char* first : {"762", "599", "seven", "750"}) {
+    for (const char* first : {"762", "599", "seven", "741"}) {
         write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        if (std::strcmp(first, "750") != 0) {  // a version known but not described yet
+        if (std::strcmp(first, "741") != 0) {  // a version known but not described yet
             user->answer_message(platform::ResultFirst, QStringLiteral("621"));
             user->answer_message(platform::ResultFirst, QStringLiteral("601"));
         }
@@ -579,7 +601,7 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
