@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmo::files {

@@ -5,10 +5,12 @@
 #include "model/data_model.h"
 #include "model/list_table.h"
 #include "model/project_globals.h"
+#include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
+#include "model/velmotype.h"
 #include "model/velmotypen.h"
-#include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 
 #include <array>

@@ -6,6 +6,7 @@
 #include "model/lijst5.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
