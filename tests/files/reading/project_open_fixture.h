@@ -228,19 +228,8 @@ inline int written_rows(const model::DataModel& m)
                  m.schakeling_paramset, m.schakeling_paramset_r2, m.trunk, m.trunk_DC);
 }
 
-class ProjectOpen : public ProjectFileTest {
+class ProjectOpen : public ProjectOpenTest {
 protected:
-    void SetUp() override
-    {
-        ProjectFileTest::SetUp();
-        services::projekt_filepath = folder.path();
-        services::projekt_filenaam = QStringLiteral("noname");
-        // Files of this build need none of the corrections of older builds.
-        program_build = services::versie_string;
-        services::versie_string = QStringLiteral("7.6.1-64");
-    }
-    void TearDown() override { services::versie_string = program_build; }
-    QString program_build;
     // Writes the distinct project as "written.zlk" and returns its bytes.
     QByteArray write_distinct()
     {
