@@ -10,6 +10,7 @@
 #include "services/number_text.h"
 #include "sizing/conductor_temperature.h"
 #include "sizing/impedance.h"
+#include "sizing/short_circuit_extremes.h"
 #include "sizing/upstream_impedance.h"
 #include "sizing/voltage_drop.h"
 #include "transformer/bereken_transformator.h"
@@ -174,7 +175,8 @@ void resultaten(StamvelmoRun &run)
     for (int i = 1; i <= n; ++i) {
         R += run.R_segment[i];
         X += run.X_segment[i];
-        T.sub_Ik_voedingspunt[i] = voedingspunt_kortsluitstroom(BT.Unet, std::hypot(R, X), BT.fasen_is_3);
+        T.sub_Ik_voedingspunt[i] = sizing::nauwkeurigheidnetspanningverrekenen(
+            true, BT, voedingspunt_kortsluitstroom(BT.Unet, std::hypot(R, X), BT.fasen_is_3));
         T.sub_dU_voedingspunt[i] = T.sub_dU_voedingspunt[i - 1] + T.main_du[i];
     }
 

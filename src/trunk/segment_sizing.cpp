@@ -215,8 +215,10 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
             BT.Unet, z, zr, BT.fasen_is_3, ST.aardlek && KT.nul != 1,
             model::definition_globals().kortsluiting_is_driefasen_ipv_fasefase,
             {BT.kortsluitstroom_min, BT.kortsluitstroom_max});
+        // The voltage factor c of IEC 60909-0 for both: the source impedance derived from a
+        // supply's kA carries cmax, so the supply point gives that current again.
         BT.kortsluitstroom_min = sizing::nauwkeurigheidnetspanningverrekenen(false, BT, ik.min);
-        BT.kortsluitstroom_max = ik.max;
+        BT.kortsluitstroom_max = sizing::nauwkeurigheidnetspanningverrekenen(true, BT, ik.max);
         if (BT.keuze_kortsluitvermogen_voeding == 0) {
             BT.kortsluitstroom_min *= (100 - BT.kortsluit_spanningsdaling_voeding) / 100;
             BT.kortsluitstroom_max *= (100 - BT.kortsluit_spanningsdaling_voeding) / 100;
