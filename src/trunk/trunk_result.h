@@ -31,6 +31,10 @@ struct StamvelmoResultaat {
     std::optional<double> energie_verlies; // kW
     std::optional<double> spanningsverlies_stamvelmo; // % of the trunk's segments
     std::optional<double> min_kortsluitstroom_stamvelmo; // A at the trunk end
+    // The time (s) in which the feed device clears the smallest fault at the trunk end and the
+    // current (A) that does it; absent when no allowed time is met.
+    std::optional<double> afschakeltijd_stamvelmo;
+    std::optional<double> ik_afschakel_stamvelmo;
     // The transformer window's diagram: the trunk device's rating (coupled trunk only).
     std::optional<QString> zekering_trunk;
     // Voltage drop (%) over the extra supply cables at the trunk's design current.

@@ -16,15 +16,6 @@ namespace {
 
 using fixtures::TrunkProject;
 
-int size_of(double mm2)
-{
-    const auto &sizes = model::conductor_tables().sizes.mm2AWG;
-    for (int s = 1; s <= model::max_size_nr; ++s)
-        if (std::abs(sizes[s] - mm2) < 0.01)
-            return s;
-    return 0;
-}
-
 struct TrunkCase {
     const char *name;
     bool drie_fasen;
@@ -57,7 +48,7 @@ TEST_F(TrunkProject, ShortCircuitAtTheEndAndAtTheBranchPointsByHand)
         bt.RX = rx;
         bt.RX_is_standaard = false;
         model::lijst2 &kt = m.zlk_trunk[0];
-        kt.doorsnedemin_gekozen = kt.doorsnedemax_gekozen = size_of(16);
+        kt.doorsnedemin_gekozen = kt.doorsnedemax_gekozen = fixtures::size_nr(16);
         kt.kontaktweerstand = 0;
         kt.afgeschermd = 0;
         m.schakeling_trunk[0].aardlek = false;
@@ -78,11 +69,11 @@ TEST_F(TrunkProject, ShortCircuitAtTheEndAndAtTheBranchPointsByHand)
         voeding.zekering *= 8;
         std::complex<double> z_voedingspunt = z + sizing::bereken_weerstand_automaat(4, 41, QString(), bt, voeding, true);
         for (int w = 1; w <= 3; ++w) {
-            ASSERT_EQ(t.main_doorsnedenr[1][w], size_of(16));
+            ASSERT_EQ(t.main_doorsnedenr[1][w], fixtures::size_nr(16));
             double oppervlak = 0;
             bool stop = false;
             const int parallel = t.main_parallel[1][w];
-            const int temp = sizing::bepaal_ader_temp(4, 411, QString(), oppervlak, size_of(16), parallel,
+            const int temp = sizing::bepaal_ader_temp(4, 411, QString(), oppervlak, fixtures::size_nr(16), parallel,
                                                       t.main_stroom[w], kt, st, bt, false, true, 0, 0, stop);
             const std::complex<double> segment(100 * r20_16mm2 * (1 + alfa_cu * (temp - 20)) / parallel,
                                                100 * lambda / parallel);

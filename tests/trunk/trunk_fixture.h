@@ -1,6 +1,7 @@
 #pragma once
 // A New of the shipped data with trunk 0 set up by a test: equal branches at equal spacing, the
 // loads and the connection way as each case asks, every once-only notice answered for good.
+#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -14,7 +15,19 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace velmo::trunk::fixtures {
+
+// The size number of a cross-section in mm² in the active series (0 when it has none).
+inline int size_nr(double mm2)
+{
+    const auto &sizes = model::conductor_tables().sizes.mm2AWG;
+    for (int s = 1; s <= model::max_size_nr; ++s)
+        if (std::abs(sizes[s] - mm2) < 0.01)
+            return s;
+    return 0;
+}
 
 class TrunkProject : public ::testing::Test {
 protected:
