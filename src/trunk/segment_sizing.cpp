@@ -133,7 +133,10 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
                                                   true, false, BT, ST.stepup.overzet,
                                                   ST2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(),
                                                   20011, 1, false, true, false, stop);
-        KT.doorsnedenr = KT.parallel = 0;
+        // The capacity search starts from the smallest size at the segment's parallel count: the
+        // parallel cables the run added stay (a new pass starts the count at 0).
+        KT.doorsnedenr = 0;
+        KT.parallel = par[w];
         KT.naast_elkaar_ivmparallberekend = KT2.naast_elkaar_ivmparallberekend = 0;
         if (!f)
             capaciteit_met_parallel_naast_elkaar(41, x, KT, BT, ST, f);

@@ -3,6 +3,8 @@
 #include "trunk/trunk_fixture.h"
 
 #include "model/conductor_tables.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "sizing/conductor_temperature.h"
 
 #include <cmath>
@@ -95,6 +97,39 @@ TEST_F(TrunkProject, StreetLightingByHand)
     EXPECT_DOUBLE_EQ(*r.afschakeltijd_stamvelmo, m.schakeling_trunk[0].tijd_magn_vanaf);
     EXPECT_LT(*r.ik_afschakel_stamvelmo, basis().kortsluitstroom_min);
     EXPECT_EQ(r.kriterium, QStringLiteral(" Thermical"));
+}
+
+// A parallel trunk zuded is kept only from 50 mm² copper or 70 mm² aluminium; a thinner one
+// falls back to one zuded and is sized again.
+TEST_F(TrunkProject, ThinParallelCablesAreNotKept)
+{
+    int aluminium = 0;
+    for (int row = 9; row <= model::velmotypen_aantal && !aluminium; ++row)
+        if (model::velmotypen()[row].kern_materiaal.text().trimmed().toUpper() == QStringLiteral("AL"))
+            aluminium = row;
+    ASSERT_GT(aluminium, 0);
+    const int koper = model::data_model().zlk_trunk[0].velmotype_volgnr;
+    struct Case {
+        const char *name;
+        bool al;
+        double mm2;
+        int parallel;
+    };
+    const Case cases[] = {{"Cu 35 mm²", false, 35, 1}, {"Cu 50 mm²", false, 50, 2}, {"Al 50 mm²", true, 50, 1},
+                          {"Al 70 mm²", true, 70, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        branches(3, 5, 20, 5);
+        model::lijst2 &kt = model::data_model().zlk_trunk[0];
+        kt.velmotype_volgnr = c.al ? aluminium : koper;
+        kt.doorsnedemin_gekozen = kt.doorsnedemax_gekozen = fixtures::size_nr(c.mm2);
+        kt.parallel_plus = 1;
+        QStringList messages;
+        calculate(&messages);
+        EXPECT_EQ(trunk().main_doorsnedenr[1][1], fixtures::size_nr(c.mm2)) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(trunk().main_parallel[1][1], c.parallel);
+    }
+    model::data_model().zlk_trunk[0].velmotype_volgnr = koper;
 }
 
 } // namespace
