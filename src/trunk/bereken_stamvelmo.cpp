@@ -27,11 +27,6 @@ namespace velmo::trunk {
 
 namespace {
 
-using model::lijst1;
-using model::lijst2;
-using model::lijst41;
-using model::lijst5;
-
 int lopende_runs = 0;
 
 // Steps 3 to 5: a trunk fed by the transformer module has the station calculated before and

@@ -21,11 +21,6 @@ namespace velmo::trunk {
 
 namespace {
 
-using model::lijst1;
-using model::lijst2;
-using model::lijst41;
-using model::lijst5;
-
 // One branch; false when a step failed.
 bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
 {

@@ -33,11 +33,6 @@ namespace velmo::trunk {
 
 namespace {
 
-using model::lijst1;
-using model::lijst2;
-using model::lijst41;
-using model::lijst5;
-
 // The limiting of a current-limiting trunk device, told once.
 void beperk_door_beveiliging(double &ik, const lijst1 &basis, const lijst5 &beveiliging)
 {

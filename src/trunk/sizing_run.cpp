@@ -38,11 +38,6 @@ namespace velmo::trunk {
 
 namespace {
 
-using model::lijst1;
-using model::lijst2;
-using model::lijst41;
-using model::lijst5;
-
 QString getal(double waarde) { return services::double_to_label(waarde, false, false, 0, 0).trimmed(); }
 
 // Parallel cables thinner than 50 mm² copper or 70 mm² aluminium are not worth it.

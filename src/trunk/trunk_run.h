@@ -4,10 +4,18 @@
 #include "model/checked_array.h"
 
 namespace velmo::model {
+struct lijst1;
+struct lijst2;
 struct lijst41;
+struct lijst5;
 }
 
 namespace velmo::trunk {
+
+using model::lijst1;
+using model::lijst2;
+using model::lijst41;
+using model::lijst5;
 
 struct StamvelmoRun {
     int v = 0;                  // the trunk number (`stamvelmo_volgnr`)

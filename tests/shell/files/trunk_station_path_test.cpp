@@ -13,6 +13,7 @@
 #include "services/number_text.h"
 #include "services/startup_state.h"
 #include "transformer/station_hooks.h"
+#include "transformer/station_results.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/station_coupling.h"
 #include "trunk/trunk_result.h"
@@ -52,6 +53,7 @@ TEST_F(TrunkOnTheStation, CalculateInTheTransformerWindowSizesTheCoupledTrunk)
         t.sub_lengte[i] = 10;
         t.sub_circuit[i] = 51;
     }
+    t.aantal_aftakkingen = 3;  // as the trunk window counts its rows
     t.werkelijkebelasting = 100;
     t.gelijktijdigheid = 1;
     t.ring = 1;
@@ -74,6 +76,7 @@ TEST_F(TrunkOnTheStation, CalculateInTheTransformerWindowSizesTheCoupledTrunk)
 
     start_trafo(true, false);
     Tvelmou3_form &window = velmou3_form();
+    // The station's own notices are not what is looked at here.
     platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
     EXPECT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     platform::install_interaction(scripted);
