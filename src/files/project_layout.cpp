@@ -905,6 +905,16 @@ int trunk_points(model::lijst41& trunk)
     return trunk.aantal_aftakkingen + 1;
 }
 
+// A layout that stores every branch point and no branch count: the count is the highest
+// branch with a load, so that a Save before the trunk window's wizard keeps every loaded branch.
+int branches_in_use(const model::lijst41& trunk)
+{
+    for (int i = 55; i >= 1; --i)
+        if (trunk.sub_kw[i] > 0.0001)
+            return i;
+    return 1;
+}
+
 }  // namespace
 
 const LineRun& energy_parameters_run() { return runs().energy; }
@@ -1163,6 +1173,8 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
                     sources.trunk = t;
                     walk_run(*section.run, sources, visitor, &trunk, points);
                     sources.trunk = -1;
+                    if (section.fixed_points > 0)
+                        trunk.aantal_aftakkingen = branches_in_use(trunk);
                 } else {
                     trunks.settle(t, head);
                 }

@@ -130,6 +130,7 @@ void set_older_project()
     m.schakeling_afgaand.fuse_in_serie = true;
     m.schakeling_afgaand_r2.zekering = 80;
     m.trunk[9].sub_kw[1] = 15;
+    m.trunk[9].sub_kw[3] = 2;
     m.trunk[9].aantal_aftakkingen = 2;
     m.trunk[9].sub_lengte[3] = 4.5;
     m.zlk_trunk[9].lengte = 44;
@@ -271,7 +272,6 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     // The current file's note-pad lines are notes in an older file.
     write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
     ASSERT_TRUE(test::make_shipped_new_project());
-    const int branches_of_new = std::as_const(model::data_model().trunk)[9].aantal_aftakkingen;
     services::clear_notitieblok1();
     {
         test::ScriptedScope user;
@@ -303,7 +303,8 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         EXPECT_EQ(m.zlk_afgaand.LCA_CO2.mantelrecyclebaar, 3);
         EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
     } else {
-        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, branches_of_new) << "a 7.5.x file holds no branch count";
+        // No branch count in a 7.5.x file: the highest loaded branch is the count.
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 3);
     }
     if (version() == 751) {
         EXPECT_EQ(m.trunk[1234].gelijktijdigheid, 0.8) << "one simultaneity for every trunk";
@@ -323,11 +324,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     }
     EXPECT_FALSE(services::OudereVersie_ingeladen_ivm_u4);
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
-    // A 7.5.1 trunk has no branch count: the one the project had sizes what Save writes, until
-    // the trunk window's wizard has set it.
-    if (version() == 760) {
-        EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length);
-    }
+    EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length) << "Save keeps every loaded branch";
 }
 
 // The block's own rules: the spacing pair, the double laying description, and the current
