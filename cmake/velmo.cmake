@@ -46,6 +46,14 @@ function(velmo_header_view target kind)
   target_include_directories(${target} PUBLIC ${view})
 endfunction()
 
+# Our own targets (libraries, program, tests, benchmarks, developer commands) turn warnings into
+# errors; generated Qt resource targets and third-party code are not ours.
+function(velmo_strict target)
+  if(VELMO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 set(VELMO_PCH_CORE <QString> <QStringList> <QList> <QHash> <QVector> <QDebug> <cmath> <vector> <string> <memory>)
 # The widget PCH names the common widgets only: the whole QtWidgets module makes a
 # precompiled header so large that loading it costs more than it saves.
@@ -90,6 +98,7 @@ function(velmo_module name)
       endif()
     endforeach()
     velmo_precompile(velmo_${name} VELMO_PCH_CORE_TARGET ${VELMO_PCH_CORE})
+    velmo_strict(velmo_${name})
     set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name})
   endif()
   set(ui_cpp ${ui_sources})
@@ -109,6 +118,7 @@ function(velmo_module name)
       endforeach()
     endforeach()
     velmo_precompile(velmo_${name}_ui VELMO_PCH_UI_TARGET ${VELMO_PCH_UI})
+    velmo_strict(velmo_${name}_ui)
     set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name}_ui)
   endif()
   velmo_message_table(${name})

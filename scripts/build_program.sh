@@ -6,5 +6,8 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$top/build/release}"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_TESTS=OFF
+# Warnings do not fail this build: the optimiser's flow warnings (-Wmaybe-uninitialized at -O3)
+# come and go with the compiler's version and inlining, and a user's build must not stop on one.
+# The sanitizer tree of test.sh compiles the same code with -Werror and is CI's warning gate.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_TESTS=OFF -DVELMO_WERROR=OFF
 cmake --build "$build" --target velmo

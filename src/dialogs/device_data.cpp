@@ -50,8 +50,6 @@ RulesTyped rules_read(const QString &text)
     return v ? RulesTyped{*v, true} : RulesTyped{};
 }
 
-DeviceBox rules_hidden() { return {}; }
-
 // A yes/no property of the type: 0 no, 1 yes, 99 to choose, enabled only then.
 DeviceBox rules_yes_no(int code)
 {

@@ -22,7 +22,7 @@ struct DeviceBox {
     bool shown = false;
     bool enabled = false;
     int item = 0;
-    QString text;
+    QString text{};
 };
 
 struct DeviceControls {

@@ -33,9 +33,9 @@ void tool_field_changed(ConversionTool &tool, ToolField field, const ToolCircuit
 // while it is open. A load given by its current starts from the current, any other from the
 // power; the impedance always follows the window's current.
 struct WindowLoad {
-    QString cosinus;
-    QString kw;
-    QString nom_stroom;
+    QString cosinus{};
+    QString kw{};
+    QString nom_stroom{};
     bool by_current = false;
 };
 void overzetten_naar_tool(ConversionTool &tool, const WindowLoad &load, const ToolCircuit &circuit);

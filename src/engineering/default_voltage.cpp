@@ -1,8 +1,7 @@
 #include "engineering/default_voltage.h"
 
-#include "engineering/input_guards.h"
+#include "engineering/shared_settings.h"
 #include "model/data_model.h"
-#include "model/places.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
@@ -33,51 +32,7 @@ std::optional<int> voltage_number_of(const QString &text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-void for_network_groups(model::DataModel &m, bool single, bool transformer, bool trunk, bool list,
-               void (*apply)(model::lijst1 &, int), int value)
-{
-    using G = model::PlaceGroup;
-    const std::pair<G, bool> groups[] = {
-        {G::single_zuded, single}, {G::transformer_module, transformer}, {G::trunk_cables, trunk}, {G::zuded_list, list}};
-    for (const auto &[group, chosen] : groups)
-        if (chosen)
-            model::for_each_place_in_group(m, group, [&](const model::PlaceRecords &place) {
-                if (place.basis_geg)
-                    apply(*place.basis_geg, value);
-            });
-}
-
 } // namespace
-
-void zet_alle_spanningen_gelijk_nieuw(model::DataModel &m, int, const model::lijst1 &base, const model::lijst5 &device)
-{
-    // A ratio of 0 would make the voltage undefined: no step-up, then.
-    const double ratio = std::abs(device.stepup.overzet) < 1e-9 ? 1.0 : device.stepup.overzet;
-    int u = int(std::nearbyint(base.Unet / ratio));
-    check_spanning_delen_door_nul(99218, 0, u, u"engineering.voltage_guard.wrong_voltage");
-    m.basis_geg_afgaand.Unet = u;
-    m.basis_geg_trafo.Unet = u;
-    for (int g = 1; g <= model::max_generator; ++g)
-        m.basis_geg_generator[g].Unet = m.rail.GeneratorsConnectedToMS ? m.basis_geg_MS.Unet : u;
-    m.basis_geg_gensub.Unet = u;
-    const auto take_u = [u](model::lijst1 &place) { place.Unet = u; };
-    m.basis_geg_trunk.for_each_row(take_u);
-    m.basis_geg_branch.for_each_row(take_u);
-    m.basis_geg_supply.Unet = u;
-    m.basis_geg_paramset.for_each_row(take_u);
-    m.basis_geg_pvarray1.Unet = u;
-    m.basis_geg_pvarray2.Unet = u;
-}
-
-void zet_alle_herzen_gelijk(model::DataModel &m, int frequency, bool single, bool transformer, bool trunk, bool list)
-{
-    for_network_groups(m, single, transformer, trunk, list, [](model::lijst1 &b, int f) { b.freq = f; }, frequency);
-}
-
-void zet_alle_ACDC_gelijk(model::DataModel &m, bool ac, bool single, bool transformer, bool trunk, bool list)
-{
-    for_network_groups(m, single, transformer, trunk, list, [](model::lijst1 &b, int a) { b.acdc_is_ac = a != 0; }, ac ? 1 : 0);
-}
 
 void check_default_spanning_uit_registry(model::DataModel &m)
 {

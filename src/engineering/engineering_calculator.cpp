@@ -12,7 +12,6 @@ namespace velmo::engineering {
 
 namespace {
 
-constexpr double pi = 3.14159265359;
 constexpr int slots = 8;
 
 struct Memory {
@@ -88,7 +87,7 @@ QString invoerstring_op_correcte_double_controleren(const QString &text)
 QString bereken_rekenmachine(const QString &first, const QString &second, int operation, int precision, int slot)
 {
     const std::optional<double> a =
-        first.trimmed().compare(QLatin1String("PI"), Qt::CaseInsensitive) == 0 ? std::optional<double>(pi) : operand(first);
+        first.trimmed().compare(QLatin1String("PI"), Qt::CaseInsensitive) == 0 ? std::optional<double>(services::pi) : operand(first);
     const std::optional<double> b = operand(second);
     if (!a || !b)
         return infinity;

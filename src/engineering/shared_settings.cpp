@@ -9,6 +9,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "platform/design_scale.h"
 #include "platform/state_reset.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -27,9 +28,8 @@ std::array<bool, 8> settings_window_active{};
 const platform::StateReset active_reset{[] { settings_window_active = {}; }};
 
 template <typename F>
-void settings_for_groups(bool single, bool transformer, bool trunk, bool list, F &&apply)
+void settings_for_groups(model::DataModel &m, bool single, bool transformer, bool trunk, bool list, F &&apply)
 {
-    model::DataModel &m = model::data_model();
     if (single) {
         apply(m.basis_geg_afgaand);
         apply(m.basis_geg_voorbev);
@@ -74,12 +74,13 @@ void settings_for_devices(F &&apply)
 
 } // namespace
 
-void zet_alle_spanningen_gelijk_nieuw(int, const model::lijst1 &base, const model::lijst5 &device)
+void zet_alle_spanningen_gelijk_nieuw(model::DataModel &m, int, const model::lijst1 &base, const model::lijst5 &device)
 {
-    model::DataModel &m = model::data_model();
-    // A ratio of 0 (or less) would leave the voltage undefined; it counts as no step-up.
-    const double ratio = device.stepup.overzet > 0 ? device.stepup.overzet : 1.0;
-    int u = int(std::nearbyint(base.Unet / ratio));
+    // A ratio of zero or below (a damaged record) gives no secondary voltage: the voltage guard
+    // reports it as the program error it is and puts the default voltage in its place, rather
+    // than a sign flip or a division by zero spreading over every place.
+    const double ratio = device.stepup.overzet;
+    int u = ratio > 0 ? platform::round_half_even(base.Unet / ratio) : 0;
     check_spanning_delen_door_nul(99218, 0, u, u"engineering.voltage_guard.wrong_voltage");
     m.basis_geg_afgaand.Unet = u;
     m.basis_geg_trafo.Unet = u;
@@ -96,26 +97,42 @@ void zet_alle_spanningen_gelijk_nieuw(int, const model::lijst1 &base, const mode
     m.basis_geg_pvarray2.Unet = u;
 }
 
+void zet_alle_spanningen_gelijk_nieuw(int module, const model::lijst1 &base, const model::lijst5 &device)
+{
+    zet_alle_spanningen_gelijk_nieuw(model::data_model(), module, base, device);
+}
+
+void zet_alle_herzen_gelijk(model::DataModel &m, int freq, bool single, bool transformer, bool trunk, bool list)
+{
+    settings_for_groups(m, single, transformer, trunk, list, [freq](model::lijst1 &b) { b.freq = freq; });
+}
+
 void zet_alle_herzen_gelijk(int freq, bool single, bool transformer, bool trunk, bool list)
 {
-    settings_for_groups(single, transformer, trunk, list, [freq](model::lijst1 &b) { b.freq = freq; });
+    zet_alle_herzen_gelijk(model::data_model(), freq, single, transformer, trunk, list);
+}
+
+void zet_alle_ACDC_gelijk(model::DataModel &m, bool ac, bool single, bool transformer, bool trunk, bool list)
+{
+    settings_for_groups(m, single, transformer, trunk, list, [ac](model::lijst1 &b) { b.acdc_is_ac = ac; });
 }
 
 void zet_alle_ACDC_gelijk(bool ac, bool single, bool transformer, bool trunk, bool list)
 {
-    settings_for_groups(single, transformer, trunk, list, [ac](model::lijst1 &b) { b.acdc_is_ac = ac; });
+    zet_alle_ACDC_gelijk(model::data_model(), ac, single, transformer, trunk, list);
 }
 
 void zet_alle_fasen_gelijk(bool three, bool single, bool transformer, bool trunk, bool list)
 {
-    settings_for_groups(single, transformer, trunk, list, [three](model::lijst1 &b) { b.fasen_is_3 = three; });
+    settings_for_groups(model::data_model(), single, transformer, trunk, list,
+                        [three](model::lijst1 &b) { b.fasen_is_3 = three; });
 }
 
 void zet_aanraak_veilig_op_true(bool on)
 {
     const int value = on ? 1 : 2;
     model::DataModel &m = model::data_model();
-    settings_for_groups(true, true, true, true, [value](model::lijst1 &b) { b.aanraak_veilig = value; });
+    settings_for_groups(m, true, true, true, true, [value](model::lijst1 &b) { b.aanraak_veilig = value; });
     m.basis_geg_pvarray1.aanraak_veilig = value;
     m.basis_geg_pvarray2.aanraak_veilig = value;
 }
@@ -155,26 +172,35 @@ bool velmou_is_aktief(int code)
     return false;
 }
 
-void als_EX_dan_afgeschermd_maken(int module, int context, const QString &text, model::lijst2 &zuded)
+bool ex_screen_tip_due(const model::lijst2 &zuded)
 {
     using model::NoticeFlag;
     const int shown = model::getoond(NoticeFlag::getoond_EX_velmo_afgeschermd);
     if (!zuded.EX_ja || zuded.afgeschermd != 0 || (shown != 0 && shown != 2))
-        return;
+        return false;
     if (shown == 2) {
         model::zet_getoond(NoticeFlag::getoond_EX_velmo_afgeschermd, 0);
-        return;
+        return false;
     }
     model::zet_getoond(NoticeFlag::getoond_EX_velmo_afgeschermd, 2);
+    return true;
+}
+
+bool ex_screen_tip(int module, const QString &subject)
+{
     // The network list cannot make the zuded screened itself: no question and no third button there.
     const bool offer = module != 5;
-    services::Boodschap tip = services::catalogue_message(
+    const int answer = services::toon_bericht(
         offer ? u"engineering.shared_settings.ex_zone_screened_offer" : u"engineering.shared_settings.ex_zone_screened",
-        {}, maak_string_vanafmodule(module, context, text));
-    const int answer = services::boodschap(tip);
+        {}, subject);
     if (answer == 7)
-        model::niet_meer_tonen(NoticeFlag::getoond_EX_velmo_afgeschermd);
-    else if (answer == 2 && offer)
+        model::niet_meer_tonen(model::NoticeFlag::getoond_EX_velmo_afgeschermd);
+    return answer == 2 && offer;
+}
+
+void als_EX_dan_afgeschermd_maken(int module, int context, const QString &text, model::lijst2 &zuded)
+{
+    if (ex_screen_tip_due(zuded) && ex_screen_tip(module, maak_string_vanafmodule(module, context, text)))
         model::maak_velmo_afgeschermd_ipv_aarde(zuded);
 }
 

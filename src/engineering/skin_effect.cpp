@@ -3,6 +3,7 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/velmotype.h"
+#include "services/guarded_math.h"
 #include "services/string_helpers.h"
 
 #include <cmath>
@@ -10,8 +11,6 @@
 namespace velmo::engineering {
 
 namespace {
-
-constexpr double pi = 3.14159265359;
 
 double permeability_of(const QString &material)
 {
@@ -32,7 +31,7 @@ double skin_depth_mm(const QString &material, double rho20, double alpha, double
 {
     // ρ in Ω·mm²/m is 1e-6 Ω·m, so √(ρ/(π·f·μ)) comes out in mm directly.
     const double rho = rho20 * (1 + alpha * (theta - 20));
-    const double denominator = pi * freq * permeability_of(material);
+    const double denominator = services::pi * freq * permeability_of(material);
     if (!(rho > 0) || !(denominator > 0))
         return 0;
     return std::sqrt(rho / denominator);
@@ -45,11 +44,11 @@ double skin_effect_section(double section_mm2, double freq, const QString &mater
         return section_mm2;
     if (!(section_mm2 > 0))
         return section_mm2;
-    const double radius = std::sqrt(section_mm2 / pi);
+    const double radius = std::sqrt(section_mm2 / services::pi);
     const double depth = skin_depth_mm(material, rho20, alpha, theta, freq);
     const double inner = radius - depth;
     if (depth > 0 && inner > 0)
-        return section_mm2 - pi * inner * inner;
+        return section_mm2 - services::pi * inner * inner;
     return section_mm2;
 }
 

@@ -9,6 +9,7 @@
 #include "model/lijst2.h"
 #include "model/conductor_tables.h"
 #include "model/velmotype.h"
+#include "services/guarded_math.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
 
@@ -20,7 +21,6 @@ namespace velmo::engineering {
 
 namespace {
 
-constexpr double dimensions_pi = 3.14159265359;
 constexpr double copper_density = 8960;
 
 struct NamedValue {
@@ -200,7 +200,7 @@ double isolatie_dikte(const model::lijst1 &base, const model::lijst2 &zuded)
 double mantel_dikte(const model::lijst1 &base, const model::lijst2 &zuded)
 {
     const double k = (base.fasen_is_3 ? 3 : 1) + (zuded.nul >= 1 ? 1 : 0) + (zuded.aarde >= 1 ? 1 : 0);
-    const double d = std::sqrt(phase_section(zuded) * k * 4 / dimensions_pi);
+    const double d = std::sqrt(phase_section(zuded) * k * 4 / services::pi);
     double t = 0.035 * d + 1;
     if (zuded.afgeschermd == 0 && base.fasen_is_3) {
         if (t < 1.4)
@@ -242,7 +242,7 @@ double velmo_dikte(int module, int context, const QString &origin, const model::
         a *= 2;
     if (base.Unet > 239999)
         a *= 1.2;
-    return 2 * std::sqrt(a / dimensions_pi);
+    return 2 * std::sqrt(a / services::pi);
 }
 
 double velmo_trekkracht(int module, int context, const QString &origin, const model::lijst1 &base,

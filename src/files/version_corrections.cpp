@@ -203,7 +203,7 @@ struct Step {
 
 // The steps in the order they run; each tests its own condition, so a file gets every step
 // whose condition holds. Steps 1 to 22 of the oldest versions join this table with their readers.
-constexpr Step steps[] = {
+constexpr Step correction_steps[] = {
     {23, [](int v, const QString&) { return v < 720; },
      [](model::DataModel& m, int, const QString& build) {
          if (build_before(build, QStringLiteral("7.1.1-41")))
@@ -262,7 +262,7 @@ bool step_runs(const Step& step, bool oudere_versie, int versienr, const QString
 std::vector<int> corrections_for(bool oudere_versie, int versienr, const QString& build)
 {
     std::vector<int> orders;
-    for (const Step& step : steps)
+    for (const Step& step : correction_steps)
         if (step_runs(step, oudere_versie, versienr, build))
             orders.push_back(step.order);
     return orders;
@@ -270,7 +270,7 @@ std::vector<int> corrections_for(bool oudere_versie, int versienr, const QString
 
 void correctie_vorige_versie_params(model::DataModel& m, bool oudere_versie, int versienr, const QString& build)
 {
-    for (const Step& step : steps)
+    for (const Step& step : correction_steps)
         if (step_runs(step, oudere_versie, versienr, build))
             step.run(m, versienr, build);
 }

@@ -75,7 +75,7 @@ struct DefinitionReadState {
     int line = 0;          // 1-based number of the line within its block
     void* record = nullptr;
     // The value of the last line, whatever its kind.
-    QString text;
+    QString text{};
     std::int32_t integer = 0;
     double real = 0;
     bool yes = false;

@@ -1,5 +1,6 @@
 #include "model/rating_fit.h"
 
+#include "model/size_indexed.h"
 #include "services/guarded_math.h"
 
 namespace velmo::model {
@@ -9,7 +10,10 @@ namespace {
 struct Fit {
     double f, g;
 };
-using FitColumns = Fit[5]; // A1, A2, B1, B2, C
+// Each fit follows the IEC 60364-5-52 columns of one construction (90 °C insulation, copper, 30 °C
+// air, 20 °C ground): a multi-core cable in A2, B2, C, D and E, single cores in A1, B1, C, D
+// and F.
+using FitColumns = Fit[5];
 
 constexpr FitColumns mc1f_fit = {{14.0062455386311, 0.604900663190686},
                                  {17.0806495976231, 0.601792779090282},
@@ -32,20 +36,26 @@ constexpr FitColumns sc3f_fit = {{13.1640104499355, 0.613482415378422},
                                  {18.1724762547299, 0.55130481255563},
                                  {17.1142122276731, 0.650435645660877}};
 
-double fitted(const FitColumns &fit, double s, int legwijze)
+// The rating tables' columns A1, A2, B1, B2, C, D, E/F each take the fit made for them: A1 and
+// B1 (single cores in conduit) from the single-core fit, A2, B2, C and D from the multi-core
+// one, and the free-air column from the variant's own construction (E or F), as the mm² tables
+// hold them.
+double fitted(const FitColumns &multi_core, const FitColumns &single_core, bool single, double s, int column)
 {
-    if (legwijze < 1 || legwijze > 5)
+    const Fit *by_column[laying_columns] = {&single_core[0], &multi_core[0], &single_core[1], &multi_core[1],
+                                            &multi_core[2],  &multi_core[3], single ? &single_core[4] : &multi_core[4]};
+    if (column < 1 || column > laying_columns)
         return 0;
-    const Fit &c = fit[legwijze - 1];
+    const Fit &c = *by_column[column - 1];
     int fout = 0; // not looked at: a refused power is 0
     return c.f * services::Power_(s, c.g, fout);
 }
 
 } // namespace
 
-double f_mc1f_mm2AWG_A(bool, double s, int, int legwijze) { return fitted(mc1f_fit, s, legwijze); }
-double f_mc3f_mm2AWG_A(bool, double s, int, int legwijze) { return fitted(mc3f_fit, s, legwijze); }
-double f_sc1f_mm2AWG_A(bool, double s, int, int legwijze) { return fitted(sc1f_fit, s, legwijze); }
-double f_sc3f_mm2AWG_A(bool, double s, int, int legwijze) { return fitted(sc3f_fit, s, legwijze); }
+double f_mc1f_mm2AWG_A(bool, double s, int, int column) { return fitted(mc1f_fit, sc1f_fit, false, s, column); }
+double f_mc3f_mm2AWG_A(bool, double s, int, int column) { return fitted(mc3f_fit, sc3f_fit, false, s, column); }
+double f_sc1f_mm2AWG_A(bool, double s, int, int column) { return fitted(mc1f_fit, sc1f_fit, true, s, column); }
+double f_sc3f_mm2AWG_A(bool, double s, int, int column) { return fitted(mc3f_fit, sc3f_fit, true, s, column); }
 
 } // namespace velmo::model

@@ -1,6 +1,8 @@
 #pragma once
 // Fitted rated currents for zuded types that bring their own sizes: f × S^g per laying
-// column A1 to C; other columns give 0. The caller rounds the result.
+// column (1 A1, 2 A2, 3 B1, 4 B2, 5 C, 6 D, 7 E for multi-core and F for single-core
+// cables) of IEC 60364-5-52 for 90 °C insulation; other columns give 0. The caller rounds the
+// result.
 
 namespace velmo::model {
 

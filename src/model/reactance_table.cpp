@@ -13,7 +13,7 @@ namespace velmo::model {
 
 namespace {
 
-constexpr int header_lines = 4;
+constexpr int reactance_header_lines = 4;
 // A size of the series a hair above a row's cross-section still takes that row.
 constexpr double row_tolerance_mm2 = 0.0001;
 
@@ -46,7 +46,7 @@ bool read_reactance_table(const QString &file_name, ReactanceTable &table)
     // The program's one opening helper tells the user and puts the name on the clipboard.
     if (!services::open_file_read(reader, found.ok() ? found.path : file_name, false, crosssection_place_number))
         return false;
-    for (int i = 0; i < header_lines && !reader.at_end(); ++i)
+    for (int i = 0; i < reactance_header_lines && !reader.at_end(); ++i)
         reader.read_line();
     ReactanceTable read;
     while (!reader.at_end()) {

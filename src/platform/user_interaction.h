@@ -55,10 +55,10 @@ enum MessageResult { ResultFirst = 1, ResultThird = 2, ResultSecond = 7 };
 
 struct FileChoice {
     bool save = false;
-    QString title;
-    QString folder;
-    QString file_name;
-    QString filter;        // Qt filter text, e.g. "Projects (*.zlk)"
+    QString title{};
+    QString folder{};
+    QString file_name{};
+    QString filter{};      // Qt filter text, e.g. "Projects (*.zlk)"
 };
 
 enum class ProgressState { Normal, Error, Paused, None };

@@ -6,6 +6,7 @@
 #include "model/velmotype.h"
 #include "print/zuded_lines.h"
 #include "print/zuded_properties.h"
+#include "services/guarded_math.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -27,11 +28,11 @@ const LanguageTexts v_hours{u"print.zuded_dimension_lines.v_hours"};
 const LanguageTexts l_max_short_circuit{u"print.zuded_dimension_lines.l_max_short_circuit"};
 const LanguageTexts l_superconducting{u"print.zuded_dimension_lines.l_superconducting"};
 const LanguageTexts v_yes{u"print.zuded_dimension_lines.v_yes"};
-const LanguageTexts l_neutral_voltage{u"print.zuded_dimension_lines.l_neutral_voltage"};
+const LanguageTexts l_neutral_voltage_at_end{u"print.zuded_dimension_lines.l_neutral_voltage"};
 const LanguageTexts l_minimum{u"print.zuded_dimension_lines.l_minimum"};
 const LanguageTexts l_maximum{u"print.zuded_dimension_lines.l_maximum"};
 // Whole label literals: the German one is 44 characters without a colon.
-const LanguageTexts l_continuous{u"print.zuded_dimension_lines.l_continuous"};
+const LanguageTexts l_continuous_correction{u"print.zuded_dimension_lines.l_continuous"};
 const LanguageTexts v_continuous_note{u"print.zuded_dimension_lines.v_continuous_note"};
 const LanguageTexts l_ships{u"print.zuded_dimension_lines.l_ships"};
 
@@ -39,7 +40,7 @@ const LanguageTexts l_ships{u"print.zuded_dimension_lines.l_ships"};
 // choice of a wire ferrule.
 double wire_diameter(double section_mm2)
 {
-    const double d = std::sqrt(section_mm2 * 4 / 3.14159265359);
+    const double d = std::sqrt(section_mm2 * 4 / services::pi);
     return std::nearbyint(d * 10) * 0.1;
 }
 
@@ -109,13 +110,13 @@ void print_zuded_dimension_lines(ZudedSection &s)
         zuded_value_line(l_superconducting, zuded_text(v_yes));
 
     if (z.Spanning_op_de_nul > 0.01)
-        zuded_value_line(l_neutral_voltage,
+        zuded_value_line(l_neutral_voltage_at_end,
                          services::double_to_label(z.Spanning_op_de_nul, false, false, ZudedSection::value_width, 0),
                          QStringLiteral("   [V]"));
     zuded_value_line(l_minimum, zuded_size_label(z.doorsnedemin_gekozen), zuded_size_unit());
     zuded_value_line(l_maximum, zuded_size_label(z.doorsnedemax_gekozen), zuded_size_unit());
     QString literal;
-    if (text_for_print_language(l_continuous, literal))
+    if (text_for_print_language(l_continuous_correction, literal))
         zuded_line(literal + services::ja_nee_naar_tekst(z.kontinuebelasting_enmaximaal >= 1, 19) +
                    zuded_text(v_continuous_note));
     if (zuded_type(s).toepassing == 60)

@@ -260,34 +260,6 @@ void zetten_alttoets_hoofdletters(QString &caption, bool first_button)
 
 int boodschap(const Boodschap &message_record) { return message(message_record); }
 
-int boodschap(int left, int top, int kind, const QString &context,
-              const QString &nl1, const QString &nl2, const QString &en1, const QString &en2,
-              const QString &de1, const QString &de2, const QString &fr1, const QString &fr2,
-              const QString &es1, const QString &es2, const QString &it1, const QString &it2,
-              const QString &t7_1, const QString &t7_2, const QString &t8_1, const QString &t8_2,
-              const QString &nl_b1, const QString &nl_b2, const QString &nl_b3,
-              const QString &en_b1, const QString &en_b2, const QString &en_b3,
-              const QString &de_b1, const QString &de_b2, const QString &de_b3,
-              const QString &fr_b1, const QString &fr_b2, const QString &fr_b3,
-              const QString &es_b1, const QString &es_b2, const QString &es_b3,
-              const QString &ru_b1, const QString &ru_b2, const QString &ru_b3,
-              const QString &k7_b1, const QString &k7_b2, const QString &k7_b3,
-              const QString &k8_b1, const QString &k8_b2, const QString &k8_b3,
-              int focus)
-{
-    Boodschap m;
-    m.left = left;
-    m.top = top;
-    m.kind = kind;
-    m.context = context;
-    m.lines = {nl1, nl2, en1, en2, de1, de2, fr1, fr2, es1, es2, it1, it2, t7_1, t7_2, t8_1, t8_2};
-    m.captions = {nl_b1, nl_b2, nl_b3, en_b1, en_b2, en_b3, de_b1, de_b2, de_b3,
-                  fr_b1, fr_b2, fr_b3, es_b1, es_b2, es_b3, ru_b1, ru_b2, ru_b3,
-                  k7_b1, k7_b2, k7_b3, k8_b1, k8_b2, k8_b3};
-    m.focus = focus;
-    return message(m);
-}
-
 namespace {
 // As at program start.
 const platform::StateReset boodschap_reset([] {

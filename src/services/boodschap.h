@@ -18,7 +18,7 @@ enum BoodschapSoort { soort_info = 1, soort_waarschuwing = 2, soort_fout = 3, so
 // Italian (texts) or Russian (captions), seventh, eighth. Only the first four are shown.
 inline constexpr int boodschap_talen = 8;
 
-// The 45 parameters of a message as one record.
+// A message: its position, kind, texts in every language, captions and focus.
 struct Boodschap {
     int left = 0;       // design pixels; 0 = default position
     int top = 0;
@@ -37,22 +37,6 @@ struct Boodschap {
 };
 
 int boodschap(const Boodschap &message);
-
-// The same with the 45 positional parameters of the established call sites.
-int boodschap(int left, int top, int kind, const QString &context,
-              const QString &nl1, const QString &nl2, const QString &en1, const QString &en2,
-              const QString &de1, const QString &de2, const QString &fr1, const QString &fr2,
-              const QString &es1, const QString &es2, const QString &it1, const QString &it2,
-              const QString &t7_1, const QString &t7_2, const QString &t8_1, const QString &t8_2,
-              const QString &nl_b1, const QString &nl_b2, const QString &nl_b3,
-              const QString &en_b1, const QString &en_b2, const QString &en_b3,
-              const QString &de_b1, const QString &de_b2, const QString &de_b3,
-              const QString &fr_b1, const QString &fr_b2, const QString &fr_b3,
-              const QString &es_b1, const QString &es_b2, const QString &es_b3,
-              const QString &ru_b1, const QString &ru_b2, const QString &ru_b3,
-              const QString &k7_b1, const QString &k7_b2, const QString &k7_b3,
-              const QString &k8_b1, const QString &k8_b2, const QString &k8_b3,
-              int focus);
 
 // Normalises one Dutch caption in place: "ok", "oke" -> "&OK", "nee" -> "&Nee" and so on;
 // an empty first caption becomes "&OK"; an unknown caption is left exactly as it was.

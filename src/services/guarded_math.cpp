@@ -9,7 +9,6 @@ namespace velmo::services {
 namespace {
 
 constexpr double ln10 = 2.302585093;
-constexpr double pi = 3.14159265359;
 
 double refused(int &fout, int flag = 1)
 {

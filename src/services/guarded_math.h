@@ -5,6 +5,10 @@
 
 namespace velmo::services {
 
+// π to the eleven decimals the program's formulas have always carried, so that their results
+// keep their last digits.
+inline constexpr double pi = 3.14159265359;
+
 double tien_pwr_x(double x, int &fout);           // 10^x for -37 <= x <= 37
 double Power_(double a, double b, int &fout);     // a^b, refused beyond e^83 (flag -1)
 double log(double x, int &fout);                  // base-10 logarithm for x > 1e-37

@@ -57,34 +57,7 @@ double breaker_file_multiple(KarakteristiekEvaluatie &e, double &m)
     }
     if (s.Tr_timeshift >= 0 || e.kind == 9)
         lookup = std::max(lookup - s.Tr_timeshift, s.tijd_magn_vanaf);
-    if (rows.size() < 2 || rows[1].size() < 2) {
-        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/4)"));
-        e.stop = true;
-        return 0;
-    }
-    std::size_t row = 1;
-    double t2 = rows[1][0];
-    double i2 = rows[1][1];  // the first point as stored
-    if (t2 > lookup)
-        return i2;
-    const double f = do_corr_voor_kasttemp(e.module, e.context, e.text, s, true);
-    double t1 = t2;
-    double i1 = i2;
-    do {
-        t1 = t2;
-        i1 = i2;
-        ++row;
-        if (row >= rows.size() || rows[row].size() < 2)
-            break;
-        t2 = rows[row][0];
-        i2 = rows[row][1] * f;
-    } while (t2 + 0.0001 < lookup);
-    if (lookup > t2 + 0.0001) {
-        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/4)"));
-        e.stop = true;
-        return 0;
-    }
-    return bereken_tussen_liggend_punt(e, lookup, t1, i1, t2, i2);
+    return curve_rows_multiple(e, 1, lookup, QStringLiteral("/4)"));  // the curve below the magnetic line
 }
 
 // Kind 5: the four points of the trip unit.

@@ -3,6 +3,8 @@
 // fuse and user curves and those of the breakers and relays.
 #include <QString>
 
+#include <cstddef>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
@@ -41,6 +43,13 @@ struct KarakteristiekEvaluatie {
     // The out-of-range message of `key` (a row that varies only in its error-number words).
     void report_out_of_range(QStringView key, const QString &suffix) const;
 };
+
+// The multiple at time `t` on the curve of the characteristic file from row `first` on (a time
+// and a multiple per row): the first point as stored when `t` lies before it, else the
+// interpolation between the points around `t`, whose multiples hold for the cabinet's
+// temperature. A curve that ends before `t` is reported (`suffix` ends its error numbers) and
+// sets the stop flag.
+double curve_rows_multiple(KarakteristiekEvaluatie &e, std::size_t first, double t, const QString &suffix);
 
 // Straight-line interpolation on log-log axes between (t1, i1) and (t2, i2) at t. A time that
 // is not positive, two equal times or a time that falls are reported and set the stop flag.

@@ -112,6 +112,39 @@ void report_characteristic_decreasing_time(KarakteristiekEvaluatie &e, double t2
 
 } // namespace
 
+double curve_rows_multiple(KarakteristiekEvaluatie &e, std::size_t first, double t, const QString &suffix)
+{
+    const auto &rows = e.file->regels;
+    if (rows.size() <= first || rows[first].size() < 2) {
+        e.report_out_of_range(u"sizing.device_characteristic.5", suffix);
+        e.stop = true;
+        return 0;
+    }
+    std::size_t row = first;
+    double t2 = rows[row][0];
+    double i2 = rows[row][1];  // the first point as stored
+    if (t2 > t)
+        return i2;
+    const double f = do_corr_voor_kasttemp(e.module, e.context, e.text, *e.device, true);
+    double t1 = t2;
+    double i1 = i2;
+    do {
+        t1 = t2;
+        i1 = i2;
+        ++row;
+        if (row >= rows.size() || rows[row].size() < 2)
+            break;  // the end of the file
+        t2 = rows[row][0];
+        i2 = rows[row][1] * f;
+    } while (t2 + 0.0001 < t);
+    if (t > t2 + 0.0001) {
+        e.report_out_of_range(u"sizing.device_characteristic.5", suffix);
+        e.stop = true;
+        return 0;
+    }
+    return bereken_tussen_liggend_punt(e, t, t1, i1, t2, i2);
+}
+
 double bereken_tussen_liggend_punt(KarakteristiekEvaluatie &e, double t, double t1, double i1, double t2, double i2)
 {
     double log_i1 = 0;
@@ -221,40 +254,6 @@ double rating_lines_current(KarakteristiekEvaluatie &e, double t, bool quiet)
     return bereken_tussen_liggend_punt(e, t, t1, i1, t2, i2);
 }
 
-// Kind 2: one pair time multiple per line for all ratings.
-double single_curve_multiple(KarakteristiekEvaluatie &e, double t)
-{
-    const auto &rows = e.file->regels;
-    if (rows.empty() || rows[0].size() < 2) {
-        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/3)"));
-        e.stop = true;
-        return 0;
-    }
-    const double f = do_corr_voor_kasttemp(e.module, e.context, e.text, *e.device, true);
-    std::size_t row = 0;
-    double t2 = rows[0][0];
-    double i2 = rows[0][1];  // the first point as stored
-    if (t2 > t)
-        return i2;
-    double t1 = t2;
-    double i1 = i2;
-    do {
-        t1 = t2;
-        i1 = i2;
-        ++row;
-        if (row >= rows.size() || rows[row].size() < 2)
-            break;  // the end of the file
-        t2 = rows[row][0];
-        i2 = rows[row][1] * f;
-    } while (t2 + 0.0001 < t);
-    if (t > t2 + 0.0001) {
-        e.report_out_of_range(u"sizing.device_characteristic.5", QStringLiteral("/3)"));
-        e.stop = true;
-        return 0;
-    }
-    return bereken_tussen_liggend_punt(e, t, t1, i1, t2, i2);
-}
-
 void report_program_error_no_curve()
 {
     meld(kind_error, QString(),
@@ -346,8 +345,8 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
             case 31:
                 r = rating_lines_current(e, t, quiet);
                 break;
-            case 2:
-                r = single_curve_multiple(e, t) * e.i_zek;
+            case 2:  // one curve for all ratings, a time and a multiple per line
+                r = curve_rows_multiple(e, 0, t, QStringLiteral("/3)")) * e.i_zek;
                 break;
             default:
                 r = bereken_ik_automaat_soorten(e);

@@ -2,6 +2,7 @@
 
 #include "engineering/conductor_sections.h"
 #include "engineering/message_origin.h"
+#include "engineering/shared_settings.h"
 #include "engineering/zuded_predicates.h"
 #include "engineering/zuded_type_row.h"
 #include "model/lijst2.h"
@@ -18,7 +19,6 @@ using model::NoticeFlag;
 
 namespace {
 
-constexpr int network_list_module = 5;
 constexpr int no_retention_type = 99;
 
 QString yes_item() { return services::interface_text(u"sizing.questions_fire_ex.19"); }
@@ -34,46 +34,7 @@ bool is_yes(const QString &text)
 
 QString blank_number(int value) { return services::int_to_label(value, 0, 1); }
 
-// The EX tip: with `offer` the question and the button that screens the zuded (not for the
-// network list); the flag's turn has already been taken by the caller.
-void show_ex_tip(int module, const QString &subject, model::lijst2 &zuded, bool earth_removed)
-{
-    const bool offer = module != network_list_module;
-    const int pressed = services::toon_bericht(offer ? u"sizing.questions_fire_ex.17" : u"sizing.questions_fire_ex.18",
-                                               {}, subject);
-    if (pressed == knop_2) {
-        model::zet_getoond(NoticeFlag::getoond_EX_velmo_afgeschermd, 1);
-    } else if (pressed == knop_3 && offer) {
-        if (earth_removed)
-            engineering::maak_velmo_afgeschermd_ipv_aarde(zuded);
-        else
-            engineering::zet_afschermd_normaal(zuded.afgeschermd);
-    }
-}
-
-// Takes the EX flag's turn for an unscreened zuded: true when the tip is due now.
-bool ex_tip_turn(const model::lijst2 &zuded)
-{
-    if (!zuded.EX_ja || zuded.afgeschermd != 0)
-        return false;
-    const int flag = model::getoond(NoticeFlag::getoond_EX_velmo_afgeschermd);
-    if (flag == 2) {
-        model::zet_getoond(NoticeFlag::getoond_EX_velmo_afgeschermd, 0);
-        return false;
-    }
-    if (flag != 0)
-        return false;
-    model::zet_getoond(NoticeFlag::getoond_EX_velmo_afgeschermd, 2);
-    return true;
-}
-
 } // namespace
-
-void als_EX_dan_afgeschermd_maken(int module, int context, const QString &text, model::lijst2 &zuded)
-{
-    if (ex_tip_turn(zuded))
-        show_ex_tip(module, engineering::maak_string_vanafmodule(module, context, text), zuded, true);
-}
 
 void opvragen_velmo_voor_functiebehoud(int module, model::lijst2 &zuded, bool aangevinkt)
 {
@@ -153,10 +114,13 @@ void opvragen_velmo_voor_EX(int module, int context, const QString &text, model:
         return;
     }
     zuded.EX_Tnr = gekozen_item(row) + 1;
-    als_EX_dan_afgeschermd_maken(module, context, text, zuded);
+    engineering::als_EX_dan_afgeschermd_maken(module, context, text, zuded);
 
-    if (ex_tip_turn(zuded))
-        show_ex_tip(module, engineering::maak_string_vanafmodule(module, 0, QString()), zuded, false);
+    // The same tip once more when the offer left its turn (one tip per question); its "set"
+    // gives the normal screen and keeps the earth conductor.
+    if (engineering::ex_screen_tip_due(zuded)
+        && engineering::ex_screen_tip(module, engineering::maak_string_vanafmodule(module, 0, QString())))
+        engineering::zet_afschermd_normaal(zuded.afgeschermd);
 }
 
 } // namespace velmo::sizing

@@ -14,8 +14,4 @@ void opvragen_velmo_voor_functiebehoud(int module, model::lijst2 &zuded, bool aa
 // Called after the caller stored the EX box's state in `EX_ja`.
 void opvragen_velmo_voor_EX(int module, int context, const QString &text, model::lijst2 &zuded);
 
-// Offers a screen for an unscreened zuded in an EX zone. The notice flag takes turns (0 and 2)
-// so that one call of the EX question shows the tip once.
-void als_EX_dan_afgeschermd_maken(int module, int context, const QString &text, model::lijst2 &zuded);
-
 } // namespace velmo::sizing

@@ -319,7 +319,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
                                                                  : b.nom_stroom;
     if (!stop)
         kontrole_spanningsverlies(module, context, text, 0, 0, drop_current, b.cosphi, k.dumax, b, k, k2, s, false, true,
-                                  false, false, stop);
+                                  false, stop);
     doe_bereken_bepaal_ader_temp_incl_r2(ctx, module, context, text, 89793);
 
     // 16. Protection against short circuit; with a device in series the less demanding one.
@@ -368,7 +368,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         kontrole_spanningsverlies(module, context, text, ctx.r_extra_min, ctx.x_extra_min,
                                   engineering::motor_aanloopstroom(4064, s, b),
                                   engineering::cosinus_tijdens_aanloop(b.kW, model::is_vsd_achterfo(s), b.acdc_is_ac),
-                                  k.dumax_motor_start, b, k, k2, s, true, false, false, false, stop);
+                                  k.dumax_motor_start, b, k, k2, s, true, false, false, stop);
         k.du_over_velmo = du;
         k.du_over_velmo1 = du1;
         k.du_over_velmo2 = du2;
@@ -384,7 +384,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     // 18. The drop at the size reached, without raising it.
     if (!stop)
         kontrole_spanningsverlies(module, context, text, 0, 0, drop_current, b.cosphi, k.dumax, b, k, k2, s, false, true,
-                                  false, true, stop);
+                                  true, stop);
     if (stop)
         return restore_grouping();
 

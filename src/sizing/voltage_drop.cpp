@@ -135,7 +135,7 @@ double bepaal_du_over_velmo(int module, int context, const QString &origin, cons
 void kontrole_spanningsverlies(int module, int context, const QString &origin, double r_extra, double x_extra, double current,
                                double cosphi, double allowed, const model::lijst1 &base, model::lijst2 &k,
                                model::lijst2 &k2, const model::lijst5 &device, bool motor_start, bool record_level,
-                               bool, bool check_only, bool &stop)
+                               bool check_only, bool &stop)
 {
     if (record_level && !check_only)
         k.kriteriumgrens.spanningsverlies_niveau = 100;

@@ -32,6 +32,6 @@ double bepaal_du_over_velmo(int module, int context, const QString &origin, cons
 void kontrole_spanningsverlies(int module, int context, const QString &origin, double extra_r, double extra_x,
                                double current, double cosphi, double allowed, const model::lijst1 &base,
                                model::lijst2 &route1, model::lijst2 &route2, const model::lijst5 &device,
-                               bool motor_start, bool record_level, bool unused, bool check_only, bool &stop);
+                               bool motor_start, bool record_level, bool check_only, bool &stop);
 
 } // namespace velmo::sizing

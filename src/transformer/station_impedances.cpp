@@ -22,12 +22,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace velmo::transformer {
 
 namespace {
-
-constexpr double wortel2 = 1.4142135623730951;
 
 int aantal_trafos(const model::lijst31 &rail) { return std::max(1, rail.aantal_trafos); }
 
@@ -421,7 +420,7 @@ void bereken_station_rail(StationWorkingValues &w)
         b.kortsluitstroom_min_onbegrensd = std::max(b.kortsluitstroom_min_onbegrensd, rail.Ik);
 
         rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), w.r_som_min, w.x_som_min, b);
-        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(m, rail.stootfaktor);
+        rail.Ip = rail.stootfaktor * std::numbers::sqrt2 * rail.Ik + motor_piek(m, rail.stootfaktor);
         res.Ip_eerste = rail.Ip;
         begrens_door_hoofdbeveiliging(w, m);
     } else {
@@ -454,7 +453,7 @@ void bereken_station_rail(StationWorkingValues &w)
     if (trafo || generatoren_aanwezig(rail)) {
         rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), g.r_MS_trafo_generator_MCC_max,
                                                                        g.x_MS_trafo_generator_MCC_max, b);
-        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(m, rail.stootfaktor);
+        rail.Ip = rail.stootfaktor * std::numbers::sqrt2 * rail.Ik + motor_piek(m, rail.stootfaktor);
         b.kortsluitstroom_piek = rail.Ip;
         res.Ip = rail.Ip;
         res.Ith = thermische_stroom_1s(rail.Ik, rail.stootfaktor, b.freq);

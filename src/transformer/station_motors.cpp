@@ -9,12 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace velmo::transformer {
 
 namespace {
-
-constexpr double wortel2 = 1.4142135623730951;
 
 // I"kM of the motor group (A) with the station's largest voltage factor.
 double motorgroep_ik(const model::DataModel &m)
@@ -54,8 +53,8 @@ double motor_piek(const model::DataModel &m, double kappa)
     const double vast = model::definition_globals().aanloopstroom_voor_terug_werking * m.rail.nom_stroom_rail *
                         0.84852813742386 / 2;
     const double t = terugwerking_in_ik(m);
-    const double groep = motorgroep_kappa * wortel2 * motorgroep_ik(m) * t;
-    return std::max(vast, groep - kappa * wortel2 * motor_terugwerking(m) * t);
+    const double groep = motorgroep_kappa * std::numbers::sqrt2 * motorgroep_ik(m) * t;
+    return std::max(vast, groep - kappa * std::numbers::sqrt2 * motor_terugwerking(m) * t);
 }
 
 } // namespace velmo::transformer

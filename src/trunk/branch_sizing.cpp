@@ -83,7 +83,7 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
 
     KB.lengte = T.sub_lengte[w];
     sizing::kontrole_spanningsverlies(4, 42 + w, QString(), 0.0, 0.0, T.sub_stroom[w], run.cosphi_aftakking[w],
-                                      run.du_aftakking_max[w], BB, KB, KB2, SB, false, false, false, false, f);
+                                      run.du_aftakking_max[w], BB, KB, KB2, SB, false, false, false, f);
     if (f)
         return false;
     T.sub_lengte[w] = KB.lengte;

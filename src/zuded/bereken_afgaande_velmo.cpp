@@ -190,13 +190,6 @@ bool transformator_berekenen(Rit &r)
     return false;
 }
 
-// The wiring calculation of a printing run, before the zuded is sized; the report's wiring
-// section fills it.
-void bedrading_voor_afdruk(Rit &) {}
-
-// The report of a printing run, after the display.
-void rapport_afdrukken(Rit &) {}
-
 // Device in series with the zuded's own device: the smaller I2/1.45 of the two rules the zuded.
 bool serie_beveiliging(Rit &r, double i2_tijd)
 {
@@ -280,8 +273,8 @@ Vervolg berekenen(Rit &r)
     if (s.fuse_in_serie && !serie_beveiliging(r, i2_tijd))
         return Vervolg::gedeeltelijk_tonen;
     r.voortgang(20);
-    if (run.afdrukmodus)
-        bedrading_voor_afdruk(r);
+    // A printing run's wiring and report are written by the print command once the run is
+    // over (the report's cabinet-wiring section and print::print_report_single_zuded).
     r.voortgang(25);
 
     // Without a transformer calculation installed, a coupled zuded is sized once on the supply
@@ -347,8 +340,6 @@ void tonen(Rit &r)
         g.parallel = m.zlk_afgaand.parallel;
         g.du_over_velmo = m.zlk_afgaand.du_over_velmo;
         r.voortgang(95);
-        if (run.afdrukmodus)
-            rapport_afdrukken(r);
     }
     bereken_middels_formules_IEC60287(r.display);
 }

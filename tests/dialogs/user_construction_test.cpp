@@ -102,8 +102,9 @@ TEST_F(UserConstruction, EnteredThermalValuesAreCheckedAtTheirBounds)
         if (refused)
             user->answer_message(1, QString::fromLatin1(c.refusal));
         EXPECT_EQ(editvelden_naar_vars(f, 3), !refused) << c.lambda << ' ' << c.thickness << ' ' << c.t_max << ' ' << c.t_sc;
-        if (!refused)
+        if (!refused) {
             EXPECT_EQ(model::velmotypen()[3].isolatie_materiaal[0].text(), QStringLiteral("USER"));
+        }
     }
 }
 

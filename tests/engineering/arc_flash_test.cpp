@@ -98,21 +98,24 @@ TEST(ArcFlash, EnergiesArcingCurrentAndBoundaryFollowTheIeeeEquations)
         const std::optional<double> ia = bereken_vlamboogstroom(ibf, e.gap, b, e.configuration);
         ASSERT_TRUE(ia);
         EXPECT_NEAR(*ia / 1000, ref.arcing_ka(e.ibf_ka), 1e-9);
-        if (!std::isnan(e.ia_ka))
+        if (!std::isnan(e.ia_ka)) {
             EXPECT_NEAR(*ia / 1000, e.ia_ka, 0.005);
+        }
 
         const std::optional<double> ieee =
             bereken_vlamboog_incidentenergie_J_IEEE(b, e.distance_cm, e.t, ibf, e.configuration);
         ASSERT_TRUE(ieee);
         EXPECT_NEAR(*ieee, zuded * ref.energy(e.ibf_ka, e.t, e.distance_cm * 10), 1e-9);
-        if (!std::isnan(e.ieee_j))
+        if (!std::isnan(e.ieee_j)) {
             EXPECT_NEAR(*ieee, e.ieee_j, 0.005);
+        }
 
         const std::optional<double> boundary = bereken_vlamboog_energie_veilige_afstand(b, e.t, ibf, e.configuration);
         ASSERT_TRUE(boundary);
         EXPECT_NEAR(*boundary, ref.boundary_cm(e.ibf_ka, e.t), 1e-9);  // no zuded factor here
-        if (!std::isnan(e.boundary_cm))
+        if (!std::isnan(e.boundary_cm)) {
             EXPECT_NEAR(*boundary, e.boundary_cm, 0.05);
+        }
 
         if (!std::isnan(e.nfpa_j)) {
             const std::optional<double> nfpa =
@@ -120,8 +123,9 @@ TEST(ArcFlash, EnergiesArcingCurrentAndBoundaryFollowTheIeeeEquations)
             ASSERT_TRUE(nfpa);
             EXPECT_NEAR(*nfpa, e.nfpa_j, 0.005);
         }
-        if (e.category >= 0)
+        if (e.category >= 0) {
             EXPECT_EQ(bereken_HRC(*ieee * cal_per_joule), e.category);
+        }
     }
 }
 

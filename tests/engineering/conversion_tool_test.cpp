@@ -39,13 +39,16 @@ TEST(ConversionTool, PowerCurrentAndImpedance)
         SCOPED_TRACE(c.name);
         ConversionTool tool = c.start;
         tool_field_changed(tool, c.field, c.circuit);
-        if (c.kva1 >= 0)
+        if (c.kva1 >= 0) {
             EXPECT_NEAR(tool_value(tool.kva1), c.kva1, 0.005) << tool.kva1.toStdString();
+        }
         // Results show as the window shows them: 16.98 A as 17,0 and 23.09 ohm as 23.
-        if (c.stroom >= 0)
+        if (c.stroom >= 0) {
             EXPECT_NEAR(tool_value(tool.stroom), c.stroom, 0.05) << tool.stroom.toStdString();
-        if (c.impedantie >= 0)
+        }
+        if (c.impedantie >= 0) {
             EXPECT_NEAR(tool_value(tool.impedantie), c.impedantie, 0.1) << tool.impedantie.toStdString();
+        }
     }
 }
 

@@ -171,8 +171,9 @@ TEST_F(CountryAndQueries, ShortCircuitDurationQuestion)
         doe_opvragen_kortsluitingmaglangerduren(base, device, permitted);
         EXPECT_EQ(permitted, c.kept);
         EXPECT_EQ(base.kortsluitingmaglangerduren, c.kept);
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(base.kortsluitingmaglangerduren_tijd, c.seconds);
+        }
     }
     test::ScriptedScope nobody;
     bool permitted = false;

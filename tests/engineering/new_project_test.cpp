@@ -104,10 +104,11 @@ TEST_F(NewProject, EveryShippedTypeRowCarriesItsTemperaturesAndTheFilesResistivi
         model::lijst2 zuded;
         zuded.temp_amb = 30;
         zuded.is_fb = t.functiebehoud;
-        if (t.functiebehoud == 99)
+        if (t.functiebehoud == 99) {
             EXPECT_EQ(omgevingstemp_bij_brandduur(zuded), 30);
-        else
+        } else {
             EXPECT_GT(omgevingstemp_bij_brandduur(zuded), 400);
+        }
         if (insulation_of_row(r) == QLatin1String("PVC") && !own_limit) {
             EXPECT_EQ(t.velmomaxbedrijfstemp, 70);
             ++pvc;
@@ -120,10 +121,12 @@ TEST_F(NewProject, EveryShippedTypeRowCarriesItsTemperaturesAndTheFilesResistivi
         // The definition file's resistivities (IEC 60028 annealed copper, IEC 60889 aluminium),
         // not the ones in force before it was read.
         const QString core = t.kern_materiaal.text().toUpper();
-        if (core == QLatin1String("CU"))
+        if (core == QLatin1String("CU")) {
             EXPECT_DOUBLE_EQ(t.soortelijke_weerstand_fase, 0.017241);
-        if (core == QLatin1String("AL"))
+        }
+        if (core == QLatin1String("AL")) {
             EXPECT_DOUBLE_EQ(t.soortelijke_weerstand_fase, 0.028264);
+        }
     }
     EXPECT_GT(pvc, 0);
     EXPECT_GT(xlpe, 0);

@@ -4,6 +4,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "services/language.h"
+#include "services/settings_access.h"
 #include "support/scripted.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,27 @@ TEST_F(SharedSettingsTest, StepUpSecondaryVoltageReachesEveryPlace)
     zet_alle_spanningen_gelijk_nieuw(1, base, device);
     EXPECT_EQ(d->basis_geg_generator[3].Unet, 10000);
     EXPECT_EQ(d->basis_geg_gensub.Unet, 400);
+}
+
+// A ratio of zero or below is a damaged record, not a step-up: the program error is reported
+// and the places get the default voltage of the settings, never a negative one.
+TEST_F(SharedSettingsTest, StepUpRatioOfZeroOrBelowGivesTheDefaultVoltage)
+{
+    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("Voltage_LS"),
+                                QStringLiteral("230"));
+    model::lijst1 base;
+    base.Unet = 400;
+    for (const double ratio : {0.0, -25.0}) {
+        model::lijst5 device;
+        device.stepup.overzet = ratio;
+        d->basis_geg_trunk[5].Unet = 690;
+        user->answer_message(1, QStringLiteral("(devide by zero), wrong voltage"));
+        user->answer_message(1, QStringLiteral("The voltage was now set to 230 V."));
+        zet_alle_spanningen_gelijk_nieuw(1, base, device);
+        EXPECT_EQ(d->basis_geg_afgaand.Unet, 230) << ratio;
+        EXPECT_EQ(d->basis_geg_trunk[5].Unet, 230) << ratio;
+        EXPECT_EQ(d->basis_geg_pvarray2.Unet, 230) << ratio;
+    }
 }
 
 TEST_F(SharedSettingsTest, FrequencyOnlyInTheChosenGroups)
@@ -152,6 +174,7 @@ TEST_F(SharedSettingsTest, ExZoneNoticeAsksAndCaptionsItsThirdButtonInEveryLangu
         ASSERT_EQ(shown.buttons.size(), 3) << c.language;
         EXPECT_EQ(shown.buttons[2], QString::fromUtf8(c.third_button)) << c.language;
         EXPECT_TRUE(shown.button_visible.value(2)) << c.language;
+        EXPECT_EQ(shown.focused_button, 2) << c.language;
     }
 }
 

@@ -39,7 +39,7 @@ public:
         // The element's value when its line was visited (a trunk that was never written is
         // visited in a record that lives no longer than its line).
         double real = 0;
-        QByteArray text;
+        QByteArray text{};
     };
     void section(const ProjectSection& s) override { starts.insert(QString::fromLatin1(s.name), int(lines.size())); }
     void line(const BoundLine& line, void* element) override
@@ -343,10 +343,11 @@ TEST_F(ProjectFileTest, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
             const double value = e.real;
             const double written = std::strtod(lines[i].constData(), nullptr);
             ASSERT_TRUE(real_form.match(QString::fromLatin1(lines[i])).hasMatch()) << lines[i].toStdString();
-            if (std::isfinite(value))
+            if (std::isfinite(value)) {
                 ASSERT_DOUBLE_EQ(written, value) << "line " << i + 1 << ": " << e.path.toStdString();
-            else
+            } else {
                 ASSERT_EQ(written, e.element == &m.schakeling_trafo.stepup.overzet ? 1.0 : 0.0) << e.path.toStdString();
+            }
         } else if (e.path == u"dubbele_legwijze_omschr" && e.element == &m.zlk_afgaand.dubbele_legwijze_omschr) {
             EXPECT_EQ(lines[i], "two lines and more");
         } else {

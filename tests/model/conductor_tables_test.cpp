@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 using namespace velmo::model;
@@ -32,20 +33,35 @@ TEST(ConductorTables, SwitchSetsIsAwgOfTheFollowingPlacesOnly)
     EXPECT_EQ(tables->sizes.mm2AWG_caption, "SWG");
 }
 
-TEST(ConductorTables, FitFunctionsGiveColumnsA1ToC)
+// The fitted ratings of zuded types with sizes of their own against the copper tables of
+// IEC 60364-5-52 for 90 °C insulation at 30 °C in air and 20 °C in the ground: B.52.3 (two loaded
+// conductors) and B.52.5 (three) for A1, A2, B1, B2, C and D (D2, direct in the ground), B.52.12
+// for free air (E a multi-core cable, F single cores: touching for two loaded conductors, in
+// trefoil for three). A power law over the sizes stays within 7 % of the table from 2.5 mm² on.
+TEST(ConductorTables, FittedRatingsFollowTheIecTables)
 {
-    const struct { double (*fit)(bool, double, int, int); int column; double f, g; } cases[] = {
-        {f_mc1f_mm2AWG_A, 1, 14.0062455386311, 0.604900663190686},
-        {f_mc3f_mm2AWG_A, 5, 16.59490954309, 0.63466699364095},
-        {f_sc1f_mm2AWG_A, 4, 21.6153298608807, 0.552297017700317},
-        {f_sc3f_mm2AWG_A, 3, 18.6362147339214, 0.602236108814347},
+    const struct {
+        double (*fit)(bool, double, int, int);
+        const char *name;
+        double area;
+        std::array<double, 7> table; // A1, A2, B1, B2, C, D, E or F
+    } cases[] = {
+        {f_mc1f_mm2AWG_A, "mc1f", 2.5, {26, 25, 31, 30, 33, 35, 36}},
+        {f_mc1f_mm2AWG_A, "mc1f", 95, {241, 220, 306, 265, 328, 270, 352}},
+        {f_sc1f_mm2AWG_A, "sc1f", 95, {241, 220, 306, 265, 328, 270, 377}},
+        {f_mc3f_mm2AWG_A, "mc3f", 25, {95, 89, 117, 105, 119, 107, 127}},
+        {f_mc3f_mm2AWG_A, "mc3f", 240, {380, 346, 450, 398, 500, 375, 538}},
+        {f_sc3f_mm2AWG_A, "sc3f", 240, {380, 346, 450, 398, 500, 375, 607}},
     };
     for (const auto &c : cases) {
-        EXPECT_DOUBLE_EQ(c.fit(false, 95, 16, c.column), c.f * std::pow(95, c.g));
-        EXPECT_EQ(c.fit(false, 95, 16, 6), 0);
-        EXPECT_EQ(c.fit(false, 95, 16, 7), 0);
+        for (int column = 1; column <= 7; ++column) {
+            const double table = c.table[std::size_t(column - 1)];
+            EXPECT_NEAR(c.fit(false, c.area, 16, column), table, 0.07 * table)
+                << c.name << " " << c.area << " mm2, column " << column;
+        }
+        EXPECT_EQ(c.fit(false, c.area, 16, 0), 0) << c.name;
+        EXPECT_EQ(c.fit(false, c.area, 16, 8), 0) << c.name;
     }
-    EXPECT_NEAR(f_mc1f_mm2AWG_A(false, 2.5, 0, 1), 24.38, 0.01); // the table has 26
 }
 
 TEST(ConductorTables, AwgFromTheZudedWindowTellsAndOffersTheTypeList)
@@ -78,7 +94,8 @@ TEST(ConductorTables, AwgFromTheZudedWindowTellsAndOffersTheTypeList)
         EXPECT_EQ(int(user.messages().size()), c.tips);
         EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join("; ").toStdString();
         EXPECT_EQ(model->zlk_afgaand.is_awg, c.switched ? c.is_awg : 0);
-        if (c.tips)
+        if (c.tips) {
             EXPECT_EQ(user.messages()[1].buttons.value(1), "&Open list");
+        }
     }
 }

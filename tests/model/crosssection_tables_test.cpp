@@ -14,7 +14,7 @@ using namespace velmo::model;
 
 namespace {
 
-const QString source_dir = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DataAlg");
+const QString data_alg_dir = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DataAlg");
 
 using Messages = velmo::test::TableFileMessages;
 
@@ -23,7 +23,7 @@ class TableFolder {
 public:
     TableFolder()
     {
-        const QDir source(source_dir);
+        const QDir source(data_alg_dir);
         for (const QString &name : source.entryList({QStringLiteral("Crosssection_*.dat")}, QDir::Files))
             QFile::copy(source.filePath(name), dir.filePath(name));
     }
@@ -44,7 +44,7 @@ std::unique_ptr<CrossSectionTables> read_authored()
 {
     auto tables = std::make_unique<CrossSectionTables>();
     Messages messages;
-    EXPECT_TRUE(read_crosssection_tables(source_dir, *tables));
+    EXPECT_TRUE(read_crosssection_tables(data_alg_dir, *tables));
     EXPECT_TRUE(messages.list().empty());
     return tables;
 }
@@ -69,13 +69,13 @@ TEST(CrossSectionTables, FileNamesAreBuiltFromTheirParts)
 
 TEST(CrossSectionTables, EveryAuthoredFileParses)
 {
-    const QStringList names = QDir(source_dir).entryList({QStringLiteral("Crosssection_*.dat")}, QDir::Files);
+    const QStringList names = QDir(data_alg_dir).entryList({QStringLiteral("Crosssection_*.dat")}, QDir::Files);
     EXPECT_EQ(names.size(), 93);
     for (const QString &name : names) {
         Messages messages;
         CrossSectionTable table{};
         const int count = name.startsWith(QLatin1String("Crosssection_SWG")) ? 19 : 31;
-        EXPECT_TRUE(crosssection_screenaardenul_inlezen(QDir(source_dir).filePath(name), count, table))
+        EXPECT_TRUE(crosssection_screenaardenul_inlezen(QDir(data_alg_dir).filePath(name), count, table))
             << name.toStdString();
         for (int nr = 1; nr <= count; ++nr)
             EXPECT_GT(table[nr], 0) << name.toStdString() << " row " << nr;

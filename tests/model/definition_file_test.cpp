@@ -406,8 +406,9 @@ TEST_F(DefinitionFileTest, UnreadableTablesStopAndKeepTheProject)
         SCOPED_TRACE(c.left_out);
         QTemporaryDir folder;
         for (const QString& name : shipped.entryList(QDir::Files))
-            if (name != QLatin1String(c.left_out))
+            if (name != QLatin1String(c.left_out)) {
                 ASSERT_TRUE(QFile::copy(shipped.filePath(name), folder.filePath(name)));
+            }
         dir_data_alg = folder.path();
         user->answer_message(1, QString::fromLatin1(c.message));
         EXPECT_FALSE(initialize_variables(folder.filePath(QStringLiteral("velmo.def")), 0, options));

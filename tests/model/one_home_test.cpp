@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString source_dir = QStringLiteral(VELMO_SOURCE_CODE_DIR);
+const QString source_code_dir = QStringLiteral(VELMO_SOURCE_CODE_DIR);
 
 QString read_text(const QString& path)
 {
@@ -148,10 +148,10 @@ std::map<QString, QStringList> second_homes(const std::vector<Home>& homes)
 // The homes of the program as its source declares them.
 std::vector<Home> program_homes()
 {
-    const QString data_model = without_comments(read_text(source_dir + QStringLiteral("/model/data_model.h")));
-    const QString program_state = without_comments(read_text(source_dir + QStringLiteral("/model/program_state.h")));
-    const QString definition = read_text(source_dir + QStringLiteral("/model/definition_globals.h"));
-    const QString project = read_text(source_dir + QStringLiteral("/model/project_globals.h"));
+    const QString data_model = without_comments(read_text(source_code_dir + QStringLiteral("/model/data_model.h")));
+    const QString program_state = without_comments(read_text(source_code_dir + QStringLiteral("/model/program_state.h")));
+    const QString definition = read_text(source_code_dir + QStringLiteral("/model/definition_globals.h"));
+    const QString project = read_text(source_code_dir + QStringLiteral("/model/project_globals.h"));
     std::vector<Home> homes{
         {QStringLiteral("DataModel"), member_names(struct_body(data_model, QStringLiteral("DataModel")))},
         {QStringLiteral("ProgramState"),
@@ -160,11 +160,11 @@ std::vector<Home> program_homes()
              + member_names(struct_body(without_comments(definition), QStringLiteral("DefinitionGlobals")))},
         {QStringLiteral("ProjectGlobals"), macro_list_names(project, QStringLiteral("VELMO_PROJECT_GLOBALS"))},
     };
-    for (QDirIterator it(source_dir, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(source_code_dir, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         const QStringList names = extern_names(without_comments(read_text(path)));
         if (!names.isEmpty())
-            homes.push_back({QDir(source_dir).relativeFilePath(path), names});
+            homes.push_back({QDir(source_code_dir).relativeFilePath(path), names});
     }
     return homes;
 }

@@ -30,8 +30,9 @@ TEST(SmallestSection, FirstSizeOfTheZudedsSystemOfAtLeastTheAskedSection)
         ASSERT_GE(nr, 1);
         ASSERT_LE(nr, series.count);
         EXPECT_GE(series.value[nr], c.mm2 - 0.001);
-        if (nr > 1)
+        if (nr > 1) {
             EXPECT_LT(series.value[nr - 1], c.mm2 - 0.001);
+        }
     }
     // 1 mm² itself where the series has it, the next size where it has not.
     lijst2 zuded;

@@ -28,8 +28,9 @@ TEST(WindowsColour, NamesNumbersAndShades)
         ASSERT_TRUE(value.has_value()) << c.text;
         EXPECT_EQ(*value, c.value) << c.text;
         EXPECT_EQ(colour_rgb(*value), std::optional<Rgb>(c.rgb)) << c.text;
-        if (c.text[0] != '$' && c.text[0] != '1')
+        if (c.text[0] != '$' && c.text[0] != '1') {
             EXPECT_EQ(colour_name(c.value).toLower(), QString::fromLatin1(c.text).toLower()) << c.text;
+        }
     }
     EXPECT_EQ(windows_colour(255, 128, 0), 0x0080FF);   // orange of the warning symbol
     EXPECT_EQ(colour_from_text(QStringLiteral("clLtGray")), colours::clSilver);

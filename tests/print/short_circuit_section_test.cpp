@@ -155,8 +155,9 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
         SCOPED_TRACE(language);
         const QStringList lines = block(language);
         expect_in_order(lines, expected[std::size_t(language)]);
-        if (language == 1)
+        if (language == 1) {
             EXPECT_EQ(lines.size(), expected[1].size());
+        }
     }
 }
 

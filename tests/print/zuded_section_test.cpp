@@ -489,8 +489,9 @@ TEST_F(ZudedSectionLines, EachLanguage)
         const QStringList lines = section();
         ASSERT_GE(lines.size(), 2);
         const int heading = l.title ? 1 : 0;
-        if (l.title)
+        if (l.title) {
             EXPECT_EQ(lines[0], QString::fromUtf8(l.title));
+        }
         EXPECT_EQ(lines[heading], QString::fromUtf8(l.heading));
         EXPECT_TRUE(lines.contains(line(l.cores, QString::fromUtf8(l.multi))));
         EXPECT_EQ(lines.last(), QString::fromUtf8(l.route));

@@ -259,16 +259,20 @@ TEST_F(BoodschapTest, ScreenFactorAndPosition)
     schermfaktor = saved;
 }
 
-TEST_F(BoodschapTest, PositionalForm)
+TEST_F(BoodschapTest, AQuestionInGermanWithDutchCaptions)
 {
     write_language_to_registry(2);
     ui->answer_message(7);
     LanguageScope german(2);
-    const QString e;
-    const int result = boodschap(0, 0, soort_vraag, e, QStringLiteral("nl"), e, QStringLiteral("en"), e,
-                                 QStringLiteral("de"), e, e, e, e, e, e, e, e, e, e, e,
-                                 QStringLiteral("ja"), QStringLiteral("nee"), e, e, e, e, e, e, e,
-                                 e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, 2);
+    Boodschap m;
+    m.kind = soort_vraag;
+    m.lines[0] = QStringLiteral("nl");
+    m.lines[2] = QStringLiteral("en");
+    m.lines[4] = QStringLiteral("de");
+    m.captions[0] = QStringLiteral("ja");
+    m.captions[1] = QStringLiteral("nee");
+    m.focus = 2;
+    const int result = boodschap(m);
     EXPECT_EQ(result, 7);
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages()[0].line1, QStringLiteral("de"));

@@ -22,8 +22,9 @@ TEST(MessageCatalogue, ShippedTablesAreSoundAndCompleteForTheSources)
         compiled_in.insert(table.name);
     const QDir src(QStringLiteral(VELMO_SOURCE_CODE_DIR));
     for (const QString &area : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (QFile::exists(src.filePath(area + QStringLiteral("/messages.tsv"))))
+        if (QFile::exists(src.filePath(area + QStringLiteral("/messages.tsv")))) {
             EXPECT_TRUE(compiled_in.contains(area)) << area.toStdString();
+        }
 
     const QRegularExpression call(QStringLiteral(
         R"re((?:set_texts|toon_bericht|bericht_teksten|catalogue_message|catalogue_text)\(\s*QStringLiteral\("([^"]+)"\))re"));

@@ -131,7 +131,7 @@ TEST_F(SizingTest, PvcCapacitiesAreTheirOwnTableCells)
 // and 0.38 of the table's.
 TEST_F(SizingTest, BunchedGroupsOfTwelveSixteenAndTwentyCircuits)
 {
-    for (const auto [circuits, factor] : {std::pair{12, 0.45}, {16, 0.41}, {20, 0.38}}) {
+    for (const auto &[circuits, factor] : {std::pair{12, 0.45}, {16, 0.41}, {20, 0.38}}) {
         SCOPED_TRACE(circuits);
         SetUp();
         plain_three_phase_circuit();

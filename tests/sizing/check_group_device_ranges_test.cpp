@@ -56,7 +56,7 @@ TEST_F(DeviceRangeChecks, DcDeviceTipOnEveryFourthPass)
         run_pass();
     }
     EXPECT_EQ(user->messages().size(), 3u);
-    EXPECT_EQ(user->messages()[0].line2, QStringLiteral("\rSee the help fo rmore info."));
+    EXPECT_EQ(user->messages()[0].line2, QStringLiteral("\rSee the help for more info."));
     for (int pass = 10; pass <= 12; ++pass)
         run_pass();
     user->answer_message(second, tip);
@@ -78,7 +78,7 @@ TEST_F(DeviceRangeChecks, DcZudedTipAndHighVoltageDc)
         user->answer_message(second, QStringLiteral("The zuded can then be loaded with a higher or lower current"));
         run_pass();
         EXPECT_EQ(help_opened, QStringList{QStringLiteral("general.dc-energytranport")});
-        EXPECT_EQ(user->messages()[0].line2, QStringLiteral("See the help fo rmore info."));
+        EXPECT_EQ(user->messages()[0].line2, QStringLiteral("See the help for more info."));
     }
     engineering::eenvande_Enormen_clr_all(zuded, -1);
     zuded.isolatie_extra = true;

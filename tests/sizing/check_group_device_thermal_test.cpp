@@ -143,7 +143,7 @@ TEST_F(ThermalChecks, ThermalSettingOfFusesAndConverters)
     // against overload (IEC 60364-4-43 433.1), offering to switch thermal off.
     device.circuit = 51;
     ASSERT_FALSE(model::is_motor(device));
-    for (const auto [answer, th_bev] : {std::pair{second, 1}, {first, 0}}) {
+    for (const auto &[answer, th_bev] : {std::pair{second, 1}, {first, 0}}) {
         device.th_bev = 1;
         test::ScriptedScope user;
         user->answer_message(answer, QStringLiteral("Note that you have selected a fuse as the protection"));

@@ -24,13 +24,15 @@ TEST_F(SizingTest, ActiveSeriesFollowsTheSizeSystemAndUserConstructions)
     EXPECT_EQ(sizes.mm2AWG[25], mm2_size_25) << "beyond the 19 SWG sizes the series keeps what it held";
     EXPECT_EQ(sizes.mc3f_mm2AWG_A[25][5], mm2_rating_25);
 
-    // A user construction: its own sections and fitted ratings, none in the ground or free air.
+    // A user construction: its own sections and fitted ratings, in the ground and in free air
+    // too (16 mm², three loaded conductors: IEC 60364-5-52 B.52.5 D2 84 A, B.52.12 E 100 A).
     zuded.velmotype_volgnr = 1;
     instellen_actieve_doorsneden(zuded);
     EXPECT_EQ(sizes.mm2AWG[1], 1.5);
+    EXPECT_EQ(sizes.mm2AWG[6], 16);
     EXPECT_GT(sizes.mc3f_mm2AWG_A[6][5], 0);
-    EXPECT_EQ(sizes.mc3f_mm2AWG_A[6][6], 0);
-    EXPECT_EQ(sizes.sc1f_mm2AWG_A[6][7], 0);
+    EXPECT_EQ(sizes.mc3f_mm2AWG_A[6][6], 84);
+    EXPECT_NEAR(sizes.mc3f_mm2AWG_A[6][7], 100, 7);
 
     zuded.velmotype_volgnr = model::velmotypen_aantal;
     zuded.is_awg = model::size_system_mm2;

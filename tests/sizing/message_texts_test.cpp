@@ -44,8 +44,9 @@ protected:
             EXPECT_EQ(shown.line1, QString::fromUtf8(expected[language][0]));
             EXPECT_EQ(shown.line2, QString::fromUtf8(expected[language][1]));
             EXPECT_EQ(shown.focused_button, c.focus);
-            if (c.buttons[language])
+            if (c.buttons[language]) {
                 EXPECT_EQ(shown.buttons.join(u'|'), QString::fromUtf8(c.buttons[language]));
+            }
         }
     }
 };

@@ -67,14 +67,16 @@ TEST_P(SizingLoopFeederTest, SizeIsTheHandCheckedOne)
     EXPECT_DOUBLE_EQ(base.nom_stroom, ib);
     ASSERT_GT(device.zekering, 4);
     const double iz_needed = (device.zekering < 16 ? 1.9 : 1.6) * device.zekering / 1.45;
-    if (device.zekering >= 16)
+    if (device.zekering >= 16) {
         EXPECT_NEAR(device.I2_div_145, iz_needed, 0.01);
+    }
     const bool copper = f.zuded_type == zuded_cu_xlpe;
     if (copper) {
         const double by_capacity = smallest_carrying(f.three_phase ? iec_b52_5_cu_c : iec_b52_3_cu_c, iz_needed);
         EXPECT_GE(f.mm2, by_capacity) << "the table's size for " << iz_needed << " A";
-        if (f.mm2 == by_capacity)
+        if (f.mm2 == by_capacity) {
             EXPECT_EQ(zuded.kriteriumgrens.i_keuze, 1);
+        }
     }
     if (zuded.kriteriumgrens.i_keuze == 3) {
         // The next smaller size fails the drop, this one holds it, by Annex G at the conductor
@@ -99,8 +101,9 @@ TEST_P(SizingLoopFeederTest, SizeIsTheHandCheckedOne)
     EXPECT_GT(base.kortsluitstroom_min, 0);
     EXPECT_LT(base.kortsluitstroom_min, 6000);
     EXPECT_LT(base.kortsluitstroom_min, base.kortsluitstroom_max);
-    if (f.circuit != 10)
+    if (f.circuit != 10) {
         EXPECT_LE(base.kortsluitstroom_max, 10000);
+    }
     EXPECT_TRUE(user->messages().empty());
 }
 

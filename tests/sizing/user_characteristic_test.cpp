@@ -58,7 +58,7 @@ TEST_F(CharacteristicFiles, NamesThatLeaveTheFolderAreRefused)
 {
     use_type(gS_D, 16);
     const TypeRowGuard guard(device.veiligheidtype_volgnr);
-    for (const QString name : {QStringLiteral("../DataAlg/velmo.def"), QStringLiteral("sub/gG_D_l.chr"),
+    for (const QString &name : {QStringLiteral("../DataAlg/velmo.def"), QStringLiteral("sub/gG_D_l.chr"),
                                QStringLiteral("..\\gG_D_l.chr")}) {
         row().filename_l = name;
         expect_message(QStringLiteral("while file open"));

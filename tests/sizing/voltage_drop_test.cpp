@@ -49,14 +49,14 @@ TEST_F(SizingTest, VoltageDropStepRaisesTheSizeUntilTheDropIsAllowed)
     bool stop = false;
 
     // Check only: the record's own size, nothing recorded.
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true, false,
+    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
                               true, stop);
     EXPECT_FALSE(stop);
     const double at_16 = zuded.du_over_velmo;
     EXPECT_GT(at_16, 3);
     EXPECT_EQ(zuded.doorsnedenr, 11);
 
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 3, base, zuded, route2, device, false, true, false,
+    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 3, base, zuded, route2, device, false, true,
                               false, stop);
     ASSERT_FALSE(stop);
     EXPECT_GT(zuded.doorsnedenr, 11);
@@ -94,7 +94,7 @@ TEST_F(SizingTest, VoltageDropStepCountsTheExtraSupplyCable)
     zuded.parallel = 1;
     test::ScriptedScope user;
     bool stop = false;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true, false,
+    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
                               true, stop);
     ASSERT_FALSE(stop);
     EXPECT_EQ(zuded.du_over_extravelmo, 0) << "no extra cable";
@@ -108,7 +108,7 @@ TEST_F(SizingTest, VoltageDropStepCountsTheExtraSupplyCable)
     cable.afscherming = 0;
     cable.adertemp = 70;
     cable.cu_ipv_al = true;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true, false,
+    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
                               true, stop);
     ASSERT_FALSE(stop);
     EXPECT_NEAR(zuded.du_over_extravelmo, 1.244, 0.005);
@@ -119,7 +119,7 @@ TEST_F(SizingTest, VoltageDropStepCountsTheExtraSupplyCable)
 
     // A stop the caller already had stays.
     stop = true;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true, false,
+    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
                               true, stop);
     EXPECT_TRUE(stop);
 }
@@ -136,7 +136,7 @@ TEST_F(SizingTest, VoltageDropStepReportsWhenNoSizeIsEnough)
     test::ScriptedScope user;
     user->answer_message(1, QStringLiteral("allowed voltage loss of 0.010% over the zuded length, by 50 A, 200 m length, and voltage 3x400 VAC."));
     bool stop = false;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 0.01, base, zuded, route2, device, false, true, false,
+    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 0.01, base, zuded, route2, device, false, true,
                               false, stop);
     EXPECT_TRUE(stop);
     EXPECT_EQ(zuded.kriteriumgrens.i_keuze, 3);

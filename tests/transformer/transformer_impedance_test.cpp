@@ -131,8 +131,9 @@ TEST_F(TransformerImpedance, StandardUnitFromTheShippedTables)
         EXPECT_NEAR(m.rail.kVA_benodigd, c.kw / c.cosphi / c.n, 1e-9);
         EXPECT_DOUBLE_EQ(m.rail.kVA_trafo, c.kva) << c.kw;
         EXPECT_DOUBLE_EQ(m.rail.Uk_trafo, c.uk) << c.kw;
-        if (c.pk > 0)
+        if (c.pk > 0) {
             EXPECT_DOUBLE_EQ(m.rail.Kortsluitverlies_trafo, c.pk) << c.kw;
+        }
         const std::complex<double> z = z_unit({c.kva, c.uk, m.rail.Kortsluitverlies_trafo});
         EXPECT_NEAR(m.rail.trafo_R, z.real(), 1e-12);
         EXPECT_NEAR(m.rail.trafo_X, z.imag(), 1e-12);

@@ -2,7 +2,7 @@
 // recording sink: the axis mapping, the design-current line, the device band from the
 // characteristic evaluation, the I2 mark, the short-circuit legend and the legend's place, and
 // the same lines in a DXF drawing.
-#include "feeder_fixture.h"
+#include "zuded/feeder_fixture.h"
 
 #include "engineering/motor_starting.h"
 #include "model/lijst1.h"
@@ -184,8 +184,9 @@ TEST_F(RecordedGraph, DesignCurrentLineStartsAtOneTenthOfAnAmpereAndAHalf)
         sizing::plot_aanloopstroom_resp_ontwerpstroom(b, s, axes);
         const QList<PlotPrimitive> green = lines(sizing::graph_green);
         EXPECT_EQ(green.size(), c.drawn ? 1 : 0) << c.amperes;
-        if (c.drawn && !green.isEmpty())
+        if (c.drawn && !green.isEmpty()) {
             EXPECT_NEAR(green.front().x1, x_of(c.amperes), 1e-9);
+        }
     }
     EXPECT_NEAR(x_of(0.11), 10.62, 0.01);
 }

@@ -34,7 +34,7 @@ model::lijst1 basis_geg_edit_DCvoeding;
 model::lijst5 schakeling_edit_DCvoeding;
 bool berekend_DCvoeding = false;
 
-const platform::StateReset working_copies_reset([] {
+const platform::StateReset dc_copies_reset([] {
     basis_geg_edit_DCvoeding = {};
     schakeling_edit_DCvoeding = {};
     berekend_DCvoeding = false;
@@ -64,7 +64,6 @@ constexpr DcEdit dc_edits[] = {
 // A typed value: its leading number, 0 for none; nothing is refused.
 double gelezen(const QString &text) { return sizing::lees_getal_uit_tekst(text).value; }
 
-QString getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 } // namespace
 
@@ -120,12 +119,12 @@ void TEdit_DCvoeding_al_form::zet_controls_dcvoeding()
         {"E_stroom_veryshort", dc.stroom_veryshort, u"dialogs.Edit_DCvoeding_al_form.12"},
     };
     for (const auto &h : hints)
-        require<QWidget>(QString::fromLatin1(h.edit))->setToolTip(services::interface_text(h.key, {getal(dc.stroom_nom * h.factor)}));
+        require<QWidget>(QString::fromLatin1(h.edit))->setToolTip(services::interface_text(h.key, {engineering::getal_tekst(dc.stroom_nom * h.factor)}));
     // A peak shorter than the device needs to react at all.
     const double reaction = schakeling_edit_DCvoeding.tijd_magn_vanaf;
     if (reaction > dc.time_veryshort) {
         auto *edit = require<QLineEdit>(QStringLiteral("E_time_veryshort"));
-        edit->setToolTip(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.2", {edit->text().trimmed(), getal(reaction)}));
+        edit->setToolTip(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.2", {edit->text().trimmed(), engineering::getal_tekst(reaction)}));
     }
     // Beside a calculated circuit: the chosen device and the currents at which it switches off
     // at the times that matter, to hold against what the supply delivers.
@@ -143,10 +142,10 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
     const int row = s.veiligheidtype_volgnr;
     require<QLabel>(QStringLiteral("L_veiligheidtype2"))
         ->setText(row >= 1 && row <= 2000 ? model::veiligheidtypen()[row].omschr[engineering::huidige_taal()] : QString());
-    require<QLabel>(QStringLiteral("L_veiligheid_nom2"))->setText(getal(s.zekering) + QStringLiteral(" A"));
+    require<QLabel>(QStringLiteral("L_veiligheid_nom2"))->setText(engineering::getal_tekst(s.zekering) + QStringLiteral(" A"));
     const bool tn = model::is_TN(b);
     const bool converter = model::is_motor(s) && model::is_vsd_inkast(s);
-    const QString tijd_magn = getal(s.tijd_magn_vanaf);
+    const QString tijd_magn = engineering::getal_tekst(s.tijd_magn_vanaf);
     const struct {
         const char *name;
         QString caption;
@@ -162,10 +161,10 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
          services::interface_text(u"dialogs.Edit_DCvoeding_al_form.5", {tijd_magn}),
          s.tijd_magn_vanaf, true, true, 91231},
         {"L_afschakelwaarde_shorttime",
-         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.6", {getal(dc.time_short)}),
+         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.6", {engineering::getal_tekst(dc.time_short)}),
          dc.time_short, dc.time_short >= s.tijd_magn_vanaf, model::is_motor(s), 91232},
         {"L_afschakelwaarde_veryshorttime",
-         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.7", {getal(dc.time_veryshort * 1000)}),
+         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.7", {engineering::getal_tekst(dc.time_veryshort * 1000)}),
          dc.time_veryshort, dc.time_veryshort >= s.tijd_magn_vanaf, model::is_motor(s), 91233},
     };
     for (const auto &r : rows) {
@@ -179,8 +178,8 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
                                                                  QString(), QString(), QString(), 93534, r.number, false,
                                                                  true, false, stop);
             value = stop        ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.8")
-                    : converter ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.9", {getal(current)})
-                                : getal(current) + QStringLiteral(" A");
+                    : converter ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.9", {engineering::getal_tekst(current)})
+                                : engineering::getal_tekst(current) + QStringLiteral(" A");
         }
         require<QLabel>(name + QLatin1Char('2'))->setText(value);
     }

@@ -49,7 +49,7 @@ model::lijst1 basis_geg_edit_stepuptrafo;
 model::lijst2 zlk_edit_stepuptrafo;
 model::lijst5 schakeling_edit_stepuptrafo;
 
-const platform::StateReset working_copies_reset([] {
+const platform::StateReset stepup_copies_reset([] {
     basis_geg_edit_stepuptrafo = {};
     zlk_edit_stepuptrafo = {};
     schakeling_edit_stepuptrafo = {};
@@ -65,7 +65,6 @@ model::lijst510 &su() { return schakeling_edit_stepuptrafo.stepup; }
 
 bool present() { return engineering::er_is_een_stepup(schakeling_edit_stepuptrafo); }
 
-QString getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 // The primary side's voltage and phase count: the transformer station's base data, the
 // primary of every such transformer of the project.
@@ -232,7 +231,7 @@ void TEdit_stepuptrafo_al_form::zet_extravelmo_labels(int module)
         if (ev.lengte > 0
             && model::check_doorsnedenr(module, 0, QString(), 0, error_numbers[i - 1][0], error_numbers[i - 1][1],
                                         ev.doorsnedenr, true)) {
-            text = getal(ev.lengte) + QStringLiteral(" m, ");
+            text = engineering::getal_tekst(ev.lengte) + QStringLiteral(" m, ");
             if (ev.parallel > 1)
                 text += QString::number(ev.parallel) + QStringLiteral(" /");
             text += sizes.mm2AWG_s[ev.doorsnedenr] + QLatin1Char(' ') + sizes.mm2AWG_caption;
@@ -249,15 +248,15 @@ void TEdit_stepuptrafo_al_form::zet_supply_labels()
     auto *ik2 = require<QLabel>(QStringLiteral("L_Ik2"));
     switch (b.keuze_kortsluitvermogen_voeding) {
     case 1:
-        ik1->setText(QStringLiteral("Ik = ") + getal(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
+        ik1->setText(QStringLiteral("Ik = ") + engineering::getal_tekst(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
         ik2->setText(ik1->text());
         break;
     case 2:
-        ik1->setText(QStringLiteral("Ik = ") + getal(primair().kortsluitstroom_max) + QStringLiteral(" kA"));
+        ik1->setText(QStringLiteral("Ik = ") + engineering::getal_tekst(primair().kortsluitstroom_max) + QStringLiteral(" kA"));
         ik2->clear();
         break;
     case 0: {
-        const QString dip = getal(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" %");
+        const QString dip = engineering::getal_tekst(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" %");
         ik1->setText(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.4", {dip}));
         ik2->setText(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.5", {dip}));
         break;
@@ -274,15 +273,15 @@ void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_k
     const model::lijst5 &s = schakeling_edit_stepuptrafo;
     zet_extravelmo_labels(module);
     for (const char *name : {"L_zekering_prim", "L_zekering_sec"})
-        require<QLabel>(QString::fromLatin1(name))->setText(s.zekering > 0.1 ? getal(s.zekering) + QStringLiteral(" A") : QString());
+        require<QLabel>(QString::fromLatin1(name))->setText(s.zekering > 0.1 ? engineering::getal_tekst(s.zekering) + QStringLiteral(" A") : QString());
     if (s.zekering <= 0.1)
         require<QLabel>(QStringLiteral("L_stroom_prim"))->clear();
-    require<QLabel>(QStringLiteral("L_stroom_sec"))->setText(getal(b.nom_stroom) + QStringLiteral(" A"));
+    require<QLabel>(QStringLiteral("L_stroom_sec"))->setText(engineering::getal_tekst(b.nom_stroom) + QStringLiteral(" A"));
     zet_supply_labels();
 
     if (su().kVA < 0.00001)
         su().kVA = default_kva;
-    require<QLineEdit>(QStringLiteral("E_stepup_kva"))->setText(getal(su().kVA));
+    require<QLineEdit>(QStringLiteral("E_stepup_kva"))->setText(engineering::getal_tekst(su().kVA));
     auto *there = require<QCheckBox>(QStringLiteral("CB_eriseenstepup"));
     there->setChecked(present());
     there->setVisible(present());
@@ -360,7 +359,7 @@ void TEdit_stepuptrafo_al_form::zet_images()
     const double us = b.Unet;
     auto *prim = require<QLabel>(QStringLiteral("L_stroom_prim"));
     if (up > 0.01 && us > 0.01)
-        prim->setText(getal(b.nom_stroom / (up / us)) + QStringLiteral(" A"));
+        prim->setText(engineering::getal_tekst(b.nom_stroom / (up / us)) + QStringLiteral(" A"));
     else
         prim->setText(services::wachtopberekening() + services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.6"));
 
@@ -380,9 +379,9 @@ void TEdit_stepuptrafo_al_form::keuze_R_X_invoermethode()
     for (const char *name : {"L_trafo_type", "CbB_type_stepuptrafo", "L_trafo_Uk1", "L_trafo_Uk2", "E_trafo_Uk",
                              "L_trafo_ksverlies1", "L_trafo_ksverlies2", "E_trafo_ksverlies"})
         require<QWidget>(QString::fromLatin1(name))->setVisible(uk);
-    require<QLineEdit>(QStringLiteral("E_trafo_Uk"))->setText(getal(su().uk));
+    require<QLineEdit>(QStringLiteral("E_trafo_Uk"))->setText(engineering::getal_tekst(su().uk));
     const ShownValue loss = verlies_getoond(su().kortsluitverlies);
-    require<QLineEdit>(QStringLiteral("E_trafo_ksverlies"))->setText(getal(loss.value));
+    require<QLineEdit>(QStringLiteral("E_trafo_ksverlies"))->setText(engineering::getal_tekst(loss.value));
     require<QLabel>(QStringLiteral("L_trafo_ksverlies2"))->setText(loss.unit);
     const bool rx = su().keuze_RX_opgegeven;
     for (const char *name : {"L_trafo_R1", "L_trafo_X1", "L_trafo_R2", "L_trafo_X2", "E_trafo_R", "E_trafo_X",
@@ -390,8 +389,8 @@ void TEdit_stepuptrafo_al_form::keuze_R_X_invoermethode()
         require<QWidget>(QString::fromLatin1(name))->setVisible(rx);
     const ShownValue r = impedantie_getoond(su().R_stepup, su().R_stepup);
     const ShownValue x = impedantie_getoond(su().R_stepup, su().X_stepup);
-    require<QLineEdit>(QStringLiteral("E_trafo_R"))->setText(getal(r.value));
-    require<QLineEdit>(QStringLiteral("E_trafo_X"))->setText(getal(x.value));
+    require<QLineEdit>(QStringLiteral("E_trafo_R"))->setText(engineering::getal_tekst(r.value));
+    require<QLineEdit>(QStringLiteral("E_trafo_X"))->setText(engineering::getal_tekst(x.value));
     require<QLabel>(QStringLiteral("L_trafo_R2"))->setText(r.unit);
     require<QLabel>(QStringLiteral("L_trafo_X2"))->setText(x.unit);
 }

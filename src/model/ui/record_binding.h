@@ -92,17 +92,17 @@ struct Change {
 
 struct FieldBinding {
     QWidget *control = nullptr;
-    FieldRef field;     // none: the step alone handles the change
+    FieldRef field{};   // none: the step alone handles the change
     Reading reading = Reading::number;
     Unit unit = Unit::none;
     OnInvalid on_invalid = OnInvalid::store_read;
     double fallback = 0;
-    QString fallback_text; // shown for store_fallback; empty: the fallback formatted
+    QString fallback_text{}; // shown for store_fallback; empty: the fallback formatted
     // The text shown for the stored value (already in the control's unit); none: the value
     // with its decimals as far as they matter.
-    std::function<QString(double shown)> format;
+    std::function<QString(double shown)> format{};
     // Runs after the write (or instead of it, without a field).
-    std::function<void(Change &)> step;
+    std::function<void(Change &)> step{};
     bool marks_stale = true;
     bool undo = true;
     // Only digits, the decimal comma and point and Backspace reach the field: no sign, no
@@ -115,7 +115,7 @@ struct FieldBinding {
     // A number beyond the 32-bit range of a whole-number field is not stored: the field keeps
     // its value and this runs instead of the step (to say so); none: the value is kept at the
     // field's bound.
-    std::function<void(Change &)> out_of_range;
+    std::function<void(Change &)> out_of_range{};
 };
 
 // Drops every typed character but the digits, ',' and '.' on its way into the edit (or the

@@ -86,8 +86,13 @@ std::optional<QString> ModalDriver::answer_file(const QString &title)
         unexpected_arrival(QStringLiteral("file choice ") + title);
         return std::nullopt;
     }
-    std::optional<QString> answer = std::move(files_.front());
+    // Taken apart rather than moved as one optional: GCC 12 at -O3 takes the moved-from optional's
+    // string for uninitialised (-Wmaybe-uninitialized).
+    const bool chosen = files_.front().has_value();
+    const QString answer = chosen ? *files_.front() : QString();
     files_.pop_front();
+    if (!chosen)
+        return std::nullopt;
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "zuded/ui/Velmou15_al_form.h"
 
+#include "engineering/engine_message.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -31,13 +32,11 @@ namespace velmo::zuded {
 
 namespace {
 
-QPointer<TVelmou15_al_form> &form_pointer()
+QPointer<TVelmou15_al_form> &velmou15_pointer()
 {
     static QPointer<TVelmou15_al_form> form;
     return form;
 }
-
-QString label(double v) { return services::double_to_label(v, false, false, 0, 0); }
 
 // Looked up at each use: a New or Open replaces the data model.
 model::lijst1 &basis() { return model::data_model().basis_geg_afgaand; }
@@ -119,9 +118,9 @@ void TVelmou15_al_form::vullen()
 {
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(b.bedrijfs_uren_jaren)), 0, 0));
-    require<QLineEdit>(QStringLiteral("E_running_hours"))->setText(label(b.bedrijfs_uren));
-    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(label(b.werkelijke_werktuig_belasting));
-    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(label(eco_dumax_grens()));
+    require<QLineEdit>(QStringLiteral("E_running_hours"))->setText(engineering::getal_tekst(b.bedrijfs_uren));
+    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(engineering::getal_tekst(b.werkelijke_werktuig_belasting));
+    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(engineering::getal_tekst(eco_dumax_grens()));
     QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
     optimum->clear();
     platform::set_colour(optimum, model::program_state().Kleur_resultaat_edit);
@@ -156,7 +155,7 @@ void TVelmou15_al_form::B_bereken_zlk_afgaandClick()
     chart().wissen();
     platform::set_colour(optimum, grijs);
     resultaat_ = eco_sweep_afgaand([this, optimum](double dumax) {
-        optimum->setText(label(dumax));
+        optimum->setText(engineering::getal_tekst(dumax));
         if (toon_in_zuded_venster)
             toon_in_zuded_venster(dumax);
     });
@@ -174,7 +173,7 @@ void TVelmou15_al_form::B_bereken_zlk_afgaandClick()
         return;
     const model::ProgramState &g = model::program_state();
     if (resultaat_.gevonden) {
-        optimum->setText(label(resultaat_.beste_dumax));
+        optimum->setText(engineering::getal_tekst(resultaat_.beste_dumax));
         platform::set_colour(optimum, g.Kleur_resultaat_edit);
         platform::set_font_colour(optimum, g.Kleur_resultaat_edit_font);
     } else {
@@ -196,7 +195,7 @@ void TVelmou15_al_form::B_closeClick()
 
 TVelmou15_al_form &Velmou15_al_form()
 {
-    QPointer<TVelmou15_al_form> &form = form_pointer();
+    QPointer<TVelmou15_al_form> &form = velmou15_pointer();
     if (!form) {
         form = new TVelmou15_al_form;
         texts::zet_teksten_van_venster(form->objectName());
@@ -204,7 +203,7 @@ TVelmou15_al_form &Velmou15_al_form()
     return *form;
 }
 
-void release_Velmou15_al_form() { delete form_pointer().data(); }
+void release_Velmou15_al_form() { delete velmou15_pointer().data(); }
 
 void doe_eco_grafic_u15(std::function<void(double)> toon_dumax)
 {

@@ -3,6 +3,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "services/language.h"
+#include "zuded/ui/design_pixels.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -125,12 +126,6 @@ int shift(const QWidget &panel, int y, bool in_band)
         if ((in_band ? band.at < y : band.at <= y) && band_open(panel, band))
             down += band.height;
     return down;
-}
-
-int scaled(int design)
-{
-    const double factor = services::schermfaktor > 0 ? services::schermfaktor : 1.0;
-    return int(std::nearbyint(design * factor));
 }
 
 // A fixed place moves with the bands open at or above it; a band's part sits in its band.

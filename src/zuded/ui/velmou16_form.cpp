@@ -30,14 +30,14 @@ namespace velmo::zuded {
 
 namespace {
 
-QPointer<Tvelmou16_form> &form_pointer()
+QPointer<Tvelmou16_form> &velmou16_pointer()
 {
     static QPointer<Tvelmou16_form> form;
     return form;
 }
 
 // The exact value: the edits are read back into the sweep.
-QString label(double v) { return QString::number(v, 'g', 12); }
+QString exact_label(double v) { return QString::number(v, 'g', 12); }
 
 model::lijst16 &niveaus() { return model::data_model().optimum_belastingsvariaties; }
 
@@ -93,12 +93,12 @@ void Tvelmou16_form::variabelen_naar_invoervelden_u16()
 {
     const model::lijst16 &n = niveaus();
     for (int i = 1; i <= 12; ++i) {
-        require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->setText(label(n.kw[i]));
+        require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->setText(exact_label(n.kw[i]));
         require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->setText(QString::number(n.h[i]));
     }
     require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(kopie_.basis.bedrijfs_uren_jaren)), 0, 0));
-    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(label(kopie_.basis.werkelijke_werktuig_belasting));
-    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(label(eco_dumax_grens()));
+    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(exact_label(kopie_.basis.werkelijke_werktuig_belasting));
+    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(exact_label(eco_dumax_grens()));
     require<QLabel>(QStringLiteral("L_resultaat"))->clear();
 }
 
@@ -163,13 +163,13 @@ void Tvelmou16_form::B_berekenClick()
     uitkomst->setText(QLatin1Char(' ') + doorsnede);
     require<QLabel>(QStringLiteral("L_resultaat"))
         ->setText(services::catalogue_text(u"zuded.velmou16_form.resultaat", services::taal,
-                                           {label(resultaat_.vol_kw), services::double_to_label(resultaat_.du_bij_vol, false, true, 0, 2)}));
+                                           {exact_label(resultaat_.vol_kw), services::double_to_label(resultaat_.du_bij_vol, false, true, 0, 2)}));
     services::toon_bericht(u"zuded.velmou16_form.3", {uitkomst->text() + model::conductor_tables().sizes.mm2AWG_caption});
 }
 
 Tvelmou16_form &velmou16_form()
 {
-    QPointer<Tvelmou16_form> &form = form_pointer();
+    QPointer<Tvelmou16_form> &form = velmou16_pointer();
     if (!form) {
         form = new Tvelmou16_form;
         texts::zet_teksten_van_venster(form->objectName());
@@ -177,7 +177,7 @@ Tvelmou16_form &velmou16_form()
     return *form;
 }
 
-void release_velmou16_form() { delete form_pointer().data(); }
+void release_velmou16_form() { delete velmou16_pointer().data(); }
 
 void doe_u16(const model::lijst1 &base, const model::lijst2 &zuded, const model::lijst2 &route2,
              const model::lijst5 &device)

@@ -9,6 +9,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "platform/ui/floating_panel.h"
 #include "services/language.h"
+#include "zuded/ui/design_pixels.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int in_de_grond = 6; // `legwijze` of a zuded laid in the ground
 
-int scaled(int design) { return static_cast<int>(std::lround(design * services::schermfaktor)); }
 
 QAbstractButton *step(Tvelmou1_form &form, const char *name) { return form.require<QAbstractButton>(QString::fromLatin1(name)); }
 bool ticked(Tvelmou1_form &form, const char *name) { return step(form, name)->isChecked(); }

@@ -15,10 +15,10 @@ void doe_check_naargebruiker_filenognietopgeslagen();
 // of the tips (true) or notices (false), which returns whether they are shown now, and its zoom
 // of the calculation windows by a step percentage (115 or 85; true unless the user cancelled).
 struct ShellCommands {
-    std::function<bool()> opslaan;
-    std::function<void()> nieuwe_berekening;
-    std::function<bool(bool tips)> tips_of_meldingen_aanuit;
-    std::function<bool(int percent)> zoom;
+    std::function<bool()> opslaan{};
+    std::function<void()> nieuwe_berekening{};
+    std::function<bool(bool tips)> tips_of_meldingen_aanuit{};
+    std::function<bool(int percent)> zoom{};
 };
 void installeer_shell_commandos(ShellCommands commands);
 const ShellCommands &shell_commandos();

@@ -14,6 +14,7 @@
 #include "services/number_text.h"
 #include "services/start_checks.h"
 #include "engineering/conversion_tool.h"
+#include "zuded/ui/design_pixels.h"
 #include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
@@ -42,7 +43,6 @@ using engineering::tool_value;
 
 namespace {
 
-int scaled(int design) { return static_cast<int>(std::lround(design * services::schermfaktor)); }
 
 ToolCircuit circuit()
 {

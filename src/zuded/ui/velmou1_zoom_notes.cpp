@@ -4,6 +4,7 @@
 
 #include "services/language.h"
 #include "dialogs/ui/help_notes_popup.h"
+#include "zuded/ui/design_pixels.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int zoom_in = 115;
 constexpr int zoom_out = 85;
-
-int scaled(int design) { return static_cast<int>(std::lround(design * services::schermfaktor)); }
 
 } // namespace
 

@@ -133,8 +133,9 @@ TEST_F(UserCharacteristicsEditor, SwitchingNumbersAndLeaving)
         EXPECT_EQ(voorbereiden_en_open_userveiligheid_form(1, true), !close_box);
         EXPECT_DOUBLE_EQ(left_first(3), close_box ? three : 5);
         EXPECT_DOUBLE_EQ(left_first(5), close_box ? five : 77);
-        if (!close_box)
+        if (!close_box) {
             EXPECT_EQ(model::veiligheidtypen()[3].instantaneous, 6);
+        }
     }
 }
 

@@ -240,7 +240,7 @@ TEST(DialogTexts, EveryRowReachesItsDialogAndDutchAfterGermanIsTheFirstDutchRun)
         for (const LanguageCheck &check : language_checks)
             EXPECT_EQ(shown_for_check(check).toStdString(), QString::fromUtf8(check.expected[language]).toStdString())
                 << check.window << '.' << check.control << '.' << check.property;
-        if (language == 1)   // a label built on a copied caption of the zuded window
+        if (language == 1) {   // a label built on a copied caption of the zuded window
             EXPECT_EQ(platform::get_property(QStringLiteral("Edit_uservelmoopbouw_al_form"), QStringLiteral("L_velmomaxbedrijfstemp2"),
                                              QStringLiteral("Caption"))
                           .value.toString()
@@ -249,6 +249,7 @@ TEST(DialogTexts, EveryRowReachesItsDialogAndDutchAfterGermanIsTheFirstDutchRun)
                            .value.toString()
                        + QStringLiteral(" (for 200,000 h)"))
                           .toStdString());
+        }
     }
     const QMap<QString, QString> again = shown_dialog_texts();
     ASSERT_EQ(again.keys(), first_dutch.keys());

@@ -331,9 +331,9 @@ TEST_F(SettingsWindows, TheShortCircuitKindDialogSetsWhatTheEngineTakesAsLargest
                 ASSERT_NE(group, nullptr);
                 ASSERT_EQ(group->items().size(), 4);
                 group->findChildren<QRadioButton *>().at(item)->click();
-                if (close)
+                if (close) {
                     EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
-                else
+                } else
                     form.reject();
             });
             EXPECT_TRUE(platform::click(settings, QStringLiteral("B_kiesFasenKortsluiting")));

@@ -59,8 +59,8 @@ TEST_F(ZudedHints, TraysBesideAndBelow)
         const char *opening, *tail;
     } cases[] = {
         {1, 2, 1, 0, 2, 0, "The derating factor is ",
-         "\r\r cableways below: 2\r cableways next to: 1\r Distance beneath: equal to 30 cm\r Distance next to: more than 22 cm\r Er is luchtstroom: closed room "},
-        {1, 0, 3, -1, -1, -1, "The derating factor is ", "\r\r cableways below: 0\r cableways next to: 3\r Distance next to: less than 22 cm\r Er is luchtstroom: no "},
+         "\r\r cableways below: 2\r cableways next to: 1\r Distance beneath: equal to 30 cm\r Distance next to: more than 22 cm\r There is air flow: closed room "},
+        {1, 0, 3, -1, -1, -1, "The derating factor is ", "\r\r cableways below: 0\r cableways next to: 3\r Distance next to: less than 22 cm\r There is air flow: no "},
         {0, 1, 0, 1, 0, 1, "De derating factor is ", "\r\r Banen er onder: 1\r Banen er naast: 0\r Afstand er onder: groter dan 30 cm\r Er is luchtstroom: ja "},
         {2, 1, 0, -1, 0, -1, "Der deratingfaktor ist ", "\r\r Velmobahnen oben: 1\r Velmobahnen daneben: 0\r Abstand darunter: weniger als 30 cm\r Es gibt Luftstrom: nein "},
     };

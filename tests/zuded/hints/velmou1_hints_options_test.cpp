@@ -63,8 +63,9 @@ TEST_F(ZudedHints, ShortDutyAndShipServiceHints)
         k.schip_intermittend = c.on;
         zet_isboegschroef_hint(window(), c.calculated);
         zet_schip_intermittend_hint(window(), c.calculated);
-        if (!c.on || !c.calculated)
+        if (!c.on || !c.calculated) {
             EXPECT_EQ(hint("CB_isboegschroef"), QString::fromUtf8(c.expected));
+        }
         const QString expected = QString::fromUtf8(c.expected);
         EXPECT_EQ(hint("CB_schip_intermittend"), expected.contains(QLatin1Char('%')) ? expected.arg(number(10), number(20), number(1.2)) : expected);
     }

@@ -38,8 +38,9 @@ TEST_F(ZudedHints, SoilHintsFollowTheBuriedRoute)
         zet_CbB_grondweerstand_hint(window(), false);
         EXPECT_EQ(hint("CB_corrigerenvoorhogebedrijfstemp") != QStringLiteral("previous"), c.drying_rebuilt);
         EXPECT_EQ(hint("CbB_grondweerstand").startsWith(QStringLiteral(" The correction factor for this thermal resistance is ")), c.soil_built);
-        if (!c.soil_built)
+        if (!c.soil_built) {
             EXPECT_EQ(hint("CbB_grondweerstand"), QStringLiteral("not yet calculated"));
+        }
     }
 }
 

@@ -70,8 +70,9 @@ TEST_F(ZudedHints, VoltageDropHintLeavesTheRecord)
         EXPECT_EQ(records().zlk_afgaand.du_over_velmo, c.kept);
         EXPECT_EQ(hint("CbB_maxspanningsverlies"), QString::fromUtf8(c.hint));
         EXPECT_EQ(hint("CbB_velmo_lengte"), QString::fromUtf8(c.hint));
-        if (!c.calculated)
+        if (!c.calculated) {
             EXPECT_EQ(platform::colour(control("CbB_maxspanningsverlies")), g.Kleur_edit);
+        }
     }
     // Two routes and a three-phase motor that starts on a supply of known fault level.
     model::lijst2 &k = records().zlk_afgaand;

@@ -1,0 +1,238 @@
+// The generator dialog driven headless through its entry procedure: what OK writes back, what
+// Cancel keeps, how the two reactance fields follow each other and the power, and the notices.
+#include "dialogs/ui/Edit_generator_al_form.h"
+#include "engineering/motor_starting.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velmo::dialogs {
+namespace {
+
+using platform::Form;
+
+class GeneratorDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        model::DataModel &d = model::data_model();
+        b = d.basis_geg_afgaand;
+        k = d.zlk_afgaand;
+        s = d.schakeling_afgaand;
+        s.circuit = 62;
+        b.Unet = 400;
+        b.fasen_is_3 = true;
+        b.acdc_is_ac = true;
+        b.kW = 80;
+        b.cosphi = 0.8; // 100 kVA, rated impedance 1.6 Ω
+        b.generatorXd = 0.24;
+        b.generatorXd_door_programma_berekend = false;
+    }
+    void TearDown() override { release_Edit_generator_al_form(); }
+    static void quiet()
+    {
+        model::tonen_getoond_meldingen_variabelen(false);
+        model::tonen_getoond_tips_variabelen(false);
+    }
+    static QLineEdit *field(Form &form, const char *name) { return form.require<QLineEdit>(QString::fromLatin1(name)); }
+    static double shown(Form &form, const char *name)
+    {
+        return services::typed_number(field(form, name)->text()).value_or(-1);
+    }
+    static void type(Form &form, const char *name, const QString &text)
+    {
+        QLineEdit *edit = field(form, name);
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
+
+    model::lijst1 b;
+    model::lijst2 k;
+    model::lijst5 s;
+    test::ScriptedScope user;
+};
+
+TEST_F(GeneratorDialog, ReactanceFieldsFollowEachOtherAndOkWritesThem)
+{
+    quiet();
+    const struct {
+        const char *field, *text;
+        double xd_ohm;
+        const char *other_field;
+        double other_value;
+    } cases[] = {
+        {"E_xd_percentage", "12,5", 0.2, "E_Xd_ohm", 0.2},
+        {"E_Xd_ohm", "0.32", 0.32, "E_xd_percentage", 20},
+        {"E_Xd_ohm", "0.16abc", 0.16, "E_xd_percentage", 10},  // read up to the first stray character
+        {"E_Xd_ohm", "", 0.0, "E_xd_percentage", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        model::lijst1 rec = b;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_generator_al_form"), [&c](Form &form) {
+            EXPECT_EQ(shown(form, "E_kva"), 100);
+            EXPECT_EQ(shown(form, "E_xd_percentage"), 15);
+            type(form, c.field, QString::fromLatin1(c.text));
+            EXPECT_EQ(field(form, c.field)->text(), QString::fromLatin1(c.text)); // the typed field is left alone
+            EXPECT_NEAR(shown(form, c.other_field), c.other_value, 1e-9);
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        EXPECT_TRUE(doe_edit_generator(0, rec, k, s, 10, 10));
+        EXPECT_NEAR(rec.generatorXd, c.xd_ohm, 1e-12);
+        EXPECT_DOUBLE_EQ(rec.kW, 80);
+    }
+}
+
+TEST_F(GeneratorDialog, PowerFactorKeepsTheApparentPowerAndRefusesNonsense)
+{
+    quiet();
+    const struct {
+        const char *cosphi;
+        double kw, stored_cosphi;
+    } cases[] = {
+        {"0.9", 90, 0.9},    // 100 kVA stays: 90 kW
+        {"0,05", 80, 0.8},   // 0.05 or less is refused
+        {"abc", 80, 0.8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cosphi);
+        model::lijst1 rec = b;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_generator_al_form"), [&c](Form &form) {
+            type(form, "E_cosphi", QString::fromLatin1(c.cosphi));
+            EXPECT_EQ(shown(form, "E_kva"), 100);
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        EXPECT_TRUE(doe_edit_generator(0, rec, k, s, 10, 10));
+        EXPECT_NEAR(rec.kW, c.kw, 1e-9);
+        EXPECT_DOUBLE_EQ(rec.cosphi, c.stored_cosphi);
+        // The reactance follows the new power with R/X of the generator's size.
+        if (c.kw != 80) {
+            EXPECT_NEAR(rec.generator_R / rec.generator_X, 0.12893368165018 * std::pow(0.999208331983272, 90 / 0.85), 1e-9);
+        }
+    }
+}
+
+TEST_F(GeneratorDialog, CancelKeepsTheRecordsAndStillShowsTheNotices)
+{
+    b.generatorXd_door_programma_berekend = true;
+    b.aanloopstroom = 4;
+    const model::lijst1 before = b;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_generator_al_form"), [](Form &form) {
+        EXPECT_TRUE(form.require<QCheckBox>(QStringLiteral("CB_generatorXd_door_programma_berekend"))->isChecked());
+        EXPECT_TRUE(field(form, "E_Xd_ohm")->isReadOnly());
+        type(form, "E_kva", QStringLiteral("250"));
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    user->answer_message(platform::ResultSecond, QStringLiteral("by means of it's 'starting current'"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("about 6x I nominal maximum"));
+    EXPECT_FALSE(doe_edit_generator(2, b, k, s, 10, 10));
+    EXPECT_DOUBLE_EQ(b.kW, before.kW);
+    EXPECT_DOUBLE_EQ(b.aanloopstroom, 4);
+    EXPECT_DOUBLE_EQ(b.generatorXd, before.generatorXd);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorXd_door_programma_berekend), 1);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max), 0);
+}
+
+// Computed mode: X''d from the starting current (default factor), the nominal current worked out.
+TEST_F(GeneratorDialog, ComputedModeOnOkWritesStartingCurrentAndNominalCurrent)
+{
+    quiet();
+    b.aanloopstroom = 4;
+    b.nom_stroom = 1;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_generator_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_omschrijving"))->text(), "Generator 3 properties");
+        type(form, "E_Xd_ohm", QStringLiteral("0.5"));
+        auto *box = form.require<QCheckBox>(QStringLiteral("CB_generatorXd_door_programma_berekend"));
+        box->click();
+        EXPECT_TRUE(field(form, "E_xd_percentage")->isReadOnly());
+        // The worked-out X''d replaces the value typed before.
+        EXPECT_NE(shown(form, "E_Xd_ohm"), 0.5);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(doe_edit_generator(3, b, k, s, 10, 10));
+    EXPECT_TRUE(b.generatorXd_door_programma_berekend);
+    EXPECT_EQ(b.aanloopstroom, 0);
+    EXPECT_NEAR(b.nom_stroom, 100000 / (std::sqrt(3.0) * 400), 0.01);
+    // X''d from the starting current of the generator's own nominal current, not the stale 1 A.
+    EXPECT_NEAR(b.generatorXd, 400 / engineering::motor_aanloopstroom(0, s, b) / std::sqrt(3.0), 1e-9);
+    EXPECT_DOUBLE_EQ(b.generator_X, b.generatorXd);
+}
+
+// A record without a power factor (or without power) opens with the power fields as they stood,
+// and typing a percentage then leaves the reactance in ohm as it was.
+TEST_F(GeneratorDialog, RecordWithoutPowerFactorOpensAndKeepsItsReactance)
+{
+    quiet();
+    for (const double kw : {80.0, 0.0}) {
+        SCOPED_TRACE(kw);
+        release_Edit_generator_al_form();
+        model::lijst1 rec = b;
+        rec.kW = kw;
+        rec.cosphi = 0;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_generator_al_form"), [](Form &form) {
+            EXPECT_TRUE(field(form, "E_kva")->text().isEmpty());
+            EXPECT_TRUE(field(form, "E_cosphi")->text().isEmpty());
+            type(form, "E_xd_percentage", QStringLiteral("12"));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        EXPECT_TRUE(doe_edit_generator(0, rec, k, s, 10, 10));
+        EXPECT_DOUBLE_EQ(rec.generatorXd, 0.24);
+    }
+}
+
+TEST_F(GeneratorDialog, FieldHelpCarriesItsSeeAlsoTopics)
+{
+    quiet();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_generator_al_form"), [](Form &form) {
+        const struct {
+            const char *control, *key, *first_see_also;
+            int see_also;
+        } cases[] = {
+            {"CB_generatorXd_door_programma_berekend", "edit_generator.CB_generatorXd_door_programma_berekend", "general.generator", 1},
+            {"E_kva", "edit_generator.E_kva", "general.generator", 3},
+            {"E_cosphi", "edit_generator.E_cosphi", "general.pf_versus_cosine", 3},
+            {"E_Xd_ohm", "edit_generator.E_Xd_ohm", "general.omrekening_xd", 4},
+            {"E_xd_percentage", "edit_generator.E_xd_percentage", "general.omrekening_xd", 2},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.control);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(form.require<QWidget>(QString::fromLatin1(c.control)), &enter);
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
+            EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.first_see_also));
+            int n = 0;
+            while (n < int(services::infoHelp.zie_ook.size()) && !services::infoHelp.zie_ook[n].link.isEmpty())
+                ++n;
+            EXPECT_EQ(n, c.see_also);
+        }
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    model::lijst1 rec = b;
+    EXPECT_FALSE(doe_edit_generator(0, rec, k, s, 10, 10));
+}
+
+} // namespace
+} // namespace velmo::dialogs

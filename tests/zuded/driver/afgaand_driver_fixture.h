@@ -1,0 +1,78 @@
+#pragma once
+// The calculation of the single outgoing zuded through its driver, on the records of the
+// shipped New with the strict scripted user: the fixture of the driver's tests (every case
+// starts from its own New) and the heater feeder most of them size.
+#include "sizing/feeder_fixture.h"
+
+#include "engineering/generator_impedance.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "services/startup_state.h"
+#include "zuded/afgaand_display.h"
+#include "zuded/afgaand_hooks.h"
+#include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/selectiviteit_afgaand.h"
+#include "zuded/velmou1_state.h"
+
+namespace velmo::zuded {
+
+class AfgaandDriverTest : public sizing::fixtures::FeederTest {
+protected:
+    void SetUp() override
+    {
+        // The driver works on the records of the place, so every case starts from its own New.
+        ASSERT_TRUE(test::make_shipped_new_project());
+        FeederTest::SetUp();
+        services::escape_vqm = 0;
+        silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+        silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    }
+    void TearDown() override
+    {
+        installeer_bereken_transformator({});
+        installeer_detailvenster_pagina({});
+        FeederTest::TearDown();
+    }
+
+    void publish() { publish_single_zuded(); }
+    bool calculate(AfgaandRun &run)
+    {
+        publish();
+        return Bereken_afgaande_velmo(run);
+    }
+    bool calculate()
+    {
+        AfgaandRun run;
+        return calculate(run);
+    }
+
+    static model::lijst1 &B() { return model::data_model().basis_geg_afgaand; }
+    static model::lijst2 &K() { return model::data_model().zlk_afgaand; }
+    static model::lijst5 &S() { return model::data_model().schakeling_afgaand; }
+    static model::lijst5 &Sv() { return model::data_model().schakeling_voorbev; }
+    static const AfgaandDisplay &display() { return afgaand_display(); }
+    // A number the run shows on the zuded window, without blanks and thousands separators.
+    static double shown_number(const char *control)
+    {
+        QString text = afgaand_display().text_of(Venster::velmou1, QString::fromLatin1(control)).trimmed();
+        text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+        bool number = false;
+        const double value = text.toDouble(&number);
+        EXPECT_TRUE(number) << control << ": " << text.toStdString();
+        return value;
+    }
+    bool progress_ended_in_error() const
+    {
+        const auto &log = const_cast<test::ScriptedScope &>(user)->progress();
+        return !log.empty() && log.back().second == platform::ProgressState::Error;
+    }
+};
+
+// The heater of 30 kW three-phase over 50 m of copper behind a gG fuse.
+inline const sizing::fixtures::LoopFeeder heater = sizing::fixtures::loop_feeders[2];
+
+} // namespace velmo::zuded

@@ -1,0 +1,333 @@
+// The calculation of the single outgoing zuded through its driver: typical feeders against
+// published values, the transformer coupling, the selectivity of the upstream device and the
+// motor side of a converter that sees its supply side.
+#include "zuded/driver/afgaand_driver_fixture.h"
+
+#include "model/definition_globals.h"
+
+#include <cmath>
+
+namespace velmo::zuded {
+namespace {
+
+using sizing::fixtures::LoopFeeder;
+
+// IEC 60269-1 Table 3, gates of gG fuses (A): the least current that may melt the fuse in 10 s
+// and 0.1 s, and the current that must melt it within 5 s and 0.1 s.
+struct GgGates {
+    double in, min_10s, max_5s, min_01s, max_01s;
+};
+constexpr GgGates gg_gates[] = {
+    {16, 33, 65, 85, 150},     {20, 42, 85, 110, 200},     {25, 52, 110, 150, 260},    {32, 75, 150, 200, 350},
+    {40, 95, 190, 260, 450},   {50, 125, 250, 350, 610},   {63, 160, 320, 450, 820},   {80, 215, 425, 610, 1100},
+    {100, 290, 580, 820, 1450}, {125, 355, 715, 1100, 1910}, {160, 460, 950, 1450, 2590},
+};
+const GgGates *gates_of(double rating)
+{
+    for (const GgGates &g : gg_gates)
+        if (std::abs(g.in - rating) < 1e-9)
+            return &g;
+    return nullptr;
+}
+
+// The standard ratings of gG fuses (IEC 60269-1, 5.3.1).
+constexpr double gg_ratings[] = {2, 4, 6, 10, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125, 160, 200, 250};
+
+// IEC 60034-30-1: efficiency of a 4-pole 50 Hz IE3 motor of 15 kW.
+constexpr double ie3_15kw_4pole = 0.921;
+
+class AfgaandFeederTest : public AfgaandDriverTest, public ::testing::WithParamInterface<LoopFeeder> {};
+
+// The whole calculation of a typical feeder against published values: the design current by
+// hand, the size the IEC 60364-5-52 tables give behind the chosen gG fuse, the voltage drop by
+// Annex G, the largest fault current at the cable end by IEC 60909-0 and the disconnection time
+// at the smallest within the gG gates of IEC 60269-1.
+TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
+{
+    const LoopFeeder &f = GetParam();
+    set_up_feeder(f);
+    AfgaandRun run;
+    ASSERT_TRUE(calculate(run));
+    EXPECT_TRUE(user->messages().empty());
+    EXPECT_EQ(services::escape_vqm, 0);
+    EXPECT_EQ(run.dimensioneringen, 1);
+
+    // Design current: P / (√3 U cos φ η) for the IE3 motor, P / (√3 U cos φ) or P / (U cos φ)
+    // for the heaters; within 1 %.
+    const double u = f.three_phase ? std::sqrt(3.0) * 400 : 230;
+    const double eta = f.circuit == 10 ? ie3_15kw_4pole : 1;
+    const double ib = f.kw * 1000 / (u * B().cosphi * eta);
+    EXPECT_NEAR(B().nom_stroom, ib, 0.01 * ib);
+    EXPECT_DOUBLE_EQ(model::data_model().grafische_info.stroom, B().nom_stroom);
+    if (f.circuit != 10) {
+        EXPECT_DOUBLE_EQ(B().cosphi, 0.99);
+    }
+    EXPECT_NEAR(shown_number("E_nom_stroom"), ib, 0.01 * ib);
+
+    // The device: a standard gG rating that carries the design current; for a load without
+    // start the smallest one.
+    const double fuse = S().zekering;
+    const auto *rating = std::find(std::begin(gg_ratings), std::end(gg_ratings), fuse);
+    ASSERT_NE(rating, std::end(gg_ratings)) << fuse;
+    EXPECT_GE(fuse, B().nom_stroom);
+    if (f.circuit != 10) {
+        EXPECT_LT(*std::prev(rating), B().nom_stroom);
+    }
+    EXPECT_DOUBLE_EQ(shown_number("E_zekeringsterkte"), fuse);
+    // I2 of a gG fuse from 16 A is 1.6 In (IEC 60269-1 Table 2).
+    if (fuse >= 16) {
+        EXPECT_NEAR(S().I2_div_145, 1.6 * fuse / 1.45, 0.01);
+    }
+
+    // The size: the hand-checked one, never below the B.52 table size for I2/1.45.
+    const double mm2 = area_of(K().doorsnedenr);
+    EXPECT_EQ(mm2, f.mm2);
+    EXPECT_EQ(K().parallel, 1);
+    // The window names the deciding criterion: the capacity (1) where the table size carries
+    // I2/1.45, the voltage drop (3) where the drop needed a larger one.
+    const int deciding = K().kriteriumgrens.i_keuze;
+    EXPECT_TRUE(deciding == 1 || deciding == 3) << deciding;
+    EXPECT_FALSE(K().kriteriumgrens.s_keuze.isEmpty());
+    EXPECT_EQ(display().text_of(Venster::velmou1, QStringLiteral("E_keuze")),
+              QLatin1Char(' ') + K().kriteriumgrens.s_keuze);
+    const bool copper = f.zuded_type == sizing::fixtures::zuded_cu_xlpe;
+    if (copper) {
+        EXPECT_GE(mm2, smallest_carrying(f.three_phase ? sizing::fixtures::iec_b52_5_cu_c
+                                                       : sizing::fixtures::iec_b52_3_cu_c,
+                                         S().I2_div_145));
+    }
+
+    // Voltage drop by Annex G at the conductor temperature of the result; within 3 %.
+    const auto &r20 = copper ? sizing::fixtures::iec60228_cu : sizing::fixtures::iec60228_al;
+    const double alpha = copper ? sizing::fixtures::loop_alpha_cu : sizing::fixtures::loop_alpha_al;
+    ASSERT_TRUE(r20.count(mm2)) << mm2;
+    const double r_hot = r20.at(mm2) * (1 + alpha * (K().zlk_adertemp - 20));
+    const double drop = sizing::fixtures::annex_g_drop(f.three_phase, r_hot, f.length, B().nom_stroom, B().cosphi);
+    EXPECT_NEAR(K().du_over_velmo, drop, 0.03 * drop);
+
+    // Largest fault current at the cable end, IEC 60909-0 at cmax 1.05: the supply's 10 kA as
+    // the source impedance c·U0/I"kQ (half of it per conductor of a single-phase loop), split at
+    // the R/X the program estimates for a supply given in kA without one (0.7 from 8 to 11 kA),
+    // in series with the conductors at 20 °C by IEC 60228 and the reactance the program took
+    // from its data file. The shipped setting takes the largest of the three-phase,
+    // phase-to-phase and phase-to-neutral currents: in a three-phase circuit the three-phase
+    // one, in a single-phase circuit the loop's. As IEC, the fuse's and contacts' resistances
+    // stay out; the motors' back-feed that the program adds (the shipped setting: once the
+    // design current) is added by hand. Within 1 %.
+    const double u0 = f.three_phase ? 400 / std::sqrt(3.0) : 230;
+    const double zq = 1.05 * u0 / 10000 / (f.three_phase ? 1 : 2);
+    const double xq = zq / std::sqrt(1 + 0.7 * 0.7), rq = 0.7 * xq;
+    const double rl = r20.at(mm2) / 1000 * f.length / std::max(K().parallel, 1);
+    const double z_half_loop = std::hypot(rq + rl, xq + K().zlk_XL);
+    const double back_feed = B().incl_terugwerking_en_nauwkeurigheidspanning
+                                 ? model::definition_globals().terugwerking * B().nom_stroom
+                                 : 0;
+    const double ik_max = 1.05 * u0 / (f.three_phase ? z_half_loop : 2 * z_half_loop) + back_feed;
+    EXPECT_NEAR(B().kortsluitstroom_max / ik_max, 1, 0.01) << mm2 << " mm²";
+
+    // Disconnection at the smallest fault current, within the fuse's gates.
+    const double ik_min = B().kortsluitstroom_min;
+    const double t = S().aanraak_veilig_afschakeltijd_berekend;
+    ASSERT_GT(ik_min, 0);
+    ASSERT_GT(t, 0);
+    if (const GgGates *g = gates_of(fuse)) {
+        if (ik_min >= g->max_01s) {
+            EXPECT_LE(t, 0.1);
+        } else if (ik_min >= g->max_5s) {
+            EXPECT_LE(t, 5);
+        }
+        if (ik_min <= g->min_01s) {
+            EXPECT_GE(t, 0.1);
+        }
+    }
+    // Final circuits up to 32 A in a TN system disconnect within 0.4 s (IEC 60364-4-41 411.3.2.2).
+    if (fuse <= 32) {
+        EXPECT_LE(t, 0.4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeders, AfgaandFeederTest, ::testing::ValuesIn(sizing::fixtures::loop_feeders),
+                         [](const ::testing::TestParamInfo<LoopFeeder> &info) { return std::string(info.param.name); });
+
+// Fed by the transformer module, the transformer and the zuded are calculated three times in
+// turn; a failing transformer calculation ends the run without results. Without a transformer
+// calculation in the program the zuded is calculated once on the supply data of its records.
+TEST_F(AfgaandDriverTest, TransformerCouplingCalculatesThreeTimes)
+{
+    set_up_feeder(heater);
+    model::program_state().trafomodule_verbonden_afgaand = true;
+    base.keuze_kortsluitvermogen_voeding = 2;
+    {
+        AfgaandRun run;
+        EXPECT_TRUE(calculate(run));
+        EXPECT_EQ(run.dimensioneringen, 1);
+        EXPECT_EQ(area_of(K().doorsnedenr), heater.mm2);
+    }
+    int calls = 0;
+    int fail_at = 0;
+    installeer_bereken_transformator([&](int module, int context, const QString &, bool again, int pass, bool messages) {
+        EXPECT_EQ(module, 1);
+        EXPECT_EQ(context, 0);
+        EXPECT_FALSE(again);
+        EXPECT_EQ(pass, 1);
+        EXPECT_TRUE(messages);
+        return ++calls != fail_at;
+    });
+    {
+        AfgaandRun run;
+        EXPECT_TRUE(calculate(run));
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(run.dimensioneringen, 3);
+        EXPECT_EQ(area_of(K().doorsnedenr), heater.mm2);
+    }
+    for (int failing : {1, 2, 3}) {
+        SCOPED_TRACE(failing);
+        calls = 0;
+        fail_at = failing;
+        AfgaandRun run;
+        EXPECT_FALSE(calculate(run));
+        EXPECT_EQ(calls, failing);
+        EXPECT_EQ(run.dimensioneringen, failing - 1);
+        EXPECT_EQ(services::escape_vqm, 1);
+        EXPECT_FALSE(display().has(Venster::velmou1, QStringLiteral("L_IEC60287")));
+    }
+    model::program_state().trafomodule_verbonden_afgaand = false;
+}
+
+// Two gG fuses are fully selective from a rating ratio of 1.6 (IEC 60269-1, 5.7.1): above the
+// 63 A fuse of a 40 kW heater the upstream fuse of the same series is 100 A, not 63 or 80 A.
+// Selectivity in the overload region only asks no more than that.
+TEST_F(AfgaandDriverTest, UpstreamFuseSelectiveFromRatioOnePointSix)
+{
+    for (const int kind : {2, 1}) {
+        SCOPED_TRACE(kind);
+        set_up_feeder(heater);
+        base.kW = 40;
+        use_type(sizing::fixtures::gG_knife, 16);
+        publish();
+        model::DataModel &m = model::data_model();
+        m.basis_geg_voorbev.nom_stroom = 58;
+        model::lijst5 &sv = m.schakeling_voorbev;
+        sv.veiligheidtype_serienr = sizing::fixtures::gG_knife;
+        model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+        sv.selektiviteit = kind;
+        sv.fuse_plus = -1;
+        AfgaandRun run;
+        EXPECT_TRUE(Bereken_afgaande_velmo(run));
+        ASSERT_EQ(S().zekering, 63);
+        if (kind == 2) {
+            EXPECT_EQ(sv.zekering, 100);
+        } else {
+            EXPECT_GE(sv.zekering, 80);
+        }
+        EXPECT_LE(sv.zekering, 100);
+        EXPECT_EQ(m.grafische_info.zekering_voorbev, sv.zekering);
+        // The design current is that of the load again.
+        EXPECT_NEAR(B().nom_stroom, 40000 / (std::sqrt(3.0) * 400 * 0.99), 0.01);
+    }
+}
+
+// The user's extra steps move the upstream fuse up from the selective size.
+TEST_F(AfgaandDriverTest, UpstreamExtraStepsFromTheSelectiveSize)
+{
+    set_up_feeder(heater);
+    base.kW = 40;
+    use_type(sizing::fixtures::gG_knife, 16);
+    publish();
+    model::DataModel &m = model::data_model();
+    m.basis_geg_voorbev.nom_stroom = 58;
+    model::lijst5 &sv = m.schakeling_voorbev;
+    sv.veiligheidtype_serienr = sizing::fixtures::gG_knife;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+    sv.selektiviteit = 2;
+    sv.fuse_plus = 2;
+    AfgaandRun run;
+    EXPECT_TRUE(Bereken_afgaande_velmo(run));
+    // 100 A, then two steps of the gG series: 125, 160 A.
+    EXPECT_EQ(sv.zekering, 160);
+
+    // A D-type fuse exists up to 100 A: the two steps above it are D fuses in parallel (160 A:
+    // two of 80 A), never a D rating that has no curve.
+    sv.veiligheidtype_serienr = sizing::fixtures::gG_D;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+    AfgaandRun d_run;
+    EXPECT_TRUE(Bereken_afgaande_velmo(d_run));
+    EXPECT_EQ(sv.zekering, 80);
+    EXPECT_EQ(sv.fuse_parallel_ivm_met_fuse_out_of_range, 2);
+}
+
+// Two C-curve breakers with full selectivity: the upstream breaker must not trip
+// instantaneously at the fault current of the zuded's supply end, so it climbs until 5 In
+// (where a C curve may start to trip instantaneously, IEC 60898-1) reaches that current.
+TEST_F(AfgaandDriverTest, UpstreamBreakerClimbsAboveTheFaultCurrent)
+{
+    set_up_feeder(heater);
+    use_type(sizing::fixtures::mcb_C, 16);
+    publish();
+    model::DataModel &m = model::data_model();
+    m.basis_geg_voorbev.nom_stroom = 44;
+    model::lijst5 &sv = m.schakeling_voorbev;
+    sv.veiligheidtype_serienr = sizing::fixtures::mcb_C;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+    sv.selektiviteit = 2;
+    sv.fuse_plus = -1;
+    AfgaandRun run;
+    EXPECT_TRUE(Bereken_afgaande_velmo(run));
+    ASSERT_EQ(S().zekering, 50);
+    const double ik = B().kortsluitstroom_max + m.basis_geg_voorbev.nom_stroom;
+    ASSERT_GT(ik, 500);
+    EXPECT_GE(5 * sv.zekering, ik);
+    // And not far above it: the trip's tolerance may cost a size step, not more.
+    EXPECT_LE(sv.zekering, 2 * ik / 5);
+}
+
+// Full selectivity against an upstream type whose magnetic trip is delayed becomes the
+// time-delayed (thermal) kind, and the user is told.
+TEST_F(AfgaandDriverTest, DelayedUpstreamTypeLowersFullSelectivity)
+{
+    set_up_feeder(heater);
+    publish();
+    model::DataModel &m = model::data_model();
+    m.basis_geg_voorbev.nom_stroom = 44;
+    model::lijst5 &sv = m.schakeling_voorbev;
+    sv.veiligheidtype_serienr = sizing::fixtures::mccb;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+    // The shipped list has no such type: a moulded-case breaker's row made delayed for the test.
+    const sizing::fixtures::TypeRowGuard kept(sv.veiligheidtype_volgnr);
+    model::veiligheidtypen()[sv.veiligheidtype_volgnr].magnvertraagd = 1;
+    sv.selektiviteit = 2;
+    sv.fuse_plus = -1;
+    user->answer_message(platform::ResultFirst, QStringLiteral("The selectivity is thus changed to time delayed."));
+    Bereken_afgaande_velmo(true, QString(), false, false, false);
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages()[0].line1, QStringLiteral("The type backup protection is time delayed in short circuit area."));
+    EXPECT_EQ(sv.selektiviteit, 1);
+}
+
+// The motor side of a converter circuit lies behind the supply-side zuded, whose impedance the
+// sizing adds upstream; any other circuit has none.
+TEST_F(AfgaandDriverTest, MotorSideSeesTheSupplySideZuded)
+{
+    model::DataModel &m = model::data_model();
+    set_up_feeder(heater);
+    ASSERT_TRUE(calculate());
+    const double direct = B().kortsluitstroom_max;
+    m.afgaand_is_in_prim_en_sec_fo_R = 0.05;
+    m.afgaand_is_in_prim_en_sec_fo_Xl = 0.01;
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(m.afgaand_is_in_prim_en_sec_fo_R, 0);
+    EXPECT_EQ(m.afgaand_is_in_prim_en_sec_fo_Xl, 0);
+    EXPECT_DOUBLE_EQ(B().kortsluitstroom_max, direct);
+
+    model::data_model().afgaand_is_in_prim_en_sec_fo = 2;
+    m.afgaand_is_in_prim_en_sec_fo_primisberekend = true;
+    m.afgaand_is_in_prim_en_sec_fo_R = 0.05;
+    m.afgaand_is_in_prim_en_sec_fo_Xl = 0.01;
+    EXPECT_TRUE(calculate());
+    EXPECT_DOUBLE_EQ(m.afgaand_is_in_prim_en_sec_fo_R, 0.05);
+    EXPECT_LT(B().kortsluitstroom_max, 0.9 * direct);
+    model::data_model().afgaand_is_in_prim_en_sec_fo = 0;
+}
+
+} // namespace
+} // namespace velmo::zuded

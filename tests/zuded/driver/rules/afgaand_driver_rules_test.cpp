@@ -1,0 +1,184 @@
+// The driver's own rules for the load: a resistive heater, a fuse with the thermal setting on,
+// no calculation on request, the converter's motor side before its supply side, a load without
+// current, over-dimensioning, a device in series and the window in use after the run.
+#include "zuded/driver/afgaand_driver_fixture.h"
+
+#include <cmath>
+
+namespace velmo::zuded {
+namespace {
+
+// A resistive heater is exactly cos φ 1: 3.68 kW at 230 V draws 16.0 A, which a B16 breaker
+// carries; PVC-insulated copper enclosed in an insulated wall (method A1, two loaded
+// conductors) needs 2.5 mm² for 16 A (IEC 60364-5-52 B.52.2: 1.5 mm² carries 14.5 A, 2.5 mm²
+// 19.5 A). A power factor taken as 0.99 would give 16.16 A and a B20.
+TEST_F(AfgaandDriverTest, ResistiveHeaterOnAB16)
+{
+    set_up_feeder({"heater_230V", 51, false, 3.68, sizing::fixtures::zuded_cu_pvc, 20, 2.5});
+    base.cosphi = 1;
+    zuded.legwijze = 1;  // A1
+    use_type(sizing::fixtures::mcb_B, 16);
+    AfgaandRun run;
+    ASSERT_TRUE(calculate(run));
+    EXPECT_TRUE(user->messages().empty());
+    EXPECT_EQ(B().cosphi, 1);
+    EXPECT_NEAR(B().nom_stroom, 3680.0 / 230, 1e-9);
+    EXPECT_EQ(S().zekering, 16);
+    EXPECT_EQ(model::veiligheidtypen()[S().veiligheidtype_volgnr].serienr, sizing::fixtures::mcb_B);
+    EXPECT_EQ(area_of(K().doorsnedenr), 2.5);
+    EXPECT_EQ(K().parallel, 1);
+}
+
+// A New's fuse comes with its thermal setting on (for the default motor's overload relay). On a
+// heater the calculation warns that the zuded is then not protected against overload and, when
+// the user switches it off, sizes the zuded on the fuse's I2: Iz >= I2 / 1.45 (IEC 60364-4-43
+// 433.1, I2 = 1.6 In of IEC 60269-1 Table 2).
+TEST_F(AfgaandDriverTest, HeaterBehindAFuseWithThermalOnIsWarnedAndSizedOnI2)
+{
+    set_up_feeder(heater);
+    device.th_bev = 1;
+    user->answer_message(platform::ResultFirst, QStringLiteral("not protected against overload"));
+    AfgaandRun run;
+    ASSERT_TRUE(calculate(run));
+    EXPECT_EQ(S().th_bev, 0);
+    const double in = S().zekering;
+    EXPECT_NEAR(S().I2_div_145, 1.6 * in / 1.45, 1e-6 * in);
+    EXPECT_GE(K().iz_velmo_tabelA52_config_en_legfaktoren, 1.6 * in / 1.45);
+}
+
+// A caller that asks for nothing to be calculated gets true and its records as they were.
+TEST_F(AfgaandDriverTest, EscapeAsksForNoCalculation)
+{
+    set_up_feeder(heater);
+    zuded.kriteriumgrens.s_keuze = QStringLiteral("kept");
+    publish();
+    struct Kept {
+        model::lijst1 b, bv;
+        model::lijst2 k;
+        model::lijst5 s, sv;
+    };
+    const model::DataModel &m = model::data_model();
+    const Kept before{m.basis_geg_afgaand, m.basis_geg_voorbev, m.zlk_afgaand, m.schakeling_afgaand,
+                      m.schakeling_voorbev};
+    services::escape_vqm = 99;
+    AfgaandRun run;
+    EXPECT_TRUE(Bereken_afgaande_velmo(run));
+    EXPECT_EQ(services::escape_vqm, 99);
+    EXPECT_EQ(run.dimensioneringen, 0);
+    EXPECT_EQ(m.zlk_afgaand.kriteriumgrens.s_keuze, QStringLiteral("kept"));
+    EXPECT_EQ(m.basis_geg_afgaand.nom_stroom, before.b.nom_stroom);
+    EXPECT_EQ(m.basis_geg_afgaand.kW, before.b.kW);
+    EXPECT_EQ(m.zlk_afgaand.doorsnedenr, before.k.doorsnedenr);
+    EXPECT_EQ(m.zlk_afgaand.kriteriumgrens.thermisch_niveau, before.k.kriteriumgrens.thermisch_niveau);
+    EXPECT_EQ(m.schakeling_afgaand.zekering, before.s.zekering);
+    EXPECT_EQ(m.schakeling_afgaand.I2_div_145, before.s.I2_div_145);
+    EXPECT_EQ(m.schakeling_voorbev.zekering, before.sv.zekering);
+    EXPECT_EQ(m.basis_geg_voorbev.freq, before.bv.freq);
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 1);
+}
+
+// The motor side of a converter circuit before its supply side: told, stopped, nothing shown,
+// and the load's current and power left as they were.
+TEST_F(AfgaandDriverTest, MotorSideBeforeItsSupplySideStops)
+{
+    set_up_feeder(sizing::fixtures::loop_feeders[0]);
+    base.nom_stroom = 12.5;
+    base.kW = 15;
+    model::data_model().afgaand_is_in_prim_en_sec_fo = 2;
+    model::data_model().afgaand_is_in_prim_en_sec_fo_primisberekend = false;
+    user->answer_message(platform::ResultFirst, QStringLiteral("behind the VSD"));
+    AfgaandRun run;
+    EXPECT_FALSE(calculate(run));
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_EQ(user->messages()[0].line2,
+              QStringLiteral("However the zuded before the FC is not yet calculated and must be first. Seems to be a "
+                             "programm error"));
+    EXPECT_EQ(services::escape_vqm, 1);
+    EXPECT_EQ(run.dimensioneringen, 0);
+    EXPECT_FALSE(display().has(Venster::velmou1, QStringLiteral("L_IEC60287")));
+    EXPECT_DOUBLE_EQ(B().nom_stroom, 12.5);
+    EXPECT_DOUBLE_EQ(B().kW, 15);
+    EXPECT_TRUE(progress_ended_in_error());
+    model::data_model().afgaand_is_in_prim_en_sec_fo = 0;
+}
+
+// A load without current is told and calculated with 1 A; the records keep its 0 A.
+TEST_F(AfgaandDriverTest, LoadWithoutCurrentIsCalculatedWithOneAmpere)
+{
+    set_up_feeder(heater);
+    device.circuit = 50;  // a load given by its current
+    base.nom_stroom = 0;
+    user->answer_message(platform::ResultFirst, QStringLiteral("off going current too small"));
+    // The check before sizing sees a load of 0 kW as well.
+    user->answer_message(platform::ResultFirst, QStringLiteral("The entered power must be between"));
+    EXPECT_TRUE(calculate());
+    EXPECT_EQ(user->messages()[0].line1, QStringLiteral("program error, off going current too small."));
+    EXPECT_EQ(B().nom_stroom, 0);
+    // The smallest gG rating that carries 1 A.
+    EXPECT_EQ(S().zekering, 2);
+    EXPECT_EQ(area_of(K().doorsnedenr), 1.5);
+}
+
+// Over-dimensioning by 20 % sizes a heater of 43.7 A for 52.5 A: a 63 A fuse instead of 50 A
+// and the size for its I2/1.45 = 69.5 A, 10 mm² (B.52.5: 71 A); afterwards the records hold the
+// heater's own current and power again. A motor of the standard series is not over-dimensioned.
+TEST_F(AfgaandDriverTest, OverDimensioningSizesForMoreAndRestoresTheCurrent)
+{
+    set_up_feeder(heater);
+    zuded.overdimensionering = 20;
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(S().zekering, 63);
+    EXPECT_EQ(area_of(K().doorsnedenr), 10);
+    EXPECT_NEAR(B().nom_stroom, 30000 / (std::sqrt(3.0) * 400 * 0.99), 0.01);
+    EXPECT_DOUBLE_EQ(B().kW, 30);
+    EXPECT_DOUBLE_EQ(model::data_model().grafische_info.stroom, B().nom_stroom);
+
+    set_up_feeder(sizing::fixtures::loop_feeders[0]);
+    zuded.overdimensionering = 20;
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(S().zekering, 80);
+    EXPECT_EQ(area_of(K().doorsnedenr), 16);
+}
+
+// A B-curve circuit breaker in series with the gG fuse: its I2/1.45 is its rating (I2 = 1.45 In,
+// IEC 60898-1) and smaller than the fuse's 1.6 In / 1.45, so it rules the zuded.
+TEST_F(AfgaandDriverTest, SeriesDeviceWithTheSmallerOverloadCurrentRules)
+{
+    set_up_feeder(heater);
+    device.fuse_in_serie = true;
+    model::lijst5 series = device;
+    series.fuse_in_serie = false;
+    series.veiligheidtype_serienr = sizing::fixtures::mcb_B;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), series, true);
+    route2 = zuded;
+    publish();
+    model::data_model().schakeling_afgaand_r2 = series;
+    AfgaandRun run;
+    ASSERT_TRUE(Bereken_afgaande_velmo(run));
+    const model::lijst5 &s2 = model::data_model().schakeling_afgaand_r2;
+    EXPECT_EQ(S().zekering, 50);
+    EXPECT_EQ(s2.zekering, 50);
+    EXPECT_NEAR(s2.I2_div_145, 50, 0.5);
+    EXPECT_DOUBLE_EQ(S().I2_div_145, s2.I2_div_145);
+}
+
+// The window in use afterwards: the zuded window, or the page of the result detail window when
+// that is open (12 plus its page), whoever called.
+TEST_F(AfgaandDriverTest, WindowInUseAfterTheRun)
+{
+    set_up_feeder(heater);
+    model::project_globals().laatste_form_dat_aktief_was = 5;
+    AfgaandRun silent;
+    silent.venster_actief = false;
+    silent.voortgang_tonen = false;
+    ASSERT_TRUE(calculate(silent));
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 5);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 1);
+    installeer_detailvenster_pagina([] { return 2; });
+    ASSERT_TRUE(calculate(silent));
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 14);
+}
+
+} // namespace
+} // namespace velmo::zuded

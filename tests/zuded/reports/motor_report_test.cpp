@@ -1,0 +1,227 @@
+// The report of a calculated motor feeder: the start-up block prints what the calculation left
+// in the records and showed in the window, in the report's number form.
+#include "zuded/later_results_fixture.h"
+
+#include "platform/recording_canvas.h"
+#include "platform/recording_desktop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal_driver.h"
+#include "print/single_zuded_report.h"
+#include "print/ui/report_print.h"
+#include "services/program_state.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include "services/startup_state.h"
+
+namespace velmo::zuded::motor_report_test {
+namespace {
+
+using fixtures::Feeder;
+
+class MotorReport : public fixtures::LaterResults {
+protected:
+    // The report lines as the print job draws them.
+    QStringList report()
+    {
+        const QString font = services::font_printer_default;
+        services::font_printer_default = QStringLiteral("Courier New");  // as the program's start sets it
+        platform::RecordingCanvas canvas;
+        EXPECT_EQ(print::print_single_zuded_job(canvas), print::PrintJobResult::printed);
+        services::font_printer_default = font;
+        QStringList lines;
+        for (const platform::DrawnText &t : canvas.texts())
+            lines << t.text;
+        return lines;
+    }
+    static int size_nr(double mm2)
+    {
+        const auto &sizes = model::conductor_tables().sizes;
+        for (int nr = 1; nr <= sizes.doorsneden_aantal; ++nr)
+            if (sizes.mm2AWG[nr] == mm2)
+                return nr;
+        return 0;
+    }
+    // Two extra mains cables between the supply and the motor's switchboard.
+    void two_extra_cables()
+    {
+        for (int i : {1, 2}) {
+            model::lijst514 &e = S().extravelmo[i];
+            e.lengte = i == 1 ? 80 : 40;
+            e.doorsnedenr = size_nr(i == 1 ? 35 : 25);
+            e.parallel = 1;
+            e.nul = 1;
+            e.flexibel = 2;
+            e.adertemp = 70;
+            e.cu_ipv_al = true;
+            e.naam = QStringLiteral("Extra %1").arg(i);
+        }
+    }
+    static QString line(const char *label, double value)
+    {
+        return QString::fromUtf8(label).leftJustified(41) + QStringLiteral(":  ") +
+               services::double_to_label(value, true, false, 19, 0);
+    }
+};
+
+TEST_F(MotorReport, StartUpBlockPrintsTheCalculatedDips)
+{
+    Feeder f;
+    f.circuit = 10;
+    f.kw = 15;
+    feeder(f);
+    two_extra_cables();
+    calculate();
+    ASSERT_GT(B().aanloop_sp_daling_in_MCC, 0);
+    ASSERT_GT(K().du_over_velmo_tijdens_motor_start, 0);
+    ASSERT_GT(K().du_over_extravelmo_tijdens_motor_start, 0.0001);
+    // The window shows the dips the report prints.
+    const AfgaandDisplay &shown = afgaand_display();
+    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt")).trimmed(),
+              services::double_to_label(B().aanloop_sp_daling_in_MCC, true, false, 0, 0));
+    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo_aanloop")).trimmed(),
+              services::double_to_label(K().du_over_velmo_tijdens_motor_start, true, false, 0, 0));
+
+    services::taal = 1;
+    const QStringList lines = report();
+    const qsizetype title = lines.indexOf(QStringLiteral("MOTOR DATA STARTING CALCULATED"));
+    ASSERT_GE(title, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    // The motor data come before it, the earthing cross-sections after it.
+    EXPECT_LT(lines.indexOf(QStringLiteral("MOTORDATA")), title);
+    EXPECT_LT(lines.indexOf(QStringLiteral("EARTHING - PROTECTION")), lines.indexOf(QStringLiteral("MOTORDATA")));
+    EXPECT_GT(lines.indexOf(QStringLiteral("EARTHING CROSS SECTIONS (minimum, assuming this connection)")), title);
+    // The extra cables as entered come before the load, their drops together before the start-up.
+    const qsizetype entered =
+        lines.indexOf(QStringLiteral("ADDITIONAL MAINS CABLES: (from main distributor via 2 subdistributor's)"));
+    const qsizetype together = lines.indexOf(QStringLiteral("ADDITIONAL MAINS CABLES TOGETHER"));
+    ASSERT_GE(entered, 0);
+    EXPECT_LT(entered, lines.indexOf(QStringLiteral("MOTORDATA")));
+    EXPECT_LT(lines.indexOf(QStringLiteral("MOTORDATA")), together);
+    EXPECT_LT(together, title);
+    EXPECT_EQ(lines.value(together + 1), QStringLiteral("Voltagedrop (at In)                      :  ") +
+                                             services::double_to_label(K().du_over_extravelmo, false, false, 19, 0) +
+                                             QStringLiteral("   %"));
+    // The block's lines in order after its title (a page break may fall between them).
+    QStringList block;
+    for (qsizetype i = title + 1; i < lines.size() && block.size() < 4; ++i)
+        if (lines[i].contains(QLatin1Char(':')))
+            block << lines[i];
+    ASSERT_EQ(block.size(), 4) << lines.join(QLatin1Char('\n')).toStdString();
+    const double in = B().nom_stroom;
+    EXPECT_EQ(block[0], line("Startingcurrent", 7 * in) + QStringLiteral("   [A]"));
+    EXPECT_EQ(block[1],
+              QStringLiteral("Voltage drop feedingpoint during starting:  ") +
+                  services::double_to_label(B().aanloop_sp_daling_in_MCC, false, false, 19, 0) + QStringLiteral("   %"));
+    EXPECT_EQ(block[2], QStringLiteral("Voltagedrop when starting over extra     :  ") +
+                            services::double_to_label(K().du_over_extravelmo_tijdens_motor_start, true, true, 19, 0) +
+                            QStringLiteral("   %"));
+    EXPECT_EQ(block[3], line("Voltage loss over the zuded motorstart", K().du_over_velmo_tijdens_motor_start) +
+                            QStringLiteral("   %"));
+}
+
+TEST_F(MotorReport, SinglePhaseMotorPrintsNoDropOverTheExtraCables)
+{
+    Feeder f;
+    f.circuit = 10;
+    f.kw = 2.2;
+    f.three_phase = false;
+    feeder(f);
+    two_extra_cables();
+    calculate();
+    services::taal = 1;
+    const QStringList lines = report();
+    const qsizetype title = lines.indexOf(QStringLiteral("MOTOR DATA STARTING CALCULATED"));
+    ASSERT_GE(title, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(all.contains(QStringLiteral("Voltagedrop when starting over extra")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Voltage loss over the zuded motorstart")));
+}
+
+TEST_F(MotorReport, StaticLoadHasNoMotorBlocks)
+{
+    Feeder f;
+    feeder(f);
+    calculate();
+    const QString all = report().join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("EARTHING - PROTECTION")));
+    EXPECT_FALSE(all.contains(QStringLiteral("MOTORDATA")));
+    EXPECT_FALSE(all.contains(QStringLiteral("MOTOR DATA STARTING CALCULATED")));
+}
+
+// Print from the zuded window's print command to PDF, in English, read back as poppler lays it
+// out: the sections of a motor behind a UPS and two extra cables in the report's order, and the
+// page count.
+TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
+{
+    Feeder f;
+    f.circuit = 10;
+    f.kw = 15;
+    feeder(f);
+    two_extra_cables();
+    // A UPS of 100 A in the supply, of the kind that takes 2 % of the drop: with the extra
+    // cables' and the zuded's the total stays within the 5 % the standard allows.
+    S().UPS.soort = 2;
+    S().UPS.Inom = 100;
+    S().UPS.Ik = 300;
+    calculate();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("pump");
+    const QString font = services::font_printer_default;
+    services::font_printer_default = QStringLiteral("Courier New");
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous = platform::install_desktop(&desktop);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
+        platform::click(form, QStringLiteral("B_next"));
+    });
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
+    const QString file = print::afdrukken_velmo_afgaand(nullptr);
+    platform::install_desktop(previous);
+    services::font_printer_default = font;
+    ASSERT_FALSE(file.isEmpty());
+
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    const QStringList order{QStringLiteral("FEEDING POINT"),
+                            QStringLiteral("EARTHING - PROTECTION"),
+                            QStringLiteral("\nUPS\n"),
+                            QStringLiteral("ADDITIONAL MAINS CABLES: (from main distributor via 2 subdistributor's)"),
+                            QStringLiteral("MOTORDATA"),
+                            QStringLiteral("\nPROTECTION DEVICE\n"),
+                            QStringLiteral("\nZUDED\n"),
+                            QStringLiteral("ADDITIONAL MAINS CABLES TOGETHER"),
+                            QStringLiteral("\nSHORTCIRCUIT DATA\n"),
+                            QStringLiteral("MOTOR DATA STARTING CALCULATED"),
+                            QStringLiteral("\nWIRING PANEL (PVC Cu)\n"),
+                            QStringLiteral("EARTHING CROSS SECTIONS (minimum, assuming this connection)"),
+                            QStringLiteral("\nSTANDARDS\n"),
+                            QStringLiteral("SCHEMA")};
+    qsizetype at = -1;
+    for (const QString &title : order) {
+        const qsizetype next = text.indexOf(title);
+        EXPECT_GT(next, at) << title.toStdString() << "\n" << text.toStdString();
+        at = next;
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    ASSERT_TRUE(pages.hasMatch());
+    // The report over five pages, then the schema on a page of its own; with its two extra
+    // cables and the UPS it fills that page, so the closing block takes one more.
+    EXPECT_EQ(pages.captured(1).toInt(), 7) << text.toStdString();
+    const QString schema = text.mid(text.indexOf(QStringLiteral("SCHEMA")));
+    EXPECT_TRUE(schema.contains(QStringLiteral("Extra 2")) && schema.contains(QStringLiteral("UPS")));
+}
+
+} // namespace
+} // namespace velmo::zuded::motor_report_test
