@@ -169,6 +169,7 @@ int Form::show_modal()
 {
     modal_result_ = modal_none;
     modal_run_ = true;
+    closed_without_choice_ = false;
     if (ModalDriver *driver = ModalDriver::current()) {
         show();
         // Active as a real modal form would be, so its accelerators and focus work.
@@ -211,6 +212,7 @@ void Form::done(int result)
 void Form::reject()
 {
     // Closing a form by its close box or Close() gives Cancel unless a result was set.
+    closed_without_choice_ = modal_result_ == modal_none;
     done(modal_result_ != modal_none ? modal_result_ : modal_cancel);
 }
 

@@ -72,6 +72,8 @@ public:
     int show_modal();
     bool is_modal_run() const { return modal_run_; }
     int modal_result() const { return modal_result_; }
+    // The last modal run ended by the window's close box, not by a button of the form.
+    bool closed_without_choice() const { return closed_without_choice_; }
     // Any value but modal_none ends a modal run once the current event is handled; setting
     // modal_none from a click handler keeps the form open.
     void set_modal_result(int result);
@@ -137,6 +139,7 @@ private:
 
     int modal_result_ = modal_none;
     bool modal_run_ = false;
+    bool closed_without_choice_ = false;
     bool key_preview_ = false;
     double zoom_ = 1.0;
     QPushButton *default_button_ = nullptr;

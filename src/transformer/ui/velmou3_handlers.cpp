@@ -354,10 +354,6 @@ void installeer_venster_handlers(Tvelmou3_form &form)
             functietoetsen()(event.key(), event.modifiers());
         return calculate;
     });
-    form.on_click(ui.E_RX, [] {
-        model::toon_melding(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend_u3,
-                            services::catalogue_message(u"transformer.velmou3.rx_onbekend"));
-    });
 }
 
 } // namespace velmo::transformer

@@ -7,6 +7,7 @@
 #include "engineering/design_load.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
+#include "platform/message_run.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
@@ -234,6 +235,7 @@ void bind_device_fields(Tvelmou1_form &form)
                      // A fixed setting is applied by a calculation, which the second run then
                      // sizes with; the window stays marked as not calculated.
                      if (change.value >= 2) {
+                         const platform::MessageRun message_run;
                          f->zet_alles_u1_met_standaardwaarden();
                          if (Bereken_afgaande_velmo(true, QString(), false, false, true))
                              Bereken_afgaande_velmo(true, QString(), false, false, true);

@@ -465,8 +465,8 @@ TEST_F(ZudedInput, MaximumLengthSearch)
     ASSERT_TRUE(calculate());
     {
         test::ScriptedScope user;
+        // Its two calculations are one run: their notices come once.
         user->answer_message(platform::ResultFirst, QStringLiteral("searches for the maximum zuded length"));
-        test::answer_calculation_notices(*user);
         test::answer_calculation_notices(*user);
         window().B_naar_max_afstandClick();
     }

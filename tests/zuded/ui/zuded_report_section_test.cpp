@@ -13,7 +13,6 @@
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
-#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -81,9 +80,9 @@ TEST_F(ZudedReportSection, PrintShowsTheCalculatedZuded)
     // 30 °C + 60 K × (72.9 A / Iz)²: about 65 °C at Iz = 96 A.
     ASSERT_NEAR(conductor, 30 + 60 * (72.9 / iz) * (72.9 / iz), 1.5);
 
-    // Print calculates what is entered, then asks for the print job.
+    // Print calculates what is entered, then asks for the print job; its calculations are one
+    // run, whose notices come once.
     test::ScriptedScope user;
-    velmo::test::answer_calculation_notices(*user);
     velmo::test::answer_calculation_notices(*user);
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
@@ -91,7 +90,6 @@ TEST_F(ZudedReportSection, PrintShowsTheCalculatedZuded)
         platform::click(form, QStringLiteral("B_next"));
     });
     user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
-    velmo::test::answer_calculation_after_print_notices(*user);
     ASSERT_TRUE(velmo::test::click_print(window));
     const QString file = folder.filePath(QStringLiteral("heating_zuded.pdf"));
     const QString text = pdf_text(file);
