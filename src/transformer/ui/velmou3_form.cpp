@@ -533,7 +533,9 @@ void Tvelmou3_form::B_set_gensubClick()
 
 void Tvelmou3_form::B_calculateClick()
 {
-    binder_->finish_pending();
+    // A refused entry leaves nothing to calculate on what was typed.
+    if (!binder_->finish_pending())
+        return;
     const platform::MessageRun message_run;
     station_wordt_actief_bij_berekenen();
     zet_hints(false);

@@ -82,11 +82,6 @@ double ka_uit_mva_u3(int mva)
 
 } // namespace
 
-std::function<void(model::Change &)> weiger_buiten_bereik(const model::FieldRef &field)
-{
-    return [field](model::Change &change) { meld_buiten_bereik(change.text, field.get()); };
-}
-
 void test_prim_en_sec_spanning_gelijk_u3()
 {
     const model::DataModel &m = rec_u3();

@@ -50,7 +50,8 @@ bool station_calculated() { return bereken_transformator(0, 0, QString(), true, 
 
 void Tvelmou3_form::B_printClick()
 {
-    binder_->finish_pending();
+    if (!binder_->finish_pending())
+        return;
     // Both station runs of the print, its report and the window's refresh show each message once.
     const platform::MessageRun message_run;
     const platform::BusyCursor busy;
