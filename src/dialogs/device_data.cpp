@@ -2,6 +2,7 @@
 
 #include "model/circuit_codes.h"
 #include "model/definition_globals.h"
+#include "model/device_type_settings.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/veiligheid_voorstellen.h"
@@ -120,7 +121,7 @@ DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const mo
             c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.4"));
             work.magnetische_instelling = 1000;
         } else if (t.magnetisch >= 2 && t.magnetisch < code_adjustable) {
-            work.magnetische_instelling = t.magnetisch;
+            model::apply_device_type_settings(work);
             c.magnetisch = {.shown = true, .text = rules_number_text(t.magnetisch)};
             c.magnetisch_tolerantie = {.shown = true};
             c.magn_label1 = c.magn_label2 = c.magn_label4 = true;

@@ -30,7 +30,8 @@ double kappa(double r_over_x)
     // at its purely inductive limit of about 2 instead of growing without bound.
     if (r_over_x < 0)
         r_over_x = 0;
-    return 1.022 + 0.96899 * std::exp(-3.0301 * r_over_x);
+    // IEC 60909-0 (55).
+    return 1.02 + 0.98 * std::exp(-3 * r_over_x);
 }
 
 double kappa_with_floor(int module, int context, const QString &origin_text, double r_over_x)
@@ -54,17 +55,6 @@ double schat_RX_uit_vermogen_in_kA(int ka)
             return s.rx;
     }
     return 6.0;
-}
-
-double schat_RX_uit_kWtrafo(int kva)
-{
-    static constexpr struct { int below; double rx; } steps[] = {
-        {201, 0.8}, {801, 0.5}, {2000, 0.3}, {3000, 0.2}, {30000, 0.1}, {100000, 0.07}};
-    for (const auto &s : steps) {
-        if (kva < s.below)
-            return s.rx;
-    }
-    return 0.05;
 }
 
 double bereken_stootfaktor_uit_R_gedeeldoor_X(int module, int context, double r_over_x)
@@ -94,6 +84,12 @@ double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_tex
 double trafo_impedantiecorrectie(double x_per_unit, double cmax)
 {
     return 0.95 * cmax / (1 + 0.6 * x_per_unit);
+}
+
+double generator_impedantiecorrectie(double xd_per_unit, double cmax, double cos_phi_rated)
+{
+    const double sin_phi = std::sqrt(std::max(0.0, 1 - cos_phi_rated * cos_phi_rated));
+    return cmax / (1 + xd_per_unit * sin_phi);
 }
 
 double bereken_stroom_uit_kW_en_U(double watt, int &unet, double cosphi, bool fasen_is_3, bool acdc_is_ac,
@@ -144,7 +140,7 @@ QString omzetten_ingevoerde_cos(const QString &entered, double &cosphi, bool acd
         bool ok = false;
         const double value = text.toDouble(&ok);
         if (ok && value >= 0.1 && value <= 1)
-            cosphi = value == 1 ? 0.99 : value;
+            cosphi = value;
         else
             cosphi = 0.85;
     }
@@ -179,7 +175,9 @@ void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, mo
         if (module == 1 || module == 4 || module == 5) {
             rx = schat_RX_uit_vermogen_in_kA(int(std::nearbyint(basis.kortsluitvermogen_voeding_max)));
         } else if (module == 3) {
-            rx = schat_RX_uit_kWtrafo(int(std::nearbyint(model::data_model().basis_geg_trafo.kW)));
+            // The station's medium-voltage network: nothing is known of it but its short-circuit
+            // power, so IEC 60909-0 (6.2) takes R_Q = 0.1·X_Q.
+            rx = rx_netvoeding_onbekend;
         } else {
             const QString nr = QString::number(message_number);
             meld(kind_information, maak_string_vanafmodule(module, context, QString()),
@@ -189,6 +187,11 @@ void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, mo
     } else if (basis.keuze_kortsluitvermogen_voeding == 3) {
         rx = 5;
     }
+    splits_Z_met_RX(z, rx, r, x);
+}
+
+void splits_Z_met_RX(double z, double rx, double &r, double &x)
+{
     x = z / std::sqrt(rx * rx + 1);
     r = std::sqrt(std::max(0.0, z * z - x * x));
 }

@@ -51,7 +51,7 @@ bool selekteer_trafo(int module, int context, const QString &origin_text, double
         platform::join_path(model::dir_data_alg, model::trafo_tabel_naam(tabel_type)), 881);
     if (!tabel)
         return false;
-    const model::TrafoKeuze k = model::kies_trafo_uit_tabel(*tabel, voeding_V, benodigd_kVA, hoger);
+    const model::TrafoKeuze k = model::kies_trafo_uit_tabel(*tabel, benodigd_kVA, hoger);
     trafo.kVA = k.rij.kVA;
     trafo.nullastverlies = k.rij.nullastverlies;
     trafo.kortsluitverlies = k.rij.kortsluitverlies;

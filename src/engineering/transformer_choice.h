@@ -26,7 +26,8 @@ struct GekozenTrafo {
 // Chooses the standard transformer for `benodigd_kVA` from the table of `type_trafo`
 // (1 oil-filled, else cast resin), `hoger` sizes higher. A requirement beyond the table is
 // told to the user and sets `te_groot`. Returns false (after the file message) when the table
-// cannot be read; the outputs are then unchanged.
+// cannot be read; the outputs are then unchanged. The feeding voltage does not change the
+// choice: the table's sizes and uk hold for every medium voltage it covers.
 bool selekteer_trafo(int module, int context, const QString &origin_text, double voeding_V, double benodigd_kVA,
                      int hoger, GekozenTrafo &trafo, int type_trafo, bool is_stepup, bool &te_groot);
 

@@ -45,6 +45,14 @@ bool csv_is_number(const QString &text)
 
 bool csv_is_line_break(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
+// A spreadsheet takes a cell that begins with one of these as a formula (a tab or a carriage
+// return before one is skipped by some): what follows would run when the file is opened.
+bool csv_starts_formula(const QString &field)
+{
+    static const QString formula_starts = QStringLiteral("=+-@\t\r");
+    return field.size() > 1 && formula_starts.contains(field.front());
+}
+
 } // namespace
 
 CsvSettings &csv_settings()
@@ -53,10 +61,12 @@ CsvSettings &csv_settings()
     return settings;
 }
 
+bool csv_separator_allowed(const QString &text) { return !text.startsWith(QLatin1Char('"')); }
+
 QChar csv_separator_of(const QString &text)
 {
     const QString upper = text.toUpper();
-    if (text.isEmpty() || upper == QLatin1String("TAB"))
+    if (text.isEmpty() || upper == QLatin1String("TAB") || !csv_separator_allowed(text))
         return QLatin1Char('\t');
     if (upper == QLatin1String("SPACE"))
         return QLatin1Char(' ');
@@ -75,6 +85,8 @@ void inladen_cvs_instellingen()
     if (s.decimal_index != 1)
         s.decimal_index = 0;
     s.separator_text = csv_setting_exists("cvsseperator") ? csv_setting("cvsseperator") : QStringLiteral("\t");
+    if (!csv_separator_allowed(s.separator_text))
+        s.separator_text = QStringLiteral("\t");   // the separator in force, shown as it is
     set_CSV_seperator();
 }
 
@@ -95,9 +107,17 @@ void write_letters_to_csv(QTextStream &file, const QString &text, bool is_number
 {
     const CsvSettings &s = csv_settings();
     QString field = text;
-    if (is_number && csv_is_number(field))
+    const bool number = csv_is_number(field);
+    if (is_number && number)
         field = csv_decimal_sign(field);
-    const bool needs_quotes = field.contains(CSV_seperator) || field.contains(QLatin1Char('"'))
+    // A text that a spreadsheet would run as a formula is written as text: an apostrophe
+    // before it (what a spreadsheet takes as "this is text") and quotes around it (what tells
+    // a reader of RFC 4180 files a text). A number ("-5", "+2,5") stays a number; it cannot
+    // run.
+    const bool formula = !number && csv_starts_formula(field);
+    if (formula)
+        field.prepend(QLatin1Char('\''));
+    const bool needs_quotes = formula || field.contains(CSV_seperator) || field.contains(QLatin1Char('"'))
         || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'));
     if (s.quotes || needs_quotes)
         file << QLatin1Char('"') << QString(field).replace(QLatin1String("\""), QLatin1String("\"\"")) << QLatin1Char('"');

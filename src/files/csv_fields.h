@@ -23,8 +23,11 @@ struct CsvSettings {
 
 // The settings in force; the CSV settings window shows and changes them.
 CsvSettings &csv_settings();
-// The separator of a settings text: "tab" (any case) or empty a tab, "space" a blank, any
-// other text its first character.
+// A double quote encloses fields and so cannot separate them: a settings text that begins with
+// one is refused.
+bool csv_separator_allowed(const QString &text);
+// The separator of a settings text: "tab" (any case), empty or refused a tab, "space" a blank,
+// any other text its first character.
 QChar csv_separator_of(const QString &text);
 // The separator in force: that of the stored "cvsseperator".
 extern QChar CSV_seperator;
@@ -42,7 +45,10 @@ extern int getoond_letop_CSV_instellingen;
 extern int getoond_legeregels_csv_niettoegestaan;
 
 // One field each. With `is_number` a number's decimal sign becomes that of the settings; a
-// text that is no number is written as it stands.
+// text that is no number is written as it stands, except one that a spreadsheet would run as
+// a formula (it begins with "=", "+", "-", "@", a tab or a carriage return and is more than
+// that one character): it is written quoted, with an apostrophe before it, so that it opens
+// as text.
 void write_letters_to_csv(QTextStream &file, const QString &text, bool is_number);
 void write_double_to_csv(QTextStream &file, double value);
 void write_int_to_csv(QTextStream &file, int value);

@@ -42,6 +42,15 @@ QString integer_line(std::int32_t value) { return QString::number(value); }
 
 QString boolean_line(bool value) { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
 
+std::optional<bool> boolean_of_line(QStringView line, bool reserve)
+{
+    if (line == u"TRUE")
+        return true;
+    if (line == u"FALSE" || (reserve && line == u"0"))
+        return false;
+    return std::nullopt;
+}
+
 QString text_line(const QString& value)
 {
     const auto is_control = [](QChar c) { return c.unicode() < 32 && c != u'\t'; };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <optional>
 
 namespace velmo::files {
 
@@ -16,6 +18,10 @@ QString real_line(double value);
 inline constexpr double largest_written_real = 1.79769313486231e308;
 QString integer_line(std::int32_t value);
 QString boolean_line(bool value);
+// The value of a boolean line: exactly TRUE or FALSE, and in a reserve line also the "0" of a
+// file written before its field was added (false). None for anything else: a damaged line, not
+// a FALSE.
+std::optional<bool> boolean_of_line(QStringView line, bool reserve);
 // A text on one line: each line break (CR LF, CR or LF) becomes one blank, so that it cannot
 // move the lines after it, and every other control character but the tab becomes a blank (a
 // Ctrl-Z would end the file for its reader).

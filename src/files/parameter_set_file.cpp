@@ -3,6 +3,7 @@
 #include "files/block_reading_steps.h"
 #include "files/line_forms.h"
 #include "files/project_layout.h"
+#include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "model/data_model.h"
 #include "platform/state_reset.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmo::files {
@@ -31,6 +33,15 @@ const platform::StateReset parameter_set_file_reset([] { versienr_van_file_volle
 
 constexpr int parameter_set_reserve_lines = 100;
 
+// A line that holds no value its field can take: where, and what it should have held.
+struct BadLine {
+    int line = 0;
+    QString field;
+    Expected expected = Expected::Line;
+    QStringList arguments;
+    QString found;
+};
+
 // Reads one circuit block into the five records. Lines of the block that belong to the
 // program-wide values are passed over: a parameter set carries one circuit, not the settings.
 class ParameterSetBlockReader final : public ProjectVisitor {
@@ -41,8 +52,11 @@ public:
     {
         if (line.scope != Scope::Record)
             element = nullptr;
+        // Past the end every line reads empty: the file was cut, which the block's end tells.
+        past_end = file.at_end();
         switch (line.form) {
-        case LineForm::Zero: file.read_line(); return;
+        case LineForm::Zero:
+        case LineForm::Checksum: file.read_line(); return;
         case LineForm::Fixed:
             // The block's markers show whether the file and the layout still agree.
             if (file.read_line().trimmed() != line.fixed.trimmed())
@@ -50,6 +64,9 @@ public:
             return;
         case LineForm::Integer: {
             const int value = file.read_integer();
+            if (file.error().ok() && !line.range.holds(value))
+                note_bad(line, Expected::Range, {QString::number(line.range.least), QString::number(line.range.most)},
+                         file.last_word());
             if (element && line.type == model::FieldType::Byte)
                 *static_cast<std::uint8_t *>(element) = std::uint8_t(value);
             else if (element)
@@ -63,9 +80,12 @@ public:
             return;
         }
         case LineForm::Boolean: {
-            const bool value = file.read_line().trimmed().toUpper() == QLatin1String("TRUE");
+            const QString text = file.read_line();
+            const std::optional<bool> value = boolean_of_line(text, line.reserve);
+            if (!value)
+                note_bad(line, Expected::Boolean, {}, text.left(40));
             if (element)
-                *static_cast<bool *>(element) = value;
+                *static_cast<bool *>(element) = value.value_or(false);
             return;
         }
         case LineForm::Text: {
@@ -86,22 +106,40 @@ public:
     void block_ends(CircuitRecords records) override { repair_read_block(records); }
 
     bool out_of_step = false;
+    std::optional<BadLine> bad;  // the first
 
 private:
+    void note_bad(const BoundLine &line, Expected expected, const QStringList &arguments, const QString &found)
+    {
+        if (!bad && !past_end)
+            bad = BadLine{file.line_number(), line.path, expected, arguments, found};
+    }
+
     platform::TextReader &file;
+    bool past_end = false;
 };
 
-// One block into the records; false when the file ended or did not match the layout.
+// One block into the records; false when the file ended, did not match the layout or held a
+// line no field can take (then in `bad`).
 bool read_parameter_block(platform::TextReader &file, model::lijst1 &base, model::lijst2 &route1, model::lijst2 &route2,
-                          model::lijst5 &device, model::lijst5 &series)
+                          model::lijst5 &device, model::lijst5 &series, std::optional<BadLine> &bad)
 {
     bool whole = false;
     with_current_project(true, [&](ProjectSources &sources) {
         ParameterSetBlockReader reader(file);
         walk_circuit_block({&base, &route1, &route2, &device, &series}, sources, reader);
-        whole = !reader.out_of_step && file.error().code == 0 && !file.at_end();
+        bad = reader.bad;
+        whole = !reader.out_of_step && !bad && file.error().code == 0 && !file.at_end();
     });
     return whole;
+}
+
+void report_bad_line(const BadLine &bad, const QString &path)
+{
+    services::boodschap(services::catalogue_message_per_language(u"files.parameter_set_file.bad_value", [&](int language) {
+        return QStringList{QString::number(bad.line), bad.field, expected_text(bad.expected, bad.arguments, language),
+                           bad.found, path};
+    }));
 }
 
 // The name of the module a file was exported from, in the interface language.
@@ -209,12 +247,13 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         return false;
 
     bool whole = true;
+    std::optional<BadLine> bad;
     if (all_sets) {
         auto aside = std::make_unique<ParameterSetsAside>();
         for (int i = 1; i <= model::max_paramset && whole; ++i) {
             aside->descriptions[i] = file.read_line();
             whole = read_parameter_block(file, aside->base[i], aside->route1[i], aside->route2[i], aside->device[i],
-                                         aside->series[i]);
+                                         aside->series[i], bad);
         }
         if (whole) {
             model::DataModel &m = model::data_model();
@@ -235,7 +274,7 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         model::lijst1 base = set.base;
         model::lijst2 route1 = set.route1, route2 = set.route2;
         model::lijst5 device = set.device, series = set.series;
-        whole = read_parameter_block(file, base, route1, route2, device, series);
+        whole = read_parameter_block(file, base, route1, route2, device, series, bad);
         if (whole) {
             map_block_type_serials({&base, &route1, &route2, &device, &series}, module, sub);
             description = read_description;
@@ -246,7 +285,9 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
             set.series = series;
         }
     }
-    if (!whole)
+    if (bad)
+        report_bad_line(*bad, path);
+    else if (!whole)
         services::toon_bericht(QStringLiteral("files.parameter_set_file.1"), {path});
     return whole;
 }

@@ -474,6 +474,9 @@ LineRun make_reserve_run()
                      "Bm:trafograph_stamvelmo_weergeven Bm:trafograph_netwerk_weergeven",
                      "rail.");
     l += parse_lines("Bd:hierarchie_tonen_na_berekening Iv:aardenul_enkeladerig_werkelijkhalvedoorsnede");
+    // The checksum of every line before it. A reader that knows fewer fields passes over it
+    // as over the reserve's "0" lines; an older file holds "0" here.
+    l.push_back({LineForm::Checksum});
     l = reserve_region(project_reserve_lines, l);
     l.push_back(marker_line("end_of_all_data"));
     return {"reserve area", l};
@@ -592,6 +595,17 @@ bool form_fits(LineForm form, model::FieldType type)
     std::abort();
 }
 
+// The values a whole-number line may hold: its field's range, within a byte for a byte.
+IntegerRange bound_range(const LineRun& run, const char* field, model::FieldType type)
+{
+    const std::optional<IntegerRange> range = integer_range(QString::fromLatin1(field));
+    if (!range)
+        layout_fault(run, "no range for the whole number", field);
+    if (type != model::FieldType::Byte)
+        return *range;
+    return {std::max(range->least, 0), std::min(range->most, 255)};
+}
+
 // The data model's lines "trunk[a-b].field": one line per trunk, bound within the trunk record
 // (the trunk records are created when first written, so they have no place in the model).
 bool bind_trunk_lines(const LineRun& run, const ProjectLine& line, BoundLine b, std::vector<BoundLine>& bound)
@@ -610,6 +624,8 @@ bool bind_trunk_lines(const LineRun& run, const ProjectLine& line, BoundLine b, 
         layout_fault(run, "not one trunk field", line.field);
     b.type = targets.front().field->type;
     b.capacity = targets.front().field->capacity;
+    if (line.form == LineForm::Integer)
+        b.range = bound_range(run, line.field, b.type);
     b.offset = static_cast<std::size_t>(static_cast<char*>(targets.front().element) - static_cast<char*>(sample));
     for (int t = first; t <= last; ++t) {
         b.trunk = t;
@@ -636,6 +652,10 @@ std::vector<BoundLine> bind(const LineRun& run, const ProjectSources& sources)
         b.reserve = line.reserve;
         b.source = &line;
         b.record = run.record_type ? &run.record_type() : nullptr;
+        if (line.form == LineForm::Checksum) {
+            bound.push_back(b);
+            continue;
+        }
         if (line.form == LineForm::Zero || line.form == LineForm::Fixed) {
             if (line.form == LineForm::Zero && line.reserve && *line.fixed) {  // the reserve's "0" fill
                 const int size = std::atoi(line.fixed);
@@ -667,6 +687,8 @@ std::vector<BoundLine> bind(const LineRun& run, const ProjectSources& sources)
         }
         b.type = targets.front().field->type;
         b.capacity = targets.front().field->capacity;
+        if (line.form == LineForm::Integer)
+            b.range = bound_range(run, line.field, b.type);
         const auto offset_of = [&](const model::DefTarget& t) {
             return static_cast<std::size_t>(static_cast<char*>(t.element) - static_cast<char*>(object));
         };
@@ -858,7 +880,7 @@ void* element_in(char* base, const BoundLine& line, int i)
 
 void* line_element(const ProjectSources& sources, const BoundLine& line, void* record, int i)
 {
-    if (line.form == LineForm::Zero || line.form == LineForm::Fixed)
+    if (line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
         return nullptr;
     if (line.trunk >= 0)
         return element_in(reinterpret_cast<char*>(&sources.model.trunk[line.trunk]), line, i);
@@ -881,7 +903,7 @@ const void* default_element(const BoundLine& line, int i)
     case Scope::Values: object = &values; break;
     case Scope::Calculator: object = &calculator; break;
     }
-    if (line.form == LineForm::Zero || line.form == LineForm::Fixed)
+    if (line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
         return nullptr;
     return element_in(static_cast<char*>(object), line, i);
 }
@@ -895,7 +917,7 @@ bool same_elements(std::span<const BoundLine> lines, void* a, void* b, bool copy
     bool same = true;
     for (const BoundLine& line : lines) {
         if ((line.scope != Scope::Record && line.trunk < 0) || line.form == LineForm::Zero ||
-            line.form == LineForm::Fixed)
+            line.form == LineForm::Fixed || line.form == LineForm::Checksum)
             continue;
         const int first = line.extent == Extent::AsNamed ? 0 : line.low;
         const int last = line.extent == Extent::AsNamed ? 0 : line.low + line.count - 1;

@@ -3,11 +3,13 @@
 // so that the two cannot drift apart.
 #pragma once
 
+#include "files/integer_ranges.h"
 #include "model/field_descriptor.h"
 
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -45,8 +47,9 @@ enum class LineForm : std::uint8_t {
     Real,
     Boolean,
     Text,
-    Zero,   // the line "0", no field
-    Fixed,  // a fixed text, no field (markers, "0.0", "1")
+    Zero,      // the line "0", no field
+    Fixed,     // a fixed text, no field (markers, "0.0", "1")
+    Checksum,  // the checksum of every line before it (line_checksum.h), no field
 };
 
 // Where a line's field lives.
@@ -93,6 +96,7 @@ struct BoundLine {
     int count = 1;    // Points/Language: elements of the array
     int low = 0;      // Points/Language: index of the first element
     int capacity = 0; // characters of a short text, else 0
+    IntegerRange range{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};  // Integer
     std::size_t offset = 0;
     std::size_t stride = 0;
     const ProjectLine* source = nullptr;

@@ -115,7 +115,7 @@ void take_what_was_read(ReadProject& read, std::int32_t top, std::int32_t left)
 }
 
 void do_after_loaded(bool old_version, int version, const QString& build, const QString& folder, const QString& name,
-                     int land_van_de_file)
+                     int land_van_de_file, bool from_backup)
 {
     services::geedit = false;
     model::reset_onthoud_parameters(model::data_model());
@@ -134,9 +134,12 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
             services::toon_bericht(QStringLiteral("files.project_open.3"));
         services::taal = taal_van_de_file;
     }
-    services::update_registry_with_new_file_tbv_menu(services::keyname_registry_tbv_generalsettings, folder, name,
-                                                     QStringLiteral("zlk"));
-    services::set_startmenu_documents(platform::join_path(folder, name + QStringLiteral(".zlk")));
+    // The recent files name project files; a backup opened once to recover it is not one.
+    if (!from_backup) {
+        services::update_registry_with_new_file_tbv_menu(services::keyname_registry_tbv_generalsettings, folder,
+                                                         name, QStringLiteral("zlk"));
+        services::set_startmenu_documents(platform::join_path(folder, name + QStringLiteral(".zlk")));
+    }
     model::vragen_tips_weer_tonen();
     const int language = std::clamp(services::taal, 0, 5);
     for (int row = 1; row <= 8; ++row)
@@ -148,12 +151,13 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
 
 }  // namespace
 
-bool do_load(const QString& folder, const QString& name, double splash_start)
+bool do_load(const QString& folder, const QString& name, double splash_start, const QString& extension)
 {
     platform::interaction().set_busy(true);
     model::reset_veiligheidtypen_obsolete_getoond_geweest();
     model::reset_velmotypen_obsolete_getoond_geweest();
-    const QString file_name = platform::join_path(folder, name + QStringLiteral(".zlk"));
+    const QString file_name = platform::join_path(folder, name + extension);
+    const bool from_backup = extension.compare(QStringLiteral(".bak"), Qt::CaseInsensitive) == 0;
     const FileBusy busy;
     platform::TextReader file;
     if (!project_sized(file_name))
@@ -195,15 +199,20 @@ bool do_load(const QString& folder, const QString& name, double splash_start)
     }
     if (!made)
         return false;
+    // A file changed or damaged since it was written opens (most such changes are a value the
+    // user meant), but never unseen.
+    if (read.checksum == ReadProject::Checksum::Differs)
+        services::toon_bericht(QStringLiteral("files.project_open.checksum"), {file_name});
     services::projekt_filepath = folder;
     services::projekt_filenaam = name;
+    services::project_from_backup = from_backup;
     versienr_van_file_volledig = read.values.versie_string;
     take_what_was_read(read, calculator_top, calculator_left);
     map_project_type_serials(model::data_model());
     // Once every record names its type row: a type's fixed settings are the type's, whatever
     // the file held.
     model::apply_device_type_settings_to_project();
-    do_after_loaded(false, 761, read.values.versie_string, folder, name, read.values.land);
+    do_after_loaded(false, 761, read.values.versie_string, folder, name, read.values.land, from_backup);
     return true;
 }
 

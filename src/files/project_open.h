@@ -7,10 +7,13 @@
 
 namespace velmo::files {
 
-// Opens `folder` + name + ".zlk". True when the file was read and made the current project;
-// false (after the message) when it cannot be opened, is of a version this program cannot
-// read, or is damaged or cut short: the open project is then untouched. `splash_start` is the
-// part of the progress already done.
-bool do_load(const QString& folder, const QString& name, double splash_start);
+// Opens `folder` + name + `extension`. True when the file was read and made the current
+// project; false (after the message) when it cannot be opened, is of a version this program
+// cannot read, or is damaged or cut short: the open project is then untouched. `splash_start`
+// is the part of the progress already done. A ".bak" (the copy Save keeps of the file it
+// replaces) opens as the project it holds, marked as read from its backup
+// (`services::project_from_backup`), and stays off the recent files.
+bool do_load(const QString& folder, const QString& name, double splash_start,
+             const QString& extension = QStringLiteral(".zlk"));
 
 }  // namespace velmo::files

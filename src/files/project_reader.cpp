@@ -1,6 +1,8 @@
 #include "files/project_reader.h"
 
 #include "files/block_reading_steps.h"
+#include "files/line_checksum.h"
+#include "files/line_forms.h"
 #include "files/project_layout.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace velmo::files {
 
@@ -30,6 +33,7 @@ struct ReadStop {
     ReadFault fault;
     Expected expected;
     QString found;
+    QStringList expected_arguments{};
 };
 
 // The build string of line 2 as the program writes it: major.minor.release-build.
@@ -99,7 +103,12 @@ public:
     }
 
 
-    void section(const ProjectSection& s) override { section_name = QString::fromLatin1(s.name); }
+    void section(const ProjectSection& s) override
+    {
+        section_name = QString::fromLatin1(s.name);
+        section_kind = s.kind;
+        descriptions = 0;
+    }
 
     void line(const BoundLine& line, void* element) override
     {
@@ -109,9 +118,10 @@ public:
         switch (line.form) {
         case LineForm::Zero: next_line(); return;
         case LineForm::Fixed: fixed_line(line); return;
+        case LineForm::Checksum: checksum_line(); return;
         case LineForm::Integer: {
             const bool byte = line.type == model::FieldType::Byte;
-            const std::int32_t value = byte ? integer(0, 255, Expected::Byte) : integer();
+            const std::int32_t value = integer(line.range);
             if (element == nullptr)
                 return;  // a point beyond its array: read, not stored
             if (byte)
@@ -127,7 +137,7 @@ public:
             return;
         }
         case LineForm::Boolean: {
-            const bool value = boolean();
+            const bool value = boolean(line.reserve);
             if (element != nullptr)
                 *static_cast<bool*>(element) = value;
             return;
@@ -147,8 +157,19 @@ public:
 
     void text(QString& value) override
     {
-        at = {Where::Text};
-        value = next_line();
+        at = {Where::Description, nullptr, ++descriptions};
+        if (section_kind != SectionKind::ParamsetNames) {
+            value = next_line();
+            description_lines[descriptions] = file.line_number();
+            return;
+        }
+        // The second copy of the descriptions: the writer gives both from one table, so a
+        // difference is damage, and taking either copy would change the project unseen (a blank
+        // drops the set at the next Save, a text makes a set of an empty block).
+        const QString copy = next_line();
+        if (copy != value)
+            throw ReadStop{ReadFault::CopiesDiffer, Expected::SameText, copy.left(40),
+                           {QString::number(description_lines[descriptions]), value.left(40)}};
     }
 
     void list_cell(QString& cell) override
@@ -200,6 +221,7 @@ public:
         if (text == u"MEMO1") {
             const QString marker = file.read_line();
             old_notes = marker == u"MEMO";
+            note_pads = marker == u"MEMO1";
             if (marker != u"MEMO1" && !old_notes)
                 memo_marker_error(31443);
         } else if (text == u"MEMO2") {
@@ -214,11 +236,20 @@ public:
 
     void note_pad(services::NotePad& pad) override
     {
-        if (&pad == &memo2_pad() && old_notes)
+        const bool second = &pad == &memo2_pad();
+        if (second && old_notes)
             return;
-        QStringList& lines = &pad == &memo2_pad() ? read.memo2 : read.memo1;
+        at = {Where::NotePad, nullptr, second ? 2 : 1};
+        QStringList& lines = second ? read.memo2 : read.memo1;
         lines.clear();
-        while (!file.at_end()) {
+        for (;;) {
+            if (file.at_end()) {
+                // A file with both note pads ends each with its end line: without it the file
+                // was cut, and the notes after the cut would be lost at the next Save.
+                if (note_pads)
+                    throw ReadStop{ReadFault::ShortFile, Expected::NotePadEnd, {}};
+                break;
+            }
             const QString line = file.read_line();
             if (line == note_pad_end_line)
                 break;
@@ -237,7 +268,8 @@ public:
     {
         switch (at.kind) {
         case Where::Path: return *at.path;
-        case Where::Text: return QStringLiteral("text");
+        case Where::Description: return QStringLiteral("tabel_paramsets_omschr[%1]").arg(at.sheet);
+        case Where::NotePad: return QStringLiteral("note pad %1").arg(at.sheet);
         case Where::Width: return QStringLiteral("column width");
         case Where::Sheet: return QStringLiteral("sheet %1, field %2").arg(at.sheet).arg(at.field);
         case Where::Cell: break;
@@ -260,17 +292,28 @@ private:
         need_line();
         return file.read_line();
     }
-    // A whole number within [low, high]; anything else (a value that would not fit its field
-    // included) is a fault of the file, never a wrapped value.
-    std::int32_t integer(std::int32_t low = std::numeric_limits<std::int32_t>::min(),
-                         std::int32_t high = std::numeric_limits<std::int32_t>::max(),
-                         Expected expected = Expected::Integer)
+    // A whole number; anything else (a value beyond 32 bits included) is a fault of the file,
+    // never a wrapped value.
+    std::int32_t integer()
     {
         need_line();
         const std::int32_t value = file.read_integer();
-        if (!file.error().ok() || value < low || value > high)
-            throw ReadStop{ReadFault::BadNumber, expected, file.last_word()};
+        if (!file.error().ok())
+            throw ReadStop{ReadFault::BadNumber, Expected::Integer, file.last_word()};
         return value;
+    }
+    // A whole number of the field's range: a value no field of its kind can mean is damage.
+    std::int32_t integer(IntegerRange range)
+    {
+        const std::int32_t value = integer();
+        if (!range.holds(value))
+            throw out_of_range(range);
+        return value;
+    }
+    ReadStop out_of_range(IntegerRange range) const
+    {
+        return {ReadFault::BadNumber, Expected::Range, file.last_word(),
+                {QString::number(range.least), QString::number(range.most)}};
     }
     double real()
     {
@@ -280,10 +323,37 @@ private:
             throw ReadStop{ReadFault::BadNumber, Expected::Real, file.last_word()};
         return value;
     }
-    bool boolean()
+    bool boolean(bool reserve)
     {
         need_line();
-        return file.read_line_view().compare(u"TRUE", Qt::CaseInsensitive) == 0;
+        const QStringView text = file.read_line_view();
+        if (const std::optional<bool> value = boolean_of_line(text, reserve))
+            return *value;
+        throw ReadStop{ReadFault::BadValue, Expected::Boolean, text.left(40).toString()};
+    }
+    // A reserve flag whose default is on: the "0" of an older file is true.
+    bool reserve_flag_on_by_default()
+    {
+        need_line();
+        const QStringView text = file.read_line_view();
+        if (text == u"TRUE" || text == u"0")
+            return true;
+        if (text == u"FALSE")
+            return false;
+        throw ReadStop{ReadFault::BadValue, Expected::Boolean, text.left(40).toString()};
+    }
+
+    // The checksum of every line read so far against the file's checksum line ("0" in a file
+    // written before there was one).
+    void checksum_line()
+    {
+        LineChecksum sum;
+        sum.add(file.read_so_far());
+        const QString stored = next_line();
+        if (stored == u"0")
+            read.checksum = ReadProject::Checksum::None;
+        else
+            read.checksum = stored == sum.line() ? ReadProject::Checksum::Matches : ReadProject::Checksum::Differs;
     }
 
     void fixed_line(const BoundLine& line)
@@ -328,8 +398,7 @@ private:
                 return true;
             }
             if (line.reserve && is_field(line, "weerstandcorrigerenvooriec60228")) {
-                const QString text = next_line();
-                read.values.weerstandcorrigerenvooriec60228 = text == u"0" || text.toUpper() == u"TRUE";
+                read.values.weerstandcorrigerenvooriec60228 = reserve_flag_on_by_default();
                 return true;
             }
             return false;
@@ -352,28 +421,34 @@ private:
                 return true;
             }
             if (is_field(line, "stamvelmo_volgnr")) {
-                integer();
+                integer(line.range);
                 model.stamvelmo_volgnr = 0;  // the trunk window starts at its own trunk
                 return true;
             }
             if (is_field(line, "aandrijfrendement.IE")) {
-                const QString text = next_line();
-                if (text == u"TRUE" || text == u"3")
+                // Older files hold the class as a flag: TRUE for IE3. A class or a FALSE that
+                // names none leaves the New's value.
+                need_line();
+                const QString text = file.read_line_view().toString();
+                bool parsed = false;
+                const int value = text.toInt(&parsed);
+                const bool whole = parsed && text == QString::number(value);  // blanks count
+                if (text == u"TRUE")
                     model.aandrijfrendement.IE = 3;
-                else if (text == u"2")
-                    model.aandrijfrendement.IE = 2;
-                else if (text == u"1")
-                    model.aandrijfrendement.IE = 1;
+                else if (whole && line.range.holds(value) && value >= 1 && value <= 3)
+                    model.aandrijfrendement.IE = std::uint8_t(value);
+                else if (text != u"FALSE" && !(whole && line.range.holds(value)))
+                    throw ReadStop{ReadFault::BadNumber, Expected::Range, text.left(40),
+                                   {QString::number(line.range.least), QString::number(line.range.most)}};
                 return true;
             }
             if (is_field(line, "afgaand_is_in_prim_en_sec_fo")) {
-                const std::int32_t value = integer();
+                const std::int32_t value = integer(line.range);
                 model.afgaand_is_in_prim_en_sec_fo = value == 2 ? 1 : value;
                 return true;
             }
             if (line.reserve && is_field(line, "rail.impedantiekorrektie")) {
-                const QString text = next_line();
-                model.rail.impedantiekorrektie = text == u"0" || text == u"TRUE";
+                model.rail.impedantiekorrektie = reserve_flag_on_by_default();
                 return true;
             }
             if (line.reserve) {
@@ -385,7 +460,7 @@ private:
                         return true;
                     }
                 if (is_field(line, "rail.gemiddeld_rendement_motoren_default")) {
-                    const std::int32_t value = integer();
+                    const std::int32_t value = integer(line.range);
                     if (value >= 1)
                         model.rail.gemiddeld_rendement_motoren_default = value;
                     return true;
@@ -402,7 +477,7 @@ private:
             return false;
         case Scope::Calculator:
             if (is_field(line, "Top") || is_field(line, "Left")) {
-                integer();  // the window keeps its position
+                integer(line.range);  // the window keeps its position
                 return true;
             }
             for (const char* name : pi_labels)
@@ -420,7 +495,7 @@ private:
     void read_price(const BoundLine& line, void* element, const char* setting)
     {
         const bool whole = line.form == LineForm::Integer;
-        const double value = whole ? integer() : real();
+        const double value = whole ? integer(line.range) : real();
         double taken = value;
         if (value < 0.001)
             taken = leading_number(services::read_from_registry(services::keyname_registry_tbv_generalsettings,
@@ -445,13 +520,18 @@ private:
     QString section_name;
     // The field of the line read last, kept cheaply: the text is made only for a message.
     struct Where {
-        enum Kind { Path, Text, Cell, Width, Sheet } kind = Text;
+        enum Kind { Path, Description, NotePad, Cell, Width, Sheet } kind = Path;
         const QString* path = nullptr;  // a bound line's, which outlives the walk
-        int sheet = 0;
+        int sheet = 0;  // the sheet; the set of a description; the note pad
         int field = 0;
     } at;
+    SectionKind section_kind = SectionKind::Lines;
+    int descriptions = 0;  // descriptions read in this section
+    // The line of each set's first description.
+    std::vector<int> description_lines = std::vector<int>(model::max_paramset + 1);
     int cell_index = 0;
     bool old_notes = false;
+    bool note_pads = false;  // the file holds both note pads, each ended by its end line
     services::NotePad* memo2 = nullptr;
 };
 
@@ -482,6 +562,7 @@ ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model:
         outcome.section = reader.section();
         outcome.field = reader.field();
         outcome.expected = stop.expected;
+        outcome.expected_arguments = stop.expected_arguments;
         outcome.found = stop.found;
     }
     file.close();
@@ -504,9 +585,11 @@ namespace {
 
 // What a faulty line should have held, one text row per Expected.
 constexpr const char16_t* expected_keys[] = {
-    u"files.project_reader.expected_integer", u"files.project_reader.expected_byte",
-    u"files.project_reader.expected_real",    u"files.project_reader.expected_line",
-    u"files.project_reader.expected_end",     u"files.project_reader.expected_build"};
+    u"files.project_reader.expected_integer",  u"files.project_reader.expected_range",
+    u"files.project_reader.expected_real",     u"files.project_reader.expected_line",
+    u"files.project_reader.expected_end",      u"files.project_reader.expected_build",
+    u"files.project_reader.expected_boolean",  u"files.project_reader.expected_same_text",
+    u"files.project_reader.expected_note_end"};
 
 QStringView fault_key(ReadFault fault)
 {
@@ -514,11 +597,18 @@ QStringView fault_key(ReadFault fault)
     case ReadFault::BadNumber: return u"files.project_reader.no_number";
     case ReadFault::ShortFile: return u"files.project_reader.cut";
     case ReadFault::NoEndMarker: return u"files.project_reader.no_end";
+    case ReadFault::BadValue: return u"files.project_reader.no_value";
+    case ReadFault::CopiesDiffer: return u"files.project_reader.copies_differ";
     default: return u"files.project_reader.no_build";
     }
 }
 
 }  // namespace
+
+QString expected_text(Expected expected, const QStringList& arguments, int language)
+{
+    return services::catalogue_text(expected_keys[int(expected)], language, arguments);
+}
 
 void report_read_fault(const ReadOutcome& outcome, const QString& file_name)
 {
@@ -526,8 +616,8 @@ void report_read_fault(const ReadOutcome& outcome, const QString& file_name)
         return;
     services::boodschap(services::catalogue_message_per_language(fault_key(outcome.fault), [&](int language) {
         return QStringList{QString::number(outcome.line), outcome.section, outcome.field,
-                           services::catalogue_text(expected_keys[int(outcome.expected)], language),
-                           outcome.found, file_name};
+                           expected_text(outcome.expected, outcome.expected_arguments, language), outcome.found,
+                           file_name};
     }));
 }
 

@@ -37,24 +37,31 @@ struct ReadProject {
     bool memo2_read = false;  // false for a file with the old single note pad
     // The resistivities of the file differ from those of the definition file.
     bool resistivity_changed = false;
+    // The file's checksum line: none in an older file, or what it says of the lines before it.
+    enum class Checksum { None, Matches, Differs } checksum = Checksum::None;
 };
 
 enum class ReadFault {
     None,
     BadNumber,   // a number line that does not parse (also an empty one) or lies outside its field's range
-    ShortFile,   // the file ended before its end-of-data marker
+    ShortFile,   // the file ended before its end-of-data marker, or inside a note pad
     NoEndMarker, // the end-of-data marker is missing or misplaced
     BadBuild,    // the program build on line 2 is not of the form 7.6.1-64
+    BadValue,    // a line that holds none of the values its field can take (a boolean but TRUE or FALSE)
+    CopiesDiffer,  // the second copy of a value differs from the first
 };
 
 // What the line of a fault should have held.
 enum class Expected {
     Integer,  // a whole number
-    Byte,     // a whole number from 0 to 255
+    Range,    // a whole number within the field's range (arguments: the least and the most)
     Real,     // a number
     Line,     // any line (the file ended)
     EndMarker,
     Build,
+    Boolean,          // TRUE or FALSE
+    SameText,         // the first copy (arguments: its line and its text)
+    NotePadEnd,       // the line that ends a note pad
 };
 
 struct ReadOutcome {
@@ -63,6 +70,7 @@ struct ReadOutcome {
     QString section;    // the section of the file it lies in
     QString field;      // the field the line holds
     Expected expected = Expected::Line;
+    QStringList expected_arguments;
     QString found;      // the start of what the line holds
     bool ok() const { return fault == ReadFault::None; }
 };
@@ -75,6 +83,9 @@ struct ReadOutcome {
 // markers are shown (they do not stop the load: a backup has no note pads).
 ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model::DefinitionGlobals& definition,
                      ReadProject& read, int taal, double schermfaktor);
+
+// What a line should have held, in one language, as the fault messages say it.
+QString expected_text(Expected expected, const QStringList& arguments, int language);
 
 // The message of a read fault (the open project stays as it was).
 void report_read_fault(const ReadOutcome& outcome, const QString& file_name);

@@ -217,6 +217,9 @@ void put_project_values(const ProjectValues& v)
     p.trafomodule_verbonden_netwerk = v.trafomodule_verbonden_netwerk;
     p.weerstandcorrigerenvooriec60228 = v.weerstandcorrigerenvooriec60228;
     p.aardenul_enkeladerig_werkelijkhalvedoorsnede = v.aardenul_enkeladerig_werkelijkhalvedoorsnede;
+    // The number of sizes the sizing may choose from: a user construction's editor leaves its own
+    // count here, which a calculation of a table type does not set again.
+    model::conductor_tables().sizes.doorsneden_aantal = v.doorsneden_aantal;
     for (int row = 1; row <= 8; ++row) {
         put_protection_row(row, v.user_protection[row]);
         put_zuded_row(row, v.user_zuded[row]);

@@ -84,9 +84,9 @@ struct ProjectValues {
 ProjectValues gather_project_values();
 
 // Puts the values a project file held back into their homes: the printer language, the
-// resistivities, the options and coupling flags, and the user rows of the type tables. The
-// program's version, the country (the caller decides), the number of sizes (it follows the
-// active size series) and the screen factor (it belongs to this screen) are not taken.
+// resistivities, the options and coupling flags, the number of sizes of the active series and
+// the user rows of the type tables. The program's version, the country (the caller decides)
+// and the screen factor (it belongs to this screen) are not taken.
 void put_project_values(const ProjectValues& values);
 
 }  // namespace velmo::files

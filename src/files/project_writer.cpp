@@ -1,5 +1,6 @@
 #include "files/project_writer.h"
 
+#include "files/line_checksum.h"
 #include "files/line_forms.h"
 #include "files/project_layout.h"
 #include "files/project_values.h"
@@ -55,6 +56,12 @@ public:
         switch (line.form) {
         case LineForm::Zero:
         case LineForm::Fixed: emit(line.fixed); return;
+        case LineForm::Checksum:
+            // Every line before this one, as the file holds it.
+            flush();
+            summing = false;
+            emit(checksum.line());
+            return;
         case LineForm::Integer:
             if (element == nullptr)
                 emit(u"0");
@@ -104,9 +111,10 @@ public:
     void sheet_text(model::SpecSheets& sheets, int sheet, int field) override
     {
         const QString& value = sheets.text(sheet, field);
-        if (!platform::fits_1252(value))
-            note(result.lost_characters, QStringLiteral("sheet %1, field %2").arg(sheet).arg(field));
-        emit(text_line(value));
+        if (value.isEmpty())
+            emit(value);
+        else
+            emit(checked_text(value, QStringLiteral("sheet %1, field %2").arg(sheet).arg(field)));
     }
     void sheet_texts(model::SpecSheets& sheets) override
     {
@@ -165,6 +173,8 @@ private:
     }
     void flush()
     {
+        if (summing)
+            checksum.add(buffer);
         if (file != nullptr)
             file->write(buffer);
         else if (text_sink != nullptr)
@@ -178,12 +188,14 @@ private:
         if (!fields.contains(where))
             fields.append(where);
     }
-    // The text's line; a text the file's code page cannot hold whole is recorded.
+    // The text's line; a text the file's code page cannot hold whole, or whose control
+    // characters the line turns into blanks, is recorded.
     QString checked_text(const QString& value, const QString& field)
     {
-        if (!platform::fits_1252(value))
+        QString line = text_line(value);
+        if (line != value || !platform::fits_1252(value))
             note(result.lost_characters, field);
-        return text_line(value);
+        return line;
     }
     void close_section()
     {
@@ -198,6 +210,8 @@ private:
     QString section_name;
     int cell_index = 0;
     int note_pads = 0;
+    LineChecksum checksum;
+    bool summing = true;  // until the checksum line
     ProjectWriteResult result;
 };
 
@@ -291,10 +305,10 @@ bool save(const QString& name, const QString& extension, bool background)
         services::wacht_op_file_opslaan_inladen_is_actief();
     if (!background) {
         const QString project = name + QStringLiteral(".zlk");
-        if (services::file_exist(project)) {
-            services::Copy_File(project, name + QStringLiteral(".bak"), true, false, false, true);
+        // The tip says a backup was made: only when the copy was (a failed one has been shown).
+        if (services::file_exist(project) &&
+            services::Copy_File(project, name + QStringLiteral(".bak"), true, false, false, true))
             tell_about_backup_copy();
-        }
     }
 
     platform::TextWriter file;

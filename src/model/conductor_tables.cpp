@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace velmo::model {
 
 ConductorTables &conductor_tables()
@@ -17,7 +19,13 @@ ConductorTables &conductor_tables()
 bool build_conductor_tables(ConductorTables &tables, const QString &dir_data_alg)
 {
     build_size_tables(tables.sizes);
-    return read_crosssection_tables(dir_data_alg, tables.sections);
+    ReactanceTable reactance = tables.reactance;
+    if (!read_reactance_table(reactance_file_name(dir_data_alg), reactance))
+        return false;
+    if (!read_crosssection_tables(dir_data_alg, tables.sections))
+        return false;
+    tables.reactance = std::move(reactance);
+    return true;
 }
 
 void set_is_awg_of_places(DataModel &model, int code)

@@ -1,8 +1,10 @@
 #pragma once
 // The program-wide conductor tables: size series and ratings, earth, neutral and screen
-// cross-sections and grouping factors, with the switch between size systems.
+// cross-sections, the reactance by cross-section and grouping factors, with the switch between
+// size systems.
 #include "model/crosssection_tables.h"
 #include "model/grouping_factors.h"
+#include "model/reactance_table.h"
 #include "model/size_series.h"
 
 class QString;
@@ -15,6 +17,7 @@ struct lijst2;
 struct ConductorTables {
     SizeSystems sizes;
     CrossSectionTables sections;
+    ReactanceTable reactance;
     GroupingFactors grouping;
 };
 
@@ -22,9 +25,9 @@ struct ConductorTables {
 // initialisation fills them).
 ConductorTables &conductor_tables();
 
-// Builds the size series and reads every cross-section table from `dir_data_alg`. False,
-// after the message, when a table cannot be read: the New or Open that asked must stop.
-// The cross-section tables then keep what they held.
+// Builds the size series and reads every cross-section table and the reactance table from
+// `dir_data_alg`. False, after the message, when a table cannot be read: the New or Open that
+// asked must stop. The tables then keep what they held.
 bool build_conductor_tables(ConductorTables &tables, const QString &dir_data_alg);
 
 // Step 1 of a switch: the size system code goes into `is_awg` of the zuded records that

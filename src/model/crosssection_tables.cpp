@@ -126,17 +126,11 @@ bool is_blank(const QString &line)
     return line.trimmed().isEmpty();
 }
 
-// The two leading numbers of a row; anything after them is a comment.
+// The phase section (for the reader's eye only) and the table value, which must be positive.
 bool parse_row(const QString &line, double &value)
 {
-    const QStringList words = line.simplified().split(QLatin1Char(' '));
-    if (words.size() < 2)
-        return false;
-    bool ok_first = false;
-    bool ok_second = false;
-    words[0].toDouble(&ok_first); // QString parses in the C locale
-    value = words[1].toDouble(&ok_second);
-    return ok_first && ok_second && std::isfinite(value) && value > 0;
+    double phase = 0;
+    return table_row_numbers(line, phase, value) && value > 0;
 }
 
 } // namespace

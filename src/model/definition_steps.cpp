@@ -293,7 +293,7 @@ void end_of_station_section(DefinitionReadState& s)
         m.basis_geg_trafo.cosphi = 0.9;
     }
     // The default transformer: the standard one for 0.9 times the transformer place's power.
-    kies_standaard_trafo(r, m.basis_geg_MS.Unet, 0.9 * m.basis_geg_trafo.kW);
+    kies_standaard_trafo(r, 0.9 * m.basis_geg_trafo.kW);
     // The connections to the transformer module were all cleared before the file was read,
     // so none is left to clear here.
 }

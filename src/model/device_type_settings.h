@@ -1,6 +1,8 @@
 // Putting the settings that a protection device type fixes into a device record of that type,
 // whenever a type is chosen for the record: at New, at Open (once the records name their type
-// rows) and when the user chooses a type.
+// rows), on every lookup of a type by its serial number (the application wizard's presets, the
+// protection choice wizard, imported parameter sets, a default device in series) and when the
+// user chooses a type in the device data dialog.
 #pragma once
 
 #include "model/veiligheidtypen.h"

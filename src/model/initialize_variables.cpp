@@ -191,6 +191,7 @@ bool build_project(const QString& deffile, const InitializeOptions& options, Loa
 void make_staged_project_the_programs(StagedProject& p)
 {
     services::projekt_filenaam = QStringLiteral("noname");
+    services::project_from_backup = false;
     publish_definition_globals(p.globals);
     // A New starts in the country and the units of the user's settings.
     services::land = registry_country();

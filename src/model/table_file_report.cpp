@@ -4,6 +4,10 @@
 #include "services/dos_error.h"
 #include "services/start_checks.h"
 
+#include <QStringList>
+
+#include <cmath>
+
 namespace velmo::model {
 
 TableFileMessage table_file_message(int error_code, const QString &file_name, int place_number)
@@ -19,6 +23,18 @@ void report_table_file_failure(int error_code, const QString &file_name)
     services::tekst_naar_klembord(file_name);  // as the message says
     services::toon_bericht(u"services.text_file_helpers.1",
                            {services::dos_error(error_code), QString::number(crosssection_place_number), file_name});
+}
+
+bool table_row_numbers(const QString &line, double &first, double &second)
+{
+    const QStringList words = line.simplified().split(QLatin1Char(' '));
+    if (words.size() < 2)
+        return false;
+    bool ok_first = false;
+    bool ok_second = false;
+    first = words[0].toDouble(&ok_first); // QString parses in the C locale
+    second = words[1].toDouble(&ok_second);
+    return ok_first && ok_second && std::isfinite(first) && std::isfinite(second);
 }
 
 } // namespace velmo::model

@@ -19,4 +19,7 @@ TableFileMessage table_file_message(int error_code, const QString &file_name,
 // opened are reported by the opening helper (services::open_file_read) with the same texts.
 void report_table_file_failure(int error_code, const QString &file_name);
 
+// The two leading numbers of a table row (C locale, finite); anything after them is a comment.
+bool table_row_numbers(const QString &line, double &first, double &second);
+
 } // namespace velmo::model

@@ -59,15 +59,18 @@ std::optional<QList<TrafoRij>> lees_trafo_tabel(const QString& path, int context
     return rows;
 }
 
-TrafoKeuze kies_trafo_uit_tabel(const QList<TrafoRij>& tabel, double voeding_V, double benodigd_kVA, int hoger)
+TrafoKeuze kies_trafo_uit_tabel(const QList<TrafoRij>& tabel, double benodigd_kVA, int hoger)
 {
+    // The smallest unit that covers the power, with the table's own uk: the table is written for
+    // every feeding voltage up to 24 kV, so a higher medium voltage neither passes a size over nor
+    // changes its uk (a 20 kV station needing 617 kVA gets the 630 kVA unit, not the 1600 kVA one
+    // that a 6 % floor on uk left).
     TrafoKeuze k;
     qsizetype next = 0;
     bool gevonden = false;
     while (next < tabel.size()) {
         k.rij = tabel[next++];
-        const double uk_vloer = (k.rij.kVA > 600 && voeding_V > 12501 && k.rij.uk < 5.999) ? 5.999 : 0;
-        if (k.rij.kVA >= benodigd_kVA && k.rij.uk > uk_vloer) {
+        if (k.rij.kVA >= benodigd_kVA) {
             gevonden = true;
             break;
         }
@@ -81,8 +84,6 @@ TrafoKeuze kies_trafo_uit_tabel(const QList<TrafoRij>& tabel, double voeding_V, 
             } else {
                 k.rij = TrafoRij{};  // read past the end of the table
             }
-            if (voeding_V > 12001 && k.rij.uk < 5.999)
-                k.rij.uk = 6;
             if (k.rij.kVA > 0.001)
                 k.grootste_kVA = k.rij.kVA;
         }
@@ -91,12 +92,12 @@ TrafoKeuze kies_trafo_uit_tabel(const QList<TrafoRij>& tabel, double voeding_V, 
     return k;
 }
 
-bool kies_standaard_trafo(lijst31& rail, double voeding_V, double benodigd_kVA)
+bool kies_standaard_trafo(lijst31& rail, double benodigd_kVA)
 {
     const auto tabel = lees_trafo_tabel(platform::join_path(dir_data_alg, trafo_tabel_naam(rail.type_trafo)), 881);
     if (!tabel)
         return false;
-    const TrafoKeuze k = kies_trafo_uit_tabel(*tabel, voeding_V, benodigd_kVA, rail.trafo_plus);
+    const TrafoKeuze k = kies_trafo_uit_tabel(*tabel, benodigd_kVA, rail.trafo_plus);
     rail.kVA_trafo = k.rij.kVA;
     rail.Nullastverlies_trafo = k.rij.nullastverlies;
     rail.Kortsluitverlies_trafo = k.rij.kortsluitverlies;

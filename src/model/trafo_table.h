@@ -34,14 +34,13 @@ struct TrafoKeuze {
     bool te_groot = false;    // the required power exceeds the chosen row
 };
 
-// The search: the first row with at least the required power (above 600 kVA a row with uk below
-// 6 % is passed over for a feeding voltage above 12501 V), then `hoger` rows more (uk raised to
-// 6 % above 12001 V).
-TrafoKeuze kies_trafo_uit_tabel(const QList<TrafoRij>& tabel, double voeding_V, double benodigd_kVA, int hoger);
+// The search: the first row with at least the required power, then `hoger` rows more; every
+// value, uk included, is the row's.
+TrafoKeuze kies_trafo_uit_tabel(const QList<TrafoRij>& tabel, double benodigd_kVA, int hoger);
 
 // The station's standard transformer for a New project: the table of `rail.type_trafo` with
 // `rail.trafo_plus` sizes higher, without questions; fills the rated power, both losses, uk and
 // the inrush current of `rail`. A table that cannot be read is reported and changes nothing.
-bool kies_standaard_trafo(lijst31& rail, double voeding_V, double benodigd_kVA);
+bool kies_standaard_trafo(lijst31& rail, double benodigd_kVA);
 
 }  // namespace velmo::model

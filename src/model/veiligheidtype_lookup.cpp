@@ -1,6 +1,7 @@
 #include "model/veiligheidtype_lookup.h"
 
 #include "model/circuit_codes.h"
+#include "model/device_type_settings.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/type_obsolete_list.h"
@@ -48,6 +49,7 @@ void veiligheidtype_serienr_naar_volgnr(const VeiligheidtypeTable &table, int aa
 {
     if (const int row = row_of_serial(table, aantal, device.veiligheidtype_serienr)) {
         device.veiligheidtype_volgnr = row;
+        apply_device_type_settings(table, aantal, device);
         return;
     }
     if (report) {
@@ -58,6 +60,7 @@ void veiligheidtype_serienr_naar_volgnr(const VeiligheidtypeTable &table, int aa
     device.veiligheidtype_serienr = device.veiligheidtype_serienr_default;
     device.veiligheidtype_volgnr = row_of_default(table, aantal, device.veiligheidtype_serienr_default,
                                                   general_breaker_row(table, aantal));
+    apply_device_type_settings(table, aantal, device);
 }
 
 void veiligheidtype_volgnr_naar_serienr(int, int, const QString &, lijst5 &device)

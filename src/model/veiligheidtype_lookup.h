@@ -14,7 +14,8 @@ struct lijst1;
 struct lijst5;
 
 // Finds the row of `veiligheidtype_serienr`. Without a match (reported when `report` is set)
-// the serial number becomes the record's default and the row the default type's row.
+// the serial number becomes the record's default and the row the default type's row. The
+// record takes the settings its type fixes (apply_device_type_settings).
 void veiligheidtype_serienr_naar_volgnr(int module, int nr, const QString &text, lijst5 &device, bool report);
 // The same in `table` with `aantal` rows in use (the table a New is reading).
 void veiligheidtype_serienr_naar_volgnr(const VeiligheidtypeTable &table, int aantal, int module, int nr,

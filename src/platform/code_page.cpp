@@ -64,14 +64,32 @@ QByteArray encode_1252(QStringView text)
     return bytes;
 }
 
+namespace {
+bool in_1252(char16_t u) { return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || byte_for(u) != '?'; }
+} // namespace
+
 bool fits_1252(QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 && !(u >= 0xA0 && u <= 0xFF) && byte_for(u) == '?')
+    for (const QChar c : text)
+        if (!in_1252(c.unicode()))
             return false;
-    }
     return true;
+}
+
+QStringList characters_outside_1252(QStringView text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (in_1252(text[i].unicode()))
+            continue;
+        // A character outside the BMP is its two halves together.
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString character = text.sliced(i, pair ? 2 : 1).toString();
+        if (!found.contains(character))
+            found << character;
+        i += pair ? 1 : 0;
+    }
+    return found;
 }
 
 } // namespace velmo::platform

@@ -4,6 +4,7 @@
 // stand for the control characters of the same number, so any file survives a round trip.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace velmo::platform {
 
@@ -13,5 +14,7 @@ QString decode_1252(QByteArrayView bytes);
 QByteArray encode_1252(QStringView text);
 // True when every character of `text` has a byte in the code page (encode_1252 keeps it).
 bool fits_1252(QStringView text);
+// The characters of `text` that the code page cannot hold, each once, in the order they come.
+QStringList characters_outside_1252(QStringView text);
 
 } // namespace velmo::platform

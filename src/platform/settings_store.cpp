@@ -100,6 +100,7 @@ struct StoreState {
     IniDocument document;
     SettingsStatus read_status = SettingsStatus::Ok;   // of the last reading of the file
     SettingsStatus status = SettingsStatus::Ok;        // of the last call
+    int files_written = 0;
 };
 
 StoreState &store_state()
@@ -199,12 +200,10 @@ QString encode_key(const QString &key)
 // followed by more quoted parts, which are joined with what stands between them). A value
 // without quotes is the user's own text but for a doubled backslash and an escaped quote, the
 // only escapes an unquoted value of QSettings holds; "C:\temp\new" edited by hand stays as it
-// is. Inside quotes the control-character escapes count as well.
-QString decode_value(const QString &raw)
+// is. Inside quotes the control-character escapes count as well. A leading "@@" stands for
+// "@" once the quotes are gone: the writer doubles the "@" inside them, as QSettings does.
+QString decode_value(const QString &text)
 {
-    QString text = raw;
-    if (text.startsWith(QLatin1String("@@")))
-        text.remove(0, 1);
     const bool quoted = text.startsWith(QLatin1Char('"'));
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -233,6 +232,8 @@ QString decode_value(const QString &raw)
             out += c;
         }
     }
+    if (out.startsWith(QLatin1String("@@")))
+        out.remove(0, 1);
     return out;
 }
 
@@ -379,6 +380,7 @@ SettingsStatus save_store()
         return s.status = SettingsStatus::AccessError;
     QSaveFile file(path);
     const QByteArray bytes = serialise_ini(s.document);
+    ++s.files_written;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return s.status = SettingsStatus::AccessError;   // the session keeps its values in memory
     s.stamp = file_stamp(path);
@@ -451,6 +453,12 @@ SettingsStatus SettingsStore::remove(const QString &key, const QString &name)
 }
 
 SettingsStatus SettingsStore::last_status() { return status_of_this_thread; }
+
+int SettingsStore::files_written()
+{
+    const std::lock_guard<std::recursive_mutex> lock(store_mutex());
+    return store_state().files_written;
+}
 
 SettingsBatch::SettingsBatch()
 {

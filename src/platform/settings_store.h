@@ -46,6 +46,10 @@ public:
 
     // The state of the store after the last call: Ok, or why it could not be read or written.
     static SettingsStatus last_status();
+
+    // How often the file has been written (or a write tried) since the program started; each
+    // write is the whole file, which a long value makes slow.
+    static int files_written();
 };
 
 // Groups the calls of one operation: the file is read at the first call and written (when

@@ -40,6 +40,8 @@ public:
     // The remaining lines; a last line without a line end counts, an empty tail does not.
     QStringList read_all_lines();
 
+    // The text of every line read so far, with the line ends the file holds.
+    QStringView read_so_far() const { return QStringView(text).first(pos); }
     // Lines passed so far (the number of the line read last).
     int line_number() const { return lines_read; }
     // The word the last number read looked at (at most `limit` characters), for messages.

@@ -162,7 +162,8 @@ DxfSettingsResult read_settings(const QString &path, const QStringList &lines)
     DxfSettingsResult result;
     std::array<double, 8> values{};
     int row = 1;   // the title line is skipped
-    for (double &value : values) {
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        double &value = values[index];
         while (row < lines.size() && lines[row].trimmed().isEmpty())
             ++row;
         result.line = row + 1;
@@ -171,7 +172,15 @@ DxfSettingsResult read_settings(const QString &path, const QStringList &lines)
             return result;
         }
         const QString &line = lines[row];
-        if (!read_number(line, value) && !read_number(QStringView(line).mid(std::min<qsizetype>(label_width, line.size())), value)) {
+        const bool read = read_number(line, value)
+                          || read_number(QStringView(line).mid(std::min<qsizetype>(label_width, line.size())), value);
+        // "nan" and "inf" read as numbers but would put no coordinate in the drawing: a scale
+        // of that kind is taken as 1 (and the user told), any other such value is no number.
+        const bool scale = index < 2;
+        if (read && !std::isfinite(value) && scale) {
+            value = 1;
+            result.scales_taken_as_one << row + 1;
+        } else if (!read || !std::isfinite(value)) {
             result.error = QStringLiteral("%1, line %2: no number").arg(path).arg(row + 1);
             return result;
         }
@@ -217,6 +226,13 @@ bool dxf_header(const QString &settings_file, const QString &dxf_file, const QSt
     if (!settings.ok) {
         report_settings_error(settings_file, settings);
         return false;
+    }
+    if (!settings.scales_taken_as_one.isEmpty()) {
+        QStringList lines;
+        for (const int line : settings.scales_taken_as_one)
+            lines << QString::number(line);
+        services::toon_bericht(QStringLiteral("services.dxf_drawing.scale_one"),
+                               {lines.join(QStringLiteral(", ")), settings_file});
     }
 
     const QString name = (met_kader ? QStringLiteral("kader_part1_") : QStringLiteral("kader_part1_no_kader_"))

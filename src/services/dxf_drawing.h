@@ -4,6 +4,7 @@
 // writers add lines, points, circles, texts and symbol blocks in plot units (0 to 100),
 // mapped to DXF units by the settings; dxf_footer appends the template's closing part and
 // completes the file. A drawing that cannot be completed leaves no file behind.
+#include <QList>
 #include <QString>
 
 namespace velmo::platform {
@@ -37,11 +38,14 @@ DxfFile &ostream_dxf();
 // globals above. A number stands either after a 27-character label or first on its line
 // (blanks before it and blank lines are skipped); what follows it on the line is a comment.
 // On success the globals take the values; otherwise they keep theirs and `error` says why.
+// A scale that is no finite number ("nan", "inf") is taken as 1; any other value of that kind
+// is no number.
 struct DxfSettingsResult {
     bool ok = false;
     int line = 0;       // the line at fault
     int file_error = 0; // the file could not be read: its error number
     QString error;
+    QList<int> scales_taken_as_one;   // the lines of the scales taken as 1
 };
 DxfSettingsResult lees_dxf_instellingen(const QString &path);
 

@@ -8,6 +8,12 @@ QString dir_program;
 QString dir_mijndocs;
 QString projekt_filepath;
 QString projekt_filenaam;
+bool project_from_backup = false;
+
+QString project_title_name()
+{
+    return project_from_backup ? projekt_filenaam + QStringLiteral(".bak") : projekt_filenaam;
+}
 
 namespace {
 // As at program start.
@@ -16,6 +22,7 @@ const platform::StateReset program_folders_reset([] {
     dir_mijndocs.clear();
     projekt_filepath.clear();
     projekt_filenaam.clear();
+    project_from_backup = false;
 });
 } // namespace
 

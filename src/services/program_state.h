@@ -11,5 +11,11 @@ extern QString dir_mijndocs;
 // The current project: its folder (no trailing separator) and its name without extension.
 extern QString projekt_filepath;
 extern QString projekt_filenaam;
+// The current project was opened from the ".bak" copy of its file: Save asks for a file name
+// (Save as), so that neither the backup nor the project file is written over unasked.
+extern bool project_from_backup;
+
+// The project's name as the window titles show it: read from its backup, with ".bak".
+QString project_title_name();
 
 } // namespace velmo::services

@@ -12,6 +12,7 @@
 #include "sizing/supply_path_services.h"
 #include "sizing/upstream_impedance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -65,6 +66,30 @@ double aanraak_weerstand(KortsluitContext &c, int geleider, int s, int p, double
 }
 
 } // namespace
+
+double max_afschakeltijd_eindgroep(bool ac, bool tn_tijden, double u0)
+{
+    // IEC 60364-4-41 Table 41.1 by the U0 rows above 50, 120, 230 and 400 V; a U0 up to 5 %
+    // above a row's bound is that row's nominal voltage (400 V three-phase gives 230.9 V), as the
+    // table's note on the tolerance of the nominal voltage allows. Extra-low voltage, and DC up to
+    // 120 V, have no time for protection against electric shock.
+    constexpr double geen_grens = 1e9;
+    constexpr double marge = 1.05;
+    if (u0 <= 50 * marge)
+        return geen_grens;
+    struct Rij {
+        double tot_u0, tn_ac, tn_dc, tt_ac, tt_dc;
+    };
+    constexpr Rij rijen[] = {{120, 0.8, geen_grens, 0.3, geen_grens},
+                             {230, 0.4, 5, 0.2, 0.4},
+                             {400, 0.2, 0.4, 0.07, 0.2},
+                             {geen_grens, 0.1, 0.1, 0.04, 0.1}};
+    for (const Rij &r : rijen) {
+        if (u0 <= r.tot_u0 * marge)
+            return tn_tijden ? (ac ? r.tn_ac : r.tn_dc) : (ac ? r.tt_ac : r.tt_dc);
+    }
+    return geen_grens;
+}
 
 double toegestane_tijd_bij_aanraakspanning(int lichaamsvochtigheid, bool ac, bool zonder_vereffening, double ut,
                                            double geen_tabel)
@@ -187,6 +212,13 @@ double bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p, double temp_r
                                ((engineering::is_IT(b) || engineering::is_TT(b)) && b.TT_IT_vreemde_delengeaard);
         t = toegestane_tijd_bij_aanraakspanning(b.lichaamsvochtigheid, b.acdc_is_ac, !vereffend,
                                                 dev.aanraak_veilig_spanning_berekend, dev.tijd_magn_vanaf);
+        // A final circuit is held to the installation standard's time for its system and U0
+        // whatever its touch voltage: the touch-voltage curve may only shorten it. TT and IT with
+        // earthed extraneous parts may take the TN times.
+        if (dev.is_eindgroep == 1 || dev.is_eindgroep == 2) {
+            const double u0 = (b.fasen_is_3 && b.acdc_is_ac) ? b.Unet / engineering::wortel3 : b.Unet;
+            t = std::min(t, max_afschakeltijd_eindgroep(b.acdc_is_ac, vereffend, u0));
+        }
     }
     if (engineering::is_TT(b) && t > 1 && (!b.kortsluitingmaglangerduren || b.kortsluitingmaglangerduren_tijd < 1))
         t = 1;

@@ -15,6 +15,10 @@ double bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p, double temp_r
 void berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p,
                                                                         double temperatuur);
 
+// The longest disconnection time of a final circuit for its U0 (V), AC or DC, with the times of
+// a TN system or of a TT system; a very large value where the standard sets none.
+double max_afschakeltijd_eindgroep(bool ac, bool tn_tijden, double u0);
+
 // The permitted time for a touch voltage (V) by body condition 0..3, AC or DC, and whether the
 // stricter curve of a system without equipotential bonding applies (body condition 0 only).
 double toegestane_tijd_bij_aanraakspanning(int lichaamsvochtigheid, bool ac, bool zonder_vereffening, double ut,

@@ -27,17 +27,6 @@ namespace {
 constexpr double two_pi = 6.28318530718;
 constexpr int overhead_line = 89;
 
-// Reactance of a low-voltage zuded in Ω/km by cross-section (first row not below it).
-struct ReactanceRow {
-    double up_to;
-    double ohm_per_km;
-};
-constexpr ReactanceRow reactance_rows[] = {
-    {1.001, 0.12},    {2.5001, 0.11},   {4.0001, 0.094},  {6.0001, 0.088},  {10.0001, 0.082}, {16.0001, 0.079},
-    {25.0001, 0.075}, {35.0001, 0.072}, {50.0001, 0.063}, {70.0001, 0.06},  {95.0001, 0.057}, {120.0001, 0.053},
-    {150.0001, 0.052}, {185.0001, 0.051}, {240.0001, 0.05}, {630.0001, 0.035}, {1000.0001, 0.04},
-};
-
 // Capacitance in nF/km by cross-section (first row above it).
 struct CapacitanceRow {
     double below;
@@ -63,13 +52,9 @@ double bereken_inductie(int module, int context, const QString &origin, double s
 {
     int own_size = zuded.doorsnedenr;
     model::check_doorsnedenr(module, context, origin, 0, 2450, 1303, own_size, true);
-    double x = 0.025;
-    for (const ReactanceRow &row : reactance_rows) {
-        if (s <= row.up_to) {
-            x = row.ohm_per_km;
-            break;
-        }
-    }
+    // The low-voltage reactance of the data folder's table; the factors below take it to
+    // single-core cables and higher voltages.
+    double x = model::conductor_tables().reactance.ohm_per_km(s);
     if (zuded.een_aderig)
         x *= 1.1;
     const int u = base.Unet;

@@ -1,79 +1,173 @@
 #include "sizing/let_through_energy.h"
 
+#include "engineering/data_file.h"
+#include "engineering/engine_message.h"
+#include "model/data_folders.h"
+#include "model/lijst1.h"
 #include "model/lijst5.h"
+#include "model/veiligheid_range.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
+#include "sizing/device_characteristic.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace velmo::sizing {
 
 namespace {
 
-// Shipped type serial numbers.
-bool is_one_of(std::int32_t serial, std::initializer_list<std::int32_t> serials)
-{
-    for (const std::int32_t s : serials)
-        if (s == serial)
-            return true;
-    return false;
-}
+constexpr int let_through_open_error = 954;
 
-struct Point {
+struct LetThroughPoint {
     double prospective, i2t;
 };
 
-// Energy-limiting class 3 of IEC 60898-1 (EN 60898-1 Annex ZA), A²s.
-constexpr Point b_up_to_16[] = {{3000, 15000}, {4500, 25000}, {6000, 35000}, {10000, 70000}};
-constexpr Point c_up_to_16[] = {{3000, 18000}, {4500, 30000}, {6000, 42000}, {10000, 84000}};
-constexpr Point b_up_to_32[] = {{3000, 18000}, {4500, 32000}, {6000, 45000}, {10000, 90000}};
-constexpr Point c_up_to_32[] = {{3000, 21600}, {4500, 38400}, {6000, 54000}, {10000, 108000}};
+struct LetThroughRow {
+    std::vector<int> serials;
+    double largest_rating = 0;
+    double largest_voltage = 0;
+    std::vector<LetThroughPoint> points;
+};
 
-double on_lines(const Point (&points)[4], double prospective)
+struct LetThroughStore {
+    std::optional<QString> path;  // the file the kept rows were read from, once read
+    std::vector<LetThroughRow> rows;
+};
+
+LetThroughStore &let_through_store()
 {
-    if (prospective <= points[0].prospective)
-        return points[0].i2t;
-    int i = 0;
-    while (i < 2 && prospective > points[i + 1].prospective)
+    static LetThroughStore store;
+    return store;
+}
+
+// One row of the table, or nothing when the line is not one.
+std::optional<LetThroughRow> parse_let_through_row(const QString &line)
+{
+    const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 5 || (words.size() - 3) % 2 != 0)
+        return std::nullopt;
+    LetThroughRow row;
+    for (const QString &serial : words[0].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        row.serials.push_back(serial.toInt(&ok));
+        if (!ok)
+            return std::nullopt;
+    }
+    QList<double> numbers;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        bool ok = false;
+        const double value = words[i].toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value <= 0)
+            return std::nullopt;
+        numbers.append(value);
+    }
+    row.largest_rating = numbers[0];
+    row.largest_voltage = numbers[1];
+    for (qsizetype i = 2; i + 1 < numbers.size(); i += 2) {
+        if (!row.points.empty() && numbers[i] <= row.points.back().prospective)
+            return std::nullopt;
+        row.points.push_back({numbers[i], numbers[i + 1]});
+    }
+    if (row.serials.empty())
+        return std::nullopt;
+    return row;
+}
+
+// The rows of the device type folder's table, read once per folder; a table that cannot be opened or
+// read is told once and holds no rows, so that every device is then taken as not limiting.
+const std::vector<LetThroughRow> &let_through_rows()
+{
+    LetThroughStore &store = let_through_store();
+    const QString path = engineering::data_pad(model::dir_veiligheidtypen, QStringLiteral("Let_through.dat"));
+    if (store.path == path)
+        return store.rows;
+    store.path = path;
+    store.rows.clear();
+    const auto lines = engineering::lees_data_regels(path, let_through_open_error);
+    if (!lines)
+        return store.rows;
+    std::vector<LetThroughRow> rows;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString line = lines->at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        const auto row = parse_let_through_row(line);
+        if (!row) {
+            const QString where = path + QStringLiteral(", ") + QString::number(i + 1) + QStringLiteral(": ") + line;
+            engineering::meld(engineering::kind_error, QString(),
+                              engineering::bericht_teksten(QStringLiteral("sizing.let_through_energy.1"), {where}));
+            return store.rows;
+        }
+        rows.push_back(*row);
+    }
+    store.rows = std::move(rows);
+    return store.rows;
+}
+
+double on_log_lines(const std::vector<LetThroughPoint> &points, double prospective)
+{
+    if (points.size() == 1 || prospective <= points.front().prospective)
+        return points.front().i2t;
+    std::size_t i = 0;
+    while (i + 2 < points.size() && prospective > points[i + 1].prospective)
         ++i;
-    const Point &a = points[i];
-    const Point &b = points[i + 1];
+    const LetThroughPoint &a = points[i];
+    const LetThroughPoint &b = points[i + 1];
     const double slope = std::log(b.i2t / a.i2t) / std::log(b.prospective / a.prospective);
     return a.i2t * std::pow(prospective / a.prospective, slope);
 }
 
-// Maximum operating I²t of gG fuse-links (IEC 60269-2), A²s, by rating.
-struct FuseRow {
-    double rating, i2t;
-};
-constexpr FuseRow gg_operating[] = {
-    {16, 1.0e3},   {20, 1.8e3},    {25, 3.0e3},    {32, 5.0e3},    {40, 9.0e3},   {50, 16.0e3},
-    {63, 27.0e3},  {80, 46.0e3},   {100, 86.0e3},  {125, 140e3},   {160, 250e3},  {200, 400e3},
-    {250, 760e3},  {315, 1300e3},  {400, 2250e3},  {500, 3800e3},  {630, 7500e3}, {800, 13600e3},
-    {1000, 25000e3}, {1250, 47000e3},
-};
+const LetThroughRow *row_of(const model::lijst5 &device, const model::lijst1 &base)
+{
+    if (!model::VeiligheidtypeTable::contains(device.veiligheidtype_volgnr) || device.zekering <= 0)
+        return nullptr;
+    const int serial = model::veiligheidtypen()[device.veiligheidtype_volgnr].serienr;
+    for (const LetThroughRow &row : let_through_rows()) {
+        if (std::find(row.serials.begin(), row.serials.end(), serial) != row.serials.end()
+            && device.zekering <= row.largest_rating + 0.0001 && base.Unet <= row.largest_voltage + 0.0001)
+            return &row;
+    }
+    return nullptr;
+}
 
 } // namespace
 
-double doorlaat_i2t(const model::lijst5 &device, double prospective)
+std::optional<double> gepubliceerde_doorlaat_i2t(const model::lijst5 &device, const model::lijst1 &base,
+                                                 double prospective)
 {
-    if (!model::VeiligheidtypeTable::contains(device.veiligheidtype_volgnr))
-        return 0;
-    const std::int32_t serial = model::veiligheidtypen()[device.veiligheidtype_volgnr].serienr;
-    const double in = device.zekering;
-    const bool b = is_one_of(serial, {200, 208});
-    const bool c = is_one_of(serial, {201, 209});
-    if ((b || c) && in > 0 && in <= 32.0001) {
-        const bool small = in <= 16.0001;
-        return on_lines(b ? (small ? b_up_to_16 : b_up_to_32) : (small ? c_up_to_16 : c_up_to_32), prospective);
+    const LetThroughRow *row = row_of(device, base);
+    if (!row || prospective <= 0)
+        return std::nullopt;
+    // Devices in parallel share the current; the energy of the whole current is n² times that
+    // of one device's share.
+    const double n = model::fuse_parallel_totaal(device, 77327);
+    return n * n * on_log_lines(row->points, prospective / n);
+}
+
+DoorlaatEnergie doorlaat_i2t(int module, int context, const QString &text, const model::lijst5 &device,
+                             const model::lijst1 &base, double prospective, double longest_time)
+{
+    DoorlaatEnergie result;
+    if (prospective <= 0)
+        return result;
+    if (const auto published = gepubliceerde_doorlaat_i2t(device, base, prospective)) {
+        result.i2t = *published;
+        result.gepubliceerd = true;
+        return result;
     }
-    if (is_one_of(serial, {136, 1362}) && in > 0) {
-        for (const FuseRow &row : gg_operating)
-            if (in <= row.rating + 0.0001)
-                return row.i2t;
-    }
-    return 0;
+    const double half_cycle = 0.5 / (base.acdc_is_ac && base.freq > 0 ? double(base.freq) : 50.0);
+    const double longest = std::max(longest_time, half_cycle);
+    bool failed = false;
+    double t = bereken_tijd_veiligheid(module, context, text, device, prospective, base, 77326, 1, false, true,
+                                       half_cycle, longest, failed);
+    if (failed || !std::isfinite(t))
+        t = longest;
+    result.tijd = std::clamp(t, half_cycle, longest);
+    result.i2t = prospective * prospective * result.tijd;
+    return result;
 }
 
 } // namespace velmo::sizing

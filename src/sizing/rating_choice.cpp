@@ -55,6 +55,30 @@ double choice_rating_in_file(const Karakteristiek &file, double required, int pa
     return 0;
 }
 
+// The largest rating of the make's file (its largest curve); 0 when the file holds none.
+double choice_largest_in_file(const Karakteristiek &file)
+{
+    double largest = 0;
+    for (const std::vector<double> &line : file.regels)
+        largest = std::max(largest, static_cast<double>(static_cast<long long>(line[0])));
+    return largest;
+}
+
+// The make's series ends at its largest curve: a need beyond what the most fuses in parallel
+// carry is told as such.
+void choice_cannot_carry(const QString &origin, const model::veiligheidtype &type, const Karakteristiek *file,
+                         double required, int error_number)
+{
+    engineering::zet_voortgang_fout();
+    const double largest = file ? choice_largest_in_file(*file) : 0;
+    meld(kind_error, origin,
+         engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.10"),
+                                      {type.omschr[engineering::huidige_taal()], getal_tekst(required),
+                                       getal_tekst(largest),
+                                       QString::number(model::definition_globals().veiligheid_parallel_max),
+                                       QString::number(error_number)}));
+}
+
 void choice_mark_device_limit(model::lijst2 &zuded, const model::lijst5 &device, bool with_error_word)
 {
     zuded.kriteriumgrens.i_keuze = 4;
@@ -114,11 +138,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
         return;
     }
     stop = true;
-    engineering::zet_voortgang_fout();
-    meld(kind_error, origin,
-         engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.10"),
-                                      {getal_tekst(found), getal_tekst(required),
-                                       type.omschr[engineering::huidige_taal()], QString::number(error_number)}));
+    choice_cannot_carry(origin, type, file, required, error_number);
 }
 
 void bepaal_zekering(int module, int context, const QString &text, bool full, double current, model::lijst5 &device,
@@ -323,8 +343,20 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
         s.zekering = haal_zekering_uit_range(p, s);
     }
 
-    if (s.zekering_minimum - 0.0001 > s.zekering)
+    if (s.zekering_minimum - 0.0001 > s.zekering) {
         s.zekering = s.zekering_minimum;
+        // A minimum rating beyond a make's largest fuse-link is no size of its series.
+        if (model::is_zekering_uitgebreid_meerdere_fabrikaten(s)) {
+            const Karakteristiek *file = lees_veiligheidtype_karakteristiek(type.filename_l, 951);
+            if (file == nullptr || s.zekering > choice_largest_in_file(*file) + 0.001) {
+                choice_cannot_carry(origin, type, file, s.zekering, 10117);
+                choice_mark_device_limit(zuded, s, true);
+                stop = true;
+                ending();
+                return;
+            }
+        }
+    }
     if (s.fuse_plus == 106 && s.zekering < 5.999)
         s.zekering = 6;
     else if (s.fuse_plus == 110 && s.zekering < 9.999)

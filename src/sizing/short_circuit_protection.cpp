@@ -39,6 +39,8 @@ namespace {
 
 // 2^(1/32): the time doubles every 32 heating steps.
 constexpr double sc_time_step = 1.02189714865411;
+// Equal steps of the heating up to the magnetic-trip time.
+constexpr int sc_start_steps = 16;
 
 QString sc_whole(double value)
 {
@@ -63,6 +65,10 @@ struct ScOutcome {
     int s = 0, p = 0, n = 0;
     double t = 0, i = 0, i_dev = 0, t1 = 0, t2 = 0;
     bool passed = false;
+    // The rule below 0.1 s: what the device lets through against what the zuded withstands.
+    bool let_through_failed = false;
+    DoorlaatEnergie let_through;
+    double prospective = 0, k = 0, k2s2 = 0;
 };
 
 // The user may cut the coupling when the transformer module is too small for the load; false
@@ -109,6 +115,9 @@ void sc_trunk_branch_failure(const QString &text, const QString &origin, const S
 QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device, const ScOutcome &r,
                          double t_max_temp, bool two_routes)
 {
+    if (r.let_through_failed)
+        return services::interface_text(u"sizing.short_circuit_protection.30",
+                                        {sc_whole(r.let_through.i2t), sc_whole(r.k2s2)});
     if (r.i_dev <= r.i)
         return services::interface_text(u"sizing.short_circuit_protection.12",
                                         {sc_whole(two_routes ? std::max(r.t1, r.t2) : r.t1), sc_whole(t_max_temp)});
@@ -118,6 +127,28 @@ QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device
         {sc_whole(r.i), sc_whole(r.i_dev), QString::number(model::definition_globals().velmo_parallel_max),
          sc_whole(area[std::clamp(zuded.doorsnedemax_gekozen, 1, 31)]), sc_label(device.zekering), sc_label(r.t),
          sc_label(r.t1)});
+}
+
+// The device lets through more energy below 0.1 s than the largest zuded withstands: the
+// message names the device and both energies.
+void sc_explain_let_through(const QString &origin, const model::lijst5 &device, const ScOutcome &r)
+{
+    const auto &area = model::conductor_tables().sizes.mm2AWG;
+    const auto &names = model::veiligheidtypen()[std::clamp(device.veiligheidtype_volgnr, 1, 2000)].omschr;
+    const QString rating = sc_label(device.zekering) + QStringLiteral(" A");
+    const QString energy = sc_whole(r.let_through.i2t), withstood = sc_whole(r.k2s2);
+    const QString ka = sc_label(r.prospective / 1000), k = sc_whole(r.k);
+    const QString size = QString::number(r.p) + QStringLiteral(" x ") + sc_label(area[std::clamp(r.s, 1, 31)]);
+    const QString time = sc_label(r.let_through.tijd);
+    engineering::meld(engineering::kind_error, origin,
+                      engineering::bericht_teksten_per_taal(u"sizing.short_circuit_protection.31", [&](int language) {
+                          const QString source =
+                              r.let_through.gepubliceerd
+                                  ? services::catalogue_text(u"sizing.short_circuit_protection.32", language)
+                                  : services::catalogue_text(u"sizing.short_circuit_protection.33", language, {time});
+                          return QStringList{rating, names[std::clamp(language, 0, 6)], energy, ka, source, size, k,
+                                             withstood};
+                      }));
 }
 
 // Explains to the user why no zuded can be found and what may help.
@@ -384,9 +415,14 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
                              .k;
         const double k2s2 = k * k * area[r.s] * area[r.s];
         // The parallel cables share the fault current, as the heating simulation shares it.
+        r.let_through_failed = false;
         if (r.t <= 0.1 + 1e-9) {
-            const double let_through = doorlaat_i2t(device, base.kortsluitstroom_max);
-            return let_through <= 0 || let_through <= k2s2 * r.p * r.p;
+            r.prospective = base.kortsluitstroom_max;
+            r.let_through = doorlaat_i2t(module, context, text, device, base, r.prospective, r.t);
+            r.k = k;
+            r.k2s2 = k2s2 * r.p * r.p;
+            r.let_through_failed = r.let_through.i2t > r.k2s2;
+            return !r.let_through_failed;
         }
         const double per_cable = joint ? r.i : r.i / r.p;
         return per_cable * per_cable * r.t <= k2s2;
@@ -396,6 +432,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     r.p = p_start;
     for (;;) {
         r.n = 0;
+        r.let_through_failed = false;
         r.t = device.tijd_magn_vanaf;
         t_max_temp = final_temperature(r.s);
         r.t1 = conductor_temperature(route1, r.s, r.p, true, 77304) + offset;
@@ -410,47 +447,71 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
             return;
         }
         r.i = joint ? base.kortsluitstroom_min / r.p : base.kortsluitstroom_min;
-        r.i_dev = i_dev = device_current(r.t, 77324);
-        curve.tijd[0] = r.t;
-        curve.stroom[0] = r.i;
         curve.stroom[993] = r.t2;
         curve.stroom[996] = base.kortsluitstroom_max;
         curve.stroom[997] = r.t1;
         curve.stroom[998] = r.t1;
 
-        if (r.i_dev > r.i) {
-            const double a_max = area[s_max];
-            if (a_max <= 1e-5) {
-                if (messages)
-                    engineering::meld(engineering::kind_error, origin,
-                        engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.5")));
-                stop = true;
+        const double a_max = area[s_max];
+        if (a_max <= 1e-5) {
+            if (messages)
+                engineering::meld(engineering::kind_error, origin,
+                    engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.5")));
+            stop = true;
+            finish();
+            return;
+        }
+        const double capacity = 2.0 * r.p * route1.lengte * area[r.s] * 1e-6 * density * heat
+            * (1 + non_adiabatic * (a_max - area[r.s]) / a_max);
+        double t_prev = 0, i_prev = r.i, r_prev = loop_r;
+        // Heats the conductors from the previous time to `t_new` with the current and the
+        // resistance taken at the middle of the step, then takes the fault current at the new
+        // temperatures; false when the fault calculation stopped.
+        const auto heat_to = [&](double t_new, double share = 1.0) {
+            const double i_mid = 2 * r.i - i_prev;
+            const double r_mid = 2 * loop_r - r_prev;
+            const double energy = share * i_mid * i_mid * r_mid * (t_new - t_prev);
+            r.t1 += energy / capacity;
+            if (two)
+                r.t2 += energy / capacity;
+            i_prev = r.i;
+            r_prev = loop_r;
+            t_prev = t_new;
+            r.t = t_new;
+            const double i_min = source.kleinste(r.s, r.p, r.t1, r.t2, r.t, loop_r);
+            if (stop)
+                return false;
+            r.i = joint ? i_min / r.p : i_min;
+            return true;
+        };
+        // The fault lasts at least until the magnetic-trip time, the first time the device is
+        // asked: the conductors heat over that time before it may clear, in small steps so that
+        // the rising resistance is followed (IEC 60949's adiabatic heating). A device with a
+        // published let-through lets no more energy through than that.
+        const double t_start = r.t;
+        double share = 1.0;
+        const double i_device = joint ? r.i * r.p : r.i;
+        if (i_device > 0 && t_start > 0) {
+            if (const auto limited = gepubliceerde_doorlaat_i2t(device, base, i_device))
+                share = std::min(1.0, *limited / (i_device * i_device * t_start));
+        }
+        for (int step = 1; step <= sc_start_steps; ++step) {
+            if (!heat_to(t_start * step / sc_start_steps, share)) {
                 finish();
                 return;
             }
-            const double capacity = 2.0 * r.p * route1.lengte * area[r.s] * 1e-6 * density * heat
-                * (1 + non_adiabatic * (a_max - area[r.s]) / a_max);
+        }
+        r.i_dev = i_dev = device_current(r.t, 77324);
+        curve.tijd[0] = r.t;
+        curve.stroom[0] = r.i;
+
+        if (r.i_dev > r.i && r.t1 <= t_max_temp && (!two || r.t2 <= t_max_temp)) {
             const double t_limit = source.max_afschakeltijd(r.s, r.p, r.t1, r.t2) + 0.0001;
-            double t_prev = 0, i_prev = r.i, r_prev = loop_r;
             do {
-                const double t_new = r.t * sc_time_step;
-                // Current and resistance taken at the middle of the step.
-                const double i_mid = 2 * r.i - i_prev;
-                const double r_mid = 2 * loop_r - r_prev;
-                const double energy = i_mid * i_mid * r_mid * (t_new - t_prev);
-                r.t1 += energy / capacity;
-                if (two)
-                    r.t2 += energy / capacity;
-                i_prev = r.i;
-                r_prev = loop_r;
-                t_prev = t_new;
-                r.t = t_new;
-                const double i_min = source.kleinste(r.s, r.p, r.t1, r.t2, r.t, loop_r);
-                if (stop) {
+                if (!heat_to(r.t * sc_time_step)) {
                     finish();
                     return;
                 }
-                r.i = joint ? i_min / r.p : i_min;
                 r.i_dev = i_dev = device_current(r.t, 77325);
                 ++r.n;
                 curve.stroom[r.n] = r.i;
@@ -532,7 +593,9 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     route1.kriteriumgrens.kortsluitlengte_niveau = 100;
     stop = true;
     engineering::zet_voortgang_fout();
-    if (messages)
+    if (messages && r.let_through_failed)
+        sc_explain_let_through(origin, device, r);
+    else if (messages)
         sc_explain_failure(module, context, text, origin, base, route1, device, r, t_max_temp, two);
     finish();
 }

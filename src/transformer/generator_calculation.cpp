@@ -42,6 +42,8 @@ namespace {
 constexpr double generator_open = 1e30;
 constexpr int circuit_pv_kw = 60;
 constexpr int circuit_generator_kw = 62;
+// R/X of an inverter's source impedance.
+constexpr double rx_omvormer = 19;
 constexpr int context_stepup = 32;
 constexpr int kriterium_kortsluitlengte = 2;
 
@@ -240,6 +242,17 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
     return true;
 }
 
+// IEC 60909-0's K_G on the generator's impedance, with x"d per unit of its rating. A generating
+// set's kVA rating is given at power factor 0.8 (ISO 8528-1).
+double generator_correctie(const model::lijst1 &b, double kva)
+{
+    constexpr double cos_phi_generator = 0.8;
+    if (b.Unet <= 0 || kva <= 0)
+        return 1;
+    const double xd_pu = b.generator_X * kva * 1000 / (double(b.Unet) * b.Unet);
+    return engineering::generator_impedantiecorrectie(xd_pu, sizing::spanningsfactor(true, b), cos_phi_generator);
+}
+
 // The generator's own largest and smallest short-circuit currents: at its terminals when the
 // device sits on the busbar's side of a step-up, otherwise at the end of its zuded.
 void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b, const model::lijst2 &k,
@@ -321,17 +334,17 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
 
     engineering::bepaal_generator_impedantie(module_trafo, context_generator, QString(), b, s);
     if (model::is_PV_kw(s)) {
-        // An inverter's fault current is a fixed share of its rated current, nearly resistive.
-        // The record holds it in percent (120 for 1.2 times).
+        // An inverter's fault current is a fixed share of its rated current, nearly resistive
+        // (R/X 19). The record holds it in percent (120 for 1.2 times).
         const double veelvoud = rail.PV_kortsluitvermogen_pertentage / 100;
         const double z = veelvoud > 0 && w.i_gen_kva[i] > 0
                              ? w.u_trafo_c / 1.73205080756888 / w.i_gen_kva[i] / veelvoud
                              : generator_open;
-        w.r_gen[i] = 0.95 * z;
-        w.x_gen[i] = 0.05 * z;
+        engineering::splits_Z_met_RX(z, rx_omvormer, w.r_gen[i], w.x_gen[i]);
     } else {
-        w.r_gen[i] = b.generator_R;
-        w.x_gen[i] = b.generator_X;
+        const double k_g = generator_correctie(b, rail.kVA_generator[i]);
+        w.r_gen[i] = k_g * b.generator_R;
+        w.x_gen[i] = k_g * b.generator_X;
     }
     if (engineering::er_is_een_stepup(s)) {
         bool fout = false;

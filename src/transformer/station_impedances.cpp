@@ -16,6 +16,7 @@
 #include "sizing/current_limiting.h"
 #include "sizing/network_impedance.h"
 #include "sizing/short_circuit_extremes.h"
+#include "transformer/station_motors.h"
 #include "transformer/station_results.h"
 #include "transformer/transformer_impedance.h"
 
@@ -36,12 +37,6 @@ double overzetverhouding_kwadraat(const model::DataModel &m)
         return 1;
     const double n = double(m.basis_geg_MS.Unet) / m.basis_geg_trafo.Unet;
     return n > 0 ? n * n : 1;
-}
-
-// The motor contribution to the peak: the back-feed current of the motors at 0.6·√2.
-double motor_piek(const model::lijst31 &rail)
-{
-    return model::definition_globals().aanloopstroom_voor_terug_werking * rail.nom_stroom_rail * 0.84852813742386 / 2;
 }
 
 void netwerk(StationWorkingValues &w, model::DataModel &m)
@@ -194,7 +189,7 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     const QString tekst = QStringLiteral("HS+trafo+generator");
     model::lijst1 &b = m.basis_geg_trafo;
     // The motors feed the fault once: with the transformer's share when there is one.
-    const double terugwerking = engineering::er_is_een_trafo_u3() ? 0 : rail.nom_stroom_rail;
+    const double terugwerking = engineering::er_is_een_trafo_u3() ? 0 : motor_terugwerking(m);
     rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_gen_min, w.x_gen_min, true,
                                                                  terugwerking, b, m.zlk_trafo, m.schakeling_trafo,
                                                                  true, false, true, 33324);
@@ -238,7 +233,9 @@ void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &
     res.du_tot_en_met_trafo = du;
 
     const model::lijst31 &rail = m.rail;
-    if (w.r_trafo <= 1e-6 || w.z_trafozijde <= 1e-5 || std::abs(b.cosphi - 1) < 0.001)
+    // A target of cos φ 1 is full compensation (tan φ₂ = 0); only the resonance order divides,
+    // by the reactive power, and it is taken only when there is some.
+    if (w.r_trafo <= 1e-6 || w.z_trafozijde <= 1e-5)
         return;
     const auto tan_van = [&sin_van](double c) { return c > 0 ? sin_van(c) / c : 0.0; };
     const double q = (tan_van(rail.cosphi_installatie) - tan_van(b.cosphi)) * b.kW;
@@ -365,7 +362,7 @@ void bereken_station_rail(StationWorkingValues &w)
 
         const QString tekst = QStringLiteral("HS+trafo+generator");
         rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_som_min, w.x_som_min, true,
-                                                                    rail.nom_stroom_rail, b, m.zlk_trafo,
+                                                                    motor_terugwerking(m), b, m.zlk_trafo,
                                                                     m.schakeling_trafo, true, false, true, 33324);
         rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_som_max, w.x_som_max, false,
                                                                         rail.nom_stroom_rail, b, m.zlk_trafo,
@@ -375,7 +372,7 @@ void bereken_station_rail(StationWorkingValues &w)
         b.kortsluitstroom_min_onbegrensd = std::max(b.kortsluitstroom_min_onbegrensd, rail.Ik);
 
         rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), w.r_som_min, w.x_som_min, b);
-        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(rail);
+        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(m, rail.stootfaktor);
         res.Ip_eerste = rail.Ip;
         begrens_door_hoofdbeveiliging(w, m);
     } else {
@@ -403,7 +400,7 @@ void bereken_station_rail(StationWorkingValues &w)
     if (trafo || generatoren_aanwezig(rail)) {
         rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), g.r_MS_trafo_generator_MCC_max,
                                                                        g.x_MS_trafo_generator_MCC_max, b);
-        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(rail);
+        rail.Ip = rail.stootfaktor * wortel2 * rail.Ik + motor_piek(m, rail.stootfaktor);
         b.kortsluitstroom_piek = rail.Ip;
         res.Ip = rail.Ip;
         res.Ith = thermische_stroom_1s(rail.Ik, rail.stootfaktor, b.freq);

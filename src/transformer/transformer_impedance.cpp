@@ -112,8 +112,7 @@ void bepaal_transformator_impedantie(int module, int context, const QString &ori
     } else {
         rail.kVA_benodigd = bereken_benodigd_trafovermogen(basis, rail);
     }
-    if (basis.cosphi == 1)
-        basis.cosphi = 0.99;
+    // A power factor of 1 stays 1: the reactive power is then zero, which nothing divides by.
     rail.kVAr_trafo = std::sqrt(std::max(0.0, 1 - basis.cosphi * basis.cosphi)) * rail.kVA_trafo;
     if (stop) {
         const int taal = engineering::huidige_taal_ruw();

@@ -195,6 +195,10 @@ bool do_selectiviteit(AfgaandRun &run)
                    + sv.fuse_plus;
         stap = std::clamp(stap, 1, std::max(1, count));
         sv.zekering = sizing::haal_zekering_uit_range(stap, sv);
+        // A make's fuse series ends at its largest fuse-link: a step beyond it is met by fuses in
+        // parallel, or told.
+        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_selectiviteit, 0, QString(), stap, 0.001,
+                                                                       b, a.k, sv, 10013, stop);
     }
     return !stop;
 }

@@ -12,6 +12,7 @@
 #include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
@@ -184,9 +185,11 @@ bool write_zuded_csv(const QString &path, const QStringList &header, const QStri
     QString text;
     {
         QTextStream stream(&text);
-        for (const QString &name : header) {
-            files::write_letters_to_csv(stream, name, false);
-            stream << files::CSV_seperator;
+        // As many names as the data line has fields: a separator between two, none after the last.
+        for (int column = 0; column < header.size(); ++column) {
+            if (column > 0)
+                stream << files::CSV_seperator;
+            files::write_letters_to_csv(stream, header[column], false);
         }
         stream << QStringLiteral("\r\n");
         for (int column = 0; column < values.size(); ++column) {
@@ -200,7 +203,13 @@ bool write_zuded_csv(const QString &path, const QStringList &header, const QStri
     if (!services::open_file_write(file, path, false))
         return false;
     file.write(text);
-    return services::commit_file_write(file, false);
+    if (!services::commit_file_write(file, false))
+        return false;
+    // The file's code page writes a character it has no byte for as "?": the user hears which.
+    if (const QStringList lost = platform::characters_outside_1252(text); !lost.isEmpty())
+        services::toon_bericht(QStringLiteral("zuded.csv_export.lost_characters"),
+                               {lost.join(QLatin1Char(' ')), QDir::toNativeSeparators(path)});
+    return true;
 }
 
 void PMNU_export_CSVClick(const QString &starting_method)

@@ -296,6 +296,8 @@ TEST_F(ApplicationSetup, FirstTypeOfTheApplicationKeepsItsSerial)
 TEST_F(ApplicationSetup, QuestionsFollowTheRecords)
 {
     b.stelsel = 3;
+    s.magnetische_instelling = 10;  // the New's general 10 In ± 20 %
+    s.automaat_tolerantie_magnetisch = 20;
     {
         test::ScriptedScope user;
         decline_wizards(*user);
@@ -307,6 +309,9 @@ TEST_F(ApplicationSetup, QuestionsFollowTheRecords)
     EXPECT_EQ(b.stelsel, 3);
     EXPECT_DOUBLE_EQ(b.aanloopstroom, 7);
     EXPECT_EQ(s.veiligheidtype_serienr, 209);
+    // The preset C breaker trips instantaneously between 5 and 10 In (IEC 60898-1).
+    EXPECT_NEAR(s.magnetische_instelling * (1 - s.automaat_tolerantie_magnetisch / 100.0), 5, 0.06);
+    EXPECT_NEAR(s.magnetische_instelling * (1 + s.automaat_tolerantie_magnetisch / 100.0), 10, 0.06);
 
     SetUp();
     int help_opened = 0;

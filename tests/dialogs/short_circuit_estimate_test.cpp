@@ -1,8 +1,9 @@
-// The estimate of a supply's short-circuit strength: its table, and the physics the table
-// stands for (a transformer on its own main distributor gives about S / (√3 · U · uk)).
+// The estimate of a supply's short-circuit strength: its table, and behind a transformer on the
+// main distributor the current of IEC 60909-0, read with the shipped transformer table.
 #include "dialogs/short_circuit_estimate.h"
 #include "engineering/electrical_formulas.h"
 #include "model/lijst1.h"
+#include "support/shipped_new_project.h"
 
 #include <cmath>
 
@@ -11,9 +12,13 @@
 namespace velmo::dialogs {
 namespace {
 
+// A known supply of a three-phase 400 V circuit.
 model::lijst1 known_supply(double max_ka)
 {
     model::lijst1 b;
+    b.Unet = 400;
+    b.fasen_is_3 = true;
+    b.acdc_is_ac = true;
     b.keuze_kortsluitvermogen_voeding = 0;
     b.kortsluitvermogen_voeding_max = max_ka;
     b.RX_is_standaard = true;
@@ -52,20 +57,29 @@ KortsluitSchatting grid(int size, int distance, int extra, int limiting)
     return a;
 }
 
-TEST(ShortCircuitEstimate, TheTableOfConnectionsDampingAndLimiting)
+// The shipped data folders (the transformer table).
+class ShortCircuitEstimate : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(test::use_shipped_new_project()); }
+};
+
+// IEC 60909-0 at 400 V behind the least uk of IEC 60076-5 (kA): 400 kVA (4 %) 15.558,
+// 630 kVA (4 %) 24.504, 1000 kVA (5 %) 31.298, 1600 kVA (6 %) 41.974.
+constexpr double iec_400 = 15.558, iec_630 = 24.504, iec_1000 = 31.298, iec_1600 = 41.974;
+
+TEST_F(ShortCircuitEstimate, TheTableOfConnectionsDampingAndLimiting)
 {
     const struct {
         const char *what;
         KortsluitSchatting answers;
         double ka;
     } cases[] = {
-        {"630 kVA, last of the small divisor", direct(630), 630.0 / 28},
-        {"631 kVA", direct(631), 631.0 / 35},
-        {"1500 kVA", direct(1500), 1500.0 / 35},
-        {"1600 kVA", direct(1600), 40},
-        {"400 kVA, limiting", direct(400, 0, 1), 400.0 / 28 * 0.9},
-        {"400 kVA, short thick extra zuded, limiting", direct(400, 1, 1), 400.0 / 28 / 1.15 * 0.95},
-        {"400 kVA, long extra zuded, limiting", direct(400, 3, 1), 400.0 / 28 / 3},
+        {"630 kVA", direct(630), iec_630},
+        {"1000 kVA", direct(1000), iec_1000},
+        {"1600 kVA", direct(1600), iec_1600},
+        {"400 kVA, limiting", direct(400, 0, 1), iec_400 * 0.9},
+        {"400 kVA, short thick extra zuded, limiting", direct(400, 1, 1), iec_400 / 1.15 * 0.95},
+        {"400 kVA, long extra zuded, limiting", direct(400, 3, 1), iec_400 / 3},
         {"very large distributor", distributor(0, 0), 40},
         {"lamp distributor 63 A, long extra zuded", distributor(4, 3), 2},
         {"grid >1600 kVA far, not long extra zuded, limiting", grid(4, 1, 2, 1), 16 / 1.9 * 0.98},
@@ -80,39 +94,53 @@ TEST(ShortCircuitEstimate, TheTableOfConnectionsDampingAndLimiting)
         model::lijst1 b = known_supply(7);
         berekenen_geschat_kortsluitvermogen(c.answers, b);
         EXPECT_EQ(b.keuze_kortsluitvermogen_voeding, 1);
-        EXPECT_NEAR(b.kortsluitvermogen_voeding_max, c.ka, 1e-9);
-        EXPECT_NEAR(b.kortsluitvermogen_voeding_min, 0.8 * c.ka, 1e-9);
-        EXPECT_NEAR(b.kortsluitvermogen_voeding_max_onbegrensd, c.ka, 1e-9);
-        EXPECT_NEAR(b.kortsluitvermogen_voeding_min_onbegrensd, 0.8 * c.ka, 1e-9);
+        EXPECT_NEAR(b.kortsluitvermogen_voeding_max, c.ka, 1e-3);
+        EXPECT_NEAR(b.kortsluitvermogen_voeding_min, 0.8 * b.kortsluitvermogen_voeding_max, 1e-9);
+        EXPECT_NEAR(b.kortsluitvermogen_voeding_max_onbegrensd, b.kortsluitvermogen_voeding_max, 1e-9);
+        EXPECT_NEAR(b.kortsluitvermogen_voeding_min_onbegrensd, 0.8 * b.kortsluitvermogen_voeding_max, 1e-9);
         EXPECT_FALSE(b.RX_is_standaard);
         EXPECT_DOUBLE_EQ(b.RX, engineering::schat_RX_uit_vermogen_in_kA(int(std::lround(c.ka))));
     }
-    // 800 kVA: 23 kA gives R/X 0.5.
+    // 800 kVA: 25 kA gives R/X 0.5.
     model::lijst1 b = known_supply(7);
     berekenen_geschat_kortsluitvermogen(direct(800), b);
     EXPECT_DOUBLE_EQ(b.RX, 0.5);
 }
 
-// Behind a transformer the three-phase current is S / (√3 · U · uk) at 400 V; the rule's
-// divisors stand for uk 4 % up to 600 kVA and 5 % up to 1500 kVA and stay within a few percent
-// of it, a little below (the supply network's own impedance is left out of that formula); the
-// 4 % band of IEC 60076-5 ends at 630 kVA.
-TEST(ShortCircuitEstimate, ADirectConnectionFollowsTheTransformersImpedance)
+// IEC 60909-0 by hand for a transformer on an infinite network at 400 V, with the least uk of
+// IEC 60076-5 and the largest load losses of EU 548/2014 (oil, Ak): Z_T = uk·U²/S,
+// x_T = √(uk² − (Pk/S)²), K_T = 0.95·1.10 / (1 + 0.6·x_T), I"k3 = 1.10·U / (√3·K_T·Z_T):
+//   100 kVA:  4 %, 1250 W: x_T 3.800 %, K_T 1.0217, I"k3  3.885 kA (kVA/28 gave 3.571)
+//   630 kVA:  4 %, 4600 W: x_T 3.933 %, K_T 1.0209, I"k3 24.494 kA (kVA/28 gave 22.500)
+//  1000 kVA:  5 %, 7600 W: x_T 4.942 %, K_T 1.0149, I"k3 31.288 kA (kVA/35 gave 28.571)
+//  2500 kVA:  6 %, 18500 W: x_T 5.954 %, K_T 1.0090, I"k3 65.568 kA (kVA/40 gave 62.500)
+// The estimate takes x_T = uk, so that no transformer of the size gives more: never below the
+// hand value and within 0.2 % of it. On the single-phase 230 V circuit of the same board the
+// transformer's line voltage counts; a 230 V three-phase board gets 400/230 times as much.
+TEST_F(ShortCircuitEstimate, ADirectConnectionIsNeverBelowIec60909)
 {
     const struct {
-        double kva, uk;
-    } cases[] = {{250, 0.04}, {400, 0.04}, {630, 0.04}, {1000, 0.05}, {1250, 0.05}};
+        double kva, iec;
+    } cases[] = {{100, 3.885}, {630, 24.494}, {1000, 31.288}, {2500, 65.568}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kva);
         model::lijst1 b = known_supply(7);
         berekenen_geschat_kortsluitvermogen(direct(c.kva), b);
-        const double physics = c.kva * 1e3 / (std::sqrt(3.0) * 400 * c.uk) / 1e3;
-        EXPECT_LE(b.kortsluitvermogen_voeding_max, physics);
-        EXPECT_GT(b.kortsluitvermogen_voeding_max, 0.97 * physics);
+        EXPECT_GE(b.kortsluitvermogen_voeding_max, c.iec);
+        EXPECT_LT(b.kortsluitvermogen_voeding_max, 1.002 * c.iec);
+        model::lijst1 single = known_supply(7);
+        single.Unet = 230;
+        single.fasen_is_3 = false;
+        berekenen_geschat_kortsluitvermogen(direct(c.kva), single);
+        EXPECT_NEAR(single.kortsluitvermogen_voeding_max, b.kortsluitvermogen_voeding_max, 1e-9);
+        model::lijst1 low = known_supply(7);
+        low.Unet = 230;
+        berekenen_geschat_kortsluitvermogen(direct(c.kva), low);
+        EXPECT_NEAR(low.kortsluitvermogen_voeding_max, b.kortsluitvermogen_voeding_max * 400 / 230, 1e-9);
     }
 }
 
-TEST(ShortCircuitEstimate, ARegulatedSupplyIsLeftAlone)
+TEST_F(ShortCircuitEstimate, ARegulatedSupplyIsLeftAlone)
 {
     model::lijst1 b = known_supply(7);
     b.keuze_kortsluitvermogen_voeding = 3;

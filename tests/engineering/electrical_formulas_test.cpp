@@ -15,11 +15,6 @@ TEST(ElectricalFormulas, RxEstimates)
                                             {9, 0.7},    {7, 1.0},   {6, 3.0},   {4, 3.0},  {3, 6.0},  {0, 6.0}};
     for (auto [ka, rx] : by_ka)
         EXPECT_DOUBLE_EQ(schat_RX_uit_vermogen_in_kA(ka), rx) << ka;
-    const std::pair<int, double> by_kva[] = {{200, 0.8},  {201, 0.5},   {800, 0.5},    {801, 0.3},
-                                             {1999, 0.3}, {2000, 0.2},  {29999, 0.1},  {99999, 0.07},
-                                             {100000, 0.05}};
-    for (auto [kva, rx] : by_kva)
-        EXPECT_DOUBLE_EQ(schat_RX_uit_kWtrafo(kva), rx) << kva;
     EXPECT_TRUE(check_RX_is_standaard_op_RXis0(0.00009));
     EXPECT_FALSE(check_RX_is_standaard_op_RXis0(0.0001));
 }
@@ -27,22 +22,23 @@ TEST(ElectricalFormulas, RxEstimates)
 TEST(ElectricalFormulas, PeakFactor)
 {
     MessageRecorder rec;
-    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 0, 1, true), 1.99099, 1e-5);
-    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 1, 1, true), 1.06881, 1e-5);
-    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 50, 1, true), 1.022, 1e-9);
+    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 0, 1, true), 2.0, 1e-12);
+    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 1, 1, true), 1.02 + 0.98 * std::exp(-3.0), 1e-12);
+    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 50, 1, true), 1.02, 1e-9);
     EXPECT_DOUBLE_EQ(stootfaktor_uit_R_en_X(1, 0, "", 1, 0, false), 1);
-    EXPECT_NEAR(bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, 0.3), 1.022 + 0.96899 * std::exp(-3.0301 * 0.3), 1e-12);
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
-// IEC 60909-0: κ = 1.02 + 0.98·e^(−3R/X). The program's own constants differ from it most at
-// R/X = 0 (1.99099 against 2.0); everywhere else they lie closer.
+// IEC 60909-0 (55): κ = 1.02 + 0.98·e^(−3R/X), against the values the standard itself states:
+// 2.0 for a purely inductive loop, κ_M = 1.75, 1.65 and 1.3 for its motor groups of
+// R_M/X_M = 0.10, 0.15 and 0.42 (the standard rounds them), and 1.02 for a resistive loop.
 TEST(ElectricalFormulas, PeakFactorAgainstIec60909)
 {
-    for (double rx = 0; rx <= 5.0; rx += 0.01) {
-        const double iec = 1.02 + 0.98 * std::exp(-3 * rx);
-        EXPECT_NEAR(bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, rx), iec, 0.00902) << rx;
-    }
+    const std::pair<double, double> stated[] = {{0, 2.0}, {0.10, 1.75}, {0.15, 1.65}, {0.42, 1.3}, {100, 1.02}};
+    for (auto [rx, kappa] : stated)
+        EXPECT_NEAR(bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, rx), kappa, 0.006) << rx;
+    for (double rx = 0; rx <= 5.0; rx += 0.01)
+        EXPECT_NEAR(bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, rx), 1.02 + 0.98 * std::exp(-3 * rx), 1e-12) << rx;
     // A negative ratio (a sign slip in an entered R) is no circuit: κ keeps to the limit 2.
     MessageRecorder rec;
     for (double rx : {-0.001, -0.5, -2.0, -100.0}) {
@@ -62,6 +58,27 @@ TEST(ElectricalFormulas, PeakFactorWithoutReactanceIsReported)
     EXPECT_EQ(rec.messages[0].line1, "Error no 31. Dividing by zero error when calculating peak factor.");
     EXPECT_EQ(rec.messages[0].line2, "Therefore, the factor is now set to a value of 1.4.");
     EXPECT_EQ(rec.messages[0].context, "Descended from: Transformer module, HV zuded");
+}
+
+// IEC 60909-0 (18) by hand, a generator at the network's voltage with cos φ_rG 0.8 and
+// cmax 1.05: x"d 12 % gives K_G = 1.05/(1 + 0.12·0.6) = 0.97948, x"d 20 % gives
+// 1.05/(1 + 0.20·0.6) = 0.9375.
+TEST(ElectricalFormulas, GeneratorImpedanceCorrection)
+{
+    EXPECT_NEAR(generator_impedantiecorrectie(0.12, 1.05, 0.8), 0.97948, 5e-6);
+    EXPECT_NEAR(generator_impedantiecorrectie(0.20, 1.05, 0.8), 0.93750, 5e-6);
+    EXPECT_DOUBLE_EQ(generator_impedantiecorrectie(0.20, 1.10, 1.0), 1.10);
+}
+
+// The split of |Z| by R/X keeps the magnitude.
+TEST(ElectricalFormulas, ImpedanceSplitKeepsItsMagnitude)
+{
+    for (double rx : {0.0, 0.1, 1.0, 19.0}) {
+        double r = 0, x = 0;
+        splits_Z_met_RX(1.4, rx, r, x);
+        EXPECT_NEAR(std::hypot(r, x), 1.4, 1e-12) << rx;
+        EXPECT_NEAR(r, rx * x, 1e-12) << rx;
+    }
 }
 
 // IEC 60909-0 (6) on the per-unit reactance: 630 kVA, uk 4 %, uR 1.03 % gives x_T = 0.0387
@@ -113,10 +130,11 @@ TEST(ElectricalFormulas, ZeroVoltageNeverDividesByZero)
     EXPECT_EQ(rec.messages[1].line1, "The voltage was now set to 230 V.");
 }
 
+// A resistive load's cos φ 1 is kept: nothing divides by sin φ.
 TEST(ElectricalFormulas, EnteredPowerFactor)
 {
     struct Case { const char *text; bool ac; double cos; const char *shown; };
-    const Case cases[] = {{"0,9", true, 0.9, "0.90"},  {"1", true, 0.99, "0.99"},   {"0.05", true, 0.85, "0.85"},
+    const Case cases[] = {{"0,9", true, 0.9, "0.90"},  {"1", true, 1, "1.00"},   {"0.05", true, 0.85, "0.85"},
                           {"abc", true, 0.85, "0.85"}, {"0.1", true, 0.1, "0.10"},  {"0.5", false, 0.99, "0.99"}};
     for (const Case &c : cases) {
         double cos = 0;

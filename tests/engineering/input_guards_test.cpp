@@ -223,6 +223,31 @@ TEST(ElectricalFormulasOnRecords, SupplyImpedanceSplit)
     EXPECT_EQ(rec.messages.size(), 2);
 }
 
+// The station's medium-voltage network without a ratio of its own takes IEC 60909-0's
+// R_Q = 0.1·X_Q whatever the station's size or load; a ratio the user gives stands.
+TEST(ElectricalFormulasOnRecords, StationNetworkRatio)
+{
+    MessageRecorder rec;
+    lijst1 b;
+    double r = 0, x = 0;
+    double &station_kw = velmo::model::data_model().basis_geg_trafo.kW;
+    const double kw_before = station_kw;
+    for (double kw : {100.0, 630.0, 5000.0}) {
+        station_kw = kw;
+        b.RX = 0;
+        b.RX_is_standaard = true;
+        bepaal_RX_uit_Z(3, 31, 1.0, r, x, b, 300);
+        EXPECT_NEAR(r / x, 0.1, 1e-12) << kw;
+        EXPECT_NEAR(std::hypot(r, x), 1.0, 1e-12) << kw;
+    }
+    b.RX = 0.3;
+    b.RX_is_standaard = false;
+    bepaal_RX_uit_Z(3, 31, 1.0, r, x, b, 300);
+    EXPECT_NEAR(r / x, 0.3, 1e-12);
+    EXPECT_TRUE(rec.messages.isEmpty());
+    station_kw = kw_before;
+}
+
 TEST(ElectricalFormulasOnRecords, PowerAndCurrentOfABaseRecord)
 {
     MessageRecorder rec;

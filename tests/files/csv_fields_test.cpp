@@ -114,6 +114,53 @@ TEST_F(CsvFields, WhatIsWrittenIsReadBack)
     }
 }
 
+// A cell that a spreadsheet would run as a formula is written as text: quoted, with the
+// apostrophe that spreadsheets take as "text" before it. A number with a sign is a number, and
+// a lone sign (the exports' "-" for "none") cannot run: both stay as they are.
+TEST_F(CsvFields, AFieldThatWouldRunAsAFormulaIsWrittenAsText)
+{
+    settings(false, 0, QStringLiteral(";"));
+    const struct { const char *text, *written; bool is_number; } cases[] = {
+        {"=1+1", "\"'=1+1\"", false},
+        {"+A1", "\"'+A1\"", false},
+        {"-2+3+cmd|' /C calc'!A0", "\"'-2+3+cmd|' /C calc'!A0\"", false},
+        {"@SUM(A1:A9)", "\"'@SUM(A1:A9)\"", false},
+        {"\t=1+1", "\"'\t=1+1\"", false},
+        {"-5 kW", "\"'-5 kW\"", false},
+        {"-5", "-5", false},
+        {"+2.5", "+2,5", true},
+        {"-0,75", "-0,75", false},
+        {"-", "-", false},
+        {"a=b", "a=b", false},
+    };
+    for (const auto &c : cases) {
+        QString field;
+        QTextStream out(&field);
+        write_letters_to_csv(out, QString::fromUtf8(c.text), c.is_number);
+        EXPECT_EQ(field, QString::fromUtf8(c.written)) << c.text;
+    }
+    QString row;
+    QTextStream out(&row);
+    write_int_to_csv(out, -7);
+    out << CSV_seperator;
+    write_double_to_csv(out, -12.5);
+    EXPECT_EQ(row, QStringLiteral("-7;-12,5")) << "numbers stay numbers";
+}
+
+// A double quote encloses fields: it cannot be the separator. A stored one (an older settings
+// file) gives the tab, and the settings show the tab.
+TEST_F(CsvFields, TheDoubleQuoteIsRefusedAsSeparator)
+{
+    EXPECT_FALSE(csv_separator_allowed(QStringLiteral("\"")));
+    EXPECT_TRUE(csv_separator_allowed(QStringLiteral(";")));
+    EXPECT_EQ(csv_separator_of(QStringLiteral("\"")), QLatin1Char('\t'));
+    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("cvsseperator"),
+                                QStringLiteral("\""));
+    inladen_cvs_instellingen();
+    EXPECT_EQ(CSV_seperator, QLatin1Char('\t'));
+    EXPECT_EQ(csv_settings().separator_text, QStringLiteral("\t"));
+}
+
 TEST_F(CsvFields, ANumberFieldThatIsNoNumberChangesNothing)
 {
     settings(false, 0, QStringLiteral(";"));

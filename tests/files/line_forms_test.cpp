@@ -1,4 +1,5 @@
 // The text of the project file's value lines.
+#include "files/line_checksum.h"
 #include "files/line_forms.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,44 @@ TEST(LineForms, TextsStayOnOneLineAndListCellsKeepPlainCharacters)
     EXPECT_EQ(integer_line(-42), QStringLiteral("-42"));
     EXPECT_EQ(boolean_line(true), QStringLiteral("TRUE"));
     EXPECT_EQ(boolean_line(false), QStringLiteral("FALSE"));
+}
+
+// TRUE and FALSE as written; the "0" of an older file only in a reserve line; nothing else.
+TEST(LineForms, ABooleanLineIsTrueOrFalseAndNothingElse)
+{
+    const struct {
+        const char* line;
+        bool reserve;
+        std::optional<bool> value;
+    } cases[] = {
+        {"TRUE", false, true}, {"FALSE", false, false}, {"0", true, false},         {"0", false, std::nullopt},
+        {"true", false, {}},   {"TRUE ", false, {}},    {" FALSE", true, {}},       {"", true, {}},
+        {"1", true, {}},       {"T", false, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(boolean_of_line(QString::fromLatin1(c.line), c.reserve), c.value) << '"' << c.line << '"';
+}
+
+// The checksum is the CRC-32 of zlib and PNG (check value CBF43926 for "123456789") over the
+// Windows-1252 bytes, every line end counted as CR LF, however the text is split.
+TEST(LineChecksumTest, IsTheCrc32OfTheLinesEndedByCrLf)
+{
+    LineChecksum check;
+    check.add(u"123456789");
+    EXPECT_EQ(check.line(), QStringLiteral("CBF43926"));
+
+    const auto sum = [](std::initializer_list<QStringView> pieces) {
+        LineChecksum c;
+        for (QStringView piece : pieces)
+            c.add(piece);
+        return c.line();
+    };
+    const QString crlf = sum({u"761\r\n7.6.1-64\r\n€ 3\r\n"});
+    EXPECT_EQ(sum({u"761\n7.6.1-64\n€ 3\n"}), crlf);
+    EXPECT_EQ(sum({u"761\r7.6.1-64\r€ 3\r"}), crlf);
+    EXPECT_EQ(sum({u"761\r", u"\n7.6.1-64\r\n€", u" 3\r\n"}), crlf) << "a CR LF split over two pieces";
+    EXPECT_NE(sum({u"761\r\n7.6.1-65\r\n€ 3\r\n"}), crlf);
+    EXPECT_NE(sum({u"761\r\n\r\n7.6.1-64\r\n€ 3\r\n"}), crlf) << "an empty line counts";
 }
 
 }  // namespace velmo::files

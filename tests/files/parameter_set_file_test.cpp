@@ -136,6 +136,16 @@ TEST_F(ParameterSetFile, AFileCutShortOrOfAnotherVersionChangesNothing)
     EXPECT_FALSE(read_parameter_set_file(path, 5, 51, false, description, paramset(4)));
     EXPECT_NE(m.basis_geg_paramset[4].kW, 41.75) << "nothing of the half that was read";
 
+    // A boolean line holds TRUE or FALSE, not anything that is not TRUE.
+    QList<QByteArray> lines = whole.split('\n');
+    ASSERT_EQ(lines[9], "TRUE\r");  // the energy parameters' RX_is_standaard
+    lines[9] = "true\r";
+    rewrite(lines.join('\n'));
+    user->answer_message(platform::ResultFirst,
+                         QStringLiteral("no valid value on line 10 (field RX_is_standaard): expected TRUE or FALSE, found \"true\""));
+    EXPECT_FALSE(read_parameter_set_file(path, 5, 51, false, description, paramset(4)));
+    EXPECT_NE(m.basis_geg_paramset[4].kW, 41.75);
+
     rewrite(QByteArray("760") + whole.mid(3));
     user->answer_message(platform::ResultFirst, QStringLiteral("760"));
     EXPECT_FALSE(read_parameter_set_file(path, 5, 51, false, description, paramset(4)));

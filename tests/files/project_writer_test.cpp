@@ -1,9 +1,11 @@
 // The project file as written after a real New: its sections and line forms, every stored
 // field on the line the layout gives it, and a failed write that keeps the previous file.
+#include "files/line_checksum.h"
 #include "files/project_layout.h"
 #include "files/project_values.h"
 #include "files/project_writer.h"
 #include "project_fixture.h"
+#include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "support/file_size_limit.h"
 #include "model/program_state.h"
@@ -99,6 +101,7 @@ bool split_crlf(const QByteArray& bytes, QList<QByteArray>& lines)
 }
 
 const QRegularExpression real_form(QStringLiteral("^[ -]\\d\\.\\d{14}E[+-]\\d{4}$"));
+
 
 }  // namespace
 
@@ -199,11 +202,19 @@ TEST_F(ProjectFileTest, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrL
     EXPECT_EQ(lines[upstream + 776], "------------- circuitry in series -------------");
     EXPECT_EQ(lines[upstream + 777], "end_of_do_load_basis_zlk_circuit_");
 
-    // The reserve area: 61 fields, 939 lines "0", then the end of the data.
+    // The reserve area: 61 fields, the checksum of every byte before it, 938 lines "0", then the
+    // end of the data.
     const int reserve = map.starts.value(QStringLiteral("reserve area"));
-    for (int i = 61; i < 1000; ++i)
+    for (int i = 62; i < 1000; ++i)
         ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
     EXPECT_NE(map.lines[size_t(reserve + 60)].form, LineForm::Zero) << "the 61st field";
+    ASSERT_EQ(map.lines[size_t(reserve + 61)].form, LineForm::Checksum);
+    qsizetype summed = 0;
+    for (int i = 0; i < reserve + 61; ++i)
+        summed += lines[i].size() + 2;
+    LineChecksum sum;
+    sum.add(platform::decode_1252(bytes.left(summed)));
+    EXPECT_EQ(QString::fromLatin1(lines[reserve + 61]), sum.line());
     EXPECT_EQ(lines[reserve + 1000], "end_of_all_data");
     EXPECT_EQ(lines.mid(lines.size() - 5),
               (QList<QByteArray>{"MEMO1", "-#-#-#-#-#-#-#-#-#-", "MEMO2", "-#-#-#-#-#-#-#-#-#-", "end_of_all_memos"}));
@@ -569,6 +580,57 @@ TEST_F(ProjectFileTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
         EXPECT_FALSE(save(folder.filePath(QStringLiteral("missing/project")), QStringLiteral(".zlk"), false));
     }
     EXPECT_FALSE(services::file_opslaan_inladen_is_actief);
+}
+
+// The tip that a ".bak" was made comes only after a copy that was made: a failed copy has
+// been reported by the copy itself, and the tip would tell the user the opposite.
+TEST_F(ProjectFileTest, TheBackupTipFollowsOnlyACopyThatWasMade)
+{
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    }
+    // A folder where the ".bak" would go: the copy cannot replace it; the save goes on.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("project.bak")));
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst);   // the copy's own failure
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_FALSE(user->messages()[0].line1.contains(QStringLiteral(".BAK")))
+            << user->messages()[0].line1.toStdString();
+    }
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("project.bak")));
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("a backup file will be created with the extension .BAK"));
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    }
+    EXPECT_TRUE(QFile::exists(name + QStringLiteral(".bak")));
+}
+
+// A control character has no place on a line of the file and is saved as a blank: the save's
+// warning names each field where that happened, as it names those with characters the code
+// page lacks.
+TEST_F(ProjectFileTest, TheSaveWarningNamesTheFieldsWhoseControlCharactersBecameBlanks)
+{
+    model::DataModel& m = model::data_model();
+    m.printinfo.omschrijving = QStringLiteral("pump\x07house");
+    m.printinfo.projektnaam = QStringLiteral("two\r\nlines");
+    m.printinfo.engineer = QStringLiteral("tab\tkept");   // a tab stays on its line
+    services::notitieblok2().set_regels({QStringLiteral("bell\x07")});
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("control characters as blanks"));
+    ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    ASSERT_EQ(user->messages().size(), 1u);
+    const QString fields = user->messages()[0].line2;
+    EXPECT_TRUE(fields.contains(QStringLiteral("printinfo.omschrijving"))) << fields.toStdString();
+    EXPECT_TRUE(fields.contains(QStringLiteral("printinfo.projektnaam")));
+    EXPECT_TRUE(fields.contains(QStringLiteral("note pad 2")));
+    EXPECT_FALSE(fields.contains(QStringLiteral("engineer")));
+    const QByteArray file = bytes_of(name + QStringLiteral(".zlk"));
+    EXPECT_TRUE(file.contains("\r\npump house\r\n"));
+    EXPECT_TRUE(file.contains("\r\ntwo lines\r\n"));
 }
 
 }  // namespace velmo::files

@@ -1,8 +1,7 @@
 #include "model/crosssection_tables.h"
 #include "model/table_file_report.h"
 #include "platform/recording_desktop.h"
-#include "platform/scripted_interaction.h"
-#include "services/language.h"
+#include "table_file_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,28 +11,12 @@
 #include <memory>
 
 using namespace velmo::model;
-using velmo::platform::ScriptedInteraction;
 
 namespace {
 
 const QString source_dir = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DataAlg");
 
-// Records every message; unforeseen messages are answered without a failure report.
-class Messages {
-public:
-    Messages()
-    {
-        velmo::services::taal = 1; // messages in English
-        scripted.set_failure_handler([](const QString &) {});
-        previous = velmo::platform::install_interaction(&scripted);
-    }
-    ~Messages() { velmo::platform::install_interaction(previous); }
-    const auto &list() const { return scripted.messages(); }
-
-private:
-    ScriptedInteraction scripted;
-    velmo::platform::UserInteraction *previous = nullptr;
-};
+using Messages = velmo::test::TableFileMessages;
 
 // A copy of the authored tables in a temporary folder, to be spoilt by a test.
 class TableFolder {

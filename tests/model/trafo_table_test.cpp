@@ -46,29 +46,31 @@ TEST_F(TrafoTableTest, TakesTheFirstRowThatCoversThePowerAndTheSizesAbove)
     } cases[] = {{200, 0, 250, false}, {200, 1, 400, false}, {250, 0, 250, false},
                  {500, 0, 400, true},  {400, 2, 400, false}, {250, 2, 0, true}};
     for (const Case& c : cases) {
-        const TrafoKeuze k = kies_trafo_uit_tabel(table, 10000, c.required, c.higher);
+        const TrafoKeuze k = kies_trafo_uit_tabel(table, c.required, c.higher);
         EXPECT_EQ(k.rij.kVA, c.kva) << c.required << "+" << c.higher;
         EXPECT_EQ(k.te_groot, c.too_large) << c.required << "+" << c.higher;
     }
     // The row's other values come with it.
-    const TrafoKeuze k = kies_trafo_uit_tabel(table, 10000, 120, 0);
+    const TrafoKeuze k = kies_trafo_uit_tabel(table, 120, 0);
     EXPECT_EQ(k.rij.nullastverlies, 300);
     EXPECT_EQ(k.rij.kortsluitverlies, 2350);
     EXPECT_EQ(k.rij.inrush, 14);
     // Past the end of the table the outputs are zero and the largest size stays the last one.
-    const TrafoKeuze past = kies_trafo_uit_tabel(table, 10000, 250, 2);
+    const TrafoKeuze past = kies_trafo_uit_tabel(table, 250, 2);
     EXPECT_EQ(past.grootste_kVA, 400);
 }
 
-TEST_F(TrafoTableTest, AboveTwelveKilovoltsALowUkRowAbove600kVAIsPassedOver)
+// The smallest size that covers the power, with its own uk, also for a larger unit asked with
+// size steps: no size is passed over for its uk.
+TEST_F(TrafoTableTest, TheSmallestSizeThatCoversWithItsOwnUk)
 {
-    const QList<TrafoRij> rows = {{400, 0, 0, 4, 0, {}}, {630, 0, 0, 4, 0, {}}, {800, 0, 0, 6, 0, {}}};
-    EXPECT_EQ(kies_trafo_uit_tabel(rows, 20000, 500, 0).rij.kVA, 800);
-    EXPECT_EQ(kies_trafo_uit_tabel(rows, 10000, 500, 0).rij.kVA, 630);
-    // A size step above 12 kV raises a lower uk to 6 %.
-    const TrafoKeuze k = kies_trafo_uit_tabel(rows, 12500, 300, 1);
+    const QList<TrafoRij> rows = {{400, 0, 0, 4, 0, {}}, {630, 0, 0, 4, 0, {}}, {800, 0, 0, 5, 0, {}}, {1600, 0, 0, 6, 0, {}}};
+    const TrafoKeuze k = kies_trafo_uit_tabel(rows, 617, 0);
     EXPECT_EQ(k.rij.kVA, 630);
-    EXPECT_EQ(k.rij.uk, 6);
+    EXPECT_EQ(k.rij.uk, 4);
+    const TrafoKeuze up = kies_trafo_uit_tabel(rows, 300, 1);
+    EXPECT_EQ(up.rij.kVA, 630);
+    EXPECT_EQ(up.rij.uk, 4);
 }
 
 TEST_F(TrafoTableTest, AMissingTableIsReportedAndGivesNothing)

@@ -120,6 +120,28 @@ TEST_F(SettingsStoreTest, HandEditedValuesReadAsWrittenAndQSettingsReadsOurFile)
     EXPECT_EQ(ini.value(QStringLiteral("software/velmo/menu_path_1")).toString(), QStringLiteral("C:\\proj,old"));
 }
 
+// A value that begins with "@" is written with the "@" doubled, inside the quotes when it
+// needs them; read back (by the store itself after the file was read again, and by QSettings)
+// it is the value written, however often the file is written in between.
+TEST_F(SettingsStoreTest, AValueBeginningWithAtRoundTripsThroughManyWrites)
+{
+    const QString values[] = {QStringLiteral("@x,y"), QStringLiteral("@ padded "), QStringLiteral("@@two;at"),
+                              QStringLiteral("@"), QStringLiteral("@plain"), QStringLiteral("@tab\there")};
+    for (int i = 0; i < 6; ++i)
+        ASSERT_EQ(SettingsStore::write(key, QStringLiteral("at%1").arg(i), values[i]), SettingsStatus::Ok);
+    for (int write = 1; write <= 5; ++write) {
+        // Another value changes: the whole file is written again, and read again from it.
+        ASSERT_EQ(SettingsStore::write(key, QStringLiteral("counter"), QString::number(write)), SettingsStatus::Ok);
+        SettingsStore::set_file_path(SettingsStore::file_path());
+    }
+    QSettings ini(SettingsStore::file_path(), QSettings::IniFormat);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(SettingsStore::read(key, QStringLiteral("at%1").arg(i)).value_or(QStringLiteral("missing")), values[i])
+            << i;
+        EXPECT_EQ(ini.value(QStringLiteral("software/velmo/at%1").arg(i)).toString(), values[i]) << i;
+    }
+}
+
 TEST_F(SettingsStoreTest, ABatchReadsOnceAndWritesOnceAtItsEnd)
 {
     const QString path = SettingsStore::file_path();

@@ -267,6 +267,32 @@ TEST_F(DxfDrawing, MissingOrBrokenSettingsAreReportedAndNoDrawingIsMade)
     }
 }
 
+// "nan" and "inf" read as numbers: a scale of that kind would put "nan" and "inf" into every
+// coordinate. The scale is taken as 1 and the user told; any other such value is refused.
+TEST_F(DxfDrawing, AScaleThatIsNoFiniteNumberIsTakenAsOneWithANotice)
+{
+    const QString settings = write_settings(QStringLiteral(
+        "title\r\nx scale                    nan\r\ny scale                    -inf\r\n"
+        "x offset                   10\r\ny offset                   5\r\n1\r\n1\r\n9\r\n2.5\r\n"));
+    user->answer_message(1, QStringLiteral("not a finite number (line 2, 3); the drawing uses scale 1"));
+    ASSERT_TRUE(open(QStringLiteral("scaled.dxf"), false, {}, settings));
+    user.verify_done();
+    EXPECT_EQ(x_dxf_scale, 1);
+    EXPECT_EQ(y_dxf_scale, 1);
+    dxf_line(ostream_dxf(), 0, 0, 100, 100);
+    ASSERT_TRUE(dxf_footer());
+    const QString drawing = read_text(out(QStringLiteral("scaled.dxf")));
+    EXPECT_TRUE(drawing.contains(QStringLiteral(" 10\n10.0\n 20\n5.0\n 11\n110.0\n 21\n105.0\n")));
+    EXPECT_FALSE(drawing.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    EXPECT_FALSE(drawing.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+
+    // An offset of that kind has no stand-in: the settings are refused at its line.
+    const QString offset = write_settings(QStringLiteral("title\n2\n2\ninf\n0\n1\n1\n9\n2.5\n"));
+    user->answer_message(1, QStringLiteral("line 4: not a number"));
+    EXPECT_FALSE(open(QStringLiteral("none.dxf"), false, {}, offset));
+    EXPECT_FALSE(QFile::exists(out(QStringLiteral("none.dxf"))));
+}
+
 TEST_F(DxfDrawing, MissingTemplatesAreReportedAndLeaveNoFile)
 {
     dir_dxf = dir.path();

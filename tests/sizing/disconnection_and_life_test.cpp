@@ -1,5 +1,6 @@
 // The maximum disconnection time with the touch voltage, the zuded's life time and the small
 // cross-section services, on a New project from the shipped data.
+#include "engineering/electrical_formulas.h"
 #include "engineering/max_operating_temperature.h"
 #include "engineering/message_recorder.h"
 #include "model/conductor_tables.h"
@@ -28,12 +29,12 @@ protected:
         b.aanraak_veilig = 1;
         b.keuze_kortsluitvermogen_voeding = 1;
         // Phase and protective earth of equal resistance: the touch voltage is half the voltage.
-        supply_path_services().bepaal_impedantie = [](int, int, const QString &, int geleider, int, int, double,
-                                                      double, double &r, double &x, const model::lijst2 &zuded,
-                                                      const model::lijst1 &, int, bool &) {
+        supply_path_services().bepaal_impedantie = [this](int, int, const QString &, int geleider, int, int, double,
+                                                          double, double &r, double &x, const model::lijst2 &zuded,
+                                                          const model::lijst1 &, int, bool &) {
             const bool absent = (geleider == geleider_aarde && zuded.aarde == 0) ||
                                 (geleider == geleider_nul && zuded.nul == 0);
-            r = absent ? 1e37 : 0.05;
+            r = absent ? 1e37 : geleider == geleider_aarde ? r_pe : 0.05;
             x = absent ? 1e37 : 0.01;
         };
         k.aarde = 1;
@@ -50,9 +51,13 @@ protected:
         KortsluitContext c{1, 0, QString(), b, k, k2, s};
         return bepaal_max_afschakeltijd(c, 10, 1, 70, 70);
     }
+    // A protective conductor that gives the touch voltage `ut` (V, at least half of 230 V: the
+    // return path is never taken below the phase conductor) with the phase's 0.05 Ω.
+    void touch_voltage(double ut) { r_pe = 0.05 * (ut + 0.2) / (230 - ut - 0.2); }
     model::lijst1 b;
     model::lijst2 k, k2;
     model::lijst5 s;
+    double r_pe = 0.05;
 };
 
 // IEC 60364-4-41 Table 41.1 for TT final circuits (U0 in V): AC 50 < U0 <= 120 V 0.3 s,
@@ -96,6 +101,71 @@ TEST_F(DisconnectionTime, TouchVoltageOfAFaultAndTheSystemsTime)
     b.fasen_is_3 = true;
     EXPECT_EQ(max_time(), 0.45);
     EXPECT_EQ(s.aanraak_veilig_spanning_berekend, 114);
+}
+
+// IEC 60364-4-41 Table 41.1, final circuits (s): TN AC 0.8 / 0.4 / 0.2 / 0.1 and DC - / 5 / 0.4
+// / 0.1; TT AC 0.3 / 0.2 / 0.07 / 0.04 and DC - / 0.4 / 0.2 / 0.1 for U0 up to 120, 230, 400 V
+// and above; nothing at extra-low voltage.
+TEST_F(DisconnectionTime, Table41_1ForFinalCircuits)
+{
+    struct Case {
+        bool ac, tn;
+        double u0, t;
+    } cases[] = {{true, true, 110, 0.8},  {true, true, 230, 0.4},   {true, true, 400 / engineering::wortel3, 0.4},
+                 {true, true, 240, 0.4},  {true, true, 277, 0.2},   {true, true, 398, 0.2},
+                 {true, true, 577, 0.1},  {true, false, 120, 0.3},  {true, false, 230, 0.2},
+                 {true, false, 277, 0.07}, {true, false, 577, 0.04}, {false, true, 220, 5},
+                 {false, true, 300, 0.4}, {false, true, 600, 0.1},  {false, false, 220, 0.4},
+                 {false, false, 300, 0.2}, {false, false, 600, 0.1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(max_afschakeltijd_eindgroep(c.ac, c.tn, c.u0), c.t)
+            << c.u0 << (c.ac ? " V AC " : " V DC ") << (c.tn ? "TN" : "TT");
+    EXPECT_GT(max_afschakeltijd_eindgroep(true, true, 48), 5);
+    EXPECT_GT(max_afschakeltijd_eindgroep(false, false, 110), 5);
+}
+
+// A final circuit at 230 V takes Table 41.1's time whatever its touch voltage (TN 0.4 s, TT
+// 0.2 s); a touch-voltage curve that gives less keeps its shorter time. A distribution circuit
+// keeps the curve's time (TN 115 V: 0.45 s, TT 115 V: 0.3 s).
+TEST_F(DisconnectionTime, AFinalCircuitNeverExceedsTable41_1)
+{
+    struct Case {
+        int stelsel, eindgroep, body;
+        double ut, t;
+    } cases[] = {
+        {1, 1, 0, 115, 0.4}, {1, 2, 0, 125, 0.4}, {1, 1, 0, 150, 0.36}, {1, 1, 0, 210, 0.28},
+        {1, 1, 1, 115, 0.2}, {2, 1, 0, 115, 0.2}, {2, 2, 0, 125, 0.2},  {2, 1, 0, 229, 0.2},
+        {1, 0, 0, 115, 0.45}, {1, 0, 0, 150, 0.36}, {2, 0, 0, 115, 0.3},
+    };
+    for (const Case &c : cases) {
+        b.stelsel = c.stelsel;
+        b.lichaamsvochtigheid = c.body;
+        s.is_eindgroep = c.eindgroep;
+        touch_voltage(c.ut);
+        EXPECT_EQ(max_time(), c.t) << "system " << c.stelsel << ", final " << c.eindgroep << ", " << c.ut << " V";
+        EXPECT_EQ(s.aanraak_veilig_spanning_berekend, c.ut);
+    }
+    // TT with earthed extraneous parts may use the TN times (the table's note).
+    b.stelsel = 2;
+    b.TT_IT_vreemde_delengeaard = true;
+    b.lichaamsvochtigheid = 0;
+    s.is_eindgroep = 1;
+    touch_voltage(115);
+    EXPECT_EQ(max_time(), 0.4);
+    // Three-phase 400 V TN: U0 is 230 V.
+    b.stelsel = 1;
+    b.TT_IT_vreemde_delengeaard = false;
+    b.Unet = 400;
+    b.fasen_is_3 = true;
+    r_pe = 0.05;
+    EXPECT_EQ(max_time(), 0.4);
+    // The standard rule (not 'always touch-safe'): a final circuit of up to 32 A reaches the
+    // touch-voltage path and Table 41.1; one above 32 A may take 5 s like a distribution circuit.
+    b.aanraak_veilig = 2;
+    s.zekering = 16;
+    EXPECT_EQ(max_time(), 0.4);
+    s.zekering = 40;
+    EXPECT_EQ(max_time(), 5);
 }
 
 TEST_F(DisconnectionTime, FixedTimesAndLimits)

@@ -98,6 +98,44 @@ TEST_F(SizingTest, ReactanceFollowsTheFrequency)
     EXPECT_TRUE(user->messages().empty());
 }
 
+// The reactance of a multi-core 0.6/1 kV zuded against the source the data file names: the
+// reactance of a three-phase conductor system of IEC 60909-0, X' = ω·μ0/2π·(1/4 + ln(d/r)),
+// for four touching cores (IEC 60228 area, solid up to 10 mm², compacted with fill 0.9 above;
+// IEC 60502-1 XLPE insulation), d the geometric mean distance of the phases. By hand, and
+// within 3 % of IEC TR 60909-4's four-core 240 mm² copper cable (0.079 Ω/km).
+TEST_F(SizingTest, ReactanceOfLargeCablesFollowsTheNamedSource)
+{
+    plain_three_phase_circuit();
+    use_type(cu_xlpe);
+    zuded.harmonischen = 0;
+    struct Case {
+        double mm2, insulation_mm;
+    };
+    const Case cases[] = {{95, 1.1}, {240, 1.7}, {300, 1.8}};
+    test::ScriptedScope user;
+    for (const Case &c : cases) {
+        const double d = std::sqrt(4 * c.mm2 / (M_PI * 0.9));
+        const double gmd = (d + 2 * c.insulation_mm) * std::pow(2.0, 1.0 / 6);
+        const double by_hand = 2 * M_PI * 50 * 2e-7 * (0.25 + std::log(gmd / (d / 2))) * 1000;
+        int size = 1;
+        while (size < model::max_size_nr && model::conductor_tables().sizes.mm2AWG[size] != c.mm2)
+            ++size;
+        ASSERT_EQ(model::conductor_tables().sizes.mm2AWG[size], c.mm2);
+        zuded.doorsnedenr = size;
+        double r = 0, xl = 0, xc = 0, loss = 0;
+        bool stop = false;
+        bepaal_impedantie(1, 0, QString(), geleider_fase, size, 1, 1000, 20, r, xl, xc, loss, zuded, base, 1, stop);
+        EXPECT_FALSE(stop);
+        EXPECT_NEAR(xl, by_hand, 5e-5) << c.mm2;  // the file holds four decimals
+        EXPECT_GT(xl, 0.07) << c.mm2;
+        EXPECT_LT(xl, 0.08) << c.mm2;
+        if (c.mm2 == 240) {
+            EXPECT_NEAR(xl / 0.079, 1, 0.03);
+        }
+    }
+    EXPECT_TRUE(user->messages().empty());
+}
+
 // The dielectric loss of a route is 3·ω·C·U0²·tan δ with C the route's capacitance
 // (IEC 60287-1-1, 2.2): twice the length, twice the loss.
 TEST_F(SizingTest, DielectricLossGrowsWithTheLength)

@@ -111,6 +111,49 @@ TEST_F(RatingChoice, FuseTypesWithTheirOwnSizesConsultTheirFile)
     EXPECT_FALSE(stop);
 }
 
+// D-type fuse-links (IEC 60269-3) exist up to 100 A, the largest curve of their file: no need
+// gives a larger D rating. A larger need takes D fuses in parallel (150 A: two of 80 A); beyond
+// what the most in parallel carry, and for a minimum rating above 100 A, the choice says the
+// device cannot carry it.
+TEST_F(RatingChoice, TheDFuseSeriesEndsAtItsLargestCurve)
+{
+    use_type(gG_D, 0);
+    const struct {
+        double need, rating;
+        int parallel;
+    } cases[] = {{90, 100, 1}, {110, 63, 2}, {150, 80, 2}, {250, 100, 3}, {400, 100, 4}};
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(choose(c.need), c.rating) << c.need;
+        EXPECT_EQ(device.fuse_parallel_ivm_met_fuse_out_of_range, c.parallel) << c.need;
+        EXPECT_DOUBLE_EQ(choose(c.need, true), c.rating) << c.need;
+        EXPECT_FALSE(stop);
+    }
+    for (double need = 1; need <= 400; need += 7) {
+        const double rating = choose(need);
+        EXPECT_LE(rating, 100) << need;
+        EXPECT_GE(rating * device.fuse_parallel_ivm_met_fuse_out_of_range, need) << need;
+        EXPECT_GT(left_at(10), 0) << need << ": the curve of " << rating << " A";
+    }
+    EXPECT_TRUE(user->messages().empty());
+
+    expect_message(QStringLiteral("The D type fuse gG cannot carry 800 A: its largest size is 100 A, with at most 4 in parallel."));
+    EXPECT_EQ(choose(700), 0);
+    EXPECT_TRUE(stop);
+    EXPECT_EQ(zuded.kriteriumgrens.i_keuze, 4);
+
+    device.zekering_minimum = 125;
+    expect_message(QStringLiteral("The D type fuse gG cannot carry 125 A: its largest size is 100 A"));
+    EXPECT_EQ(choose(20), 0);
+    EXPECT_TRUE(stop);
+    device.zekering_minimum = 100;
+    EXPECT_DOUBLE_EQ(choose(20), 100);
+    EXPECT_FALSE(stop);
+    // A knife fuse of the same kind keeps its series to 1250 A.
+    use_type(gG_knife, 0);
+    device.zekering_minimum = 125;
+    EXPECT_DOUBLE_EQ(choose(20), 125);
+}
+
 TEST_F(RatingChoice, MotorStartRaisesTheRatingUntilTheDeviceCarriesIt)
 {
     // The New's circuit is a direct-on-line motor.
@@ -315,3 +358,4 @@ TEST_F(CurrentLimiting, DeviceResistanceByRating)
 }
 
 } // namespace velmo::sizing::fixtures
+

@@ -183,7 +183,7 @@ protected:
 
 // The same maximum through the engine's own conductor impedance, on the New project's copper
 // zuded of 95 mm², 50 m at 20 °C: by hand with the IEC 60228 class 2 resistance of 95 mm²
-// copper, 0.193 Ω/km at 20 °C, and the program's table reactance 0.057 Ω/km; cmax 1.05. The
+// copper, 0.193 Ω/km at 20 °C, and the shipped data's reactance 0.0774 Ω/km; cmax 1.05. The
 // device and contact resistances are left out (no device rating, a size-less record).
 TEST_F(ShortCircuitWithTheEnginesImpedance, MaximumAtTheEndOf95mm2CopperByHand)
 {
@@ -224,7 +224,7 @@ TEST_F(ShortCircuitWithTheEnginesImpedance, MaximumAtTheEndOf95mm2CopperByHand)
     c.r_extra_max = r_src;
     c.x_extra_max = x_src;
     const double program = bereken_kortsluitstroom(c, true, size, 1, 20, 20, 0.01);
-    const double by_hand = 1.05 * 400 / (std::sqrt(3.0) * std::hypot(r_src + 0.193 * 0.05, x_src + 0.057 * 0.05));
+    const double by_hand = 1.05 * 400 / (std::sqrt(3.0) * std::hypot(r_src + 0.193 * 0.05, x_src + 0.0774 * 0.05));
     EXPECT_NEAR(program / by_hand, 1.0, 0.01) << program << " A against " << by_hand << " A";
 }
 

@@ -197,7 +197,7 @@ TEST_F(ShortCircuitExtremes, AZeroLoopIsReportedAndTakenAsPointOneOhm)
 //   Z_Q = c·U²/S''k with c = 1.1 (the network's cmax), X_Q = 0.995·Z_Q, R_Q = 0.1·X_Q;
 //   Z_T = uk·U²/S_r, R_T = P_k·U²/S_r², X_T = √(Z_T² − R_T²);
 //   cable at 20 °C (the maximum current's conductor temperature): R = 0.0183·50/95,
-//   X = 0.057 Ω/km (the program's table reactance for 95 mm²);
+//   X = 0.0774 Ω/km (the reactance the shipped data give 95 mm²);
 //   I''k3 = c·U/(√3·|Z|) with c = cmax = 1.05 (the shipped low-voltage factor).
 // The program takes the source as an extra impedance of a supply given by its voltage dip (0 %)
 // and applies cmax; IEC 60909-0 also multiplies the transformer's impedance by
@@ -214,7 +214,7 @@ TEST_F(ShortCircuitExtremes, ThreePhaseMaximumAtTheBusbarAndAtTheCableEndByHand)
     const double zq = 1.1 * u * u / 500e6, xq = 0.995 * zq, rq = 0.1 * xq;
     const double zt = t.uk / 100 * u * u / sr, rt = t.kortsluitverlies * u * u / (sr * sr),
                  xt = std::sqrt(zt * zt - rt * rt);
-    const double rc = 0.0183 * 50 / 95, xc = 0.057 * 50 / 1000;
+    const double rc = 0.0183 * 50 / 95, xc = 0.0774 * 50 / 1000;
 
     b.keuze_kortsluitvermogen_voeding = 0;
     b.kortsluit_spanningsdaling_voeding = 0;
@@ -233,7 +233,7 @@ TEST_F(ShortCircuitExtremes, ThreePhaseMaximumAtTheBusbarAndAtTheCableEndByHand)
     EXPECT_NEAR(busbar, 23.07e3, 10);  // 0.0105 Ω: about 23 kA
     const double cable_end = 1.05 * u / (sqrt3 * std::hypot(rq + rt + rc, xq + xt + xc));
     EXPECT_NEAR(program(rc, xc), cable_end, 1e-6 * cable_end);
-    EXPECT_NEAR(cable_end, 13.85e3, 10);
+    EXPECT_NEAR(cable_end, 13.26e3, 10);
 
     // IEC 60909-0 with K_T: x_T = X_T / (U²/S_r).
     const double kt = 0.95 * 1.05 / (1 + 0.6 * xt / (u * u / sr));

@@ -2,38 +2,168 @@
 // IEC 60364-4-43 (k²S² >= I²t), with shipped zuded and device types of a New.
 #include "short_circuit_fixture.h"
 
+#include "model/definition_globals.h"
 #include "sizing/record_copies.h"
 
 namespace velmo::sizing::fixtures {
 
-// A device that clears within 0.1 s: IEC 60364-4-43 434.5.2 compares its let-through I²t at the
-// largest prospective current with k²S², k = 115 for PVC copper (Table 43A): 1.5 mm² 29 756 A²s,
-// 2.5 mm² 82 656 A²s, 4 mm² 211 600 A²s. Let-through: energy-limiting class 3 of IEC 60898-1
-// (B16 35 000 A²s and C32 54 000 A²s at 6 kA, C32 108 000 A²s at 10 kA, B16 15 000 A²s at 3 kA)
-// and the maximum operating I²t of gG fuse-links of IEC 60269-2 (80 A 46 000 A²s; the heating
-// simulation over the fuse's curve already asks 2.5 mm² there). The smallest current at the far
-// end (2 kA) clears each of them within 0.1 s.
-TEST_F(ShortCircuitTest, FastClearingDevicesLetThroughNoMoreThanK2S2)
+// Below 0.1 s every device is held to IEC 60364-4-43 434.5.2, k²S² >= I²t with the k of Table
+// 43A (115 for PVC copper, 143 for XLPE copper), I²t at the largest prospective current at the
+// zuded's start. B and C breakers up to 32 A let through the limits of energy-limiting class 3
+// of IEC 60898-1 (Annex ZA of EN 60898-1); every other device is taken as not limiting the
+// current: Ik² over half a cycle (10 ms at 50 Hz), since each of them operates within that at
+// these currents. The smallest current (half the largest) clears each of them within 0.1 s.
+TEST_F(ShortCircuitTest, BelowATenthOfASecondEveryDeviceIsHeldToK2S2)
+{
+    const struct {
+        int zuded_type;
+        double k;
+        int serial;
+        double rating, largest_kA, let_through;
+    } cases[] = {
+        {zuded_cu_pvc, 115, mcb_B, 16, 3, 15000},     {zuded_cu_pvc, 115, mcb_B, 16, 6, 35000},
+        {zuded_cu_pvc, 115, mcb_C, 16, 6, 42000},     {zuded_cu_pvc, 115, mcb_B, 32, 6, 45000},
+        {zuded_cu_pvc, 115, mcb_C, 32, 10, 108000},   {zuded_cu_xlpe, 143, mcb_B, 16, 6, 35000},
+        {zuded_cu_pvc, 115, mcb_B, 40, 6, 360000},    {zuded_cu_pvc, 115, mcb_C, 63, 6, 360000},
+        {zuded_cu_pvc, 115, mcb_D, 16, 6, 360000},    {zuded_cu_pvc, 115, mcb_D, 16, 3, 90000},
+        {zuded_cu_xlpe, 143, mcb_D, 16, 6, 360000},   {zuded_cu_pvc, 115, gG_D, 16, 3, 90000},
+        {zuded_cu_pvc, 115, gG_knife, 63, 6, 360000}, {zuded_cu_pvc, 115, mccb, 160, 10, 1000000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.serial << ", " << c.rating << " A, " << c.largest_kA << " kA");
+        // The smallest size whose k²S² holds the let-through.
+        double expected = 0;
+        for (const double mm2 : {1.5, 2.5, 4.0, 6.0, 10.0, 16.0}) {
+            if (c.let_through <= c.k * c.k * mm2 * mm2) {
+                expected = mm2;
+                break;
+            }
+        }
+        feeder(c.zuded_type, 1.5, 10, c.largest_kA * 500, c.largest_kA * 1000);
+        use_type(c.serial, c.rating);
+        if (c.let_through == c.largest_kA * c.largest_kA * 1e6 * 0.01) {
+            bool failed = false;
+            ASSERT_LE(bereken_tijd_veiligheid(1, 0, QStringLiteral("F1"), device, c.largest_kA * 1000, base, 1, 2,
+                                              false, true, 0.001, 0.1, failed),
+                      0.01)
+                << "operates within half a cycle";
+        }
+        run();
+        ASSERT_FALSE(stop);
+        EXPECT_EQ(zuded.doorsnedenr, size_of(expected));
+        EXPECT_EQ(zuded.parallel, 1);
+        EXPECT_LE(curve().stroom[995], 0.1) << "cleared within 0.1 s";
+    }
+}
+
+// A D16 breaker on 1.0 mm² and a B40 on 1.5 mm², both at 6 kA, are refused, and the user is told
+// which device lets through how much.
+TEST_F(ShortCircuitTest, ARefusedLetThroughNamesTheDeviceAndTheEnergy)
 {
     const struct {
         int serial;
-        double rating, largest_kA, mm2;
-    } cases[] = {
-        {mcb_C, 32, 6, 2.5}, {mcb_C, 32, 10, 4}, {mcb_B, 16, 6, 2.5},
-        {mcb_B, 16, 3, 1.5}, {gG_knife, 80, 6, 2.5},
-    };
+        double rating, mm2;
+        const char *type;
+        int k2s2;  // k of PVC copper from 70 to 160 °C, 114.8 (Table 43A: 115)
+    } cases[] = {{mcb_D, 16, 1.0, "D MCB", 13187}, {mcb_B, 40, 1.5, "B MCB", 29672}};
+    // One cable: the size alone is judged.
+    const model::DefinitionGlobals kept = model::definition_globals();
+    model::DefinitionGlobals single = kept;
+    single.velmo_parallel_max = 1;
+    model::publish_definition_globals(single);
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.serial);
-        SCOPED_TRACE(c.rating);
-        SCOPED_TRACE(c.largest_kA);
-        feeder(zuded_cu_pvc, 1.5, 10, 2000, c.largest_kA * 1000);
+        SCOPED_TRACE(c.type);
+        feeder(zuded_cu_pvc, c.mm2, 10, 500, 6000);
         use_type(c.serial, c.rating);
-        zuded.doorsnedemin_gekozen = size_of(1.5);
+        zuded.doorsnedemin_gekozen = zuded.doorsnedemax_gekozen = size_of(c.mm2);
+        user->answer_message(1, QStringLiteral("lets through more energy than the zuded withstands"));
+        run(true);
+        EXPECT_TRUE(stop);
+        ASSERT_EQ(user->messages().size(), 1u);
+        const QString detail = user->messages()[0].line2;
+        for (const QString &part :
+             {QStringLiteral("[%1] lets through I²t = 360000 A²s at the largest short-circuit current of 6")
+                  .arg(QString::fromUtf8(c.type)),
+              QStringLiteral("(no published let-through: taken as not current-limiting, Ik² × 0.01"),
+              QStringLiteral("withstands k²S² = %1 A²s.").arg(c.k2s2)})
+            EXPECT_TRUE(detail.contains(part)) << detail.toStdString() << "\n" << part.toStdString();
+        EXPECT_TRUE(zuded.kriteriumgrens.s_keuze.contains(QStringLiteral("let-through I²t 360000 A²s")));
+        user->clear_records();
+    }
+    model::publish_definition_globals(kept);
+}
+
+// Where the let-through is published the message says so: a B16 on 1.5 mm² at 10 kA lets through
+// 70 000 A²s (class 3), more than 29 756 A²s.
+TEST_F(ShortCircuitTest, APublishedLetThroughIsNamedAsSuch)
+{
+    feeder(zuded_cu_pvc, 1.5, 10, 500, 10000);
+    use_type(mcb_B, 16);
+    zuded.doorsnedemin_gekozen = zuded.doorsnedemax_gekozen = size_of(1.5);
+    const model::DefinitionGlobals kept = model::definition_globals();
+    model::DefinitionGlobals single = kept;
+    single.velmo_parallel_max = 1;
+    model::publish_definition_globals(single);
+    user->answer_message(1, QStringLiteral("lets through I²t = 70000 A²s at the largest short-circuit current of 10"));
+    run(true);
+    model::publish_definition_globals(kept);
+    EXPECT_TRUE(stop);
+}
+
+// A let-through table that cannot be read is told once, with its line, and the devices are then
+// taken as not limiting the current: a B16 at 6 kA needs 6 mm² instead of 2.5 mm².
+TEST_F(ShortCircuitTest, AnUnreadableLetThroughTableIsToldAndNoDeviceLimits)
+{
+    own_folder = std::make_unique<QTemporaryDir>();
+    const QDir folder(own_folder->path());
+    const QDir shipped(QStringLiteral(VELMO_SOURCE_DATA_DIR "/Protectiontypes"));
+    for (const QString &name : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), folder.filePath(name)));
+    QFile table(folder.filePath(QStringLiteral("Let_through.dat")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write("200,208  16  440   3000 15000   4500 x\r\n");
+    table.close();
+    model::dir_veiligheidtypen = folder.path();
+    vergeet_veiligheidtype_karakteristieken();
+    user->answer_message(1, QStringLiteral("holds a line that cannot be read"));
+    for (int twice = 0; twice < 2; ++twice) {
+        feeder(zuded_cu_pvc, 1.5, 10, 3000, 6000);
+        use_type(mcb_B, 16);
         run();
         ASSERT_FALSE(stop);
-        EXPECT_LE(curve().stroom[995], 0.1) << "cleared within 0.1 s";
-        EXPECT_EQ(zuded.doorsnedenr, size_of(c.mm2));
+        EXPECT_EQ(zuded.doorsnedenr, size_of(6));
     }
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_TRUE(user->messages()[0].line2.contains(QStringLiteral("Let_through.dat, 1: 200,208")));
+}
+
+// A fault that a device clears at once, at its magnetic-trip time, still heats the conductor over
+// that time. Here a breaker that does not limit the current, its magnetic release delayed to
+// 0.1 s, clears 700 A on 2.5 mm² PVC copper: the end temperature is IEC 60949's adiabatic one,
+// (θi + β)·e^(I²t / (K²S²)) − β with β = 234.5 K for copper and K² = σc(β + 20)/ρ20, σc =
+// 3.45 J/(K·cm³), taken with the conductor's own resistance of IEC 60228 (7.41 Ω/km at 20 °C,
+// ρ20 = 7.41 Ω/km × S), within 2 %. With the nominal resistivity (K = 226) the conductor would
+// end a few degrees cooler: the simulation stays on the warm side of that.
+TEST_F(ShortCircuitTest, AFaultClearedAtOnceHeatsTheConductorAsIec60949)
+{
+    feeder(zuded_cu_pvc, 2.5, 20, 700, 700);
+    use_type(mccb, 40);  // magnetic release at most 10 In + 20 %: 480 A
+    device.tijd_magn_vanaf = 0.1;
+    zuded.doorsnedemax_gekozen = size_of(2.5);
+    run();
+    ASSERT_FALSE(stop);
+    const auto &c = curve();
+    EXPECT_EQ(c.stroom[999], 0) << "cleared at the magnetic-trip time";
+    EXPECT_DOUBLE_EQ(c.stroom[995], 0.1);
+    const double start = c.stroom[997];
+    const double end = c.stroom[998];
+    const double i2t = 700.0 * 700.0 * 0.1;
+    const auto adiabatic = [&](double k2) { return (start + iec60949_beta_cu) * std::exp(i2t / (k2 * 2.5 * 2.5)) - iec60949_beta_cu; };
+    const double own = adiabatic(3.45 * (iec60949_beta_cu + 20) / (7.41e-3 * 2.5));
+    ASSERT_GT(own - start, 40) << "a real heating";
+    EXPECT_NEAR(end, own, 0.02 * own);
+    EXPECT_GE(end, adiabatic(iec60949_K_cu * iec60949_K_cu));
+    EXPECT_DOUBLE_EQ(base.kortsluitstroom_afschakeltemp, end);
 }
 
 // Slower than 0.1 s the rule is I²t <= k²S² with Table 43A's k (143 for XLPE copper), which

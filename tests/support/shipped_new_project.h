@@ -47,33 +47,35 @@ inline std::optional<Published> &last_new()
     return published;
 }
 
-inline void prepare_for_new()
+inline void prepare_for_new(int medium_voltage = 10000)
 {
     services::taal = 1;
     const QString data = QStringLiteral(VELMO_SOURCE_DATA_DIR);
     model::dir_data_alg = data + QStringLiteral("/DataAlg");
     model::dir_veiligheidtypen = data + QStringLiteral("/Protectiontypes");
-    for (const auto &[name, value] : {std::pair{"Voltage_MS", "10000"}, std::pair{"Voltage_LS", "400"},
-                                      std::pair{"Hz", "50"}, std::pair{"ACDC", "AC"}})
+    for (const auto &[name, value] : {std::pair{"Voltage_LS", "400"}, std::pair{"Hz", "50"}, std::pair{"ACDC", "AC"}})
         services::write_to_registry(services::keyname_registry_tbv_generalsettings, QString::fromLatin1(name),
                                     QString::fromLatin1(value));
+    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("Voltage_MS"),
+                                QString::number(medium_voltage));
     engineering::install_new_project_steps();
 }
 
 } // namespace shipped_new_detail
 
-// A real New of the shipped data, without any message.
-inline bool make_shipped_new_project()
+// A real New of the shipped data, without any message; the first start's medium voltage may be
+// another (such a New is not the one `use_shipped_new_project` puts back).
+inline bool make_shipped_new_project(int medium_voltage = 10000)
 {
     using namespace shipped_new_detail;
-    prepare_for_new();
+    prepare_for_new(medium_voltage);
     model::InitializeOptions options = model::program_initialize_options();
     options.closing_pause_ms = 0;
     options.definition.halt_when_missing = false;
     ScriptedScope quiet;
     const bool made = model::initialize_variables(model::dir_data_alg + QStringLiteral("/velmo.def"), 0, options);
     EXPECT_TRUE(quiet->messages().empty());
-    if (made)
+    if (made && medium_voltage == 10000)
         last_new() = Published{model::program_state(), model::velmotypen_aantal, model::veiligheidtypen_aantal,
                                model::dir_data_alg, model::dir_veiligheidtypen, services::land,
                                services::GradenCF_is_C, services::projekt_filenaam};

@@ -51,13 +51,16 @@ protected:
     }
     static void zonder_trafo() { model::project_globals().trafoform_trafo_is_actief = 0; }
 
-    // R + jX of generator `i` by its power's R/X rule.
+    // R + jX of generator `i` by its power's R/X rule, corrected by IEC 60909-0 (18):
+    // K_G = cmax / (1 + x"d·sin φ_rG) with cmax 1.05 and the rated cos φ_rG 0.8 of a set.
     static std::complex<double> z_generator(int i)
     {
-        const model::lijst1 &b = model::data_model().basis_geg_generator[i];
+        const model::DataModel &m = model::data_model();
+        const model::lijst1 &b = m.basis_geg_generator[i];
         double r = 0, x = 0;
         engineering::bepaal_R_uit_X_generator(b, b.generatorXd, r, x);
-        return {r, x};
+        const double xd_pu = x * m.rail.kVA_generator[i] * 1000 / (400.0 * 400);
+        return 1.05 / (1 + xd_pu * 0.6) * std::complex<double>{r, x};
     }
     // R + jX of generator `i`'s zuded as the last run sized it.
     static std::complex<double> z_zuded(int i)
@@ -73,7 +76,8 @@ protected:
 };
 
 // A PV inverter of 100 kVA at 400 V whose fault current is 120 % of its rated current (the
-// shipped value): the source is taken at 1.05 U, 95 % resistive.
+// shipped value): the source is taken at 1.05 U, nearly resistive (R/X 19), as an impedance of
+// that magnitude.
 TEST_F(GeneratorStation, PvSourceImpedanceFromItsRatedCurrent)
 {
     model::DataModel &m = model::data_model();
@@ -88,11 +92,13 @@ TEST_F(GeneratorStation, PvSourceImpedanceFromItsRatedCurrent)
     EXPECT_NEAR(w.i_gen_kva[1], 144.3, 0.05);
     EXPECT_NEAR(m.basis_geg_generator[1].nom_stroom, w.i_gen_kva[1], 1e-9);
     EXPECT_EQ(m.schakeling_generator[1].circuit, 60);
-    // The chain is the source plus its zuded; Z = 1.05 U / (√3 · 1.2 In) is split 95 % / 5 %.
+    // The chain is the source plus its zuded; Z = 1.05 U / (√3 · 1.2 In) = 1.400 Ω, split so
+    // that |R + jX| = Z: X = Z/√(1 + 19²) = 0.0736 Ω, R = 19·X = 1.3981 Ω.
     const double r = w.r_gen[1] - w.r_genverbinding[1], x = w.x_gen[1] - w.x_genverbinding[1];
-    EXPECT_NEAR(r + x, 1.400, 0.0005);
-    EXPECT_NEAR(r, 1.330, 0.0005);
-    EXPECT_NEAR(x, 0.070, 0.0005);
+    EXPECT_NEAR(std::hypot(r, x), 420 / (gen_sqrt3 * w.i_gen_kva[1] * 1.2), 1e-9);
+    EXPECT_NEAR(std::hypot(r, x), 1.400, 0.0005);
+    EXPECT_NEAR(r, 1.3981, 0.0005);
+    EXPECT_NEAR(x, 0.0736, 0.0005);
     EXPECT_NEAR(w.r_genverbinding[1], m.zlk_generator[1].zlk_R, 1e-9);
 }
 
@@ -129,10 +135,9 @@ TEST_F(GeneratorStation, StepUpOnTheBusbarSideOfTheDevice)
 }
 
 // A busbar fed by one 500 kVA generator (x"d 12 %) only, against IEC 60909-0 (I"k3 = c·Un /
-// (√3·|K_G·Z_G + Z_L|)). Two intended differences: R/X from the generator's power (0.089 at
-// 400 kW) where IEC takes R_Gf = 0.15·X"d below 1 kV, and no correction factor
-// K_G = c / (1 + x"d·sin φ) = 0.980. Together the station's current lies about 1.3 % under
-// IEC's.
+// (√3·|K_G·Z_G + Z_L|), K_G = c / (1 + x"d·sin φ_rG) = 0.980). One intended difference: R/X
+// from the generator's power (0.089 at 400 kW) where IEC takes R_Gf = 0.15·X"d below 1 kV,
+// which puts the station's current a few tenths of a per cent above IEC's.
 TEST_F(GeneratorStation, GeneratorOnlyBusbarAgainstIec60909)
 {
     model::DataModel &m = model::data_model();
@@ -145,11 +150,13 @@ TEST_F(GeneratorStation, GeneratorOnlyBusbarAgainstIec60909)
     const std::complex<double> z_k = z_g + z_zuded(1);
     EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / (gen_sqrt3 * std::abs(z_k)), 1e-6);
 
-    const double xd = z_g.imag();
+    const double xd = m.basis_geg_generator[1].generatorXd;
     const double k_g = 1.05 / (1 + 0.12 * 0.6);
+    EXPECT_NEAR(z_g.imag(), k_g * xd, 1e-12);
     const std::complex<double> z_iec = k_g * std::complex<double>{0.15 * xd, xd} + z_zuded(1);
     const double ik_iec = 1.05 * 400 / (gen_sqrt3 * std::abs(z_iec));
-    EXPECT_NEAR(m.rail.Ik / ik_iec, 0.987, 0.003);
+    EXPECT_GE(m.rail.Ik / ik_iec, 1.0);
+    EXPECT_LE(m.rail.Ik / ik_iec, 1.01);
 
     // The source of coupled circuits is the generator side alone; the busbar current is the
     // generator's.

@@ -5,12 +5,12 @@
 //   above IEC's I"k3 by about |Z_Q| / |Z_k|;
 // - the smallest current is the engine's phase-to-neutral current over a loop of twice the
 //   source impedance, half of IEC's I"k1 with Z0 = Z1, from the network at its smallest power;
-// - κ = 1.022 + 0.969·e^(−3.03·R/X) against IEC's 1.02 + 0.98·e^(−3·R/X);
 // - Ith for 1 s with n = 1.1 where IEC far from generators has n = 1.
 #include "station_fixture.h"
 
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_impedances.h"
+#include "transformer/station_motors.h"
 #include "transformer/station_results.h"
 
 #include <cmath>
@@ -22,7 +22,6 @@ constexpr double sqrt3 = 1.7320508075688772;
 constexpr double sqrt2 = 1.4142135623730951;
 
 double kappa_iec(double r_over_x) { return 1.02 + 0.98 * std::exp(-3 * r_over_x); }
-double kappa_program(double r_over_x) { return 1.022 + 0.96899 * std::exp(-3.0301 * r_over_x); }
 double m_factor(double kappa)
 {
     const double l = std::log(kappa - 1);
@@ -32,6 +31,22 @@ double m_factor(double kappa)
 class StationBusbar : public StationProject {
 protected:
     bool run() { return bereken_transformator(0, 0, QString(), false, 3, true); }
+    // The single zuded coupled to the station, feeding a three-phase 400 V load of `circuit`
+    // (10 a motor on line, 40 one behind a converter in the switchboard, 51 a feeder) and rated
+    // current `ampere`.
+    // The transformer's device is not made selective against the zuded's: the busbar's values
+    // are the subject.
+    static void couple_motor(int circuit, double ampere)
+    {
+        model::DataModel &m = model::data_model();
+        model::program_state().trafomodule_verbonden_afgaand = true;
+        m.schakeling_trafo.selektiviteit = 0;
+        m.schakeling_afgaand.circuit = circuit;
+        m.basis_geg_afgaand.Unet = 400;
+        m.basis_geg_afgaand.fasen_is_3 = true;
+        m.basis_geg_afgaand.acdc_is_ac = true;
+        m.basis_geg_afgaand.nom_stroom = ampere;
+    }
 };
 
 struct BusbarCase {
@@ -94,11 +109,8 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
 
         // ip and Ith with the station's R/X.
         const double rx = z_k_min.real() / z_k_min.imag();
-        EXPECT_NEAR(m.rail.stootfaktor, kappa_program(rx), 1e-9);
-        // The program's curve lies up to 0.5 % under IEC's (the unsafe side for the peak).
-        EXPECT_LE(kappa_program(rx), kappa_iec(rx));
-        EXPECT_GT(kappa_program(rx) / kappa_iec(rx), 0.995);
-        EXPECT_NEAR(m.rail.Ip, kappa_program(rx) * sqrt2 * m.rail.Ik, 1e-6);
+        EXPECT_NEAR(m.rail.stootfaktor, kappa_iec(rx), 1e-9);
+        EXPECT_NEAR(m.rail.Ip, kappa_iec(rx) * sqrt2 * m.rail.Ik, 1e-6);
         const StationResults &res = station_resultaat();
         ASSERT_TRUE(res.Ith.has_value());
         const double kappa = m.rail.stootfaktor;
@@ -135,32 +147,83 @@ TEST_F(StationBusbar, ImpedanceCorrectionScalesTheTransformer)
     EXPECT_TRUE(m.rail.impedantiekorrektie) << "the stored flag keeps its meaning";
 }
 
-// The motors' back-feed: the station adds `terugwerking` × the busbar current to Ik and
-// `aanloopstroom_voor_terug_werking` × I × 0.6·√2 / 2 to ip. IEC 60909-0 takes a low-voltage
-// motor group with I_LR/I_rM = 5, R_M/X_M = 0.42 (κ_M = 1.3): I"kM = c·5·I_rM and
-// ip_M = κ_M·√2·I"kM. With the shipped settings (1 and 5) and every ampere of the busbar a
-// motor's, the station counts about a fifth of IEC's I"kM and less than half of its ip_M.
-TEST_F(StationBusbar, MotorContributionAgainstIecMotorGroup)
+// The motors' back-feed with none of the project's motors known: the station adds
+// `terugwerking` × the busbar current to Ik and `aanloopstroom_voor_terug_werking` × I × 0.6·√2
+// / 2 to ip, as it always has. IEC 60909-0's low-voltage motor group of that current
+// (I_LR/I_rM = 5, κ_M = 1.3: I"kM = c·5·I_rM, ip_M = κ_M·√2·I"kM) would be larger; the
+// station cannot know it and counts what it knows.
+TEST_F(StationBusbar, MotorContributionWithoutKnownMotors)
 {
     model::DataModel &m = model::data_model();
     station({1000, 6, 7600}, 10000, 500, 250);
+    couple_motor(51, 200); // a feeder, no motor
     ASSERT_TRUE(run());
     const double ik0 = m.rail.Ik, kappa = m.rail.stootfaktor;
     set_globals([](model::DefinitionGlobals &d) {
         d.terugwerking = 1;
         d.aanloopstroom_voor_terug_werking = 5;
     });
+    ASSERT_TRUE(m.basis_geg_trafo.incl_terugwerking_en_nauwkeurigheidspanning);
     ASSERT_TRUE(run());
-    const double i_rm = m.rail.nom_stroom_rail;
-    const double ik_m = m.rail.Ik - ik0;
-    const double ip_m = m.rail.Ip - kappa * sqrt2 * ik0;
-    EXPECT_NEAR(ik_m, i_rm, 1e-6);
-    EXPECT_NEAR(ip_m, kappa * sqrt2 * i_rm + 5 * i_rm * 0.6 * sqrt2 / 2, 1e-6);
-    const double ik_m_iec = 1.05 * 5 * i_rm;
-    const double ip_m_iec = 1.3 * sqrt2 * ik_m_iec;
-    EXPECT_NEAR(ik_m / ik_m_iec, 1 / 5.25, 1e-9);
-    EXPECT_LT(ip_m / ip_m_iec, 0.5);
-    EXPECT_GT(ip_m / ip_m_iec, 0.4);
+    const double i_rt = m.rail.nom_stroom_rail;
+    EXPECT_NEAR(m.rail.Ik - ik0, i_rt, 1e-6);
+    EXPECT_NEAR(m.rail.Ip - kappa * sqrt2 * ik0, kappa * sqrt2 * i_rt + 5 * i_rt * 0.6 * sqrt2 / 2, 1e-6);
+    // A small motor on the coupled single zuded (below a fifth of the transformers' current)
+    // changes nothing: the least stays.
+    couple_motor(10, 200);
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(m.rail.Ik, ik0 + i_rt, 1e-6);
+}
+
+// A large motor on the coupled single zuded: 700 A on a 1000 kVA station (1443 A). Its group
+// current I"kM = 1.05·5·700 = 3675 A goes into Ik in place of the transformers' current, and
+// ip is never below IEC's κ·√2·I"k,network + κ_M·√2·I"kM (the station keeps its convention of
+// the network's κ on the whole Ik and its fixed motor term on top, which lies above IEC's).
+// Behind a frequency converter the same motor feeds no fault.
+TEST_F(StationBusbar, MotorContributionOfALargeKnownMotor)
+{
+    model::DataModel &m = model::data_model();
+    station({1000, 6, 7600}, 10000, 500, 250);
+    couple_motor(40, 700);
+    ASSERT_TRUE(run());
+    const double ik0 = m.rail.Ik, kappa = m.rail.stootfaktor;
+    set_globals([](model::DefinitionGlobals &d) {
+        d.terugwerking = 1;
+        d.aanloopstroom_voor_terug_werking = 5;
+    });
+    couple_motor(10, 700);
+    ASSERT_TRUE(run());
+    const double i_rt = m.rail.nom_stroom_rail;
+    const double ik_m_iec = 1.05 * 5 * 700;
+    ASSERT_GT(ik_m_iec, i_rt);
+    EXPECT_NEAR(m.rail.Ik - ik0, ik_m_iec, 1e-6);
+    const double ip_iec = kappa * sqrt2 * ik0 + 1.3 * sqrt2 * ik_m_iec;
+    EXPECT_GE(m.rail.Ip, ip_iec);
+    EXPECT_NEAR(m.rail.Ip, kappa * sqrt2 * (ik0 + ik_m_iec) + 5 * i_rt * 0.6 * sqrt2 / 2, 1e-6);
+
+    couple_motor(40, 700); // a converter in the switchboard
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(m.rail.Ik, ik0 + i_rt, 1e-6);
+}
+
+// Where the network's κ lies below the motor group's 1.3 (a busbar with much resistance), the
+// motors' part of ip is κ_M·√2·I"kM all the same.
+TEST_F(StationBusbar, MotorPeakAtLeastTheMotorGroups)
+{
+    model::DataModel &m = model::data_model();
+    station({1000, 6, 7600}, 10000, 500, 250);
+    ASSERT_TRUE(run());
+    set_globals([](model::DefinitionGlobals &d) {
+        d.terugwerking = 1;
+        d.aanloopstroom_voor_terug_werking = 0;
+    });
+    couple_motor(10, 700);
+    const double ik_m_iec = 1.05 * 5 * 700;
+    for (double kappa : {1.0, 1.2}) {
+        SCOPED_TRACE(kappa);
+        EXPECT_NEAR(kappa * sqrt2 * ik_m_iec + motor_piek(m, kappa), 1.3 * sqrt2 * ik_m_iec, 1e-6);
+    }
+    EXPECT_DOUBLE_EQ(motor_piek(m, 1.8), 0);
 }
 
 // The transformer side and the generator side in parallel as complex impedances: an open side
@@ -240,9 +303,10 @@ TEST_F(StationBusbar, TransformerZudedInParallel)
     }
 }
 
-// Power-factor correction from the installation's cos φ to the target, and the capacitors'
-// resonance order h = √(S"k / Q) with S"k = U² / |Z| at the busbar: one 1000 kVA, 6 % unit and
-// 300 kvar give h ≈ 7.45 for the transformer alone, 7.2 with the network at its smallest power.
+// Power-factor correction from the installation's cos φ to the target (cos φ 1 included), and
+// the capacitors' resonance order h = √(S"k / Q) with S"k = U² / |Z| at the busbar: one 1000 kVA,
+// 6 % unit and 300 kvar give h ≈ 7.45 for the transformer alone, 7.16 with the network at its
+// smallest power and the transformer zuded.
 TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
 {
     model::DataModel &m = model::data_model();
@@ -260,12 +324,25 @@ TEST_F(StationBusbar, PowerFactorCorrectionAndResonance)
                                 model::project_globals().x_MS_trafo_generator_MCC_max);
     EXPECT_NEAR(std::sqrt(400.0 * 400 / std::abs(z_unit({1000, 6, 7600})) / 1000 / 300), 7.45, 0.01);
     // With the network at its smallest power and the sized transformer zuded in series.
-    EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.19, 0.01);
+    EXPECT_NEAR(std::sqrt(400.0 * 400 / z / 1000 / 300), 7.16, 0.01);
     EXPECT_EQ(res.resonantie_orde, 7);
 
-    m.basis_geg_trafo.cosphi = 0.9995; // the target equal to 1 within 0.001: no correction
+    // A target of cos φ 1 is kept through the run and compensates fully: Q = P · tan φ1 (0.75 P
+    // for cos φ1 0.8); it was turned into 0.99, which left 0.142 P uncompensated.
+    m.basis_geg_trafo.kW = 400;
+    for (double target : {1.0, 0.9995}) {
+        m.basis_geg_trafo.cosphi = target;
+        ASSERT_TRUE(run());
+        EXPECT_EQ(m.basis_geg_trafo.cosphi, target);
+        ASSERT_TRUE(station_resultaat().condensator_kvar.has_value()) << target;
+        EXPECT_NEAR(*station_resultaat().condensator_kvar, 400 * (0.75 - std::sqrt(1 - target * target) / target), 1e-9);
+    }
+    // An installation already at cos φ 1 needs none.
+    m.rail.cosphi_installatie = 1;
+    m.basis_geg_trafo.cosphi = 1;
     ASSERT_TRUE(run());
-    EXPECT_FALSE(station_resultaat().condensator_kvar.has_value());
+    EXPECT_NEAR(*station_resultaat().condensator_kvar, 0, 1e-12);
+    EXPECT_FALSE(station_resultaat().resonantie_orde.has_value());
 }
 
 // The busbar's other values: the transformers' voltage drop, the simultaneous current from the

@@ -146,15 +146,15 @@ TEST_F(StationZudedTest, MediumVoltageDeviceHoldsTheInrush)
     // network's reactance lowers R/X well below that of 100 m of 25 mm² alone (about 5, which
     // would give κ ≈ 1.02).
     ASSERT_TRUE(ms.stootfaktor && ms.ik && ms.ip);
-    const double kappa_zuded = 1.022 + 0.969 * std::exp(-3.03 * m.zlk_MS.zlk_R / m.zlk_MS.zlk_XL);
+    const double kappa_zuded = 1.02 + 0.98 * std::exp(-3 * m.zlk_MS.zlk_R / m.zlk_MS.zlk_XL);
     EXPECT_GT(*ms.stootfaktor, kappa_zuded + 0.05);
     EXPECT_LT(*ms.stootfaktor, 2);
     EXPECT_NEAR(*ms.ip, *ms.stootfaktor * std::sqrt(2.0) * *ms.ik, 1e-6);
 }
 
 // The largest fault at the medium-voltage zuded's end against the hand value of IEC 60909-0:
-// Z_Q = c·U²/S''kQ (c = 1.1 above 1 kV), split at R/X 0.5 (the program's estimate for a 630 kW
-// station, the New leaving R/X at 0), in series with the zuded as sized;
+// Z_Q = c·U²/S''kQ (c = 1.1 above 1 kV), split at IEC's R_Q = 0.1·X_Q (the New leaves the
+// network's R/X at 0, nothing being known of it), in series with the zuded as sized;
 // Ik = c·U/(√3·|Z_Q + Z_L|) plus the motors' back-feed of the design current, and
 // Ip = κ·√2·Ik with κ = 1.02 + 0.98·e^(−3R/X) of that loop. The New's device is a breaker;
 // with the estimated current limiting on, at 10 kV it must not cut the current to a fraction.
@@ -179,7 +179,7 @@ TEST_F(StationZudedTest, MediumVoltageShortCircuitAgainstIec60909)
         ASSERT_TRUE(calculate());
 
         const double u = 10000, z_q = 1.1 * u * u / (m.rail.netvermogen_mva_max * 1e6);
-        const std::complex<double> net(z_q * 0.5 / std::sqrt(1.25), z_q / std::sqrt(1.25));
+        const std::complex<double> net(z_q * 0.1 / std::sqrt(1.01), z_q / std::sqrt(1.01));
         const std::complex<double> z = net + std::complex<double>(m.zlk_MS.zlk_R, m.zlk_MS.zlk_XL);
         const double back_feed = model::definition_globals().terugwerking * m.basis_geg_MS.nom_stroom;
         const double ik = 1.1 * u / (std::sqrt(3.0) * std::abs(z)) + back_feed;

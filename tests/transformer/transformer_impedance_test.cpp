@@ -2,6 +2,8 @@
 // the shipped transformer tables.
 #include "station_fixture.h"
 
+#include "platform/scripted_interaction.h"
+#include "transformer/bereken_transformator.h"
 #include "transformer/station_working_values.h"
 #include "transformer/transformer_impedance.h"
 
@@ -101,7 +103,7 @@ TEST_F(TransformerImpedance, NoTransformerBetweenEqualVoltages)
 }
 
 // The standard unit from the shipped tables for the required power (load over cos φ, per unit
-// in parallel), `trafo_plus` sizes higher; a power factor of 1 becomes 0.99.
+// in parallel), `trafo_plus` sizes higher; a power factor of 1 stays 1.
 TEST_F(TransformerImpedance, StandardUnitFromTheShippedTables)
 {
     model::DataModel &m = model::data_model();
@@ -115,7 +117,7 @@ TEST_F(TransformerImpedance, StandardUnitFromTheShippedTables)
         {500, 0.8, 1, 0, 1, 10000, 630, 4, 4600},   // 625 kVA
         {500, 0.8, 1, 1, 1, 10000, 800, 5, 6000},   // one size higher
         {1000, 0.8, 2, 0, 1, 10000, 630, 4, 4600},  // 625 kVA per unit
-        {560, 0.8, 1, 0, 1, 20000, 1600, 6, 12000}, // above 12.5 kV a unit above 600 kVA needs uk 6 %
+        {560, 0.8, 1, 0, 1, 20000, 800, 5, 6000},   // 700 kVA at 20 kV: the next size, its own uk
         {500, 0.8, 1, 0, 2, 10000, 630, 4, 0},      // cast resin (loss checked against its own row)
     };
     for (const Case &c : cases) {
@@ -137,8 +139,8 @@ TEST_F(TransformerImpedance, StandardUnitFromTheShippedTables)
     }
     m.basis_geg_trafo.cosphi = 1;
     ASSERT_TRUE(determine());
-    EXPECT_DOUBLE_EQ(m.basis_geg_trafo.cosphi, 0.99);
-    EXPECT_NEAR(m.rail.kVAr_trafo, std::sqrt(1 - 0.99 * 0.99) * m.rail.kVA_trafo, 1e-9);
+    EXPECT_DOUBLE_EQ(m.basis_geg_trafo.cosphi, 1);
+    EXPECT_DOUBLE_EQ(m.rail.kVAr_trafo, 0);
 }
 
 // A required power beyond the table stops with the criterion text, rating 0 and the open-circuit
@@ -185,6 +187,43 @@ TEST_F(TransformerImpedance, LossAndSizingFactors)
     rail.aantal_trafos = 2;
     EXPECT_NEAR(bereken_benodigd_trafovermogen(m.basis_geg_trafo, rail),
                 1.1 * 1.02 * 1.03 * 1.05 / 0.92 * 1.25 * 1.1 * 0.9 * 500 / 2, 1e-9);
+}
+
+// A New whose first start asked for a 20 kV medium voltage, calculated as the transformer window
+// does: the station takes the smallest unit that covers its need, with the table's uk (a floor
+// of 6 % on uk above 12.5 kV passed the 630 to 1250 kVA sizes over and gave 1600 kVA to both).
+// The New's load needs 649 kVA: 800 kVA, uk 5 %; a load that needs 617 kVA: 630 kVA, uk 4 %.
+TEST(StandardTransformer, ANewAt20kVGetsTheSmallestUnitThatCovers)
+{
+    ASSERT_TRUE(test::make_shipped_new_project(20000));
+    services::taal = 1;
+    model::niet_meer_tonen(model::NoticeFlag::getoond_controle_land_tegen_taal);
+    model::DataModel &m = model::data_model();
+    ASSERT_EQ(m.basis_geg_MS.Unet, 20000);
+    ASSERT_TRUE(m.rail.trafoimpedantie_door_programma_berekend);
+    // The station zuded's notices are answered with their first button.
+    const auto calculate = [] {
+        platform::ScriptedInteraction lenient;
+        platform::UserInteraction *previous = platform::install_interaction(&lenient);
+        EXPECT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+        platform::install_interaction(previous);
+    };
+    calculate();
+    const double need = m.rail.kVA_benodigd;
+    EXPECT_NEAR(need, 649.1, 0.1);
+    EXPECT_DOUBLE_EQ(m.rail.kVA_trafo, 800);
+    EXPECT_DOUBLE_EQ(m.rail.Uk_trafo, 5);
+
+    m.basis_geg_trafo.kW *= 617 / need;
+    calculate();
+    EXPECT_NEAR(m.rail.kVA_benodigd, 617, 1e-6);
+    EXPECT_DOUBLE_EQ(m.rail.kVA_trafo, 630);
+    EXPECT_DOUBLE_EQ(m.rail.Uk_trafo, 4);
+    EXPECT_DOUBLE_EQ(m.rail.Kortsluitverlies_trafo, 4600);
+    // Z = 4 % × 400² / 630 kVA = 10.16 mΩ, R = 4600 W × 400² / (630 kVA)² = 1.85 mΩ.
+    EXPECT_NEAR(std::hypot(m.rail.trafo_R, m.rail.trafo_X), 0.04 * 400 * 400 / 630e3, 1e-9);
+    EXPECT_NEAR(m.rail.trafo_R, 4600.0 * 400 * 400 / (630e3 * 630e3), 1e-9);
+    model::reset_project_globals();
 }
 
 } // namespace

@@ -582,6 +582,14 @@ TEST_F(AfgaandDriverTest, UpstreamExtraStepsFromTheSelectiveSize)
     // 100 A, then two steps of the gG series: 125, 160 A.
     EXPECT_EQ(sv.zekering, 160);
 
+    // A D-type fuse exists up to 100 A: the two steps above it are D fuses in parallel (160 A:
+    // two of 80 A), never a D rating that has no curve.
+    sv.veiligheidtype_serienr = sizing::fixtures::gG_D;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+    AfgaandRun d_run;
+    EXPECT_TRUE(Bereken_afgaande_velmo(d_run));
+    EXPECT_EQ(sv.zekering, 80);
+    EXPECT_EQ(sv.fuse_parallel_ivm_met_fuse_out_of_range, 2);
 }
 
 // Two C-curve breakers with full selectivity: the upstream breaker must not trip

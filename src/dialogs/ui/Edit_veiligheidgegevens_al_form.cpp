@@ -15,6 +15,7 @@
 #include "model/data_folders.h"
 #include "model/ui/record_binding.h"
 #include "model/veiligheidtype.h"
+#include "model/device_type_settings.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "platform/state_reset.h"
@@ -608,6 +609,7 @@ bool do_opvragen_veiligheidgegevens(int modulenr, int modulenr_additional, const
     }
     finish_thermal(s);
     model::veiligheidtype_volgnr_naar_serienr(modulenr, modulenr_additional, tag, s);
+    model::apply_device_type_settings(s);
     schakeling = s;
     return true;
 }

@@ -178,7 +178,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::zet_RGs()
     show("B_instellen", result);
     const model::lijst1 &b = basis_geg_wizardkortsluitvermogen;
     require<QLabel>(QStringLiteral("L_result"))
-        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.4") + heel(b.kortsluitvermogen_voeding_min)
+        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.5") + heel(b.kortsluitvermogen_voeding_min)
                   + QStringLiteral(" - ") + heel(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, "));
 }
 

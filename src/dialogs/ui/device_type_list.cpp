@@ -9,6 +9,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/veiligheidtype.h"
+#include "model/device_type_settings.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "platform/user_interaction.h"
@@ -117,6 +118,7 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
         return false;
     if (modulenr == 52) {
         schakeling.veiligheidtype_volgnr = chosen;
+        model::apply_device_type_settings(schakeling);
         return true;
     }
     (void)modulenr_additional;

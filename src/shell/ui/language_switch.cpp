@@ -21,7 +21,7 @@ void zet_taal(int language)
     texts::Zet_taal(language, -1);
     Tvelmomnu_form &main = velmomnu_form();
     main.smnu_taal_checked_instellen();
-    main.header_form_velmomnu(QString(), services::projekt_filenaam);
+    main.header_form_velmomnu(QString(), services::project_title_name());
     sizing::taal_opslaan_inbestand_melden();
 }
 

@@ -208,6 +208,9 @@ void settle_update_setting(const QString &key)
 StartOutcome start_program(const StartOptions &options)
 {
     using namespace services;
+    // The start reads and sets many settings; the file is written once, when the start ends,
+    // rather than whole at every value (a long value would make each write slow).
+    const SettingsOperation settings_of_the_start;
     auto busy = std::make_unique<platform::BusyCursor>();
     platform::start_folder();   // before anything could change the current folder
     // Every New and Open derives the type rows, reads the rating series and spreads the ground

@@ -29,6 +29,7 @@
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace velmo::shell {
@@ -45,15 +46,16 @@ Tvelmomnu_form *project_main_form()
 void refresh_main_window()
 {
     if (Tvelmomnu_form *main = project_main_form()) {
-        main->header_form_velmomnu(services::projekt_filepath, services::projekt_filenaam);
+        main->header_form_velmomnu(services::projekt_filepath, services::project_title_name());
         main->read_menu_lastfiles_from_registry(services::keyname_registry_tbv_generalsettings, 20);
         main->smnu_taal_checked_instellen();
         main->smnu_land_checked_instellen();
     }
 }
 
-// Reads `folder`/`name`.zlk in place of the current project, with the file commands off.
-bool open_project(const QString &folder, const QString &name)
+// Reads `folder`/`name` + `extension` in place of the current project, with the file commands
+// off.
+bool open_project(const QString &folder, const QString &name, const QString &extension = QStringLiteral(".zlk"))
 {
     Tvelmomnu_form *main = project_main_form();
     const QList<QPointer<platform::Form>> shown = close_berekening_windows();
@@ -61,7 +63,7 @@ bool open_project(const QString &folder, const QString &name)
     bool opened = false;
     {
         const SplashInteraction splash;
-        opened = files::do_load(folder, name, 0);
+        opened = files::do_load(folder, name, 0, extension);
     }
     // A failed Open leaves the project as it was, and so its windows.
     if (!opened)
@@ -109,19 +111,28 @@ bool open_project_command()
     platform::FileChoice choice;
     choice.title = QStringLiteral("Open");
     choice.folder = services::projekt_filepath;
-    choice.filter = QStringLiteral("Velmo++ files (*.zlk)");
+    choice.filter = QStringLiteral("Velmo++ files (*.zlk);;")
+                    + services::interface_text(u"shell.project_file_commands.backup_filter");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return false;
+    // The file chosen is the file read: a project file, or the backup Save made of one.
     const QFileInfo info(*chosen);
+    const QString suffix = info.suffix();
+    if (suffix.compare(QStringLiteral("zlk"), Qt::CaseInsensitive) != 0
+        && suffix.compare(QStringLiteral("bak"), Qt::CaseInsensitive) != 0) {
+        services::toon_bericht(QStringLiteral("shell.project_file_commands.not_a_project"),
+                               {QDir::toNativeSeparators(*chosen)});
+        return false;
+    }
     if (calculation_type_in_use() && !project_replacing_confirmed())
         return false;
-    return open_project(info.absolutePath(), info.completeBaseName());
+    return open_project(info.absolutePath(), info.completeBaseName(), QLatin1Char('.') + suffix);
 }
 
 bool save_project_command()
 {
-    if (is_noname(services::projekt_filenaam))
+    if (is_noname(services::projekt_filenaam) || services::project_from_backup)
         return save_as();
     const platform::BusyCursor busy;
     return files::save(platform::join_path(services::projekt_filepath, services::projekt_filenaam),
@@ -156,16 +167,22 @@ bool save_as()
     if (services::file_exist(base + QStringLiteral(".zlk")) && !file_overwrite_confirmed(base + QStringLiteral(".zlk")))
         return false;
     const platform::BusyCursor busy;
+    // The report title follows the new name, and the file holds it: it is set before the save,
+    // so that the project afterwards is the file, and put back when the save failed.
+    const QString title_before = m.printinfo.omschrijving;
+    if (!is_noname(name))
+        m.printinfo.omschrijving = name;
     // The project takes the new name only once it has been written under it.
-    if (!files::save(base, QStringLiteral(".zlk"), false))
+    if (!files::save(base, QStringLiteral(".zlk"), false)) {
+        m.printinfo.omschrijving = title_before;
         return false;
+    }
     services::projekt_filepath = folder;
     services::projekt_filenaam = name;
-    if (!is_noname(name)) {
-        m.printinfo.omschrijving = name;
+    services::project_from_backup = false;
+    if (!is_noname(name))
         services::update_registry_with_new_file_tbv_menu(services::keyname_registry_tbv_generalsettings, folder, name,
                                                          QStringLiteral("zlk"));
-    }
     refresh_main_window();
     return true;
 }

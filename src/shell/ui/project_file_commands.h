@@ -5,9 +5,11 @@
 
 namespace velmo::shell {
 
-// Asks for a project file and opens it in place of the current project.
+// Asks for a project file and opens it in place of the current project: a ".zlk", or the
+// ".bak" Save keeps of one (opened as the project it holds); any other name is refused.
 bool open_project_command();
-// Saves under the project's own name; an unnamed project goes through save_as.
+// Saves under the project's own name; an unnamed project, or one opened from its ".bak",
+// goes through save_as.
 bool save_project_command();
 // Asks for a file name and saves the project under it. The project's folder, name, the window
 // titles, its description and the recent-files list change only when the file was written.

@@ -45,7 +45,12 @@ void Tvqmcsv_form::take_settings()
     files::CsvSettings &s = files::csv_settings();
     s.quotes = CB_surroundwithquotes->isChecked();
     s.decimal_index = RG_decimalepuntkomma->item_index() == 1 ? 1 : 0;
-    s.separator_text = CbB_seperator->currentText();
+    if (files::csv_separator_allowed(CbB_seperator->currentText())) {
+        s.separator_text = CbB_seperator->currentText();
+    } else {
+        services::toon_bericht(QStringLiteral("shell.vqmcsv_form.quote_separator"));
+        CbB_seperator->setCurrentText(s.separator_text);
+    }
     files::opslaan_cvs_instellingen();
 }
 

@@ -82,14 +82,15 @@ TEST_F(EstimateWizard, AcceptedAnswersBecomeTheKnownSupply)
         size(form, 4);   // 400 kVA
         pick(form, "RG_extravelmo", 0);
         pick(form, "RG_limiterend", 0);
-        EXPECT_EQ(result(form), QStringLiteral("Calculated: 11 - 14 kA, "));
+        // IEC 60909-0 behind 400 kVA with uk 4 % at 400 V: 15.56 kA; the label says it is an estimate.
+        EXPECT_EQ(result(form), QStringLiteral("Estimated: 12 - 16 kA, "));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_instellen")));
     });
     EXPECT_EQ(basis.keuze_kortsluitvermogen_voeding, 1);
-    EXPECT_NEAR(basis.kortsluitvermogen_voeding_max, 400.0 / 28, 1e-9);
-    EXPECT_NEAR(basis.kortsluitvermogen_voeding_min, 0.8 * 400.0 / 28, 1e-9);
+    EXPECT_NEAR(basis.kortsluitvermogen_voeding_max, 15.558, 1e-3);
+    EXPECT_NEAR(basis.kortsluitvermogen_voeding_min, 0.8 * basis.kortsluitvermogen_voeding_max, 1e-9);
     EXPECT_FALSE(basis.RX_is_standaard);
-    EXPECT_DOUBLE_EQ(basis.RX, engineering::schat_RX_uit_vermogen_in_kA(14));
+    EXPECT_DOUBLE_EQ(basis.RX, engineering::schat_RX_uit_vermogen_in_kA(16));
 }
 
 // The decision tree's lines join each answered question to the question it leads to.

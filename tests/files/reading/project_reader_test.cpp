@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -96,12 +97,17 @@ public:
         if (element == nullptr || line.scope == Scope::Values || kept(line))
             return;
         switch (line.form) {
-        case LineForm::Integer:
+        case LineForm::Integer: {
+            // A value of the field's range: another is damage to the reader.
+            std::int32_t value = 1 + n % 200;
+            if (!line.range.holds(value))
+                value = std::int32_t(line.range.least + n % (std::int64_t(line.range.most) - line.range.least + 1));
             if (line.type == model::FieldType::Byte)
-                *static_cast<std::uint8_t*>(element) = std::uint8_t(1 + n % 200);
+                *static_cast<std::uint8_t*>(element) = std::uint8_t(value);
             else
-                *static_cast<std::int32_t*>(element) = 1 + n % 200;
+                *static_cast<std::int32_t*>(element) = value;
             return;
+        }
         case LineForm::Real: *static_cast<double*>(element) = 0.5 + (n % 5000) * 0.25; return;
         case LineForm::Boolean: *static_cast<bool*>(element) = n % 2 == 1; return;
         case LineForm::Text: {
@@ -169,7 +175,12 @@ class LinesOfField final : public ProjectVisitor {
 public:
     explicit LinesOfField(const void* target) : target(target) {}
     void section(const ProjectSection& s) override { starts.insert(QString::fromLatin1(s.name), count); }
-    void line(const BoundLine&, void* element) override { hit(element); }
+    void line(const BoundLine& line, void* element) override
+    {
+        if (line.form == LineForm::Checksum)
+            checksum = count;
+        hit(element);
+    }
     void text(QString& value) override { hit(&value); }
     void list_cell(QString& cell) override { hit(&cell); }
     void column_width(int& pixels) override { hit(&pixels); }
@@ -178,6 +189,7 @@ public:
     void note_pad(services::NotePad& pad) override { count += int(pad.regels().size()); }
     QList<int> found;
     QHash<QString, int> starts;
+    int checksum = -1;  // the checksum line
 
 private:
     void hit(const void* element)
@@ -195,6 +207,14 @@ LinesOfField lines_of_field(const void* target)
     LinesOfField finder(target);
     with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, finder); });
     return finder;
+}
+
+// The file as one written before the checksum line was added ("0" there): a change a test makes in
+// it is then no damage to warn about.
+QByteArray without_checksum(QList<QByteArray> lines)
+{
+    lines[lines_of_field(nullptr).checksum] = "0\r";
+    return joined(lines);
 }
 
 // The rows of the model's row arrays that hold records of their own.
@@ -400,6 +420,23 @@ TEST_F(ProjectOpen, DamagedOrCutFilesKeepTheOpenProject)
     ASSERT_GT(end_marker, 1000);
     const qsizetype trunk_length = lines.indexOf(" 6.60000000000000E+0001\r");  // the length of trunk 7
     ASSERT_GT(trunk_length, 1000);
+    const model::DataModel& m = model::data_model();
+    const int medical = lines_of_field(&m.basis_geg_afgaand.medisch).found.value(0);
+    const int size = lines_of_field(&m.zlk_afgaand.doorsnedenr).found.value(0);
+    const int parallel = lines_of_field(&m.zlk_afgaand.parallel).found.value(0);
+    const int efficiency = lines_of_field(&m.aandrijfrendement.IE).found.value(0);
+    const QList<int> description = lines_of_field(&m.tabel_paramsets_omschr[5]).found;
+    int empty_set = 6;
+    while (!m.tabel_paramsets_omschr[empty_set].isEmpty())
+        ++empty_set;
+    const QList<int> no_description = lines_of_field(&m.tabel_paramsets_omschr[empty_set]).found;
+    ASSERT_EQ(description.size(), 2);
+    ASSERT_EQ(no_description.size(), 2);
+    ASSERT_EQ(lines[description[1]], "lighting set\r");
+    ASSERT_EQ(lines[no_description[1]], "\r");
+    const qsizetype pad1 = lines.indexOf("first note\r"), pad2 = lines.indexOf("pad two\r");
+    ASSERT_GT(pad1, end_marker);
+    ASSERT_GT(pad2, pad1);
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -434,6 +471,34 @@ TEST_F(ProjectOpen, DamagedOrCutFilesKeepTheOpenProject)
          {"no valid program build on line 2 (section \"header\", field versie_string): expected a program build "
           "such as 7.6.1-64, found \"7.6.1-6x\""}},
         {"empty build", with_line(1, ""), {"no valid program build on line 2 "}},
+        // A boolean line holds TRUE or FALSE: anything else is damage, not a FALSE.
+        {"a boolean with a trailing blank", with_line(medical, "TRUE "),
+         {"no valid value " + on_line(medical), "field medisch): expected TRUE or FALSE, found \"TRUE \""}},
+        {"a boolean in lower case", with_line(medical, "true"), {on_line(medical), "found \"true\""}},
+        {"an empty boolean line", with_line(medical, ""), {on_line(medical), "found \"\""}},
+        {"a 0 where no older file has one", with_line(medical, "0"), {on_line(medical), "found \"0\""}},
+        // A whole number is one its field can mean.
+        {"a size number beyond the sizes", with_line(size, "45"),
+         {"no valid number " + on_line(size), "field doorsnedenr): expected a whole number from 0 to 31, found \"45\""}},
+        {"a negative count", with_line(parallel, "-1"),
+         {on_line(parallel), "field parallel): expected a whole number from 0 to 100000000, found \"-1\""}},
+        {"an efficiency class that is none", with_line(efficiency, "IE2"),
+         {on_line(efficiency), "field aandrijfrendement.IE): expected a whole number from 0 to 3, found \"IE2\""}},
+        // The two copies of a set's description are one text.
+        {"a second description left blank", with_line(description[1], ""),
+         {"two different copies of a value; the second is " + on_line(description[1]) +
+              "(section \"parameter-set descriptions\", field tabel_paramsets_omschr[5]): expected the same text as " +
+              on_line(description[0]) + "(\"lighting set\"), found \"\""}},
+        {"a second description changed", with_line(description[1], "lighting sets"),
+         {on_line(description[1]), "found \"lighting sets\""}},
+        {"a second description of a set without one", with_line(no_description[1], "phantom"),
+         {on_line(no_description[1]),
+          QStringLiteral("field tabel_paramsets_omschr[%1]): expected the same text as ").arg(empty_set)}},
+        // A note pad ends in its end line; a file cut inside one lost the notes after the cut.
+        {"cut inside note pad 2", cut_at(pad2 + 1),
+         {"31442: the file ends too early " + on_line(pad2 + 1) + "(section \"note pads\", field note pad 2): "
+          "expected the end line of the note pad"}},
+        {"cut inside note pad 1", cut_at(pad1 + 1), {on_line(pad1 + 1), "field note pad 1)"}},
     };
     // Rows written since the New (created then) and a row never written.
     model::data_model().zlk_trunk[1234].lengte = 55;
@@ -465,6 +530,50 @@ TEST_F(ProjectOpen, DamagedOrCutFilesKeepTheOpenProject)
         EXPECT_EQ(services::notitieblok1().regels(), QStringList{QStringLiteral("kept note")});
         EXPECT_EQ(services::projekt_filenaam, QStringLiteral("open one"));
         EXPECT_FALSE(services::file_opslaan_inladen_is_actief);
+    }
+}
+
+// A file changed after it was written opens with a warning that names it (one digit of a length
+// is a value as good as any other, so nothing else could tell); an untouched one, one whose line
+// ends were changed and one written before there was a checksum open without a word.
+TEST_F(ProjectOpen, TheChecksumTellsAChangedFileAndNoOther)
+{
+    const QList<QByteArray> lines = lines_of(write_distinct());
+    const LinesOfField length = lines_of_field(&model::data_model().zlk_afgaand.lengte);
+    const int at = length.found.value(0);
+    ASSERT_EQ(lines[at], " 1.23250000000000E+0002\r");
+    const QRegularExpression checksum_form(QStringLiteral("^[0-9A-F]{8}\r$"));
+    ASSERT_TRUE(checksum_form.match(QString::fromLatin1(lines[length.checksum])).hasMatch());
+    QList<QByteArray> changed = lines;
+    changed[at] = " 1.23350000000000E+0002\r";
+    QList<QByteArray> lf = lines;
+    for (QByteArray& line : lf)
+        line.replace('\r', "");
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool warned;
+        double length;
+    } cases[] = {
+        {"untouched", joined(lines), false, 123.25},
+        {"one digit changed", joined(changed), true, 123.35},
+        {"line ends changed", joined(lf), false, 123.25},
+        {"written before the checksum", without_checksum(changed), false, 123.35},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(QStringLiteral("checked"), c.bytes);
+        ASSERT_TRUE(test::make_shipped_new_project());
+        test::ScriptedScope user;
+        if (c.warned)
+            user->answer_message(platform::ResultFirst, QStringLiteral("does not match its checksum"));
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("checked"), 0));
+        EXPECT_EQ(user->messages().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(user->messages().front().line2, folder.filePath(QStringLiteral("checked.zlk")));
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, c.length);
     }
 }
 
@@ -589,14 +698,14 @@ TEST_F(ProjectOpen, LinesReadOtherwiseThanWritten)
         QList<QByteArray> changed = lines;
         for (const auto& [line, text] : changes)
             changed[line] = text + "\r";
-        write_file(QStringLiteral("changed"), joined(changed));
+        write_file(QStringLiteral("changed"), without_checksum(changed));
         services::write_to_registry(setting_key, QStringLiteral("prijs_kg_cu"), price_setting);
         test::ScriptedScope user;
         return do_load(folder.path(), QStringLiteral("changed"), 0);
     };
 
     ASSERT_TRUE(load_with({{ie, "2"}, {trunk_shown, "7"}, {trafo_plus, " 2.6E+0000"}, {old_rx, "0.5"},
-                           {impedance, "0"}, {price, "0"}, {loss, "0"}, {medical, "TRUE "},
+                           {impedance, "0"}, {price, "0"}, {loss, "0"}, {medical, "FALSE"},
                            {width.found.value(0), "-3"}, {3, "9"}},
                           QStringLiteral("12.5")));
     EXPECT_EQ(model::data_model().aandrijfrendement.IE, 2);
@@ -606,12 +715,12 @@ TEST_F(ProjectOpen, LinesReadOtherwiseThanWritten)
     EXPECT_TRUE(model::data_model().rail.impedantiekorrektie) << "an older file's reserve line";
     EXPECT_EQ(model::definition_globals().prijs_kg_cu, 12.5) << "from the user's settings";
     EXPECT_EQ(model::data_model().rail.verliezen_schakelkast, new_loss);
-    EXPECT_FALSE(model::data_model().basis_geg_afgaand.medisch) << "a trailing blank is not TRUE";
+    EXPECT_FALSE(model::data_model().basis_geg_afgaand.medisch);
     EXPECT_EQ(model::list_table().column_width[3], 5);
     EXPECT_EQ(model::project_globals().taal_van_de_file, 1) << "an unknown language becomes English";
 
-    ASSERT_TRUE(load_with({{ie, "IE2"}, {impedance, "true"}, {price, " 5.00000000000000E-0004"}}, QStringLiteral("7")));
-    EXPECT_EQ(model::data_model().aandrijfrendement.IE, new_ie);
+    ASSERT_TRUE(load_with({{ie, "FALSE"}, {impedance, "FALSE"}, {price, " 5.00000000000000E-0004"}}, QStringLiteral("7")));
+    EXPECT_EQ(model::data_model().aandrijfrendement.IE, new_ie) << "an older file's flag that names no class";
     EXPECT_EQ(model::data_model().basis_geg_MS.RX, new_ms_rx);
     EXPECT_FALSE(model::data_model().rail.impedantiekorrektie);
     EXPECT_EQ(model::definition_globals().prijs_kg_cu, 7);
@@ -725,7 +834,7 @@ TEST_F(ProjectOpen, ADifferentResistivityIsToldAndGivenToTheTypes)
     const auto load_with_copper = [&](double value) {
         QList<QByteArray> changed = lines;
         changed[copper_line] = QByteArray::number(value, 'E', 14) + "\r";
-        write_file(QStringLiteral("rho changed"), joined(changed));
+        write_file(QStringLiteral("rho changed"), without_checksum(changed));
         return do_load(folder.path(), QStringLiteral("rho changed"), 0);
     };
     {
@@ -894,7 +1003,7 @@ TEST_F(ProjectOpen, OlderBuildsGetTheScreenCodeAndListConversions)
         SCOPED_TRACE(c.build);
         QList<QByteArray> changed = lines;
         changed[1] = QByteArray(c.build) + "\r";
-        write_file(QStringLiteral("older"), joined(changed));
+        write_file(QStringLiteral("older"), without_checksum(changed));
         test::ScriptedScope user;
         ASSERT_TRUE(do_load(folder.path(), QStringLiteral("older"), 0));
         EXPECT_EQ(model::data_model().zlk_afgaand.afgeschermd, c.screen);

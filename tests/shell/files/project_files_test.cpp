@@ -150,6 +150,94 @@ TEST_F(MainWindowFiles, OpenReadsTheFileAndSaveAsRenamesOnlyWhatWasWritten)
     EXPECT_TRUE(QFile::exists(path("Plant B.zlk")));
 }
 
+// Save as writes the new report title into the file it makes: the file reopened shows it, and
+// the project is the file just written (nothing left marked as changed). A Save as that fails
+// keeps the title the project had.
+TEST_F(MainWindowFiles, SaveAsStoresTheNewReportTitle)
+{
+    // An Open puts a new model in place: the title is read from the one in use each time.
+    const auto title = [] { return model::data_model().printinfo.omschrijving; };
+    model::data_model().printinfo.omschrijving = QStringLiteral("Plant A");
+    ASSERT_TRUE(files::save(path("Plant A"), QStringLiteral(".zlk"), false));
+    user->answer_file(path("Plant A.zlk"));
+    action("MNU_Open1")->trigger();
+    ASSERT_EQ(services::projekt_filenaam, QStringLiteral("Plant A"));
+
+    user->answer_file(path("missing/Plant C.zlk"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Error while file write"));
+    action("MNU_Saveas1")->trigger();
+    EXPECT_EQ(title(), QStringLiteral("Plant A"));
+
+    services::geedit = true;   // worked on since the Open
+    user->answer_file(path("Plant B.zlk"));
+    action("MNU_Saveas1")->trigger();
+    EXPECT_EQ(title(), QStringLiteral("Plant B"));
+    EXPECT_FALSE(services::geedit);
+
+    model::data_model().printinfo.omschrijving = QStringLiteral("changed after the save");
+    user->answer_file(path("Plant B.zlk"));
+    action("MNU_Open1")->trigger();
+    EXPECT_EQ(title(), QStringLiteral("Plant B"));
+}
+
+// The file chosen is the file opened: a ".bak" opens as the project it holds (not the ".zlk"
+// of the same name), the title says so, and Save asks for a name instead of writing over
+// either file; it stays off the recent files. Another extension is refused with a message and
+// changes nothing.
+TEST_F(MainWindowFiles, AChosenBackupOpensAsItselfAndSaveAsksWhereToSaveIt)
+{
+    model::data_model().zlk_afgaand.lengte = 11;
+    ASSERT_TRUE(files::save(path("plant"), QStringLiteral(".zlk"), false));
+    model::data_model().zlk_afgaand.lengte = 22;
+    user->answer_message(platform::ResultFirst, QStringLiteral("extension .BAK"));
+    ASSERT_TRUE(files::save(path("plant"), QStringLiteral(".zlk"), false));
+    const auto bytes = [this](const char *file) {
+        QFile f(path(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray backup = bytes("plant.bak"), project = bytes("plant.zlk");
+    ASSERT_NE(backup, project);
+
+    model::data_model().zlk_afgaand.lengte = 1;
+    user->answer_file(path("plant.bak"), QStringLiteral("(*.bak)"));
+    action("MNU_Open1")->trigger();
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 11) << "the backup's project, not the project file's";
+    EXPECT_EQ(services::projekt_filenaam, QStringLiteral("plant"));
+    EXPECT_TRUE(velmomnu_form().windowTitle().contains(QStringLiteral("plant.bak]")))
+        << velmomnu_form().windowTitle().toStdString();
+    EXPECT_FALSE(action("MNU_lastfile1")->isVisible()) << "a backup is no recent project";
+
+    // Save asks where, proposing the project file; "Nee" to its overwrite question writes nothing.
+    user->answer_file(path("plant.zlk"), QStringLiteral("plant.zlk"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("Destinationfile exists"));
+    action("MNU_Save1")->trigger();
+    EXPECT_EQ(bytes("plant.bak"), backup);
+    EXPECT_EQ(bytes("plant.zlk"), project);
+    ASSERT_TRUE(user->file_choices().back().save);
+
+    // Saved under a name of its own: from then on it is that project.
+    user->answer_file(path("recovered.zlk"));
+    action("MNU_Save1")->trigger();
+    EXPECT_EQ(bytes("plant.bak"), backup);
+    EXPECT_EQ(bytes("plant.zlk"), project);
+    EXPECT_EQ(services::projekt_filenaam, QStringLiteral("recovered"));
+    EXPECT_TRUE(velmomnu_form().windowTitle().contains(QStringLiteral("recovered]")));
+    const size_t choices = user->file_choices().size();
+    user->answer_message(platform::ResultFirst, QStringLiteral("extension .BAK"));
+    action("MNU_Save1")->trigger();
+    EXPECT_EQ(user->file_choices().size(), choices) << "a plain Save once it has its name";
+
+    // Another extension, or none, is refused, even when the file holds a project.
+    for (const char *other : {"x.txt", "x"}) {
+        ASSERT_TRUE(QFile::copy(path("plant.zlk"), path(other)));
+        user->answer_file(path(other));
+        user->answer_message(platform::ResultFirst, QStringLiteral("is not a Velmo++ calculation file"));
+        action("MNU_Open1")->trigger();
+        EXPECT_EQ(services::projekt_filenaam, QStringLiteral("recovered")) << other;
+        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 11) << other;
+    }
+}
+
 TEST_F(MainWindowFiles, AFailedOpenLeavesTheWindowsAsTheyWere)
 {
     model::data_model().zlk_afgaand.lengte = 55.5;

@@ -193,7 +193,10 @@ TEST_F(ProgramStart, ASettingsFileWithAVeryLongLineStartsAsUsual)
     const QString long_value(10 << 20, u'x');
     services::write_to_registry(key, QStringLiteral("left_by_another_program"), long_value);
     expect_f1_tip();
+    const int writes_before = platform::SettingsStore::files_written();
     ASSERT_TRUE(start_program(options).run_event_loop);
+    // Every write is the whole file, 10 MB here: the start writes it once, not per value.
+    EXPECT_EQ(platform::SettingsStore::files_written() - writes_before, 1);
     EXPECT_TRUE(velmomnu_form().isVisible());
     EXPECT_EQ(services::read_path_from_registry(key, QStringLiteral("left_by_another_program")).size(),
               long_value.size());
@@ -229,7 +232,9 @@ TEST_F(ProgramStart, AFirstStartWritesTheDefaultSettings)
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
     });
     expect_f1_tip();
+    const int writes_before = platform::SettingsStore::files_written();
     EXPECT_TRUE(start_program(options).run_event_loop);
+    EXPECT_EQ(platform::SettingsStore::files_written() - writes_before, 1) << "the defaults and the answers at once";
     EXPECT_EQ(dialog.pending(), 0);
     for (const auto &[name, value] : {std::pair{"Voltage_LS", "230"}, std::pair{"Voltage_MS", "10000"},
                                       std::pair{"Hz", "50"}, std::pair{"ACDC", "AC"}, std::pair{"language", "1"},

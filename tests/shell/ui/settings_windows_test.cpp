@@ -229,6 +229,24 @@ TEST_F(SettingsWindows, CsvWindowStoresItsSettingsWhenClosed)
     EXPECT_EQ(files::csv_settings().decimal_index, 1);
 }
 
+// A double quote encloses fields and cannot separate them: the window refuses it with a
+// message, and the separator the user had stays.
+TEST_F(SettingsWindows, CsvWindowRefusesTheDoubleQuoteAsSeparator)
+{
+    store("cvsseperator", ";");
+    files::inladen_cvs_instellingen();
+    user->answer_message(platform::ResultFirst, QStringLiteral("A double quote (\") encloses fields"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmcsv_form"), [](Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_seperator"))->setCurrentText(QStringLiteral("\""));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    vqmcsv_form().show_settings();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(setting("cvsseperator"), QStringLiteral(";"));
+    EXPECT_EQ(files::CSV_seperator, QLatin1Char(';'));
+}
+
 TEST_F(SettingsWindows, CsvNoticesComeUntilTheUserSaysNotAgainAndTheNextNewBringsThemBack)
 {
     user->answer_message(platform::ResultSecond, QStringLiteral("The CSV format correct?"));

@@ -68,7 +68,7 @@ TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
     EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_Ik"))->text(), shown(ik / 1000));
     const double rx = z_k_min.real() / z_k_min.imag();
     EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_RX"))->text(), QStringLiteral("R/X = ") + shown(rx));
-    const double kappa = 1.022 + 0.96899 * std::exp(-3.0301 * rx);
+    const double kappa = 1.02 + 0.98 * std::exp(-3 * rx);
     const QString ip_text = window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ikpiek"))->text();
     EXPECT_NEAR(number_in(ip_text), kappa * std::sqrt(2.0) * ik / 1000, 0.01 * kappa * std::sqrt(2.0) * ik / 1000)
         << ip_text.toStdString();

@@ -110,6 +110,34 @@ TEST_F(ZudedCsvExport, NumbersTakeTheDecimalSignAndTextsRoundTrip)
     EXPECT_EQ(services::projekt_filenaam, QStringLiteral("heating"));
 }
 
+// The header line has as many fields as the data line (no separator after its last name); a
+// tag typed as a formula is read back as text, behind the apostrophe that keeps a spreadsheet
+// from running it; a character the file cannot hold is named in one warning.
+TEST_F(ZudedCsvExport, HeaderAndDataLineHaveTheSameFieldsAndAFormulaIsText)
+{
+    files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    {
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QStringLiteral("=1+1"), QStringLiteral("Ω bay → 2")});
+        user->answer_message(platform::ResultFirst, QStringLiteral("following CSV file"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("cannot hold these characters"));
+        export_csv();
+        ASSERT_EQ(user->messages().size(), 2u);
+        EXPECT_TRUE(user->messages().back().line1.contains(QStringLiteral(": Ω →")))
+            << user->messages().back().line1.toStdString();
+    }
+    const QString text = file_text(folder.filePath(QStringLiteral("heating.csv")));
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << text.toStdString();
+    EXPECT_EQ(lines[0].count(QLatin1Char(';')), zuded_csv_columns - 1) << lines[0].toStdString();
+    EXPECT_EQ(lines[1].count(QLatin1Char(';')), zuded_csv_columns - 1) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"'=1+1\";? bay ? 2;"))) << lines[1].toStdString();
+    const QList<QStringList> rows = csv_rows(text);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1][0], QStringLiteral("'=1+1"));
+    EXPECT_EQ(rows[1][11], QStringLiteral("-")) << "the lone sign for none stays as it is";
+}
+
 TEST_F(ZudedCsvExport, HeaderHasTheSeventeenNamesOfTheLanguage)
 {
     const struct {

@@ -142,6 +142,34 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
 }
 
 
+// A large motor on the coupled zuded feeds a fault at the busbar as IEC 60909-0's low-voltage
+// motor group (I_LR/I_rM = 5): five times its rated current at cmax, in place of the busbar's
+// rated current that the station counts while it knows no motors. The same power as a heater
+// leaves the station's count as it was.
+TEST_F(StationSupply, LargeMotorOnTheCoupledZudedFeedsTheBusbar)
+{
+    model::DataModel &m = model::data_model();
+    const model::ProjectGlobals &g = model::project_globals();
+    // The passes' notices (a motor start among them) are not the subject here.
+    user->set_failure_handler([](const QString &) {});
+    engineering::do_verbonden_aanzetten(1, 0);
+    const auto network_ik = [&] {
+        return 1.05 * 400 / (sqrt3 * std::hypot(g.r_MS_trafo_generator_MCC_min, g.x_MS_trafo_generator_MCC_min));
+    };
+    for (const int circuit : {51, 30}) { // a feeder, a motor with a soft starter
+        SCOPED_TRACE(circuit);
+        m.schakeling_afgaand.circuit = circuit;
+        m.basis_geg_afgaand.kW = 160;
+        window().zet_alles_u1_met_standaardwaarden();
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+        ASSERT_EQ(m.schakeling_afgaand.circuit, circuit);
+        const double i_rm = m.basis_geg_afgaand.nom_stroom;
+        ASSERT_GT(1.05 * 5 * i_rm, m.rail.nom_stroom_rail) << "the motor is large for the 630 kVA unit";
+        const double back_feed = circuit == 30 ? 1.05 * 5 * i_rm : m.rail.nom_stroom_rail;
+        EXPECT_NEAR(m.rail.Ik, network_ik() + back_feed, 1e-6);
+    }
+}
+
 // Coupled to a station with generators, the zuded's source is the transformer side in parallel
 // with the generators; with two generators the breaking capacity its device must have is the
 // transformer's current plus that of the stronger generator, which lies below the busbar's.

@@ -1,0 +1,71 @@
+#include "model/reactance_table.h"
+
+#include "model/table_file_report.h"
+#include "platform/file_paths.h"
+#include "platform/text_reader.h"
+#include "services/text_file_helpers.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace velmo::model {
+
+namespace {
+
+constexpr int header_lines = 4;
+// A size of the series a hair above a row's cross-section still takes that row.
+constexpr double row_tolerance_mm2 = 0.0001;
+
+bool parse_row(const QString &line, ReactanceRow &row)
+{
+    return table_row_numbers(line, row.mm2, row.ohm_per_km) && row.mm2 > 0 && row.ohm_per_km > 0;
+}
+
+} // namespace
+
+double ReactanceTable::ohm_per_km(double mm2) const
+{
+    for (const ReactanceRow &row : rows) {
+        if (mm2 <= row.mm2 + row_tolerance_mm2)
+            return row.ohm_per_km;
+    }
+    return rows.empty() ? 0 : rows.back().ohm_per_km;
+}
+
+QString reactance_file_name(const QString &dir_data_alg)
+{
+    return platform::join_path(dir_data_alg, QStringLiteral("Zuded_reactance.dat"));
+}
+
+bool read_reactance_table(const QString &file_name, ReactanceTable &table)
+{
+    const QFileInfo info(file_name);
+    const platform::ResolvedPath found = platform::find_file(info.path(), info.fileName());
+    platform::TextReader reader;
+    // The program's one opening helper tells the user and puts the name on the clipboard.
+    if (!services::open_file_read(reader, found.ok() ? found.path : file_name, false, crosssection_place_number))
+        return false;
+    for (int i = 0; i < header_lines && !reader.at_end(); ++i)
+        reader.read_line();
+    ReactanceTable read;
+    while (!reader.at_end()) {
+        const QString line = reader.read_line();
+        if (line.trimmed().isEmpty())
+            continue;
+        ReactanceRow row;
+        if (!parse_row(line, row) || (!read.rows.empty() && row.mm2 <= read.rows.back().mm2)) {
+            report_table_file_failure(platform::io_error::invalid_number, file_name);
+            return false;
+        }
+        read.rows.push_back(row);
+    }
+    if (read.rows.empty()) {
+        report_table_file_failure(platform::io_error::read_fault, file_name);
+        return false;
+    }
+    table = std::move(read);
+    return true;
+}
+
+} // namespace velmo::model

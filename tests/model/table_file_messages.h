@@ -1,0 +1,27 @@
+#pragma once
+// The user of a table-file test: every message is recorded, in English, and unforeseen ones are
+// answered without a failure report (the tests look at the record).
+#include "platform/scripted_interaction.h"
+#include "services/language.h"
+
+namespace velmo::test {
+
+class TableFileMessages {
+public:
+    TableFileMessages()
+    {
+        services::taal = 1;
+        scripted.set_failure_handler([](const QString &) {});
+        previous = platform::install_interaction(&scripted);
+    }
+    ~TableFileMessages() { platform::install_interaction(previous); }
+    TableFileMessages(const TableFileMessages &) = delete;
+    TableFileMessages &operator=(const TableFileMessages &) = delete;
+    const auto &list() const { return scripted.messages(); }
+
+private:
+    platform::ScriptedInteraction scripted;
+    platform::UserInteraction *previous = nullptr;
+};
+
+} // namespace velmo::test
