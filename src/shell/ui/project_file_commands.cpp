@@ -78,6 +78,7 @@ bool open_project(const QString &folder, const QString &name, const QString &ext
     refresh_main_window();
     if (opened) {
         transformer::vergeet_station_resultaten();
+        zuded::vergeet_resultaten_u1();
         zuded::set_advanced_u1_opgeslagen();
         // An opened project was set up already: the guide stays away until a New.
         zuded::gids_u1_vrijgegevenomtetonen() = 0;
