@@ -111,6 +111,10 @@ TEST_F(ZudedReportSection, PrintShowsTheCalculatedZuded)
     // The properties come before the route heading, after the earthing block.
     EXPECT_LT(text.indexOf(QStringLiteral("EARTHING - PROTECTION")), text.indexOf(QStringLiteral("\nZUDED\n")));
     EXPECT_LT(text.indexOf(QStringLiteral("\nZUDED\n")), text.indexOf(QStringLiteral("\nROUTE\n")));
+    // The conventional tripping current's index is the subscript two, so that copying or
+    // searching the PDF finds "I₂" (it was an Armenian letter).
+    EXPECT_TRUE(text.contains(QStringLiteral("I\u2082"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x0577)));
 }
 
 // A power entered as 3.68 kW stays 3.68 kW: in its box before and after Calculate and in the
