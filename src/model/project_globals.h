@@ -30,13 +30,17 @@ struct RecordDescriptor;
     X(std::int32_t, laatste_form_dat_aktief_was, 0)                           \
     X(std::int32_t, laatste_wizard_bedrading_gekozen, 0)                      \
     /* The station's source resistance and reactance at the low-voltage busbar (Ω), which every    \
-       circuit coupled to the station adds to its loop: the `_max` pair for its smallest currents, \
-       the `_min` pair (the smaller impedance) for its largest. The project file keeps the first;  \
-       the station calculation writes all four before a coupled circuit is calculated. */          \
+       circuit coupled to the station adds to its loop: the `_max` pair (positive sequence, the    \
+       larger impedance) for its smallest currents, the `_min` pair (the smaller impedance) for    \
+       its largest, the `_lus` pair the source's share of a phase-to-earth loop, (2·Z1 + Z0)/3 of  \
+       IEC 60909-0 at the larger impedance. The project file keeps the first; the station          \
+       calculation writes all six before a coupled circuit is calculated. */                       \
     X(double, r_MS_trafo_generator_MCC_max, 0)                                \
     X(double, x_MS_trafo_generator_MCC_max, 0)                                \
     X(double, r_MS_trafo_generator_MCC_min, 0)                                \
     X(double, x_MS_trafo_generator_MCC_min, 0)                                \
+    X(double, r_MS_trafo_generator_MCC_lus, 0)                                \
+    X(double, x_MS_trafo_generator_MCC_lus, 0)                                \
     X(bool, lijst_supplyvelmo_aanwezig, false)                                \
     X(QString, company, {}) /* the user's organisation, as report headers print it */
 

@@ -12,6 +12,7 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/unit_conversion.h"
+#include "sizing/short_circuit_currents.h"
 
 #include <cmath>
 
@@ -49,7 +50,8 @@ const LanguageTexts l_series_allowed{u"print.short_circuit_section.l_series_allo
 const LanguageTexts l_series_max_time{u"print.short_circuit_section.l_series_max_time"};
 const LanguageTexts l_series_touch{u"print.short_circuit_section.l_series_touch"};
 const LanguageTexts l_series_core_temperature{u"print.short_circuit_section.l_series_core_temperature"};
-const LanguageTexts l_calculated_at{u"print.short_circuit_section.l_calculated_at"};
+const LanguageTexts l_calculated_at_max{u"print.short_circuit_section.l_calculated_at_max"};
+const LanguageTexts l_calculated_at_min{u"print.short_circuit_section.l_calculated_at_min"};
 const LanguageTexts n_mounting{u"print.short_circuit_section.n_mounting"};
 
 QString text_of(const LanguageTexts &texts)
@@ -210,14 +212,27 @@ void print_section(int module, int context, const QString &origin,
     if (device.fuse_in_serie)
         print_series_device(device, series);
 
-    QString calculated_at = number(temperature(zuded.zlk_adertemp), true, false, 0);
-    if (zuded.dubbele_legwijze)
-        calculated_at += QLatin1Char('/') + number(temperature(route2.zlk_adertemp), true, false, 0);
-    if (language == 5)
+    // The conductor temperatures the currents above were calculated at: the largest at 20 °C,
+    // the smallest at no less than the insulation's maximum operating temperature.
+    const auto calculated_at = [&](bool maximum) {
+        QString text = number(temperature(sizing::kortsluit_temperatuur(zuded, maximum, zuded.zlk_adertemp)), true,
+                              false, 0);
+        if (zuded.dubbele_legwijze)
+            text += QLatin1Char('/') + number(temperature(sizing::kortsluit_temperatuur(route2, maximum,
+                                                                                        route2.zlk_adertemp)),
+                                              true, false, 0);
+        return text;
+    };
+    if (language == 5) {
         section_line(column, QStringLiteral("короткого замыкания рассчитывается при: ") +
-                                 services::StringLinksAanvullen(calculated_at, 19) + temperature_unit());
-    else
-        row(l_calculated_at, calculated_at, temperature_unit());
+                                 services::StringLinksAanvullen(calculated_at(true) + QLatin1Char('/') +
+                                                                    calculated_at(false),
+                                                                19) +
+                                 temperature_unit());
+    } else {
+        row(l_calculated_at_max, calculated_at(true), temperature_unit());
+        row(l_calculated_at_min, calculated_at(false), temperature_unit());
+    }
     if (zuded.een_aderig && size_mm2(zuded.doorsnedenr) > 50.0001)
         print_note_line(column, n_mounting);
 }

@@ -2,7 +2,8 @@
 // The short-circuit block of a calculation report for one circuit: how the supply strength was
 // given, the currents at the end of the zuded, the zuded's one-second withstand energy k²S²,
 // the short-circuit times, touch voltage and conductor temperatures of the device and of a
-// device in series, and the conductor temperature the currents were calculated at.
+// device in series, and the conductor temperatures the largest and the smallest currents were
+// calculated at.
 #include <QString>
 
 #include <array>

@@ -24,8 +24,10 @@ struct KortsluitContext {
     bool stop = false;
     // Upstream pairs handed to the supply-path impedances for the minimum and maximum current.
     double r_extra_min = 0, x_extra_min = 0, r_extra_max = 0, x_extra_max = 0;
-    // The worst fault loop of the last minimum calculation, upstream part included.
+    // The worst fault loop of the last minimum calculation, upstream part included, and the
+    // resistance of its part in the zuded (what heats the zuded's conductors).
     double lus_r = 1e-30, lus_x = 1e-30;
+    double lus_r_zuded = 0;
 };
 
 } // namespace velmo::sizing

@@ -17,6 +17,7 @@
 #include "sizing/supply_path_services.h"
 #include "sizing/upstream_impedance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::sizing {
@@ -33,8 +34,10 @@ bool kortsluit_met_aardlek(const KortsluitContext &c)
 }
 
 // One conductor over the zuded: the fire part at the fire temperature and the rest at the
-// route temperature, or route 1 and route 2 in series.
-KortsluitLusDeel kortsluit_geleider_impedantie(KortsluitContext &c, int geleider, int s, int p, double temp_r1, double temp_r2)
+// route temperature, or route 1 and route 2 in series. The largest current takes the whole
+// length at 20 °C, a fire being no part of it.
+KortsluitLusDeel kortsluit_geleider_impedantie(KortsluitContext &c, bool maximum, int geleider, int s, int p,
+                                               double temp_r1, double temp_r2)
 {
     const model::lijst2 &k = c.zuded;
     SupplyPathServices &svc = supply_path_services();
@@ -46,7 +49,9 @@ KortsluitLusDeel kortsluit_geleider_impedantie(KortsluitContext &c, int geleider
         part.r += r;
         part.x += x;
     };
-    if (engineering::check_is_fb(k) && k.lengte > 1) {
+    temp_r1 = kortsluit_temperatuur(k, maximum, temp_r1);
+    temp_r2 = kortsluit_temperatuur(c.zuded_r2, maximum, temp_r2);
+    if (!maximum && engineering::check_is_fb(k) && k.lengte > 1) {
         const double in_fire = std::nearbyint(k.fb_deel / 100.0 * k.lengte);
         const double rest = std::nearbyint((1 - k.fb_deel / 100.0) * k.lengte);
         if (in_fire >= 1)
@@ -71,6 +76,14 @@ bool kortsluit_type_heeft(const model::lijst2 &k, bool neutral)
 
 } // namespace
 
+double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp)
+{
+    // A fault may follow the full load, whatever the design current.
+    if (maximum)
+        return 20;
+    return std::max(temp, double(engineering::velmotype_of(zuded).velmomaxbedrijfstemp));
+}
+
 void add_aard_weerstand(const KortsluitContext &c, double &r_terug, double &x_terug)
 {
     const bool rcd = kortsluit_met_aardlek(c);
@@ -86,12 +99,13 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
                                double t)
 {
     c.lus_r = c.lus_x = 1e-30;
+    c.lus_r_zuded = 0;
     model::lijst1 &b = c.basis;
     const model::lijst2 &k = c.zuded;
     model::lijst5 &dev = c.schakeling;
     double lus_r = 1e-30, lus_x = 1e-30;
 
-    const KortsluitLusDeel fase = kortsluit_geleider_impedantie(c, geleider_fase, s, p, temp_r1, temp_r2);
+    const KortsluitLusDeel fase = kortsluit_geleider_impedantie(c, maximum, geleider_fase, s, p, temp_r1, temp_r2);
     if (c.stop)
         return 0;
     if (!maximum) {
@@ -99,7 +113,8 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
             int loops = 0;
             auto evaluate = [&](int geleider, int p_terug, bool aarde_erbij, bool altijd) {
                 KortsluitLusDeel terug = geleider == geleider_fase ? fase
-                                                           : kortsluit_geleider_impedantie(c, geleider, s, p_terug, temp_r1, temp_r2);
+                                                           : kortsluit_geleider_impedantie(c, false, geleider, s, p_terug,
+                                                                                           temp_r1, temp_r2);
                 if (aarde_erbij)
                     add_aard_weerstand(c, terug.r, terug.x);
                 ++loops;
@@ -139,12 +154,15 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
         lus_x = 2 * fase.x;
     }
 
+    const double lus_r_zuded = lus_r;
     double r_up = 0, x_up = 0;
     BovenstroomseSpanningsverliezen du;
+    // The largest current leaves the devices' and contacts' resistances out (IEC 60909-0); the
+    // smallest keeps them.
     Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
         c.module, c.context, c.origin_text, maximum ? c.r_extra_max : c.r_extra_min,
         maximum ? c.x_extra_max : c.x_extra_min, false, maximum, r_up, x_up, b, k, dev, 0, du, b.RX_is_standaard, b.RX,
-        true, true, false, c.stop);
+        !maximum, !maximum, false, c.stop);
     if (c.stop)
         return 0;
     lus_r += 2 * r_up;
@@ -193,10 +211,11 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     if (stroom > b.kortsluitstroom_min_onbegrensd)
         b.kortsluitstroom_min_onbegrensd = stroom;
     if (maximum) {
-        c.lus_r = c.lus_x = 0;
+        c.lus_r = c.lus_x = c.lus_r_zuded = 0;
     } else {
         c.lus_r = lus_r;
         c.lus_x = lus_x;
+        c.lus_r_zuded = lus_r_zuded;
     }
     return stroom;
 }

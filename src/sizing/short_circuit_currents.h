@@ -7,11 +7,19 @@
 
 namespace velmo::sizing {
 
-// `t` is the device's magnetic time. Returns 0 at once when an impedance or upstream call set
-// the context's stop flag. After a minimum calculation the context holds the weakest loop,
-// upstream part included.
+// `t` is the device's magnetic time; `temp_r1` and `temp_r2` the routes' conductor
+// temperatures (°C). The maximum takes the conductors at 20 °C and leaves the devices' and
+// contacts' resistances out (IEC 60909-0); the minimum takes them at no less than the
+// insulation's maximum operating temperature. Returns 0 at once when an impedance or upstream
+// call set the context's stop flag. After a minimum calculation the context holds the weakest
+// loop, upstream part included, and its part in the zuded.
 double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2,
                                double t);
+
+// The conductor temperature (°C) of a fault current for a zuded running at `temp`: 20 °C for
+// the largest (IEC 60909-0), no less than the insulation's maximum operating temperature for
+// the smallest.
+double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp);
 
 // The earth resistances of the circuit added to a loop's return conductor: the extra earth wire
 // (with a sixth of it as reactance) unless IT or residual-current protected, and in TT the

@@ -13,7 +13,9 @@
 namespace velmo::sizing {
 
 namespace {
-// The supply choice the station calculation gives the places it computes.
+// The supply choices whose source is an impedance: the circuit coupled to the station (2) and
+// the station's own zuded (5).
+constexpr int gekoppeld_aan_station = 2;
 constexpr int station_eigen_velmo = 5;
 } // namespace
 
@@ -31,13 +33,19 @@ double spanningsfactor(bool grootste, const model::lijst1 &basis)
 
 double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &basis, double waarde)
 {
-    // A circuit coupled to the station and the other given supplies carry their own factors. The
-    // station's own zuded (5) are fed from the network through the transformer: their source is
-    // an impedance, so the voltage factor of IEC 60909-0 applies to them as to any loop.
+    // The station hands its circuits and its own zuded a plain source impedance, without a
+    // voltage factor: behind it the loop takes c once, as behind any impedance source (IEC
+    // 60909-0). A regulated supply and the list's own choice (4) carry their own.
     const int keuze = basis.keuze_kortsluitvermogen_voeding;
-    if (keuze >= 2 && keuze != station_eigen_velmo)
+    if (keuze >= 2 && keuze != gekoppeld_aan_station && keuze != station_eigen_velmo)
         return waarde;
     return waarde * spanningsfactor(grootste, basis);
+}
+
+bool kleinste_stroom_is_fase_aarde()
+{
+    const int keuze = model::definition_globals().kortsluiting_is_driefasen_ipv_fasefase;
+    return keuze == 0 || keuze == 1;
 }
 
 double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const QString &origin_text, double r,

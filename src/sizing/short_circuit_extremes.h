@@ -22,9 +22,16 @@ inline constexpr double cmax_boven_1kV = 1.10;
 // DC above 1.5 kV.
 double spanningsfactor(bool grootste, const model::lijst1 &basis);
 
-// The value multiplied by the voltage factor c (`spanningsfactor`). Unchanged when the supply
-// comes from the transformer module, whose currents carry their own factors.
+// The value multiplied by the voltage factor c (`spanningsfactor`): for the supply given the
+// normal way, in kA, by the station (coupled or its own zuded). Unchanged for a regulated
+// supply and the list's own choice (4), whose currents carry their own factors.
 double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &basis, double waarde);
+
+// Whether the smallest current is that of a phase-to-earth loop: with the setting 0 (the
+// smallest of the three currents of one loop is always the phase-to-neutral one) or 1. With 2
+// or 3 the phase-to-phase or three-phase current is asked, which sees a source by its
+// positive-sequence impedance alone.
+bool kleinste_stroom_is_fase_aarde();
 
 // The current in A for R and X (Ω) of half the loop. `deelstromen` applies the factors to the
 // partial currents too and adds the motor feedback (`terugwerking` × `terugwerking_stroom`);

@@ -48,7 +48,7 @@ double BerekendeKortsluitstroom::grootste(int size, int parallel, double t1, dou
 double BerekendeKortsluitstroom::kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r)
 {
     const double i = bereken_kortsluitstroom(calc_, false, size, parallel, t1, t2, t);
-    loop_r = calc_.lus_r;
+    loop_r = calc_.lus_r_zuded;
     return take_stop(i);
 }
 

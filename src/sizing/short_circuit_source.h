@@ -38,8 +38,8 @@ public:
     // Largest prospective current (A) at the supply end for size number `size` with
     // `parallel` cables, the routes at `t1` and `t2` °C, at time `t` s.
     virtual double grootste(int size, int parallel, double t1, double t2, double t) = 0;
-    // Smallest current (A) at the far end; `loop_r` receives the fault loop's resistance (Ω),
-    // upstream part included.
+    // Smallest current (A) at the far end; `loop_r` receives the resistance (Ω) of the fault
+    // loop's part in the zuded, what heats its conductors (the upstream part heats the source).
     virtual double kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r) = 0;
     // The longest disconnection time (s) allowed for the candidate.
     virtual double max_afschakeltijd(int size, int parallel, double t1, double t2) = 0;

@@ -112,8 +112,18 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     const bool gekoppeld = (module == 1 || module == 4 || module == 5) && engineering::trafomodule_is_verbonden(module);
     if (gekoppeld && b.keuze_kortsluitvermogen_voeding == 2) {
         const model::ProjectGlobals &st = model::project_globals();
-        r += (maximum ? st.r_MS_trafo_generator_MCC_min : st.r_MS_trafo_generator_MCC_max) / r2;
-        x += (maximum ? st.x_MS_trafo_generator_MCC_min : st.x_MS_trafo_generator_MCC_max) / r2;
+        if (maximum) {
+            r += st.r_MS_trafo_generator_MCC_min / r2;
+            x += st.x_MS_trafo_generator_MCC_min / r2;
+        } else if (kleinste_stroom_is_fase_aarde()) {
+            // The station enters a phase-to-earth loop once, with its own return path
+            // ((2·Z1 + Z0)/3); the loop takes what is added here twice, out and back.
+            r += st.r_MS_trafo_generator_MCC_lus / 2 / r2;
+            x += st.x_MS_trafo_generator_MCC_lus / 2 / r2;
+        } else {
+            r += st.r_MS_trafo_generator_MCC_max / r2;
+            x += st.x_MS_trafo_generator_MCC_max / r2;
+        }
     }
 
     if (b.keuze_kortsluitvermogen_voeding == 1 && !gekoppeld) {

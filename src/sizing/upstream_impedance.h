@@ -23,7 +23,9 @@ struct BovenstroomseSpanningsverliezen {
     double ups = 0, ups_start = 0, ups_kortsluiting = 0;
 };
 
-// `maximum`: for the maximum short-circuit current (the smaller station impedance).
+// What is added is the upstream part of half a fault loop: the loop takes it twice. `maximum`:
+// for the maximum short-circuit current (the smaller station impedance); for the minimum, a
+// station that feeds a phase-to-earth loop adds half its own share of that loop.
 // `voedingsautomaat`: with a supply in kA, add a breaker of 8 times the circuit's rating.
 // `contact_en_automaat`: add the contact resistance and the circuit device's resistance.
 // The outputs `RX_is_standaard` and `RX` receive the supply's R/X after a kA supply was split.

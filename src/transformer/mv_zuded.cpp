@@ -23,7 +23,9 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
+#include "sizing/impedance.h"
 #include "sizing/section_side_checks.h"
+#include "sizing/short_circuit_currents.h"
 #include "sizing/sizing_loop.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
@@ -70,11 +72,16 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
     res.niveau = kriterium_niveau(k);
 
     // The peak factor of the fault at the zuded's end, from R/X of the whole loop: network and
-    // zuded (IEC 60909-0, 4.3.1.1, method B).
+    // zuded (IEC 60909-0, 4.3.1.1, method B), the zuded at the temperature of the largest
+    // current, which that current was calculated at.
     const double ik = b.kortsluitstroom_max;
+    double r_koud = 0, x_koud = 0, xc = 0, verlies = 0;
+    bool stop = false;
+    sizing::bepaal_impedantie(module_trafo, context_ms, QString(), sizing::geleider_fase, k.doorsnedenr, k.parallel,
+                              k.lengte, sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), r_koud, x_koud, xc,
+                              verlies, k, b, 97735, stop);
     const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(module_trafo, context_ms, QString(),
-                                                                     w.r_net_max + w.r_msverbinding,
-                                                                     w.x_net_max + w.x_msverbinding, b);
+                                                                     w.r_net_max + r_koud, w.x_net_max + x_koud, b);
     res.stootfaktor = kappa;
     res.ik = ik;
     res.ip = kappa * std::sqrt(2.0) * ik;

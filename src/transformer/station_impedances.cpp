@@ -161,6 +161,20 @@ void pe_rail(StationWorkingValues &, model::DataModel &m, bool trafo)
 
 bool generatoren_aanwezig(const model::lijst31 &rail) { return rail.aantal_generators >= 1; }
 
+// A generator chain's zero-sequence impedance: the generator and a step-up transformer at their
+// Z1 (a generator's X0 lies below its X"d, so this is the smaller current), its zuded, when it
+// lies on the busbar's side of a step-up, as a phase with a return of its impedance (Z0 = 4·Z1).
+std::complex<double> generator_nulimpedantie(int i, std::complex<double> z1, const StationWorkingValues &w,
+                                             const model::DataModel &m)
+{
+    const model::lijst5 &s = m.schakeling_generator[i];
+    const bool zuded_aan_railzijde = !s.stepup.bevlgng_is_prim_op_stepup || s.stepup.overzet <= 1.001;
+    const std::complex<double> zuded{w.r_genverbinding[i], w.x_genverbinding[i]};
+    if (!zuded_aan_railzijde || std::abs(zuded) >= 1e29)
+        return z1;
+    return z1 + 3.0 * zuded;
+}
+
 // The generators' side of the busbar: each generator's chain (generator, step-up transformer,
 // zuded) as R + jX, all in parallel, with the sub-distributor zuded in series. Combining them as
 // complex impedances keeps the generators' own small R/X, which the peak factor and the
@@ -171,17 +185,22 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     w.r_gen_max = w.x_gen_max = w.r_gen_min = w.x_gen_min = open_zijde;
     if (!generatoren_aanwezig(rail))
         return;
-    std::complex<double> y{0, 0};
+    std::complex<double> y{0, 0}, y_nul{0, 0};
     for (int i = 1; i <= std::min(rail.aantal_generators, model::max_generator); ++i) {
         const std::complex<double> z{w.r_gen[i], w.x_gen[i]};
-        if (engineering::er_is_een_generator(i) && std::abs(z) > 1e-30 && std::abs(z) < 1e29)
+        if (engineering::er_is_een_generator(i) && std::abs(z) > 1e-30 && std::abs(z) < 1e29) {
             y += 1.0 / z;
+            y_nul += 1.0 / generator_nulimpedantie(i, z, w, m);
+        }
     }
     if (std::abs(y) < 1e-30)
         return; // no generator came through its calculation
-    std::complex<double> z_gen = 1.0 / y;
-    if (model::project_globals().trafoform_gensub_is_actief == 1)
-        z_gen += std::complex<double>{w.r_gensub, w.x_gensub};
+    std::complex<double> z_gen = 1.0 / y, z_gen_nul = 1.0 / y_nul;
+    if (model::project_globals().trafoform_gensub_is_actief == 1) {
+        const std::complex<double> gensub{w.r_gensub, w.x_gensub};
+        z_gen += gensub;
+        z_gen_nul += 4.0 * gensub;
+    }
     w.z_gen_par = std::abs(z_gen);
     w.r_gen_max = w.r_gen_min = z_gen.real();
     w.x_gen_max = w.x_gen_min = z_gen.imag();
@@ -193,16 +212,21 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_gen_min, w.x_gen_min, true,
                                                                  terugwerking, b, m.zlk_trafo, m.schakeling_trafo,
                                                                  true, false, true, 33324);
-    if (rail.Ik_min < 0.0001)
-        rail.Ik_min += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_gen_min, w.x_gen_min, false,
+    if (rail.Ik_min < 0.0001) {
+        const std::complex<double> half = halve_lus_kleinste(z_gen, z_gen_nul);
+        rail.Ik_min += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, half.real(), half.imag(), false,
                                                                          terugwerking, b, m.zlk_trafo,
                                                                          m.schakeling_trafo, true, false, true, 33324);
+    }
+    w.r_gen_nul = z_gen_nul.real();
+    w.x_gen_nul = z_gen_nul.imag();
     if (rail.GeneratorsConnectedToMS && b.Unet > 0) {
         const double n = double(m.basis_geg_MS.Unet) / b.Unet;
         w.r_gen_max *= n * n;
         w.x_gen_max *= n * n;
         w.r_gen_min *= n * n;
         w.x_gen_min *= n * n;
+        w.r_gen_nul = w.x_gen_nul = open_zijde;
     }
 }
 
@@ -265,6 +289,13 @@ std::complex<double> parallel_zijden(std::complex<double> a, std::complex<double
     if (std::abs(som) < 1e-30)
         return {0, 0};
     return a * b / som;
+}
+
+std::complex<double> halve_lus_kleinste(std::complex<double> z1, std::complex<double> z0)
+{
+    if (!sizing::kleinste_stroom_is_fase_aarde())
+        return z1;
+    return (2.0 * z1 + z0) / 6.0;
 }
 
 RailPerMeter rail_impedantie_per_meter(double i)
@@ -341,6 +372,8 @@ void bereken_station_rail(StationWorkingValues &w)
     if (rail.trafovelmo_berekenen_per_een_trafo) {
         w.r_trafoverbinding /= aantal_trafos(rail);
         w.x_trafoverbinding /= aantal_trafos(rail);
+        w.r_trafoverbinding_koud /= aantal_trafos(rail);
+        w.x_trafoverbinding_koud /= aantal_trafos(rail);
     }
     if (trafo && rail.impedantiekorrektie) {
         const double k_t = engineering::bereken_trafo_impedantiecorrectie();
@@ -350,21 +383,37 @@ void bereken_station_rail(StationWorkingValues &w)
     rail.Ik = rail.Ik_min = rail.Ip = 0;
 
     if (trafo) {
-        const double r_zijde = m.zlk_trafo.kontaktweerstand + w.r_trafo + w.r_trafoverbinding + w.r_rail;
-        const double x_zijde = w.x_trafo + w.x_trafoverbinding + w.x_rail;
+        using Z = std::complex<double>;
+        const Z transformatoren{w.r_trafo, w.x_trafo};
+        // The medium-voltage zuded, the transformer zuded and the busbar: for the smallest
+        // currents with their contacts (and the transformer zuded's route with its device), for
+        // the largest without them, the transformer zuded at 20 °C.
+        const Z ms_zuded{w.r_msverbinding_ls, w.x_msverbinding_ls};
+        const Z ms = ms_zuded + m.zlk_MS.kontaktweerstand;
+        const Z ls{m.zlk_trafo.kontaktweerstand + w.r_trafoverbinding + w.r_rail, w.x_trafoverbinding + w.x_rail};
+        const Z ls_koud{w.r_trafoverbinding_koud + w.r_rail, w.x_trafoverbinding_koud + w.x_rail};
         // The larger impedance takes the network at its smallest power, the smaller one leaves
         // the network out.
-        w.r_som_max = m.zlk_MS.kontaktweerstand + w.r_net_min_ls + w.r_msverbinding_ls + r_zijde;
-        w.x_som_max = w.x_net_min_ls + w.x_msverbinding_ls + x_zijde;
-        w.r_som_min = m.zlk_MS.kontaktweerstand + w.r_msverbinding_ls + r_zijde;
-        w.x_som_min = w.x_msverbinding_ls + x_zijde;
-        w.z_trafozijde = std::hypot(r_zijde, x_zijde);
+        const Z som_max = Z{w.r_net_min_ls, w.x_net_min_ls} + ms + transformatoren + ls;
+        const Z som_min = ms_zuded + transformatoren + ls_koud;
+        // The network and the medium-voltage zuded lie behind the Dyn transformers' delta and
+        // carry no zero-sequence current; the transformers' Z0 is their Z1 (IEC 60909-0), the
+        // transformer zuded's and the busbar's that of a phase with a return of its impedance.
+        const Z som_nul = transformatoren + 4.0 * ls;
+        w.r_som_max = som_max.real();
+        w.x_som_max = som_max.imag();
+        w.r_som_min = som_min.real();
+        w.x_som_min = som_min.imag();
+        w.r_som_nul = som_nul.real();
+        w.x_som_nul = som_nul.imag();
+        w.z_trafozijde = std::abs(transformatoren + ls);
 
         const QString tekst = QStringLiteral("HS+trafo+generator");
         rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_som_min, w.x_som_min, true,
                                                                     motor_terugwerking(m), b, m.zlk_trafo,
                                                                     m.schakeling_trafo, true, false, true, 33324);
-        rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_som_max, w.x_som_max, false,
+        const Z half = halve_lus_kleinste(som_max, som_nul);
+        rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, half.real(), half.imag(), false,
                                                                         rail.nom_stroom_rail, b, m.zlk_trafo,
                                                                         m.schakeling_trafo, true, false, true, 33324);
         rail.Iktrafo = rail.Ik;
@@ -394,6 +443,11 @@ void bereken_station_rail(StationWorkingValues &w)
     g.x_MS_trafo_generator_MCC_max = z_max.imag();
     g.r_MS_trafo_generator_MCC_min = z_min.real();
     g.x_MS_trafo_generator_MCC_min = z_min.imag();
+    const std::complex<double> z_nul =
+        parallel_zijden({w.r_som_nul, w.x_som_nul}, {w.r_gen_nul, w.x_gen_nul});
+    const std::complex<double> z_lus = (2.0 * z_max + z_nul) / 3.0;
+    g.r_MS_trafo_generator_MCC_lus = z_lus.real();
+    g.x_MS_trafo_generator_MCC_lus = z_lus.imag();
     if (g.r_MS_trafo_generator_MCC_max > 1e-6 && g.x_MS_trafo_generator_MCC_max > 1e-7)
         res.RX = g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max;
 

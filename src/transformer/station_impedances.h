@@ -22,6 +22,11 @@ void bereken_station_rail(StationWorkingValues &w);
 // `open_zijde` or more is open and leaves the other.
 std::complex<double> parallel_zijden(std::complex<double> a, std::complex<double> b);
 
+// The half loop the engine computes the smallest current over for a source of positive- and
+// zero-sequence impedance `z1` and `z0` (Ω): half its share of a phase-to-earth loop,
+// (2·Z1 + Z0)/3 of IEC 60909-0, or its Z1 when the phase-to-phase or three-phase current is asked.
+std::complex<double> halve_lus_kleinste(std::complex<double> z1, std::complex<double> z0);
+
 // Per-metre busbar resistance and reactance (Ω/m) for the busbar current (A).
 struct RailPerMeter {
     double r = 0, x = 0;

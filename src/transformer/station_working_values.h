@@ -47,8 +47,11 @@ struct StationWorkingValues {
     // Transformers on the low-voltage side; after the parallel step those of all units together.
     double r_trafo = 0, x_trafo = 0;
     // Transformer zuded route (written by its calculation; divided by the number of units when
-    // each unit has its own zuded).
+    // each unit has its own zuded): for the smallest currents with its contacts and device and
+    // the zuded at no less than its insulation's maximum operating temperature, for the largest
+    // (`_koud`) the zuded alone at 20 °C.
     double r_trafoverbinding = 0, x_trafoverbinding = 0;
+    double r_trafoverbinding_koud = 0, x_trafoverbinding_koud = 0;
     // Busbar of the main board.
     double r_rail = 0, x_rail = 0;
 
@@ -57,10 +60,15 @@ struct StationWorkingValues {
     double r_som_max = 0, x_som_max = 0, r_som_min = 0, x_som_min = 0;
     // |Z| of the transformer side: transformer zuded, transformers and busbar.
     double z_trafozijde = 0;
+    // Zero-sequence impedance of the transformer side at the busbar (the smallest currents).
+    double r_som_nul = open_zijde, x_som_nul = open_zijde;
 
     // Generator side: all generators in parallel plus the sub-distributor zuded.
     double z_gen_par = 0;
     double r_gen_max = open_zijde, x_gen_max = open_zijde, r_gen_min = open_zijde, x_gen_min = open_zijde;
+    // Its zero-sequence impedance at the busbar; open when the generators feed the medium
+    // voltage, behind the transformers' delta.
+    double r_gen_nul = open_zijde, x_gen_nul = open_zijde;
 
     // Transformer secondary current per transformer zuded route and primary current (A).
     double imax_trafo_sec = 0, imax_trafo_prim = 0;

@@ -20,11 +20,14 @@
 #include "services/number_text.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
+#include "sizing/impedance.h"
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
+#include "sizing/short_circuit_currents.h"
 #include "sizing/sizing_loop.h"
 #include "sizing/upstream_impedance.h"
+#include "transformer/station_impedances.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
@@ -196,24 +199,30 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
         return false;
 
     // The zuded against everything upstream of it: network, medium-voltage zuded, transformer
-    // and busbar.
+    // and busbar. A fault at its end to earth sees the transformer's zero-sequence impedance
+    // and not the network's, which lies behind the transformer's delta. The largest current
+    // leaves the medium-voltage zuded's contacts out.
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_trafo_r2);
     b.keuze_kortsluitvermogen_voeding = 5;
     const double contact = m.zlk_MS.kontaktweerstand;
-    const double r_max = contact + w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail;
+    const double r_max = w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail;
     const double x_max = w.x_net_max_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail;
-    const double r_min = contact + w.r_net_min_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail;
-    const double x_min = w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail;
-    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), r_max, x_max, r_min, x_min, b, k, m.zlk_trafo_r2, s,
-                            m.schakeling_trafo_r2, false, true, w.stop);
+    const std::complex<double> z1_min{contact + w.r_net_min_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail,
+                                      w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail};
+    const std::complex<double> z0{w.r_trafo + 4 * w.r_rail, w.x_trafo + 4 * w.x_rail};
+    const std::complex<double> min = halve_lus_kleinste(z1_min, z0);
+    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), r_max, x_max, min.real(), min.imag(), b, k,
+                            m.zlk_trafo_r2, s, m.schakeling_trafo_r2, false, true, w.stop);
     if (w.stop) {
         reset_trafo_resultaat();
         return false;
     }
 
-    // The route from the transformer to the busbar, for the busbar's short circuit.
-    w.r_trafoverbinding = 0;
-    w.x_trafoverbinding = 0;
+    // The route from the transformer to the busbar, for the busbar's short circuit: for the
+    // smallest currents with its contacts and device and the zuded at no less than its
+    // insulation's maximum operating temperature, for the largest the zuded alone at 20 °C.
+    w.r_trafoverbinding = w.x_trafoverbinding = 0;
+    w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
         module_trafo, 2, QString(), 0, 0, false, true, w.r_trafoverbinding, w.x_trafoverbinding, b, k, s, 0, du,
@@ -221,10 +230,27 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     if (w.stop)
         return false;
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
-    w.r_trafoverbinding += k.zlk_R;
-    w.x_trafoverbinding += k.zlk_XL;
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
+        module_trafo, 2, QString(), 0, 0, false, true, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, b, k, s, 0,
+        du, b.RX_is_standaard, b.RX, false, false, false, w.stop);
+    const auto fase = [&](double temperatuur, double &r, double &x) {
+        double xc = 0, verlies = 0;
+        sizing::bepaal_impedantie(module_trafo, context_trafo, QString(), sizing::geleider_fase, k.doorsnedenr,
+                                  k.parallel, k.lengte, temperatuur, r, x, xc, verlies, k, b, 97734, w.stop);
+    };
+    double r_warm = 0, x_warm = 0, r_koud = 0, x_koud = 0;
+    fase(sizing::kortsluit_temperatuur(k, false, k.zlk_adertemp), r_warm, x_warm);
+    fase(sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), r_koud, x_koud);
+    if (w.stop)
+        return false;
+    w.r_trafoverbinding += r_warm;
+    w.x_trafoverbinding += x_warm;
+    w.r_trafoverbinding_koud += r_koud;
+    w.x_trafoverbinding_koud += x_koud;
     res.r_route = w.r_trafoverbinding;
     res.x_route = w.x_trafoverbinding;
+    res.r_route_koud = w.r_trafoverbinding_koud;
+    res.x_route_koud = w.x_trafoverbinding_koud;
 
     res.keuze = k.kriteriumgrens.s_keuze;
     res.niveau = kriterium_niveau(k);

@@ -77,7 +77,8 @@ double kortsluitvastheid_uit_voeding(AfgaandRun &run, model::lijst1 &b, model::l
 }
 
 // Fed by the transformer module: the largest current at the device from the station, taken
-// three-phase AC without a step-up, after the station's own current-limiting devices (kA).
+// three-phase AC without a step-up, after the station's own current-limiting devices (kA). As
+// every largest current, without the devices' and contacts' resistances (IEC 60909-0).
 double kortsluitvastheid_uit_trafomodule(model::lijst1 &b, const model::lijst2 &k, model::lijst5 &s)
 {
     const double overzet = s.stepup.overzet;
@@ -87,7 +88,7 @@ double kortsluitvastheid_uit_trafomodule(model::lijst1 &b, const model::lijst2 &
     b.fasen_is_3 = true;
     double r = 0, x = 0;
     s.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
-        1, 0, 0, 0, r, x, b.nom_stroom, b, k, s, model::program_state().trafomodule_verbonden_afgaand, true, 33311);
+        1, 0, 0, 0, r, x, b.nom_stroom, b, k, s, model::program_state().trafomodule_verbonden_afgaand, false, 33311);
     sizing::check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(1, 0, QString(),
                                                                              s.kortsluitvastheid_automaat);
     s.stepup.overzet = overzet;

@@ -103,6 +103,8 @@ bool has_line_with(const QStringList &lines, const char *text)
     return false;
 }
 
+// The block ends with the conductor temperatures of the currents: the largest at 20 °C, the
+// smallest at the XLPE's 90 °C, though the zuded runs at 65 °C.
 TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
 {
     const std::array<QStringList, 3> expected{
@@ -120,7 +122,8 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Toegestane tijd kortsluiting", "5,0", "   [sec]"),
                     line("Werkelijke max tijd kortsluiting", "0,010", "   [sec]"),
                     line("Adertemperatuur bij afschakeling", "92", "   °C"),
-                    line("Kortsluitstroom is berekend bij vanaf", "65", "   °C")},
+                    line("Kortsluitstroom maximaal berekend bij", "20", "   °C"),
+                    line("Kortsluitstroom minimaal berekend bij", "90", "   °C")},
         QStringList{"SHORTCIRCUIT DATA", "User entered short circuit power         : (feedingpoint)    25   [kA]",
                     "Voltagedrop when shortcut                : (feedingpoint)    52   %",
                     line("Next data at zuded distance", "50", "   [m]"),
@@ -136,7 +139,8 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Allowed short circuit time", "5.0", "   [sec]"),
                     line("Shortcircuit max timespan", "0.010", "   [sec]"),
                     line("Core temperature at shut-off", "92", "   °C"),
-                    line("Short-circuit current calculated at", "65", "   °C")},
+                    line("Short-circuit current maximum calc. at", "20", "   °C"),
+                    line("Short-circuit current minimum calc. at", "90", "   °C")},
         QStringList{"KURZSCHLUSS DATEN", "Eingegebene Kurzschlussleistung          : (Einsp.punkt)     25   [kA]",
                     "Spannungseinbruch bei Kurzschl.          : (Einsp.punkt)     52   %",
                     line("Nächste Daten bei Velmoabstand", "50", "   [m]"),
@@ -145,7 +149,8 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Zulässige Kurzschlusszeit", "5,0", "   [Sek]"),
                     line("Kurzschluss Höchstdauer", "0,010", "   [Sek]"),
                     line("Adertemperatur bei Abschaltung", "92", "   °C"),
-                    line("Kurzschlussstrom ist berechnet bei", "65", "   °C")}};
+                    line("Kurzschlussstrom Maximum berechnet bei", "20", "   °C"),
+                    line("Kurzschlussstrom Minimum berechnet bei", "90", "   °C")}};
     for (int language : {0, 1, 2}) {
         SCOPED_TRACE(language);
         const QStringList lines = block(language);
@@ -227,6 +232,7 @@ TEST_F(ShortCircuitSection, NoShortCircuitCalculationPrintsOneLine)
     EXPECT_EQ(block(1), QStringList({"SHORTCIRCUIT DATA", line("Shortcircuit length calculated", "no")}));
 }
 
+// Route 2 of PVC: its smallest current at 70 °C (158 °F), route 1's XLPE at 90 °C (194 °F).
 TEST_F(ShortCircuitSection, SeriesDeviceRouteTwoAndUnitsInFahrenheit)
 {
     s.fuse_in_serie = true;
@@ -238,6 +244,7 @@ TEST_F(ShortCircuitSection, SeriesDeviceRouteTwoAndUnitsInFahrenheit)
     k.dubbele_legwijze = true;
     k2.lengte = 20;
     k2.zlk_adertemp = 55;
+    k2.velmotype_volgnr = type_row("CU", "PVC");
     k.een_aderig = true;
     k.doorsnedenr = size_number(70);
     services::GradenCF_is_C = false;
@@ -250,8 +257,14 @@ TEST_F(ShortCircuitSection, SeriesDeviceRouteTwoAndUnitsInFahrenheit)
                             line("- Allowed short circuit time", "0.20", "   [sec]"),
                             line("- Touch voltage at short circuit", "48", "   [V]"),
                             line("- Core temperature at shut-off", "212", "   °F"),
+<<<<<<< HEAD
                             line("Short-circuit current calculated at", "149/131", "   °F"),
                             "Due to the short circuit current, sufficient mounting of the zuded is required"});
+=======
+                            line("Short-circuit current maximum calc. at", "68/68", "   °F"),
+                            line("Short-circuit current minimum calc. at", "194/158", "   °F"),
+                            "Due to the short circuit current, sufficient mounting of the zuded is required"});
+>>>>>>> main
     // A single-core zuded of 50 mm² needs no mounting note.
     k.doorsnedenr = size_number(50);
     EXPECT_FALSE(has_line_with(block(1), "sufficient mounting"));

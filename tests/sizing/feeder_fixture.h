@@ -7,6 +7,7 @@
 
 #include "model/notice_flags.h"
 #include "services/taskbar_progress.h"
+#include "support/iec60228.h"
 
 #include <cmath>
 #include <map>
@@ -24,10 +25,9 @@ inline const std::map<double, double> iec_b52_3_cu_c = {{1.5, 24}, {2.5, 33}, {4
                                                         {50, 209}, {70, 269}, {95, 328}, {120, 382}};
 
 // IEC 60228 conductor resistance at 20 °C (Ω/km), class 2, and the temperature coefficients.
-inline const std::map<double, double> iec60228_cu = {{1.5, 12.1}, {2.5, 7.41}, {4, 4.61},
-                                                     {6, 3.08},   {10, 1.83},  {16, 1.15}};
+using velmo::test::iec60228_cu;
 inline const std::map<double, double> iec60228_al = {{25, 1.20}, {35, 0.868}, {50, 0.641}, {70, 0.443}};
-inline constexpr double loop_alpha_cu = 0.00393, loop_alpha_al = 0.00403;
+inline constexpr double loop_alpha_cu = velmo::test::alpha_cu, loop_alpha_al = 0.00403;
 
 // Annex G of IEC 60364-5-52: u = b (ρ L / S cos φ + λ L sin φ) Ib with λ = 0.08 mΩ/m, as a
 // percentage of the phase voltage U0; b is 1 for three-phase and 2 for single-phase circuits.

@@ -7,11 +7,15 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/project_globals.h"
+#include "model/velmotype.h"
+#include "engineering/zuded_type_row.h"
 #include "supply_path_fixture.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/supply_path_services.h"
 
 #include <cmath>
+#include <complex>
 
 namespace velmo::sizing {
 namespace {
@@ -64,10 +68,11 @@ protected:
     void TearDown() override
     {
         reset_supply_path_services();
+        model::reset_project_globals();
         SupplyPathProject::TearDown();
     }
-    // The circuit device's own resistance, which every loop holds twice (the program's table by
-    // rating).
+    // The circuit device's own resistance, which every minimum loop holds twice (the program's
+    // table by rating).
     double device_r() { return supply_path_services().bereken_weerstand_automaat(b, s, true); }
     double current(bool maximum, double temp, double t = 0.01)
     {
@@ -77,6 +82,7 @@ protected:
         const double i = bereken_kortsluitstroom(c, maximum, size, 1, temp, temp, t);
         lus_r = c.lus_r;
         lus_x = c.lus_x;
+        lus_r_zuded = c.lus_r_zuded;
         return i;
     }
     model::lijst1 b;
@@ -84,17 +90,18 @@ protected:
     model::lijst5 s;
     int size = 0;
     double r_src = 0.005, x_src = 0.015;  // source at the busbar, Ω
-    double lus_r = 0, lus_x = 0;
+    double lus_r = 0, lus_x = 0, lus_r_zuded = 0;
 };
 
 // Minimum current at the end of 100 m of 16 mm² copper with a 16 mm² protective earth in TN
-// (line to earth). By hand: loop = phase + earth at the conductor temperature, plus twice the
-// source, I = cmin·U0/|loop| with cmin = 0.95. IEC 60909-0 for a line-to-earth fault counts the
-// source once ((Z1 + Z2 + Z0)/3 for a Dyn transformer) and takes the conductor temperature at
-// the end of the short circuit; the program doubles the source and takes the temperature its
-// caller gives (here the operating 70 °C): both differences are named below.
+// (line to earth). By hand: loop = phase + earth at the conductor temperature, plus twice an
+// extra impedance given as the source (its phase and its return), I = cmin·U0/|loop| with
+// cmin = 0.95. IEC 60909-0 takes the conductor temperature at the end of the short circuit; the
+// program takes the temperature its caller gives, never below the insulation's maximum
+// operating temperature (here 70 °C given): the difference is named below.
 TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
 {
+    ASSERT_LE(engineering::velmotype_of(k).velmomaxbedrijfstemp, 70);
     const double rc = koper_r(16, 100, 70), xc = x_per_m * 100;
     const double loop_r = 2 * rc + 2 * (r_src + device_r()), loop_x = 2 * xc + 2 * x_src;
     EXPECT_GT(device_r(), 0);
@@ -103,6 +110,9 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
     EXPECT_NEAR(by_hand, 762.8, 0.1);
     EXPECT_NEAR(lus_r, loop_r, 1e-12);
     EXPECT_NEAR(lus_x, loop_x, 1e-12);
+    // What heats the zuded's conductors during the fault is the I²R of its own phase and earth,
+    // not that of the source and the device upstream.
+    EXPECT_NEAR(lus_r_zuded, 2 * rc, 1e-12);
     EXPECT_NEAR(b.kortsluitstroom_foutstroom, by_hand / 0.95, 1e-6 * by_hand);
 
     const double iec_160 =
@@ -125,10 +135,13 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
 TEST_F(ShortCircuitCurrents, MaximumAndPeakAtTheCableEnd)
 {
     const double rc = koper_r(16, 100, 20), xc = x_per_m * 100;
-    const double r = rc + r_src + device_r(), x = xc + x_src;
+    // The device's and the contacts' resistances are no part of the largest current.
+    ASSERT_GT(device_r(), 0);
+    const double r = rc + r_src, x = xc + x_src;
     const double by_hand = 1.05 * 400 / (std::sqrt(3.0) * std::hypot(r, x));
     b.nom_stroom = 0;  // no motor feedback in the peak
     EXPECT_NEAR(current(true, 20), by_hand, 1e-6 * by_hand);
+    EXPECT_NEAR(current(true, 70), by_hand, 1e-6 * by_hand) << "the conductors at 20 °C whatever their temperature";
     EXPECT_NEAR(b.kortsluitstroom_max_onbegrensd, by_hand, 1e-6 * by_hand);
     EXPECT_EQ(lus_r, 0);
     const double kappa_iec = 1.02 + 0.98 * std::exp(-3 * r / x);
@@ -145,6 +158,65 @@ TEST_F(ShortCircuitCurrents, MaximumAndPeakAtTheCableEnd)
     s.limiterend_instelling = 10;
     EXPECT_NEAR(current(true, 20), 1000, 1e-9);
     EXPECT_NEAR(b.kortsluitstroom_max_onbegrensd, by_hand, 1e-6 * by_hand);
+}
+
+// The smallest current takes the conductors at no less than the insulation's maximum
+// operating temperature: a conductor running cooler (a lightly loaded zuded) counts as hot as
+// its insulation allows, one running hotter at its own temperature.
+TEST_F(ShortCircuitCurrents, MinimumAtNoLessThanTheInsulationsMaximumTemperature)
+{
+    // A type from row 9 on: the rows 1..8 bring a neutral of their own into the loops.
+    for (k.velmotype_volgnr = 9; k.velmotype_volgnr < 2000; ++k.velmotype_volgnr)
+        if (engineering::velmotype_of(k).velmomaxbedrijfstemp == 90)
+            break;
+    ASSERT_EQ(engineering::velmotype_of(k).velmomaxbedrijfstemp, 90) << "an XLPE type in the shipped list";
+    const double at_90 = current(false, 90);
+    EXPECT_NEAR(current(false, 35), at_90, 1e-9 * at_90);
+    EXPECT_NEAR(current(false, 20), at_90, 1e-9 * at_90);
+    EXPECT_LT(current(false, 120), at_90);
+    const double loop_r = 2 * koper_r(16, 100, 90) + 2 * (r_src + device_r()), loop_x = 2 * x_per_m * 100 + 2 * x_src;
+    EXPECT_NEAR(at_90, 0.95 * 400 / std::sqrt(3.0) / std::hypot(loop_r, loop_x), 1e-6 * at_90);
+}
+
+// Coupled to the station, the zuded takes the station's source impedance with the voltage
+// factor of IEC 60909-0 applied once, in the zuded's loop. By hand, a 630 kVA, 4 % unit
+// (Z_T = 0.0018 + j0.0100 Ω) behind a network of 0.0003 + j0.0032 Ω at its smallest power:
+// - largest: I"k3 = cmax·U/(√3·|Z_T + Z_cable|) at 20 °C, the network left out (the station's
+//   rule for the largest currents);
+// - smallest: I"k1 = √3·cmin·U/|2·Z1 + Z0| with Z1 = Z_Q + Z_T + Z_cable, Z0 = Z_T + 4·Z_cable
+//   for a cable whose protective earth equals its phase, i.e. cmin·U0/|(2·Z1,source + Z0,source)/3
+//   + Z_phase + Z_earth|: the source once, the Dyn unit's Z0 being its Z1. The program's
+//   convention on top: the device's resistance in both conductors of the loop.
+TEST_F(ShortCircuitCurrents, CoupledToTheStationTheSourceCountsOnceWithItsFactors)
+{
+    model::program_state().trafomodule_verbonden_afgaand = true;
+    b.keuze_kortsluitvermogen_voeding = 2;
+    r_src = x_src = 0;
+    const std::complex<double> z_t{0.0018, 0.0100}, z_q{0.0003, 0.0032};
+    const std::complex<double> z1 = z_t + z_q, z0 = z_t;
+    const std::complex<double> z_lus = (2.0 * z1 + z0) / 3.0;
+    model::ProjectGlobals &g = model::project_globals();
+    g.r_MS_trafo_generator_MCC_min = z_t.real();
+    g.x_MS_trafo_generator_MCC_min = z_t.imag();
+    g.r_MS_trafo_generator_MCC_max = z1.real();
+    g.x_MS_trafo_generator_MCC_max = z1.imag();
+    g.r_MS_trafo_generator_MCC_lus = z_lus.real();
+    g.x_MS_trafo_generator_MCC_lus = z_lus.imag();
+    b.nom_stroom = 0;
+
+    const std::complex<double> cable_20{koper_r(16, 100, 20), x_per_m * 100};
+    const double largest = 1.05 * 400 / (std::sqrt(3.0) * std::abs(z_t + cable_20));
+    EXPECT_NEAR(current(true, 20), largest, 1e-6 * largest);
+
+    const std::complex<double> cable_70{koper_r(16, 100, 70), x_per_m * 100};
+    const double iec = std::sqrt(3.0) * 0.95 * 400 / std::abs(2.0 * (z1 + cable_70) + (z0 + 4.0 * cable_70));
+    const double smallest = 0.95 * 400 / std::sqrt(3.0) / std::abs(z_lus + 2.0 * cable_70 + 2 * device_r());
+    EXPECT_NEAR(current(false, 70), smallest, 1e-6 * smallest);
+    EXPECT_NEAR(smallest / iec, 1, 0.02) << "the device's resistance, " << device_r() << " Ω, in the loop";
+    // At the busbar itself (no cable) the single-phase current of a Dyn unit is about its
+    // three-phase current, not half of it.
+    EXPECT_NEAR((0.95 * 400 / std::sqrt(3.0) / std::abs(z_lus)) / (0.95 * 400 / (std::sqrt(3.0) * std::abs(z1))), 1,
+                0.1);
 }
 
 // A regulated DC source limits the current by how long the device takes to clear: both of its

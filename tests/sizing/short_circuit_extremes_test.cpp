@@ -20,14 +20,17 @@ namespace {
 
 constexpr double sqrt3 = 1.7320508075688772;
 
-// The station's source impedance as the station calculation leaves it for coupled circuits.
-void station_bron(double r_max, double x_max, double r_min, double x_min)
+// The station's source impedance as the station calculation leaves it for coupled circuits;
+// its share of a phase-to-earth loop as given.
+void station_bron(double r_max, double x_max, double r_min, double x_min, double r_lus = 0, double x_lus = 0)
 {
     model::ProjectGlobals &g = model::project_globals();
     g.r_MS_trafo_generator_MCC_max = r_max;
     g.x_MS_trafo_generator_MCC_max = x_max;
     g.r_MS_trafo_generator_MCC_min = r_min;
     g.x_MS_trafo_generator_MCC_min = x_min;
+    g.r_MS_trafo_generator_MCC_lus = r_lus;
+    g.x_MS_trafo_generator_MCC_lus = x_lus;
 }
 
 class ShortCircuitExtremes : public velmo::test::SupplyPathProject {
@@ -73,7 +76,7 @@ protected:
 
 TEST_F(ShortCircuitExtremes, PartialCurrentsAndTheSettingThatChoosesAmongThem)
 {
-    b.keuze_kortsluitvermogen_voeding = 2;  // the transformer module's currents: no factor here
+    b.keuze_kortsluitvermogen_voeding = 3;  // a regulated supply's currents: no factor here
     setting(0);
     EXPECT_NEAR(current(0.06, 0.08, true), 2309.4, 0.05);  // Z = 0.1 Ω: the three-phase current
     EXPECT_NEAR(b.kortsluitstroom_max_asymmetrisch_1, 1154.7, 0.05);
@@ -98,10 +101,14 @@ TEST_F(ShortCircuitExtremes, PartialCurrentsAndTheSettingThatChoosesAmongThem)
 TEST_F(ShortCircuitExtremes, VoltageFactorMotorFeedbackAndVoltageDip)
 {
     setting(3);
-    // The supply given in kA: c (IEC 60909-0), no dip; by the transformer module: neither.
-    EXPECT_NEAR(current(0, 0.1, true), 2309.4 * 1.05, 0.05);
-    EXPECT_NEAR(current(0, 0.1, false), 2309.4 * 0.95, 0.05);
-    b.keuze_kortsluitvermogen_voeding = 2;
+    // The supply given in kA, or by the transformer module as a source impedance: c (IEC
+    // 60909-0), once, and no dip; a regulated supply: neither.
+    for (const int keuze : {1, 2}) {
+        b.keuze_kortsluitvermogen_voeding = keuze;
+        EXPECT_NEAR(current(0, 0.1, true), 2309.4 * 1.05, 0.05) << keuze;
+        EXPECT_NEAR(current(0, 0.1, false), 2309.4 * 0.95, 0.05) << keuze;
+    }
+    b.keuze_kortsluitvermogen_voeding = 3;
     EXPECT_NEAR(current(0, 0.1, true), 2309.4, 0.05);
     // By its voltage dip: c (shipped cmax 1.05, cmin 0.95 up to 1 kV) and the dip.
     b.keuze_kortsluitvermogen_voeding = 0;
@@ -287,18 +294,25 @@ TEST_F(ShortCircuitExtremes, UpstreamImpedancesOfTheSupplyPath)
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].line1.startsWith(QStringLiteral("The short circuit strength is zero: (max/min = 10")));
 
-    // Fed by the transformer module: the smaller station impedance for the maximum current,
-    // the larger for the minimum; a step-up of ratio 0.5 refers them to the zuded's side (× 4).
+    // Fed by the transformer module: the smaller station impedance for the maximum current;
+    // for the minimum half the station's share of the phase-to-earth loop (the loop takes the
+    // upstream part twice), or its larger impedance when the phase-to-phase or three-phase
+    // current is the minimum; a step-up of ratio 0.5 refers them to the zuded's side (× 4).
     model::program_state().trafomodule_verbonden_afgaand = true;
     b.keuze_kortsluitvermogen_voeding = 2;
-    station_bron(0.02, 0.03, 0.01, 0.015);
+    station_bron(0.02, 0.03, 0.01, 0.015, 0.016, 0.024);
     r = x = 0;
     upstream(1, true, r, x);
     EXPECT_NEAR(r, 0.001 + 0.0005 + 0.01, 1e-12);
     EXPECT_NEAR(x, 0.002 + 0.015, 1e-12);
-    r = x = 0;
-    upstream(1, false, r, x);
-    EXPECT_NEAR(r, 0.001 + 0.0005 + 0.02, 1e-12);
+    for (const int kind : {0, 1, 2, 3}) {
+        setting(kind);
+        r = x = 0;
+        upstream(1, false, r, x);
+        EXPECT_NEAR(r, 0.001 + 0.0005 + (kind <= 1 ? 0.016 / 2 : 0.02), 1e-12) << kind;
+        EXPECT_NEAR(x, 0.002 + (kind <= 1 ? 0.024 / 2 : 0.03), 1e-12) << kind;
+    }
+    setting(0);
     s.stepup.kVA = 100;
     s.stepup.overzet = 0.5;
     s.stepup.bevlgng_is_prim_op_stepup = false;

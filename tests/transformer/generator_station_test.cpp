@@ -186,7 +186,9 @@ TEST_F(GeneratorStation, TransformerAndGeneratorsInParallel)
     m.basis_geg_trafo.incl_terugwerking_en_nauwkeurigheidspanning = true;
     ASSERT_TRUE(run());
     expect_no_messages();
-    const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route();
+    // The transformer side of the largest currents: its zuded at 20 °C, without contacts and
+    // device.
+    const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route_koud();
     const std::complex<double> z_g1 = z_generator(1) + z_zuded(1), z_g2 = z_generator(2) + z_zuded(2);
     const std::complex<double> z_gen = 1.0 / (1.0 / z_g1 + 1.0 / z_g2);
     const std::complex<double> z_par = 1.0 / (1.0 / z_t + 1.0 / z_gen);
@@ -196,6 +198,18 @@ TEST_F(GeneratorStation, TransformerAndGeneratorsInParallel)
     // Kept as R + jX, the generators' R/X stays near theirs (about 0.1), far from the 1.33 of
     // a split by the power factor.
     EXPECT_LT(z_gen.real() / z_gen.imag(), 0.2);
+    // The phase-to-earth share of both sides, (2·Z1 + Z0)/3 (IEC 60909-0): the transformer's
+    // and the generators' Z0 their Z1, their zuded a phase with a return of its impedance
+    // (Z0 = 4·Z1); the network only in Z1.
+    const std::complex<double> z1_t = z_unit({630, 4, 4600}) + z_route() + z_net(10000, 250, 1.0);
+    const std::complex<double> z1 = 1.0 / (1.0 / z1_t + 1.0 / z_gen);
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max, z1.real(), 1e-9);
+    EXPECT_NEAR(g.x_MS_trafo_generator_MCC_max, z1.imag(), 1e-9);
+    const std::complex<double> z0_t = z_unit({630, 4, 4600}) + 4.0 * z_route();
+    const std::complex<double> z0_gen = 1.0 / (1.0 / (z_g1 + 3.0 * z_zuded(1)) + 1.0 / (z_g2 + 3.0 * z_zuded(2)));
+    const std::complex<double> z_lus = (2.0 * z1 + 1.0 / (1.0 / z0_t + 1.0 / z0_gen)) / 3.0;
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_lus, z_lus.real(), 1e-9);
+    EXPECT_NEAR(g.x_MS_trafo_generator_MCC_lus, z_lus.imag(), 1e-9);
 
     const double ik = 1.05 * 400 / gen_sqrt3 * (1 / std::abs(z_t) + 1 / std::abs(z_gen));
     const double terug = m.rail.nom_stroom_rail;
@@ -230,7 +244,7 @@ TEST_F(GeneratorStation, EmergencyGeneratorKeptOutOfTheCurrents)
     const std::complex<double> z_gen =
         1.0 / (1.0 / (z_generator(1) + z_zuded(1)) + 1.0 / (z_generator(2) + z_zuded(2)))
         + std::complex<double>{m.zlk_gensub.zlk_R, m.zlk_gensub.zlk_XL};
-    const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route();
+    const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route_koud();
     EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / gen_sqrt3 * (1 / std::abs(z_t) + 1 / std::abs(z_gen)), 1e-6);
 }
 

@@ -3,8 +3,11 @@
 // where a value differs from IEC on purpose:
 // - the largest current leaves the medium-voltage network out (an infinite network), so it lies
 //   above IEC's I"k3 by about |Z_Q| / |Z_k|;
-// - the smallest current is the engine's phase-to-neutral current over a loop of twice the
-//   source impedance, half of IEC's I"k1 with Z0 = Z1, from the network at its smallest power;
+// - the smallest current is IEC's I"k1 = √3·cmin·U/|2·Z1 + Z0| from the network at its
+//   smallest power, the Dyn units' Z0 their Z1, the transformer zuded and the busbar a phase
+//   with a return of its impedance (Z0 = 4·Z1); the transformer zuded counts with its contacts
+//   and device and at no less than its insulation's maximum operating temperature (IEC: the
+//   conductors at the end of the fault, no devices);
 // - Ith for 1 s with n = 1.1 where IEC far from generators has n = 1.
 #include "station_fixture.h"
 
@@ -85,17 +88,23 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
         const RailPerMeter pm = rail_impedantie_per_meter(i_rail);
         const std::complex<double> z_rail{pm.r * c.rail_m, pm.x * c.rail_m};
         const std::complex<double> z_t = z_unit(c.unit) / double(c.n);
-        // The sized transformer zuded: one common route, or one per unit in parallel.
-        const std::complex<double> z_zuded = z_route() / (c.per_unit_zuded ? double(c.n) : 1.0);
-        const std::complex<double> z_k = z_t + z_zuded + z_rail;
-        const std::complex<double> z_k_min = z_k + z_net(c.ms_volt, c.mva_min, 1.0);
+        // The sized transformer zuded: one common route, or one per unit in parallel; for the
+        // largest currents at 20 °C without its contacts and device.
+        const double div = c.per_unit_zuded ? double(c.n) : 1.0;
+        const std::complex<double> z_zuded = z_route() / div, z_zuded_koud = z_route_koud() / div;
+        const std::complex<double> z_k = z_t + z_zuded_koud + z_rail;
+        const std::complex<double> z_k_min = z_t + z_zuded + z_rail + z_net(c.ms_volt, c.mva_min, 1.0);
+        const std::complex<double> z_0 = z_t + 4.0 * (z_zuded + z_rail);
         const std::complex<double> z_q = z_net(c.ms_volt, c.mva_max, 1.1);
+        EXPECT_LT(std::abs(z_zuded_koud), std::abs(z_zuded));
 
-        // The source impedance of coupled circuits: both pairs.
+        // The source impedance of coupled circuits: the three pairs.
         EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min, z_k.real(), 1e-12);
         EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min, z_k.imag(), 1e-12);
         EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max, z_k_min.real(), 1e-12);
         EXPECT_NEAR(g.x_MS_trafo_generator_MCC_max, z_k_min.imag(), 1e-12);
+        EXPECT_NEAR(g.r_MS_trafo_generator_MCC_lus, ((2.0 * z_k_min + z_0) / 3.0).real(), 1e-12);
+        EXPECT_NEAR(g.x_MS_trafo_generator_MCC_lus, ((2.0 * z_k_min + z_0) / 3.0).imag(), 1e-12);
 
         // I"k3 max: IEC with the network, the station without it.
         const double ik_station = 1.05 * 400 / (sqrt3 * std::abs(z_k));
@@ -103,9 +112,11 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
         EXPECT_NEAR(m.rail.Ik, ik_station, 1e-6);
         EXPECT_GE(m.rail.Ik, ik_iec);
         EXPECT_LE(m.rail.Ik / ik_iec - 1, std::abs(z_q) / std::abs(z_k) + 1e-3);
-        // I"k min: half IEC's single-phase current with Z0 = Z1 at the smallest network power.
-        const double ik1_iec = sqrt3 * 0.95 * 400 / (3 * std::abs(z_k_min));
-        EXPECT_NEAR(m.rail.Ik_min, ik1_iec / 2, 1e-6);
+        // I"k min: IEC's single-phase current at the smallest network power, about the
+        // three-phase current at a Dyn unit's terminals, not half of it.
+        const double ik1_iec = sqrt3 * 0.95 * 400 / std::abs(2.0 * z_k_min + z_0);
+        EXPECT_NEAR(m.rail.Ik_min, ik1_iec, 1e-6);
+        EXPECT_GT(m.rail.Ik_min, 0.8 * 0.95 * 400 / (sqrt3 * std::abs(z_k_min)));
 
         // ip and Ith with the station's R/X.
         const double rx = z_k_min.real() / z_k_min.imag();
@@ -139,12 +150,26 @@ TEST_F(StationBusbar, ImpedanceCorrectionScalesTheTransformer)
     ASSERT_TRUE(run());
     const double x_t = z_unit(unit).imag() * 630e3 / (400.0 * 400);
     const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t);
-    const std::complex<double> z_zuded = z_route();
+    const std::complex<double> z_zuded = z_route_koud();
     EXPECT_NEAR(ik_plain, 1.05 * 400 / (sqrt3 * std::abs(z_unit(unit) + z_zuded)), 1e-6);
     EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / (sqrt3 * std::abs(z_unit(unit) * k_t + z_zuded)), 1e-6);
     EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, z_unit(unit).real() * k_t + z_zuded.real(),
                 1e-12);
     EXPECT_TRUE(m.rail.impedantiekorrektie) << "the stored flag keeps its meaning";
+}
+
+// The transformer zuded's contacts lie in the busbar's smallest current only: the largest
+// leaves the contacts out, as IEC 60909-0 does.
+TEST_F(StationBusbar, ContactsOnlyInTheSmallestCurrent)
+{
+    model::DataModel &m = model::data_model();
+    station({630, 4, 4600}, 10000, 500, 250);
+    ASSERT_TRUE(run());
+    const double ik = m.rail.Ik, ik_min = m.rail.Ik_min;
+    m.zlk_trafo.kontaktweerstand = 0.002;  // Ω, about the transformer's own resistance
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(m.rail.Ik, ik, 1e-9 * ik);
+    EXPECT_LT(m.rail.Ik_min, 0.95 * ik_min);
 }
 
 // The motors' back-feed with none of the project's motors known: the station adds
@@ -295,10 +320,14 @@ TEST_F(StationBusbar, TransformerZudedInParallel)
         ASSERT_TRUE(bereken_station_voor_velmos(w));
         w.r_trafoverbinding = 0.002;
         w.x_trafoverbinding = 0.001;
+        w.r_trafoverbinding_koud = 0.0016;
+        w.x_trafoverbinding_koud = 0.001;
         bereken_station_rail(w);
         const double div = per_unit ? 2 : 1;
-        EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, z_unit(unit).real() / 2 + 0.002 / div, 1e-12);
+        EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, z_unit(unit).real() / 2 + 0.0016 / div, 1e-12);
         EXPECT_NEAR(model::project_globals().x_MS_trafo_generator_MCC_min, z_unit(unit).imag() / 2 + 0.001 / div, 1e-12);
+        EXPECT_NEAR(w.r_som_nul, z_unit(unit).real() / 2 + 4 * 0.002 / div, 1e-12);
+        EXPECT_NEAR(w.x_som_nul, z_unit(unit).imag() / 2 + 4 * 0.001 / div, 1e-12);
         EXPECT_NEAR(w.imax_trafo_sec, 1000e3 / (sqrt3 * 400) * (per_unit ? 1 : 2), 1e-6);
     }
 }

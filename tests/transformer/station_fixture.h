@@ -128,12 +128,20 @@ protected:
         model::data_model().schakeling_trafo.magnetische_instelling = 2.5;
     }
 
-    // The transformer zuded's route to the busbar as the last run sized it, for one zuded.
+    // The transformer zuded's route to the busbar as the last run sized it, for one zuded: for
+    // the smallest currents (contacts and device in, the zuded at no less than its insulation's
+    // maximum temperature) and for the largest (the zuded alone at 20 °C).
     static std::complex<double> z_route()
     {
         const TrafoZudedResultaat &t = station_zuded_resultaat().trafo;
         EXPECT_TRUE(t.r_route && t.x_route);
         return {t.r_route.value_or(0), t.x_route.value_or(0)};
+    }
+    static std::complex<double> z_route_koud()
+    {
+        const TrafoZudedResultaat &t = station_zuded_resultaat().trafo;
+        EXPECT_TRUE(t.r_route_koud && t.x_route_koud);
+        return {t.r_route_koud.value_or(0), t.x_route_koud.value_or(0)};
     }
     // The network at the low-voltage side for `mva` with voltage factor `c` and R/X 0.1.
     static std::complex<double> z_net(int ms_volt, int mva, double c)

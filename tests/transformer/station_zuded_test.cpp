@@ -11,6 +11,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "services/language.h"
 #include "sizing/device_characteristic.h"
+#include "sizing/impedance.h"
 #include "sizing/selectivity.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -154,7 +155,7 @@ TEST_F(StationZudedTest, MediumVoltageDeviceHoldsTheInrush)
 
 // The largest fault at the medium-voltage zuded's end against the hand value of IEC 60909-0:
 // Z_Q = c·U²/S''kQ (c = 1.1 above 1 kV), split at IEC's R_Q = 0.1·X_Q (the New leaves the
-// network's R/X at 0, nothing being known of it), in series with the zuded as sized;
+// network's R/X at 0, nothing being known of it), in series with the zuded as sized at 20 °C;
 // Ik = c·U/(√3·|Z_Q + Z_L|) plus the motors' back-feed of the design current, and
 // Ip = κ·√2·Ik with κ = 1.02 + 0.98·e^(−3R/X) of that loop. The New's device is a breaker;
 // with the estimated current limiting on, at 10 kV it must not cut the current to a fraction.
@@ -180,7 +181,11 @@ TEST_F(StationZudedTest, MediumVoltageShortCircuitAgainstIec60909)
 
         const double u = 10000, z_q = 1.1 * u * u / (m.rail.netvermogen_mva_max * 1e6);
         const std::complex<double> net(z_q * 0.1 / std::sqrt(1.01), z_q / std::sqrt(1.01));
-        const std::complex<double> z = net + std::complex<double>(m.zlk_MS.zlk_R, m.zlk_MS.zlk_XL);
+        double r_20 = 0, x_l = 0, x_c = 0, loss = 0;
+        bool stop = false;
+        sizing::bepaal_impedantie(3, 31, QString(), sizing::geleider_fase, m.zlk_MS.doorsnedenr, m.zlk_MS.parallel,
+                                  m.zlk_MS.lengte, 20, r_20, x_l, x_c, loss, m.zlk_MS, m.basis_geg_MS, 1, stop);
+        const std::complex<double> z = net + std::complex<double>(r_20, x_l);
         const double back_feed = model::definition_globals().terugwerking * m.basis_geg_MS.nom_stroom;
         const double ik = 1.1 * u / (std::sqrt(3.0) * std::abs(z)) + back_feed;
         const double kappa = 1.02 + 0.98 * std::exp(-3 * z.real() / z.imag());

@@ -12,6 +12,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "sizing/active_sizes.h"
+#include "support/iec60228.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/afgaand_display.h"
@@ -30,9 +31,8 @@ namespace velmo::zuded::fixtures {
 inline constexpr double sqrt3 = 1.7320508075688772;
 
 // IEC 60228 class 2 copper conductors: resistance at 20 °C in Ω/km; temperature coefficient.
-inline const std::map<double, double> iec60228_cu = {{1.5, 12.1}, {2.5, 7.41}, {4, 4.61},  {6, 3.08},
-                                                     {10, 1.83},  {16, 1.15},  {25, 0.727}, {35, 0.524}};
-inline constexpr double alpha_cu = 0.00393;
+using velmo::test::alpha_cu;
+using velmo::test::iec60228_cu;
 
 struct Feeder {
     int circuit = 51;          // 51 a load given in kW, 10 a direct-on-line motor

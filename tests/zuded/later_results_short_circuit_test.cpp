@@ -163,8 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Supplies, BreakingCapacity,
                          [](const auto &info) { return std::string(info.param.name); });
 
 // With the supply's own fault current, the supply dip during a fault at the zuded's end is
-// |Zs| / |Zs + Zloop|: at most the share with only the zuded's cold conductors in the loop
-// (IEC 60909-0, 20 °C), since contacts and devices only add to the loop.
+// |Zs| / |Zs + Zloop|, the largest current's loop holding the zuded's conductors at 20 °C and no
+// contacts or devices (IEC 60909-0): that share within 1 % (the program's conductor resistivity
+// against IEC 60228's largest resistance, and the motors' back-feed).
 TEST_F(LaterResults, SupplyDipIsTheSupplyShareOfTheLoop)
 {
     Feeder f;
@@ -179,8 +180,7 @@ TEST_F(LaterResults, SupplyDipIsTheSupplyShareOfTheLoop)
     const double rk = iec60228_cu.at(area()) * f.length / 1000 / K().parallel;
     const double xk = 0.08e-3 * f.length / K().parallel;  // about 0.08 mΩ/m (IEC 60364-5-52 Annex G)
     const double share = 100 * std::hypot(rs, xs) / std::hypot(rs + rk, xs + xk);
-    EXPECT_LE(run.waarden.kortsluiting.voedingsdip, share);
-    EXPECT_GT(run.waarden.kortsluiting.voedingsdip, 0.8 * share);
+    EXPECT_NEAR(run.waarden.kortsluiting.voedingsdip / share, 1, 0.01);
 }
 
 // Supply given by its dip: no breaking capacity can be computed; the field says so in grey.

@@ -89,8 +89,8 @@ TEST_F(LaterResults, CascadingWithTheUpstreamDevice)
 }
 
 // Fed by the transformer module: the device must break the station's largest current at the
-// busbar (IEC 60909-0 from the station's source impedance), lowered by a current-limiting
-// transformer device; no supply dip is computed.
+// busbar (IEC 60909-0 from the station's source impedance, with cmax 1.05), lowered by a
+// current-limiting transformer device; no supply dip is computed.
 TEST_F(LaterResults, FedByTheTransformerModule)
 {
     feeder(Feeder{});
@@ -109,9 +109,10 @@ TEST_F(LaterResults, FedByTheTransformerModule)
 
     toon_kortsluitvastheid_groep(run, display);
     const double ik = run.waarden.kortsluiting.benodigd_kA;
-    // Contacts and the device add a little to the busbar's impedance; the motors feed back.
-    EXPECT_LE(ik, 25.0001 + model::program_state().terugwerking * B().nom_stroom / 1000);
-    EXPECT_GT(ik, 0.9 * 25);
+    // The source of 25 kA without a voltage factor: the circuit applies cmax; the motors feed
+    // back.
+    EXPECT_LE(ik, 1.05 * 25.0001 + model::program_state().terugwerking * B().nom_stroom / 1000);
+    EXPECT_GT(ik, 0.95 * 1.05 * 25);
     EXPECT_EQ(zuded_window("E_veiligheid_Icu"), services::double_to_label(ik, false, false, 0, 1));
     EXPECT_FALSE(display.has(Venster::velmou1, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt")));
     EXPECT_TRUE(B().fasen_is_3 && B().acdc_is_ac);

@@ -6,6 +6,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
+#include "transformer/station_impedances.h"
 #include "transformer/ui/velmou3_form.h"
 
 #include <QCheckBox>
@@ -56,12 +57,13 @@ TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
 
-    // The largest current leaves the network out; the smallest is half IEC's single-phase
-    // current at the smallest network power. Both run through the sized transformer zuded.
-    const std::complex<double> z_k = z_unit(unit) + z_route();
-    const std::complex<double> z_k_min = z_k + z_net(20000, 250, 1.0);
+    // The largest current leaves the network out; the smallest is IEC's single-phase current at
+    // the smallest network power, the unit's Z0 its Z1. Both run through the sized transformer
+    // zuded: at 20 °C for the largest, as a phase with its return for the smallest.
+    const std::complex<double> z_k = z_unit(unit) + z_route_koud();
+    const std::complex<double> z_k_min = z_unit(unit) + z_route() + z_net(20000, 250, 1.0);
     const double ik = 1.05 * 400 / (sqrt3 * std::abs(z_k));
-    const double ik_min = sqrt3 * 0.95 * 400 / (3 * std::abs(z_k_min)) / 2;
+    const double ik_min = sqrt3 * 0.95 * 400 / std::abs(2.0 * z_k_min + z_unit(unit) + 4.0 * z_route());
     // The controls show the values as the program rounds its results.
     const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); };
     EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text(),
@@ -83,6 +85,73 @@ TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
     EXPECT_TRUE(hint.contains(QStringLiteral(" dU% = ") + shown(6) + QStringLiteral(" %\n"))) << hint.toStdString();
     // The power the transformer is sized on: the fixture has no losses or derating.
     EXPECT_TRUE(window.find<QLineEdit>(QStringLiteral("E_kw"))->toolTip().contains(shown(m_kw()) + QStringLiteral(" kW,")));
+}
+
+// A standard station with the New's devices, the transformer breaker's magnetic release at
+// 10 In among them, calculates from Calculate: the smallest fault at the transformer zuded's
+// end, IEC 60909-0's single-phase current of a Dyn unit, about its three-phase current, reaches
+// that release. The transformer data are given here (uk as named, load losses of EU 548/2014
+// Tier 2), the network's R/X 0.1.
+class NewStationWindow : public TransformerWindow {
+protected:
+    void SetUp() override
+    {
+        TransformerWindow::SetUp();
+        // Back to the New's records: its devices, its transformer zuded and its busbar.
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        model::DataModel &m = model::data_model();
+        m.rail.trafoimpedantie_door_programma_berekend = false;
+        m.basis_geg_MS.RX = 0.1;
+        m.basis_geg_MS.RX_is_standaard = false;
+        geen_eenmalige_meldingen();
+    }
+};
+
+TEST_F(NewStationWindow, StandardStationsCalculateWithTheNewsDevices)
+{
+    struct Case {
+        const char *name;
+        Unit unit;
+        int n;
+        int mva;
+    };
+    const Case cases[] = {
+        {"630 kVA, 4 %, 500 MVA", {630, 4, 6500}, 1, 500}, {"630 kVA, 4 %, 250 MVA", {630, 4, 6500}, 1, 250},
+        {"630 kVA, 6 %, 500 MVA", {630, 6, 6500}, 1, 500}, {"630 kVA, 6 %, 250 MVA", {630, 6, 6500}, 1, 250},
+        {"1000 kVA, 6 %, 500 MVA", {1000, 6, 10500}, 1, 500}, {"2 x 1000 kVA, 6 %, 500 MVA", {1000, 6, 10500}, 2, 500},
+    };
+    model::DataModel &m = model::data_model();
+    ASSERT_EQ(m.schakeling_trafo.magnetische_instelling, 10) << "the New's transformer breaker";
+    ASSERT_TRUE(m.rail.trafovelmo_berekenen_per_een_trafo);
+    ASSERT_TRUE(m.rail.impedantiekorrektie);
+    const int rail_m = m.rail.rail_lengte;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        user->clear_records();
+        station(c.unit, 10000, c.mva, std::min(c.mva, 250), c.n);
+        release_velmou3_form();
+        ASSERT_TRUE(platform::click(open(), QStringLiteral("B_calculate")));
+        ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
+        EXPECT_EQ(m.schakeling_trafo.magnetische_instelling, 10);
+        EXPECT_GE(m.zlk_trafo.doorsnedenr, 1);
+
+        // The busbar's smallest current by hand: IEC's I"k1 with K_T on the units, the network
+        // at its smallest power in Z1 only, the transformer zuded (one per unit) and the busbar
+        // in Z1 and, with their return, four times in Z0.
+        const double s_r = c.unit.kva * 1000;
+        const double x_t = z_unit(c.unit).imag() * s_r / (400.0 * 400);
+        const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t);
+        const RailPerMeter pm = rail_impedantie_per_meter(c.n * s_r / (sqrt3 * 400));
+        const std::complex<double> z_ls = z_route() / double(c.n) + std::complex<double>{pm.r, pm.x} * double(rail_m);
+        const std::complex<double> z_t = z_unit(c.unit) * k_t / double(c.n);
+        const std::complex<double> z1 = z_net(10000, std::min(c.mva, 250), 1.0) + z_t + z_ls, z0 = z_t + 4.0 * z_ls;
+        EXPECT_NEAR(m.rail.Ik_min / (sqrt3 * 0.95 * 400 / std::abs(2.0 * z1 + z0)), 1, 1e-9);
+        // The smallest current at the transformer zuded's far end reaches the release's setting.
+        // With a 6 % unit of 630 kVA it lies inside the setting's 20 % tolerance band (11.9 kA
+        // against 10 kA), a margin the calculation does not ask for.
+        EXPECT_GT(m.basis_geg_trafo.kortsluitstroom_min, 10 * m.schakeling_trafo.zekering);
+    }
 }
 
 struct CouplingCase {

@@ -141,9 +141,7 @@ TEST_F(StationResultPanels, GeneratorPanelGrowsWithTheGeneratorsAndShowsTheSubDi
     EXPECT_GT(panel->height(), twee + 2 * window().require<QWidget>(QStringLiteral("P_G_resultaat1"))->height());
     EXPECT_TRUE(shown(QStringLiteral("P_G_resultaat6")));
     EXPECT_TRUE(shown(QStringLiteral("P_gensub_resultaat")));
-    // Its zuded is sized after its current is known; this board's fault is too small for the
-    // device, which the run reports.
-    user->answer_message(1, QStringLiteral("short circuit length"));
+    // Its zuded is sized after its current is known, on the busbar's fault currents.
     calculate(false);
     EXPECT_NEAR(getal_in(text("E_gensub_stroom")), 700e3 / (wortel3 * 400), 10) << text("E_gensub_stroom").toStdString();
 

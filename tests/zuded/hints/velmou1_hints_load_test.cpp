@@ -54,9 +54,9 @@ TEST_F(Velmou1Hints, LoadHintsOfTheCalculatedFeeder)
     const struct {
         const char *apparent, *overdimensioning, *design, *ik_max, *ik_min;
     } expected[] = {
-        {" Elektrisch schijnbaar vermogen = 51 kVA ", " Overdimensionering = 0 % ", " Ontwerpstroom = 73 A ", "3,4", "1,12"},
-        {" Elektric apparent power = 51 kVA ", " Overdimensioning = 0 % ", " Nominal current = 73 A ", "3.4", "1.12"},
-        {" Elektrische scheinbare Leistung = 51 kVA ", " Überdimensionierung = 0 % ", " Nenn strom = 73 A ", "3,4", "1,12"},
+        {" Elektrisch schijnbaar vermogen = 51 kVA ", " Overdimensionering = 0 % ", " Ontwerpstroom = 73 A ", "3,9", "1,06"},
+        {" Elektric apparent power = 51 kVA ", " Overdimensioning = 0 % ", " Nominal current = 73 A ", "3.9", "1.06"},
+        {" Elektrische scheinbare Leistung = 51 kVA ", " Überdimensionierung = 0 % ", " Nenn strom = 73 A ", "3,9", "1,06"},
     };
     for (const Language &language : languages) {
         SCOPED_TRACE(language.name);

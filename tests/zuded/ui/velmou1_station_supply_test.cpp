@@ -3,14 +3,18 @@
 // impedance; the extra-cables window shows the station's busbar.
 #include "engineering/generator_impedance.h"
 #include "engineering/transformer_coupling.h"
+#include "engineering/zuded_type_row.h"
+#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/velmotype.h"
 #include "platform/ui/controls.h"
 #include "platform/scripted_interaction.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
+#include "support/iec60228.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "transformer/station_zuded_results.h"
@@ -27,6 +31,7 @@
 #include <optional>
 #include <vector>
 #include <cmath>
+#include <complex>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +39,16 @@ namespace velmo::zuded {
 namespace {
 
 constexpr double sqrt3 = 1.7320508075688772;
+
+// One conductor of a sized copper zuded over its length and parallel cables at `temp` °C, by
+// IEC 60228.
+double kabel_r(const model::lijst2 &k, double temp)
+{
+    const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+    EXPECT_TRUE(test::iec60228_cu.count(mm2)) << mm2 << " mm²";
+    const double r20 = test::iec60228_cu.count(mm2) ? test::iec60228_cu.at(mm2) : 0;
+    return r20 * (1 + test::alpha_cu * (temp - 20)) * k.lengte / 1000 / std::max(k.parallel, 1);
+}
 
 class StationSupply : public ::testing::Test {
 protected:
@@ -94,8 +109,8 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
     const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t * s / (400.0 * 400));
     // The sized transformer zuded lies in series with them.
     const transformer::TrafoZudedResultaat &route = transformer::station_zuded_resultaat().trafo;
-    ASSERT_TRUE(route.r_route && route.x_route);
-    const double r_k = r_t * k_t + 5 * 0.06e-3 + *route.r_route, x_k = x_t * k_t + 5 * 0.2e-3 + *route.x_route;
+    ASSERT_TRUE(route.r_route_koud && route.x_route_koud);
+    const double r_k = r_t * k_t + 5 * 0.06e-3 + *route.r_route_koud, x_k = x_t * k_t + 5 * 0.2e-3 + *route.x_route_koud;
     ASSERT_TRUE(m.rail.impedantiekorrektie);
     ASSERT_EQ(m.rail.rail_lengte, 5);
     EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min, r_k, 1e-9);
@@ -108,17 +123,19 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
     ASSERT_GT(ik_end, 0);
     ASSERT_GT(ik_end_min, 0);
     EXPECT_LT(ik_end, m.rail.Ik);
-    // By hand: Z_source + Z_zuded of the sized zuded (its R at the temperature the zuded
-    // calculation gives it) for the three-phase current at cmax, and for the phase-to-neutral
-    // loop (twice the impedance) at cmin from the larger source impedance.
-    const double r_z = m.zlk_afgaand.zlk_R, x_z = m.zlk_afgaand.zlk_XL;
-    const double hand_max = 1.05 * 400 / (sqrt3 * std::hypot(r_k + r_z, x_k + x_z));
-    const double hand_min = 0.95 * 400 / (sqrt3 * 2 *
-                                         std::hypot(g.r_MS_trafo_generator_MCC_max + r_z, g.x_MS_trafo_generator_MCC_max + x_z));
-    // The device's and contacts' resistances and the engine's conductor temperatures for each
-    // current make up the rest.
-    EXPECT_NEAR(ik_end / hand_max, 1, 0.05);
-    EXPECT_NEAR(ik_end_min / hand_min, 1, 0.05);
+    // By hand: the source's pairs and the sized zuded, its R at 20 °C for the three-phase
+    // current at cmax, and at its insulation's 90 °C for the phase-to-earth loop at cmin, the
+    // source's share of that loop once. The shipped back-feed (once the zuded's current) is on
+    // the largest; the device's and contacts' resistances are in the smallest loop.
+    const double x_z = m.zlk_afgaand.zlk_XL;
+    const double r_z20 = kabel_r(m.zlk_afgaand, 20), r_z90 = kabel_r(m.zlk_afgaand, 90);
+    const double hand_max = 1.05 * 400 / (sqrt3 * std::hypot(g.r_MS_trafo_generator_MCC_min + r_z20,
+                                                             g.x_MS_trafo_generator_MCC_min + x_z)) +
+                            m.basis_geg_afgaand.nom_stroom;
+    const double hand_min = 0.95 * 400 / (sqrt3 * std::hypot(g.r_MS_trafo_generator_MCC_lus + 2 * r_z90,
+                                                            g.x_MS_trafo_generator_MCC_lus + 2 * x_z));
+    EXPECT_NEAR(ik_end / hand_max, 1, 0.02);
+    EXPECT_NEAR(ik_end_min / hand_min, 1, 0.02);
 
     // The extra-cables window repeats the busbar's current and short-circuit currents.
     const AfgaandDisplay &display = afgaand_display();
@@ -130,17 +147,113 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
                   QStringLiteral(" / ") + services::double_to_label(m.rail.Ik_min / 1000, false, false, 0, 0) +
                   QStringLiteral(" kA"));
 
-    // The same feeder on its own supply of the busbar's largest current.
+    // The same feeder on its own supply of the busbar's largest current at the station's R/X:
+    // the voltage factor is applied once either way; the busbar's current holds the shipped
+    // back-feed of the busbar current, which makes that source a little stronger.
     engineering::do_verbonden_afzetten(1, 1, 0);
     model::lijst1 &b = m.basis_geg_afgaand;
     b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_max_onbegrensd = m.rail.Ik / 1000;
     b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_min_onbegrensd = m.rail.Ik / 1000;
+    b.RX = g.r_MS_trafo_generator_MCC_min / g.x_MS_trafo_generator_MCC_min;
+    b.RX_is_standaard = false;
     window().zet_alles_u1_met_standaardwaarden();
     ASSERT_TRUE(calculate(1));
     const double ik_end_own = m.basis_geg_afgaand.kortsluitstroom_max;
-    EXPECT_NEAR(ik_end / ik_end_own, 1, 0.03);
+    EXPECT_NEAR(ik_end / ik_end_own, 1, 0.01);
 }
 
+
+// The busbar and the cable end of a 630 kVA, 4 % station and of a 2 × 1000 kVA, 6 % station
+// (a transformer zuded per unit, as the New has it) behind a 10 kV network of 500 MVA (250 MVA
+// at its smallest, R/X 0.1), with the heating feeder over 50 m and over 150 m of Cu/XLPE coupled
+// to them, against IEC 60909-0 by hand at 400 V, cmax 1.05, cmin 0.95:
+// - I"k3 max = cmax·U/(√3·|Z_T + Z_L|), the cable at 20 °C (IEC 60228's resistance);
+// - I"k1 min = √3·cmin·U/|2·Z1 + Z0|, Z1 = Z_Q + Z_T + Z_L, Z0 = Z_T + 4·Z_L (the Dyn units' Z0
+//   their Z1; the network behind their delta; each cable a phase with a protective earth of its
+//   size); the cables at their insulation's maximum operating temperature, 90 °C.
+// Z_T carries K_T (IEC 60909-0 (12a)); the busbar is the program's 5 m of the New. Tolerances:
+// 0.5 % on the largest currents (the conductors' resistance by the type's resistivity against
+// IEC 60228's), 1.5 % on the smallest (the same, and the devices' and contacts' resistances,
+// about 1 %). Conventions of the program that remain:
+// - the largest current leaves the network out (I"k3 above IEC's by about |Z_Q|/|Z_k| at the
+//   busbar, less at the cable end): the hand value does the same;
+// - the smallest takes the cables at 90 °C where IEC takes them at the end of the fault;
+// - the smallest keeps the devices' and contacts' resistances in the loop;
+// - the reactance of the cables is the program's table value, taken from the sized records.
+TEST_F(StationSupply, CableEndCurrentsOfStandardStationsAgainstIec60909)
+{
+    struct Case {
+        const char *name;
+        double kva, uk, pk;
+        int units;
+        double length;
+    };
+    const Case cases[] = {
+        {"630 kVA, 50 m", 630, 4, 6500, 1, 50},
+        {"630 kVA, 150 m", 630, 4, 6500, 1, 150},
+        {"2 x 1000 kVA, 50 m", 1000, 6, 10500, 2, 50},
+        {"2 x 1000 kVA, 150 m", 1000, 6, 10500, 2, 150},
+    };
+    model::DataModel &m = model::data_model();
+    ASSERT_TRUE(m.rail.trafovelmo_berekenen_per_een_trafo);
+    ASSERT_TRUE(m.rail.impedantiekorrektie);
+    ASSERT_EQ(m.rail.rail_lengte, 5);
+    ASSERT_EQ(engineering::velmotype_of(m.zlk_afgaand).velmomaxbedrijfstemp, 90);
+    ASSERT_EQ(m.zlk_afgaand.aarde, 1) << "a protective earth of the phase's size";
+    // The motors' back-feed is another matter: off on both sides.
+    m.basis_geg_afgaand.incl_terugwerking_en_nauwkeurigheidspanning = false;
+    m.basis_geg_trafo.incl_terugwerking_en_nauwkeurigheidspanning = false;
+    m.rail.netvermogen_mva_max = 500;
+    m.rail.netvermogen_mva_min = 250;
+    m.basis_geg_MS.Unet = 10000;
+    m.basis_geg_MS.RX = 0.1;
+    m.basis_geg_MS.RX_is_standaard = false;
+    engineering::do_verbonden_aanzetten(1, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m.rail.kVA_trafo = c.kva;
+        m.rail.Uk_trafo = c.uk;
+        m.rail.Kortsluitverlies_trafo = c.pk;
+        m.rail.aantal_trafos = c.units;
+        m.basis_geg_trafo.kW = 0.8 * c.kva * c.units * m.basis_geg_trafo.cosphi;
+        m.zlk_afgaand.lengte = c.length;
+        window().zet_alles_u1();
+        ASSERT_TRUE(calculate(3));
+
+        using Z = std::complex<double>;
+        const double s_r = c.kva * 1000, z_base = 400.0 * 400 / s_r;
+        const double r_t = c.pk / s_r * z_base, x_t = std::sqrt(std::pow(c.uk / 100 * z_base, 2) - r_t * r_t);
+        const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t / z_base);
+        const Z z_t = Z{r_t, x_t} * k_t / double(c.units);
+        const double i_rail = c.units * s_r / (sqrt3 * 400);
+        const Z z_rail = i_rail > 1300 ? Z{0.02e-3, 0.08e-3} * 5.0 : Z{0.06e-3, 0.2e-3} * 5.0;
+        const double x_net = 1.0 * 10000.0 * 10000 / 250e6 / (25.0 * 25) / std::sqrt(1.01);
+        const Z z_q{0.1 * x_net, x_net};
+        // The transformer zuded as sized, one per unit: IEC 60228 at 20 °C for the largest, at
+        // 90 °C for the smallest; its reactance the program's.
+        const model::lijst2 &kt = m.zlk_trafo;
+        const transformer::TrafoZudedResultaat &route = transformer::station_zuded_resultaat().trafo;
+        ASSERT_TRUE(route.x_route_koud.has_value());
+        const double x_route = *route.x_route_koud / c.units;
+        const Z trafo_zuded_20{kabel_r(kt, 20) / c.units, x_route}, trafo_zuded_90{kabel_r(kt, 90) / c.units, x_route};
+        // The feeder as sized.
+        const model::lijst2 &k = m.zlk_afgaand;
+        const Z feeder_20{kabel_r(k, 20), k.zlk_XL}, feeder_90{kabel_r(k, 90), k.zlk_XL};
+
+        const Z z_max = z_t + trafo_zuded_20 + z_rail;
+        const Z z1 = z_q + z_t + trafo_zuded_90 + z_rail, z0 = z_t + 4.0 * (trafo_zuded_90 + z_rail);
+        const double busbar_max = 1.05 * 400 / (sqrt3 * std::abs(z_max));
+        const double busbar_min = sqrt3 * 0.95 * 400 / std::abs(2.0 * z1 + z0);
+        const double end_max = 1.05 * 400 / (sqrt3 * std::abs(z_max + feeder_20));
+        const double end_min = sqrt3 * 0.95 * 400 / std::abs(2.0 * (z1 + feeder_90) + z0 + 4.0 * feeder_90);
+        EXPECT_NEAR(m.rail.Ik / busbar_max, 1, 0.005);
+        EXPECT_NEAR(m.rail.Ik_min / busbar_min, 1, 0.015);
+        EXPECT_NEAR(m.basis_geg_afgaand.kortsluitstroom_max / end_max, 1, 0.005);
+        EXPECT_NEAR(m.basis_geg_afgaand.kortsluitstroom_min / end_min, 1, 0.015);
+        // At the busbar the smallest current of a Dyn unit lies well above half its largest.
+        EXPECT_GT(m.rail.Ik_min, 0.7 * m.rail.Ik);
+    }
+}
 
 // A large motor on the coupled zuded feeds a fault at the busbar as IEC 60909-0's low-voltage
 // motor group (I_LR/I_rM = 5): five times its rated current at cmax, in place of the busbar's
