@@ -257,14 +257,9 @@ TEST_F(ShortCircuitSection, SeriesDeviceRouteTwoAndUnitsInFahrenheit)
                             line("- Allowed short circuit time", "0.20", "   [sec]"),
                             line("- Touch voltage at short circuit", "48", "   [V]"),
                             line("- Core temperature at shut-off", "212", "   °F"),
-<<<<<<< HEAD
-                            line("Short-circuit current calculated at", "149/131", "   °F"),
-                            "Due to the short circuit current, sufficient mounting of the zuded is required"});
-=======
                             line("Short-circuit current maximum calc. at", "68/68", "   °F"),
                             line("Short-circuit current minimum calc. at", "194/158", "   °F"),
                             "Due to the short circuit current, sufficient mounting of the zuded is required"});
->>>>>>> main
     // A single-core zuded of 50 mm² needs no mounting note.
     k.doorsnedenr = size_number(50);
     EXPECT_FALSE(has_line_with(block(1), "sufficient mounting"));
