@@ -218,7 +218,7 @@ TEST_F(StationSupply, CableEndCurrentsOfStandardStationsAgainstIec60909)
         m.basis_geg_trafo.kW = 0.8 * c.kva * c.units * m.basis_geg_trafo.cosphi;
         m.zlk_afgaand.lengte = c.length;
         window().zet_alles_u1();
-        ASSERT_TRUE(calculate(3));
+        ASSERT_TRUE(calculate(1));
 
         using Z = std::complex<double>;
         const double s_r = c.kva * 1000, z_base = 400.0 * 400 / s_r;
