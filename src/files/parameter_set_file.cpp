@@ -2,9 +2,11 @@
 
 #include "files/block_reading_steps.h"
 #include "files/line_forms.h"
+#include "files/older/older_versions.h"
 #include "files/project_layout.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "files/version_corrections.h"
 #include "model/data_model.h"
 #include "platform/state_reset.h"
 #include "platform/text_reader.h"
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmo::files {
@@ -122,16 +125,94 @@ private:
 // One block into the records; false when the file ended, did not match the layout or held a
 // line no field can take (then in `bad`).
 bool read_parameter_block(platform::TextReader &file, model::lijst1 &base, model::lijst2 &route1, model::lijst2 &route2,
-                          model::lijst5 &device, model::lijst5 &series, std::optional<BadLine> &bad)
+                          model::lijst5 &device, model::lijst5 &series, std::optional<BadLine> &bad,
+                          const BlockLayout &block)
 {
     bool whole = false;
     with_current_project(true, [&](ProjectSources &sources) {
         ParameterSetBlockReader reader(file);
-        walk_circuit_block({&base, &route1, &route2, &device, &series}, sources, reader);
+        walk_circuit_block({&base, &route1, &route2, &device, &series}, sources, reader, block);
         bad = reader.bad;
         whole = !reader.out_of_step && !bad && file.error().code == 0 && !file.at_end();
     });
     return whole;
+}
+
+// The 2000 sets of a file, read aside until the whole file has been read.
+struct ParameterSetsAside {
+    std::vector<QString> descriptions = std::vector<QString>(model::max_paramset + 1);
+    std::vector<model::lijst1> base = std::vector<model::lijst1>(model::max_paramset + 1);
+    std::vector<model::lijst2> route1 = std::vector<model::lijst2>(model::max_paramset + 1);
+    std::vector<model::lijst2> route2 = std::vector<model::lijst2>(model::max_paramset + 1);
+    std::vector<model::lijst5> device = std::vector<model::lijst5>(model::max_paramset + 1);
+    std::vector<model::lijst5> series = std::vector<model::lijst5>(model::max_paramset + 1);
+};
+
+// A file of an older version (its version line was told): after the conversion question, the
+// older versions whose circuit block this program reads are tried; the version found, with the
+// file standing after its version line.
+std::optional<int> older_parameter_set_version(platform::TextReader &file, const QString &path)
+{
+    services::Boodschap ask;
+    ask.kind = services::soort_info;
+    ask.set_texts(QStringLiteral("files.parameter_set_file.convert"));
+    ask.focus = 1;
+    if (services::boodschap(ask) != platform::ResultFirst)
+        return std::nullopt;
+    for (const int version : older_file_versions()) {
+        if (older_block_layout(version) == nullptr)
+            break;  // the versions after it are older still
+        if (!services::open_file_read(file, path, false, version == 760 ? 852 : version == 751 ? 851 : 850))
+            return std::nullopt;
+        if (services::test_versie_nr(file, path, version, false))
+            return version;
+    }
+    return std::nullopt;
+}
+
+// The corrections of an older file on the sets read, and on nothing else: they run on a scratch
+// project that holds only these sets, at the place of the parameter sets (the trunk and branch
+// window's at theirs), so that the project's current data are not corrected a second time.
+void correct_set_aside(CircuitRecords set, int module, int sub, int version)
+{
+    const std::unique_ptr<model::DataModel> scratch = model::make_data_model();
+    model::DataModel &m = *scratch;
+    const CircuitRecords place = module == 4 && sub == 42 ? CircuitRecords{&m.basis_geg_branch[1], &m.zlk_branch[1],
+                                                                           &m.zlk_branch_r2[1], &m.schakeling_branch[1],
+                                                                           &m.schakeling_branch_r2[1]}
+                                 : module == 4 ? CircuitRecords{&m.basis_geg_trunk[1], &m.zlk_trunk[1], &m.zlk_trunk_r2[1],
+                                                                &m.schakeling_trunk[1], &m.schakeling_trunk_r2[1]}
+                                               : CircuitRecords{&m.basis_geg_paramset[1], &m.zlk_paramset[1],
+                                                                &m.zlk_paramset_r2[1], &m.schakeling_paramset[1],
+                                                                &m.schakeling_paramset_r2[1]};
+    const auto swap_in = [&] {
+        std::swap(*place.base, *set.base);
+        std::swap(*place.route1, *set.route1);
+        std::swap(*place.route2, *set.route2);
+        std::swap(*place.device, *set.device);
+        std::swap(*place.series, *set.series);
+    };
+    swap_in();
+    correctie_vorige_versie_params(m, true, version, versienr_van_file_volledig);
+    swap_in();
+}
+
+void correct_sets_aside(ParameterSetsAside &aside, int version)
+{
+    const std::unique_ptr<model::DataModel> scratch = model::make_data_model();
+    model::DataModel &m = *scratch;
+    const auto swap_all = [&] {
+        for (int i = 1; i <= model::max_paramset; ++i) {
+            std::swap(m.basis_geg_paramset[i], aside.base[std::size_t(i)]);
+            std::swap(m.zlk_paramset[i], aside.route1[std::size_t(i)]);
+            std::swap(m.zlk_paramset_r2[i], aside.route2[std::size_t(i)]);
+            std::swap(m.schakeling_paramset[i], aside.device[std::size_t(i)]);
+            std::swap(m.schakeling_paramset_r2[i], aside.series[std::size_t(i)]);
+        }
+    };
+    swap_all();
+    correctie_vorige_versie_params(m, true, version, versienr_van_file_volledig);
+    swap_all();
 }
 
 void report_bad_line(const BadLine &bad, const QString &path)
@@ -195,16 +276,6 @@ QString parameter_set_path(const QString &chosen, bool all_sets)
     return info.dir().filePath(bare + extension);
 }
 
-// The 2000 sets of a file, read aside until the whole file has been read.
-struct ParameterSetsAside {
-    std::vector<QString> descriptions = std::vector<QString>(model::max_paramset + 1);
-    std::vector<model::lijst1> base = std::vector<model::lijst1>(model::max_paramset + 1);
-    std::vector<model::lijst2> route1 = std::vector<model::lijst2>(model::max_paramset + 1);
-    std::vector<model::lijst2> route2 = std::vector<model::lijst2>(model::max_paramset + 1);
-    std::vector<model::lijst5> device = std::vector<model::lijst5>(model::max_paramset + 1);
-    std::vector<model::lijst5> series = std::vector<model::lijst5>(model::max_paramset + 1);
-};
-
 } // namespace
 
 bool write_parameter_set_file(const QString &path, int module, int sub, bool all_sets, const QString &description,
@@ -239,22 +310,31 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
     platform::TextReader file;
     if (!services::open_file_read(file, path, false, 854))
         return false;
-    // Files of earlier versions hold older block layouts, which this version does not read.
-    if (!services::test_versie_nr(file, path, services::versie_nummer, true))
-        return false;
+    int version = services::versie_nummer;
+    if (!services::test_versie_nr(file, path, version, true)) {
+        const std::optional<int> older = older_parameter_set_version(file, path);
+        if (!older)
+            return false;
+        version = *older;
+    }
+    const bool old_version = version != services::versie_nummer;
+    const BlockLayout &block = old_version ? *older_block_layout(version) : current_block_layout();
     versienr_van_file_volledig = file.read_line();
     if (!test_dezelfde_module(file, module, sub))
         return false;
 
     bool whole = true;
     std::optional<BadLine> bad;
-    if (all_sets) {
+    // Files before 7.5.1 hold one set, which goes into the records as in a single import.
+    if (all_sets && version >= 751) {
         auto aside = std::make_unique<ParameterSetsAside>();
         for (int i = 1; i <= model::max_paramset && whole; ++i) {
             aside->descriptions[i] = file.read_line();
             whole = read_parameter_block(file, aside->base[i], aside->route1[i], aside->route2[i], aside->device[i],
-                                         aside->series[i], bad);
+                                         aside->series[i], bad, block);
         }
+        if (whole && old_version)
+            correct_sets_aside(*aside, version);
         if (whole) {
             model::DataModel &m = model::data_model();
             for (int i = 1; i <= model::max_paramset; ++i) {
@@ -274,7 +354,9 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         model::lijst1 base = set.base;
         model::lijst2 route1 = set.route1, route2 = set.route2;
         model::lijst5 device = set.device, series = set.series;
-        whole = read_parameter_block(file, base, route1, route2, device, series, bad);
+        whole = read_parameter_block(file, base, route1, route2, device, series, bad, block);
+        if (whole && old_version)
+            correct_set_aside({&base, &route1, &route2, &device, &series}, module, sub, version);
         if (whole) {
             map_block_type_serials({&base, &route1, &route2, &device, &series}, module, sub);
             description = read_description;

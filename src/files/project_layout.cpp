@@ -1,5 +1,7 @@
 #include "files/project_layout.h"
 
+#include "files/layout_building.h"
+
 #include "files/project_values.h"
 #include "model/calculator_state.h"
 #include "model/data_model.h"
@@ -23,7 +25,7 @@
 
 namespace velmo::files {
 
-namespace {
+namespace layout {
 
 // Names made while the layout is built (the lines keep pointers to them).
 const char* kept_name(const std::string& name)
@@ -32,16 +34,9 @@ const char* kept_name(const std::string& name)
     return names.emplace_back(name).c_str();
 }
 
-using Lines = std::vector<ProjectLine>;
-
 ProjectLine marker_line(const char* text) { return {LineForm::Fixed, "", text}; }
 
-// Lines from a compact list: "I:name" integer, "R:" real, "B:" boolean, "T:" text, "L:" the
-// text of the interface language, "P?:" a trunk array over its points (P0?: from element 0),
-// "0" a zero line. A scope letter may follow the form: m model, d definition values,
-// g project globals, v gathered values, c calculator ("Rm:rail.trafo_R"). `prefix` goes
-// before every name.
-Lines parse_lines(const char* list, const std::string& prefix = {})
+Lines parse_lines(const char* list, const std::string& prefix)
 {
     Lines lines;
     const QStringList tokens = QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts);
@@ -78,6 +73,7 @@ Lines parse_lines(const char* list, const std::string& prefix = {})
             case u'g': line.scope = Scope::Globals; break;
             case u'v': line.scope = Scope::Values; break;
             case u'c': line.scope = Scope::Calculator; break;
+            case u't': line.scope = Scope::TrunkCircuitry; break;
             default: std::fprintf(stderr, "project layout: bad scope %s\n", qPrintable(token)); std::abort();
             }
         }
@@ -93,7 +89,6 @@ Lines& operator+=(Lines& to, const Lines& more)
     return to;
 }
 
-// A reserve region of `size` lines: the fields, then "0" lines up to the size.
 Lines reserve_region(int size, Lines fields)
 {
     ProjectLine fill{LineForm::Zero};
@@ -103,6 +98,61 @@ Lines reserve_region(int size, Lines fields)
         line.reserve = true;
     return fields;
 }
+
+Lines body_of(const LineRun& run)
+{
+    Lines body;
+    for (const ProjectLine& line : run.lines)
+        if (!line.reserve && !(line.form == LineForm::Fixed && &line == &run.lines.front()))
+            body.push_back(line);
+    return body;
+}
+
+namespace {
+
+std::vector<ProjectLine>::iterator find_line(Lines& lines, const char* field)
+{
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const ProjectLine& line) { return std::strcmp(line.field, field) == 0; });
+    if (found == lines.end()) {
+        std::fprintf(stderr, "project layout: no line \"%s\" to change\n", field);
+        std::abort();
+    }
+    return found;
+}
+
+}  // namespace
+
+ProjectLine take_line(Lines& lines, const char* field)
+{
+    const auto found = find_line(lines, field);
+    const ProjectLine line = *found;
+    lines.erase(found);
+    return line;
+}
+
+ProjectLine& line_of(Lines& lines, const char* field) { return *find_line(lines, field); }
+
+Lines take_lines(Lines& lines, std::initializer_list<const char*> fields)
+{
+    Lines moved;
+    for (const char* field : fields)
+        moved.push_back(take_line(lines, field));
+    return moved;
+}
+
+void insert_after(Lines& lines, const char* field, const ProjectLine& line)
+{
+    lines.insert(find_line(lines, field) + 1, line);
+}
+
+bool is_section(const ProjectSection& section, const char* name) { return std::strcmp(section.name, name) == 0; }
+
+}  // namespace layout
+
+using namespace layout;
+
+namespace {
 
 // The neighbouring-zuded wizard's 23 rows of five lines.
 Lines wizard_rows()
@@ -533,6 +583,8 @@ const model::RecordDescriptor& stored_model_fields()
     return descriptor;
 }
 
+void* sample_record(const model::RecordDescriptor& type);
+
 const model::RecordDescriptor& scope_type(Scope scope, const LineRun& run)
 {
     switch (scope) {
@@ -542,6 +594,7 @@ const model::RecordDescriptor& scope_type(Scope scope, const LineRun& run)
     case Scope::Globals: return model::describe<model::ProjectGlobals>();
     case Scope::Values: return model::describe<ProjectValues>();
     case Scope::Calculator: return model::describe<model::CalculatorState>();
+    case Scope::TrunkCircuitry: return model::describe<model::lijst5>();
     }
     std::abort();
 }
@@ -555,6 +608,7 @@ void* scope_object(const ProjectSources& s, Scope scope)
     case Scope::Globals: return &s.globals;
     case Scope::Values: return &s.values;
     case Scope::Calculator: return &s.calculator;
+    case Scope::TrunkCircuitry: return sample_record(model::describe<model::lijst5>());
     }
     return nullptr;
 }
@@ -702,6 +756,15 @@ std::vector<BoundLine> bind(const LineRun& run, const ProjectSources& sources)
             bound.push_back(b);
             continue;
         }
+        if (line.steps.when != nullptr) {
+            // Read as a dropped text line when the condition fails; kept for as long as the bound line.
+            static std::deque<BoundLine> otherwise;
+            BoundLine& text = otherwise.emplace_back(b);
+            text.form = LineForm::Text;
+            text.type = model::FieldType::Text;
+            text.path = QString::fromLatin1(line.field);
+            b.otherwise = &text;
+        }
         for (qsizetype i = 0; i < targets.size(); ++i) {
             b.offset = offset_of(targets[i]);
             b.path = targets.size() == 1 ? QString::fromLatin1(line.field)
@@ -798,11 +861,20 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
     for (const BoundLine& line : bound_lines(run, sources)) {
         if (line.trunk >= 0) {
             visit_trunk_line(line, sources, visitor);
+            if (line.source->steps.then != nullptr)
+                line.source->steps.then(&sources.model);
             continue;
         }
         if (line.extent == Extent::AsNamed || line.extent == Extent::Language) {
+            const LineSteps& steps = line.source->steps;
+            if (steps.when != nullptr && record != nullptr && !steps.when(record)) {
+                visitor.line(*line.otherwise, nullptr);
+                continue;
+            }
             visitor.line(line, line_element(sources, line, record,
                                             line.extent == Extent::Language ? sources.taal : 0));
+            if (steps.then != nullptr && record != nullptr)
+                steps.then(record);
             continue;
         }
         for (int i = line.extent == Extent::PointsFromZero ? 0 : 1; i <= points; ++i)
@@ -810,18 +882,17 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
     }
 }
 
-void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visitor)
+void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visitor, const BlockLayout& block)
 {
-    const Runs& runs_ = runs();
-    walk_run(runs_.energy, sources, visitor, r.base);
-    walk_run(runs_.route1, sources, visitor, r.route1);
+    walk_run(*block.energy, sources, visitor, r.base);
+    walk_run(*block.route1, sources, visitor, r.route1);
     visitor.route2_begins(r);
-    walk_run(runs_.route2, sources, visitor, r.route2);
-    walk_run(runs_.circuitry, sources, visitor, r.device);
-    walk_run(runs_.series_marker, sources, visitor, nullptr);
+    walk_run(*block.route2, sources, visitor, r.route2);
+    walk_run(*block.circuitry, sources, visitor, r.device);
+    walk_run(*block.series_marker, sources, visitor, nullptr);
     if (r.device->fuse_in_serie)
-        walk_run(runs_.series, sources, visitor, r.series);
-    walk_run(runs_.end, sources, visitor, nullptr);
+        walk_run(*block.series, sources, visitor, r.series);
+    walk_run(*block.end, sources, visitor, nullptr);
     visitor.block_ends(r);
 }
 
@@ -834,6 +905,16 @@ int trunk_points(model::lijst41& trunk)
     return trunk.aantal_aftakkingen + 1;
 }
 
+// A layout that stores every branch point and no branch count: the count is the highest
+// branch with a load, so that a Save before the trunk window's wizard keeps every loaded branch.
+int branches_in_use(const model::lijst41& trunk)
+{
+    for (int i = 55; i >= 1; --i)
+        if (trunk.sub_kw[i] > 0.0001)
+            return i;
+    return 1;
+}
+
 }  // namespace
 
 const LineRun& energy_parameters_run() { return runs().energy; }
@@ -844,6 +925,13 @@ const LineRun& series_marker_run() { return runs().series_marker; }
 const LineRun& series_device_run() { return runs().series; }
 const LineRun& block_end_run() { return runs().end; }
 const LineRun& trunk_entry_run() { return runs().trunk; }
+
+const BlockLayout& current_block_layout()
+{
+    const Runs& r = runs();
+    static const BlockLayout block{&r.energy, &r.route1, &r.route2, &r.circuitry, &r.series_marker, &r.series, &r.end};
+    return block;
+}
 
 std::span<const ProjectSection> project_file_sections()
 {
@@ -884,6 +972,10 @@ void* line_element(const ProjectSources& sources, const BoundLine& line, void* r
         return nullptr;
     if (line.trunk >= 0)
         return element_in(reinterpret_cast<char*>(&sources.model.trunk[line.trunk]), line, i);
+    if (line.scope == Scope::TrunkCircuitry)
+        return sources.trunk < 0 ? nullptr
+                                 : element_in(reinterpret_cast<char*>(&sources.model.schakeling_trunk[sources.trunk]),
+                                              line, i);
     return element_in(static_cast<char*>(line.scope == Scope::Record ? record : scope_object(sources, line.scope)),
                       line, i);
 }
@@ -902,6 +994,7 @@ const void* default_element(const BoundLine& line, int i)
     case Scope::Globals: object = &globals; break;
     case Scope::Values: object = &values; break;
     case Scope::Calculator: object = &calculator; break;
+    case Scope::TrunkCircuitry: object = sample_record(model::describe<model::lijst5>()); break;
     }
     if (line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
         return nullptr;
@@ -1011,7 +1104,13 @@ void visit_trunk_line(const BoundLine& line, ProjectSources& sources, ProjectVis
 
 void walk_circuit_block(CircuitRecords records, ProjectSources& sources, ProjectVisitor& visitor)
 {
-    walk_block(records, sources, visitor);
+    walk_block(records, sources, visitor, current_block_layout());
+}
+
+void walk_circuit_block(CircuitRecords records, ProjectSources& sources, ProjectVisitor& visitor,
+                        const BlockLayout& block)
+{
+    walk_block(records, sources, visitor, block);
 }
 
 void ProjectVisitor::sheet_texts(model::SpecSheets& sheets)
@@ -1023,16 +1122,22 @@ void ProjectVisitor::sheet_texts(model::SpecSheets& sheets)
 
 void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor)
 {
+    walk_project_file(sources, visitor, project_file_sections());
+}
+
+void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::span<const ProjectSection> sections)
+{
     const Runs& r = runs();
     model::DataModel& m = sources.model;
-    for (const ProjectSection& section : project_file_sections()) {
+    for (const ProjectSection& section : sections) {
         visitor.section(section);
+        const BlockLayout& block = section.block != nullptr ? *section.block : current_block_layout();
         switch (section.kind) {
         case SectionKind::Lines: walk_run(*section.run, sources, visitor, nullptr); break;
-        case SectionKind::Block: walk_block(section.place(m, 0), sources, visitor); break;
+        case SectionKind::Block: walk_block(section.place(m, 0), sources, visitor, block); break;
         case SectionKind::GeneratorBlocks:
             for (int g = 1; g <= model::max_generator; ++g)
-                walk_block(section.place(m, g), sources, visitor);
+                walk_block(section.place(m, g), sources, visitor, block);
             break;
         case SectionKind::TrunkBlocks: {
             TrunkRows trunks(m.trunk, sources);
@@ -1042,8 +1147,8 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor)
                 const bool in_use = trunk.sub_kw[1] > trunk_in_use_kw;
                 trunks.settle(t, r.trunk_power);
                 if (in_use) {
-                    walk_block(section.place(m, t), sources, visitor);
-                    walk_block(branch_records(m, t), sources, visitor);
+                    walk_block(section.place(m, t), sources, visitor, block);
+                    walk_block(branch_records(m, t), sources, visitor, block);
                 }
             }
             break;
@@ -1052,18 +1157,26 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor)
             for (int p = 1; p <= model::max_paramset; ++p) {
                 visitor.text(m.tabel_paramsets_omschr[p]);
                 if (!m.tabel_paramsets_omschr[p].isEmpty())
-                    walk_block(section.place(m, p), sources, visitor);
+                    walk_block(section.place(m, p), sources, visitor, block);
             }
             break;
         case SectionKind::TrunkEntries: {
             TrunkRows trunks(m.trunk, sources);
             for (int t = 0; t <= model::max_stamvelmo; ++t) {
-                walk_run(r.trunk_head, sources, visitor, &trunks.record(t));
+                const LineRun& head = section.trunk_head != nullptr ? *section.trunk_head : r.trunk_head;
+                walk_run(head, sources, visitor, &trunks.record(t));
                 if (trunks.record(t).sub_kw[1] > trunk_in_use_kw) {
-                    model::lijst41& trunk = trunks.take(t, r.trunk_head);
-                    walk_run(r.trunk, sources, visitor, &trunk, trunk_points(trunk));
+                    model::lijst41& trunk = trunks.take(t, head);
+                    const int points = section.fixed_points > 0 ? section.fixed_points
+                                       : section.branches_as_read ? trunk.aantal_aftakkingen + 1
+                                                                  : trunk_points(trunk);
+                    sources.trunk = t;
+                    walk_run(*section.run, sources, visitor, &trunk, points);
+                    sources.trunk = -1;
+                    if (section.fixed_points > 0)
+                        trunk.aantal_aftakkingen = branches_in_use(trunk);
                 } else {
-                    trunks.settle(t, r.trunk_head);
+                    trunks.settle(t, head);
                 }
             }
             break;
@@ -1071,10 +1184,11 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor)
         case SectionKind::ListCells:
             for (int row = 1; row <= model::list_rows; ++row)
                 for (int column = 0; column < model::list_columns; ++column)
-                    visitor.list_cell(sources.list.cells[row][column]);
+                    if (column != section.absent_column)
+                        visitor.list_cell(sources.list.cells[row][column]);
             break;
         case SectionKind::ColumnWidths:
-            for (int column = 0; column < model::list_columns; ++column)
+            for (int column = 0; column < (section.columns > 0 ? section.columns : model::list_columns); ++column)
                 visitor.column_width(sources.list.column_width[column]);
             break;
         case SectionKind::ParamsetNames:
@@ -1097,6 +1211,10 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor)
             visitor.fixed(QStringLiteral("MEMO2"));
             visitor.note_pad(sources.memo2);
             visitor.fixed(note_pad_end_line.toString());
+            break;
+        case SectionKind::NotePadToEnd:
+            visitor.fixed(QStringLiteral("MEMO"));
+            visitor.note_pad(sources.memo1);
             break;
         }
     }

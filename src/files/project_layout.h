@@ -60,6 +60,7 @@ enum class Scope : std::uint8_t {
     Globals,     // model::project_globals()
     Values,      // the program-wide values gathered for the file (ProjectValues)
     Calculator,  // the calculator window's state
+    TrunkCircuitry,  // the circuitry record of the trunk whose entry is walked
 };
 
 // How many lines a field path gives.
@@ -70,6 +71,18 @@ enum class Extent : std::uint8_t {
     Language,        // the element of the interface language
 };
 
+// What a line of an older layout does beyond holding its field; all null in the current
+// layout. Each is a small named function of its layout.
+struct LineSteps {
+    // The line holds its field only when this is true of the record (before the line); else it
+    // is read as a text line and dropped.
+    bool (*when)(const void* record) = nullptr;
+    // After the line: a conversion of the record (a value taken into another field, a code).
+    void (*then)(void* record) = nullptr;
+    // The line is a text converted into the field; false when the text names no value.
+    bool (*convert)(QStringView text, void* element) = nullptr;
+};
+
 struct ProjectLine {
     LineForm form;
     const char* field = "";  // path in its scope ("a.b[2]", "c[1-6]", "d[*]"); "" for Zero and Fixed
@@ -77,6 +90,7 @@ struct ProjectLine {
     Scope scope = Scope::Record;
     Extent extent = Extent::AsNamed;
     bool reserve = false;  // in a reserve region: older files hold "0" here
+    LineSteps steps{};
 };
 
 // The lines of one record (or of the program-wide scopes), in file order.
@@ -100,6 +114,7 @@ struct BoundLine {
     std::size_t offset = 0;
     std::size_t stride = 0;
     const ProjectLine* source = nullptr;
+    const BoundLine* otherwise = nullptr;  // a line with a condition: the text line read when it fails
     const model::RecordDescriptor* record = nullptr;  // the run's record type (Scope::Record)
     int trunk = -1;  // a data-model line in a trunk record: the trunk (`offset` lies in its record)
     QString fixed{};
@@ -127,6 +142,18 @@ enum class SectionKind : std::uint8_t {
     ParamsetNames,   // the 2000 parameter-set descriptions
     SpecSheets,      // the specification sheets of one kind
     NotePads,        // "MEMO1", pad 1, separator, "MEMO2", pad 2, separator (not in a backup)
+    NotePadToEnd,    // older files: "MEMO", then pad 1 up to the end of the file
+};
+
+// The runs of a circuit block of one file version, in block order.
+struct BlockLayout {
+    const LineRun* energy;
+    const LineRun* route1;
+    const LineRun* route2;
+    const LineRun* circuitry;
+    const LineRun* series_marker;
+    const LineRun* series;
+    const LineRun* end;
 };
 
 struct ProjectSection {
@@ -137,6 +164,15 @@ struct ProjectSection {
     int module = 0;  // the module and sub numbers of the place, for the block reader's notices
     int sub = 0;
     int sheet_kind = 0;  // SpecSheets: 0 instrument, 1 control, 2 switchboard
+    const BlockLayout* block = nullptr;  // the block kinds: the version's block (null: the current)
+    int absent_column = -1;  // ListCells: a column the version's file does not hold
+    int columns = 0;         // ColumnWidths: the widths the file holds (0: every column)
+    // TrunkEntries: the branch count as the file holds it (0 to 55, refused otherwise by its
+    // line) sizes the entry; the current layout keeps it within 1 to 55.
+    bool branches_as_read = false;
+    const LineRun* trunk_head = nullptr;  // TrunkEntries: the lines before the test (null: the current)
+    int fixed_points = 0;                 // TrunkEntries: points of every entry (0: from the branch count)
+    int marker_error = 0;                 // NotePadToEnd: the number told for a wrong "MEMO" line
 };
 
 // The runs of a circuit block, in block order.
@@ -152,6 +188,9 @@ const LineRun& trunk_entry_run();  // a trunk record in use (after the branch co
 // The file's sections in order.
 std::span<const ProjectSection> project_file_sections();
 
+// The block of the current version.
+const BlockLayout& current_block_layout();
+
 // What a walk reads and writes.
 struct ProjectSources {
     model::DataModel& model;
@@ -164,6 +203,7 @@ struct ProjectSources {
     services::NotePad& memo2;
     int taal = 0;             // the interface language: which colour texts are stored
     bool background = false;  // a backup file: no note pads
+    int trunk = -1;           // the trunk whose entry is walked (Scope::TrunkCircuitry)
 };
 
 // Receives every line of a walk in file order.
@@ -194,6 +234,8 @@ public:
 // a description) and the branch count of a trunk are taken after the visitor saw their line,
 // so a reader that fills them goes on exactly as the file was written.
 void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor);
+// The same over the sections of another file version.
+void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::span<const ProjectSection> sections);
 
 // The element of `line` in `record` (Scope::Record) or in its program-wide scope; element `i`
 // for the arrays of Points/Language lines. Null when `i` lies outside the array.
@@ -205,6 +247,8 @@ const void* default_element(const BoundLine& line, int i = 0);
 
 // One circuit block over the five records, as the project file holds it.
 void walk_circuit_block(CircuitRecords records, ProjectSources& sources, ProjectVisitor& visitor);
+void walk_circuit_block(CircuitRecords records, ProjectSources& sources, ProjectVisitor& visitor,
+                        const BlockLayout& block);
 
 // The resolved lines of a run (checked when first built: an unknown path or a form that
 // does not match the field's type stops the program with the run's name and the path).

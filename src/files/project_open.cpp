@@ -3,6 +3,7 @@
 #include "engineering/conductor_resistivity.h"
 #include "engineering/material_properties.h"
 #include "files/block_reading_steps.h"
+#include "files/older/older_versions.h"
 #include "files/parameter_set_file.h"
 #include "files/project_layout.h"
 #include "files/project_reader.h"
@@ -41,6 +42,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <optional>
+#include <span>
+
 namespace velmo::files {
 
 namespace {
@@ -57,17 +61,28 @@ struct FileBusy {
     FileBusy& operator=(const FileBusy&) = delete;
 };
 
-// A file of another version: no reader of an older version is part of this program yet.
-bool tell_no_reader()
+// A file of another version (its version line was told): after the conversion question, the
+// older version lines are tried newest first on the file's start. The version found, or none
+// when the user stopped or no described layout reads the file (that is told).
+std::optional<int> older_version_of(const QString& file_name, const QByteArray& start)
 {
     services::Boodschap ask;
     ask.kind = services::soort_info;
     ask.set_texts(QStringLiteral("files.project_open.4"));
     ask.focus = 1;
     if (services::boodschap(ask) != platform::ResultFirst)
-        return false;
+        return std::nullopt;
+    for (const int version : older_file_versions()) {
+        platform::TextReader first;
+        first.open_bytes(start, platform::TextEncoding::Windows1252, file_name);
+        if (!services::test_versie_nr(first, file_name, version, tells_wrong_version(version)))
+            continue;
+        if (older_project_layout(version))
+            return version;
+        break;  // a version whose layout this program does not describe
+    }
     services::toon_bericht(u"files.project_open.no_reader");
-    return false;
+    return std::nullopt;
 }
 
 // A file larger than any project file is refused before it is read (it would be read whole).
@@ -145,6 +160,9 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
     for (int row = 1; row <= 8; ++row)
         if (model::velmotypen()[row].isolatie_materiaal[language].text().size() >= 2)
             engineering::velmoeigenschappen_waarden_instellen_uit_de_materialen(row, 4333);
+    services::OudereVersie_ingeladen_ivm_u4 = old_version;
+    if (old_version)
+        services::toon_bericht(QStringLiteral("files.project_open.older_version"), {QString::number(version)});
     correctie_vorige_versie_params(model::data_model(), old_version, version, build);
     convert_list_table_after_load(model::list_table(), build);
 }
@@ -163,16 +181,26 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     if (!project_sized(file_name))
         return false;
     // The version line decides before the file is read whole: its start is enough to tell.
+    int version = project_file_version;
     if (QFile start(file_name); start.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = start.read(64);
         platform::TextReader first;
-        first.open_bytes(start.read(64), platform::TextEncoding::Windows1252, file_name);
-        if (!services::test_versie_nr(first, file_name, 761, true))
-            return tell_no_reader();
+        first.open_bytes(bytes, platform::TextEncoding::Windows1252, file_name);
+        if (!services::test_versie_nr(first, file_name, version, true)) {
+            const std::optional<int> older = older_version_of(file_name, bytes);
+            if (!older)
+                return false;
+            version = *older;
+        }
     }
-    if (!services::open_file_read(file, file_name, false, 9945))
+    const bool old_version = version != project_file_version;
+    const std::span<const ProjectSection> layout =
+        old_version ? *older_project_layout(version) : project_file_sections();
+    if (!services::open_file_read(file, file_name, false, old_version ? 9946 : 9945))
         return false;
-    if (!services::test_versie_nr(file, file_name, 761, true))
-        return tell_no_reader();
+    // The file may have changed since its start was read: its version line must still match.
+    if (!services::test_versie_nr(file, file_name, version, true))
+        return false;
 
     // A new project is built beside the open one and the file read into it; the open project
     // is replaced only when both succeeded.
@@ -187,7 +215,7 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     const int taal = services::taal;
     const double screen = services::schermfaktor;
     options.fill_before_install = [&](model::DataModel& m, model::DefinitionGlobals& values) {
-        outcome = load_761(file, m, values, read, taal, screen);
+        outcome = load_project_file(file, layout, m, values, read, taal, screen);
         return outcome.ok();
     };
     const bool made =
@@ -212,7 +240,8 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     // Once every record names its type row: a type's fixed settings are the type's, whatever
     // the file held.
     model::apply_device_type_settings_to_project();
-    do_after_loaded(false, 761, read.values.versie_string, folder, name, read.values.land, from_backup);
+    do_after_loaded(old_version, version_handed_on(version), read.values.versie_string, folder, name,
+                    read.values.land, from_backup);
     return true;
 }
 

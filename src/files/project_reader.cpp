@@ -86,6 +86,9 @@ constexpr const char* loss_fields[] = {
 constexpr const char* pi_labels[] = {"L_info11", "L_info12", "L_info2", "L_info3", "L_info4",
                                      "L_info5",  "L_info6",  "L_info7"};
 
+// The most branches a trunk entry holds (its point 56 lies beyond the restart flags).
+constexpr std::int32_t most_branches = 55;
+
 // List columns holding numbers whose decimal sign follows the interface language.
 bool is_number_column(int column)
 {
@@ -108,13 +111,29 @@ public:
         section_name = QString::fromLatin1(s.name);
         section_kind = s.kind;
         descriptions = 0;
+        absent_column = s.absent_column;
+        branches_as_read = s.branches_as_read;
+        if (s.kind == SectionKind::NotePadToEnd)
+            marker_error = s.marker_error;
     }
 
     void line(const BoundLine& line, void* element) override
     {
         at = {Where::Path, &line.path};
+        if (line.source != nullptr && line.source->steps.convert != nullptr) {
+            need_line();
+            const QStringView text = file.read_line_view();
+            if (element != nullptr && !line.source->steps.convert(text, element))
+                throw ReadStop{ReadFault::BadValue, Expected::Converted, text.left(40).toString()};
+            return;
+        }
         if (line.scope != Scope::Record && line_of_its_own(line, element))
             return;
+        if (branches_as_read && line.form == LineForm::Integer && is_field(line, "aantal_aftakkingen")) {
+            // The count sizes the entry: one the arrays cannot hold would misread every later line.
+            *static_cast<std::int32_t*>(element) = integer(IntegerRange{0, most_branches});
+            return;
+        }
         switch (line.form) {
         case LineForm::Zero: next_line(); return;
         case LineForm::Fixed: fixed_line(line); return;
@@ -175,6 +194,8 @@ public:
     void list_cell(QString& cell) override
     {
         at = {Where::Cell};
+        if (cell_index % model::list_columns == absent_column)
+            ++cell_index;
         const int column = cell_index++ % model::list_columns;
         const QString value = next_line();
         // The decimal sign of the file's language, which the program takes on with the file.
@@ -187,7 +208,7 @@ public:
         double width = real();
         if (width < 0)
             width = 5;
-        pixels = static_cast<int>(std::lround(width * screen_factor));
+        pixels = whole(width * screen_factor, IntegerRange{0, std::numeric_limits<std::int32_t>::max()});
     }
 
     void sheet_text(model::SpecSheets& sheets, int sheet, int field) override
@@ -218,7 +239,12 @@ public:
     void fixed(const QString& text) override
     {
         // The note-pad markers: a wrong one is told, and the load goes on (a backup has none).
-        if (text == u"MEMO1") {
+        if (text == u"MEMO") {
+            // Older files: one note pad, up to the end of the file.
+            pad_to_end = true;
+            if (next_line() != u"MEMO")
+                memo_marker_error(marker_error);
+        } else if (text == u"MEMO1") {
             const QString marker = file.read_line();
             old_notes = marker == u"MEMO";
             note_pads = marker == u"MEMO1";
@@ -242,6 +268,11 @@ public:
         at = {Where::NotePad, nullptr, second ? 2 : 1};
         QStringList& lines = second ? read.memo2 : read.memo1;
         lines.clear();
+        if (pad_to_end) {
+            while (!file.at_end())
+                lines.append(file.read_line());
+            return;
+        }
         for (;;) {
             if (file.at_end()) {
                 // A file with both note pads ends each with its end line: without it the file
@@ -310,6 +341,15 @@ private:
             throw out_of_range(range);
         return value;
     }
+    // A real stored in a whole-number field: rounded to the nearest, a half to the even one; a
+    // value the field cannot hold is damage, never a wrapped number.
+    std::int32_t whole(double value, IntegerRange range) const
+    {
+        const double rounded = std::nearbyint(value);
+        if (!(rounded >= range.least && rounded <= range.most))
+            throw out_of_range(range);
+        return static_cast<std::int32_t>(rounded);
+    }
     ReadStop out_of_range(IntegerRange range) const
     {
         return {ReadFault::BadNumber, Expected::Range, file.last_word(),
@@ -370,6 +410,12 @@ private:
             const QString marker = next_line();
             if (marker != u"end_of_all_data")
                 throw ReadStop{ReadFault::NoEndMarker, Expected::EndMarker, marker.left(40)};
+        } else if (line.fixed == u"end_of_do_load_basis_zlk_circuit_") {
+            // A block that held a line too many or too few: every later value would be shifted.
+            at = {Where::Path, &line.fixed};
+            const QString marker = next_line();
+            if (marker != line.fixed)
+                throw ReadStop{ReadFault::NoEndMarker, Expected::BlockEnd, marker.left(40)};
         } else if (line.fixed == u"end_of_all_memos") {
             // Not read: the file may end after the note pads.
         } else {
@@ -417,7 +463,7 @@ private:
             return false;
         case Scope::Model:
             if (is_field(line, "rail.trafo_plus")) {
-                model.rail.trafo_plus = static_cast<std::int32_t>(std::lround(real()));
+                model.rail.trafo_plus = whole(real(), line.range);
                 return true;
             }
             if (is_field(line, "stamvelmo_volgnr")) {
@@ -487,7 +533,8 @@ private:
                     return true;
                 }
             return false;
-        case Scope::Record: return false;
+        case Scope::Record:
+        case Scope::TrunkCircuitry: return false;
         }
         return false;
     }
@@ -530,6 +577,10 @@ private:
     // The line of each set's first description.
     std::vector<int> description_lines = std::vector<int>(model::max_paramset + 1);
     int cell_index = 0;
+    int absent_column = -1;         // a list column the file does not hold
+    bool branches_as_read = false;  // trunk entries sized by their count as read
+    bool pad_to_end = false;        // the single note pad of an older file
+    int marker_error = 0;           // its number for a wrong marker
     bool old_notes = false;
     bool note_pads = false;  // the file holds both note pads, each ended by its end line
     services::NotePad* memo2 = nullptr;
@@ -539,6 +590,13 @@ private:
 
 ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model::DefinitionGlobals& definition,
                      ReadProject& read, int taal, double schermfaktor)
+{
+    return load_project_file(file, project_file_sections(), model, definition, read, taal, schermfaktor);
+}
+
+ReadOutcome load_project_file(platform::TextReader& file, std::span<const ProjectSection> sections,
+                              model::DataModel& model, model::DefinitionGlobals& definition, ReadProject& read,
+                              int taal, double schermfaktor)
 {
     // The resistivities in force before the file is read, to tell whether the file's differ.
     const double before[] = {definition.elektrische_weerstand_coeff_Cu, definition.elektrische_weerstand_coeff_Cu_tempafh,
@@ -555,7 +613,7 @@ ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model:
     reader.set_memo2(memo2);
     ReadOutcome outcome;
     try {
-        walk_project_file(sources, reader);
+        walk_project_file(sources, reader, sections);
     } catch (const ReadStop& stop) {
         outcome.fault = stop.fault;
         outcome.line = file.line_number() + (stop.fault == ReadFault::ShortFile ? 1 : 0);
@@ -590,7 +648,8 @@ constexpr const char16_t* expected_keys[] = {
     u"model.record_binding.number",            u"files.project_reader.expected_line",
     u"files.project_reader.expected_end",      u"files.project_reader.expected_build",
     u"files.project_reader.expected_boolean",  u"files.project_reader.expected_same_text",
-    u"files.project_reader.expected_note_end"};
+    u"files.project_reader.expected_note_end", u"files.project_reader.expected_converted",
+    u"files.project_reader.expected_block_end"};
 
 QStringView fault_key(ReadFault fault)
 {

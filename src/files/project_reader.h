@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
 
 namespace velmo::platform {
 class TextReader;
@@ -23,6 +24,8 @@ struct ListTable;
 }  // namespace velmo::model
 
 namespace velmo::files {
+
+struct ProjectSection;
 
 // Everything a project file holds beside the data model and the definition values.
 struct ReadProject {
@@ -62,6 +65,8 @@ enum class Expected {
     Boolean,          // TRUE or FALSE
     SameText,         // the first copy (arguments: its line and its text)
     NotePadEnd,       // the line that ends a note pad
+    Converted,        // a text that names a value of the field (an older file's coded line)
+    BlockEnd,         // the end line of a circuit block
 };
 
 struct ReadOutcome {
@@ -83,6 +88,13 @@ struct ReadOutcome {
 // markers are shown (they do not stop the load: a backup has no note pads).
 ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model::DefinitionGlobals& definition,
                      ReadProject& read, int taal, double schermfaktor);
+
+// The same for a file in the layout `sections` of an older version (positioned after its
+// version line): its conversions are taken as its lines are read; a bad line is refused as in
+// a file of the current version.
+ReadOutcome load_project_file(platform::TextReader& file, std::span<const ProjectSection> sections,
+                              model::DataModel& model, model::DefinitionGlobals& definition, ReadProject& read,
+                              int taal, double schermfaktor);
 
 // What a line should have held, in one language, as the fault messages say it.
 QString expected_text(Expected expected, const QStringList& arguments, int language);

@@ -250,8 +250,14 @@ void report_lost_characters(const QStringList& fields)
 
 ProjectWriteResult write_project(platform::TextWriter& file, ProjectSources& sources)
 {
+    return write_project(file, sources, project_file_sections());
+}
+
+ProjectWriteResult write_project(platform::TextWriter& file, ProjectSources& sources,
+                                 std::span<const ProjectSection> sections)
+{
     ProjectFileWriter writer(&file, sources.values.schermfaktor);
-    walk_project_file(sources, writer);
+    walk_project_file(sources, writer, sections);
     return writer.finish();
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 namespace velmo::platform {
 class TextWriter;
@@ -21,6 +22,7 @@ struct lijst5;
 namespace velmo::files {
 
 struct ProjectSources;
+struct ProjectSection;
 
 // Where each section of a written file begins (0-based line numbers) and how many lines it has.
 struct WrittenSection {
@@ -46,6 +48,9 @@ void with_current_project(bool background, const std::function<void(ProjectSourc
 
 // Writes every line of the project described by `sources` to `file`.
 ProjectWriteResult write_project(platform::TextWriter& file, ProjectSources& sources);
+// The same in the layout `sections` (the files of an older version, which tests make).
+ProjectWriteResult write_project(platform::TextWriter& file, ProjectSources& sources,
+                                 std::span<const ProjectSection> sections);
 
 // The whole text of the background backup of the current project (no note pads), CR LF
 // line ends, as `save` with the background flag writes it.

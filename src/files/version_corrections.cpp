@@ -1,12 +1,180 @@
 #include "files/version_corrections.h"
 
 #include "files/build_version.h"
+#include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/list_table.h"
+#include "model/project_globals.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+
+#include <array>
 
 namespace velmo::files {
 
+// ---- the shared operations ------------------------------------------------------------------
+
+void conductor_limit_from_type(model::lijst2& zuded)
+{
+    const int row = zuded.velmotype_volgnr;
+    if (row >= 1 && row <= model::max_velmotypen)
+        zuded.temp_core_maxbedrijfstemp = model::velmotypen()[row].velmomaxbedrijfstemp;
+}
+
+void types_to_defaults(model::lijst2& zuded, model::lijst5& device)
+{
+    zuded.velmotype_serienr = zuded.velmotype_serienr_default;
+    model::velmotype_serienr_naar_volgnr(0, 0, QString(), zuded, true);
+    conductor_limit_from_type(zuded);
+    device.veiligheidtype_serienr = device.veiligheidtype_serienr_default;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), device, true);
+}
+
+void time_shift_check(model::lijst5& device)
+{
+    const int row = device.veiligheidtype_volgnr;
+    if (device.Tr_timeshift <= 0 || row < 1 || row > model::max_veiligheidtypen)
+        return;
+    const model::veiligheidtype& type = model::veiligheidtypen()[row];
+    if (type.Tr_timeshift > 0.01 && type.soort != 10)
+        device.Tr_timeshift = 0;
+}
+
+void laying_method_to_750(model::lijst2& zuded)
+{
+    constexpr std::array<int, 6> renumbered = {0, 2, 4, 5, 6, 7};  // methods 1 to 5 of older versions
+    if (zuded.legwijze >= 1 && zuded.legwijze <= 5)
+        zuded.legwijze = renumbered[std::size_t(zuded.legwijze)];
+}
+
+void panel_temperature_default(model::DataModel& m)
+{
+    const auto device = [](model::lijst5& d) {
+        if (d.temp_panel == 9999)
+            d.temp_panel = 99;
+    };
+    const auto with_series = [&](model::lijst5& d, model::lijst5& series) {
+        device(d);
+        device(series);
+    };
+    with_series(m.schakeling_afgaand, m.schakeling_afgaand_r2);
+    with_series(m.schakeling_voorbev, m.schakeling_voorbev_r2);
+    with_series(m.schakeling_trafo, m.schakeling_trafo_r2);
+    with_series(m.schakeling_MS, m.schakeling_MS_r2);
+    with_series(m.schakeling_supply, m.schakeling_supply_r2);
+    with_series(m.schakeling_pvarray1, m.schakeling_pvarray1_r2);
+    with_series(m.schakeling_pvarray2, m.schakeling_pvarray2_r2);
+    for (int g = 1; g <= model::max_generator; ++g)
+        with_series(m.schakeling_generator[g], m.schakeling_generator_r2[g]);
+    for (model::RowArray<model::lijst5>* rows :
+         {&m.schakeling_trunk, &m.schakeling_trunk_r2, &m.schakeling_branch, &m.schakeling_branch_r2})
+        rows->for_each_row(0, model::max_stamvelmo, device);
+    m.schakeling_paramset.for_each_row(device);
+    m.schakeling_paramset_r2.for_each_row(device);
+    m.schakeling_grid.for_each_row(1, model::max_stamvelmo, device);
+    m.schakeling_grid_r2.for_each_row(1, model::max_stamvelmo, device);
+}
+
+void normal_screen(model::lijst2& zuded) { model::zet_afschermd_normaal(zuded.afgeschermd, services::land); }
+
 namespace {
+
+// ---- the places a step names ----------------------------------------------------------------
+
+using ZudedChange = void (*)(model::lijst2&);
+
+// The zuded records with route 2 of the single places and the numbered ones from 1 (trunks,
+// branches, parameter sets); `generators` of the six.
+struct Places {
+    bool afgaand = false, voorbev = false, trafo = false, MS = false, supply = false, pv = false;
+    bool supply_route1_only = false;
+    int generators = 0;
+    bool trunks = false, branches = false, paramsets = false, grid = false, u31 = false, u81 = false;
+};
+
+void for_zuded(model::DataModel& m, const Places& p, ZudedChange change)
+{
+    const auto both = [&](model::lijst2& r1, model::lijst2& r2) {
+        change(r1);
+        change(r2);
+    };
+    if (p.afgaand)
+        both(m.zlk_afgaand, m.zlk_afgaand_r2);
+    if (p.voorbev)
+        both(m.zlk_voorbev, m.zlk_voorbev_r2);
+    if (p.trafo)
+        both(m.zlk_trafo, m.zlk_trafo_r2);
+    if (p.MS)
+        both(m.zlk_MS, m.zlk_MS_r2);
+    for (int g = 1; g <= p.generators; ++g)
+        both(m.zlk_generator[g], m.zlk_generator_r2[g]);
+    if (p.u31)
+        both(m.zlk_u31, m.zlk_u31_r2);
+    if (p.trunks) {
+        m.zlk_trunk.for_each_row(1, model::max_stamvelmo, change);
+        m.zlk_trunk_r2.for_each_row(1, model::max_stamvelmo, change);
+    }
+    if (p.branches) {
+        m.zlk_branch.for_each_row(1, model::max_stamvelmo, change);
+        m.zlk_branch_r2.for_each_row(1, model::max_stamvelmo, change);
+    }
+    if (p.supply)
+        both(m.zlk_supply, m.zlk_supply_r2);
+    if (p.supply_route1_only)
+        change(m.zlk_supply);
+    if (p.paramsets) {
+        m.zlk_paramset.for_each_row(change);
+        m.zlk_paramset_r2.for_each_row(change);
+    }
+    if (p.grid) {
+        m.zlk_grid.for_each_row(1, model::max_stamvelmo, change);
+        m.zlk_grid_r2.for_each_row(1, model::max_stamvelmo, change);
+    }
+    if (p.pv) {
+        both(m.zlk_pvarray1, m.zlk_pvarray1_r2);
+        both(m.zlk_pvarray2, m.zlk_pvarray2_r2);
+    }
+    if (p.u81)
+        both(m.zlk_u81, m.zlk_u81_r2);
+}
+
+// The places whose flexibility codes and screen codes were renumbered.
+Places flexibility_places()
+{
+    Places p;
+    p.afgaand = p.voorbev = p.trafo = p.MS = p.supply = p.pv = p.trunks = p.branches = p.paramsets = true;
+    p.generators = 4;
+    return p;
+}
+
+// ---- the steps ------------------------------------------------------------------------------
+
+void notice(const char* key) { services::toon_bericht(QString::fromLatin1(key)); }
+
+// The user's settings of these builds may rest on what changed: the project counts as one
+// with user settings.
+void notice_user_settings(const char* key)
+{
+    notice(key);
+    model::project_globals().usertypen_gebruikt = true;
+}
+
+void screen_code_raised(model::lijst2& zuded)
+{
+    if (zuded.afgeschermd >= 2)
+        ++zuded.afgeschermd;
+}
+
+void screen_normal_for_code_1(model::lijst2& zuded)
+{
+    if (zuded.afgeschermd == 1)
+        normal_screen(zuded);
+}
 
 // Screen codes 2 to 5 of older builds became 20 to 50 when the screen kinds were refined.
 void screen_code_times_ten(model::lijst2& zuded)
@@ -15,31 +183,96 @@ void screen_code_times_ten(model::lijst2& zuded)
         zuded.afgeschermd *= 10;
 }
 
-void screen_codes_with_route2(model::lijst2& route1, model::lijst2& route2)
+void flexibility_1_to_5(model::lijst2& zuded)
 {
-    screen_code_times_ten(route1);
-    screen_code_times_ten(route2);
+    if (zuded.flexibel == 1)
+        zuded.flexibel = 5;
+}
+
+void flexibility_at_least_2(model::lijst2& zuded)
+{
+    if (zuded.flexibel <= 1)
+        zuded.flexibel = 2;
+}
+
+struct Step {
+    int order;
+    bool (*applies)(int versienr, const QString& build);
+    void (*run)(model::DataModel&, int versienr, const QString& build);
+};
+
+// The steps in the order they run; each tests its own condition, so a file gets every step
+// whose condition holds. Steps 1 to 22 of the oldest versions join this table with their readers.
+constexpr Step steps[] = {
+    {23, [](int v, const QString&) { return v < 720; },
+     [](model::DataModel& m, int, const QString& build) {
+         if (build_before(build, QStringLiteral("7.1.1-41")))
+             notice_user_settings("files.version_corrections.711_41");
+         if (build_before(build, QStringLiteral("7.1.1-42")))
+             notice_user_settings("files.version_corrections.711_42");
+         if (build_before(build, QStringLiteral("7.1.1-45")))
+             notice_user_settings("files.version_corrections.711_45");
+         if (build_before(build, QStringLiteral("7.1.1-49"))) {
+             // The transformer and medium-voltage zuded keep their screen codes.
+             Places raised;
+             raised.afgaand = raised.trunks = raised.branches = raised.paramsets = raised.pv = true;
+             raised.supply_route1_only = true;
+             for_zuded(m, raised, screen_code_raised);
+             Places generators;
+             generators.generators = 4;
+             for_zuded(m, generators, screen_normal_for_code_1);
+         }
+         // Builds before 7.1.1-64 kept their panel temperatures.
+     }},
+    {24, [](int, const QString& b) { return build_before(b, QStringLiteral("7.5.0-69")); },
+     [](model::DataModel& m, int, const QString&) { for_zuded(m, flexibility_places(), flexibility_1_to_5); }},
+    {25, [](int, const QString& b) { return build_before(b, QStringLiteral("7.6.0-11")); },
+     [](model::DataModel& m, int, const QString&) { for_zuded(m, flexibility_places(), flexibility_at_least_2); }},
+    {26, [](int, const QString& b) { return build_before(b, QStringLiteral("7.2.0-60")); },
+     [](model::DataModel&, int, const QString&) { notice("files.version_corrections.720_60"); }},
+    {27, [](int, const QString& b) { return build_before(b, QStringLiteral("7.2.0-62")); },
+     [](model::DataModel&, int, const QString&) { notice("files.version_corrections.720_62"); }},
+    {28, [](int v, const QString&) { return v < 750; },
+     [](model::DataModel& m, int, const QString&) {
+         notice("files.version_corrections.750");
+         Places p;
+         p.afgaand = p.trafo = p.MS = p.u31 = p.trunks = p.branches = p.supply = p.paramsets = p.grid = p.pv =
+             p.u81 = true;
+         p.generators = model::max_generator;
+         for_zuded(m, p, laying_method_to_750);
+     }},
+    {29, [](int v, const QString&) { return v <= 750; },
+     [](model::DataModel& m, int, const QString&) { panel_temperature_default(m); }},
+    {30, [](int, const QString& b) { return build_before(b, QStringLiteral("7.6.0-40")); },
+     [](model::DataModel& m, int, const QString&) {
+         Places p = flexibility_places();
+         p.MS = false;  // its screen codes kept their meaning
+         for_zuded(m, p, screen_code_times_ten);
+     }},
+};
+
+// Orders 1 to 29 are for the data of older readers only; order 30 is for every file.
+bool step_runs(const Step& step, bool oudere_versie, int versienr, const QString& build)
+{
+    return (oudere_versie || step.order == 30) && step.applies(versienr, build);
 }
 
 }  // namespace
 
-void correctie_vorige_versie_params(model::DataModel& m, bool, int, const QString& build)
+std::vector<int> corrections_for(bool oudere_versie, int versienr, const QString& build)
 {
-    if (!build_before(build, QStringLiteral("7.6.0-40")))
-        return;
-    // Not the medium-voltage zuded: its screen codes kept their meaning.
-    screen_codes_with_route2(m.zlk_afgaand, m.zlk_afgaand_r2);
-    screen_codes_with_route2(m.zlk_voorbev, m.zlk_voorbev_r2);
-    screen_codes_with_route2(m.zlk_trafo, m.zlk_trafo_r2);
-    for (int g = 1; g <= 4; ++g)
-        screen_codes_with_route2(m.zlk_generator[g], m.zlk_generator_r2[g]);
-    for (model::RowArray<model::lijst2>* rows : {&m.zlk_trunk, &m.zlk_trunk_r2, &m.zlk_branch, &m.zlk_branch_r2})
-        rows->for_each_row(1, model::max_stamvelmo, screen_code_times_ten);
-    screen_codes_with_route2(m.zlk_supply, m.zlk_supply_r2);
-    m.zlk_paramset.for_each_row(screen_code_times_ten);
-    m.zlk_paramset_r2.for_each_row(screen_code_times_ten);
-    screen_codes_with_route2(m.zlk_pvarray1, m.zlk_pvarray1_r2);
-    screen_codes_with_route2(m.zlk_pvarray2, m.zlk_pvarray2_r2);
+    std::vector<int> orders;
+    for (const Step& step : steps)
+        if (step_runs(step, oudere_versie, versienr, build))
+            orders.push_back(step.order);
+    return orders;
+}
+
+void correctie_vorige_versie_params(model::DataModel& m, bool oudere_versie, int versienr, const QString& build)
+{
+    for (const Step& step : steps)
+        if (step_runs(step, oudere_versie, versienr, build))
+            step.run(m, versienr, build);
 }
 
 void convert_list_table_after_load(model::ListTable& list, const QString& build)

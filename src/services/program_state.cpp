@@ -9,6 +9,7 @@ QString dir_mijndocs;
 QString projekt_filepath;
 QString projekt_filenaam;
 bool project_from_backup = false;
+bool OudereVersie_ingeladen_ivm_u4 = false;
 
 QString project_title_name()
 {
@@ -23,6 +24,7 @@ const platform::StateReset program_folders_reset([] {
     projekt_filepath.clear();
     projekt_filenaam.clear();
     project_from_backup = false;
+    OudereVersie_ingeladen_ivm_u4 = false;
 });
 } // namespace
 

@@ -14,6 +14,9 @@ extern QString projekt_filenaam;
 // The current project was opened from the ".bak" copy of its file: Save asks for a file name
 // (Save as), so that neither the backup nor the project file is written over unasked.
 extern bool project_from_backup;
+// The current project was read from a file of an older version (the trunk window takes the
+// older trunk state into account).
+extern bool OudereVersie_ingeladen_ivm_u4;
 
 // The project's name as the window titles show it: read from its backup, with ".bak".
 QString project_title_name();

@@ -18,9 +18,16 @@ StamvelmoBerekening &stamvelmo()
     return berekening;
 }
 
+StamvelmoZekeringTekst &zekering_tekst()
+{
+    static StamvelmoZekeringTekst tekst;
+    return tekst;
+}
+
 const platform::StateReset hooks_reset{[] {
     afgaand() = {};
     stamvelmo() = {};
+    zekering_tekst() = {};
 }};
 
 } // namespace
@@ -40,6 +47,14 @@ bool bereken_stamvelmo(const QString &pass)
 {
     const StamvelmoBerekening &b = stamvelmo();
     return !b || b(pass);
+}
+
+void installeer_stamvelmo_zekering_tekst(StamvelmoZekeringTekst tekst) { zekering_tekst() = std::move(tekst); }
+
+std::optional<QString> stamvelmo_zekering_tekst()
+{
+    const StamvelmoZekeringTekst &t = zekering_tekst();
+    return t ? t() : std::nullopt;
 }
 
 } // namespace velmo::transformer

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmo::transformer {
 
@@ -21,5 +22,11 @@ bool bereken_afgaande_velmo(bool venster_actief, const QString &vanaf_tekst, boo
 using StamvelmoBerekening = std::function<bool(const QString &pass)>;
 void installeer_stamvelmo_berekening(StamvelmoBerekening berekening);
 bool bereken_stamvelmo(const QString &pass);
+
+// The rating text of the coupled trunk's device as its last calculation found it; nothing
+// until a calculation reached it (or while none is installed).
+using StamvelmoZekeringTekst = std::function<std::optional<QString>()>;
+void installeer_stamvelmo_zekering_tekst(StamvelmoZekeringTekst tekst);
+std::optional<QString> stamvelmo_zekering_tekst();
 
 } // namespace velmo::transformer

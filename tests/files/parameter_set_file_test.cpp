@@ -148,6 +148,7 @@ TEST_F(ParameterSetFile, AFileCutShortOrOfAnotherVersionChangesNothing)
 
     rewrite(QByteArray("760") + whole.mid(3));
     user->answer_message(platform::ResultFirst, QStringLiteral("760"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("convert"));  // Stop
     EXPECT_FALSE(read_parameter_set_file(path, 5, 51, false, description, paramset(4)));
     EXPECT_EQ(description, QStringLiteral("mine"));
     EXPECT_NE(m.basis_geg_paramset[4].kW, 41.75);

@@ -9,6 +9,8 @@
 #include "model/list_table.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
 #include "services/language.h"
 #include "services/note_pads.h"
 #include "support/scripted.h"
@@ -40,6 +42,29 @@ protected:
 
     QTemporaryDir folder;
     QString name;  // folder and project name without extension
+};
+
+// Opens and saves projects as the program does: the project's folder is the test's, and Save
+// writes the build of a current file, which needs none of the corrections of older builds.
+class ProjectOpenTest : public ProjectFileTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFileTest::SetUp();
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("noname");
+        program_build = services::versie_string;
+        program_version = services::versie_nummer;
+        services::versie_string = QStringLiteral("7.6.1-64");
+        services::versie_nummer = 761;
+    }
+    void TearDown() override
+    {
+        services::versie_string = program_build;
+        services::versie_nummer = program_version;
+    }
+    QString program_build;
+    int program_version = 0;
 };
 
 }  // namespace velmo::files

@@ -19,6 +19,7 @@
 #include "sizing/laying_wizard.h"
 #include "texts/ui/screen_texts.h"
 #include "transformer/station_results.h"
+#include "trunk/trunk_result.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
@@ -101,6 +102,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     }
     model::project_globals().laatste_form_dat_aktief_was = 0;
     transformer::vergeet_station_resultaten();
+    trunk::vergeet_stamvelmo_resultaat();
     // A new project starts the laying wizard from its pictures again.
     sizing::Wizard_legwijzeconfiguratie_reset(true);
     // The CSV settings as the user left them; the one-time CSV notices show again.

@@ -47,6 +47,7 @@
 #include "shell/new_project_data.h"
 #include "shell/update_check.h"
 #include "sizing/questions_standard.h"
+#include "trunk/station_coupling.h"
 #include "zuded/afgaand_hooks.h"
 #include "zuded/ui/Velmou14_al_form.h"
 #include "shell/ui/Instellingen_algemeen_al_form.h"
@@ -218,6 +219,8 @@ StartOutcome start_program(const StartOptions &options)
     engineering::install_new_project_steps();
     // A single zuded coupled to the transformer station takes the station as its supply.
     zuded::installeer_station_als_voeding();
+    // So is trunk 0: the station's run re-calculates it, before any trunk window exists.
+    trunk::installeer_stamvelmo_bij_station();
     init_vqmloading();
 
     Tvelmomnu_form &main = velmomnu_form();

@@ -495,7 +495,7 @@ void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form)
     // consumer form a line down the middle of its panel, their texts stand right of that line,
     // and the next panel starts right of the texts.
     const auto hang = [&form](const char *name, int x, std::initializer_list<QLabel *> extra, QLabel *doorsnede,
-                              const char *velmo) {
+                              const char *velmo, QLabel *zekering, const char *veiligheid) {
         QWidget *panel = part(form, QString::fromLatin1(name));
         const int h = std::max(110, form.design(panel->sizeHint().height()));
         place(form, panel->objectName(), x, onder_rail_y(), 100, h);
@@ -515,13 +515,22 @@ void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form)
               tekst_breedte(form, doorsnede), tekst_h);
         if (!doorsnede->isHidden())
             breed = std::max(breed, tekst_breedte(form, doorsnede));
+        if (zekering) {
+            const QRect symbool = part(form, QString::fromLatin1(veiligheid))->geometry();
+            zekering->setVisible(!panel->isHidden());
+            place(form, zekering->objectName(), tekst_x,
+                  onder_rail_y() + form.design(symbool.center().y()) - tekst_h / 2, tekst_breedte(form, zekering), tekst_h);
+            if (!zekering->isHidden())
+                breed = std::max(breed, tekst_breedte(form, zekering));
+        }
         return QSize(panel->isHidden() ? 0 : std::max(100, 56 + breed), h);
     };
     const Ui::velmou3_form &ui = form.ui();
     const QSize afgaand = hang("P_afgaand_verbonden", 20, {ui.L_extravelmo1_u1, ui.L_extravelmo2_u1, ui.L_extravelmo3_u1},
-                               ui.L_doorsnede_velmo_u1, "IMG_velmo_afgaand");
+                               ui.L_doorsnede_velmo_u1, "IMG_velmo_afgaand", nullptr, nullptr);
     const QSize stamvelmo = hang("P_stamvelmo_verbonden", 30 + afgaand.width(), {ui.L_extravelmo1_u4, ui.L_extravelmo2_u4, ui.L_extravelmo3_u4},
-                                 ui.L_doorsnede_velmo_u4, "IMG_velmo_stamvelmo");
+                                 ui.L_doorsnede_velmo_u4, "IMG_velmo_stamvelmo", ui.L_zekering_trunk,
+                                 "IMG_veiligheid_stamvelmo");
     const int afgaand_h = afgaand.height(), stamvelmo_h = stamvelmo.height();
     // The parallel note and the per-transformer choice stand below them.
     const int onder_y = onder_rail_y() + std::max({96, afgaand_h + 4, stamvelmo_h + 4});

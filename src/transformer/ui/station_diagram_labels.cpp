@@ -16,6 +16,7 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "services/number_text.h"
+#include "transformer/station_hooks.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace velmo::transformer {
 
@@ -137,8 +140,17 @@ void zet_gekoppelde_diagram_labels(Tvelmou3_form &form)
     label(form, QStringLiteral("L_doorsnede_velmo_u1"))
         ->setText(gekoppelde_doorsnede(1, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand));
     zet_extravelmos(form, m.schakeling_trunk[0], QStringLiteral("_u4"), ps.trafomodule_verbonden_stamvelmo[0]);
+    // The trunk's first segment leaves the busbar; the working record holds whichever segment
+    // its calculation evaluated last.
+    const model::lijst41 &trunk = std::as_const(m.trunk)[0];
+    model::lijst2 segment1 = std::as_const(m.zlk_trunk)[0];
+    segment1.doorsnedenr = trunk.main_doorsnedenr[1][1];
+    segment1.parallel = trunk.main_parallel[1][1];
     label(form, QStringLiteral("L_doorsnede_velmo_u4"))
-        ->setText(gekoppelde_doorsnede(4, m.basis_geg_trunk[0], m.zlk_trunk[0], m.schakeling_trunk[0]));
+        ->setText(gekoppelde_doorsnede(4, std::as_const(m.basis_geg_trunk)[0], segment1,
+                                       std::as_const(m.schakeling_trunk)[0]));
+    const std::optional<QString> zekering = stamvelmo_zekering_tekst();
+    label(form, QStringLiteral("L_zekering_trunk"))->setText((zekering ? *zekering : niet_berekend) + QStringLiteral(" A"));
 }
 
 void zet_gensub_diagram_labels(Tvelmou3_form &form)

@@ -230,19 +230,8 @@ int written_rows(const model::DataModel& m)
                  m.schakeling_paramset, m.schakeling_paramset_r2, m.trunk, m.trunk_DC);
 }
 
-class ProjectOpen : public ProjectFileTest {
+class ProjectOpen : public ProjectOpenTest {
 protected:
-    void SetUp() override
-    {
-        ProjectFileTest::SetUp();
-        services::projekt_filepath = folder.path();
-        services::projekt_filenaam = QStringLiteral("noname");
-        // Files of this build need none of the corrections of older builds.
-        program_build = services::versie_string;
-        services::versie_string = QStringLiteral("7.6.1-64");
-    }
-    void TearDown() override { services::versie_string = program_build; }
-    QString program_build;
     // Writes the distinct project as "written.zlk" and returns its bytes.
     QByteArray write_distinct()
     {
@@ -872,11 +861,12 @@ TEST_F(ProjectOpen, ABackupOpensWithEmptyNotePads)
 // it at once. The open project stays either way.
 TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 {
-    write_file(QStringLiteral("older"), "760\r\n7.6.0-12\r\n");
+    // A version this program knows but does not read yet.
+    write_file(QStringLiteral("older"), "741\r\n7.4.1-12\r\n");
     model::data_model().zlk_afgaand.lengte = 777;
     {
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (760 in stead of 761)"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (741 in stead of 761)"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Program tries to convert from previous versions"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Converting not possible"));
         EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
@@ -894,7 +884,7 @@ TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 // The conversion's error says in German too that converting is not possible.
 TEST_F(ProjectOpen, TheConversionErrorHasItsSecondLineInGerman)
 {
-    write_file(QStringLiteral("older"), "760\r\n7.6.0-12\r\n");
+    write_file(QStringLiteral("older"), "741\r\n7.4.1-12\r\n");
     services::taal = 2;
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst);

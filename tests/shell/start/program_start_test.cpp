@@ -442,6 +442,9 @@ TEST_F(ProgramStart, AnUnreadableProjectOnTheCommandLineDoesNotNameTheNewProject
     services::set_command_line_arguments({QStringLiteral("velmo"), file});
     user->answer_message(platform::ResultFirst, QStringLiteral("Damaged"));
     user->answer_message(platform::ResultFirst, QStringLiteral("convert from previous versions"));
+    // The older versions tried that tell their wrong-version message.
+    user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
     user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version number"));
     expect_f1_tip();
     EXPECT_TRUE(start_program(options).run_event_loop);

@@ -1,0 +1,51 @@
+#include "files/older/older_versions.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmo::files {
+
+namespace {
+
+constexpr std::array<int, 76> versions = {
+    760, 751, 750, 741, 740, 730, 721, 720, 711, 710, 706, 705, 704, 703, 702, 701, 700, 681, 680,
+    672, 671, 670, 660, 650, 642, 641, 640, 633, 632, 631, 630, 621, 620, 610, 603, 602, 601, 600,
+    592, 591, 590, 581, 580, 577, 576, 575, 574, 573, 572, 571, 570, 569, 568, 567, 566, 565, 564,
+    563, 562, 561, 560, 551, 55,  543, 542, 541, 54,  53,  52,  51,  50,  44,  43,  42,  41,  40};
+
+}  // namespace
+
+std::span<const int> older_file_versions() { return versions; }
+
+int version_handed_on(int version_line)
+{
+    if (version_line == 54)
+        return 541;
+    if (version_line == 541)
+        return 542;
+    return version_line < 100 ? version_line * 10 : version_line;
+}
+
+bool tells_wrong_version(int version_line) { return version_line == 621 || version_line == 601; }
+
+std::optional<std::span<const ProjectSection>> older_project_layout(int version_line)
+{
+    switch (version_line) {
+    case 760: return project_layout_760();
+    case 751: return project_layout_751();
+    case 750: return project_layout_750();
+    default: return std::nullopt;
+    }
+}
+
+const BlockLayout* older_block_layout(int version_line)
+{
+    switch (version_line) {
+    case 760: return &block_layout_760();
+    case 751: return &block_layout_751();
+    case 750: return &block_layout_750();
+    default: return nullptr;
+    }
+}
+
+}  // namespace velmo::files

@@ -1,0 +1,37 @@
+// Project files of older versions: which version lines Open knows, what each is handed on as,
+// and the layout in which each is read. Every older layout is a list of sections walked by the
+// current reader; a version whose layout is not described yet is known but not readable.
+#pragma once
+
+#include "files/project_layout.h"
+
+#include <optional>
+#include <span>
+
+namespace velmo::files {
+
+// The version lines of older files, newest first, in the order Open tries them.
+std::span<const int> older_file_versions();
+
+// The version an older file is handed on as to the after-load step and the corrections:
+// three-digit versions as they are, two-digit ones times ten, except 54 (541) and 541 (542).
+int version_handed_on(int version_line);
+
+// Whether trying `version_line` tells the wrong-version message when the file is of another
+// version (as for the current version).
+bool tells_wrong_version(int version_line);
+
+// The layout of an older version's files; none for a version not described.
+std::optional<std::span<const ProjectSection>> older_project_layout(int version_line);
+// The circuit block of an older version (project and parameter-set files); null when not described.
+const BlockLayout* older_block_layout(int version_line);
+
+// The layout of each older version, as its differences from the next newer one, and its block.
+std::span<const ProjectSection> project_layout_760();
+const BlockLayout& block_layout_760();
+std::span<const ProjectSection> project_layout_751();
+const BlockLayout& block_layout_751();
+std::span<const ProjectSection> project_layout_750();
+const BlockLayout& block_layout_750();
+
+}  // namespace velmo::files

@@ -1,0 +1,231 @@
+#include "trunk/bereken_stamvelmo.h"
+
+#include "engineering/zuded_price.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "services/number_text.h"
+#include "sizing/conductor_temperature.h"
+#include "sizing/impedance.h"
+#include "sizing/short_circuit_extremes.h"
+#include "sizing/upstream_impedance.h"
+#include "sizing/voltage_drop.h"
+#include "transformer/bereken_transformator.h"
+#include "trunk/trunk_checks.h"
+#include "trunk/trunk_result.h"
+#include "trunk/trunk_run.h"
+#include "trunk/trunk_short_circuit.h"
+#include "trunk/trunk_totals.h"
+#include "trunk/trunk_window_steps.h"
+
+#include <cmath>
+
+namespace velmo::trunk {
+
+namespace {
+
+int lopende_runs = 0;
+
+// Steps 3 to 5: a trunk fed by the transformer module has the station calculated before and
+// after its first sizing, and is sized a second time on the station as it then stands.
+void dimensioneer(StamvelmoRun &run)
+{
+    model::DataModel &m = model::data_model();
+    const bool gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[run.v];
+    if (gekoppeld) {
+        model::zet_getoond(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11, 0);
+        m.basis_geg_trunk[run.v].kortsluitstroom_max = 0;
+        m.trunk[run.v].main_zekering = 0.5;
+        run.stop = !transformer::bereken_transformator(4, 0, QString(), false, 4, true);
+        if (run.stop)
+            return;
+    }
+    bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(run);
+    if (run.stop || !gekoppeld)
+        return;
+    run.stop = !transformer::bereken_transformator(4, 0, QString(), false, 4, true);
+    if (!run.stop)
+        bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(run);
+}
+
+// Steps 7 to 9: price and mounting time of every segment and branch zuded; an error there is
+// told and does not stop the calculation.
+void prijs_en_montagetijd(const StamvelmoRun &run, double &prijs, double &tijd)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    const lijst41 &T = std::as_const(m.trunk)[v];
+    const auto zuded = [&](const lijst1 &b, lijst2 &k, lijst2 &k2, const lijst5 &s, double lengte, int size, int par,
+                           int context, int prijs_nr, int tijd_nr, QStringView fout, int nr) {
+        k.lengte = lengte;
+        k.doorsnedenr = size;
+        k.parallel = par;
+        bool f = false;
+        engineering::velmo_prijs(4, context, QString(), b, k, k2, s, prijs_nr, f);
+        prijs += k.netto_prijs;
+        if (!f) {
+            engineering::velmo_montagetijd(4, context, QString(), b, k, k2, s, tijd_nr, f);
+            if (!f)
+                tijd += k.montage_tijd;
+        }
+        if (f)
+            services::toon_bericht(fout, {QString::number(nr)});
+    };
+    for (int i = 1; i <= T.aantal_aftakkingen; ++i) {
+        zuded(m.basis_geg_trunk[v], m.zlk_trunk[v], m.zlk_trunk_r2[v], m.schakeling_trunk[v], T.main_lengte[i],
+              T.main_doorsnedenr[1][i], T.main_parallel[1][i], 41, 41321, 41322, u"trunk.doorsnede_fout.segment", i);
+        if (T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66)
+            zuded(m.basis_geg_branch[v], m.zlk_branch[v], m.zlk_branch_r2[v], m.schakeling_branch[v], T.sub_lengte[i],
+                  T.sub_doorsnedenr[i], T.sub_parallel[i], 42 + i, 41323, 41324, u"trunk.doorsnede_fout.aftakking", i);
+    }
+}
+
+// Steps 10 and 11: one zuded's loss (kW) and voltage drop (%).
+struct VerliesDrop {
+    double verlies = 0;
+    double du = 0;
+};
+
+VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom, double cosphi, double lengte,
+                            int size, int par, int context, int temp_nr1, int temp_nr2, int imp_nr, bool &stop)
+{
+    b.nom_stroom = stroom;
+    b.cosphi = cosphi;
+    k.doorsnedenr = size;
+    k.parallel = par;
+    const int t = sizing::bepaal_ader_temp(4, context, QString(), k.zlk_buitenkanttemp, size, par, stroom, k, s, b,
+                                           false, false, temp_nr1, temp_nr2, stop);
+    if (stop)
+        return {};
+    double r = 0, xl = 0, xc = 0, dielektrisch = 0;
+    sizing::bepaal_impedantie(4, context, QString(), sizing::geleider_fase, size, par, lengte, t, r, xl, xc,
+                              dielektrisch, k, b, imp_nr, stop);
+    if (model::is_ster_d(s))
+        r /= 2;
+    const double fasen = b.fasen_is_3 ? 3 : 2;
+    return {stroom * stroom * r * fasen / 1000,
+            sizing::spanningsverlies_du(4, context, QString(), b, stroom, cosphi, r, xl, xc, k.harmonischen, 56875)};
+}
+
+// Steps 6 to 15.
+void resultaten(StamvelmoRun &run)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    lijst41 &T = m.trunk[v];
+    lijst1 &BT = m.basis_geg_trunk[v];
+    StamvelmoResultaat &r = stamvelmo_resultaat();
+    r.kriterium = services::interface_text(run.aantal_kortsluitlengte == 0 && run.aantal_spanningsverlies == 0
+                                               ? u"trunk.kriterium.thermisch"
+                                           : run.aantal_kortsluitlengte == 0 ? u"trunk.kriterium.spanningsverlies"
+                                                                             : u"trunk.kriterium.kortsluitlengte");
+    double prijs = 0, tijd = 0;
+    prijs_en_montagetijd(run, prijs, tijd);
+    run.stop = false;
+
+    const int n = T.aantal_aftakkingen;
+    double verlies = 0, du_totaal = 0;
+    for (int i = 1; i <= n; ++i) {
+        const VerliesDrop s = verlies_en_drop(BT, m.zlk_trunk[v], m.schakeling_trunk[v], T.main_stroom[i],
+                                              run.cosphi_segment[i], T.main_lengte[i], T.main_doorsnedenr[1][i],
+                                              T.main_parallel[1][i], 41, 22357, 40011, 97738, run.stop);
+        if (run.stop)
+            return;
+        verlies += s.verlies;
+        du_totaal += s.du;
+        if (T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66) {
+            const VerliesDrop b = verlies_en_drop(m.basis_geg_branch[v], m.zlk_branch[v], m.schakeling_branch[v],
+                                                  T.sub_stroom[i], run.cosphi_aftakking[i], T.sub_lengte[i],
+                                                  T.sub_doorsnedenr[i], T.sub_parallel[i], 42 + i, 22358, 40012, 97739,
+                                                  run.stop);
+            if (run.stop)
+                return;
+            verlies += b.verlies;
+        }
+    }
+    r.netto_prijs = services::afronden(prijs);
+    r.montage_tijd = services::afronden(tijd);
+    r.energie_verlies = verlies;
+    r.spanningsverlies_stamvelmo = run.du_stamvelmo;
+    r.min_kortsluitstroom_stamvelmo = run.ik_min_stamvelmo;
+    if (!run.afschakeling_niet_gehaald && run.afschakeltijd_stamvelmo > 0) {
+        r.afschakeltijd_stamvelmo = run.afschakeltijd_stamvelmo;
+        r.ik_afschakel_stamvelmo = run.ik_afschakel_stamvelmo;
+    }
+    r.dU_totaal = du_totaal;
+    r.A_totaal = T.main_stroom[1];
+
+    // The branch points: the source up to the trunk's feed, then the segments one by one.
+    double R = 0, X = 0;
+    T.sub_dU_voedingspunt[0] = 0;
+    lijst1 ontwerp = BT;  // at the trunk's design current, for the drop over the extra cables
+    ontwerp.nom_stroom = T.main_stroom[1];
+    ontwerp.cosphi = run.cosphi_segment[1];
+    sizing::BovenstroomseSpanningsverliezen du;
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
+        4, 41, QString(), 0, 0, false, true, R, X, ontwerp, m.zlk_trunk[v], m.schakeling_trunk[v], 0, du,
+        BT.RX_is_standaard, BT.RX, true, true, false, run.stop);
+    if (run.stop)
+        return;
+    r.du_extravelmos = du.extravelmo;
+    for (int i = 1; i <= n; ++i) {
+        R += run.R_segment[i];
+        X += run.X_segment[i];
+        T.sub_Ik_voedingspunt[i] = sizing::nauwkeurigheidnetspanningverrekenen(
+            true, BT, voedingspunt_kortsluitstroom(BT.Unet, std::hypot(R, X), BT.fasen_is_3));
+        T.sub_dU_voedingspunt[i] = T.sub_dU_voedingspunt[i - 1] + T.main_du[i];
+    }
+
+    // A supply derived from the voltage drop gives no realistic short-circuit currents.
+    const model::NoticeFlag vlag = model::NoticeFlag::getoond_u4_geenkortstuitvermogen_opgegeven;
+    if (model::getoond(vlag) == 0 && v == 0 && T.sub_Ik_voedingspunt[1] > 15 && BT.keuze_kortsluitvermogen_voeding == 0) {
+        const int antwoord = services::toon_bericht(u"trunk.voeding_spanningsverlies");
+        if (antwoord == 7)
+            model::niet_meer_tonen(vlag);
+        else if (antwoord == 2)
+            if (const auto &stap = stamvelmo_venster_stappen().voedingskracht)
+                stap();
+    }
+}
+
+} // namespace
+
+void bereken_stamvelmo(const QString &, bool, const QString &, bool, bool, bool vanuit_lijst, bool &stop)
+{
+    stop = false;
+    // A wait's events may ask for a run while one is under way: it is refused.
+    if (lopende_runs > 0) {
+        stop = true;
+        return;
+    }
+    struct Lopend {
+        Lopend() { ++lopende_runs; }
+        ~Lopend() { --lopende_runs; }
+    } lopend;
+
+    model::DataModel &m = model::data_model();
+    StamvelmoRun run;
+    run.v = m.stamvelmo_volgnr;
+    run.vanuit_lijst = vanuit_lijst;
+    if (!controleer_stamvelmo(run)) {
+        stop = run.stop;
+        return;
+    }
+    testen_gelijkmatigheid(run);
+    StamvelmoResultaat &r = stamvelmo_resultaat();
+    r.m_totaal = bereken_totale_lengte_stamvelmo(false);
+    lijst41 &T = m.trunk[run.v];
+    T.totale_vermogen_stamvelmo = bereken_totale_vermogen_stamvelmo(run.v, T.totale_vermogen_stamvelmo_L1,
+                                                                    T.totale_vermogen_stamvelmo_L2,
+                                                                    T.totale_vermogen_stamvelmo_L3);
+    r.kw_totaal = T.totale_vermogen_stamvelmo;
+    dimensioneer(run);
+    if (!run.stop)
+        resultaten(run);
+    stop = run.stop;
+}
+
+} // namespace velmo::trunk

@@ -1,0 +1,18 @@
+#pragma once
+// The calculation of one trunk zuded (the trunk `stamvelmo_volgnr`) with all its segments and
+// branches, from its records and without a window: the checks and corrections, the phase
+// balance, for a trunk fed by the transformer module the station before and after a first
+// sizing, the sizing run and the results (stamvelmo_resultaat()).
+#include <QString>
+
+namespace velmo::trunk {
+
+// `pass`: "1/3", "1/2" … (not used by the calculation); `vanuit_venster`, `titel`,
+// `kort_rapport`: for the printed report; `vanuit_trunk_venster`: not used by the
+// calculation; `vanuit_lijst`: the zuded list calls, the branches keep the list's device.
+// `stop` is set when the calculation stopped and its results are incomplete. One trunk run at a
+// time: a run asked for while one is under way is refused with `stop` set.
+void bereken_stamvelmo(const QString &pass, bool vanuit_venster, const QString &titel, bool kort_rapport,
+                       bool vanuit_trunk_venster, bool vanuit_lijst, bool &stop);
+
+} // namespace velmo::trunk

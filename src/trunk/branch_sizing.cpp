@@ -1,0 +1,148 @@
+// The branch zuded of a trunk sized one by one in one set of working records: the branch's
+// device (or the trunk's), the zuded for capacity and voltage drop, and the short circuit at
+// its end fed through the trunk segments up to its branch point.
+#include "trunk/trunk_run.h"
+
+#include "engineering/circuit_texts.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "services/catalogue.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/overload_rule.h"
+#include "sizing/rating_choice.h"
+#include "sizing/short_circuit_protection.h"
+#include "sizing/voltage_drop.h"
+#include "trunk/trunk_capacity.h"
+#include "trunk/trunk_checks.h"
+
+namespace velmo::trunk {
+
+namespace {
+
+// One branch; false when a step failed.
+bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    lijst41 &T = m.trunk[v];
+    const lijst1 &BT = std::as_const(m.basis_geg_trunk)[v];
+    lijst1 &BB = m.basis_geg_branch[v];
+    lijst2 &KB = m.zlk_branch[v];
+    lijst2 &KB2 = m.zlk_branch_r2[v];
+    lijst5 &SB = m.schakeling_branch[v];
+    const lijst5 &SB2 = std::as_const(m.schakeling_branch_r2)[v];
+    const QString tag = tagnrbranch(w);
+    bool f = false;
+
+    BB.nom_stroom = T.sub_stroom[w];
+    BB.kW = T.sub_kw[w];
+    if (!(BT.driefase_velmo_gebruikt_voor_1fasenul_permast || BT.driefase_velmo_gebruikt_voor_1fasefase_permast ||
+          BT.driefase_velmo_gebruikt_voor_2fasenul_permast || BT.driefase_velmo_gebruikt_voor_2fasefase_permast))
+        SB.circuit = T.sub_circuit[w];
+    if (engineering::maak_string_van_aanloop_circuit(SB, false).isEmpty()) {
+        T.sub_circuit[w] = 51;
+        SB.circuit = 51;
+    }
+    SB.fuse_plus = T.sub_fuse_plus[w];
+    sizing::bepaal_zekering(4, 42, tag, model::is_motor(SB) || model::is_voeding_kw_met_inschakelstroom(SB),
+                            T.sub_stroom[w], SB, BB, KB, SB.stepup.overzet, SB.stepup.bevlgng_is_prim_op_stepup, f);
+    if (f)
+        return false;
+    T.sub_zekering[w] = SB.zekering;
+    const double x = sizing::bepaal_I2_div_145(4, 42, tag, KB, SB, BB, 33800, f);
+    SB.I2_div_145 = x;
+    if (!f)
+        SB.I2 = sizing::bereken_ik_veiligheid(4, 42, QString(), SB, sizing::tijd_overbelasting_I2_tijd(), SB.th_bev, true,
+                                              false, BB, SB.stepup.overzet, SB2.stepup.bevlgng_is_prim_op_stepup,
+                                              QString(), QString(), QString(), 20011, 1, false, true, false, stop);
+    T.sub_ik_max[w] = T.sub_ik_min[w] = 0;
+    T.sub_kriterium_keuze[w].clear();
+    if (T.sub_lengte[w] <= 0.01) {
+        T.sub_kriterium_keuze[w] = KB.kriteriumgrens.s_keuze;
+        return true;
+    }
+
+    KB.doorsnedenr = T.sub_doorsnedenr[w];
+    KB.parallel = T.sub_parallel[w];
+    const int th_bev = SB.th_bev;
+    if (!T.subs_met_beveiliging) {
+        // Without devices of their own the branches hang behind the trunk's device.
+        if (!run.vanuit_lijst)
+            SB = std::as_const(m.schakeling_trunk)[0];
+        SB.th_bev = 1;
+    }
+    KB.naast_elkaar_ivmparallberekend = KB2.naast_elkaar_ivmparallberekend = 0;
+    capaciteit_met_parallel_naast_elkaar(42 + w, x, KB, BB, SB, f);
+    SB.th_bev = th_bev;
+    if (f)
+        return false;
+    T.sub_doorsnedenr[w] = KB.doorsnedenr;
+    T.sub_parallel[w] = KB.parallel;
+
+    KB.lengte = T.sub_lengte[w];
+    sizing::kontrole_spanningsverlies(4, 42 + w, QString(), 0.0, 0.0, T.sub_stroom[w], run.cosphi_aftakking[w],
+                                      run.du_aftakking_max[w], BB, KB, KB2, SB, false, false, false, false, f);
+    if (f)
+        return false;
+    T.sub_lengte[w] = KB.lengte;
+    T.sub_doorsnedenr[w] = KB.doorsnedenr;
+    T.sub_parallel[w] = KB.parallel;
+    T.sub_du[w] = KB.du_over_velmo;
+
+    if (!BB.doeGeenKortsluitberekening) {
+        double som_r = 0, som_x = 0;
+        for (int i = 1; i <= w; ++i) {
+            som_r += run.R_segment[i];
+            som_x += run.X_segment[i];
+        }
+        // The branch sees its branch point as a supply of known currents.
+        BB.keuze_kortsluitvermogen_voeding = 1;
+        bool &gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[v];
+        const lijst1 &bron = gekoppeld ? m.basis_geg_trafo : BT;
+        BB.kortsluitvermogen_voeding_max = gekoppeld ? bron.kortsluitstroom_max / 1000 : BT.kortsluitvermogen_voeding_max;
+        BB.kortsluitvermogen_voeding_min = gekoppeld ? bron.kortsluitstroom_min / 1000 : BT.kortsluitvermogen_voeding_min;
+        BB.kortsluitvermogen_voeding_max_onbegrensd =
+            gekoppeld ? BB.kortsluitvermogen_voeding_max : BT.kortsluitvermogen_voeding_max_onbegrensd;
+        BB.kortsluitvermogen_voeding_min_onbegrensd =
+            gekoppeld ? BB.kortsluitvermogen_voeding_min : BT.kortsluitvermogen_voeding_min_onbegrensd;
+        BB.kortsluit_spanningsdaling_voeding = BT.kortsluit_spanningsdaling_voeding;
+        const bool was_gekoppeld = gekoppeld;
+        gekoppeld = false;
+        sizing::tabel_53(4, 42, tag, som_r, som_x, som_r, som_x, KB, KB2, SB, BB, false, true, f);
+        gekoppeld = was_gekoppeld;
+        if (f)
+            return false;
+        T.sub_ik_max[w] = BB.kortsluitstroom_max;
+        T.sub_ik_min[w] = BB.kortsluitstroom_min;
+        T.sub_doorsnedenr[w] = KB.doorsnedenr;
+        T.sub_parallel[w] = KB.parallel;
+    }
+    T.sub_kriterium_keuze[w] = KB.kriteriumgrens.s_keuze;
+    return true;
+}
+
+} // namespace
+
+void bereken_doorsneden_branch(StamvelmoRun &run, bool &stop)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    const int n = T.aantal_aftakkingen;
+    for (int w = 1; w <= n; ++w)
+        run.du_aftakking_max[w] = std::as_const(m.zlk_branch)[run.v].dumax;
+    for (int w = 1; w <= n; ++w) {
+        // A branch that feeds a sub-trunk is sized by that sub-trunk's own calculation.
+        if (T.sub_circuit[w] == 66)
+            continue;
+        if (!een_aftakking(run, w, stop)) {
+            for (int i = 1; i <= n; ++i)
+                T.sub_doorsnedenr[i] = T.sub_parallel[i] = 0;
+            stop = true;
+            return;
+        }
+    }
+}
+
+} // namespace velmo::trunk

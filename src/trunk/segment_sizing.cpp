@@ -1,0 +1,241 @@
+// The trunk's segments sized for one pass: each for the feed device and the trunk's full
+// current, then raised for its share of the voltage drop; their impedances summed to the short
+// circuit at the trunk end and the disconnection of a fault there.
+#include "trunk/trunk_run.h"
+
+#include "engineering/conductor_sections.h"
+#include "engineering/zuded_predicates.h"
+#include "model/circuit_codes.h"
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/definition_globals.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/size_indexed.h"
+#include "services/catalogue.h"
+#include "sizing/breaking_capacity.h"
+#include "sizing/conductor_temperature.h"
+#include "sizing/current_limiting.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/impedance.h"
+#include "sizing/overload_rule.h"
+#include "sizing/short_circuit_extremes.h"
+#include "sizing/transformer_limiting.h"
+#include "sizing/voltage_drop.h"
+#include "trunk/trunk_capacity.h"
+#include "trunk/trunk_result.h"
+#include "trunk/trunk_short_circuit.h"
+
+#include <cmath>
+
+namespace velmo::trunk {
+
+namespace {
+
+// The limiting of a current-limiting trunk device, told once.
+void beperk_door_beveiliging(double &ik, const lijst1 &basis, const lijst5 &beveiliging)
+{
+    const model::NoticeFlag vlag = model::NoticeFlag::getoond_limiterend_van_stamvelmobeveiliging_heeft_Ik_omlaaggebracht;
+    int getoond = model::getoond(vlag);
+    sizing::check_veiligheid_is_limiting(4, 41, QString(), ik, basis, beveiliging, true,
+                                         services::catalogue_text(u"trunk.limiterend", 0),
+                                         services::catalogue_text(u"trunk.limiterend", 1),
+                                         services::catalogue_text(u"trunk.limiterend", 2), getoond);
+    model::zet_getoond(vlag, getoond);
+}
+
+// Step 9: the shortest allowed time in which the feed device clears the smallest fault at the
+// trunk end.
+void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const lijst2 &KT, lijst5 &ST, bool &stop)
+{
+    struct Poging {
+        bool mag;
+        double t;
+        double factor;
+        QStringView tekst;
+        int code;
+    };
+    const Poging pogingen[] = {
+        {true, ST.tijd_magn_vanaf, 1, u"trunk.afschakeling.beveiliging", 68769},
+        {engineering::een_sec_toegestaan_bij_kortsluiting(BT, KT, ST), 1, 0.95, u"trunk.afschakeling.beveiliging", 68770},
+        {engineering::vijf_sec_toegestaan_bij_kortsluiting(BT, KT, ST), 5, 0.9, u"trunk.afschakeling.zekering", 68771},
+        {BT.kortsluitingmaglangerduren, double(BT.kortsluitingmaglangerduren_tijd), 0.85, u"trunk.afschakeling.zekering",
+         68771},
+    };
+    for (const Poging &poging : pogingen) {
+        if (!poging.mag)
+            continue;
+        ST.zekering = T.main_zekering;
+        const double ia = sizing::bereken_ik_veiligheid(
+            4, 41, QString(), ST, poging.t, ST.th_bev, false, true, BT, ST.stepup.overzet,
+            ST.stepup.bevlgng_is_prim_op_stepup, services::catalogue_text(poging.tekst, 0),
+            services::catalogue_text(poging.tekst, 1), services::catalogue_text(poging.tekst, 2), poging.code, 1, false,
+            true, false, stop);
+        if (poging.factor * BT.kortsluitstroom_min + 0.0001 > ia) {
+            run.afschakeling_niet_gehaald = false;
+            run.afschakeltijd_stamvelmo = poging.t;
+            run.ik_afschakel_stamvelmo = poging.factor * ia;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim, int code)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    lijst41 &T = m.trunk[v];
+    lijst1 &BT = m.basis_geg_trunk[v];
+    lijst2 &KT = m.zlk_trunk[v];
+    lijst2 &KT2 = m.zlk_trunk_r2[v];
+    lijst5 &ST = m.schakeling_trunk[v];
+    const lijst5 &ST2 = std::as_const(m.schakeling_trunk_r2)[v];
+    const auto &mm2 = model::conductor_tables().sizes.mm2AWG;
+    const bool gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[v];
+    const int n = T.aantal_aftakkingen;
+    auto &size = T.main_doorsnedenr[p];
+    auto &par = T.main_parallel[p];
+
+    // The trunk's voltage-drop limit shared over the segments by current times length.
+    double moment = 0;
+    for (int w = 1; w <= n; ++w)
+        moment += T.main_lengte[w] * T.main_stroom[w];
+    if (moment > 0.0001)
+        for (int w = 1; w <= n; ++w)
+            run.du_segment_max[w] = KT.dumax * T.main_lengte[w] * T.main_stroom[w] / moment;
+    if (T.mag_kleiner_check) {
+        run.du_segment_max[1] += 0.01;
+        if (n >= 2)
+            run.du_segment_max[2] += 0.01;
+    }
+
+    run.du_stamvelmo = 0;
+    double som_r = 0, som_x = 0, som_rs = 0, som_xs = 0;
+    stamvelmo_resultaat().du_boven_grens.reset();
+    const int th_bev = ST.th_bev;
+    bool f = false;
+
+    for (int w = 1; w <= n && !f; ++w) {
+        BT.nom_stroom = T.main_stroom[1];
+        ST.zekering = T.main_zekering;
+        const double x = sizing::bepaal_I2_div_145(4, 410 + w, QString(), KT, ST, BT, 33801, f);
+        ST.I2_div_145 = x;
+        if (!f)
+            ST.I2 = sizing::bereken_ik_veiligheid(4, 410, QString(), ST, sizing::tijd_overbelasting_I2_tijd(), ST.th_bev,
+                                                  true, false, BT, ST.stepup.overzet,
+                                                  ST2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(),
+                                                  20011, 1, false, true, false, stop);
+        // The capacity search starts from the smallest size at the segment's parallel count: the
+        // parallel cables the run added stay (a new pass starts the count at 0).
+        KT.doorsnedenr = 0;
+        KT.parallel = par[w];
+        KT.naast_elkaar_ivmparallberekend = KT2.naast_elkaar_ivmparallberekend = 0;
+        if (!f)
+            capaciteit_met_parallel_naast_elkaar(41, x, KT, BT, ST, f);
+        if (f)
+            break;
+        size[w] = KT.doorsnedenr;
+        par[w] = KT.parallel;
+        const int min_size = size[w], min_par = par[w];
+
+        BT.nom_stroom = T.main_stroom[w];
+        KT.lengte = T.main_lengte[w];
+        sizing::kontrole_spanningsverlies(4, 410 + w, QString(), 0.0, 0.0, T.main_stroom[w], run.cosphi_segment[w],
+                                          run.du_segment_max[w], BT, KT, KT2, ST, false, false, false, false, f);
+        if (f)
+            break;
+        if (KT.doorsnedenr != size[w] || KT.parallel != par[w])
+            ++run.aantal_spanningsverlies;
+        T.main_lengte[w] = KT.lengte;
+        size[w] = KT.doorsnedenr;
+        par[w] = KT.parallel;
+        if (run.segment_verkleind[w] && (par[w] > min_par || size[w] > min_size))
+            --size[w];
+
+        const int t = sizing::bepaal_ader_temp(4, 411, QString(), KT.zlk_buitenkanttemp, size[w], par[w], BT.nom_stroom,
+                                               KT, ST, BT, false, false, 22356, 40010, f);
+        if (f)
+            break;
+        double r = 0, xl = 0, xc = 0, verlies = 0;
+        sizing::bepaal_impedantie(4, 410 + w, QString(), sizing::geleider_fase, size[w], par[w], T.main_lengte[w], t, r,
+                                  xl, xc, verlies, KT, BT, 97737, stop);
+        const double du = sizing::spanningsverlies_du(4, 410 + w, QString(), BT, T.main_stroom[w], run.cosphi_segment[w],
+                                                      r, xl, xc, KT.harmonischen, 977371);
+        T.main_du[w] = du;
+        // Two connections per segment; the contact resistance is kept in mΩ.
+        run.R_segment[w] = r + 2 * KT.kontaktweerstand / 1000;
+        run.X_segment[w] = xl;
+        run.du_stamvelmo += du;
+        som_r += run.R_segment[w];
+        som_x += xl;
+        if (KT.afgeschermd >= 1 && size[w] >= 1 && size[w] <= model::max_size_nr) {
+            const double fase = mm2[size[w]];
+            som_rs += r * fase / engineering::bepaal_afscherming_doorsnede_bij_fasedoorsnede(4, 41, QString(), KT, size[w], 5111, code);
+            som_xs += xl * fase / engineering::bepaal_afscherming_doorsnede_bij_fasedoorsnede(4, 41, QString(), KT, size[w], 6111, code);
+        }
+        // What a segment leaves of its share goes in equal parts to the segments beyond it.
+        if (n > 1 && w < n) {
+            const double e = (run.du_segment_max[w] - du) / (n - w);
+            if (e > 0)
+                for (int j = w + 1; j <= n; ++j)
+                    run.du_segment_max[j] += e;
+        }
+        T.main_kriterium_keuze[w] = KT.kriteriumgrens.s_keuze;
+    }
+    ST.th_bev = th_bev;
+
+    if (!f) {
+        if (run.du_stamvelmo > d_lim + 0.03)
+            stamvelmo_resultaat().du_boven_grens = run.du_stamvelmo;
+        for (int w = 1; w <= n; ++w)
+            if (T.sub_circuit[w] == 60 || T.sub_circuit[w] == 62)
+                ST.circuit = 60;
+    }
+    if (!f && !(model::is_PV_kw(ST) || model::is_generator_kw(ST) || model::is_UPS_kw(ST) || BT.doeGeenKortsluitberekening)) {
+        // The source as the engine's breaking-capacity step finds it: supply, extra cables,
+        // step-up transformer, contacts and the device.
+        double rv = 0, xv = 0;
+        BT.nom_stroom = T.main_stroom[1];
+        ST.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
+            4, 41, 0.0, 0.0, rv, xv, BT.nom_stroom, BT, KT, ST, true, true, 33314);
+        if (gekoppeld)
+            beperk_door_beveiliging(ST.kortsluitvastheid_automaat, m.basis_geg_trafo, m.schakeling_trafo);
+        som_r += rv;
+        som_x += xv;
+        som_rs += rv;
+        som_xs += xv;
+        const double z = std::hypot(som_r, som_x);
+        const double zr = ST.aardlek ? std::hypot(som_rs, 0.1 * som_rs) : z;
+        const EindKortsluiting ik = stamvelmo_eind_kortsluiting(
+            BT.Unet, z, zr, BT.fasen_is_3, ST.aardlek && KT.nul != 1,
+            model::definition_globals().kortsluiting_is_driefasen_ipv_fasefase,
+            {BT.kortsluitstroom_min, BT.kortsluitstroom_max});
+        // The voltage factor c of IEC 60909-0 for both: the source impedance derived from a
+        // supply's kA carries cmax, so the supply point gives that current again.
+        BT.kortsluitstroom_min = sizing::nauwkeurigheidnetspanningverrekenen(false, BT, ik.min);
+        BT.kortsluitstroom_max = sizing::nauwkeurigheidnetspanningverrekenen(true, BT, ik.max);
+        if (BT.keuze_kortsluitvermogen_voeding == 0) {
+            BT.kortsluitstroom_min *= (100 - BT.kortsluit_spanningsdaling_voeding) / 100;
+            BT.kortsluitstroom_max *= (100 - BT.kortsluit_spanningsdaling_voeding) / 100;
+        }
+        if (gekoppeld) {
+            if (!BT.doeGeenKortsluitberekening)
+                sizing::check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(4, 41, QString(),
+                                                                                           BT.kortsluitstroom_max);
+            beperk_door_beveiliging(BT.kortsluitstroom_max, BT, ST);
+        }
+        run.afschakeling_niet_gehaald = true;
+        run.ik_min_stamvelmo = BT.kortsluitstroom_min;
+        afschakeling(run, T, BT, KT, ST, stop);
+    }
+
+    stop = f;
+    for (int w = 1; w <= n; ++w)
+        if (size[w] == 0)
+            stop = true;
+}
+
+} // namespace velmo::trunk

@@ -1,0 +1,489 @@
+// The trunk's sizing run: from the far end to the feed, each point's branch load and current,
+// the power, current and power factor each segment carries; then the feed device, the
+// segments and branches, the options that change them, and the short-circuit length loop.
+#include "trunk/trunk_run.h"
+
+#include "engineering/circuit_kind.h"
+#include "engineering/electrical_formulas.h"
+#include "engineering/design_load.h"
+#include "engineering/input_guards.h"
+#include "engineering/motor_starting.h"
+#include "engineering/motor_tables.h"
+#include "engineering/zuded_predicates.h"
+#include "model/circuit_codes.h"
+#include "model/data_model.h"
+#include "model/definition_globals.h"
+#include "model/program_state.h"
+#include "model/size_indexed.h"
+#include "model/conductor_tables.h"
+#include "model/veiligheid_range.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "sizing/cabinet_derating.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/rating_choice.h"
+#include "sizing/rating_rank.h"
+#include "trunk/trunk_result.h"
+#include "trunk/trunk_status.h"
+#include "trunk/trunk_totals.h"
+
+#include <algorithm>
+
+namespace velmo::trunk {
+
+namespace {
+
+QString getal(double waarde) { return services::double_to_label(waarde, false, false, 0, 0).trimmed(); }
+
+// Parallel cables thinner than 50 mm² copper or 70 mm² aluminium are not worth it.
+bool te_dun_voor_parallel(int size, int parallel, int velmotype)
+{
+    if (parallel <= 1 || size < 1 || size > model::max_size_nr)
+        return false;
+    const double s = model::conductor_tables().sizes.mm2AWG[size];
+    return engineering::is_koper(velmotype) ? s < 49.999 : s < 69.999;
+}
+
+// Step C of one pass: the points from the far end back to the feed. False when a power factor
+// is out of range or a load cannot be formed.
+bool punten(StamvelmoRun &run, double &i_start)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    lijst1 &BT = m.basis_geg_trunk[run.v];
+    lijst1 &BB = m.basis_geg_branch[run.v];
+    lijst2 &KB = m.zlk_branch[run.v];
+    lijst5 &SB = m.schakeling_branch[run.v];
+    const int n = T.aantal_aftakkingen;
+    const double factor = belastingsfactor(T);
+    for (int w = n; w >= 1; --w) {
+        if (w < n && !engineering::check_arbeidsfactor(4, 42, T.sub_cos_ingestelde_waarde, 12869))
+            return false;
+        BB.kW = T.sub_kw[w];
+        BB.cosphi = T.sub_cos_ingestelde_waarde;
+        SB.circuit = T.sub_circuit[w];
+        SB.fuse_plus = T.sub_fuse_plus[w];
+        double kw = BB.kW, elektrisch_kw = BB.kW;
+        if (model::is_motor(SB) || model::is_generator_kw(SB) || model::is_UPS_kw(SB) || model::is_PV_kw(SB)) {
+            engineering::kies_belasting(4, 42 + w, QString(), kw, elektrisch_kw, BB, KB, SB, run.stop);
+            run.cosphi_aftakking[w] = BB.cosphi;
+            T.sub_stroom[w] = BB.nom_stroom;
+            T.sub_kw[w] = kw;
+        } else {
+            run.cosphi_aftakking[w] = BB.cosphi;
+            engineering::kies_belasting(4, 42 + w, QString(), kw, elektrisch_kw, BB, KB, SB, run.stop);
+            elektrisch_kw = kw = T.sub_kw[w];
+            T.sub_stroom[w] = BB.nom_stroom;
+        }
+        if (run.stop)
+            return false;
+        if (w < n && !engineering::check_arbeidsfactor(4, 42, run.cosphi_aftakking[w], 12870))
+            return false;
+        const bool sub = T.sub_circuit[w] == 66;
+        if (!sub)
+            T.sub_stroom[w] *= factor;
+        const double aandeel = sub ? elektrisch_kw : elektrisch_kw * factor * T.gelijktijdigheid;
+        T.main_kw[w] = w == n ? aandeel : T.main_kw[w + 1] + aandeel;
+
+        if (w == n)
+            i_start = 0;
+        if (T.subsallestegelijkin) {
+            if (model::is_motor(SB) || model::is_schakelbare_voeding(SB))
+                i_start += engineering::cosinus_tijdens_aanloop(T.main_kw[w], false, BT.acdc_is_ac) *
+                           engineering::motor_aanloopstroom(w == n ? 4075 : 4077, SB, BB);
+            else
+                i_start += BB.nom_stroom;
+        }
+
+        const double c = sub ? T.sub_stroom[w] : T.sub_stroom[w] * T.gelijktijdigheid;
+        const double verder = w == n ? 0 : T.main_stroom[w + 1];
+        if (BT.driefase_velmo_gebruikt_voor_1fasenul_permast)
+            T.main_stroom[w] = verder + c / 3;
+        else if (BT.driefase_velmo_gebruikt_voor_1fasefase_permast)
+            T.main_stroom[w] = verder + c / engineering::wortel3;
+        else if (BT.driefase_velmo_gebruikt_voor_2fasenul_permast)
+            T.main_stroom[w] = verder + c / 3;
+        else
+            T.main_stroom[w] = verder + c;
+
+        // A segment that carries nothing at no voltage has no power factor: the notice says
+        // which is taken, after this point's share is in the segment.
+        const bool nul = T.main_stroom[w] < 0.0001 && BB.Unet < 1;
+        if (nul)
+            services::toon_bericht(u"trunk.stroom_nul",
+                                   {services::double_to_label(T.main_stroom[w], false, false, 0, 0),
+                                    services::double_to_label(BB.Unet, false, false, 0, 0),
+                                    services::int_to_label(w, 0, 0)});
+        if (T.main_stroom[w] > 0.0001) {
+            run.cosphi_segment[w] = T.main_kw[w] * 1000 / BT.Unet / T.main_stroom[w];
+            if (BT.fasen_is_3)
+                run.cosphi_segment[w] /= engineering::wortel3;
+        } else {
+            run.cosphi_segment[w] = nul ? 0.85 : 0.99;
+        }
+        if (BT.acdc_is_ac &&
+            !(w == n ? engineering::check_arbeidsfactor(4, 42 + w, run.cosphi_segment[w], 87568)
+                     : engineering::check_arbeidsfactor(4, 41, run.cosphi_segment[w], 87569)))
+            return false;
+        if (BT.driefase_velmo_gebruikt_voor_2fasenul_permast)
+            T.sub_stroom[w] = T.sub_kw[w] / 2 / BB.Unet / BB.cosphi * 1000;
+    }
+    return true;
+}
+
+// Step E3: with every branch switched on together the device must hold the start current.
+void alle_tegelijk_in(StamvelmoRun &run, double i_start)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    lijst1 &BT = m.basis_geg_trunk[run.v];
+    lijst2 &KT = m.zlk_trunk[run.v];
+    lijst5 &ST = m.schakeling_trunk[run.v];
+    const int aantal = model::haal_beveiliging_aantal_uit_range(ST);
+    double t = m.basis_geg_branch[run.v].aanlooptijd;
+    if (t < 0.0001)
+        t = 3;
+    int r = 0;
+    while (true) {
+        const double i_af = sizing::bereken_ik_veiligheid(4, 41, QString(), ST, t, 0, false, false, BT, 1.0, false,
+                                                          QString(), QString(), QString(), 454534, 2, true, false,
+                                                          false, run.stop);
+        if (i_start <= i_af)
+            return;
+        r = sizing::bepaal_zekering_rang_nummer(4, 41, QString(), ST.veiligheidtype_volgnr,
+                                                T.main_zekering / sizing::do_corr_voor_kasttemp(4, 41, QString(), ST, true),
+                                                KT, ST, false, false, 17314, run.stop) +
+            1;
+        ST.zekering = model::haal_zekering_uit_range(r, ST);
+        T.main_zekering = ST.zekering;
+        if (r > aantal || run.stop)
+            return;
+    }
+}
+
+// Step E5: the feed device one step above the largest branch device.
+void grootste_plus_een(StamvelmoRun &run)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    lijst5 &ST = m.schakeling_trunk[run.v];
+    const int f0 = ST.fuse_plus;
+    const bool inschakel = model::is_motor(ST) || model::is_voeding_kw_met_inschakelstroom(ST);
+    for (int w = 1; w <= T.aantal_aftakkingen && !run.stop; ++w)
+        while (T.sub_zekering[w] >= T.main_zekering && ST.fuse_plus <= 7 && !run.stop) {
+            ++ST.fuse_plus;
+            sizing::bepaal_zekering(4, 41, QString(), inschakel, T.main_stroom[1], ST, m.basis_geg_trunk[run.v],
+                                    m.zlk_trunk[run.v], ST.stepup.overzet, ST.stepup.bevlgng_is_prim_op_stepup,
+                                    run.stop);
+            T.main_zekering = ST.zekering;
+        }
+    ST.fuse_plus = f0;
+}
+
+// Step F: the feed device into the results.
+void toon_beveiliging(const StamvelmoRun &run)
+{
+    const model::DataModel &m = model::data_model();
+    const lijst41 &T = std::as_const(m.trunk)[run.v];
+    const lijst5 &ST = std::as_const(m.schakeling_trunk)[run.v];
+    const double rating = run.v >= 1 && !T.subs_met_beveiliging ? std::as_const(m.schakeling_trunk)[0].zekering
+                                                                 : T.main_zekering;
+    const QString tekst = getal(rating);
+    StamvelmoResultaat &r = stamvelmo_resultaat();
+    r.fuse_main = QLatin1Char(' ') + tekst;
+    const int type = ST.veiligheidtype_volgnr;
+    r.fuse_main_hint = type >= 1 && type <= model::max_veiligheidtypen
+                           ? model::veiligheidtypen()[type].omschr[std::clamp(services::taal, 0, 6)]
+                           : QString();
+    if (model::program_state().trafomodule_verbonden_stamvelmo[run.v])
+        r.zekering_trunk = tekst;
+    r.zekeringsterkte = T.main_zekering;
+    r.nom_stroom = T.main_stroom[1];
+    r.kw = T.main_kw[1];
+}
+
+// Step G: the segments near the feed one size smaller.
+void kleiner_bij_voeding(StamvelmoRun &run, int p)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    const int n = T.aantal_aftakkingen;
+    auto &size = T.main_doorsnedenr[p];
+    auto &par = T.main_parallel[p];
+    if (!((size[1] - size[n] >= 1 || par[1] - par[n] >= 1) && n > 3))
+        return;
+    const int c = std::min(T.mag_kleiner_aantal, n - 1);
+    int k = 0;
+    for (int w = 1; w <= c; ++w)
+        if (size[w] - size[n] >= 1 || par[w] - par[n] >= 1) {
+            ++k;
+            run.segment_verkleind[w] = true;
+            --size[w];
+        }
+    if (k >= 1)
+        bereken_doorsneden_trunk(run, p, run.stop, m.zlk_trunk[run.v].dumax, 9002);
+}
+
+// Step H: parallel trunk cables.
+void parallelle_segmenten(StamvelmoRun &run, int p)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    const lijst2 &KT = m.zlk_trunk[run.v];
+    const int n = T.aantal_aftakkingen;
+    const int max_parallel = model::definition_globals().velmo_parallel_max;
+    for (int herhaling = 1; herhaling <= KT.parallel_plus && !run.stop; ++herhaling) {
+        for (int w = 1; w <= n; ++w) {
+            if (T.main_parallel[p][w] < max_parallel)
+                ++T.main_parallel[p][w];
+            T.main_doorsnedenr[p][w] = 0;
+        }
+        for (int code : {9003, 9004}) {
+            bereken_doorsneden_trunk(run, p, run.stop, KT.dumax, code);
+            if (run.stop)
+                return;
+        }
+        bool teruggezet = false;
+        for (int w = 1; w <= n; ++w)
+            if (te_dun_voor_parallel(T.main_doorsnedenr[p][w], T.main_parallel[p][w], KT.velmotype_volgnr)) {
+                --T.main_parallel[p][w];
+                teruggezet = true;
+            }
+        if (teruggezet) {
+            for (int w = 1; w <= n; ++w)
+                T.main_doorsnedenr[p][w] = 0;
+            bereken_doorsneden_trunk(run, p, run.stop, KT.dumax, 9005);
+        }
+    }
+}
+
+// Step I: parallel branch cables (first pass only).
+void parallelle_aftakkingen(StamvelmoRun &run, int p)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    const lijst2 &KB = m.zlk_branch[run.v];
+    const int n = T.aantal_aftakkingen;
+    const int max_parallel = model::definition_globals().velmo_parallel_max;
+    for (int herhaling = 1; herhaling <= KB.parallel_plus && !run.stop; ++herhaling) {
+        for (int w = 1; w <= n; ++w)
+            if (T.sub_lengte[w] >= 0.01) {
+                if (T.sub_parallel[w] < max_parallel)
+                    ++T.sub_parallel[w];
+                T.sub_doorsnedenr[w] = 0;
+            }
+        for (int keer = 0; keer < 2 && !run.stop; ++keer)
+            bereken_doorsneden_branch(run, run.stop);
+        if (run.stop)
+            return;
+        bool teruggezet = false;
+        for (int w = 1; w <= n; ++w)
+            if (T.sub_lengte[w] >= 0.01 &&
+                te_dun_voor_parallel(T.sub_doorsnedenr[w], T.sub_parallel[w], KB.velmotype_volgnr)) {
+                --T.sub_parallel[w];
+                teruggezet = true;
+            }
+        if (teruggezet) {
+            for (int w = 1; w <= n; ++w) {
+                T.main_doorsnedenr[p][w] = 0;
+                T.sub_doorsnedenr[w] = 0;
+            }
+            bereken_doorsneden_branch(run, run.stop);
+            if (!run.stop)
+                bereken_doorsneden_trunk(run, p, run.stop, m.zlk_trunk[run.v].dumax, 9006);
+        }
+    }
+}
+
+// Step J: a fault at the trunk end that the feed device does not clear in any allowed time
+// makes the segments thicker, by a smaller voltage-drop limit, down to a floor of 0.05 %.
+void kortsluitlengte(StamvelmoRun &run, int p)
+{
+    model::DataModel &m = model::data_model();
+    lijst2 &KT = m.zlk_trunk[run.v];
+    zet_status(services::interface_text(u"trunk.status.kortsluitlengte"));
+    const double d0 = KT.dumax;
+    int teller = 0;
+    while (run.afschakeling_niet_gehaald && KT.dumax >= 0.05 && !run.stop) {
+        KT.dumax -= 0.01;
+        if (teller == 20) {
+            teller = 0;
+            zet_status(services::interface_text(u"trunk.status.kortsluitlengte_grens", {getal(KT.dumax)}));
+        } else {
+            ++teller;
+        }
+        bereken_doorsneden_trunk(run, p, run.stop, d0, 9007);
+        ++run.aantal_kortsluitlengte;
+    }
+    KT.dumax = d0;
+}
+
+// One pass: steps B to J. False when the run ends early.
+bool een_pass(StamvelmoRun &run, int p)
+{
+    model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
+    lijst1 &BT = m.basis_geg_trunk[run.v];
+    lijst2 &KT = m.zlk_trunk[run.v];
+    lijst5 &ST = m.schakeling_trunk[run.v];
+    const int n = T.aantal_aftakkingen;
+    StamvelmoResultaat &resultaat = stamvelmo_resultaat();
+
+    resultaat.lengte_main = services::interface_text(u"trunk.totale_lengte", {getal(bereken_totale_lengte_stamvelmo(false))});
+    for (int w = n + 1; w <= 55; ++w) {
+        T.main_kw[w] = T.main_L1_kw[w] = T.main_L2_kw[w] = T.main_L3_kw[w] = 0;
+        T.main_stroom[w] = T.main_lengte[w] = 0;
+        run.du_segment_max[w] = 0;
+        T.main_doorsnedenr[p][w] = T.main_parallel[p][w] = 0;
+        T.sub_kw[w] = T.sub_L1_kw[w] = T.sub_L2_kw[w] = T.sub_L3_kw[w] = 0;
+        T.sub_stroom[w] = T.sub_zekering[w] = 0;
+        T.sub_fuse_plus[w] = 0;
+        run.du_aftakking_max[w] = 0;
+        T.sub_doorsnedenr[w] = T.sub_parallel[w] = 0;
+        T.sub_lengte[w] = 0;
+    }
+    run.aftakkingen_met_lengte = false;
+    for (int w = 1; w <= n; ++w) {
+        T.main_doorsnedenr[p][w] = T.main_parallel[p][w] = 0;
+        if (p == 1)
+            T.sub_doorsnedenr[w] = T.sub_parallel[w] = 0, T.sub_zekering[w] = 0;
+        run.aftakkingen_met_lengte = run.aftakkingen_met_lengte || T.sub_lengte[w] > 0.01;
+    }
+    run.rapport_kolombreedte = 19;
+    T.main_stroom[n] = 0;
+
+    double i_start = 0;
+    // A power factor out of range stops the run: the results of a half-done run are no results.
+    if (!punten(run, i_start)) {
+        run.stop = true;
+        return false;
+    }
+
+    if (p == 1) {
+        double P = 0, S = 0;
+        for (int w = 1; w <= n; ++w) {
+            P += T.sub_kw[w];
+            S += T.sub_kw[w] / run.cosphi_aftakking[w];
+        }
+        if (S < 0.0001) {
+            statusbar_berekeningsfout();
+            services::toon_bericht(u"trunk.vermogen_optelling");
+            run.stop = true;
+            return false;
+        }
+        run.cosphi_segment[1] = P / S;
+        if (!engineering::check_arbeidsfactor(4, 42, run.cosphi_segment[1], 12871)) {
+            run.stop = true;
+            return false;
+        }
+    }
+
+    BT.kW = T.main_kw[1];
+    BT.nom_stroom = T.main_stroom[1];
+    BT.cosphi = run.cosphi_segment[1];
+    sizing::bepaal_zekering(4, 41, QString(), false, T.main_stroom[1], ST, BT, KT, ST.stepup.overzet,
+                            ST.stepup.bevlgng_is_prim_op_stepup, run.stop);
+    T.main_zekering = ST.zekering;
+    if (run.stop)
+        return false;
+    if (T.subsallestegelijkin)
+        alle_tegelijk_in(run, i_start);
+    if (run.stop)
+        return false;
+
+    for (int w = 1; w <= 56; ++w)
+        run.segment_verkleind[w] = false;
+    bereken_doorsneden_trunk(run, p, run.stop, KT.dumax, 9000);
+    if (run.stop)
+        return false;
+    if (p == 1) {
+        bereken_doorsneden_branch(run, run.stop);
+        if (run.stop)
+            return false;
+    }
+    if (T.grootsteplus1 && T.subs_met_beveiliging)
+        grootste_plus_een(run);
+    if (run.stop)
+        return false;
+
+    toon_beveiliging(run);
+
+    if (T.mag_kleiner_check)
+        kleiner_bij_voeding(run, p);
+    if (run.stop)
+        return false;
+    parallelle_segmenten(run, p);
+    if (run.stop)
+        return false;
+    if (p == 1)
+        parallelle_aftakkingen(run, p);
+    if (run.stop)
+        return false;
+
+    kortsluitlengte(run, p);
+    if (run.stop)
+        return false;
+    if (BT.doeGeenKortsluitberekening) {
+        resultaat.kortsluitstroom_max.reset();
+        resultaat.kortsluitstroom_min.reset();
+    } else {
+        resultaat.kortsluitstroom_max = BT.kortsluitstroom_max / 1000;
+        resultaat.kortsluitstroom_min = BT.kortsluitstroom_min / 1000;
+    }
+    return true;
+}
+
+} // namespace
+
+void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(StamvelmoRun &run)
+{
+    platform::interaction().set_busy(true);
+    model::DataModel &m = model::data_model();
+    // An open trunk is sized in one pass; a ring a second time from its other end.
+    const bool ring = std::as_const(m.trunk)[run.v].ring == 2;
+    if (!een_pass(run, 1)) {
+        zet_status(QString());
+        return;
+    }
+    if (ring) {
+        // The second pass only gives the sizes of the segments fed from the other end (row 2):
+        // the loads, currents, branches and short circuit of the trunk are those of pass 1.
+        const lijst41 pass1 = m.trunk[run.v];
+        const lijst1 basis1 = m.basis_geg_trunk[run.v];
+        const StamvelmoResultaat resultaat1 = stamvelmo_resultaat();
+        const StamvelmoRun run1 = run;
+        switch_ring(run.v);
+        const bool verder = een_pass(run, 2);
+        switch_ring(run.v);
+        lijst41 &T = m.trunk[run.v];
+        const auto rij2_size = T.main_doorsnedenr[2];
+        const auto rij2_par = T.main_parallel[2];
+        const bool stop = run.stop;
+        const int spanningsverlies = run.aantal_spanningsverlies, kortsluitlengte = run.aantal_kortsluitlengte;
+        T = pass1;
+        T.main_doorsnedenr[2] = rij2_size;
+        T.main_parallel[2] = rij2_par;
+        lijst1 &BT = m.basis_geg_trunk[run.v];
+        BT.kortsluitstroom_min = basis1.kortsluitstroom_min;
+        BT.kortsluitstroom_max = basis1.kortsluitstroom_max;
+        stamvelmo_resultaat() = resultaat1;
+        run = run1;
+        run.stop = stop;
+        run.aantal_spanningsverlies = spanningsverlies;
+        run.aantal_kortsluitlengte = kortsluitlengte;
+        if (!verder) {
+            zet_status(QString());
+            return;
+        }
+    }
+    zet_status(QString());
+    if (ring)
+        ring_samenvoegen(m.trunk[run.v]);
+}
+
+} // namespace velmo::trunk

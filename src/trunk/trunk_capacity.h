@@ -1,0 +1,16 @@
+#pragma once
+// The capacity step of a trunk segment or branch zuded: the table current, and again with the
+// parallel cables counted as neighbouring cables when the zuded asks for that.
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}
+
+namespace velmo::trunk {
+
+void capaciteit_met_parallel_naast_elkaar(int context, double stroom, model::lijst2 &zuded, const model::lijst1 &basis,
+                                          const model::lijst5 &beveiliging, bool &fout);
+
+} // namespace velmo::trunk

@@ -1,0 +1,52 @@
+#pragma once
+// The results of the last trunk calculation as values, apart from any control: the trunk
+// window, its parameter dialog, the transformer window's diagram and the trunk report show
+// them. A value the last run did not reach is absent (a window shows its reset marker " -").
+#include <QString>
+
+#include <optional>
+
+namespace velmo::trunk {
+
+struct StamvelmoResultaat {
+    int stamvelmo = -1;                  // the trunk number the values belong to; -1 before any run
+    // The trunk window.
+    std::optional<double> kw_totaal;     // kW, `totale_vermogen_stamvelmo`
+    std::optional<double> m_totaal;      // m, the total segment length
+    QString lengte_main;                 // "Total length … [m]" of the sizing run
+    QString kriterium;                   // " Thermical", " Voltagedrop" or " Shortcircuit length"
+    std::optional<double> dU_totaal;     // % over all segments
+    std::optional<double> A_totaal;      // A in segment 1
+    QString fuse_main;                   // the feed device's rating text as the window shows it
+    QString fuse_main_hint;              // the device type's description
+    std::optional<double> kortsluitstroom_max; // kA at the trunk end; absent without a fault calculation
+    std::optional<double> kortsluitstroom_min; // kA
+    std::optional<double> du_boven_grens; // % of the trunk when it exceeds its limit (" dU=…")
+    // The parameter dialog.
+    std::optional<double> zekeringsterkte; // A, the feed device
+    std::optional<double> nom_stroom;      // A at the feed
+    std::optional<double> kw;              // kW at the feed
+    std::optional<double> netto_prijs;     // coarse-rounded price of all zuded
+    std::optional<double> montage_tijd;    // coarse-rounded mounting time
+    std::optional<double> energie_verlies; // kW
+    std::optional<double> spanningsverlies_stamvelmo; // % of the trunk's segments
+    std::optional<double> min_kortsluitstroom_stamvelmo; // A at the trunk end
+    // The time (s) in which the feed device clears the smallest fault at the trunk end and the
+    // current (A) that does it; absent when no allowed time is met.
+    std::optional<double> afschakeltijd_stamvelmo;
+    std::optional<double> ik_afschakel_stamvelmo;
+    // The transformer window's diagram: the trunk device's rating (coupled trunk only).
+    std::optional<QString> zekering_trunk;
+    // Voltage drop (%) over the extra supply cables at the trunk's design current.
+    std::optional<double> du_extravelmos;
+};
+
+StamvelmoResultaat &stamvelmo_resultaat();
+
+// Everything of a run back to absent, as before a calculation of trunk `nr`.
+void reset_stamvelmo_resultaat(int nr);
+
+// Forgets every result: a New or an opened project has not been calculated yet.
+void vergeet_stamvelmo_resultaat();
+
+} // namespace velmo::trunk

@@ -1,0 +1,63 @@
+#pragma once
+// The working state of one trunk calculation, shared by its steps: the checks, the sizing run
+// with its segment and branch sizing, the ring passes and the results.
+#include "model/checked_array.h"
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst41;
+struct lijst5;
+}
+
+namespace velmo::trunk {
+
+using model::lijst1;
+using model::lijst2;
+using model::lijst41;
+using model::lijst5;
+
+struct StamvelmoRun {
+    int v = 0;                  // the trunk number (`stamvelmo_volgnr`)
+    bool vanuit_lijst = false;  // called from the zuded list: the branches keep their own device
+    bool stop = false;          // a step that sets it ends the calculation
+    int aantal_spanningsverlies = 0;  // segment sizings raised for voltage drop
+    int aantal_kortsluitlengte = 0;   // trunk sizings redone for the short-circuit length
+    model::PArray<double, 1, 56> cosphi_segment{};
+    model::PArray<double, 1, 56> cosphi_aftakking{};
+    model::PArray<double, 1, 56> R_segment{};  // Ω, with the segment's two contact resistances
+    model::PArray<double, 1, 56> X_segment{};  // Ω
+    model::PArray<double, 1, 56> du_segment_max{};   // % share of the trunk's limit
+    model::PArray<double, 1, 56> du_aftakking_max{}; // % limit of each branch zuded
+    model::PArray<bool, 1, 56> segment_verkleind{};
+    double du_stamvelmo = 0;      // % over the segments
+    double ik_min_stamvelmo = 0;  // A at the trunk end
+    bool afschakeling_niet_gehaald = false;
+    double ik_afschakel_stamvelmo = 0;  // A
+    double afschakeltijd_stamvelmo = 0; // s
+    bool aftakkingen_met_lengte = false;
+    int rapport_kolombreedte = 0;
+};
+
+// The phase-balance notices before the sizing.
+void testen_gelijkmatigheid(const StamvelmoRun &run);
+
+// The sizing run: loads, currents, the feed device, segments and branches, the short-circuit
+// length loop; both passes of a ring.
+void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(StamvelmoRun &run);
+
+// Sizes every segment of pass `p` for the feed device and its share of the voltage drop, then
+// the short circuit at the trunk end. `d_lim` only decides the over-limit notice.
+void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim, int code);
+
+// Sizes every branch zuded with its own device (or the trunk's) and its short circuit.
+void bereken_doorsneden_branch(StamvelmoRun &run, bool &stop);
+
+// Mirrors rows 1..n of trunk `v` (branch inputs and segment lengths) so that a ring's second
+// pass is fed from the other end; twice gives the rows back.
+void switch_ring(int v);
+
+// The two passes of a ring into one: each segment the larger result, segment 56 from pass 2.
+void ring_samenvoegen(model::lijst41 &t);
+
+} // namespace velmo::trunk

@@ -1,0 +1,33 @@
+#pragma once
+// Small shared operations on a trunk's records: its total power and the share of each phase,
+// its total segment length, the copy of another trunk before one is opened, and the place of a
+// branch's load kind in the branch rows' load-type lists.
+namespace velmo::model {
+struct lijst41;
+}
+
+namespace velmo::trunk {
+
+// The factor of the trunk's real load (`werkelijkebelasting` is kept in percent).
+double belastingsfactor(const model::lijst41 &trunk);
+
+// Total power in kW of trunk `nr` (its loads and, for trunk 0, its sub-trunks) with each
+// phase's share (without the load and simultaneity factors) in L1..L3. Starts the trunk's
+// phase counter at 0 and leaves it where the rotation ended.
+double bereken_totale_vermogen_stamvelmo(int nr, double &L1, double &L2, double &L3);
+
+// Total segment length in m of the current trunk; with `met_ring` a ring's closing segment
+// counts too. A trunk of two or more branches without any length gets 5 m on segment 1.
+double bereken_totale_lengte_stamvelmo(bool met_ring);
+
+// Before trunk `nr` is opened: open it as it is, or copy another trunk into it first. True:
+// go on and open it.
+bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr);
+
+// The branches in use: the highest row from 55 down to 2 with a power above 0.0001 kW, else 1.
+void bepaal_variabele_aantal_aftakkingen(model::lijst41 &trunk);
+
+// The position of a circuit code in the branch load-type list (0 for any code not offered).
+int bepaal_CB_aftakkingIsmotorIndex_uit_circuit(int circuit);
+
+} // namespace velmo::trunk

@@ -1,0 +1,663 @@
+// Opening project files of older versions through the program's own Open: each version's
+// layout is written by the test from its description (no file of another program), read back
+// into known values, refused on damage exactly as a current file is, and saved as a current file.
+#include "files/older/older_versions.h"
+#include "files/project_layout.h"
+#include "files/parameter_set_file.h"
+#include "files/project_open.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+#include "model/data_model.h"
+#include "model/list_table.h"
+#include "model/program_state.h"
+#include "platform/text_writer.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
+#include "../file_mutations.h"
+#include "../project_fixture.h"
+
+#include <QHash>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <cstring>
+
+namespace velmo::files {
+
+namespace {
+
+// Where every field and section lies in a file of a layout (0-based lines after the version line).
+class LineFinder final : public ProjectVisitor {
+public:
+    void section(const ProjectSection& s) override
+    {
+        current = QString::fromLatin1(s.name);
+        if (!starts.contains(current))
+            starts.insert(current, count);
+    }
+    void line(const BoundLine& line, void* element) override
+    {
+        if (element != nullptr && !elements.contains(element))
+            elements.insert(element, count);
+        if (line.form == LineForm::Fixed && !fixed_lines.contains(line.fixed))
+            fixed_lines.insert(line.fixed, count);
+        step();
+    }
+    void text(QString&) override { step(); }
+    void list_cell(QString&) override { step(); }
+    void column_width(int&) override { step(); }
+    void sheet_text(model::SpecSheets&, int, int) override { step(); }
+    void sheet_texts(model::SpecSheets& sheets) override
+    {
+        const int n = sheets.sheets() * sheets.fields();
+        count += n;
+        sizes[current] += n;
+    }
+    void fixed(const QString& text) override
+    {
+        fixed_texts.insert(text, count);
+        step();
+    }
+    void note_pad(services::NotePad& pad) override { count += int(pad.regels().size()); }
+    // The file line (1-based, the version line being line 1) of an element.
+    int file_line(const void* element) const { return elements.value(element, -10) + 2; }
+    QHash<const void*, int> elements;
+    QHash<QString, int> fixed_lines;
+    QHash<QString, int> fixed_texts;
+    QHash<QString, int> starts;
+    QHash<QString, int> sizes;
+    int count = 0;
+
+private:
+    void step()
+    {
+        ++count;
+        ++sizes[current];
+    }
+    QString current;
+};
+
+LineFinder find_lines(std::span<const ProjectSection> layout)
+{
+    LineFinder finder;
+    with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, finder, layout); });
+    return finder;
+}
+
+// The resolved description: every section with its lines, each line with its form and field.
+QString describe(std::span<const ProjectSection> layout)
+{
+    class Printer final : public ProjectVisitor {
+    public:
+        void section(const ProjectSection& s) override { out += QStringLiteral("== %1\n").arg(QString::fromLatin1(s.name)); }
+        void line(const BoundLine& line, void*) override
+        {
+            static const char* forms[] = {"I", "R", "B", "T", "0", "F", "C"};
+            out += QStringLiteral("%1 %2%3\n").arg(QString::fromLatin1(forms[int(line.form)]), line.path, line.fixed);
+        }
+        void text(QString&) override { out += QStringLiteral("T description\n"); }
+        void list_cell(QString&) override { ++cells; }
+        void column_width(int&) override { out += QStringLiteral("R width\n"); }
+        void sheet_text(model::SpecSheets&, int, int) override {}
+        void sheet_texts(model::SpecSheets& sheets) override
+        {
+            out += QStringLiteral("T sheets x %1\n").arg(sheets.sheets() * sheets.fields());
+        }
+        void fixed(const QString& text) override { out += QStringLiteral("F %1\n").arg(text); }
+        void note_pad(services::NotePad&) override { out += QStringLiteral("T note pad\n"); }
+        QString out;
+        int cells = 0;
+    } printer;
+    with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, printer, layout); });
+    return printer.out + QStringLiteral("list cells: %1\n").arg(printer.cells);
+}
+
+// Values in the kinds of home an older file fills, in the coding of the version.
+void set_older_project()
+{
+    model::DataModel& m = model::data_model();
+    m.basis_geg_afgaand.tag_nr = QStringLiteral("P-7 pump");
+    m.basis_geg_afgaand.kW = 22;
+    m.zlk_afgaand.lengte = 87.5;
+    m.zlk_afgaand.afgeschermd = 20;
+    m.zlk_afgaand.is_NEC = true;
+    m.zlk_afgaand.millikencompensatie_Ks = 0.37;
+    m.zlk_afgaand.LCA_CO2.mantelrecyclebaar = 3;
+    m.zlk_afgaand.aantalbanen_eronder_afstandmeerminder = 0;
+    m.zlk_afgaand.aantalbanen_ernaast_afstandmeerminder = 0;
+    m.zlk_afgaand.dubbele_legwijze_omschr = QStringLiteral("duct then tray");
+    m.zlk_afgaand_r2.lengte = 12.5;
+    m.schakeling_afgaand.fuse_in_serie = true;
+    m.schakeling_afgaand_r2.zekering = 80;
+    m.trunk[9].sub_kw[1] = 15;
+    m.trunk[9].sub_kw[3] = 2;
+    m.trunk[9].aantal_aftakkingen = 2;
+    m.trunk[9].sub_lengte[3] = 4.5;
+    m.zlk_trunk[9].lengte = 44;
+    m.zlk_branch[9].lengte = 9;
+    m.tabel_paramsets_omschr[12] = QStringLiteral(" ");
+    m.zlk_paramset[12].lengte = 6;
+    m.rail.kVA_trafo = 1250;
+    m.printinfo.projektnaam = QStringLiteral("Quay 4");
+    model::list_table().cells[3][0] = QStringLiteral("M-3");
+    model::list_table().cells[3][25] = QStringLiteral("2.5");
+    services::notitieblok1().set_regels({QStringLiteral("old note")});
+}
+
+class OlderProject : public ProjectOpenTest {
+protected:
+    // Writes the current project in the layout of `version` as "<base>.zlk".
+    QByteArray write_older(const QString& base, int version, const QString& build)
+    {
+        platform::TextWriter file;
+        const QString path = folder.filePath(base + QStringLiteral(".zlk"));
+        EXPECT_TRUE(file.open(path));
+        file.write_line(QString::number(version));
+        with_current_project(false, [&](ProjectSources& s) {
+            s.values.versie_string = build;
+            write_project(file, s, *older_project_layout(version));
+        });
+        EXPECT_TRUE(file.commit());
+        return bytes_of(path);
+    }
+    void write_bytes(const QString& base, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(base + QStringLiteral(".zlk")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Opens "<base>.zlk" of an older version through Open, answering the version messages.
+    bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true)
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (read_whole)
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+        return do_load(folder.path(), base, 0);
+    }
+};
+
+}  // namespace
+
+TEST(OlderVersions, VersionListAndTheVersionHandedOn)
+{
+    const std::span<const int> versions = older_file_versions();
+    ASSERT_EQ(versions.size(), 76u);
+    EXPECT_EQ(versions.front(), 760);
+    EXPECT_EQ(versions.back(), 40);
+    for (const auto& [line, handed] : {std::pair{760, 760}, {751, 751}, {750, 750}, {55, 550}, {54, 541},
+                                       {541, 542}, {53, 530}, {40, 400}, {543, 543}})
+        EXPECT_EQ(version_handed_on(line), handed) << line;
+    EXPECT_TRUE(tells_wrong_version(621));
+    EXPECT_TRUE(tells_wrong_version(601));
+    EXPECT_FALSE(tells_wrong_version(620));
+}
+
+class OlderFile : public OlderProject, public ::testing::WithParamInterface<int> {
+protected:
+    int version() const { return GetParam(); }
+    std::span<const ProjectSection> layout() const { return *older_project_layout(version()); }
+    const BlockLayout& block() const { return *older_block_layout(version()); }
+    // Builds that need no screen-code correction (7.5.0-70: flexibility codes and panel
+    // temperatures only, without a notice).
+    QString build() const
+    {
+        return version() == 760 ? QStringLiteral("7.6.0-45")
+               : version() == 751 ? QStringLiteral("7.5.1-30")
+                                  : QStringLiteral("7.5.0-70");
+    }
+};
+
+// The counts the file format fixes independently of the description: section sizes, the block
+// reserve lines each section skips, and the trunk entries (7.6.0: 2 lines without data and
+// 16n + 32 with; 7.5.1: 1 line without data and 854 with).
+TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
+{
+    set_older_project();
+    const bool v760 = version() == 760, v750 = version() == 750;
+    const LineFinder lines = find_lines(layout());
+    const std::map<QString, int> sizes = {
+        {QStringLiteral("header"), v750 ? 12 : 13},
+        {QStringLiteral("transformer module"), v760 ? 55 : 52},
+        {QStringLiteral("tool inputs"), 47},
+        {QStringLiteral("list cells"), 54000},
+        {QStringLiteral("list column widths"), 27},
+        {QStringLiteral("parameter-set descriptions"), 2000},
+        {QStringLiteral("user protection devices"), v760 ? 400 : 376},
+        {QStringLiteral("user zuded constructions"), 2000},
+        {QStringLiteral("reserve area"), (v760 ? 1000 : 100) + 1},  // and the end-of-data line
+        {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
+        {QStringLiteral("window settings and tool inputs"), (v760 ? 37 : v750 ? 35 : 34) + 45 + 10 + 194},
+        {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"), 38 + 12 + 24 + 3 + (v750 ? 0 : 56) + 1},
+        // 2001 trunk entries: trunk 9 has data with n = 2.
+        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : 2000 + 854},
+    };
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lines.sizes.value(name), size) << name.toStdString();
+    EXPECT_EQ(lines.starts.contains(QStringLiteral("converter motor side")), !v750) << "7.5.0 had no converter places";
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
+                  lines.sizes.value(QStringLiteral("list and calculation settings")),
+              14 + 4);
+
+    // The reserve lines each block section skips.
+    const std::vector<int> skipped = v760   ? std::vector{40, 28, 37, 40, 40}
+                                     : v750 ? std::vector{38, 25, 36, 38, 38}
+                                            : std::vector{40, 39, 35, 37, 37};
+    const BlockLayout& b = block();
+    with_current_project(false, [&](ProjectSources& s) {
+        const LineRun* runs[] = {b.energy, b.route1, b.route2, b.circuitry, b.series};
+        for (int i = 0; i < 5; ++i) {
+            int fill = 0;
+            int reserve = 0;
+            for (const BoundLine& line : bound_lines(*runs[i], s)) {
+                reserve += line.reserve ? 1 : 0;
+                // The fill after the data lines (a dropped line of the data is a Zero line too).
+                fill += line.reserve && line.form == LineForm::Zero && *line.source->fixed != '\0' ? 1 : 0;
+            }
+            EXPECT_EQ(fill, skipped[std::size_t(i)]) << runs[i]->name;
+            EXPECT_EQ(reserve, 40) << runs[i]->name;
+        }
+        EXPECT_TRUE(b.series_marker->lines.empty()) << "no section header lines";
+    });
+    if (qEnvironmentVariableIsSet("VELMO_PRINT_LAYOUT"))
+        std::printf("%s", qPrintable(describe(layout())));
+}
+
+TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
+{
+    set_older_project();
+    model::data_model().trunk[0].gelijktijdigheid = 0.8;
+    const QByteArray written = write_older(QStringLiteral("older"), version(), build());
+    ASSERT_TRUE(written.startsWith(QByteArray::number(version()) + "\r\n" + build().toLatin1() + "\r\n"));
+    // The current file's note-pad lines are notes in an older file.
+    write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::clear_notitieblok1();
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user));
+        EXPECT_EQ(user->messages().back().line1, QStringLiteral("Loaded form version nr. %1.").arg(version()));
+    }
+    const model::DataModel& m = model::data_model();
+    EXPECT_TRUE(services::OudereVersie_ingeladen_ivm_u4);
+    EXPECT_EQ(m.basis_geg_afgaand.tag_nr, QStringLiteral("P-7 pump"));
+    EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 20) << "a build that needs no screen-code correction";
+    EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
+    EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
+    EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
+    EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
+    EXPECT_EQ(m.zlk_branch[9].lengte, 9);
+    EXPECT_EQ(m.zlk_paramset[12].lengte, 6) << "a description of one blank has its block";
+    EXPECT_EQ(m.rail.kVA_trafo, 1250);
+    EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
+    EXPECT_EQ(model::list_table().cells[3][25], QStringLiteral("2.5"));
+    EXPECT_EQ(model::list_table().cells[3][26], QStringLiteral("0")) << "the hours of a row with a tag";
+    EXPECT_EQ(services::notitieblok1().regels(),
+              (QStringList{QStringLiteral("old note"), QStringLiteral("-#-#-#-#-#-#-#-#-#-"), QStringLiteral("MEMO2")}))
+        << "the single note pad runs to the end of the file";
+    if (version() == 760) {
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 2);
+        EXPECT_TRUE(m.zlk_afgaand.is_NEC);
+        EXPECT_EQ(m.zlk_afgaand.millikencompensatie_Ks, 0.37);
+        EXPECT_EQ(m.zlk_afgaand.LCA_CO2.mantelrecyclebaar, 3);
+        EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
+    } else {
+        // No branch count in a 7.5.x file: the highest loaded branch is the count.
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 3);
+    }
+    if (version() == 751) {
+        EXPECT_EQ(m.trunk[1234].gelijktijdigheid, 0.8) << "one simultaneity for every trunk";
+        EXPECT_EQ(m.trunk[9].gelijktijdigheid, 0.8);
+    }
+
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    const double length = m.trunk[9].sub_lengte[3];
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    EXPECT_FALSE(services::OudereVersie_ingeladen_ivm_u4);
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
+    EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length) << "Save keeps every loaded branch";
+}
+
+// The block's own rules: the spacing pair, the double laying description, and the current
+// block's repairs after an older block (circuit 98 reads as 56, armour 2 as 1).
+TEST_F(OlderProject, v760_BlockConversions)
+{
+    struct Case {
+        const char* name;
+        int body;             // aantalbanen_eronder_afstandmeerminder in the body
+        const char* pair[2];  // the two reserve lines
+        const char* laying;   // the double laying line
+        int under, beside;
+        const char* laying_read;
+    };
+    const Case cases[] = {
+        {"body 3 passes the pair over", 3, {"1", "letters"}, "0", 3, 3, "?"},
+        {"body 0 reads the pair", 0, {"2", "5"}, "00", 2, 5, "00"},
+        {"body 0, pair 0", 0, {"0", "0"}, " 0", 0, 0, " 0"},
+        {"empty description stays empty", 4, {"0", "0"}, "", 4, 4, ""},
+    };
+    set_older_project();
+    model::data_model().schakeling_afgaand.circuit = 56;
+    model::data_model().zlk_afgaand.gearmeerd = 1;
+    write_older(QStringLiteral("base"), 760, QStringLiteral("7.6.0-45"));
+    const LineFinder lines = find_lines(project_layout_760());
+    model::lijst2& z = model::data_model().zlk_afgaand;
+    const int body = lines.file_line(&z.aantalbanen_eronder_afstandmeerminder);
+    const int under = lines.file_line(&z.millikencompensatie_Ks) + 2;  // reserve lines 4 and 5
+    const int laying = lines.file_line(&z.dubbele_legwijze_omschr);
+    const int circuit = lines.file_line(&model::data_model().schakeling_afgaand.circuit);
+    const int armour = lines.file_line(&z.gearmeerd);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_EQ(base[laying - 1], "duct then tray\r");
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        changed[body - 1] = QByteArray::number(c.body) + "\r";
+        changed[under - 1] = QByteArray(c.pair[0]) + "\r";
+        changed[under] = QByteArray(c.pair[1]) + "\r";
+        changed[laying - 1] = QByteArray(c.laying) + "\r";
+        changed[circuit - 1] = "98\r";
+        changed[armour - 1] = "2\r";
+        write_bytes(QStringLiteral("changed"), changed.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user)) << c.name;
+        }
+        const model::DataModel& m = model::data_model();
+        EXPECT_EQ(m.zlk_afgaand.aantalbanen_eronder_afstandmeerminder, c.under) << c.name;
+        EXPECT_EQ(m.zlk_afgaand.aantalbanen_ernaast_afstandmeerminder, c.beside) << c.name;
+        EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QString::fromLatin1(c.laying_read)) << c.name;
+        EXPECT_EQ(m.schakeling_afgaand.circuit, 56) << c.name;
+        EXPECT_EQ(m.zlk_afgaand.gearmeerd, 1) << c.name;
+    }
+}
+
+// The 7.5.1 block's own rules: body humidity, route 2's empty wizard, the limiting setting taken
+// from its code, the thermal tolerance's default, and the series device's own reserve lines.
+TEST_F(OlderProject, v751_BlockConversions)
+{
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    m.basis_geg_afgaand.lichaamsvochtigheid = -1;
+    m.zlk_afgaand.wizard_naast_elkaar.aantal_keuzen = 4;
+    m.zlk_afgaand.wizard_naast_elkaar.printen = true;
+    m.zlk_afgaand.wizard_naast_elkaar.berekend_aantal = 6;
+    m.zlk_afgaand.wizard_naast_elkaar.belasting[2] = 70;
+    m.schakeling_afgaand.limiterend = 16;
+    m.schakeling_afgaand.limiterend_instelling = 0;
+    m.schakeling_afgaand.automaat_tolerantie_thermisch = 0;
+    m.schakeling_afgaand.InN50prcnt = true;
+    m.schakeling_afgaand_r2.InN50prcnt = false;
+    m.schakeling_afgaand_r2.limiterend = 1;
+    m.schakeling_afgaand_r2.limiterend_instelling = 0;
+    m.schakeling_afgaand_r2.automaat_tolerantie_thermisch = 5;
+    m.schakeling_voorbev.limiterend = 3;
+    m.schakeling_voorbev.limiterend_instelling = 0.5;
+    write_older(QStringLiteral("older"), 751, QStringLiteral("7.5.1-30"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const int tolerance_default = model::data_model().schakeling_afgaand.automaat_tolerantie_thermisch_default;
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user));
+    }
+    const model::DataModel& r = model::data_model();  // Open installed a new model
+    EXPECT_EQ(r.basis_geg_afgaand.lichaamsvochtigheid, 0);
+    EXPECT_EQ(r.zlk_afgaand.wizard_naast_elkaar.aantal_keuzen, 4);
+    EXPECT_EQ(r.zlk_afgaand_r2.wizard_naast_elkaar.aantal_keuzen, 1);
+    EXPECT_FALSE(r.zlk_afgaand_r2.wizard_naast_elkaar.printen);
+    EXPECT_EQ(r.zlk_afgaand_r2.wizard_naast_elkaar.belasting[2], 0);
+    EXPECT_EQ(r.zlk_afgaand_r2.wizard_naast_elkaar.berekend_aantal, 6) << "route 1's count stays";
+    EXPECT_EQ(r.schakeling_afgaand.limiterend, 2);
+    EXPECT_EQ(r.schakeling_afgaand.limiterend_instelling, 16.0);
+    EXPECT_EQ(r.schakeling_afgaand.automaat_tolerantie_thermisch, tolerance_default);
+    EXPECT_TRUE(r.schakeling_afgaand.InN50prcnt);
+    EXPECT_FALSE(r.schakeling_afgaand_r2.InN50prcnt) << "the series device's own reserve line";
+    EXPECT_EQ(r.schakeling_afgaand_r2.limiterend, 1);
+    EXPECT_EQ(r.schakeling_afgaand_r2.automaat_tolerantie_thermisch, 5);
+    EXPECT_EQ(r.schakeling_voorbev.limiterend, 3);
+    EXPECT_EQ(r.schakeling_voorbev.limiterend_instelling, 0.5);
+}
+
+// The 7.5.1 tail values: 0 stands for the defaults of the machine loads and efficiency.
+TEST_F(OlderProject, v751_TailZerosTakeTheirDefaults)
+{
+    for (const auto& [stored, expected] : {std::pair{0, std::array{100, 85, 92}}, {80, std::array{80, 80, 80}}}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        set_older_project();
+        model::data_model().rail.max_trafo_load = stored;
+        model::data_model().rail.gemiddelde_load_werktuigen = stored;
+        model::data_model().rail.gemiddeld_rendement_motoren = stored;
+        write_older(QStringLiteral("older"), 751, QStringLiteral("7.5.1-30"));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user));
+        const model::DataModel& m = model::data_model();
+        EXPECT_EQ(m.rail.max_trafo_load, expected[0]) << stored;
+        EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, expected[1]) << stored;
+        EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, expected[2]) << stored;
+    }
+}
+
+// The 7.5.0 block's coded lines, read from their texts.
+TEST_F(OlderProject, v750_BlockConversions)
+{
+    struct Case {
+        const char* fire_code;  // is_fb
+        int fire_code_read;
+        const char* duration;   // aanvraagformulier.brandduur
+        int duration_read;
+        const char* instantaneous;
+        int instantaneous_read;
+        const char* co2;        // eco_isopCO2
+        bool co2_read;
+    };
+    const Case cases[] = {
+        {"TRUE", 60, "0", 60, "2.5", 2, "TRUE", true},
+        {"false", 0, "90", 90, "3.5", 4, "true", false},
+        {"90", 90, "TRUE", 0, "-0.5", 0, "FALSE", false},
+        {"12a", 12, "", 0, "7", 7, "", false},
+        {"99", 0, "30 min", 30, "0.4", 0, "TRUE ", false},
+    };
+    set_older_project();
+    model::data_model().schakeling_afgaand.instantaneous_instelling = 0.5;  // kept: no code becomes a setting
+    write_older(QStringLiteral("base"), 750, QStringLiteral("7.5.0-70"));
+    const LineFinder lines = find_lines(project_layout_750());
+    const model::DataModel& before = model::data_model();
+    const int fire_code = lines.file_line(&before.zlk_afgaand.is_fb);
+    const int duration = lines.file_line(&before.zlk_afgaand.aanvraagformulier.brandduur);
+    const int instantaneous = lines.file_line(&before.schakeling_afgaand.instantaneous);
+    const int co2 = lines.file_line(&before.basis_geg_afgaand.eco_isopCO2);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        changed[fire_code - 1] = QByteArray(c.fire_code) + "\r";
+        changed[duration - 1] = QByteArray(c.duration) + "\r";
+        changed[instantaneous - 1] = QByteArray(c.instantaneous) + "\r";
+        changed[co2 - 1] = QByteArray(c.co2) + "\r";
+        write_bytes(QStringLiteral("changed"), changed.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user)) << c.fire_code;
+        }
+        const model::DataModel& m = model::data_model();
+        EXPECT_EQ(m.zlk_afgaand.is_fb, c.fire_code_read) << c.fire_code;
+        EXPECT_EQ(m.zlk_afgaand.aanvraagformulier.brandduur, c.duration_read) << c.duration;
+        EXPECT_EQ(m.schakeling_afgaand.instantaneous, c.instantaneous_read) << c.instantaneous;
+        EXPECT_EQ(m.basis_geg_afgaand.eco_isopCO2, c.co2_read) << c.co2;
+    }
+    // A release beyond 32 bits is refused, naming its line.
+    QList<QByteArray> changed = base;
+    changed[instantaneous - 1] = "1E12\r";
+    write_bytes(QStringLiteral("changed"), changed.join('\n'));
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("line %1").arg(instantaneous));
+    EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0));
+}
+
+// A parameter set exported by 7.6.0 imports through its block layout, after the conversion
+// question; the corrections of its build change the imported set and nothing of the project.
+TEST_F(OlderProject, v760_ParameterSetImportCorrectsTheImportedSetOnly)
+{
+    set_older_project();
+    model::data_model().zlk_afgaand.afgeschermd = 2;
+    model::data_model().zlk_afgaand.lengte = 55.5;
+    const QList<QByteArray> project = write_older(QStringLiteral("older"), 760, QStringLiteral("7.6.0-12")).split('\n');
+    const LineFinder lines = find_lines(project_layout_760());
+    const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
+    const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
+    QList<QByteArray> set{"760\r", "7.6.0-12\r", "5\r", "51\r", "old set\r"};
+    set += project.mid(first, after - first);
+    for (int i = 0; i < 100; ++i)
+        set.append("0\r");
+    QFile file(folder.filePath(QStringLiteral("old.pmt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(set.join('\n') + "\n");
+    file.close();
+
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::DataModel& m = model::data_model();
+    m.zlk_afgaand.afgeschermd = 2;  // current data: not corrected again
+    m.zlk_paramset[3].afgeschermd = 3;
+    QString description;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        ASSERT_TRUE(read_parameter_set_file(folder.filePath(QStringLiteral("old.pmt")), 5, 51, false, description,
+                                            {m.basis_geg_paramset[4], m.zlk_paramset[4], m.zlk_paramset_r2[4],
+                                             m.schakeling_paramset[4], m.schakeling_paramset_r2[4]}));
+    }
+    EXPECT_EQ(description, QStringLiteral("old set"));
+    EXPECT_EQ(m.zlk_paramset[4].lengte, 55.5);
+    EXPECT_EQ(m.zlk_paramset[4].afgeschermd, 20) << "build 7.6.0-12: screen codes times ten";
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 2);
+    EXPECT_EQ(m.zlk_paramset[3].afgeschermd, 3);
+}
+
+// Damage is refused as in a current file: the line, the section and the field are named, and
+// the open project stays as it was (no notice of the older version, no correction).
+TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
+{
+    set_older_project();
+    const QByteArray written = write_older(QStringLiteral("base"), version(), QStringLiteral("7.5.0-12"));
+    const LineFinder lines = find_lines(layout());
+    const model::DataModel& m = model::data_model();
+    const int length = lines.file_line(&m.zlk_afgaand.lengte);
+    const int kva = lines.file_line(&m.rail.kVA_trafo);
+    const int branches = lines.file_line(&m.trunk[9].aantal_aftakkingen);
+    const int end_of_data = lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2;
+    const int block_end = lines.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 2;
+    const QList<QByteArray> base = written.split('\n');
+    struct Case {
+        const char* name;
+        int line;
+        QByteArray text;      // the line's new text; "cut" ends the file before the line
+        const char* message;  // a part of the fault message
+        const char* field;
+    };
+    const Case cases[] = {
+        {"letter in a real line", length, "8x", "line " , "lengte"},
+        {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
+        {"branch count 56", branches, "56", "line ", "aantal_aftakkingen"},
+        {"branch count -1", branches, "-1", "line ", "aantal_aftakkingen"},
+        {"wrong end of data", end_of_data, "end_of_all_data ", "end marker", "end_of_all_data"},
+        {"wrong block end", block_end, "end_of_do_load_basis_zlk_circuit", "end marker", "end_of_do_load"},
+        {"cut in the first block", length, "cut", "ends too early", "lengte"},
+        {"cut before the trunk tables", lines.starts.value(QStringLiteral("trunk cables")) + 2, "cut", "ends too early",
+         ""},
+        {"cut before the end of data", end_of_data, "cut", "ends too early", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.line < 1)
+            continue;  // a line this version does not hold (7.5.1: the branch count)
+        QList<QByteArray> changed = base;
+        if (c.text == "cut")
+            changed = changed.mid(0, c.line - 1);
+        else
+            changed[c.line - 1] = c.text + "\r";
+        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::data_model().zlk_afgaand.lengte = 4321;
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
+            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
+            ASSERT_EQ(user->messages().size(), 3u) << c.name << ": no notice after the refusal";
+            const QString said = user->messages().back().line1;
+            EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
+    }
+}
+
+// Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the
+// open project in place.
+TEST_P(OlderFile, MutatedFilesEndInAResult)
+{
+    set_older_project();
+    const QList<QByteArray> lines = write_older(QStringLiteral("older"), version(), build()).split('\n');
+    CountingUser user;
+    platform::UserInteraction* previous = platform::install_interaction(&user);
+    QRandomGenerator random{quint32(version())};
+    int refused = 0;
+    const int iterations = 12;
+    for (int i = 0; i < iterations; ++i) {
+        {
+            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(mutated(lines, random));
+        }
+        const model::DataModel* open_project = &model::data_model();
+        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
+            ++refused;
+            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
+        }
+    }
+    platform::install_interaction(previous);
+    EXPECT_GT(refused, iterations / 3) << "most damage is found";
+}
+
+TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
+{
+    for (const char* first : {"762", "599", "seven", "741"}) {
+        write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (std::strcmp(first, "741") != 0) {  // a version known but not described yet
+            user->answer_message(platform::ResultFirst, QStringLiteral("621"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("601"));
+        }
+        user->answer_message(platform::ResultFirst, QStringLiteral("Converting not possible"));
+        EXPECT_FALSE(do_load(folder.path(), QStringLiteral("other"), 0)) << first;
+    }
+    set_older_project();
+    write_older(QStringLiteral("older"), 760, QStringLiteral("7.6.0-45"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::data_model().zlk_afgaand.lengte = 4321;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("convert"));
+    EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750),
+                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
+
+}  // namespace velmo::files

@@ -1,0 +1,170 @@
+// The corrections of data read from older files: which run for a version and build, their
+// notices in order, and what each changes (once, cumulatively, on exactly the places named).
+#include "files/version_corrections.h"
+#include "model/data_model.h"
+#include "model/project_globals.h"
+#include "services/language.h"
+#include "../project_fixture.h"
+
+namespace velmo::files {
+
+namespace {
+
+struct Case {
+    bool older;
+    int version;
+    const char* build;
+    std::vector<int> orders;
+    std::vector<const char*> notices;  // a part of each notice, in order
+};
+
+// Builds compare numerically: 7.1.1-5 is older than 7.1.1-41 and gets that build's corrections
+// (compared as text it would sort after "7.1.1-49" and miss them).
+const Case cases[] = {
+    {false, 761, "7.6.1-0", {}, {}},
+    {false, 761, "", {30}, {}},
+    {true, 760, "7.6.0-45", {}, {}},
+    {true, 760, "7.6.0-12", {30}, {}},
+    {true, 750, "7.5.0-70", {25, 29, 30}, {}},
+    {true, 741, "7.4.1-10", {24, 25, 28, 29, 30}, {"version 7.5.0"}},
+    {true, 720, "7.2.0-61", {24, 25, 27, 28, 29, 30}, {"720-62", "version 7.5.0"}},
+    {true, 711, "7.1.1-44", {23, 24, 25, 26, 27, 28, 29, 30}, {"711-45", "720-60", "720-62", "version 7.5.0"}},
+    {true, 711, "7.1.1-5", {23, 24, 25, 26, 27, 28, 29, 30},
+     {"711-41", "711-42", "711-45", "720-60", "720-62", "version 7.5.0"}},
+    {true, 710, "", {23, 24, 25, 26, 27, 28, 29, 30},
+     {"711-41", "711-42", "711-45", "720-60", "720-62", "version 7.5.0"}},
+};
+
+class Corrections : public ProjectFileTest {};
+
+}  // namespace
+
+TEST_F(Corrections, OrdersAndNoticesPerVersionAndBuild)
+{
+    for (const Case& c : cases) {
+        const QString build = QString::fromLatin1(c.build);
+        EXPECT_EQ(corrections_for(c.older, c.version, build), c.orders) << c.version << " " << c.build;
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::project_globals().usertypen_gebruikt = false;
+        test::ScriptedScope user;
+        for (const char* notice : c.notices)
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+        correctie_vorige_versie_params(model::data_model(), c.older, c.version, build);
+        EXPECT_EQ(user->messages().size(), c.notices.size()) << c.version << " " << c.build;
+        const bool order_23 = std::find(c.orders.begin(), c.orders.end(), 23) != c.orders.end();
+        EXPECT_EQ(model::project_globals().usertypen_gebruikt, order_23) << c.version << " " << c.build;
+    }
+}
+
+TEST_F(Corrections, CodesChangeCumulativelyOnTheirPlacesOnly)
+{
+    struct Data {
+        int version;
+        const char* build;
+        int screen_before, screen_after;        // single outgoing zuded
+        int trafo_screen_after;                 // transformer zuded with 2 before
+        int flexible_1_after, flexible_0_after; // single outgoing zuded, route 2
+    };
+    const Data data[] = {
+        {710, "", 2, 30, 20, 5, 2},
+        {710, "", 5, 6, 20, 5, 2},
+        {720, "7.2.0-61", 2, 20, 20, 5, 2},
+        {740, "7.4.0-1", 3, 30, 20, 5, 2},
+        {750, "7.5.0-70", 2, 20, 20, 2, 2},
+        {760, "7.6.0-45", 2, 2, 2, 1, 0},
+    };
+    for (const Data& d : data) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        m.zlk_afgaand.afgeschermd = d.screen_before;
+        m.zlk_trafo.afgeschermd = 2;
+        m.zlk_MS.afgeschermd = 2;
+        m.zlk_afgaand_r2.flexibel = 1;
+        m.zlk_trunk[4].flexibel = 0;
+        const int trunks = m.zlk_trunk.written_rows();
+        test::ScriptedScope user;
+        for (std::size_t i = 0; i < 8; ++i)
+            user->answer_message(platform::ResultFirst);
+        correctie_vorige_versie_params(m, true, d.version, QString::fromLatin1(d.build));
+        user->clear_script();
+        EXPECT_EQ(m.zlk_afgaand.afgeschermd, d.screen_after) << d.version << " " << d.build;
+        EXPECT_EQ(m.zlk_trafo.afgeschermd, d.trafo_screen_after) << d.version << " " << d.build;
+        EXPECT_EQ(m.zlk_MS.afgeschermd, 2) << "the medium-voltage zuded keeps its code";
+        EXPECT_EQ(m.zlk_afgaand_r2.flexibel, d.flexible_1_after) << d.version << " " << d.build;
+        EXPECT_EQ(m.zlk_trunk[4].flexibel, d.flexible_0_after) << d.version << " " << d.build;
+        EXPECT_EQ(m.zlk_trunk.written_rows(), trunks) << "no unwritten trunk becomes written";
+    }
+}
+
+TEST_F(Corrections, LayingMethodsRenumberedOnceAndPanelTemperature)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::DataModel& m = model::data_model();
+    const int before[] = {0, 1, 2, 3, 4, 5, 6, 9};
+    const int after[] = {0, 2, 4, 5, 6, 7, 6, 9};
+    for (int i = 0; i < 8; ++i)
+        m.zlk_grid[i + 1].legwijze = before[i];
+    m.zlk_afgaand.legwijze = 1;
+    m.zlk_voorbev.legwijze = 1;
+    m.zlk_u51.legwijze = 1;
+    m.schakeling_afgaand_r2.temp_panel = 9999;
+    m.schakeling_paramset[7].temp_panel = 9999;
+    m.schakeling_grid[3].temp_panel = 40;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("version 7.5.0"));
+        correctie_vorige_versie_params(m, true, 741, QStringLiteral("7.4.1-70"));
+    }
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(m.zlk_grid[i + 1].legwijze, after[i]) << before[i];
+    EXPECT_EQ(m.zlk_afgaand.legwijze, 2);
+    EXPECT_EQ(m.zlk_voorbev.legwijze, 1) << "not the upstream protection";
+    EXPECT_EQ(m.zlk_u51.legwijze, 1) << "not the parameter-set editor's copy";
+    EXPECT_EQ(m.schakeling_afgaand_r2.temp_panel, 99);
+    EXPECT_EQ(m.schakeling_paramset[7].temp_panel, 99);
+    EXPECT_EQ(m.schakeling_grid[3].temp_panel, 40);
+
+    // A 7.5.1 file keeps its panel temperature.
+    m.schakeling_afgaand.temp_panel = 9999;
+    correctie_vorige_versie_params(m, true, 751, QStringLiteral("7.6.0-45"));
+    EXPECT_EQ(m.schakeling_afgaand.temp_panel, 9999);
+}
+
+TEST_F(Corrections, NormalScreenOfGeneratorsFollowsTheCountry)
+{
+    for (const auto& [land, normal] : {std::pair{0, 1}, {2, 2}}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        const int land_before = services::land;
+        services::land = land;
+        model::DataModel& m = model::data_model();
+        m.zlk_generator[2].afgeschermd = 1;
+        m.zlk_generator[5].afgeschermd = 1;
+        test::ScriptedScope user;
+        for (std::size_t i = 0; i < 6; ++i)
+            user->answer_message(platform::ResultFirst);
+        correctie_vorige_versie_params(m, true, 711, QStringLiteral("7.1.1-48"));
+        user->clear_script();
+        services::land = land_before;
+        EXPECT_EQ(m.zlk_generator[2].afgeschermd, normal == 2 ? 20 : normal) << land;
+        EXPECT_EQ(m.zlk_generator[5].afgeschermd, 1) << "generators 1 to 4 only";
+    }
+}
+
+TEST_F(Corrections, TypeTableLookupsLeaveRowsOutsideTheTableAlone)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::lijst2 zuded;
+    model::lijst5 device;
+    for (const int row : {0, -3, 2001}) {
+        zuded.velmotype_volgnr = row;
+        zuded.temp_core_maxbedrijfstemp = 77;
+        conductor_limit_from_type(zuded);
+        EXPECT_EQ(zuded.temp_core_maxbedrijfstemp, 77) << row;
+        device.veiligheidtype_volgnr = row;
+        device.Tr_timeshift = 0.2;
+        time_shift_check(device);
+        EXPECT_EQ(device.Tr_timeshift, 0.2) << row;
+    }
+}
+
+}  // namespace velmo::files

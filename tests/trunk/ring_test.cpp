@@ -1,0 +1,116 @@
+// A ring trunk: the second pass fed from the other end and the merge of both passes.
+#include "trunk/trunk_fixture.h"
+
+#include "trunk/trunk_run.h"
+
+namespace velmo::trunk {
+namespace {
+
+using fixtures::TrunkProject;
+
+TEST_F(TrunkProject, RingSwitchMirrorsBranchesAndFeedsThroughTheClosingSegment)
+{
+    for (int n : {1, 2, 6}) {
+        SCOPED_TRACE(n);
+        branches(n, 1, 0, 0);
+        model::lijst41 &t = trunk();
+        for (int i = 1; i <= n; ++i) {
+            t.sub_kw[i] = i;
+            t.sub_lengte[i] = 10 * i;
+            t.sub_circuit[i] = i == 2 ? 10 : 51;
+            t.sub_fuse_plus[i] = i;
+            t.main_lengte[i] = 100 + i;
+        }
+        t.main_lengte[56] = 156;
+        const model::lijst41 voor = t;
+        switch_ring(0);
+        // Pass 2's segment 1 is the closing segment, its segment j segment n + 2 - j.
+        EXPECT_EQ(t.main_lengte[1], 156);
+        for (int j = 2; j <= n; ++j)
+            EXPECT_EQ(t.main_lengte[j], 100 + n + 2 - j) << j;
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_EQ(t.sub_kw[i], n + 1 - i);
+            EXPECT_EQ(t.sub_circuit[i], voor.sub_circuit[n + 1 - i]);
+            EXPECT_EQ(t.sub_fuse_plus[i], n + 1 - i);
+        }
+        switch_ring(0);
+        for (int i = 1; i <= 56; ++i) {
+            EXPECT_EQ(t.main_lengte[i], voor.main_lengte[i]);
+            EXPECT_EQ(t.sub_lengte[i], voor.sub_lengte[i]);
+        }
+    }
+}
+
+TEST_F(TrunkProject, RingMergeTakesTheLargerOfBothPasses)
+{
+    struct Case {
+        const char *name;
+        int size1, par1, size2, par2;  // segment 2 in pass 1, and as pass 2 finds it
+        int size, par;
+    };
+    const Case cases[] = {{"sizes 5 and 7", 5, 1, 7, 1, 7, 1}, {"parallel 1 and 2", 9, 1, 6, 2, 6, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model::lijst41 t{};
+        t.aantal_aftakkingen = 3;
+        for (int i = 1; i <= 3; ++i) {
+            t.main_doorsnedenr[1][i] = 4;
+            t.main_parallel[1][i] = 1;
+            t.main_doorsnedenr[2][i] = 3;
+            t.main_parallel[2][i] = 1;
+        }
+        t.main_doorsnedenr[1][2] = c.size1;
+        t.main_parallel[1][2] = c.par1;
+        // Pass 2's segment j is segment n + 2 - j: segment 2 of the trunk is pass 2's segment 3.
+        t.main_doorsnedenr[2][3] = c.size2;
+        t.main_parallel[2][3] = c.par2;
+        t.main_doorsnedenr[2][1] = 8;  // pass 2's first segment: the closing one
+        ring_samenvoegen(t);
+        EXPECT_EQ(t.main_doorsnedenr[1][2], c.size);
+        EXPECT_EQ(t.main_parallel[1][2], c.par);
+        EXPECT_EQ(t.main_doorsnedenr[1][56], 8);
+        EXPECT_EQ(t.main_doorsnedenr[1][1], 4);
+    }
+    // One branch: nothing mirrored, segment 56 from pass 2's segment 1, segment 1 keeps its size.
+    model::lijst41 t{};
+    t.aantal_aftakkingen = 1;
+    t.main_doorsnedenr[1][1] = 5;
+    t.main_parallel[1][1] = 1;
+    t.main_doorsnedenr[2][1] = 9;
+    t.main_parallel[2][1] = 1;
+    ring_samenvoegen(t);
+    EXPECT_EQ(t.main_doorsnedenr[1][56], 9);
+    EXPECT_EQ(t.main_doorsnedenr[1][1], 5);
+}
+
+TEST_F(TrunkProject, ARingCalculationLeavesEveryInputAsItWas)
+{
+    branches(4, 10, 40, 8);
+    model::lijst41 &t = trunk();
+    t.ring = 2;
+    t.main_lengte[2] = 123.4;
+    t.main_lengte[56] = 55.5;
+    t.sub_kw[3] = 400.4;
+    t.sub_lengte[4] = 12.25;
+    t.sub_circuit[1] = 10;
+    // A strong supply, so that the 400 kW branch's own device clears a fault at its end.
+    model::lijst1 &bt = basis();
+    bt.keuze_kortsluitvermogen_voeding = 1;
+    bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_min = 50;
+    bt.kortsluitvermogen_voeding_max_onbegrensd = bt.kortsluitvermogen_voeding_min_onbegrensd = 50;
+    const model::lijst41 voor = t;
+    QStringList messages;
+    calculate(&messages);
+    for (int i = 1; i <= 56; ++i) {
+        EXPECT_DOUBLE_EQ(t.main_lengte[i], voor.main_lengte[i]) << i;
+        EXPECT_DOUBLE_EQ(t.sub_lengte[i], voor.sub_lengte[i]) << i;
+        EXPECT_EQ(t.sub_circuit[i], voor.sub_circuit[i]) << i;
+    }
+    for (int i : {2, 3, 4})
+        EXPECT_DOUBLE_EQ(t.sub_kw[i], voor.sub_kw[i]) << i;
+    // Both passes sized: the closing segment has its size.
+    EXPECT_GE(t.main_doorsnedenr[1][56], 1) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace velmo::trunk

@@ -1,0 +1,136 @@
+// The loads and currents the sizing run forms per point, and an everyday street-lighting trunk
+// by hand.
+#include "trunk/trunk_fixture.h"
+
+#include "model/conductor_tables.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "sizing/conductor_temperature.h"
+
+#include <cmath>
+
+namespace velmo::trunk {
+namespace {
+
+using fixtures::TrunkProject;
+
+struct CurrentCase {
+    const char *name;
+    bool fase_nul;
+    int tak_volt;      // single-phase branches: phase to neutral or phase to phase
+    double segment1;   // A
+};
+
+TEST_F(TrunkProject, SegmentCurrentsOfThreeEqualTenAmpereBranches)
+{
+    const CurrentCase cases[] = {{"single-phase loads to neutral", true, 230, 10},
+                                 {"single-phase loads phase to phase", false, 400, 17.32}};
+    for (const CurrentCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // 10 A each: P = 10 A × U × cos φ.
+        branches(3, 10 * c.tak_volt * 0.9 / 1000, 20, 5);
+        trunk().sub_cos_ingestelde_waarde = 0.9;
+        basis().driefase_velmo_gebruikt_voor_1fasenul_permast = c.fase_nul;
+        basis().driefase_velmo_gebruikt_voor_1fasefase_permast = !c.fase_nul;
+        takken().fasen_is_3 = false;
+        takken().Unet = c.tak_volt;
+        QStringList messages;
+        calculate(&messages);
+        EXPECT_NEAR(trunk().sub_stroom[1], 10, 0.01);
+        EXPECT_NEAR(trunk().main_stroom[1], c.segment1, 0.01) << messages.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(TrunkProject, ASubTrunkBranchIsTakenUnscaled)
+{
+    branches(3, 10, 20, 5);
+    trunk().sub_cos_ingestelde_waarde = 0.9;
+    trunk().werkelijkebelasting = 50;
+    trunk().gelijktijdigheid = 0.8;
+    trunk().sub_circuit[3] = 66;
+    trunk().sub_stamvelmonr_aftakking[3] = 5;
+    calculate();
+    const model::lijst41 &t = trunk();
+    const double i = 10000 / (std::sqrt(3.0) * 400 * 0.9);
+    EXPECT_NEAR(t.sub_stroom[1], i * 0.5, 0.01);
+    EXPECT_NEAR(t.sub_stroom[3], i, 0.01);
+    EXPECT_NEAR(t.main_stroom[1], 2 * i * 0.5 * 0.8 + i, 0.01);
+    EXPECT_NEAR(t.main_kw[1], 2 * 10 * 0.5 * 0.8 + 10, 1e-6);
+}
+
+// Ten poles of 0.5 kW, 30 m apart, single-phase loads to neutral on a three-phase 400 V trunk,
+// cos φ 0.87, real load 100 % and simultaneity 1, the trunk held at 16 mm² copper.
+TEST_F(TrunkProject, StreetLightingByHand)
+{
+    branches(10, 0.5, 30, 5);
+    basis().driefase_velmo_gebruikt_voor_1fasenul_permast = true;
+    trunk().sub_cos_ingestelde_waarde = 0.87;
+    takken().fasen_is_3 = false;
+    takken().Unet = 230;
+    model::DataModel &m = model::data_model();
+    model::lijst2 &kt = m.zlk_trunk[0];
+    kt.doorsnedemin_gekozen = kt.doorsnedemax_gekozen = fixtures::size_nr(16);
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    const model::lijst41 &t = trunk();
+    EXPECT_NEAR(t.sub_stroom[1], 2.50, 0.005);
+    EXPECT_NEAR(t.main_stroom[1], 8.33, 0.005);
+    // IEC 60364-5-52 Annex G: u = b (ρ L / S cos φ + λ L sin φ) I with b = 1 and the drop in
+    // percent of U0 = 230 V; ρ of copper at the conductor temperature of the run (IEC 60228's
+    // 1.15 Ω/km for 16 mm² at 20 °C), λ = 0.08 mΩ/m.
+    for (int w = 1; w <= 10; ++w) {
+        ASSERT_EQ(t.main_parallel[1][w], 1);
+        double oppervlak = 0;
+        bool stop = false;
+        const int temp = sizing::bepaal_ader_temp(4, 411, QString(), oppervlak, fixtures::size_nr(16), 1, t.main_stroom[w], kt,
+                                                  m.schakeling_trunk[0], basis(), false, true, 0, 0, stop);
+        const double rho = 1.15e-3 * 16 * (1 + 0.00393 * (temp - 20));
+        const double cos_phi = std::min(1.0, t.main_kw[w] * 1000 / (std::sqrt(3.0) * 400 * t.main_stroom[w]));
+        const double u = (rho * 30 / 16 * cos_phi + 0.08e-3 * 30 * std::sqrt(1 - cos_phi * cos_phi)) * t.main_stroom[w];
+        EXPECT_NEAR(t.main_du[w], 100 * u / 230, 0.05 * 100 * u / 230) << "segment " << w;
+    }
+    // The smallest fault at the trunk end is well above ten times the feed device's rating: the
+    // first try, the device's magnetic release, clears it.
+    const StamvelmoResultaat &r = stamvelmo_resultaat();
+    EXPECT_GT(basis().kortsluitstroom_min, 10 * t.main_zekering);
+    ASSERT_TRUE(r.afschakeltijd_stamvelmo.has_value());
+    EXPECT_DOUBLE_EQ(*r.afschakeltijd_stamvelmo, m.schakeling_trunk[0].tijd_magn_vanaf);
+    EXPECT_LT(*r.ik_afschakel_stamvelmo, basis().kortsluitstroom_min);
+    EXPECT_EQ(r.kriterium, QStringLiteral(" Thermical"));
+}
+
+// A parallel trunk zuded is kept only from 50 mm² copper or 70 mm² aluminium; a thinner one
+// falls back to one zuded and is sized again.
+TEST_F(TrunkProject, ThinParallelCablesAreNotKept)
+{
+    int aluminium = 0;
+    for (int row = 9; row <= model::velmotypen_aantal && !aluminium; ++row)
+        if (model::velmotypen()[row].kern_materiaal.text().trimmed().toUpper() == QStringLiteral("AL"))
+            aluminium = row;
+    ASSERT_GT(aluminium, 0);
+    const int koper = model::data_model().zlk_trunk[0].velmotype_volgnr;
+    struct Case {
+        const char *name;
+        bool al;
+        double mm2;
+        int parallel;
+    };
+    const Case cases[] = {{"Cu 35 mm²", false, 35, 1}, {"Cu 50 mm²", false, 50, 2}, {"Al 50 mm²", true, 50, 1},
+                          {"Al 70 mm²", true, 70, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        branches(3, 5, 20, 5);
+        model::lijst2 &kt = model::data_model().zlk_trunk[0];
+        kt.velmotype_volgnr = c.al ? aluminium : koper;
+        kt.doorsnedemin_gekozen = kt.doorsnedemax_gekozen = fixtures::size_nr(c.mm2);
+        kt.parallel_plus = 1;
+        QStringList messages;
+        calculate(&messages);
+        EXPECT_EQ(trunk().main_doorsnedenr[1][1], fixtures::size_nr(c.mm2)) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(trunk().main_parallel[1][1], c.parallel);
+    }
+    model::data_model().zlk_trunk[0].velmotype_volgnr = koper;
+}
+
+} // namespace
+} // namespace velmo::trunk

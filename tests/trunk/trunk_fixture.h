@@ -1,0 +1,82 @@
+#pragma once
+// A New of the shipped data with trunk 0 set up by a test: equal branches at equal spacing, the
+// loads and the connection way as each case asks, every once-only notice answered for good.
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "services/language.h"
+#include "support/scripted.h"
+#include "support/shipped_new_project.h"
+#include "trunk/bereken_stamvelmo.h"
+#include "trunk/trunk_result.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace velmo::trunk::fixtures {
+
+// The size number of a cross-section in mm² in the active series (0 when it has none).
+inline int size_nr(double mm2)
+{
+    const auto &sizes = model::conductor_tables().sizes.mm2AWG;
+    for (int s = 1; s <= model::max_size_nr; ++s)
+        if (std::abs(sizes[s] - mm2) < 0.01)
+            return s;
+    return 0;
+}
+
+class TrunkProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        model::data_model().stamvelmo_volgnr = 0;
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                model::niet_meer_tonen(flag, e);
+        }
+    }
+    void TearDown() override { model::program_state().trafomodule_verbonden_stamvelmo[0] = false; }
+
+    static model::lijst41 &trunk() { return model::data_model().trunk[0]; }
+    static model::lijst1 &basis() { return model::data_model().basis_geg_trunk[0]; }
+    static model::lijst1 &takken() { return model::data_model().basis_geg_branch[0]; }
+
+    // `n` branches of `kw` each, segments of `segment_m`, branch zuded of `tak_m`.
+    static void branches(int n, double kw, double segment_m, double tak_m)
+    {
+        model::lijst41 &t = trunk();
+        for (int i = 1; i <= 55; ++i) {
+            t.sub_kw[i] = i <= n ? kw : 0;
+            t.main_lengte[i] = i <= n ? segment_m : 0;
+            t.sub_lengte[i] = i <= n ? tak_m : 0;
+            t.sub_circuit[i] = 51;
+        }
+        t.aantal_aftakkingen = n;
+        t.werkelijkebelasting = 100;
+        t.gelijktijdigheid = 1;
+        t.ring = 1;
+    }
+
+    // Runs the calculation with a user who answers every message with its first button and
+    // keeps the texts; false when it stopped.
+    bool calculate(QStringList *messages = nullptr)
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        bool stop = false;
+        bereken_stamvelmo(QString(), false, QString(), false, false, false, stop);
+        for (const auto &m : user->messages())
+            if (messages)
+                *messages << m.context + QStringLiteral(" | ") + m.line1 + QLatin1Char(' ') + m.line2;
+        return !stop;
+    }
+};
+
+} // namespace velmo::trunk::fixtures
