@@ -641,10 +641,11 @@ ReadOutcome load_project_file(platform::TextReader& file, std::span<const Projec
 
 namespace {
 
-// What a faulty line should have held, one text row per Expected.
+// What a faulty line should have held, one text row per Expected; a whole number and a number
+// are named as the input fields name them.
 constexpr const char16_t* expected_keys[] = {
-    u"files.project_reader.expected_integer",  u"files.project_reader.expected_range",
-    u"files.project_reader.expected_real",     u"files.project_reader.expected_line",
+    u"model.record_binding.whole",             u"files.project_reader.expected_range",
+    u"model.record_binding.number",            u"files.project_reader.expected_line",
     u"files.project_reader.expected_end",      u"files.project_reader.expected_build",
     u"files.project_reader.expected_boolean",  u"files.project_reader.expected_same_text",
     u"files.project_reader.expected_note_end", u"files.project_reader.expected_converted",

@@ -44,6 +44,8 @@ struct MessageRequest {
     QStringList buttons;   // captions of buttons 1..3 with '&' accelerators; empty = hidden
     int focused_button = 1;  // 1..3, 0 = none
     QList<bool> button_visible;  // per button; when given it decides, whatever the caption
+    int again_button = 0;        // 1..3: the button after which the caller shows the message
+                                 // again (its help); 0 = none
     bool context_bold = false;
     int symbol_point_size = 0;   // 0 = the window's default
     int symbol_colour = 0;       // Windows colour value $00BBGGRR

@@ -2,6 +2,7 @@
 
 #include "engineering/installation_standards.h"
 #include "engineering/laying_flags.h"
+#include "engineering/load_entry.h"
 #include "engineering/motor_starting.h"
 #include "model/circuit_codes.h"
 #include "model/lijst1.h"
@@ -72,13 +73,19 @@ void print_load_data(const model::lijst1 &base, const model::lijst5 &device, boo
     section_title(load_column, title);
     if (!full)
         return;
+    // What the user entered is printed as entered, the values derived from it as results.
+    const bool kw_in = engineering::kw_entered(device);
     if (base.kW < 1990)
-        print_value_line(load_column, l_power, load_number_exp(base.kW), QStringLiteral("   [kW]"));
+        print_value_line(load_column, l_power, value_as_entered_or_result(base.kW, kw_in), QStringLiteral("   [kW]"));
     else
-        print_value_line(load_column, l_power, load_number_exp(base.kW / 1000), QStringLiteral("   [MW]"));
-    print_bold_value_line(load_column, l_current, load_number_exp(base.nom_stroom) + QStringLiteral("   [A]"));
+        print_value_line(load_column, l_power, value_as_entered_or_result(base.kW / 1000, kw_in), QStringLiteral("   [MW]"));
+    print_bold_value_line(load_column, l_current,
+                          value_as_entered_or_result(base.nom_stroom, engineering::current_entered(device)) +
+                              QStringLiteral("   [A]"));
     if (base.acdc_is_ac)
-        print_value_line(load_column, l_load_power_factor, load_number_exp(base.cosphi), QStringLiteral("   -"));
+        print_value_line(load_column, l_load_power_factor,
+                         value_as_entered_or_result(base.cosphi, engineering::cosphi_entered(base, device)),
+                         QStringLiteral("   -"));
     if (model::is_voeding_kw_met_inschakelstroom(device))
         print_value_line(load_column, l_inrush,
                          load_number_exp(engineering::motor_aanloopstroom(inrush_message(), device, base) /

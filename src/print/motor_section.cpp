@@ -1,6 +1,7 @@
 #include "print/motor_section.h"
 
 #include "engineering/circuit_texts.h"
+#include "engineering/load_entry.h"
 #include "engineering/motor_starting.h"
 #include "model/circuit_codes.h"
 #include "model/lijst1.h"
@@ -69,10 +70,13 @@ void printen_motor_gegevens(int module, int context, const QString &origin, cons
         return;
     motor_title(t_motor_data);
     if (full) {
-        print_value_line(motor_column, l_shaft_power, motor_number_exp(base.kW), QStringLiteral("   [kW]"));
+        // The shaft power is entered; current and a standard motor's power factor are derived.
+        print_value_line(motor_column, l_shaft_power, value_as_entered_or_result(base.kW, true), QStringLiteral("   [kW]"));
         print_bold_value_line(motor_column, l_rated_current, motor_number_exp(base.nom_stroom) + QStringLiteral("   [A]"));
         if (base.acdc_is_ac)
-            print_value_line(motor_column, l_power_factor, motor_number_exp(base.cosphi), QStringLiteral("   -"));
+            print_value_line(motor_column, l_power_factor,
+                             value_as_entered_or_result(base.cosphi, engineering::cosphi_entered(base, device)),
+                             QStringLiteral("   -"));
         print_value_line(motor_column, l_way_of_starting,
                          services::StringLinksAanvullen(engineering::maak_string_van_aanloop_circuit(device, true), 19));
         const double starting = engineering::motor_aanloopstroom(starting_current_message_base + services::taal,

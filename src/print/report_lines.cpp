@@ -3,6 +3,7 @@
 #include "print/text_printer.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/report_printer.h"
 #include "services/string_helpers.h"
 
@@ -117,6 +118,12 @@ void print_note_line(int column, const LanguageTexts &notes)
 QString seconds_unit()
 {
     return services::catalogue_text(u"print.report_lines.seconds_unit", services::taal);
+}
+
+QString value_as_entered_or_result(double value, bool entered)
+{
+    return entered ? services::StringLinksAanvullen(services::input_number_text(value), 19)
+                   : services::double_to_label(value, true, false, 19, 0);
 }
 
 QString unit_brackets(const QString &unit)

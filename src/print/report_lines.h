@@ -48,6 +48,10 @@ void print_bold_value_line(int column, const LanguageTexts &labels, const QStrin
 // A note line without label or value.
 void print_note_line(int column, const LanguageTexts &notes);
 
+// A value of a report's value column (right-aligned in 19): as the user entered it when
+// `entered`, else as a result (services::double_to_label with its exponent form).
+QString value_as_entered_or_result(double value, bool entered);
+
 // "   [sec]", "   [Sek]" in German.
 QString seconds_unit();
 

@@ -170,7 +170,7 @@ void print_zuded_losses(int module, const model::lijst1 &base, const model::lijs
             text_printer->printer_stylebold(false);
         }
     }
-    value_line(l_allowed, services::double_to_label(zuded.dumax, false, false, 19, 0), percent);
+    value_line(l_allowed, value_as_entered_or_result(zuded.dumax, true), percent);
 
     const bool motor = engineering::is_motor(circuit);
     if (motor)

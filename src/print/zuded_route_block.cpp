@@ -250,7 +250,7 @@ void laying_and_grouping(ZudedSection &state, RouteLines &lines, int route_numbe
 
     if (state.results || (double_laying && route_number == 2 && state.module == 5))
         lines.line(l_length,
-                   plain_number(services::GradenCF_is_C ? route.lengte : services::m_to_ft(route.lengte)),
+                   value_as_entered_or_result(services::GradenCF_is_C ? route.lengte : services::m_to_ft(route.lengte), true),
                    QStringLiteral("   [") + services::m_ft_string() + QLatin1Char(']'));
 
     lines.line(l_together, side_by_side_text(route.naast_elkaar));
@@ -308,7 +308,7 @@ void soil(const ZudedSection &state, RouteLines &lines, const model::lijst2 &rou
 {
     const bool five = services::taal == 5;
     const QString k_m_w = QStringLiteral("   [K•m/W]");
-    lines.line(l_soil_resistance, plain_number(route.grondweerstand_d), k_m_w);
+    lines.line(l_soil_resistance, value_as_entered_or_result(route.grondweerstand_d, true), k_m_w);
     if (five) {
         lines.line(l_cyclic_5, yes_no(route.grond_intermittend_keuze > 0), QStringLiteral(" "));
         // The default factor, or the one the daily profile gives (only a profile has one to
@@ -321,7 +321,7 @@ void soil(const ZudedSection &state, RouteLines &lines, const model::lijst2 &rou
             lines.line(l_cyclic_factor_5, plain_number(factor));
         }
     }
-    lines.line(l_depth, plain_number(route.grondvelmodiepte), QStringLiteral("   [m]"));
+    lines.line(l_depth, value_as_entered_or_result(route.grondvelmodiepte, true), QStringLiteral("   [m]"));
     lines.line(l_in_tube, yes_no(route.grondvelmo_is_in_buis));
     lines.line(l_hot_tubes, yes_no(route.meerderebuizenindegrond));
     lines.line(l_warming, yes_no(route.corrigerenvoorhogebedrijfstemp));
@@ -380,7 +380,7 @@ void doe_route(ZudedSection &state, int route_number, const model::lijst2 &route
         QString label;
         if (text_for_print_language(l_allowed_drop, label))
             section_line(route_column, label.leftJustified(41) + QStringLiteral(":  ") +
-                                           services::double_to_label(route.dumax, false, true, 19, 0) +
+                                           value_as_entered_or_result(route.dumax, true) +
                                            QStringLiteral("   %"));
     }
     printen_berekende_bedrijfstemperaturen(state, route);

@@ -86,7 +86,7 @@ void print_zuded_selection_lines(ZudedSection &s)
     if (s.results && !z.K2S2.isEmpty()) {
         zuded_value_line(l_k_factor, z.k_velmofaktor);
         const bool article = services::taal == 0 && services::land == 0;
-        zuded_value_line(article ? l_thermal_nl_article : l_thermal, z.K2S2, QStringLiteral("   к²S²"));
+        zuded_value_line(article ? l_thermal_nl_article : l_thermal, z.K2S2, QStringLiteral("   k²S²"));
     }
     if (s.results && !z.i2t001.isEmpty())
         zuded_value_line(l_let_through, QStringLiteral("≈") + z.i2t001,

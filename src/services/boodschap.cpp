@@ -1,5 +1,6 @@
 #include "services/boodschap.h"
 
+#include "platform/message_run.h"
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
@@ -38,6 +39,14 @@ QString with_accelerators_removed(const QString &caption)
         if (s[i] == QLatin1Char('&') && i < s.size() - 1)
             s.remove(i, 1);   // the character moving into its place is not examined
     return s;
+}
+
+// A button that opens the help (or more information) of a message, after which its caller
+// shows the message again.
+bool opens_help(const QString &dutch_caption)
+{
+    const QString caption = with_accelerators_removed(dutch_caption).trimmed().toLower();
+    return caption == QLatin1String("open help") || caption == QLatin1String("help") || caption == QLatin1String("open info");
 }
 
 void show_plain(const QString &text)
@@ -205,6 +214,9 @@ int message(const Boodschap &m)
         caption = stringRechtsAfbreken(caption, max_caption_length);
     r.buttons = QStringList(shown_captions.begin(), shown_captions.end());
     r.button_visible = QList<bool>(visible.begin(), visible.end());
+    for (int b = 0; b < 3; ++b)
+        if (visible[b] && opens_help(captions[b]))
+            r.again_button = b + 1;
 
     if (g.height < min_window_height) {
         show_plain(QStringLiteral("programm error 42331, empty message"));
@@ -216,7 +228,8 @@ int message(const Boodschap &m)
         r.focused_button = 0;
     }
 
-    const int result = platform::interaction().show_message(r);
+    // Within one Calculate or print, a message already answered is not shown again.
+    const int result = platform::show_message_in_run(r);
     taal = taal_on_entry;
     return result;
 }

@@ -153,6 +153,19 @@ QString double_to_label_opgegeven_nauwkeurig(double value, int decimals, int lea
     return punt_naar_komma(blanks(leading) + text);
 }
 
+QString input_number_text(double value, int leading)
+{
+    if (!check_double_ivm_Round(value))
+        return blanks(leading) + infinity_sign;
+    // Twelve significant figures are more than any entry has, and fewer than the noise of a
+    // value the program computed (0.1 + 0.2 shows 0.3). Below 1e-5 the general form takes an
+    // exponent, which the number fields read.
+    QString text = QString::number(value, 'g', 12);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return punt_naar_komma(blanks(leading) + text);
+}
+
 QString int_to_label(int value, int width, int leading)
 {
     return blanks(leading) + StringLinksAanvullen(QString::number(value), width);

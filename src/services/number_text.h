@@ -18,6 +18,11 @@ QString double_to_label_extra_nauwkeurig(double value, int width, int leading);
 // A given number of decimals with one trailing zero dropped (0.850 -> 0.85).
 QString double_to_label_opgegeven_nauwkeurig(double value, int decimals, int leading);
 QString int_to_label(int value, int width, int leading);
+// The text of a value the user entered, as an input box shows it: every figure it was given
+// (up to 12 significant ones, so that a value the program derived shows no binary noise), no
+// rounding, no thousands separator, the decimal sign of the interface language, `leading`
+// blanks in front. It reads back as the same value.
+QString input_number_text(double value, int leading = 0);
 
 // Typed text to parseable text: ',' -> '.', 'o'/'O' -> '0'.
 QString komma_naar_punt(const QString &text);

@@ -90,7 +90,7 @@ QString tekst_nog_niet_berekend() { return word(QStringLiteral("tekst_nog_niet_b
 
 QString automaatzekering(bool fuse, bool plural) { return fuse ? zekering(plural) : automaat(plural); }
 
-QString sub2() { return QString(QChar(char16_t(0x0577))); }
+QString sub2() { return QString(QChar(char16_t(0x2082))); }
 
 QString m_ft_string() { return GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"); }
 QString Cls_frht_string() { return GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"); }

@@ -39,7 +39,8 @@ QString naar_meervoud();
 QString tekst_nog_niet_berekend();
 
 QString automaatzekering(bool fuse, bool plural);
-// The character the program puts after a symbol as its index two (I2, CO2).
+// The subscript two (U+2082) the program puts after a symbol as its index (I₂, CO₂), so that
+// copying or searching a report finds the symbol it stands for.
 QString sub2();
 // Length and temperature units of the unit setting GradenCF_is_C.
 QString m_ft_string();

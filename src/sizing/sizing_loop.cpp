@@ -28,6 +28,7 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "platform/message_run.h"
 #include "model/notice_flags.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/boodschap.h"
@@ -227,6 +228,8 @@ void bepaal_52_53_du(int module, int context, const QString &text, double r_extr
                      double r_extra_min, double x_extra_min, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
                      model::lijst5 &S, model::lijst5 &S2, bool coupled, bool, bool &stop)
 {
+    // Its checks run again for every pass; each of their messages is shown once.
+    const platform::MessageRun message_run;
     // 1. The grouping counts and the design current are back at their entry values on return.
     const int kept_group1 = K.naast_elkaar, kept_group2 = K2.naast_elkaar;
     double kept_current = 0;

@@ -8,6 +8,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "platform/message_run.h"
 #include "services/catalogue.h"
 #include "services/delay.h"
 #include "services/startup_state.h"
@@ -231,6 +232,8 @@ bool bereken_transformator(int module_nr, int context_nr, const QString &origin_
         Diepte() { ++lopende_runs; }
         ~Diepte() { --lopende_runs; }
     } diepte;
+    // The station's zuded and generators, and the coupled zuded it re-runs, show each message once.
+    const platform::MessageRun message_run;
 
     if (run_connected) {
         services::icontaskbarprograss_update(1);

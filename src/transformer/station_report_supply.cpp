@@ -50,11 +50,11 @@ const PartSections &mv_sections()
 
 PartSections transformer_sections()
 {
-    return {{QStringLiteral("VEILIGHEID SECUNDAIR"), QStringLiteral("PROTECTION DEVICE SECUNDARY"),
+    return {{QStringLiteral("VEILIGHEID SECUNDAIR"), QStringLiteral("PROTECTION DEVICE SECONDARY"),
              QStringLiteral("SCHUTZEINRICHTUNG SEKUNDÄR"), QStringLiteral("DÉCLENCHEUR SECONDAIRE"),
              QStringLiteral("PROTECTION SECUNDARIO"), QString()},
             engineering::trafomodule_verbonden_een(),
-            {QStringLiteral("VELMO SECUNDAIR, "), QStringLiteral("ZUDED SECUNDARY, "), QStringLiteral("VELMO SEKUNDÄR, "),
+            {QStringLiteral("VELMO SECUNDAIR, "), QStringLiteral("ZUDED SECONDARY, "), QStringLiteral("VELMO SEKUNDÄR, "),
              QStringLiteral("VARAD SECONDAIRE, "), QStringLiteral("ZUDED SECUNDARIO, "), QString()},
             798708,
             {QStringLiteral("TRANSFORMATORVELMO, "), QStringLiteral("TRANSFORMER ZUDED, "),

@@ -9,6 +9,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "platform/message_run.h"
 #include "platform/user_interaction.h"
 #include "print/single_zuded_figures.h"
 #include "services/boodschap.h"
@@ -418,6 +419,8 @@ bool Bereken_afgaande_velmo(AfgaandRun &run)
         Diepte() { ++lopende_runs; }
         ~Diepte() { --lopende_runs; }
     } diepte;
+    // The sizing passes and station re-runs of one calculation show each message once.
+    const platform::MessageRun message_run;
     Rit r{run, model::data_model(), model::program_state(), afgaand_display()};
     bool resultaat = true;
     // The wait lets the window show that a calculation runs; the silent runs (many in a row,

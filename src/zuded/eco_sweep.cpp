@@ -5,6 +5,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/size_series.h"
+#include "platform/message_run.h"
 #include "services/catalogue.h"
 #include "services/guarded_math.h"
 #include "services/language.h"
@@ -83,6 +84,8 @@ std::optional<EcoKosten> eco_kosten_afgaand(const AfgaandRun &run)
 
 EcoResultaat eco_sweep_afgaand(const std::function<void(double)> &toon_dumax)
 {
+    // Every step of the sweep is a calculation of the same zuded: its messages come once.
+    const platform::MessageRun message_run;
     model::DataModel &m = model::data_model();
     model::lijst2 &k = m.zlk_afgaand;
     EcoResultaat r;

@@ -6,6 +6,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "services/number_text.h"
+#include "engineering/load_entry.h"
 #include "zuded/result_placeholders.h"
 #include "zuded/result_sentences.h"
 
@@ -60,7 +61,8 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
 
     const double p = run.belasting_kw;
     const QString kw_text = services::duizendteken_toevoegen_double(p, double_to_label(p, false, false, 0, 0), 0);
-    u1("CbB_kw", kw_text);
+    // An entered value stays as it was typed in its box; a derived one shows as a result.
+    u1("CbB_kw", engineering::kw_entered(s) ? services::input_number_text(p) : kw_text);
     u1("L_vermogenInSchema", double_to_label(p, false, false, 0, 0) + QStringLiteral(" kW"));
     if (k.overdimensionering != 0) {
         const QString lead = result_text(QStringLiteral("overdimensionering"));
@@ -69,9 +71,11 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
     } else {
         u1("L_overdimensionsering", QString());
     }
-    u1("E_cosinus", services::double_to_label_opgegeven_nauwkeurig(b.cosphi, 3, 1));
-    u1("E_nom_stroom", services::duizendteken_toevoegen_double(
-                           b.nom_stroom, services::double_to_label_extra_nauwkeurig(b.nom_stroom, 0, 0), 0));
+    u1("E_cosinus", engineering::cosphi_entered(b, s) ? services::input_number_text(b.cosphi, 1)
+                                         : services::double_to_label_opgegeven_nauwkeurig(b.cosphi, 3, 1));
+    u1("E_nom_stroom", engineering::current_entered(s) ? services::input_number_text(b.nom_stroom)
+                                          : services::duizendteken_toevoegen_double(
+                                                b.nom_stroom, services::double_to_label_extra_nauwkeurig(b.nom_stroom, 0, 0), 0));
     display.text(Venster::velmou14, QStringLiteral("L_extravelmo_info4"), kw_text + QStringLiteral(" kW"));
     m.grafische_info.circuit = s.circuit;
     m.grafische_info.stroom = b.nom_stroom;

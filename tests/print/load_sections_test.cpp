@@ -76,14 +76,14 @@ TEST_F(LoadSections, DesignLightingWithInrushAndHarmonics)
         {0,
          {"BELASTING MET INSCHAKELSTROOM", line("Inschakeltijd", "0,50", "   [sec]"),
           line("Inschakelstroom", "8,0", "   Ii/In")},
-         {"BELASTING", line("Vermogen", "12,0", "   [kW]"), line("Stroom", {}).left(44),
+         {"BELASTING", line("Vermogen", "12", "   [kW]"), line("Stroom", {}).left(44),
           QStringLiteral("18,0").rightJustified(19) + "   [A]", line("Arbeidsfactor", "0,95", "   -"),
           line("Inschakelstroom", "8,0", "   (Ii/In)"), line("3de Harmonische", "20", "   %"),
           line("Asymmetrische belasting", "0", "   %"), line("Over/onder gedimensioneerd", "nee"),
           line("Belasting, looptijd etc. aangepast", "geen aanpassing")}},
         {1,
          {"LOAD WITH INRUSH CURRENT", line("Inrush time", "0.50", "   [sec]"), line("Inrushcurrent", "8.0", "   Ii/In")},
-         {"LOAD", line("Power", "12.0", "   [kW]"), line("Current", {}).left(44),
+         {"LOAD", line("Power", "12", "   [kW]"), line("Current", {}).left(44),
           QStringLiteral("18.0").rightJustified(19) + "   [A]", line("Power factor", "0.95", "   -"),
           line("Inrush current", "8.0", "   (Ii/In)"), line("3e Harmonic", "20", "   %"),
           line("Asymmetrical load", "0", "   %"), line("Over/under dimensioned", "no"),
@@ -91,7 +91,7 @@ TEST_F(LoadSections, DesignLightingWithInrushAndHarmonics)
         {2,
          {"BELASTUNG MIT EINSCHALTSTROM", line("Einschaltzeit", "0,50", "   [Sek]"),
           line("Einschaltstrom", "8,0", "   Ii/In")},
-         {"BELASTUNG", line("Leistung", "12,0", "   [kW]"), line("Strom", {}).left(44),
+         {"BELASTUNG", line("Leistung", "12", "   [kW]"), line("Strom", {}).left(44),
           QStringLiteral("18,0").rightJustified(19) + "   [A]", line("Leistungsfaktor", "0,95", "   -"),
           line("Einschaltstrom", "8,0", "   (Ii/In)"), line("Anteil 3. Harmonische", "20", "   %"),
           line("Asymmetrische Belastung", "0", "   %"), line("Über/unterdimensioniert", "nein"),
@@ -100,7 +100,7 @@ TEST_F(LoadSections, DesignLightingWithInrushAndHarmonics)
         {5,
          {"CARICO CON CORRENTE DI SPUNTO", line("Tempo di spunto", "0,50", "   [sec]"),
           line("Corrente di spunto", "8,0", "   Ii/In")},
-         {"CARICO", line("Potenza", "12,0", "   [kW]"), line("Corrente", {}).left(44),
+         {"CARICO", line("Potenza", "12", "   [kW]"), line("Corrente", {}).left(44),
           QStringLiteral("18,0").rightJustified(19) + "   [A]", line("Cosine φ", "0,95", "   -"),
           line("Corrente di spunto", "8,0", "   (Ii/In)"), line("3a Armonica", "20", "   %"),
           line("Carico asimmetrico", "0", "   %"), line("Sovra/sotto-dimensionado", "no")}},
@@ -146,7 +146,8 @@ TEST_F(LoadSections, LoadLinesFollowTheirConditions)
         b.kW = 1989;
         EXPECT_TRUE(load().contains(line("Power", "1989", "   [kW]")));
         b.kW = 1990;
-        EXPECT_TRUE(load().contains(line("Power", "2.0", "   [MW]")));
+        // The entered power in MW with all its figures, not rounded to 2.0.
+        EXPECT_TRUE(load().contains(line("Power", "1.99", "   [MW]")));
         b.kW = 12;
     }
     {

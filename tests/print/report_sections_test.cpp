@@ -99,7 +99,7 @@ TEST_F(ReportSections, SupplyPointLinesFollowHowTheShortCircuitStrengthIsGiven)
         b.nom_stroom = 72;
         b.kortsluit_spanningsdaling_voeding = 20;
         const QStringList lines = supply_point();
-        EXPECT_EQ(squeezed(lines.value(lines.size() - 2)), QStringLiteral("Allowed voltagedrop when shortcut : 20 %"));
+        EXPECT_EQ(squeezed(lines.value(lines.size() - 2)), QStringLiteral("Allowed voltage dip at short circuit : 20 %"));
         EXPECT_EQ(lines.last(), QStringLiteral("Note: short circuit length is not based on the kA of the power supply!"));
         EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("R/X")));
     }

@@ -136,7 +136,7 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Largest s.c. asymmetric 1 phase", "7.3", "   [kA]"),
                     line("Largest short-circuit unlimited", "13.1", "   [kA]"),
                     line("Backward current of engines to max", "0", "   x"),
-                    line("Allowed short ciruit time", "5.0", "   [sec]"),
+                    line("Allowed short circuit time", "5.0", "   [sec]"),
                     line("Shortcircuit max timespan", "0.010", "   [sec]"),
                     line("Core temperature at shut-off", "92", "   °C"),
                     line("Short-circuit current maximum calc. at", "20", "   °C"),
@@ -252,15 +252,15 @@ TEST_F(ShortCircuitSection, SeriesDeviceRouteTwoAndUnitsInFahrenheit)
     const QStringList lines = block(1);
     services::GradenCF_is_C = true;
     expect_in_order(lines, {line("Next data at zuded distance", services::double_to_label(services::m_to_ft(70), false, false, 0, 0), "   ft"),
-                            line("Safe touch voltage at short ciruit", "50", "   [V]"),
+                            line("Safe touch voltage at short circuit", "50", "   [V]"),
                             line("Core temperature at shut-off", "198", "   °F"),
                             QStringLiteral("Second protective device in series:"),
-                            line("- Allowed short ciruit time", "0.20", "   [sec]"),
-                            line("- Touch voltage at short ciruit", "48", "   [V]"),
+                            line("- Allowed short circuit time", "0.20", "   [sec]"),
+                            line("- Touch voltage at short circuit", "48", "   [V]"),
                             line("- Core temperature at shut-off", "212", "   °F"),
                             line("Short-circuit current maximum calc. at", "68/68", "   °F"),
                             line("Short-circuit current minimum calc. at", "194/158", "   °F"),
-                            "Due to the short circuit current, sufficient mounting of thencable is required"});
+                            "Due to the short circuit current, sufficient mounting of the zuded is required"});
     // A single-core zuded of 50 mm² needs no mounting note.
     k.doorsnedenr = size_number(50);
     EXPECT_FALSE(has_line_with(block(1), "sufficient mounting"));

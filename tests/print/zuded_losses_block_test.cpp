@@ -71,7 +71,8 @@ TEST_F(ZudedLosses, HeadingAndTheZudedsOwnDrop)
     // The label alone, then the drop in bold at the value column of that line.
     EXPECT_EQ(lines[1], QStringLiteral("Voltagedrop zuded at design current").leftJustified(41) + QStringLiteral(":  "));
     EXPECT_EQ(lines[2], services::double_to_label(1.6, true, false, 19, 0) + QStringLiteral("   %"));
-    EXPECT_EQ(lines[3], line("Voltagedrop zuded allowed", services::double_to_label(5, false, false, 0, 0), QStringLiteral("   %")));
+    // The allowed drop as it was entered: 5, not 5.0.
+    EXPECT_EQ(lines[3], line("Voltagedrop zuded allowed", QStringLiteral("5"), QStringLiteral("   %")));
     const QList<platform::DrawnText> texts = drawn([&] { print_zuded_losses(1, b, k, k2, s, figures); });
     ASSERT_GE(texts.size(), 3);
     EXPECT_EQ(texts[2].y, texts[1].y);

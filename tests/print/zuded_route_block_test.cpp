@@ -30,6 +30,8 @@ QString two(const char *label, const QString &value, const QString &unit = QStri
 
 // A plain number as the report writes it.
 QString n(double value) { return services::double_to_label(value, false, false, 0, 0); }
+// An entered value as the report prints it: every figure, no rounding band (1, not 1.00).
+QString entered(double value) { return services::input_number_text(value); }
 
 class ZudedRoute : public fixtures::SectionTest {
 protected:
@@ -138,8 +140,8 @@ TEST_F(ZudedRoute, TwoRoutesTheSecondInTheGroundWithTheGroundWaterAnswers)
     const QString yes = services::ja_nee_naar_tekst(true, 0);
     const QString no = services::ja_nee_naar_tekst(false, 0);
     const QStringList soil_of_route_1{
-        two("Thermal ground resistance (20 °C)", n(1), QStringLiteral("   [K•m/W]")),
-        two("Zuded depth in the soil", n(0.7), QStringLiteral("   [m]")),
+        two("Thermal ground resistance (20 °C)", entered(1), QStringLiteral("   [K•m/W]")),
+        two("Zuded depth in the soil", entered(0.7), QStringLiteral("   [m]")),
         two("Laid in a tube", no),
         two("There are hot tubes nearby in the ground", no),
         two("Ground warming up taken into account", yes),
@@ -316,7 +318,7 @@ TEST_F(ZudedRoute, FahrenheitAndFeet)
     services::GradenCF_is_C = false;
     const QStringList lines = route_lines();
     EXPECT_TRUE(lines.contains(one("Ambient temperature", QStringLiteral("86"), QStringLiteral("   °F"))));
-    EXPECT_TRUE(lines.contains(one("Length", services::double_to_label(services::m_to_ft(50), false, false, 0, 0),
+    EXPECT_TRUE(lines.contains(one("Length", entered(services::m_to_ft(50)),
                                    QStringLiteral("   [") + services::m_ft_string() + QLatin1Char(']'))))
         << lines.join(QLatin1Char('\n')).toStdString();
 }
@@ -397,7 +399,7 @@ TEST_F(ZudedRoute, LanguageFiveCyclicLoadOfABuriedRoute)
     k.grond_intermittend_keuze = 1;
     const QString yes = services::ja_nee_naar_tekst(true, 0);
     QStringList lines = route_lines();
-    qsizetype at = lines.indexOf(one("Тепловое сопротивление почвы (20 °C)", n(1), QStringLiteral("   [K•m/W]")));
+    qsizetype at = lines.indexOf(one("Тепловое сопротивление почвы (20 °C)", entered(1), QStringLiteral("   [K•m/W]")));
     ASSERT_GE(at, 0) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines.value(at + 1), one("Циклического нагружения", yes, QStringLiteral(" ")));
     EXPECT_EQ(lines.value(at + 2), one("Циклический фактор почвы", n(0.85)));
@@ -406,7 +408,7 @@ TEST_F(ZudedRoute, LanguageFiveCyclicLoadOfABuriedRoute)
     for (int hour = 0; hour <= 23; ++hour)
         k.grond_intermittend_array[hour] = 100;
     lines = route_lines();
-    at = lines.indexOf(one("Тепловое сопротивление почвы (20 °C)", n(1), QStringLiteral("   [K•m/W]")));
+    at = lines.indexOf(one("Тепловое сопротивление почвы (20 °C)", entered(1), QStringLiteral("   [K•m/W]")));
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines.value(at + 2), one("Циклический фактор почвы", n(1)));
 }

@@ -540,7 +540,7 @@ TEST_F(ZudedSectionLines, ShortCircuitStrengthAndSelection)
     k.kriteriumgrens.kortsluitlengte_niveau = 90;
     k.kriteriumgrens.i_keuze = 2;
     QStringList lines = section();
-    EXPECT_TRUE(lines.contains(line("Short circuit strength thermal (434.5.2", QStringLiteral("5.2E6"), QStringLiteral("   к²S²"))));
+    EXPECT_TRUE(lines.contains(line("Short circuit strength thermal (434.5.2", QStringLiteral("5.2E6"), QStringLiteral("   k²S²"))));
     EXPECT_TRUE(lines.contains(line("K factor of the zuded", QStringLiteral("143"))));
     EXPECT_TRUE(lines.contains(line("Throughput energy I²t at 0.01 sec", QStringLiteral("≈0.3"), QStringLiteral("   kA²sec"))));
     EXPECT_TRUE(lines.contains(line("Percentage for selection is", QStringLiteral("90"), QStringLiteral("   %"))));

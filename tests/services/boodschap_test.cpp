@@ -1,5 +1,6 @@
 #include "support/scripted.h"
 #include "test_scopes.h"
+#include "platform/message_run.h"
 #include "services/boodschap.h"
 #include "services/settings_access.h"
 
@@ -279,4 +280,38 @@ TEST_F(BoodschapTest, AQuestionInGermanWithDutchCaptions)
     EXPECT_EQ(ui->messages()[0].buttons, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein"), QString()}));
     EXPECT_EQ(ui->messages()[0].focused_button, 2);
     EXPECT_EQ(ui->messages()[0].title, QStringLiteral("  Frage"));
+}
+
+// Within one run (a Calculate, a print) a message already answered is not shown again: the
+// same texts give the first answer, so a question's choice applies each time the run asks it.
+// Another message, or the same one in the next run, is shown; the help button's press is not
+// kept, so a help loop still shows its message again.
+TEST_F(BoodschapTest, EachMessageOnceInARun)
+{
+    LanguageScope scope(1);
+    Boodschap question = lines(soort_vraag);
+    question.set_captions(0, QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("open help"));
+    Boodschap other = lines(soort_info);
+    other.set_lines(1, QStringLiteral("another"));
+    {
+        const velmo::platform::MessageRun run;
+        ui->answer_message(velmo::platform::ResultThird, QStringLiteral("en 1"));   // its help
+        EXPECT_EQ(boodschap(question), velmo::platform::ResultThird);
+        ui->answer_message(velmo::platform::ResultSecond, QStringLiteral("en 1"));  // No
+        EXPECT_EQ(boodschap(question), velmo::platform::ResultSecond);
+        {
+            const velmo::platform::MessageRun inner;   // a calculation inside the print
+            for (int pass = 0; pass < 5; ++pass)
+                EXPECT_EQ(boodschap(question), velmo::platform::ResultSecond) << "the No of the first time";
+        }
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("another"));
+        boodschap(other);
+        boodschap(other);
+        EXPECT_EQ(ui->messages().size(), 3u);
+    }
+    ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("en 1"));
+    EXPECT_EQ(boodschap(question), velmo::platform::ResultFirst) << "a new run asks again";
+    ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("en 1"));
+    boodschap(question);
+    EXPECT_EQ(ui->messages().size(), 5u) << "outside a run every message is shown";
 }

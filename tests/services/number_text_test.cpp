@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using namespace velmo::services;
 
@@ -210,4 +211,31 @@ TEST(NumberText, TextsThatAreNoNumbers)
     EXPECT_EQ(double_to_label(1.5, false, false, -3, -2), QStringLiteral("1,5"));
     EXPECT_EQ(int_to_label(std::numeric_limits<int>::min(), 0, 0), QStringLiteral("-2147483648"));
     EXPECT_EQ(duizendteken_toevoegen_int(std::numeric_limits<int>::max(), 0), QStringLiteral("2147483647"));
+}
+
+// An input box shows what was entered, figure for figure: no rounding band (3.68 is no "4",
+// 2.5 no "2", 99 no "100", 415 no "420"), no thousands separator, the decimal sign of the
+// interface language, and nothing of a computed value's binary noise. Every text reads back
+// as the value it shows.
+TEST(NumberText, InputNumbersShowAsEntered)
+{
+    const struct { double value; const char *english; } cases[] = {
+        {3.68, "3.68"}, {2.5, "2.5"}, {99, "99"}, {415, "415"}, {12345.678, "12345.678"},
+        {0.85, "0.85"}, {1e-6, "1e-06"}, {-5, "-5"}, {0, "0"}, {-0.0, "0"}, {0.1 + 0.2, "0.3"},
+        {1e18, "1e+18"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        {
+            LanguageScope english(1);
+            EXPECT_EQ(input_number_text(c.value), QString::fromLatin1(c.english));
+            EXPECT_EQ(input_number_text(c.value, 1), QLatin1Char(' ') + QString::fromLatin1(c.english));
+        }
+        LanguageScope dutch(0);
+        const QString text = input_number_text(c.value);
+        EXPECT_EQ(text, QString::fromLatin1(c.english).replace(QLatin1Char('.'), QLatin1Char(',')));
+        EXPECT_DOUBLE_EQ(komma_naar_punt(text).toDouble(), std::stod(c.english));
+    }
+    LanguageScope english(1);
+    EXPECT_EQ(input_number_text(std::numeric_limits<double>::infinity()), QStringLiteral("∞"));
 }

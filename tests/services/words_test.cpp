@@ -59,7 +59,7 @@ TEST(Words, CountryWidthAndUnits)
 
     EXPECT_EQ(ja_nee_naar_tekst(true, 5), QStringLiteral("  yes"));
     EXPECT_EQ(automaatzekering(false, false), QStringLiteral("circuit breaker"));
-    EXPECT_EQ(sub2(), QString(QChar(0x0577)));
+    EXPECT_EQ(sub2(), QString(QChar(0x2082)));
 
     GradenCF_is_C = false;
     EXPECT_EQ(m_ft_string(), QStringLiteral("ft"));

@@ -53,7 +53,6 @@ namespace velmo::dialogs {
 
 namespace {
 
-using model::OnInvalid;
 using model::Reading;
 using model::Unit;
 
@@ -184,15 +183,15 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
             }});
     b.bind({.control = ui.CbB_grondweerstand,
             .field = field("grondweerstand_d"),
-            .format = [](double v) { return services::double_to_label(v, false, false, 0, 0); }});
+            .minimum = 0.001,
+            .maximum = 30,
+            .format = [](double v) { return services::input_number_text(v); }});
     b.bind({.control = ui.CbB_grondvelmodiepte,
             .field = field("grondvelmodiepte"),
             .unit = Unit::length,
-            .format = [](double shown) { return shown < 0.0001 ? services::nvt() : services::double_to_label(shown, true, true, 0, 1); },
-            .step = [](model::Change &change) {
-                if (!change.valid)
-                    route2().grondvelmodiepte = 0;
-            }});
+            .minimum = 0,
+            .maximum = 30,
+            .format = [](double shown) { return shown < 0.0001 ? services::nvt() : services::input_number_text(shown, 1); }});
     b.bind({.control = ui.CB_grondvelmo_is_in_buis, .field = field("grondvelmo_is_in_buis"), .reading = Reading::checked});
     b.bind({.control = ui.CB_meerderebuizenindegrond, .field = field("meerderebuizenindegrond"), .reading = Reading::checked});
     b.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
@@ -203,16 +202,17 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
     b.bind({.control = ui.CbB_omg_temp,
             .field = field("temp_amb"),
             .unit = Unit::temperature,
-            .on_invalid = OnInvalid::store_fallback,
-            .fallback = 0,
-            .fallback_text = QStringLiteral("0"),
+            .minimum = -273,
+            .maximum = 999,
             .format = [](double shown) { return services::double_to_label(std::round(shown), true, true, 0, 1); },
             .step = [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), route2()); },
             .step_when_done = true});
     b.bind({.control = ui.CbB_velmo_lengte,
             .field = field("lengte"),
             .unit = Unit::length,
-            .format = [](double shown) { return services::double_to_label(shown, false, false, 0, 0); },
+            .minimum = 0.01,
+            .maximum = 99999,
+            .format = [](double shown) { return services::input_number_text(shown); },
             .step = [this](model::Change &change) {
                 const model::lijst2 &k = route2();
                 if (change.valid && k.dubbele_legwijze) {
@@ -224,7 +224,6 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                 }
                 doe_kopje_tweede_route();
             },
-            .digits_only = true,
             .step_when_done = true});
 
     on_click(ui.IMG_platvlakgelegd, [this] {

@@ -146,10 +146,8 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
         binder_->bind({.control = b.control,
                        .field = model::field_of(device, b.field),
                        .reading = b.reading,
-                       .on_invalid = model::OnInvalid::store_read,
                        .marks_stale = false,
-                       .undo = false,
-                       .digits_only = b.reading == model::Reading::whole_number});
+                       .undo = false});
 
     connect(ui.CbB_instantaneous, &QComboBox::activated, this, [this] {
         read_controls();

@@ -149,10 +149,8 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
     binder_->bind({.control = ui.E_20000h,
                    .field = model::field_of(zlk, "ageing.uren_maxbedrijfstemp_20000h"),
                    .reading = model::Reading::whole_number,
-                   .on_invalid = model::OnInvalid::store_read,
                    .marks_stale = false,
-                   .undo = false,
-                   .digits_only = true});
+                   .undo = false});
     binder_->bind({.control = ui.CB_voldoet_aan_iec60228,
                    .field = model::field_of(zlk, "voldoet_aan_iec60228"),
                    .reading = model::Reading::checked,

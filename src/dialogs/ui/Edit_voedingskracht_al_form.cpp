@@ -157,13 +157,6 @@ void TEdit_voedingskracht_al_form::bind_edits()
         basis_geg_voedingskracht.RX = kracht_gelezen(text);
         basis_geg_voedingskracht.RX_is_standaard = model::check_RX_is_standaard_op_RXis0(basis_geg_voedingskracht.RX);
     });
-    on_click(rx, [] {
-        if (!model::mag_tonen(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend))
-            return;
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.1"));
-        if (answer == 7)
-            model::niet_meer_tonen(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend);
-    });
 }
 
 void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)

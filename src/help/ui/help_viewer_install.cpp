@@ -3,6 +3,7 @@
 #include "services/help_references.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -10,8 +11,29 @@ namespace velmo::help {
 
 namespace {
 
-// F1 in any window of the program opens the help of the field with the focus: its own key
-// when it (or a panel around it) has one, else the key of the field the mouse entered last.
+// The help of `start` or of the nearest control around it in `form` (the form's own only with
+// `up_to_form`): the help the form gives it (the same the mouse entering it gives), else a help
+// key it carries; false when none has one.
+bool give_help_of(platform::Form &form, QWidget *start, bool up_to_form)
+{
+    if (!start || start->window() != &form)
+        return false;
+    if (form.give_help(start, up_to_form))
+        return true;
+    for (QWidget *w = start; w && (up_to_form || w != &form); w = w == &form ? nullptr : w->parentWidget()) {
+        const QString help_key = w->property("helpKey").toString();
+        if (!help_key.isEmpty()) {
+            services::fill_help_for_control_key(help_key);
+            return true;
+        }
+    }
+    return false;
+}
+
+// F1 in any window of the program opens the help of the field with the keyboard focus (or of
+// a panel around it); when no field of the window has the focus or it has no help, of the field
+// under the mouse; else the window's own. Never the topic of a field the mouse entered before
+// and left, or before the focus moved on by keyboard.
 class HelpKeyFilter final : public QObject {
 public:
     bool eventFilter(QObject *receiver, QEvent *event) override
@@ -25,15 +47,13 @@ public:
         auto *form = qobject_cast<platform::Form *>(widget->window());
         if (!form || form == &vqmhelp_form() || form == &vqmhelpzieook_form())
             return false;
-        QWidget *focus = form->focusWidget() ? form->focusWidget() : widget;
-        for (QWidget *w = focus; w && w != form->parentWidget(); w = w->parentWidget()) {
-            const QString help_key = w->property("helpKey").toString();
-            if (!help_key.isEmpty()) {
-                // The same help the mouse entering the control gives.
-                services::fill_help_for_control_key(help_key);
-                break;
-            }
-        }
+        // A key goes to the control with the focus: the receiver is that control.
+        const bool given = (widget != form && give_help_of(*form, widget, false))
+                           || give_help_of(*form, form->hovered(), false)
+                           || give_help_of(*form, QApplication::widgetAt(QCursor::pos()), false)
+                           || give_help_of(*form, form, true);
+        if (!given)
+            services::info_help_reset();
         services::load_help_text(Qt::Key_F1);
         return true;
     }

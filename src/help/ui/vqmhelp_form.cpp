@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -243,7 +244,10 @@ void Tvqmhelp_form::show_text(const QStringList &lines)
 
 void Tvqmhelp_form::check_pictures()
 {
-    services::lijstinfoHelp &reference = services::infoHelp;
+    // The report of a missing picture is a box: the mouse passing over another field meanwhile
+    // sets that field's reference, which must not replace the topic asked for.
+    services::lijstinfoHelp reference = services::infoHelp;
+    const auto keep_topic = qScopeGuard([&reference] { services::infoHelp = reference; });
     if (reference.image_filenaam[0].size() <= 1)
         return;
     for (QString &name : reference.image_filenaam) {

@@ -2,13 +2,17 @@
 
 #include "model/program_state.h"
 #include "platform/ui/user_change.h"
-#include "services/delay.h"
+#include "services/catalogue.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
-#include <QKeyEvent>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -104,36 +108,168 @@ void show_text(QWidget *control, const QString &text)
         box->setEditText(text);
 }
 
-class NumberKeyFilter final : public QObject {
-public:
-    explicit NumberKeyFilter(QObject *parent) : QObject(parent) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
-            return false;
-        for (const QChar c : text)
-            if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.'))
-                return true;
-        return false;
-    }
-};
-
 bool is_text_reading(Reading reading) { return reading == Reading::number || reading == Reading::whole_number; }
 
-} // namespace
-
-void install_number_key_filter(QWidget *control)
+// A typed entry checked as a number: a text reading of a field, or a step that says it reads one.
+bool is_number_entry(const FieldBinding &binding)
 {
-    // A choice box hands its keys to its edit; a key may reach either first.
-    control->installEventFilter(new NumberKeyFilter(control));
-    if (auto *box = qobject_cast<QComboBox *>(control); box && box->lineEdit())
-        box->lineEdit()->installEventFilter(new NumberKeyFilter(box->lineEdit()));
+    return binding.field ? is_text_reading(binding.reading) : binding.number_entry;
 }
+
+bool is_whole(const FieldBinding &binding)
+{
+    return binding.reading == Reading::whole_number
+           || (binding.field && (binding.field.type() == FieldType::Integer || binding.field.type() == FieldType::Byte));
+}
+
+// The bounds of a binding in the record's unit, narrowed to what its field can hold.
+std::pair<double, double> bounds_of(const FieldBinding &binding)
+{
+    double low = binding.minimum, high = binding.maximum;
+    if (binding.field && binding.field.type() == FieldType::Integer) {
+        low = std::max(low, -2147483648.0);
+        high = std::min(high, 2147483647.0);
+    } else if (binding.field && binding.field.type() == FieldType::Byte) {
+        low = std::max(low, 0.0);
+        high = std::min(high, 255.0);
+    }
+    return {low, high};
+}
+
+// What a typed text gives: a number within the bounds (in the record's unit), a word the
+// binding itself shows (for 0, or an item of its list), or nothing acceptable.
+struct Entry {
+    bool accepted = false;
+    bool word = false;      // a word of the list for a step to read: nothing is stored
+    double value = 0;
+};
+
+Entry read_entry(const FieldBinding &binding, const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    // The word the field shows for 0 ("n/a") reads back as 0.
+    if (binding.field && binding.format && !trimmed.isEmpty() && trimmed == binding.format(0).trimmed()
+        && !read_typed_number(trimmed).valid)
+        return {.accepted = true, .value = 0};
+    // A word of the box's own list ("standard", "none") is chosen, not typed: a field takes it
+    // as 0, a step reads it itself.
+    if (auto *box = qobject_cast<const QComboBox *>(binding.control); box && !read_typed_number(trimmed).valid)
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).trimmed() == trimmed)
+                return {.accepted = true, .word = !binding.field, .value = 0};
+    // Only the decimal comma is read as something else: every other character counts.
+    QString number = trimmed;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!pattern.match(number).hasMatch())
+        return {};
+    const double shown = number.toDouble();
+    if (!std::isfinite(shown) || (is_whole(binding) && shown != std::floor(shown)))
+        return {};
+    const double value = from_shown_unit(binding.unit, shown);
+    const auto [low, high] = bounds_of(binding);
+    if (!(value >= low && value <= high))
+        return {};
+    return {.accepted = true, .value = value};
+}
+
+QString plain_caption(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The layout that holds `control` directly, searched from its parent's layout down.
+QLayout *layout_holding(QLayout *layout, const QWidget *control)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == control)
+            return layout;
+        if (QLayout *found = layout_holding(item->layout(), control))
+            return found;
+    }
+    return nullptr;
+}
+
+// The label beside the control in its row: to its left (its name) or right (its unit).
+QLabel *row_label(const QWidget *control, int step)
+{
+    QWidget *parent = control->parentWidget();
+    QLayout *layout = parent ? layout_holding(parent->layout(), control) : nullptr;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(const_cast<QWidget *>(control)), &row, &column, &rows, &columns);
+        const int beside = step < 0 ? column - 1 : column + columns;
+        QLayoutItem *item = beside >= 0 ? grid->itemAtPosition(row, beside) : nullptr;
+        return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    }
+    if (auto *form = qobject_cast<QFormLayout *>(layout))
+        return step < 0 ? qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(control))) : nullptr;
+    if (auto *row = qobject_cast<QBoxLayout *>(layout)) {
+        const int index = row->indexOf(const_cast<QWidget *>(control)) + step;
+        QLayoutItem *item = index >= 0 && index < row->count() ? row->itemAt(index) : nullptr;
+        return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    }
+    return nullptr;
+}
+
+// The name the user knows the field by: its buddy label, else the label left of it in its
+// row, else its accessible name.
+QString field_caption(const QWidget *control)
+{
+    if (const QWidget *window = control->window())
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy() == control && !plain_caption(label->text()).isEmpty())
+                return plain_caption(label->text());
+    if (const QLabel *label = row_label(control, -1); label && !plain_caption(label->text()).isEmpty())
+        return plain_caption(label->text());
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    return control->objectName();
+}
+
+// The unit beside the field, with a blank before it; empty where there is none.
+QString unit_caption(const FieldBinding &binding)
+{
+    QString unit;
+    if (const QLabel *label = row_label(binding.control, 1))
+        unit = plain_caption(label->text());
+    if (unit.isEmpty() && binding.unit == Unit::length)
+        unit = services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft");
+    if (unit.isEmpty() && binding.unit == Unit::temperature)
+        unit = services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F");
+    return unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
+}
+
+// What the field takes, in the user's language: a (whole) number and its bounds.
+QString accepted_text(const FieldBinding &binding)
+{
+    const auto [low, high] = bounds_of(binding);
+    const bool whole = is_whole(binding);
+    const bool has_low = low > -largest_entry && low > -2147483648.0;
+    const bool has_high = high < largest_entry && high < 2147483647.0;
+    const QString unit = unit_caption(binding);
+    const auto shown = [&binding](double value) { return services::input_number_text(to_shown_unit(binding.unit, value)); };
+    const int language = services::taal;
+    if (has_low && has_high)
+        return services::catalogue_text(whole ? u"model.record_binding.whole_between" : u"model.record_binding.number_between",
+                                        language, {shown(low), shown(high), unit});
+    if (has_low)
+        return services::catalogue_text(whole ? u"model.record_binding.whole_from" : u"model.record_binding.number_from",
+                                        language, {shown(low), unit});
+    if (has_high)
+        return services::catalogue_text(whole ? u"model.record_binding.whole_to" : u"model.record_binding.number_to",
+                                        language, {shown(high), unit});
+    return services::catalogue_text(whole ? u"model.record_binding.whole" : u"model.record_binding.number", language);
+}
+
+} // namespace
 
 TypedValue read_typed_number(const QString &text)
 {
@@ -190,27 +326,39 @@ void RecordBinder::bind(FieldBinding binding)
         box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
     }
-    if (binding.digits_only)
-        install_number_key_filter(binding.control);
     bindings_.push_back(std::make_unique<FieldBinding>(std::move(binding)));
     const FieldBinding *bound = bindings_.back().get();
     platform::on_user_change(bound->control, [this, bound] { changed(*bound, false); });
-    if (bound->step_when_done) {
-        QLineEdit *edit = qobject_cast<QLineEdit *>(bound->control);
-        auto *box = qobject_cast<QComboBox *>(bound->control);
+    QLineEdit *edit = qobject_cast<QLineEdit *>(bound->control);
+    auto *box = qobject_cast<QComboBox *>(bound->control);
+    if (box)
+        edit = box->lineEdit();
+    const bool number_entry = is_number_entry(*bound);
+    if (edit && (bound->step_when_done || number_entry))
+        connections_.push_back(QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, bound] {
+            if (pending_ == bound || entry_ == bound)
+                finish_pending();
+        }));
+    // A choice from the list is a finished entry.
+    if (box && (bound->step_when_done || number_entry))
+        connections_.push_back(QObject::connect(box, &QComboBox::activated, box, [this, bound] {
+            if (pending_ == bound || entry_ == bound)
+                finish_pending();
+        }));
+    // A checked entry without a field goes back to the text the program showed last when it is
+    // refused: every write of the program (never a key of the user) is that text.
+    if (number_entry && !bound->field && edit) {
+        QWidget *control = bound->control;
+        shown_texts_[control] = control_text(control);
+        const auto remember = [this, control, box, edit] {
+            const QLineEdit *typed_into = box ? box->lineEdit() : edit;
+            if (!typed_into || !typed_into->isModified())
+                shown_texts_[control] = control_text(control);
+        };
         if (box)
-            edit = box->lineEdit();
-        if (edit)
-            connections_.push_back(QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, bound] {
-                if (pending_ == bound)
-                    finish_pending();
-            }));
-        // A choice from the list is a finished entry.
-        if (box)
-            connections_.push_back(QObject::connect(box, &QComboBox::activated, box, [this, bound] {
-                if (pending_ == bound)
-                    finish_pending();
-            }));
+            connections_.push_back(QObject::connect(box, &QComboBox::editTextChanged, box, remember));
+        else
+            connections_.push_back(QObject::connect(edit, &QLineEdit::textChanged, edit, remember));
     }
 }
 
@@ -242,7 +390,7 @@ void RecordBinder::fill(QWidget *control) const
         else if (binding->reading == Reading::whole_number)
             text = QString::number(std::lround(shown));
         else
-            text = services::double_to_label(shown, false, true, 0, 0);
+            text = services::input_number_text(shown);
         show_text(control, text);
         break;
     }
@@ -314,11 +462,24 @@ void RecordBinder::user_changed(QWidget *control)
         changed(*binding, true);
 }
 
-void RecordBinder::finish_pending()
+bool RecordBinder::finish_pending()
 {
+    bool accepted = true;
+    if (const FieldBinding *entry = entry_) {
+        entry_ = nullptr;
+        const QString typed = control_text(entry->control);
+        if (!read_entry(*entry, typed).accepted) {
+            if (pending_ == entry)
+                pending_ = nullptr;
+            refuse(*entry, typed);
+            accepted = false;
+        } else {
+            entry_accepted(*entry);
+        }
+    }
     const FieldBinding *binding = pending_;
     if (!binding)
-        return;
+        return accepted;
     pending_ = nullptr;
     Change change = pending_change_;
     change.text = control_text(binding->control);
@@ -326,6 +487,44 @@ void RecordBinder::finish_pending()
     editing_ = binding->control;
     run_step(*binding, change);
     editing_ = previous;
+    return accepted;
+}
+
+void RecordBinder::refuse(const FieldBinding &binding, const QString &typed)
+{
+    // Keys that were numbers on the way may have been stored: the record gets back what it
+    // held before the entry, and the box shows it again.
+    QString kept;
+    if (binding.field) {
+        if (entry_stored_)
+            binding.field.set(entry_before_);
+        fill(binding.control);
+        kept = control_text(binding.control).trimmed();
+    } else {
+        kept = shown_texts_[binding.control];
+        show_text(binding.control, kept);
+        kept = kept.trimmed();
+    }
+    // A step that ran for a number on the way runs again for the value kept, so that what it
+    // refreshes shows that value again.
+    if (entry_step_ran_ && binding.step) {
+        Change change;
+        change.control = binding.control;
+        change.text = control_text(binding.control);
+        change.value = binding.field ? binding.field.get() : 0;
+        change.marks_stale = binding.marks_stale;
+        change.undo = binding.undo;
+        QWidget *const previous = editing_;
+        editing_ = binding.control;
+        run_step(binding, change);
+        editing_ = previous;
+    } else if (entry_stored_ && binding.undo && store_undo_) {
+        store_undo_();
+    }
+    entry_stored_ = entry_step_ran_ = false;
+    services::toon_bericht(QStringLiteral("model.record_binding.refused"),
+                           {field_caption(binding.control), typed.trimmed(), accepted_text(binding),
+                            kept + (kept.isEmpty() ? QString() : unit_caption(binding))});
 }
 
 void RecordBinder::run_step(const FieldBinding &binding, Change &change)
@@ -341,7 +540,7 @@ void RecordBinder::run_step(const FieldBinding &binding, Change &change)
 void RecordBinder::changed(const FieldBinding &binding, bool done)
 {
     // Another field's entry ends where this change begins.
-    if (pending_ && pending_ != &binding)
+    if ((pending_ && pending_ != &binding) || (entry_ && entry_ != &binding))
         finish_pending();
     QWidget *const previous = editing_;
     editing_ = binding.control;
@@ -350,43 +549,34 @@ void RecordBinder::changed(const FieldBinding &binding, bool done)
     change.text = control_text(binding.control);
     change.marks_stale = binding.marks_stale;
     change.undo = binding.undo;
-    bool write = bool(binding.field);
-    if (write) {
-        const std::optional<double> value = read(binding.control);
-        if (value) {
-            change.value = *value;
-        } else {
-            change.valid = false;
-            if (binding.on_invalid == OnInvalid::ignore) {
-                write = false;
-                change.marks_stale = false;
-                change.undo = false;
-            } else if (binding.on_invalid == OnInvalid::store_fallback) {
-                services::beep();
-                change.value = binding.fallback;
-                editing_ = previous;
-                show_text(binding.control, binding.fallback_text.isEmpty() ? services::double_to_label(binding.fallback, false, true, 0, 0)
-                                                                           : binding.fallback_text);
-                editing_ = binding.control;
-            } else if (is_text_reading(binding.reading)) {
-                const TypedValue typed = binding.reading == Reading::number ? read_typed_number(change.text)
-                                                                            : read_typed_whole_number(change.text);
-                change.value = from_shown_unit(binding.unit, typed.value);
-            } else {
-                write = false;
-            }
+    if (is_number_entry(binding)) {
+        if (entry_ != &binding) {
+            entry_ = &binding;
+            entry_before_ = binding.field ? binding.field.get() : 0;
+            entry_stored_ = entry_step_ran_ = false;
         }
-        if (write && binding.out_of_range && binding.field.type() == FieldType::Integer &&
-            (change.value < -2147483648.0 || change.value > 2147483647.0)) {
-            change.valid = false;
-            change.marks_stale = false;
-            change.undo = false;
-            binding.out_of_range(change);
+        const Entry entry = read_entry(binding, change.text);
+        if (!entry.accepted) {
+            // Nothing is stored while the text is no acceptable number ("-", "1e" on the way);
+            // an entry that ends so is refused.
             editing_ = previous;
+            if (done)
+                finish_pending();
             return;
         }
-        if (write)
+        change.value = entry.value;
+        if (binding.field && !entry.word) {
+            if (binding.field.get() != entry.value)
+                entry_stored_ = true;
+            binding.field.set(entry.value);
+        }
+    } else if (binding.field) {
+        if (const std::optional<double> value = read(binding.control)) {
+            change.value = *value;
             binding.field.set(change.value);
+        } else {
+            change.valid = false;
+        }
     }
     if (binding.step_when_done && !done) {
         // The key is in the record and the results are stale; the step follows at the end.
@@ -400,8 +590,23 @@ void RecordBinder::changed(const FieldBinding &binding, bool done)
         editing_ = previous;
         return;
     }
+    if (entry_ == &binding && binding.step)
+        entry_step_ran_ = true;
     run_step(binding, change);
+    // A choice from the list, or a value the program picked for the user, ends the entry.
+    if (done && entry_ == &binding) {
+        entry_ = nullptr;
+        entry_accepted(binding);
+    }
     editing_ = previous;
+}
+
+void RecordBinder::entry_accepted(const FieldBinding &binding)
+{
+    // What the user typed and the step took is what a later refusal goes back to; the program
+    // may show the same text again, which signals no change.
+    if (!binding.field && shown_texts_.count(binding.control))
+        shown_texts_[binding.control] = control_text(binding.control);
 }
 
 } // namespace velmo::model

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 class QWidget;
@@ -64,13 +65,6 @@ enum class Reading {
 // The unit the control shows; the record holds metres and °C.
 enum class Unit { none, length, temperature };
 
-// What a text that is no valid number does.
-enum class OnInvalid {
-    store_read,     // store what was read up to the first wrong character (0 when nothing)
-    ignore,         // store nothing; no stale mark and no undo step unless the step asks
-    store_fallback, // beep, store and show the binding's fallback value
-};
-
 // The number a text holds up to its first wrong character, after the decimal comma became a
 // point; `valid` is false when anything but blanks follows or nothing valid precedes it.
 struct TypedValue {
@@ -85,42 +79,49 @@ struct Change {
     QWidget *control = nullptr;
     QString text;        // the control's text, as typed
     double value = 0;    // the value written, in the record's unit
-    bool valid = true;   // false for a text that was no valid number
+    bool valid = true;   // false for a text that was no valid number (a step that reads its text)
     bool marks_stale = true; // the window's results no longer belong to its inputs
     bool undo = true;        // store an undo step
 };
 
+// The largest number a typed entry may hold: beyond it no number can be shown.
+inline constexpr double largest_entry = 1e18;
+
+// A typed number field (a number or whole-number reading of a field, or a binding that says it
+// reads its typed number itself) takes what the user types only when the text is a number
+// within the binding's bounds: sign, exponent and decimal comma are read. While the text is no
+// such number nothing is stored and the step waits; when the entry ends so (Enter, the focus
+// leaves, another field changes, or finish_pending), the entry is refused with a message that
+// names the field and what it takes, and the record keeps the value it had before the entry.
+// Nothing typed is ever stored as another value.
 struct FieldBinding {
+    // Members without a value of their own start empty (= {}), so that a table row names only
+    // what it sets.
     QWidget *control = nullptr;
-    FieldRef field{};   // none: the step alone handles the change
+    FieldRef field = {};     // none: the step alone handles the change
     Reading reading = Reading::number;
     Unit unit = Unit::none;
-    OnInvalid on_invalid = OnInvalid::store_read;
-    double fallback = 0;
-    QString fallback_text{}; // shown for store_fallback; empty: the fallback formatted
-    // The text shown for the stored value (already in the control's unit); none: the value
-    // with its decimals as far as they matter.
-    std::function<QString(double shown)> format{};
+    // The numbers a typed entry may hold, in the record's unit, both bounds included; a
+    // whole-number field holds no more than its 32-bit range either.
+    double minimum = -largest_entry;
+    double maximum = largest_entry;
+    // The text shown for the stored value (already in the control's unit); none: the value as
+    // it was entered (services::input_number_text). A text equal to the one shown for 0 (a
+    // word such as "n/a") reads as 0.
+    std::function<QString(double shown)> format = {};
     // Runs after the write (or instead of it, without a field).
-    std::function<void(Change &)> step{};
+    std::function<void(Change &)> step = {};
     bool marks_stale = true;
     bool undo = true;
-    // Only digits, the decimal comma and point and Backspace reach the field: no sign, no
-    // letters (a typed character outside these is dropped).
-    bool digits_only = false;
+    // A binding without a field whose step reads the typed number itself: its entries are
+    // checked as a field's are (an item of its list that is no number, such as "standard",
+    // passes to the step as chosen).
+    bool number_entry = false;
     // The step waits until the user has finished the entry (Enter, the focus leaves, or
     // finish_pending) while every key still writes the field: a notice or correction about
     // "400" should not come up at the "4".
     bool step_when_done = false;
-    // A number beyond the 32-bit range of a whole-number field is not stored: the field keeps
-    // its value and this runs instead of the step (to say so); none: the value is kept at the
-    // field's bound.
-    std::function<void(Change &)> out_of_range{};
 };
-
-// Drops every typed character but the digits, ',' and '.' on its way into the edit (or the
-// edit of the choice box); keys that type nothing (arrows, Backspace, Enter) pass.
-void install_number_key_filter(QWidget *control);
 
 class RecordBinder {
 public:
@@ -145,8 +146,9 @@ public:
     // The value the control's text or state gives now, in the record's unit.
     std::optional<double> read(const QWidget *control) const;
 
-    // Runs the steps still waiting for the end of an entry (before a calculation).
-    void finish_pending();
+    // Ends the entry still open: refuses a text that is no acceptable number (false) or runs
+    // the step still waiting for it (before a calculation).
+    bool finish_pending();
 
     // Runs the control's change as if the user had made it (menu items that pick a value for
     // the user take this path).
@@ -156,6 +158,8 @@ private:
     const FieldBinding *find(const QWidget *control) const;
     void changed(const FieldBinding &binding, bool done);
     void run_step(const FieldBinding &binding, Change &change);
+    void refuse(const FieldBinding &binding, const QString &typed);
+    void entry_accepted(const FieldBinding &binding);
 
     std::function<void()> mark_stale_;
     std::function<void()> store_undo_;
@@ -163,6 +167,14 @@ private:
     QWidget *editing_ = nullptr; // the control whose change runs now
     const FieldBinding *pending_ = nullptr; // typed into, its step not yet run
     Change pending_change_;
+    // The typed number entry still open: its field's value before it, whether a key stored
+    // another value on the way, and whether its step ran for one.
+    const FieldBinding *entry_ = nullptr;
+    double entry_before_ = 0;
+    bool entry_stored_ = false;
+    bool entry_step_ran_ = false;
+    // The text the program last showed in each checked control without a field, for a refusal.
+    std::unordered_map<const QWidget *, QString> shown_texts_;
     // A window's controls outlive its binder (they go with the window's base), and a control
     // losing the focus then still finishes its entry: the binder ends its connections first.
     std::vector<QMetaObject::Connection> connections_;

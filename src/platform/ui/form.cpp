@@ -157,10 +157,30 @@ void Form::adopt_description()
 void Form::set_help_key(QWidget *control, const QString &key)
 {
     control->setProperty(help_key_property, key);
-    on_mouse_enter(control, [control] {
+    set_help_action(control, [control] {
         if (help_handler())
             help_handler()(control->property(help_key_property).toString());
     });
+}
+
+void Form::set_help_action(QWidget *control, std::function<void()> action)
+{
+    hooks_of(control).help = std::move(action);
+}
+
+bool Form::give_help(QWidget *control, bool up_to_form)
+{
+    for (QWidget *w = control; w && (up_to_form || w != this); w = w == this ? nullptr : w->parentWidget()) {
+        if (const auto it = hooks_.constFind(w); it != hooks_.constEnd() && it.value().help) {
+            // A copy: the action may change the form's hooks.
+            const std::function<void()> help = it.value().help;
+            help();
+            return true;
+        }
+        if (w->window() != this)
+            return false;
+    }
+    return false;
 }
 
 void Form::set_help_handler(std::function<void(const QString &key)> handler) { help_handler() = std::move(handler); }
@@ -169,6 +189,7 @@ int Form::show_modal()
 {
     modal_result_ = modal_none;
     modal_run_ = true;
+    closed_without_choice_ = false;
     if (ModalDriver *driver = ModalDriver::current()) {
         show();
         // Active as a real modal form would be, so its accelerators and focus work.
@@ -211,6 +232,7 @@ void Form::done(int result)
 void Form::reject()
 {
     // Closing a form by its close box or Close() gives Cancel unless a result was set.
+    closed_without_choice_ = modal_result_ == modal_none;
     done(modal_result_ != modal_none ? modal_result_ : modal_cancel);
 }
 
@@ -307,8 +329,15 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     const Hooks &hooks = it.value();
     switch (event->type()) {
     case QEvent::Enter:
+        hovered_ = static_cast<QWidget *>(watched);
         if (hooks.enter)
             hooks.enter();
+        else if (hooks.help)
+            hooks.help();
+        break;
+    case QEvent::Leave:
+        if (hovered_ == watched)
+            hovered_ = nullptr;
         break;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -5,6 +5,7 @@
 // a button's click hands to its form, a default button for Enter and a cancel button for
 // Escape, key preview, and per-control hooks for mouse enter and clicks.
 #include <QDialog>
+#include <QPointer>
 #include <QHash>
 #include <functional>
 #include <stdexcept>
@@ -65,6 +66,16 @@ public:
     // The help key of a control, handed to the program's help handler (one for all forms)
     // when the mouse enters the control; an empty key only clears the last one.
     void set_help_key(QWidget *control, const QString &key);
+    // The help a control gives, both when the mouse enters it (unless it has a mouse-enter hook
+    // of its own, which then runs instead) and at F1 while it, or a control inside it, has the
+    // keyboard focus. set_help_key gives the help of a key; a window that fills the help
+    // reference itself gives its own action.
+    void set_help_action(QWidget *control, std::function<void()> action);
+    // Gives the help of `control` or of the nearest control around it in this form that has
+    // one (the form's own help only with `up_to_form`); false when none has.
+    bool give_help(QWidget *control, bool up_to_form = true);
+    // The control with a hook that the mouse is over now (entered and not left), or nullptr.
+    QWidget *hovered() const { return hovered_; }
     static void set_help_handler(std::function<void(const QString &key)> handler);
 
     // Shows the form modally and returns its modal result. While a ModalDriver is installed
@@ -72,6 +83,8 @@ public:
     int show_modal();
     bool is_modal_run() const { return modal_run_; }
     int modal_result() const { return modal_result_; }
+    // The last modal run ended by the window's close box, not by a button of the form.
+    bool closed_without_choice() const { return closed_without_choice_; }
     // Any value but modal_none ends a modal run once the current event is handled; setting
     // modal_none from a click handler keeps the form open.
     void set_modal_result(int result);
@@ -130,6 +143,7 @@ private:
         std::function<void()> enter;
         std::function<void()> click;
         std::function<void()> double_click;
+        std::function<void()> help;
     };
     Hooks &hooks_of(QWidget *control);
     QObject *require_object(const QString &name, const QMetaObject &kind) const;
@@ -137,6 +151,7 @@ private:
 
     int modal_result_ = modal_none;
     bool modal_run_ = false;
+    bool closed_without_choice_ = false;
     bool key_preview_ = false;
     double zoom_ = 1.0;
     QPushButton *default_button_ = nullptr;
@@ -145,6 +160,7 @@ private:
     std::function<void()> show_handler_;
     std::function<void()> close_handler_;
     QHash<QObject *, Hooks> hooks_;
+    QPointer<QWidget> hovered_;
 };
 
 // The form a widget belongs to, or nullptr.

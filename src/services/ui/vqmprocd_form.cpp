@@ -131,6 +131,10 @@ int Tvqmprocd_form::show_message(const platform::MessageRequest &r)
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = show_modal();
     QGuiApplication::restoreOverrideCursor();
+    // Closing the box answers as its third button would, unless that button opens the help:
+    // closing says no to the help too.
+    if (closed_without_choice() && r.again_button == 3)
+        return 0;
     return result;
 }
 

@@ -122,6 +122,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     services::dxf = false;
     // The display level of the calculation windows as the settings keep it.
     engineering::advanced_version_advancedmode_van_registry();
+    zuded::vergeet_resultaten_u1();
     zuded::set_advanced_u1_opgeslagen();
     // A new project is led by the zuded window's guide from its first step again.
     if (auto *u1 = qobject_cast<zuded::Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))

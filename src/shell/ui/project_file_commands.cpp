@@ -79,6 +79,7 @@ bool open_project(const QString &folder, const QString &name, const QString &ext
     refresh_main_window();
     if (opened) {
         transformer::vergeet_station_resultaten();
+        zuded::vergeet_resultaten_u1();
         trunk::vergeet_stamvelmo_resultaat();
         zuded::set_advanced_u1_opgeslagen();
         // An opened project was set up already: the guide stays away until a New.
@@ -198,12 +199,9 @@ void doe_check_naargebruiker_filenognietopgeslagen()
     // After the first time the question says the file is still unnamed.
     const services::Boodschap m = services::catalogue_message(asked > 0 ? QStringLiteral("shell.project_file_commands.6")
                                                                         : QStringLiteral("shell.project_file_commands.3"));
-    int answer = services::boodschap(m);
-    while (answer == platform::ResultThird) {
-        services::infoHelp = QStringLiteral("general.check_filenognietopgeslagen");
-        services::load_help_text(Qt::Key_F1);
-        answer = services::boodschap(m);
-    }
+    // Yes, never again, or a plain No (also the box's close); F1 in the question opens its help.
+    services::infoHelp = QStringLiteral("general.check_filenognietopgeslagen");
+    const int answer = services::boodschap(m);
     int counter = asked;
     if (answer == platform::ResultFirst)
         save_as();

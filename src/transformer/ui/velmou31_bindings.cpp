@@ -55,7 +55,6 @@ namespace velmo::transformer {
 
 namespace {
 
-using model::OnInvalid;
 using model::Reading;
 using model::Unit;
 
@@ -86,7 +85,8 @@ model::FieldRef schakeling_u31_r2(const char *path)
     return model::field_of([]() -> model::lijst5 & { return model::data_model().schakeling_u31_r2; }, path);
 }
 
-QString number_text(double v) { return services::double_to_label(v, false, true, 0, 1).trimmed(); }
+// An entered number as it was typed.
+QString number_text(double v) { return services::input_number_text(v); }
 
 void second_route_dialog(int module)
 {
@@ -102,12 +102,8 @@ void bind_base(Tvelmou31_form &form)
     binder.bind({.control = ui.CbB_freq,
                  .field = basis_u31("freq"),
                  .reading = Reading::whole_number,
-                 .on_invalid = OnInvalid::store_fallback,
-                 .fallback = 50,
-                 .fallback_text = QStringLiteral(" 50"),
                  // Every calculation place of the project runs on one frequency.
                  .step = [](model::Change &) { engineering::zet_alle_herzen_gelijk(model::data_model().basis_geg_u31.freq, true, true, true, true); },
-                 .digits_only = true,
                  .step_when_done = true});
     binder.bind({.control = ui.CbB_stroomstelsel,
                  .field = basis_u31("stelsel"),
@@ -137,8 +133,7 @@ void bind_base(Tvelmou31_form &form)
     binder.bind({.control = ui.CbB_spanning_u31,
                  .field = basis_u31("Unet"),
                  .reading = Reading::whole_number,
-                 .step = [f](model::Change &) { f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31(); },
-                 .digits_only = true});
+                 .step = [f](model::Change &) { f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31(); }});
     binder.bind({.control = ui.CB_doeGeenKortsluitberekening, .field = basis_u31("doeGeenKortsluitberekening"), .reading = Reading::checked});
     binder.bind({.control = ui.CB_incl_terugwerking_en_nauwkeurigheidspanning,
                  .field = basis_u31("incl_terugwerking_en_nauwkeurigheidspanning"),
@@ -327,12 +322,11 @@ void bind_laying(Tvelmou31_form &form)
                      dialogs::doe_aantalbanen_ernaastonder(module_u31, model::data_model().zlk_u31);
                      f->zet_velmo_ligging_controls_u31();
                  }});
-    binder.bind({.control = ui.CbB_grondvelmodiepte, .field = zlk_u31("grondvelmodiepte"), .unit = Unit::length, .digits_only = true});
+    binder.bind({.control = ui.CbB_grondvelmodiepte, .field = zlk_u31("grondvelmodiepte"), .unit = Unit::length});
     binder.bind({.control = ui.CbB_grondweerstand,
                  .field = zlk_u31("grondweerstand_d"),
                  .format = number_text,
-                 .step = [f](model::Change &) { f->zet_controls_in_de_grond_u31(); },
-                 .digits_only = true});
+                 .step = [f](model::Change &) { f->zet_controls_in_de_grond_u31(); }});
     binder.bind({.control = ui.CB_grondvelmo_is_in_buis, .field = zlk_u31("grondvelmo_is_in_buis"), .reading = Reading::checked});
     binder.bind({.control = ui.CB_meerderebuizenindegrond, .field = zlk_u31("meerderebuizenindegrond"), .reading = Reading::checked});
     binder.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
@@ -352,19 +346,17 @@ void bind_parameters(Tvelmou31_form &form)
     binder.bind({.control = ui.CbB_velmo_lengte,
                  .field = zlk_u31("lengte"),
                  .unit = Unit::length,
-                 .format = [](double shown) { return services::double_to_label(std::round(shown), false, true, 0, 1).trimmed(); },
+                 .minimum = 0.01,
+                 .maximum = 99999,
+                 .format = [](double shown) { return services::input_number_text(shown); },
                  .step = [](model::Change &) {
                      if (!services::GradenCF_is_C)
                          model::data_model().zlk_u31.lengte = std::round(model::data_model().zlk_u31.lengte);
                  },
-                 .digits_only = true,
                  .step_when_done = true});
     binder.bind({.control = ui.CbB_omg_temp,
                  .field = zlk_u31("temp_amb"),
                  .unit = Unit::temperature,
-                 .on_invalid = OnInvalid::store_fallback,
-                 .fallback = 0,
-                 .fallback_text = QStringLiteral("0"),
                  .format = [](double shown) { return services::double_to_label(std::round(shown), false, true, 0, 1).trimmed(); },
                  .step = [](model::Change &) {
                      model::lijst2 &k = model::data_model().zlk_u31;
@@ -372,8 +364,8 @@ void bind_parameters(Tvelmou31_form &form)
                      sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
                  },
                  .step_when_done = true});
-    binder.bind({.control = ui.CbB_maxspanningsverlies, .field = zlk_u31("dumax"), .format = number_text, .digits_only = true});
-    binder.bind({.control = ui.CbB_harmonischen, .field = zlk_u31("harmonischen"), .reading = Reading::whole_number, .digits_only = true});
+    binder.bind({.control = ui.CbB_maxspanningsverlies, .field = zlk_u31("dumax"), .format = number_text});
+    binder.bind({.control = ui.CbB_harmonischen, .field = zlk_u31("harmonischen"), .reading = Reading::whole_number});
     const auto size_bound = [f](bool largest) {
         return [f, largest](model::Change &) {
             if (!sizing::check_min_max_gekozen_doorsnede(largest, model::data_model().zlk_u31)) {
@@ -495,7 +487,7 @@ void bind_protection(Tvelmou31_form &form)
     const auto refill = [f](model::Change &) { f->zet_veiligheid_controls_u31(); };
     binder.bind({.control = ui.CbB_thermisch_instelbaar, .field = schakeling_u31("th_bev"), .reading = Reading::item_index, .step = refill});
     binder.bind({.control = ui.CbB_met_aardlek, .field = schakeling_u31("aardlek"), .reading = Reading::item_index, .step = refill});
-    binder.bind({.control = ui.E_Tr, .field = schakeling_u31("Tr_timeshift"), .format = number_text, .digits_only = true});
+    binder.bind({.control = ui.E_Tr, .field = schakeling_u31("Tr_timeshift"), .format = number_text});
     binder.bind({.control = ui.CbB_selektiviteit, .field = schakeling_u31("selektiviteit"), .reading = Reading::item_index});
     form.on_click(ui.CbB_selektiviteit_thermische_vanaftijd, [f] {
         engineering::opvragen_CbB_selektiviteit_thermische_vanaftijd(module_u31, model::data_model().schakeling_u31);

@@ -5,6 +5,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/module_records.h"
+#include "model/ui/record_binding.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -51,9 +52,9 @@ QPointer<Tvelmou32_form> &dialog_pointer()
 constexpr double impedantie_open = 9.9999e29;
 
 QString getal_u32(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
-QString invoer_u32(double value) { return services::punt_naar_komma(QString::number(value, 'g', 12)); }
 
-std::optional<double> gelezen_u32(const QString &text) { return services::typed_number(text); }
+model::lijst31 &rail_u32() { return kopie().rail; }
+model::lijst1 &basis_u32() { return kopie().basis; }
 
 void bepaal()
 {
@@ -71,6 +72,11 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_
     set_button_result(ui.B_close, platform::modal_ok);
     set_cancel_button(ui.B_cancel);
     set_button_result(ui.B_cancel, platform::modal_cancel);
+    // OK takes the entry still being typed, or stays open when it is refused.
+    on_click(ui.B_close, [this] {
+        if (!binder_->finish_pending())
+            set_modal_result(platform::modal_none);
+    });
     // A typed rating needs its impedance again before OK.
     connect(ui.E_kva_trafo, &QLineEdit::textEdited, this, [this, ui] {
         ui.E_R->setText(QStringLiteral(" -"));
@@ -79,55 +85,71 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_
         kopie().bereken_knop_zichtbaar = true;
         ui.B_bereken_impedantie->show();
     });
-    on_click(ui.B_bereken_impedantie, [this, ui] {
-        if (const std::optional<double> kva = gelezen_u32(ui.E_kva_trafo->text())) {
-            kopie().rail.kVA_trafo = *kva;
-            bool stop = false;
-            Kopie &k = kopie();
-            bepaal_transformator_impedantie(3, 321, QString(), k.basis, k.zlk, k.rail, true, stop);
-        }
+    on_click(ui.B_bereken_impedantie, [this] {
+        // The rating typed is in the copy already; a refused one leaves nothing to calculate.
+        if (!binder_->finish_pending())
+            return;
+        bool stop = false;
+        Kopie &k = kopie();
+        bepaal_transformator_impedantie(3, 321, QString(), k.basis, k.zlk, k.rail, true, stop);
         zet_controls_velmou32_form();
     });
+    // A list choice asks the program for its standard transformer of that type, when it chooses.
     connect(ui.CbB_trafo_type, &QComboBox::activated, this, [this](int item) {
         kopie().rail.type_trafo = item + 1;
         bepaal();
         zet_controls_velmou32_form();
     });
     connect(ui.CB_trafoimpedantie_door_programma_berekend, &QCheckBox::clicked, this, [this](bool on) {
+        binder_->finish_pending();
         kopie().rail.trafoimpedantie_door_programma_berekend = on;
         bepaal();
         zet_controls_velmou32_form();
     });
-    // The transformer data: clamped to their range, then the impedance again.
-    const auto data_edit = [this](QLineEdit *edit, double model::lijst31::*field, double lower, double upper, bool determine) {
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, lower, upper, determine] {
-            if (!edit->isModified())
-                return;
-            edit->setModified(false);
-            std::optional<double> value = gelezen_u32(edit->text());
-            if (!value)
-                return;
-            services::check_double(true, *value, lower, upper);
-            kopie().rail.*field = *value;
+    // The nameplate data as the engineer types them, within what a transformer has. A value he
+    // types is his: the program stops choosing a standard transformer over it (which would
+    // replace the typed uk, the losses and the rating), and the impedance follows his data.
+    binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
+    const auto taken_over = [this](bool determine) {
+        return [this, determine](model::Change &) {
+            kopie().rail.trafoimpedantie_door_programma_berekend = false;
             if (determine)
                 bepaal();
             zet_controls_velmou32_form();
-        });
+        };
     };
-    data_edit(ui.E_Uk, &model::lijst31::Uk_trafo, 1, 22, true);
-    data_edit(ui.E_nullastverlies, &model::lijst31::Nullastverlies_trafo, 1, 50000, true);
-    data_edit(ui.E_kortsluitverlies, &model::lijst31::Kortsluitverlies_trafo, 1, 50000, true);
-    data_edit(ui.E_trafo_inschakelstroom, &model::lijst31::inrushcurrent_trafo, 1, 50, false);
-    connect(ui.E_K_faktor_trafo, &QLineEdit::textEdited, this, [](const QString &text) {
-        bool ok = false;
-        const int k = text.trimmed().toInt(&ok);
-        kopie().rail.k_faktor_trafo = ok ? k : 1;
-    });
-    connect(ui.E_derating, &QLineEdit::textEdited, this, [](const QString &text) {
-        bool ok = false;
-        const int d = text.trimmed().toInt(&ok);
-        kopie().basis.derating = ok ? d : 0;
-    });
+    const auto data = [&](QWidget *control, const char *path, double minimum, double maximum, bool determine) {
+        binder_->bind({.control = control,
+                       .field = model::field_of(rail_u32, path),
+                       .minimum = minimum,
+                       .maximum = maximum,
+                       .step = taken_over(determine),
+                       .marks_stale = false,
+                       .undo = false,
+                       .step_when_done = true});
+    };
+    // A typed rating waits for "Calculate impedance" (the edit handler above).
+    binder_->bind({.control = ui.E_kva_trafo,
+                   .field = model::field_of(rail_u32, "kVA_trafo"),
+                   .minimum = 1,
+                   .maximum = 1000000,
+                   .marks_stale = false,
+                   .undo = false});
+    data(ui.E_Uk, "Uk_trafo", 1, 22, true);
+    data(ui.E_nullastverlies, "Nullastverlies_trafo", 1, 50000, true);
+    data(ui.E_kortsluitverlies, "Kortsluitverlies_trafo", 1, 50000, true);
+    data(ui.E_trafo_inschakelstroom, "inrushcurrent_trafo", 1, 50, false);
+    binder_->bind({.control = ui.E_K_faktor_trafo,
+                   .field = model::field_of(rail_u32, "k_faktor_trafo"),
+                   .reading = model::Reading::whole_number,
+                   .minimum = 1,
+                   .marks_stale = false,
+                   .undo = false});
+    binder_->bind({.control = ui.E_derating,
+                   .field = model::field_of(basis_u32, "derating"),
+                   .reading = model::Reading::whole_number,
+                   .marks_stale = false,
+                   .undo = false});
     connect(ui.SPIN_trafo_plus, &QSpinBox::valueChanged, this, [this, spin = ui.SPIN_trafo_plus](int value) {
         if (!spin->hasFocus())
             return;
@@ -137,6 +159,7 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_
         zet_controls_velmou32_form();
     });
     on_click(ui.B_default, [this] {
+        binder_->finish_pending();
         // The standard transformer for the load with the derating in force, then no derating.
         Kopie &k = kopie();
         const bool flag = k.rail.trafoimpedantie_door_programma_berekend;
@@ -147,6 +170,8 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_
         zet_controls_velmou32_form();
     });
 }
+
+Tvelmou32_form::~Tvelmou32_form() = default;
 
 void Tvelmou32_form::zet_controls_velmou32_form()
 {
@@ -159,18 +184,12 @@ void Tvelmou32_form::zet_controls_velmou32_form()
     const QSignalBlocker quiet(spin);
     spin->setValue(r.trafo_plus);
     spin->setVisible(programma);
-    require<QLineEdit>(QStringLiteral("E_kva_trafo"))->setText(invoer_u32(r.kVA_trafo));
+    binder_->fill_all();
     require<QLineEdit>(QStringLiteral("E_kva_trafo"))->setReadOnly(programma);
     auto *type = require<QComboBox>(QStringLiteral("CbB_trafo_type"));
     for (int item = 0; item < type->count(); ++item)
         type->setItemText(item, engineering::transformatortype_naar_tekst(item + 1));
     type->setCurrentIndex(r.type_trafo - 1);
-    require<QLineEdit>(QStringLiteral("E_Uk"))->setText(invoer_u32(r.Uk_trafo));
-    require<QLineEdit>(QStringLiteral("E_nullastverlies"))->setText(invoer_u32(r.Nullastverlies_trafo));
-    require<QLineEdit>(QStringLiteral("E_kortsluitverlies"))->setText(invoer_u32(r.Kortsluitverlies_trafo));
-    require<QLineEdit>(QStringLiteral("E_K_faktor_trafo"))->setText(QString::number(r.k_faktor_trafo));
-    require<QLineEdit>(QStringLiteral("E_trafo_inschakelstroom"))->setText(invoer_u32(r.inrushcurrent_trafo));
-    require<QLineEdit>(QStringLiteral("E_derating"))->setText(invoer_u32(k.basis.derating));
     require<QCheckBox>(QStringLiteral("CB_trafoimpedantie_door_programma_berekend"))->setChecked(programma);
     const QString t = getal_u32(r.trafo_inschakelduur);
     auto *inrush = require<QLabel>(QStringLiteral("L_trafo_inschakelstroom"));

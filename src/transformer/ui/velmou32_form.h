@@ -6,11 +6,14 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
 struct lijst5;
 struct lijst31;
+class RecordBinder;
 }
 
 namespace velmo::transformer {
@@ -19,7 +22,13 @@ class Tvelmou32_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvelmou32_form(QWidget *parent = nullptr);
+    ~Tvelmou32_form() override;
     void zet_controls_velmou32_form();
+
+private:
+    // The typed data of the working copies: what the engineer types is stored as typed or
+    // refused with a message.
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 Tvelmou32_form &velmou32_form();

@@ -1,7 +1,6 @@
 // The input controls of the transformer window bound to the station's records: the
 // medium-voltage network, the transformers and busbar, and the generator slots. Each row says
-// how the text is read and what a text that is no number does: "valid only" inputs keep the
-// old value (OnInvalid::ignore), the others store the number the text begins with.
+// how the text is read; a text that is no number the field takes is refused by the binding.
 #include "transformer/ui/velmou3_form.h"
 
 #include "model/circuit_codes.h"
@@ -23,7 +22,6 @@ namespace velmo::transformer {
 namespace {
 
 using model::Change;
-using model::OnInvalid;
 using model::Reading;
 
 
@@ -44,12 +42,10 @@ model::FieldRef ms_zuded_field(const char *path)
     return model::field_of([]() -> model::lijst2 & { return model::data_model().zlk_MS; }, path);
 }
 
-// A whole-number field: a number it cannot hold is refused with a message.
-model::FieldBinding whole(QWidget *control, const model::FieldRef &field, OnInvalid on_invalid,
-                          std::function<void(Change &)> step = {})
+// A whole-number field: a text that is no whole number it can hold is refused with a message.
+model::FieldBinding whole(QWidget *control, const model::FieldRef &field, std::function<void(Change &)> step = {})
 {
-    return {.control = control, .field = field, .reading = Reading::whole_number, .on_invalid = on_invalid,
-            .step = std::move(step), .digits_only = true, .out_of_range = weiger_buiten_bereik(field)};
+    return {.control = control, .field = field, .reading = Reading::whole_number, .step = std::move(step)};
 }
 
 void bind_ms_fields(Tvelmou3_form &form)
@@ -66,36 +62,34 @@ void bind_ms_fields(Tvelmou3_form &form)
                      change.value = typed.value;
                      primaire_spanning_getypt(*f, change);
                  },
-                 .digits_only = true});
-    binder.bind(whole(ui.E_netvermogen_MVA_max, rail_field("netvermogen_mva_max"), OnInvalid::store_read,
+                 .number_entry = true});
+    binder.bind(whole(ui.E_netvermogen_MVA_max, rail_field("netvermogen_mva_max"),
                       [f](Change &) { netvermogen_mva_getypt(*f, true); }));
-    binder.bind(whole(ui.E_netvermogen_MVA_min, rail_field("netvermogen_mva_min"), OnInvalid::store_read,
+    binder.bind(whole(ui.E_netvermogen_MVA_min, rail_field("netvermogen_mva_min"),
                       [f](Change &) { netvermogen_mva_getypt(*f, false); }));
     binder.bind({.control = ui.E_netvermogen_kA_max, .step = [f](Change &c) { netvermogen_ka_getypt(*f, c, true); },
-                 .digits_only = true});
+                 .number_entry = true});
     binder.bind({.control = ui.E_netvermogen_kA_min, .step = [f](Change &c) { netvermogen_ka_getypt(*f, c, false); },
-                 .digits_only = true});
+                 .number_entry = true});
     // 0 leaves the network's R/X to the program.
     binder.bind({.control = ui.E_RX, .field = ms_field("RX"),
                  .step = [](Change &) {
                      model::lijst1 &ms = model::data_model().basis_geg_MS;
                      ms.RX_is_standaard = model::check_RX_is_standaard_op_RXis0(ms.RX);
-                 },
-                 .digits_only = true});
-    binder.bind({.control = ui.CbB_freq, .step = [f](Change &c) { frequentie_getypt(*f, c); }, .digits_only = true});
+                 }});
+    binder.bind({.control = ui.CbB_freq, .step = [f](Change &c) { frequentie_getypt(*f, c); }, .number_entry = true});
     binder.bind({.control = ui.CbB_ms_ring, .field = rail_field("ms_ring"),
-                 .step = [f](Change &) { zet_images_trafo(*f); }, .digits_only = true});
+                 .step = [f](Change &) { zet_images_trafo(*f); }});
     binder.bind({.control = ui.E_externalpower, .step = [f](Change &c) { externe_aansluiting_getypt(*f, c); },
-                 .digits_only = true});
-    binder.bind({.control = ui.E_MS_cosphi, .field = ms_field("cosphi"), .digits_only = true});
+                 .number_entry = true});
+    binder.bind({.control = ui.E_MS_cosphi, .field = ms_field("cosphi")});
     binder.bind({.control = ui.CB_NGR, .field = rail_field("NGR"), .reading = Reading::checked,
                  .step = [f](Change &) { f->zet_trafo_controls_in_form(); }});
     // The resistor's values keep their decimals: 12.5 Ω is no 12 Ω.
     for (const auto &[edit, path] : {std::pair{ui.E_NGR_weerstand_R, "extraAardedraadweerstand_R"},
                                      std::pair{ui.E_NGR_weerstand_X, "extraAardedraadweerstand_X"}})
         binder.bind({.control = edit, .field = ms_zuded_field(path),
-                     .format = [](double ohm) { return services::double_to_label(ohm, false, false, 0, 0).trimmed(); },
-                     .digits_only = true});
+                     .format = [](double ohm) { return services::double_to_label(ohm, false, false, 0, 0).trimmed(); }});
 }
 
 void bind_trafo_fields(Tvelmou3_form &form)
@@ -103,8 +97,8 @@ void bind_trafo_fields(Tvelmou3_form &form)
     Ui::velmou3_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou3_form *f = &form;
-    binder.bind({.control = ui.E_kw, .field = trafo_field("kW"), .on_invalid = OnInvalid::ignore, .digits_only = true});
-    binder.bind(whole(ui.CbB_secundaire_trafo_spanning, trafo_field("Unet"), OnInvalid::store_read,
+    binder.bind({.control = ui.E_kw, .field = trafo_field("kW")});
+    binder.bind(whole(ui.CbB_secundaire_trafo_spanning, trafo_field("Unet"),
                       [f](Change &c) { secundaire_spanning_getypt(*f, c); }));
     binder.bind({.control = ui.CbB_aantal_trafos, .field = rail_field("aantal_trafos"), .reading = Reading::item_plus_one,
                  .step = [f](Change &) { zet_images_trafo(*f); }});
@@ -113,26 +107,25 @@ void bind_trafo_fields(Tvelmou3_form &form)
     for (QCheckBox *box : {ui.CB_trafovelmo_berekenen_per_een_trafo1, ui.CB_trafovelmo_berekenen_per_een_trafo2})
         binder.bind({.control = box, .field = rail_field("trafovelmo_berekenen_per_een_trafo"), .reading = Reading::checked,
                      .step = [f](Change &) { f->zet_trafo_controls_in_form(); }});
-    binder.bind(whole(ui.E_max_trafo_load, rail_field("max_trafo_load"), OnInvalid::ignore));
+    binder.bind(whole(ui.E_max_trafo_load, rail_field("max_trafo_load")));
     // A derating that is no whole number counts as none.
-    binder.bind(whole(ui.E_transformator_derating, trafo_field("derating"), OnInvalid::store_read, [](Change &change) {
+    binder.bind(whole(ui.E_transformator_derating, trafo_field("derating"), [](Change &change) {
         if (!change.valid)
             model::data_model().basis_geg_trafo.derating = 0;
     }));
-    binder.bind({.control = ui.E_cosphi_gewenst, .field = trafo_field("cosphi"), .on_invalid = OnInvalid::ignore,
-                 .step = [f](Change &) { gewenste_cosphi_getypt(*f); }, .digits_only = true});
-    binder.bind({.control = ui.E_cosphi_installatie, .field = rail_field("cosphi_installatie"), .on_invalid = OnInvalid::ignore,
-                 .digits_only = true});
-    binder.bind(whole(ui.E_asymmetrie, trafo_field("asymmetrie"), OnInvalid::store_read));
+    binder.bind({.control = ui.E_cosphi_gewenst, .field = trafo_field("cosphi"),
+                 .step = [f](Change &) { gewenste_cosphi_getypt(*f); }});
+    binder.bind({.control = ui.E_cosphi_installatie, .field = rail_field("cosphi_installatie")});
+    binder.bind(whole(ui.E_asymmetrie, trafo_field("asymmetrie")));
     binder.bind({.control = ui.E_gemiddelde_load_werktuigen, .step = [f](Change &c) { gemiddelde_getypt(*f, c, true); },
-                 .digits_only = true});
+                 .number_entry = true});
     binder.bind({.control = ui.E_gemiddeld_rendement_motoren, .step = [f](Change &c) { gemiddelde_getypt(*f, c, false); },
-                 .digits_only = true});
+                 .number_entry = true});
     // The combined losses are a summary; they are set in the list calculation.
     binder.bind({.control = ui.E_diverse_verliezen,
                  .step = [](Change &) { services::toon_bericht(u"transformer.velmou3.verliezen_vast"); },
                  .marks_stale = false, .undo = false});
-    binder.bind(whole(ui.CbB_rail_lengte, rail_field("rail_lengte"), OnInvalid::store_read));
+    binder.bind(whole(ui.CbB_rail_lengte, rail_field("rail_lengte")));
     binder.bind({.control = ui.CB_opgegevenVermogenipvTrafovermogen, .field = rail_field("opgegevenVermogenipvTrafovermogen"),
                  .reading = Reading::checked});
     binder.bind({.control = ui.CB_impedantiekorrektie, .field = rail_field("impedantiekorrektie"), .reading = Reading::checked});
@@ -148,7 +141,7 @@ void bind_generator_fields(Tvelmou3_form &form)
     for (int g = 1; g <= 6; ++g) {
         // The tip and the diagram wait until the size is typed in full.
         binder.bind({.control = rijen.kva[g - 1], .step = [g, f](Change &c) { generator_kva_getypt(*f, c, g); },
-                     .digits_only = true, .step_when_done = true});
+                     .number_entry = true, .step_when_done = true});
         binder.bind({.control = rijen.nood[g - 1], .reading = Reading::checked, .step = [g](Change &c) {
                          c.value = static_cast<QCheckBox *>(c.control)->isChecked();
                          generator_nood_getikt(c, g);
@@ -158,15 +151,14 @@ void bind_generator_fields(Tvelmou3_form &form)
                          generator_pv_getikt(*f, c, g);
                      }});
     }
-    binder.bind({.control = ui.E_G_cosinus, .step = [f](Change &c) { generator_cosphi_getypt(*f, c); }, .digits_only = true});
+    binder.bind({.control = ui.E_G_cosinus, .step = [f](Change &c) { generator_cosphi_getypt(*f, c); }, .number_entry = true});
     binder.bind({.control = ui.CB_GeneratorsConnectedToMS, .field = rail_field("GeneratorsConnectedToMS"),
                  .reading = Reading::checked, .step = [f](Change &) { generatoren_op_ms_getikt(*f); }});
     binder.bind({.control = ui.CB_Generator_noshortcircuitlength, .reading = Reading::checked, .step = [](Change &c) {
                      c.value = static_cast<QCheckBox *>(c.control)->isChecked();
                      generator_geen_kortsluitlengte_getikt(c);
                  }});
-    binder.bind({.control = ui.E_PV_kortsluitvermogen_pertentage, .field = rail_field("PV_kortsluitvermogen_pertentage"),
-                 .digits_only = true});
+    binder.bind({.control = ui.E_PV_kortsluitvermogen_pertentage, .field = rail_field("PV_kortsluitvermogen_pertentage")});
 }
 
 } // namespace

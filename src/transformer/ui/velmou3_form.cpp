@@ -8,6 +8,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "model/ui/record_binding.h"
+#include "platform/message_run.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/scroll_fit.h"
@@ -314,6 +315,9 @@ void Tvelmou3_form::zet_hints(bool berekend)
         for (QWidget *control : {static_cast<QWidget *>(ui_->E_kw), static_cast<QWidget *>(ui_->E_RX),
                                  static_cast<QWidget *>(ui_->IMG_trafo1), static_cast<QWidget *>(ui_->L_trafomodule_LS_busbar_Ik)})
             control->setToolTip(wacht);
+        // How to enter an R/X one does not know is said where the field is pointed at, never in
+        // a box that would take the keys typed into it.
+        ui_->E_RX->setToolTip(wacht + QLatin1Char('\n') + services::catalogue_text(u"transformer.velmou3.hint_rx_onbekend", services::taal));
         return;
     }
     const model::DataModel &m = records();
@@ -351,7 +355,8 @@ void Tvelmou3_form::zet_hints(bool berekend)
     ui_->E_RX->setToolTip(hint_tekst(m.basis_geg_MS.RX_is_standaard
                               ? services::catalogue_text(u"transformer.velmou3.hint_rx_programma", services::taal,
                                                          {r.RX ? getal(*r.RX) : QStringLiteral("?")})
-                              : services::catalogue_text(u"transformer.velmou3.hint_rx_opgegeven", services::taal)));
+                              : services::catalogue_text(u"transformer.velmou3.hint_rx_opgegeven", services::taal))
+                          + QLatin1Char('\n') + services::catalogue_text(u"transformer.velmou3.hint_rx_onbekend", services::taal));
 }
 
 void Tvelmou3_form::zet_knop_B_resultaat_trafo_visible(bool show)
@@ -528,7 +533,10 @@ void Tvelmou3_form::B_set_gensubClick()
 
 void Tvelmou3_form::B_calculateClick()
 {
-    binder_->finish_pending();
+    // A refused entry leaves nothing to calculate on what was typed.
+    if (!binder_->finish_pending())
+        return;
+    const platform::MessageRun message_run;
     station_wordt_actief_bij_berekenen();
     zet_hints(false);
     start_hints_gezien_u3();

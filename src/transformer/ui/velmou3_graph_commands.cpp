@@ -7,6 +7,7 @@
 #include "model/program_state.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
+#include "platform/message_run.h"
 #include "platform/ui/busy_cursor.h"
 #include "print/text_printer.h"
 #include "print/ui/graph_print.h"
@@ -66,6 +67,7 @@ QStringList graph_header_lines()
 // Draws the graph and prints it; the window's button waits meanwhile.
 void print_station_graph()
 {
+    const platform::MessageRun message_run;
     services::escape_vqm = 0;
     if (!bereken_transformator(0, 0, QString(), true, 3, true))
         return;

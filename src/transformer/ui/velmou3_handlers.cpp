@@ -82,11 +82,6 @@ double ka_uit_mva_u3(int mva)
 
 } // namespace
 
-std::function<void(model::Change &)> weiger_buiten_bereik(const model::FieldRef &field)
-{
-    return [field](model::Change &change) { meld_buiten_bereik(change.text, field.get()); };
-}
-
 void test_prim_en_sec_spanning_gelijk_u3()
 {
     const model::DataModel &m = rec_u3();
@@ -353,10 +348,6 @@ void installeer_venster_handlers(Tvelmou3_form &form)
         if (functietoetsen())
             functietoetsen()(event.key(), event.modifiers());
         return calculate;
-    });
-    form.on_click(ui.E_RX, [] {
-        model::toon_melding(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend_u3,
-                            services::catalogue_message(u"transformer.velmou3.rx_onbekend"));
     });
 }
 

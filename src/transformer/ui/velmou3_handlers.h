@@ -16,9 +16,6 @@ namespace velmo::transformer {
 
 class Tvelmou3_form;
 
-// The message for a whole number the field cannot hold; the field keeps `field`'s value.
-std::function<void(model::Change &)> weiger_buiten_bereik(const model::FieldRef &field);
-
 void primaire_spanning_getypt(Tvelmou3_form &form, model::Change &change);
 void secundaire_spanning_getypt(Tvelmou3_form &form, model::Change &change);
 void frequentie_getypt(Tvelmou3_form &form, model::Change &change);

@@ -103,7 +103,7 @@ void install_velmou3_help(Tvelmou3_form &form)
             form.on_mouse_enter(control, [control, generator] { zet_stepup_cursor(*control, generator); });
             continue;
         }
-        form.on_mouse_enter(control, [name] { toekennen_velmou3_help(name); });
+        form.set_help_action(control, [name] { toekennen_velmou3_help(name); });
     }
 }
 

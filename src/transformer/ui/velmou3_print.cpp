@@ -4,6 +4,7 @@
 #include "engineering/supply_topology.h"
 #include "model/notice_flags.h"
 #include "model/ui/record_binding.h"
+#include "platform/message_run.h"
 #include "platform/ui/busy_cursor.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
 #include "print/ui/report_print.h"
@@ -49,7 +50,10 @@ bool station_calculated() { return bereken_transformator(0, 0, QString(), true, 
 
 void Tvelmou3_form::B_printClick()
 {
-    binder_->finish_pending();
+    if (!binder_->finish_pending())
+        return;
+    // Both station runs of the print, its report and the window's refresh show each message once.
+    const platform::MessageRun message_run;
     const platform::BusyCursor busy;
     services::icontaskbar_init(0, 1, 0);
     const int interface_language = services::taal;

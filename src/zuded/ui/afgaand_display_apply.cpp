@@ -53,4 +53,12 @@ void toon_afgaand_display(platform::Form &form, Venster venster)
     }
 }
 
+void wis_afgaand_display(platform::Form &form, Venster venster)
+{
+    const QMap<QString, ControlWaarde> &controls = afgaand_display().controls(venster);
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+        if (QObject *control = form.control(it.key()); control && it.value().text)
+            zet_tekst(control, QString());
+}
+
 } // namespace velmo::zuded

@@ -12,4 +12,8 @@ namespace velmo::zuded {
 // `venster` in `afgaand_display()`; a name the window does not have is skipped.
 void toon_afgaand_display(platform::Form &form, Venster venster);
 
+// Empties the text of each control of `venster` that the last run wrote to: a result of a
+// project that is no longer loaded is not shown (inputs among them are refilled by the caller).
+void wis_afgaand_display(platform::Form &form, Venster venster);
+
 } // namespace velmo::zuded

@@ -17,6 +17,7 @@
 #include "services/catalogue.h"
 #include "services/number_text.h"
 #include "zuded/ui/velmou1_bindings.h"
+#include "engineering/load_entry.h"
 #include "zuded/ui/velmou1_lists.h"
 
 #include "ui_velmou1_form.h"
@@ -34,26 +35,6 @@ namespace {
 constexpr int circuit_dol = 10;
 constexpr int circuit_voeding_kw = 51;
 constexpr int circuit_fo_gezamenlijk = 44;
-
-// Which load types are entered by power (and which of those are motors); nullopt for a load
-// whose entry this panel does not set.
-struct PowerEntry {
-    bool applies = false;
-    bool kw_input = false;
-    bool motor = false;
-};
-
-PowerEntry invoer_is_kw_ipv_I(int c)
-{
-    using namespace model;
-    if (is_motor(c))
-        return {true, true, true};
-    if (is_voeding_I(c))
-        return {true, false, false};
-    if (is_voeding_kW(c) || is_voeding_kw_met_inschakelstroom(c) || is_generator_kw(c) || is_UPS_kw(c) || is_PV_kw(c))
-        return {true, true, false};
-    return {};
-}
 
 } // namespace
 
@@ -85,7 +66,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
         platform::set_colour(w, g.Kleur_resultaat_edit);
         platform::set_font_colour(w, g.Kleur_resultaat_edit_font);
     };
-    const PowerEntry entry = invoer_is_kw_ipv_I(s.circuit);
+    const engineering::PowerEntry entry = engineering::invoer_is_kw_ipv_I(s.circuit);
     if (entry.applies) {
         if (entry.kw_input) {
             vis("CbB_kw", true);
@@ -188,7 +169,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     kw->setEditable(true);
 
     const bool stepup_or_ups = engineering::er_is_een_stepup(s) || engineering::er_is_een_ups(s);
-    set_text("CbB_secundaire_trafo_spanning", input_number_text(b.Unet));
+    binder().fill(ui().CbB_secundaire_trafo_spanning);
     set_enabled("CbB_secundaire_trafo_spanning", freq_editable || stepup_or_ups);
     set_text("L_secundaire_trafo_spanning1", engineering::captionspanning_op_form(b));
 

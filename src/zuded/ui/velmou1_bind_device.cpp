@@ -7,6 +7,7 @@
 #include "engineering/design_load.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
+#include "platform/message_run.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
@@ -23,7 +24,6 @@ namespace velmo::zuded {
 
 namespace {
 
-using model::OnInvalid;
 using model::Reading;
 
 
@@ -234,6 +234,7 @@ void bind_device_fields(Tvelmou1_form &form)
                      // A fixed setting is applied by a calculation, which the second run then
                      // sizes with; the window stays marked as not calculated.
                      if (change.value >= 2) {
+                         const platform::MessageRun message_run;
                          f->zet_alles_u1_met_standaardwaarden();
                          if (Bereken_afgaande_velmo(true, QString(), false, false, true))
                              Bereken_afgaande_velmo(true, QString(), false, false, true);
@@ -250,8 +251,7 @@ void bind_device_fields(Tvelmou1_form &form)
                  .step = [](model::Change &change) { rec().schakeling_afgaand_r2.magnetische_instelling = magnetic_setting(change.text); }});
     binder.bind({.control = ui.CbB_fuse_magnetisch_voorbev,
                  .field = voorbev_field("magnetische_instelling"),
-                 .format = [](double v) { return services::double_to_label(v, true, true, 0, 1); },
-                 .digits_only = true});
+                 .format = [](double v) { return services::input_number_text(v, 1); }});
     // The spin boxes keep the focus: a second digit typed would otherwise land on Calculate.
     binder.bind({.control = ui.SPIN_veiligheid_plus, .field = schakeling_field("fuse_plus"), .reading = Reading::spin_value});
     const auto parallel_devices = [f](bool route2) {
@@ -289,7 +289,7 @@ void bind_device_fields(Tvelmou1_form &form)
                          f->zet_images_en_teksten_inschema_linksboven();
                      }});
     binder.bind({.control = ui.E_selektiviteit_stroom, .field = basis_voorbev_field("nom_stroom"),
-                 .format = [](double v) { return services::double_to_label(v, false, true, 0, 1); }});
+                 .format = [](double v) { return services::input_number_text(v, 1); }});
 }
 
 } // namespace velmo::zuded

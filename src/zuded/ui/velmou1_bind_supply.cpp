@@ -14,6 +14,7 @@
 #include "services/delay.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "engineering/load_entry.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -26,7 +27,6 @@ namespace velmo::zuded {
 namespace {
 
 using model::FieldBinding;
-using model::OnInvalid;
 using model::Reading;
 
 
@@ -88,22 +88,6 @@ void phases_changed(Tvelmou1_form &form, int item)
     form.zet_veiligheid_controls_u1();
 }
 
-void voltage_changed(Tvelmou1_form &form, model::Change &change)
-{
-    const model::TypedValue typed = model::read_typed_number(change.text);
-    change.marks_stale = false;
-    if (!typed.valid || typed.value <= 0)
-        return;
-    double value = typed.value;
-    if (value < 0.999) {
-        services::toon_bericht(QStringLiteral("zuded.velmou1_bind_supply.4"));
-        value = 1;
-    }
-    rec().basis_geg_afgaand.Unet = int(std::lround(std::min(value, 2.0e9)));
-    form.zet_images_en_teksten_inschema_linksboven();
-    change.marks_stale = true;
-}
-
 void touch_safety_changed(Tvelmou1_form &form)
 {
     model::lijst1 &b = rec().basis_geg_afgaand;
@@ -128,22 +112,40 @@ void bind_supply_fields(Tvelmou1_form &form)
         f->vis("P_starthier_u1_21", false);
         zet_gids_u1(*f);
     };
+    // What the user enters shows as it was typed; the one the calculation derives from it (the
+    // current of a power, the power factor of a standard motor) as a result.
     binder.bind({.control = ui.E_cosinus,
                  .field = basis_field("cosphi"),
-                 .on_invalid = OnInvalid::ignore,
-                 .format = [](double v) { return services::double_to_label_opgegeven_nauwkeurig(v, 3, 1); }});
+                 .minimum = 0,
+                 .maximum = 1,
+                 .format = [](double v) {
+                     return engineering::cosphi_entered(rec().basis_geg_afgaand, rec().schakeling_afgaand)
+                                ? services::input_number_text(v, 1)
+                                : services::double_to_label_opgegeven_nauwkeurig(v, 3, 1);
+                 }});
     binder.bind({.control = ui.E_nom_stroom,
                  .field = basis_field("nom_stroom"),
-                 .format = [](double v) { return services::double_to_label_extra_nauwkeurig(v, 0, 0); },
+                 .minimum = 0,
+                 .format = [](double v) {
+                     return engineering::current_entered(rec().schakeling_afgaand) ? services::input_number_text(v)
+                                                                      : services::double_to_label_extra_nauwkeurig(v, 0, 0);
+                 },
                  .step = load_entered});
-    binder.bind({.control = ui.CbB_kw, .field = basis_field("kW"), .format = input_number_text, .step = load_entered});
+    // Up to the largest power the check before a calculation takes (above 100 kV).
+    binder.bind({.control = ui.CbB_kw,
+                 .field = basis_field("kW"),
+                 .minimum = 0,
+                 .maximum = 10000000,
+                 .format = [](double v) {
+                     return engineering::kw_entered(rec().schakeling_afgaand) ? services::input_number_text(v)
+                                                                 : services::double_to_label(v, false, false, 0, 0);
+                 },
+                 .step = load_entered});
     binder.bind({.control = ui.E_asymmetrie,
                  .field = basis_field("asymmetrie"),
                  .reading = Reading::whole_number,
-                 .step = [](model::Change &change) {
-                     if (!change.valid || change.value < 0 || change.value > 100)
-                         rec().basis_geg_afgaand.asymmetrie = 0;
-                 }});
+                 .minimum = 0,
+                 .maximum = 100});
     binder.bind({.control = ui.CbB_is_eindgroep,
                  .field = schakeling_field("is_eindgroep"),
                  .reading = Reading::item_index,
@@ -152,9 +154,8 @@ void bind_supply_fields(Tvelmou1_form &form)
     binder.bind({.control = ui.CbB_freq,
                  .field = basis_field("freq"),
                  .reading = Reading::whole_number,
-                 .on_invalid = OnInvalid::store_fallback,
-                 .fallback = 50,
-                 .fallback_text = QStringLiteral(" 50"),
+                 .minimum = 1,
+                 .maximum = 20001,
                  .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 1); },
                  .step =
                      [f](model::Change &) {
@@ -169,16 +170,19 @@ void bind_supply_fields(Tvelmou1_form &form)
                          f->zet_basis_geg_controls_u1();
                          f->zet_veiligheid_controls_u1();
                      },
-                 .digits_only = true,
                  .step_when_done = true});
     binder.bind({.control = ui.CbB_aantalfasen,
                  .step = [f](model::Change &change) {
                      phases_changed(*f, f->ui().CbB_aantalfasen->currentIndex());
                      (void)change;
                  }});
+    // The circuit's voltage in whole volts.
     binder.bind({.control = ui.CbB_secundaire_trafo_spanning,
-                 .step = [f](model::Change &change) { voltage_changed(*f, change); },
-                 .digits_only = true,
+                 .field = basis_field("Unet"),
+                 .reading = Reading::whole_number,
+                 .minimum = 1,
+                 .maximum = 500000,
+                 .step = [f](model::Change &) { f->zet_images_en_teksten_inschema_linksboven(); },
                  .step_when_done = true});
     binder.bind({.control = ui.CbB_stroomstelsel,
                  .field = basis_field("stelsel"),
@@ -188,7 +192,10 @@ void bind_supply_fields(Tvelmou1_form &form)
                  .field = basis_field("aanraak_veilig"),
                  .reading = Reading::item_index,
                  .step = [f](model::Change &) { touch_safety_changed(*f); }});
+    // A multiple of the rated current, or the first item: the standard starting current.
     binder.bind({.control = ui.CbB_aanloopstroom,
+                 .minimum = 0,
+                 .maximum = 99,
                  .step =
                      [f](model::Change &change) {
                          QComboBox *box = f->ui().CbB_aanloopstroom;
@@ -196,7 +203,7 @@ void bind_supply_fields(Tvelmou1_form &form)
                          const bool standard = box->count() > 0 && change.text == box->itemText(0);
                          rec().basis_geg_afgaand.aanloopstroom = standard ? 0 : model::read_typed_number(change.text).value;
                      },
-                 .digits_only = true});
+                 .number_entry = true});
     binder.bind({.control = ui.CbB_rpm,
                  .field = basis_field("rpm"),
                  .reading = Reading::whole_number,

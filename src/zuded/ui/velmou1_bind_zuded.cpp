@@ -28,7 +28,6 @@ namespace velmo::zuded {
 
 namespace {
 
-using model::OnInvalid;
 using model::Reading;
 using model::Unit;
 
@@ -157,20 +156,21 @@ void bind_zuded_fields(Tvelmou1_form &form)
     binder.bind({.control = ui.CbB_velmo_naast_elkaar,
                  .field = zlk_field("naast_elkaar"),
                  .reading = Reading::whole_number,
-                 .step = [f](model::Change &change) {
-                     if (!change.valid || rec().zlk_afgaand.naast_elkaar < 1)
-                         rec().zlk_afgaand.naast_elkaar = 1;
+                 .minimum = 1,
+                 .step = [f](model::Change &) {
                      zet_gids_u1(*f);
                      f->zet_velmo_ligging_controls_u1();
-                 },
-                 .digits_only = true});
+                 }});
+    // The lengths the check before a calculation takes.
     binder.bind({.control = ui.CbB_velmo_lengte,
                  .field = zlk_field("lengte"),
                  .unit = Unit::length,
-                 .format = [](double shown) { return services::double_to_label(shown, false, true, 0, 1); },
+                 .minimum = 0.01,
+                 .maximum = 99999,
+                 .format = [](double shown) { return services::input_number_text(shown, 1); },
                  .step = [f](model::Change &change) {
                      const model::lijst2 &k = rec().zlk_afgaand;
-                     if (change.valid && k.dubbele_legwijze) {
+                     if (k.dubbele_legwijze) {
                          const double l1 = k.lengte, l2 = rec().zlk_afgaand_r2.lengte;
                          const QString a = services::double_to_label(l1, false, true, 0, 0), b = services::double_to_label(l2, false, true, 0, 0),
                                        sum = services::double_to_label(l1 + l2, false, true, 0, 0);
@@ -178,14 +178,12 @@ void bind_zuded_fields(Tvelmou1_form &form)
                      }
                      zet_gids_u1(*f);
                  },
-                 .digits_only = true,
                  .step_when_done = true});
     binder.bind({.control = ui.CbB_omg_temp,
                  .field = zlk_field("temp_amb"),
                  .unit = Unit::temperature,
-                 .on_invalid = OnInvalid::store_fallback,
-                 .fallback = 0,
-                 .fallback_text = QStringLiteral("0"),
+                 .minimum = -273,
+                 .maximum = 999,
                  .format = [](double shown) { return services::double_to_label(std::round(shown), true, true, 0, 1); },
                  .step = [f](model::Change &) {
                      sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), rec().zlk_afgaand);
@@ -193,19 +191,18 @@ void bind_zuded_fields(Tvelmou1_form &form)
                  },
                  .step_when_done = true});
     binder.bind({.control = ui.CB_grondvelmo_is_in_buis, .field = zlk_field("grondvelmo_is_in_buis"), .reading = Reading::checked});
+    // Depth and soil resistance as the check of a zuded in the ground takes them; no depth is 0.
     binder.bind({.control = ui.CbB_grondvelmodiepte,
                  .field = zlk_field("grondvelmodiepte"),
                  .unit = Unit::length,
-                 .format = [](double shown) {
-                     return shown < 0.0001 ? services::nvt() : services::double_to_label(shown, true, true, 0, 1);
-                 },
-                 .step = [](model::Change &change) {
-                     if (!change.valid)
-                         rec().zlk_afgaand.grondvelmodiepte = 0;
-                 }});
+                 .minimum = 0,
+                 .maximum = 30,
+                 .format = [](double shown) { return shown < 0.0001 ? services::nvt() : services::input_number_text(shown, 1); }});
     binder.bind({.control = ui.CbB_grondweerstand,
                  .field = zlk_field("grondweerstand_d"),
-                 .format = [](double v) { return services::double_to_label(v, false, true, 0, 1); },
+                 .minimum = 0.001,
+                 .maximum = 30,
+                 .format = [](double v) { return services::input_number_text(v, 1); },
                  .step = [f](model::Change &) { zet_gids_u1(*f); }});
     binder.bind({.control = ui.CbB_mantelkleur, .field = zlk_field("manteleigenschappen.mantelkleur"), .reading = Reading::item_index});
 
@@ -224,9 +221,10 @@ void bind_zuded_fields(Tvelmou1_form &form)
     binder.bind({.control = ui.CbB_minvelmodoorsnedenr, .field = zlk_field("doorsnedemin_gekozen"), .reading = Reading::item_plus_one, .step = size_bound(false)});
     binder.bind({.control = ui.CbB_maxspanningsverlies,
                  .field = zlk_field("dumax"),
-                 .format = [](double v) { return services::double_to_label(v, true, true, 0, 1); },
-                 .step = [f](model::Change &) { zet_gids_u1(*f); },
-                 .digits_only = true});
+                 .minimum = 0.005,
+                 .maximum = 99,
+                 .format = [](double v) { return services::input_number_text(v, 1); },
+                 .step = [f](model::Change &) { zet_gids_u1(*f); }});
     binder.bind({.control = ui.CbB_stroomvoerendeaders,
                  .step =
                      [f](model::Change &change) {

@@ -2,7 +2,6 @@
 
 #include "model/program_state.h"
 #include "services/boodschap.h"
-#include "services/number_text.h"
 #include "zuded/ui/velmou1_construction_handlers.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_option_boxes.h"
@@ -42,7 +41,5 @@ void bind_velmou1_controls(Tvelmou1_form &form)
     bind_option_boxes(form);
     bind_construction_handlers(form);
 }
-
-QString input_number_text(double value) { return services::double_to_label(value, false, true, 0, 0); }
 
 } // namespace velmo::zuded

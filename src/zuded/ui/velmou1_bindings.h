@@ -74,8 +74,4 @@ void reset_gids_u1(Tvelmou1_form &form);
 // The guide's steps, closing and dragging.
 void install_velmou1_guide(Tvelmou1_form &form);
 
-// The plain text of a number in an input field: no thousands separator, which would read
-// back as a decimal point.
-QString input_number_text(double value);
-
 } // namespace velmo::zuded

@@ -12,6 +12,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "platform/message_run.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
@@ -83,8 +84,13 @@ void cosine_notice()
 
 bool Tvelmou1_form::B_calculateClick()
 {
-    // An entry still being typed is finished first: its notices and corrections come now.
-    binder().finish_pending();
+    // An entry still being typed is finished first: its notices and corrections come now. An
+    // entry that is refused leaves nothing to calculate on what was typed.
+    if (!binder().finish_pending())
+        return false;
+    // The station run, the zuded's run and the questions around them are one run: each of
+    // their messages is shown once.
+    const platform::MessageRun message_run;
     Ui::velmou1_form &u = ui();
     model::DataModel &m = model::data_model();
     model::ProgramState &ps = model::program_state();
@@ -138,7 +144,9 @@ bool Tvelmou1_form::B_calculateClick()
 
 void Tvelmou1_form::B_naar_max_afstandClick()
 {
-    binder().finish_pending();
+    if (!binder().finish_pending())
+        return;
+    const platform::MessageRun message_run;
     Ui::velmou1_form &u = ui();
     model::DataModel &m = model::data_model();
     model::ProgramState &ps = model::program_state();

@@ -80,13 +80,13 @@ void install_velmou1_help(Tvelmou1_form &form)
         const QString name = row[0];
         if (name == QLatin1String("CbB_velmo_naast_elkaar")) {
             // The box shows the entered number again, without the cables a calculation added.
-            form.on_mouse_enter(control, [&form, name] {
+            form.set_help_action(control, [&form, name] {
                 toekennen_velmou1_help(name);
                 zet_CbB_velmo_naast_elkaar(form, false);
             });
             continue;
         }
-        form.on_mouse_enter(control, [name] { toekennen_velmou1_help(name); });
+        form.set_help_action(control, [name] { toekennen_velmou1_help(name); });
     }
 }
 

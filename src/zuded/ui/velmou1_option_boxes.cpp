@@ -346,7 +346,6 @@ void bind_option_boxes(Tvelmou1_form &form)
                          zet_gids_u1(*f);
                          f->zet_velmo_params_controls_u1();
                      },
-                 .digits_only = true,
                  .step_when_done = true});
     binder.bind({.control = ui.CbB_IE, .field = basis_field("IE"), .reading = Reading::item_plus_one});
     binder.bind({.control = ui.CbB_instantaneous,

@@ -201,7 +201,7 @@ void bind_option_fields(Tvelmou1_form &form)
                          const bool standard = box->count() > 0 && change.text == box->itemText(0);
                          rec().basis_geg_afgaand.aanlooptijd = standard ? 0 : model::read_typed_number(change.text).value;
                      },
-                 .digits_only = true});
+                 .number_entry = true});
 
     // The pictures and buttons act on every click.
     form.on_click(ui.IMG_eenaderig_bundelsopafstand, [f] {

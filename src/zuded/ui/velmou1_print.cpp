@@ -3,6 +3,7 @@
 #include "zuded/ui/velmou1_commands.h"
 
 #include "model/data_model.h"
+#include "platform/message_run.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/radio_group.h"
 #include "print/single_zuded_report.h"
@@ -97,6 +98,8 @@ void print_stopped(const char *key)
 
 void afdrukken_u1(Tvelmou1_form &form)
 {
+    // The calculations of a print and its report show each message once.
+    const platform::MessageRun message_run;
     services::icontaskbar_init(0, 1, 0);
     const PrintRunKept kept(form);
     enable_bereken_knoppen_u1(form, false);
@@ -136,6 +139,7 @@ void afdrukken_u1(Tvelmou1_form &form)
 
 void afdrukken_grafiek(Tvelmou1_form &form)
 {
+    const platform::MessageRun message_run;
     services::icontaskbar_init(0, 1, 0);
     const int language = services::taal;
     services::escape_vqm = 0;

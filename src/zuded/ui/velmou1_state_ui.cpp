@@ -10,6 +10,8 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "services/taskbar_progress.h"
+#include "zuded/ui/Velmou12_form.h"
+#include "zuded/ui/afgaand_display_apply.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/velmou1_state.h"
@@ -136,6 +138,18 @@ void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculate
     else if (m.afgaand_is_in_prim_en_sec_fo == 0)
         m.afgaand_is_in_prim_en_sec_fo_primisberekend = false;
     zet_resultaat_hints(form, calculated);
+}
+
+void vergeet_resultaten_u1()
+{
+    if (auto *form = qobject_cast<Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
+        wis_afgaand_display(*form, Venster::velmou1);
+    if (TVelmou12_form *detail = Velmou12_form_if_made()) {
+        wis_afgaand_display(*detail, Venster::velmou12);
+        detail->hide();
+    }
+    afgaand_display().clear();
+    u1_is_berekend = false;
 }
 
 void enable_bereken_knoppen_u1(Tvelmou1_form &form, bool enabled)

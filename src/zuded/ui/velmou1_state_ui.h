@@ -14,6 +14,12 @@ class Tvelmou1_form;
 // result-hint setters in their fixed order. `caller` only tells who asked.
 void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculated, int caller);
 
+// After a New or an Open: no result of the project it replaced stays on screen. The results the
+// last run wrote to the zuded window are emptied, its detail window closes, the kept run is
+// forgotten and the window counts as not calculated; the caller then refills the window from the
+// new records (set_advanced_u1_opgeslagen).
+void vergeet_resultaten_u1();
+
 // The buttons and menu items that need a calculated result.
 void enable_bereken_knoppen_u1(Tvelmou1_form &form, bool enabled);
 

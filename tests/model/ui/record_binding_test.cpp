@@ -5,13 +5,18 @@
 #include "model/lijst2.h"
 #include "model/program_state.h"
 #include "model/ui/record_binding.h"
+#include "services/language.h"
+#include "support/scripted.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace velmo::model {
 namespace {
@@ -104,6 +109,137 @@ TEST(RecordBinding, ControlsOutliveTheirBinder)
     binder.reset();
     Q_EMIT edit.editingFinished();
     SUCCEED();
+}
+
+// Types `text` character by character, as keys do: every character is a user edit.
+void type_into(QLineEdit &edit, const QString &text)
+{
+    edit.selectAll();
+    for (const QChar c : text)
+        edit.insert(QString(c));
+}
+
+// A typed entry is taken only as a number within the field's bounds. On the way nothing else
+// is stored; an entry that ends otherwise is refused with a message that names the field by its
+// label and says what it takes, and the record gets back the value it had before the entry
+// (also when numbers on the way, "1" and "1e3" of "1e308", were stored).
+TEST(RecordBinding, EntriesOutsideTheFieldAreRefused)
+{
+    lijst2 zuded;
+    zuded.lengte = 50;
+    services::GradenCF_is_C = true;
+    services::taal = 1;
+    QWidget row;
+    auto *grid = new QGridLayout(&row);
+    auto *edit = new QLineEdit;
+    grid->addWidget(new QLabel(QStringLiteral("&Length:")), 0, 0);
+    grid->addWidget(edit, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("m")), 0, 2);
+    int steps = 0;
+    RecordBinder binder([] {}, [] {});
+    binder.bind({.control = edit,
+                 .field = field_of([&zuded]() -> lijst2 & { return zuded; }, "lengte"),
+                 .unit = Unit::length,
+                 .minimum = 0.01,
+                 .maximum = 99999,
+                 .step = [&steps](Change &) { ++steps; }});
+    binder.fill(edit);
+
+    const struct {
+        const char *typed;
+        const char *takes;
+    } refused[] = {{"1e308", "a number from 0.01 to 99999 m"}, {"-5", "a number from 0.01 to 99999 m"},
+                   {"12a", "a number from 0.01 to 99999 m"}, {"1,2,3", "a number from 0.01 to 99999 m"},
+                   {"1o", "a number from 0.01 to 99999 m"},  {"-", "a number from 0.01 to 99999 m"}};
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.typed);
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst);
+        type_into(*edit, QString::fromLatin1(c.typed));
+        Q_EMIT edit->editingFinished();
+        user.verify_done();
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_EQ(user->messages()[0].line1, QStringLiteral("Length: \"%1\" is not accepted.").arg(QString::fromLatin1(c.typed)));
+        EXPECT_EQ(user->messages()[0].line2,
+                  QStringLiteral("The field takes %1. It keeps 50 m.").arg(QString::fromLatin1(c.takes)));
+        EXPECT_DOUBLE_EQ(zuded.lengte, 50);
+        EXPECT_EQ(edit->text(), QStringLiteral("50"));
+    }
+
+    // Sign, exponent and decimal comma are read; the step runs for each number on the way.
+    steps = 0;
+    for (const auto &[typed, value] : {std::pair{"1e3", 1000.0}, std::pair{"2,5", 2.5}, std::pair{"+7", 7.0}}) {
+        type_into(*edit, QString::fromLatin1(typed));
+        EXPECT_TRUE(binder.finish_pending());
+        EXPECT_DOUBLE_EQ(zuded.lengte, value);
+    }
+    EXPECT_GT(steps, 0);
+    // A refusal at Calculate: finish_pending says so.
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"0\" is not accepted"));
+    type_into(*edit, QStringLiteral("0"));
+    EXPECT_FALSE(binder.finish_pending());
+    EXPECT_DOUBLE_EQ(zuded.lengte, 7);
+}
+
+// A whole-number field takes no fraction; a step that reads its text itself has its entries
+// checked alike and gets back the text it last took (typed or shown by the program); a word of
+// the box's list passes.
+TEST(RecordBinding, WholeNumbersAndStepsThatReadTheirText)
+{
+    lijst2 zuded;
+    zuded.temp_amb = 30;
+    services::taal = 1;
+    QLineEdit whole;
+    RecordBinder binder([] {}, [] {});
+    binder.bind({.control = &whole,
+                 .field = field_of([&zuded]() -> lijst2 & { return zuded; }, "temp_amb"),
+                 .reading = Reading::whole_number});
+    binder.fill(&whole);
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("a whole number"));
+        type_into(whole, QStringLiteral("30,5"));
+        EXPECT_FALSE(binder.finish_pending());
+        EXPECT_EQ(zuded.temp_amb, 30);
+        user->answer_message(platform::ResultFirst, QStringLiteral("a whole number"));
+        type_into(whole, QStringLiteral("4e9"));
+        EXPECT_FALSE(binder.finish_pending()) << "beyond what the field holds";
+        EXPECT_EQ(zuded.temp_amb, 30);
+    }
+
+    QComboBox box;
+    box.setEditable(true);
+    box.addItems({QStringLiteral("standard"), QStringLiteral("1"), QStringLiteral("2")});
+    QStringList read;
+    binder.bind({.control = &box,
+                 .minimum = 0,
+                 .maximum = 99,
+                 .step = [&read](Change &change) { read << change.text; },
+                 .number_entry = true});
+    box.setEditText(QStringLiteral("5"));   // the program shows the record's value
+    type_into(*box.lineEdit(), QStringLiteral("7,5"));
+    EXPECT_TRUE(binder.finish_pending());
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("a number from 0 to 99"));
+        type_into(*box.lineEdit(), QStringLiteral("7x"));
+        EXPECT_FALSE(binder.finish_pending());
+    }
+    EXPECT_EQ(box.currentText(), QStringLiteral("7,5")) << "the last entry the step took";
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("a number from 0 to 99"));
+        box.setEditText(QStringLiteral("5"));   // the program shows another value
+        type_into(*box.lineEdit(), QStringLiteral("-1"));
+        EXPECT_FALSE(binder.finish_pending());
+    }
+    EXPECT_EQ(box.currentText(), QStringLiteral("5")) << "the text the program showed";
+    box.setCurrentIndex(0);
+    Q_EMIT box.activated(0);
+    EXPECT_EQ(read.last(), QStringLiteral("standard"));
+    EXPECT_TRUE(read.contains(QStringLiteral("7,5")));
+    EXPECT_FALSE(read.contains(QStringLiteral("7x")));
 }
 
 } // namespace

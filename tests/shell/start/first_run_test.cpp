@@ -144,8 +144,8 @@ TEST_F(FirstRun, AFractionalVoltageIsRefusedAndCancelEndsWithNothingStored)
 TEST_F(FirstRun, ALanguageOtherThanTheSystemsIsQuestioned)
 {
     // On a French system the question has no second line; on a Dutch one it repeats in Dutch.
-    user->answer_message(platform::ResultSecond, QStringLiteral("seems to differ from the windows system setting"));
-    user->answer_message(platform::ResultSecond, QStringLiteral("lijkt af te wijken van de windows systeem instelling"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("seems to differ from the language setting of your system"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("lijkt af te wijken van de taalinstelling van uw systeem"));
     for (const QLocale::Language system : {QLocale::French, QLocale::Dutch}) {
         platform::ModalDriver driver;
         driver.expect([system](Form &form) { fill_in(form, 1, QStringLiteral("400"), system); });

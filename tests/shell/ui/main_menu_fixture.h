@@ -38,7 +38,6 @@
 #include "support/zuded_place_records.h"
 #include "velmo_version.h"
 #include "zuded/ui/heating_feeder.h"
-#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 

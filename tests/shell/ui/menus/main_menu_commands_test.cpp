@@ -302,6 +302,56 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheStationsResults)
     model::reset_project_globals();
 }
 
+// A project opened, or a New, shows no result of the project it replaced: the zuded window's
+// result fields and the diagram's texts are empty, its detail window is closed, and the window
+// counts as not calculated.
+TEST_F(MainMenuCommands, OpenAndNewForgetTheZudedWindowsResults)
+{
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("plain")), QStringLiteral(".zlk"), false));
+    }
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    const char *results[] = {"E_doorsnede", "E_zekeringsterkte", "E_keuze", "L_vermogenInSchema"};
+    const auto text = [&window](const char *name) {
+        QWidget *control = window.find<QWidget>(QString::fromLatin1(name));
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            return edit->text().trimmed();
+        if (auto *box = qobject_cast<QComboBox *>(control))
+            return box->currentText().trimmed();
+        return platform::caption(control).trimmed();
+    };
+    const auto calculate = [&] {
+        test::set_heating_feeder();
+        window.zet_alles_u1();
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(window.B_calculateClick());
+        platform::install_interaction(scripted);
+        ASSERT_TRUE(zuded::u1_is_berekend);
+        for (const char *name : results)
+            ASSERT_FALSE(text(name).isEmpty()) << name;
+    };
+    const auto shows_no_results = [&] {
+        EXPECT_FALSE(zuded::u1_is_berekend);
+        for (const char *name : results)
+            EXPECT_EQ(text(name).toStdString(), "") << name;
+        EXPECT_TRUE(window.find<QWidget>(QStringLiteral("SH_1"))->isHidden()) << "the cross-section picture";
+    };
+    calculate();
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("plain")));
+    shows_no_results();
+
+    calculate();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    shows_no_results();
+    zuded::release_velmou1_form();
+}
+
 TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
 {
     menu_item("MNU_velmo_berekening")->trigger();

@@ -69,11 +69,10 @@ TEST_F(MainMenuCommands, PrintZudedWritesTheReportOfTheCalculatedZuded)
         platform::click(form, QStringLiteral("B_next"));
     });
     // Print calculates on screen and in the print run, says where the PDF went and shows the
-    // screen results again; "not yet available" would fail as unexpected.
-    test::answer_calculation_notices(*user);
+    // screen results again, one run whose notices come once; "not yet available" would fail as
+    // unexpected.
     test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
-    test::answer_calculation_after_print_notices(*user);
     menu_item("MNU_Print_zuded")->trigger();
     user.verify_done();
     const QString pdf = folder.filePath(QStringLiteral("menu feeder_zuded.pdf"));

@@ -193,8 +193,8 @@ TEST_F(StationPrint, NothingIsPrintedWhenThereIsNothingToPrintOrTheRunStopsOrThe
         model::project_globals().trafoform_trafo_is_actief = 0;
         model::project_globals().trafoform_generator_is_actief = 0;
         user->answer_message(platform::ResultFirst, QStringLiteral("Nothing will be printed"));
-        // The window's recalculation afterwards: a medium-voltage zuded without a transformer to feed.
-        user->answer_message(platform::ResultFirst, QStringLiteral("design current"));
+        // The window's recalculation afterwards: a medium-voltage zuded without a transformer to
+        // feed. Its check runs twice; the print is one run, so the user sees it once.
         user->answer_message(platform::ResultFirst, QStringLiteral("design current"));
         ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
         user->clear_records();
@@ -214,11 +214,11 @@ TEST_F(StationPrint, NothingIsPrintedWhenThereIsNothingToPrintOrTheRunStopsOrThe
         dm.rail.trafoimpedantie_door_programma_berekend = true;
         dm.basis_geg_trafo.kW = 40000;
         dm.rail.type_trafo = 1;
+        // The window's recalculation after the stop is part of the print's run: it says no
+        // more than the print's calculation said.
         user->answer_message(platform::ResultFirst, QStringLiteral("transformersize too large"));
         user->answer_message(platform::ResultFirst, QStringLiteral("too large for the program to select a transformer"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Printing is stopped due to a calculation error"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("transformersize too large"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("too large for the program to select a transformer"));
         ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
     }
     EXPECT_TRUE(pdfs().isEmpty());

@@ -9,6 +9,7 @@
 #include "transformer/station_impedances.h"
 #include "transformer/ui/velmou3_form.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,6 +298,53 @@ TEST_F(TransformerWindow, TransformerDataDialogNeedsTheImpedanceOfANewRating)
         EXPECT_DOUBLE_EQ(m.rail.kVA_trafo, ok ? 1000 : 800);
         EXPECT_NEAR(m.rail.trafo_R, z_unit({ok ? 1000.0 : 800.0, 6, 6000}).real(), 1e-9);
     }
+}
+
+// The transformer data dialog keeps what the engineer types: uk 6 % typed while the program
+// chooses the transformer ends the choice (the standard pick would bring back its own size and
+// uk), a typed 630 kVA stands through later data edits, and a uk no transformer has is refused
+// with a message, the field keeping its value.
+TEST_F(TransformerWindow, TransformerDataDialogKeepsWhatIsTyped)
+{
+    station({800, 6, 6000}, 20000, 500, 250);
+    model::DataModel &m = model::data_model();
+    m.rail.trafoimpedantie_door_programma_berekend = true;
+    Tvelmou3_form &window = open();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou32_form"), [&](platform::Form &form) {
+        const auto edit = [&form](const char *name) { return form.require<QLineEdit>(QString::fromLatin1(name)); };
+        const auto type = [&edit](const char *name, const QString &text) {
+            QLineEdit *target = edit(name);
+            target->selectAll();
+            for (const QChar c : text)
+                platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
+            Q_EMIT target->editingFinished();
+        };
+        const QString rating = edit("E_kva_trafo")->text();
+        type("E_Uk", QStringLiteral("6"));
+        EXPECT_FALSE(form.require<QCheckBox>(QStringLiteral("CB_trafoimpedantie_door_programma_berekend"))->isChecked());
+        EXPECT_EQ(edit("E_Uk")->text(), QStringLiteral("6"));
+        EXPECT_EQ(edit("E_kva_trafo")->text(), rating);
+        EXPECT_FALSE(edit("E_kva_trafo")->isReadOnly());
+        type("E_kva_trafo", QStringLiteral("630"));
+        type("E_kortsluitverlies", QStringLiteral("6500"));
+        EXPECT_EQ(edit("E_kva_trafo")->text(), QStringLiteral("630")) << "a data edit keeps the typed rating";
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"30\" is not accepted"));
+        type("E_Uk", QStringLiteral("30"));
+        user.verify_done();
+        EXPECT_EQ(edit("E_Uk")->text(), QStringLiteral("6"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_bereken_impedantie")));
+        EXPECT_EQ(edit("E_kva_trafo")->text(), QStringLiteral("630"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_tonen_trafo_gegevens")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(m.rail.kVA_trafo, 630);
+    EXPECT_DOUBLE_EQ(m.rail.Uk_trafo, 6);
+    EXPECT_DOUBLE_EQ(m.rail.Kortsluitverlies_trafo, 6500);
+    EXPECT_FALSE(m.rail.trafoimpedantie_door_programma_berekend);
+    EXPECT_NEAR(m.rail.trafo_R, z_unit({630, 6, 6500}).real(), 1e-12);
+    EXPECT_NEAR(m.rail.trafo_X, z_unit({630, 6, 6500}).imag(), 1e-12);
 }
 
 // The trunk button uncouples every trunk at once; the list button sets the station's load and

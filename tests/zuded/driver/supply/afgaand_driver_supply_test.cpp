@@ -24,12 +24,11 @@ TEST_F(AfgaandDriverTest, LongHighVoltageZudedIsSizedTwice)
         base.Unet = c.unet;
         zuded.lengte = c.length;
         if (c.unet > 1000) {
-            // The checks on a low-voltage zuded type at 10 kV, before each sizing.
+            // The checks on a low-voltage zuded type at 10 kV run before each sizing; within the
+            // one calculation the user sees them once.
             user->answer_message(platform::ResultFirst, QStringLiteral("higher than the scope of the IEC 60364"));
-            for (int sizing = 0; sizing < c.sizings; ++sizing) {
-                user->answer_message(platform::ResultFirst, QStringLiteral("check for extra isolation"));
-                user->answer_message(platform::ResultSecond, QStringLiteral("coding 3-30kV"));
-            }
+            user->answer_message(platform::ResultFirst, QStringLiteral("check for extra isolation"));
+            user->answer_message(platform::ResultSecond, QStringLiteral("coding 3-30kV"));
         }
         AfgaandRun run;
         EXPECT_TRUE(calculate(run));

@@ -26,7 +26,6 @@
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
-#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -390,14 +389,13 @@ TEST(LifeCycleButton, TheReportPrintsTheBlockTickedInTheDialog)
     ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_CO2")));
     {
         test::ScriptedScope user;
-        test::answer_calculation_notices(*user);
+        // The print's calculations are one run: their notices come once.
         test::answer_calculation_notices(*user);
         driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
             form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
             platform::click(form, QStringLiteral("B_next"));
         });
         user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
-        test::answer_calculation_after_print_notices(*user);
         ASSERT_TRUE(test::click_print(zuded));
     }
     const QString text = test::pdf_text(folder.filePath(QStringLiteral("lca_zuded.pdf"))).simplified();

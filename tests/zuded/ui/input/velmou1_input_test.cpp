@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -147,7 +148,6 @@ TEST_F(ZudedInput, TypedValuesReachTheRecords)
         {"magnetic setting none", "CbB_fuse_magnetisch", "-", [] { return records().schakeling_afgaand.magnetische_instelling; }, 1000},
         {"magnetic setting", "CbB_fuse_magnetisch", "7,5", [] { return records().schakeling_afgaand.magnetische_instelling; }, 7.5},
         {"asymmetry", "E_asymmetrie", "40", [] { return double(records().basis_geg_afgaand.asymmetrie); }, 40},
-        {"asymmetry above 100", "E_asymmetrie", "150", [] { return double(records().basis_geg_afgaand.asymmetrie); }, 0},
         {"selectivity current", "E_selektiviteit_stroom", "250", [] { return records().basis_geg_voorbev.nom_stroom; }, 250},
         {"upstream magnetic", "CbB_fuse_magnetisch_voorbev", "12", [] { return records().schakeling_voorbev.magnetische_instelling; }, 12},
         {"side by side", "CbB_velmo_naast_elkaar", "3", [] { return double(records().zlk_afgaand.naast_elkaar); }, 3},
@@ -170,37 +170,101 @@ TEST_F(ZudedInput, PowerBoxKeepsWhatIsTyped)
     EXPECT_EQ(records().basis_geg_afgaand.kW, 10);
 }
 
-// Malformed texts: a cos φ that is no number is ignored, a current keeps what was read, the
-// frequency falls back to 50 and letters never reach the numeric boxes.
-TEST_F(ZudedInput, MalformedTextsFollowTheFieldsRule)
+// A text that is no number the field takes is refused where it is typed: when the entry ends,
+// a message names the field, what was typed and what the field takes; the record keeps the
+// value it had before the entry (numbers on the way, "1e3" of "1e308", are not kept) and the
+// box shows it again. Sign, exponent and decimal comma are read, never dropped.
+TEST_F(ZudedInput, MalformedEntriesAreRefused)
 {
-    type("E_cosinus", QStringLiteral("0,8"));
-    type("E_cosinus", QStringLiteral("0,8x"));
-    EXPECT_DOUBLE_EQ(records().basis_geg_afgaand.cosphi, 0.8);
+    const struct Case {
+        const char *name;
+        const char *control;
+        const char *label;
+        const char *text;
+        std::function<double()> field;
+    } cases[] = {
+        {"length beyond any zuded", "CbB_velmo_lengte", "L_velmo_lengte1", "1e308", [] { return records().zlk_afgaand.lengte; }},
+        {"negative length", "CbB_velmo_lengte", "L_velmo_lengte1", "-5", [] { return records().zlk_afgaand.lengte; }},
+        {"length with a letter", "CbB_velmo_lengte", "L_velmo_lengte1", "1x2", [] { return records().zlk_afgaand.lengte; }},
+        {"length with two commas", "CbB_velmo_lengte", "L_velmo_lengte1", "1,2,3", [] { return records().zlk_afgaand.lengte; }},
+        {"power beyond any load", "CbB_kw", "L_vermogen1", "1e308", [] { return records().basis_geg_afgaand.kW; }},
+        {"negative power", "CbB_kw", "L_vermogen1", "-5", [] { return records().basis_geg_afgaand.kW; }},
+        {"power with its unit", "CbB_kw", "L_vermogen1", "3,68kW", [] { return records().basis_geg_afgaand.kW; }},
+        {"cos phi with a letter", "E_cosinus", "L_cosinus1", "0,8x", [] { return records().basis_geg_afgaand.cosphi; }},
+        {"cos phi above 1", "E_cosinus", "L_cosinus1", "1,5", [] { return records().basis_geg_afgaand.cosphi; }},
+        {"negative cos phi", "E_cosinus", "L_cosinus1", "-0,8", [] { return records().basis_geg_afgaand.cosphi; }},
+        {"voltage with decimals", "CbB_secundaire_trafo_spanning", "L_secundaire_trafo_spanning1", "400,5",
+         [] { return double(records().basis_geg_afgaand.Unet); }},
+        {"voltage below 1 V", "CbB_secundaire_trafo_spanning", "L_secundaire_trafo_spanning1", "0,5",
+         [] { return double(records().basis_geg_afgaand.Unet); }},
+        {"negative voltage", "CbB_secundaire_trafo_spanning", "L_secundaire_trafo_spanning1", "-400",
+         [] { return double(records().basis_geg_afgaand.Unet); }},
+        {"voltage beyond a whole number", "CbB_secundaire_trafo_spanning", "L_secundaire_trafo_spanning1", "4e9",
+         [] { return double(records().basis_geg_afgaand.Unet); }},
+        {"frequency with two points", "CbB_freq", "L_freq1", "6.0.", [] { return double(records().basis_geg_afgaand.freq); }},
+        {"asymmetry above 100", "E_asymmetrie", "L_asymmetrie1", "150", [] { return double(records().basis_geg_afgaand.asymmetrie); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window().zet_alles_u1();
+        const double before = c.field();
+        QWidget *box = control(c.control);
+        const auto shown = [box] {
+            auto *combo = qobject_cast<QComboBox *>(box);
+            return combo ? combo->currentText() : static_cast<QLineEdit *>(box)->text();
+        };
+        const QString shown_before = shown();
+        const QString typed = QString::fromLatin1(c.text);
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"%1\" is not accepted").arg(typed));
+        type(c.control, typed);
+        user.verify_done();
+        ASSERT_EQ(user->messages().size(), 1u);
+        const platform::MessageRequest &refusal = user->messages().front();
+        // The field by the name its label gives it, and what it takes.
+        QString name = control<QLabel>(c.label)->text().remove(QLatin1Char('&')).simplified();
+        while (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        EXPECT_TRUE(refusal.line1.startsWith(name.trimmed() + QLatin1Char(':'))) << refusal.line1.toStdString();
+        EXPECT_TRUE(refusal.line2.contains(QStringLiteral("The field takes"))) << refusal.line2.toStdString();
+        EXPECT_EQ(c.field(), before);
+        EXPECT_EQ(shown(), shown_before);
+    }
 
-    records().schakeling_afgaand.circuit = 50;  // a load entered by its current
-    window().zet_alles_u1();
-    type("E_nom_stroom", QStringLiteral("12a"));
-    EXPECT_DOUBLE_EQ(records().basis_geg_afgaand.nom_stroom, 12);
+    // What the fields take is read as typed: the sign, the exponent and the decimal comma.
+    const struct Accepted {
+        const char *control;
+        const char *text;
+        std::function<double()> field;
+        double expected;
+    } accepted[] = {
+        {"CbB_velmo_lengte", "1e3", [] { return records().zlk_afgaand.lengte; }, 1000},
+        {"CbB_velmo_lengte", "2,5E+1", [] { return records().zlk_afgaand.lengte; }, 25},
+        {"CbB_kw", "+3,68", [] { return records().basis_geg_afgaand.kW; }, 3.68},
+        {"E_cosinus", "8e-1", [] { return records().basis_geg_afgaand.cosphi; }, 0.8},
+        {"CbB_secundaire_trafo_spanning", "4e2", [] { return double(records().basis_geg_afgaand.Unet); }, 400},
+        {"CbB_omg_temp", "-5", [] { return double(records().zlk_afgaand.temp_amb); }, -5},
+    };
+    for (const Accepted &a : accepted) {
+        SCOPED_TRACE(a.text);
+        test::ScriptedScope user;
+        type(a.control, QString::fromLatin1(a.text));
+        EXPECT_DOUBLE_EQ(a.field(), a.expected);
+    }
+}
 
-    type("CbB_velmo_lengte", QStringLiteral("1x2"));
-    EXPECT_EQ(control<QComboBox>("CbB_velmo_lengte")->currentText(), QStringLiteral("12"));
-    EXPECT_DOUBLE_EQ(records().zlk_afgaand.lengte, 12);
-
-    // Two decimal points: no frequency; the field shows the usual 50.
-    auto *freq = control<QComboBox>("CbB_freq");
-    freq->lineEdit()->selectAll();
-    for (const QChar c : QStringLiteral("6.0."))
-        platform::press_key(freq, c.unicode(), Qt::NoModifier, QString(c));
-    leave(freq);
-    EXPECT_EQ(records().basis_geg_afgaand.freq, 50);
-    EXPECT_EQ(freq->currentText(), QStringLiteral(" 50"));
-
-    // A voltage below 1 V is refused with a message and becomes 1 V.
+// A Calculate with an entry that is refused calculates nothing: the refusal comes first.
+TEST_F(ZudedInput, CalculateStopsAtARefusedEntry)
+{
+    const double length = records().zlk_afgaand.lengte;
+    auto *box = control<QComboBox>("CbB_velmo_lengte");
+    box->lineEdit()->selectAll();
+    for (const QChar c : QStringLiteral("-5"))
+        platform::press_key(box, c.unicode(), Qt::NoModifier, QString(c));
     test::ScriptedScope user;
-    user->answer_message(platform::ResultFirst, QStringLiteral("round number"));
-    type("CbB_secundaire_trafo_spanning", QStringLiteral("0,5"));
-    EXPECT_EQ(records().basis_geg_afgaand.Unet, 1);
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"-5\" is not accepted"));
+    EXPECT_FALSE(window().B_calculateClick());
+    EXPECT_EQ(records().zlk_afgaand.lengte, length);
 }
 
 // Choices: phases and AC/DC with the neutral they imply, touch safety, earth leakage, speed
@@ -466,8 +530,8 @@ TEST_F(ZudedInput, MaximumLengthSearch)
     ASSERT_TRUE(calculate());
     {
         test::ScriptedScope user;
+        // Its two calculations are one run: their notices come once.
         user->answer_message(platform::ResultFirst, QStringLiteral("searches for the maximum zuded length"));
-        test::answer_calculation_notices(*user);
         test::answer_calculation_notices(*user);
         window().B_naar_max_afstandClick();
     }

@@ -15,7 +15,6 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
-#include "zuded/ui/print_choice.h"
 #include "zuded/fo_sides.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -66,13 +65,12 @@ TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
 
     test::ScriptedScope user;
     // Print is offered after a calculation, and calculates again before it prints: on screen,
-    // in the print run (with the maximum length), and on screen once more afterwards.
+    // in the print run (with the maximum length), and on screen once more afterwards. The print
+    // is one run: its calculations show their notices once.
     test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     test::answer_calculation_notices(*user);
-    test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
-    test::answer_calculation_after_print_notices(*user);
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English

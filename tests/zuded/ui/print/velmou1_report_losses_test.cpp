@@ -18,7 +18,6 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
-#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
 
@@ -73,15 +72,15 @@ protected:
         ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
         ASSERT_TRUE(u1_is_berekend);
     }
-    // A 10 kV feeder's notices: the standard's scope, which the calculation then leaves and
-    // starts again, and the heating feeder's own.
+    // A 10 kV feeder's notices: the standard's scope, and the heating feeder's own. The
+    // calculation starts again with the charging current; within the one Calculate its notices
+    // come once.
     static void answer_medium_voltage_notices(platform::ScriptedInteraction &user)
     {
         user.answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
         user.answer_message(platform::ResultFirst, QStringLiteral("IEC 60364"));
         user.answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
         user.answer_message(platform::ResultSecond, QStringLiteral("thermal is set to 'yes'"));
-        test::answer_calculation_notices(user);
     }
 
     // The report lines as the print job draws them, in English.
@@ -199,11 +198,9 @@ TEST_F(ZudedReportLosses, PrintButtonWritesRouteLossesAndPriceIntoThePdf)
         platform::click(form, QStringLiteral("B_next"));
     });
     // Print calculates the feeder on screen and in the print run before it prints, and on
-    // screen again afterwards.
-    test::answer_calculation_notices(*user);
+    // screen again afterwards: one run, whose notices come once.
     test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
-    test::answer_calculation_after_print_notices(*user);
     ASSERT_TRUE(test::click_print(window()));
     platform::install_desktop(previous);
     const QString file = folder.filePath(QStringLiteral("heater_zuded.pdf"));

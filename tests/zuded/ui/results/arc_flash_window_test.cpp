@@ -19,7 +19,6 @@
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
-#include "zuded/ui/print_choice.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -114,10 +113,9 @@ TEST_F(ArcFlashWindow, ShowsBothLocationsTakesTheWorkingDistanceAndPrints)
     // The report now carries the block, with the distance typed in the window.
     test::answer_calculation_notices(*user);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
-    test::answer_calculation_notices(*user);
+    // The print's calculations are one run: their notices come once.
     test::answer_calculation_notices(*user);
     user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
-    test::answer_calculation_after_print_notices(*user);
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
         form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);
         platform::click(form, QStringLiteral("B_next"));

@@ -11,6 +11,7 @@
 #include "model/project_globals.h"
 #include "model/velmotype.h"
 #include "platform/ui/controls.h"
+#include "platform/scripted_interaction.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "support/iec60228.h"
@@ -27,6 +28,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <cmath>
 #include <complex>
 
@@ -72,7 +75,7 @@ protected:
         release_Velmou14_al_form();
     }
     static Tvelmou1_form &window() { return velmou1_form(); }
-    // The check pass's notices, once for each sizing pass that shows them.
+    // The check pass's notices: each once per Calculate, however many sizing passes show them.
     bool calculate(int notices)
     {
         for (int i = 0; i < notices; ++i) {
@@ -94,8 +97,9 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
     model::DataModel &m = model::data_model();
     engineering::do_verbonden_aanzetten(1, 0);
     ASSERT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 2);
-    // Coupled, the zuded is sized in three passes with the station in between; each shows them.
-    ASSERT_TRUE(calculate(3));
+    // Coupled, the zuded is sized in three passes with the station in between; the user sees
+    // their notices once.
+    ASSERT_TRUE(calculate(1));
 
     // The station by hand: the unit with IEC 60909-0's K_T (the shipped correction is on),
     // 5 m of busbar for 909 A (0.06 and 0.2 mΩ/m) and the transformer zuded.
@@ -214,7 +218,7 @@ TEST_F(StationSupply, CableEndCurrentsOfStandardStationsAgainstIec60909)
         m.basis_geg_trafo.kW = 0.8 * c.kva * c.units * m.basis_geg_trafo.cosphi;
         m.zlk_afgaand.lengte = c.length;
         window().zet_alles_u1();
-        ASSERT_TRUE(calculate(3));
+        ASSERT_TRUE(calculate(1));
 
         using Z = std::complex<double>;
         const double s_r = c.kva * 1000, z_base = 400.0 * 400 / s_r;
@@ -322,6 +326,62 @@ TEST_F(StationSupply, CoupledZudedFedByGenerators)
         << "the shipped back-feed: once the busbar current";
     EXPECT_GT(m.basis_geg_afgaand.kortsluitstroom_max, 0);
     EXPECT_LT(m.basis_geg_afgaand.kortsluitstroom_max, m.rail.Ik);
+}
+
+// A user who answers every box with its first button, and what the boxes said.
+class FirstButtonUser final : public platform::UserInteraction {
+public:
+    int show_message(const platform::MessageRequest &request) override
+    {
+        shown.push_back(request);
+        return platform::ResultFirst;
+    }
+    std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
+    void set_progress(int, platform::ProgressState) override {}
+    void set_busy(bool) override {}
+    void set_status(const QString &) override {}
+    std::vector<platform::MessageRequest> shown;
+};
+
+// One Calculate of a zuded coupled to the station runs the station and the zuded's sizing
+// passes three times, each with the check pass of the station's medium-voltage zuded at 10 kV
+// and of the zuded: every notice they raise is shown once, and none is kept away (each is
+// shown, not skipped for good).
+TEST_F(StationSupply, EachNoticeOnceInACoupledCalculate)
+{
+    model::DataModel &m = model::data_model();
+    // The station with its medium-voltage zuded, which the station's passes size each time.
+    model::project_globals().trafoform_MS_is_actief = 1;
+    engineering::do_verbonden_aanzetten(1, 0);
+    ASSERT_EQ(m.basis_geg_MS.Unet, 10000);
+    ASSERT_FALSE(m.zlk_MS.isolatie_extra);
+    FirstButtonUser first;
+    platform::UserInteraction *scripted = platform::install_interaction(&first);
+    const bool calculated = window().B_calculateClick();
+    platform::install_interaction(scripted);
+    ASSERT_TRUE(calculated);
+
+    const auto shown_once = [](const std::vector<platform::MessageRequest> &shown) {
+        QStringList seen;
+        for (const platform::MessageRequest &r : shown) {
+            const QString text = r.context + QLatin1Char('|') + r.line1 + QLatin1Char('|') + r.line2;
+            EXPECT_FALSE(seen.contains(text)) << "shown twice: " << platform::describe_message(r).toStdString();
+            seen << text;
+        }
+        return seen;
+    };
+    const QStringList seen = shown_once(first.shown);
+    const auto shown_with = [&seen](const QString &part) {
+        return std::count_if(seen.begin(), seen.end(), [&part](const QString &t) { return t.contains(part); });
+    };
+    EXPECT_EQ(shown_with(QStringLiteral("You have set a high voltage (10000 VAC)")), 1);
+    EXPECT_EQ(shown_with(QStringLiteral("thermal is set to 'yes'")), 1);
+    // A second Calculate is a new run: notices come again, each once.
+    first.shown.clear();
+    platform::install_interaction(&first);
+    ASSERT_TRUE(window().B_calculateClick());
+    platform::install_interaction(scripted);
+    EXPECT_FALSE(shown_once(first.shown).isEmpty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "services/help_references.h"
 #include "services/language.h"
 #include "services/startup_state.h"
+#include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_help.h"
@@ -137,6 +138,41 @@ TEST_F(ZudedHelp, F1OpensTheViewerOnTheFieldWithItsRelatedTopics)
             << text.toStdString();
         EXPECT_EQ(listed, titles) << language;
     }
+    services::dir_help = saved_folder;
+}
+
+// F1 opens the topic of the field with the keyboard focus, never that of a field the mouse
+// entered before the focus moved on by keyboard. The power field's picture is not shipped: its
+// report does not let the mouse, passing another field meanwhile, replace the topic.
+TEST_F(ZudedHelp, F1OpensTheTopicOfTheFocusedField)
+{
+    Tvelmou1_form &form = velmou1_form();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    enter(QStringLiteral("CbB_fuse_magnetisch"));
+    control(QStringLiteral("CbB_kw"))->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form.focusWidget(), control(QStringLiteral("CbB_kw")));
+    platform::press_key(form.focusWidget(), Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].item_tag, QStringLiteral("velmou1.CbB_kw"));
+
+    services::set_help_opener([] { help::vqmhelp_form().load_help_text_nuecht(); },
+                              [] { help::vqmhelp_form().reset_state(); });
+    const QString saved_folder = services::dir_help;
+    services::dir_help = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help");
+    test::ScriptedScope user;
+    // The report of the missing picture; meanwhile the mouse passes the magnetic setting.
+    user->set_failure_handler([](const QString &) { enter(QStringLiteral("CbB_fuse_magnetisch")); });
+    platform::ModalDriver driver;
+    QString topic;
+    driver.expect(QStringLiteral("vqmhelp_form"), [&](platform::Form &viewer) {
+        topic = services::infoHelp.item_tag;
+        platform::click(viewer, QStringLiteral("B_close"));
+    });
+    platform::press_key(form.focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(user->failures().size(), 1) << "the missing picture is reported";
+    EXPECT_EQ(topic, QStringLiteral("velmou1.CbB_kw"));
     services::dir_help = saved_folder;
 }
 

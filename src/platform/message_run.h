@@ -1,0 +1,30 @@
+#pragma once
+// One Calculate or one print is a run: the checks it passes through may raise the same notice
+// or question many times (a check group runs once for every size the sizing loop tries, and
+// again for each pass of a coupled station). Within a run the user sees each message once; an
+// identical message asked again gets the answer the user gave the first time, so a question's
+// choice still applies wherever the run asks it.
+#include "platform/user_interaction.h"
+
+namespace velmo::platform {
+
+// Opens a run for its lifetime. Runs nest: an inner one (the calculation a print starts) joins
+// the outer one, and what was answered is forgotten when the outermost closes.
+class MessageRun {
+public:
+    MessageRun();
+    ~MessageRun();
+    MessageRun(const MessageRun &) = delete;
+    MessageRun &operator=(const MessageRun &) = delete;
+};
+
+// True while a run is open.
+bool message_run_open();
+
+// Shows the message through the installed interaction; within a run, a message with the same
+// kind, texts and buttons as one already answered in it is not shown again and gives that
+// answer. A press of the request's `again_button` (its help, after which the caller shows the
+// message again) is not kept.
+int show_message_in_run(const MessageRequest &request);
+
+} // namespace velmo::platform
