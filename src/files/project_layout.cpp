@@ -154,12 +154,22 @@ using namespace layout;
 
 namespace {
 
+// "[i]": an array element's suffix in a line list. Built by appending, because GCC 12 at -O3
+// warns falsely on `"[" + std::to_string(i)`.
+std::string element_suffix(int i)
+{
+    std::string suffix(1, '[');
+    suffix += std::to_string(i);
+    suffix += ']';
+    return suffix;
+}
+
 // The neighbouring-zuded wizard's 23 rows of five lines.
 Lines wizard_rows()
 {
     Lines lines;
     for (int i = 1; i <= 23; ++i) {
-        const std::string n = "[" + std::to_string(i) + "]";
+        const std::string n = element_suffix(i);
         lines += parse_lines(("I:belasting" + n + " I:gelijktijdig" + n + " I:lengte" + n + " I:dikte" + n +
                               " B:ernaastcorrectberekend" + n).c_str(),
                              "wizard_naast_elkaar.");
@@ -488,7 +498,7 @@ LineRun make_tool_windows_run()
                      "Rm:zon_accurendement Rm:zon_paneel_rendement Rm:zon_aardelocatie Rm:zon_Piekvermogenperpaneel",
                      "zonnepaneelopp.");
     for (int i = 1; i <= 12; ++i) {
-        const std::string n = "[" + std::to_string(i) + "]";
+        const std::string n = element_suffix(i);
         l += parse_lines(("Rm:kw" + n + " Im:h" + n).c_str(), "optimum_belastingsvariaties.");
     }
     l += parse_lines("Im:vlamboog[1].Werkafstand Bm:vlamboog[1].printen Im:vlamboog[2].Werkafstand");
