@@ -161,16 +161,7 @@ QString finish_report_pdf(const ReportPdf &pdf)
 
 bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture)
 {
-    // The canvas places pictures from files.
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("graph.png"));
-    if (!folder.isValid() || !picture.save(file, "PNG"))
-        return false;
-    if (!canvas.begin_document(platform::PageOrientation::Landscape))
-        return false;
-    const QRect target = graph_page_rect(picture.size(), QSize(canvas.page_width(), canvas.page_height()));
-    const bool drawn = canvas.draw_image(target, file);
-    return canvas.end_document() && drawn;
+    return print_graph_picture_with_report_header(canvas, picture);
 }
 
 QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)

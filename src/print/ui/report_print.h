@@ -53,8 +53,8 @@ QString finish_report_pdf(const ReportPdf &pdf);
 // empty text when nothing was printed (a failure was told).
 QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture);
 
-// The page itself: a document of one landscape page with the picture on `canvas`; false when
-// the document could not be made (the canvas's error() says why).
+// The page itself: a document of one landscape page with the report header and the picture below
+// it on `canvas`; false when the document could not be made (the canvas's error() says why).
 bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture);
 
 // The Dutch fire-class dialog's own page: its answers with Dutch labels and the class, after the

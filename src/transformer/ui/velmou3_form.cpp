@@ -288,7 +288,9 @@ void Tvelmou3_form::zet_resultaten()
     show(ui_->E_Imax_trafo_sec, r.imax_trafo_sec, 1);
     show(ui_->E_Irailsystem, r.nom_stroom_rail, 1);
     show(ui_->E_Ik, r.Ik, 0.001);
-    show(ui_->E_Ip, r.Ip_eerste, 0.001);
+    // The busbar's peak after the limiting main device and the generators, as the report and the
+    // diagram print it.
+    show(ui_->E_Ip, r.Ip, 0.001);
     ui_->L_trafomodule_LS_busbar_I->setText(busbar_stroom_tekst());
     ui_->L_trafomodule_LS_busbar_Ik->setText(busbar_kortsluitstroom_tekst());
     ui_->L_trafomodule_LS_busbar_Ikpiek->setText(QStringLiteral("Ip = ") + (r.Ip ? getal(*r.Ip / 1000) : QStringLiteral("?")) +
