@@ -24,7 +24,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -194,7 +195,10 @@ TEST_F(ZudedWindowPrint, MotorShowsAndPrintsTheStartItWasSizedFor)
     auto *power = window.require<QComboBox>(QStringLiteral("CbB_kw"));
     power->setFocus();
     power->lineEdit()->selectAll();
-    QTest::keyClicks(power->lineEdit(), QStringLiteral("18,5"));
+    for (const QChar c : QStringLiteral("18,5")) {   // typed key by key
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(power->lineEdit(), &key);
+    }
     EXPECT_FALSE(u1_is_berekend);
     EXPECT_EQ(current->currentText(), QStringLiteral("standard"));
     EXPECT_EQ(time->currentText(), QStringLiteral("standard"));
