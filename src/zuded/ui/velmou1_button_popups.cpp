@@ -58,12 +58,10 @@ void install_velmou1_button_popups(Tvelmou1_form &form)
     QWidget *touch_button = ui.B_tonen_info_kortsluiting_mag_langere_tijd_staan;
     form.on_click(touch_button, [touch, touch_button] { open_below(touch, touch_button); });
 
-    // The quotation request needs the request form, which this program does not have: its item
-    // stays hidden. The calculation request opens the form file of the data folder.
+    // The quotation request needs the request form, which this program does not have: the menu
+    // leaves its item out. The calculation request opens the form file of the data folder.
     QMenu *request = popup(form, "PMNU_aanvraagformulier");
-    request->addAction(ui.PMNU_aanvraagformulier_offerteaanvraag);
     request->addAction(ui.PMNU_aanvraagformulier_berekeningaanvraag);
-    ui.PMNU_aanvraagformulier_offerteaanvraag->setVisible(false);
     QObject::connect(ui.PMNU_aanvraagformulier_berekeningaanvraag, &QAction::triggered, &form,
                      [] { services::launch_applicatie(berekeningsaanvraag_bestand(), false, false); });
     QWidget *request_button = ui.B_aanvraagformulier;
