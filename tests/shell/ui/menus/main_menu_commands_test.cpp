@@ -2,6 +2,8 @@
 // chooser after New, the station window and its coupling, and the language and country items.
 #include "shell/ui/main_menu_fixture.h"
 
+#include "model/notice_flags.h"
+
 namespace velmo::shell {
 namespace {
 
@@ -292,6 +294,9 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheStationsResults)
 
     model::project_globals().trafoform_trafo_is_actief = 1;
     calculate_station();
+    // A station Calculate counts towards its parallel-transformer tip, which makes a New ask
+    // whether to show the tips again: not what this test is about.
+    model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
     ModalDriver driver;
     driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
