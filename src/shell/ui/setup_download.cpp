@@ -6,6 +6,7 @@
 #include "services/file_helpers.h"
 #include "services/internet_download.h"
 #include "services/number_text.h"
+#include "services/program_state.h"
 #include "services/startup_state.h"
 #include "shell/ui/vqmloading_form.h"
 #include "shell/update_check.h"
