@@ -521,27 +521,14 @@ void Tvelmomnu_form::make_popups()
         item->setObjectName(QString::fromLatin1(name));
         return item;
     };
-    connect(add(PMNU_filebeheer, "PMNU_new"), &QAction::triggered, this, [this] {
-        if (ui->MNU_New1->isEnabled())
-            new_command();
-    });
-    connect(add(PMNU_filebeheer, "PMNU_fileopen"), &QAction::triggered, this, [this] {
-        if (ui->MNU_Open1->isEnabled())
-            open_project_command();
-    });
-    connect(add(PMNU_filebeheer, "PMNU_filesave"), &QAction::triggered, this, [this] {
-        if (ui->MNU_Save1->isEnabled())
-            save_project_command();
-    });
-    connect(add(PMNU_filebeheer, "PMNU_filesaveas"), &QAction::triggered, this, [this] {
-        if (ui->MNU_Saveas1->isEnabled())
-            save_as();
-    });
-    connect(add(PMNU_filebeheer, "PMNU_afdrukken"), &QAction::triggered, this, [this] {
-        if (ui->SB_print->isEnabled())
-            print_command(0);
-    });
-    connect(add(PMNU_filebeheer, "PMNU_Exit"), &QAction::triggered, this, [this] { close(); });
+    // Each item runs the command its key runs, only while the menu offers that command.
+    for (const auto &[name, command] : {std::pair{"PMNU_new", GlobalCommand::New},
+                                        std::pair{"PMNU_fileopen", GlobalCommand::Open},
+                                        std::pair{"PMNU_filesave", GlobalCommand::Save},
+                                        std::pair{"PMNU_filesaveas", GlobalCommand::SaveAs},
+                                        std::pair{"PMNU_afdrukken", GlobalCommand::Print},
+                                        std::pair{"PMNU_Exit", GlobalCommand::Exit}})
+        connect(add(PMNU_filebeheer, name), &QAction::triggered, this, [this, command] { run_command(command); });
     on_click(ui->L_file, [this] { PMNU_filebeheer->popup(ui->L_file->mapToGlobal(QPoint(0, ui->L_file->height()))); });
 
     // The calculations pop-up behind the label of the distribution modules; the transformer's
