@@ -77,6 +77,8 @@ void Form::request_fit()
 void Form::wrap_in_scroll_area()
 {
     QLayout *content_layout = layout();
+    // Moving the controls takes the focus away; the control that had it gets it back.
+    QWidget *focused = focusWidget();
     // The closing rows at the bottom of a column stay outside the scrolled part.
     QList<QLayoutItem *> kept;
     if (auto *column = qobject_cast<QBoxLayout *>(content_layout); column && column->direction() == QBoxLayout::TopToBottom)
@@ -110,6 +112,8 @@ void Form::wrap_in_scroll_area()
     // there at once.
     content->show();
     fit_area_->show();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::fit_to_screen()

@@ -70,6 +70,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
+#include <QApplication>
 #include <QHash>
 #include <cmath>
 #include <functional>
