@@ -7,6 +7,8 @@
 // --zoom scales the windows as the stored zoom does at start (115, 130, 150, 85, 70 or 60);
 // --check-fit fails every window that does not lie inside the screen's available area as it is
 // shown (the windows then size themselves to the screen instead of to their whole content).
+// The screen is the platform's: with Qt's offscreen platform, for example
+//   QT_QPA_PLATFORM=offscreen:configfile=devtools/render_windows/screen_1280x800.json
 //
 // Prints the name of each window rendered (the file is <folder>/<name>.png, with the texts of
 // its controls in <folder>/<name>.texts, so that two renders can be compared word for word,
