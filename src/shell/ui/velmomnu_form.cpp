@@ -137,6 +137,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    dialogs::installeer_extravelmo_venster([](int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled) {
+        zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(module, basis, schakeling, coupled, 0);
+    });
     transformer::installeer_extravelmo_dialoog([](model::lijst1 &basis, model::lijst5 &schakeling) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(3, basis, schakeling, true, 0);
     });
@@ -152,6 +155,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     // A frequency typed in the transformer window reloads the single zuded's motor powers.
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });
     transformer::installeer_opslaan_u3([] { save_project_command(); });
+    transformer::installeer_tips_aanuit_u3([](bool tips) { return meldingen_of_tips_aanuit(tips); });
     transformer::installeer_venster_actief_menu_u3([main = QPointer<Tvelmomnu_form>(this)] {
         if (main) {
             main->file_opslaan_inladen_menu_commandos_enabled(true, true);
@@ -217,6 +221,7 @@ Tvelmomnu_form::~Tvelmomnu_form()
 {
     zuded::installeer_opslaan_aanbod({});
     transformer::installeer_opslaan_u3({});
+    transformer::installeer_tips_aanuit_u3({});
     zuded::installeer_shell_commandos({});
     zuded::installeer_functietoetsen({});
 }

@@ -297,10 +297,7 @@ void Tvelmou3_form::zet_resultaten()
                                                  QStringLiteral(" kA"));
     ui_->L_trafomodule_LS_busbar_Ith->setText(QStringLiteral("Ith,1sec = ") + (r.Ith ? getal(*r.Ith / 1000) : QStringLiteral("?")) +
                                               QStringLiteral(" kA"));
-    const model::ProjectGlobals &g = globals();
-    const double rs = g.r_MS_trafo_generator_MCC_max, xs = g.x_MS_trafo_generator_MCC_max;
-    ui_->L_trafomodule_LS_busbar_RX->setText(QStringLiteral("R/X = ") +
-                                             (rs > 1e-6 && xs > 1e-7 ? getal(rs / xs) : QStringLiteral("..")));
+    ui_->L_trafomodule_LS_busbar_RX->setText(busbar_rx_tekst());
     ui_->L_trafomodule_LS_busbar_du_vanaf_trafo->setText(
         QStringLiteral("dU= -") + getal(m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) +
         QStringLiteral(" %"));
@@ -531,24 +528,6 @@ void Tvelmou3_form::B_set_gensubClick()
     model::ProjectGlobals &g = globals();
     g.trafoform_gensub_is_actief = g.trafoform_gensub_is_actief != 1 ? 1 : 0;
     zet_images_generators(*this);
-}
-
-void Tvelmou3_form::B_calculateClick()
-{
-    // A refused entry leaves nothing to calculate on what was typed.
-    if (!binder_->finish_pending())
-        return;
-    const platform::MessageRun message_run;
-    station_wordt_actief_bij_berekenen();
-    zet_hints(false);
-    start_hints_gezien_u3();
-    const platform::BusyCursor busy;
-    ui_->B_calculate->setEnabled(false);
-    const bool ok = bereken_transformator(3, 0, QString(), true, 3, true);
-    ui_->B_calculate->setEnabled(true);
-    zet_alle_controls();
-    if (ok)
-        zet_hints(true);
 }
 
 Tvelmou3_form &velmou3_form()

@@ -114,6 +114,9 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_drive_tools(*this);
     install_velmou1_stepup_button(*this);
     install_velmou1_transformer_link(*this);
+    install_velmou1_prior_buttons(*this);
+    install_velmou1_button_popups(*this);
+    install_velmou1_coupled_notice(*this);
     install_velmou1_economic_buttons(*this);
     install_change_marking(*this);
     install_section_picture(*this);

@@ -169,7 +169,9 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     if (!fb_shown)
         k.is_fb = 0;
     set_checked("CB_is_fb", k.is_fb != 0);
-    const bool milliken_shown = m2 && m.basis_geg_afgaand.acdc_is_ac && m.basis_geg_afgaand.freq > model::program_state().bovengrens_5060Hz;
+    const int milliken_size = model::doorsnedenr_voor_milliken(k.is_awg);
+    const bool milliken_shown = m2 && ((m.basis_geg_afgaand.acdc_is_ac && m.basis_geg_afgaand.freq > model::program_state().bovengrens_5060Hz) ||
+                                       (milliken_size > 0 && k.doorsnedemax_gekozen >= milliken_size));
     vis("CB_millikencompensatie", milliken_shown);
     if (!milliken_shown)
         k.millikencompensatie = false;
