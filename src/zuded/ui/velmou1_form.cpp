@@ -27,6 +27,7 @@
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
 #include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/hidden_inputs.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/afgaand_display_apply.h"
 #include "zuded/ui/supply_diagram.h"
@@ -252,65 +253,28 @@ void Tvelmou1_form::set_kleuren_vande_panelen_u1()
             frame->setFrameShape(QFrame::NoFrame);
 }
 
-namespace {
-
-// The records a refill of the window reads; kept and put back around a refill that only shows.
-class KeptRecords {
-public:
-    KeptRecords()
-        : m(model::data_model()), ps(model::program_state()), b(m.basis_geg_afgaand), bv(m.basis_geg_voorbev), k(m.zlk_afgaand),
-          k2(m.zlk_afgaand_r2), s(m.schakeling_afgaand), s2(m.schakeling_afgaand_r2), v(m.schakeling_voorbev),
-          fo(m.afgaand_is_in_prim_en_sec_fo), counted(ps.voorbev_meetellen_in_kortsluitlengte_afgaand)
-    {
-    }
-    ~KeptRecords()
-    {
-        m.basis_geg_afgaand = b;
-        m.basis_geg_voorbev = bv;
-        m.zlk_afgaand = k;
-        m.zlk_afgaand_r2 = k2;
-        m.schakeling_afgaand = s;
-        m.schakeling_afgaand_r2 = s2;
-        m.schakeling_voorbev = v;
-        m.afgaand_is_in_prim_en_sec_fo = fo;
-        ps.voorbev_meetellen_in_kortsluitlengte_afgaand = counted;
-    }
-    KeptRecords(const KeptRecords &) = delete;
-    KeptRecords &operator=(const KeptRecords &) = delete;
-
-private:
-    model::DataModel &m;
-    model::ProgramState &ps;
-    const model::lijst1 b, bv;
-    const model::lijst2 k, k2;
-    const model::lijst5 s, s2, v;
-    const int fo;
-    const bool counted;
-};
-
-} // namespace
-
 void Tvelmou1_form::zet_alles_u1()
 {
-    const KeptRecords kept;
     corrects_records_ = false;
     const std::unique_ptr<bool, void (*)(bool *)> restore(&corrects_records_, [](bool *flag) { *flag = true; });
     vul_alle_panelen();
 }
 
-void Tvelmou1_form::zet_alles_u1_met_standaardwaarden() { vul_alle_panelen(); }
+void Tvelmou1_form::zet_alles_u1_met_standaardwaarden()
+{
+    pas_verborgen_invoer_toe();
+    zet_alles_u1();
+}
 
 void Tvelmou1_form::vul_alle_panelen()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
     zet_algemeen_op_form();
     set_kleuren_vande_panelen_u1();
     // A New or an opened project may bring other type tables.
     if (require<QComboBox>(QStringLiteral("CbB_type_velmo"))->count() != model::velmotypen_aantal + 1 ||
         require<QComboBox>(QStringLiteral("CbB_type_veiligheid"))->count() != model::veiligheidtypen_aantal + 1)
         vul_typelijsten(*this);
-    model::kopieer_zlk_naar_zlk_r2(m.zlk_afgaand, m.zlk_afgaand_r2);
     zet_basis_geg_controls_u1();
     zet_velmo_konstruktie_controls_u1();
     zet_velmo_ligging_controls_u1();

@@ -52,7 +52,9 @@ public:
     // The partial refill after the load type changed.
     void zet_ivm_wijzigen_belastingtype();
 
-    // One filler per panel.
+    // One filler per panel. Called alone (after an edit of its panel) a filler first lets the
+    // inputs its panel hides take their plain values; within zet_alles_u1 it only shows.
+    bool corrigeert_records() const { return corrects_records_; }
     void zet_basis_geg_controls_u1();
     void zet_veiligheid_controls_u1();
     void zet_voorbev_veiligheid_controls();
@@ -93,7 +95,8 @@ protected:
 private:
     std::unique_ptr<Ui::velmou1_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
-    // False while a refill only shows: the fillers then raise no correction of their own.
+    // False while a refill only shows; otherwise a panel's filler first lets the inputs its panel
+    // hides take their plain values (after an edit of that panel).
     bool corrects_records_ = true;
     void vul_alle_panelen();
 };
