@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -192,9 +191,9 @@ TEST_F(ZudedWindowPrint, MotorShowsAndPrintsTheStartItWasSizedFor)
 
     // A new power makes the result stale: the boxes name the plain choice again.
     auto *power = window.require<QComboBox>(QStringLiteral("CbB_kw"));
-    power->setFocus();
     power->lineEdit()->selectAll();
-    QTest::keyClicks(power->lineEdit(), QStringLiteral("18,5"));
+    for (const QChar c : QStringLiteral("18,5"))
+        platform::press_key(power, c.unicode(), Qt::NoModifier, QString(c));
     EXPECT_FALSE(u1_is_berekend);
     EXPECT_EQ(current->currentText(), QStringLiteral("standard"));
     EXPECT_EQ(time->currentText(), QStringLiteral("standard"));
