@@ -57,7 +57,7 @@ TEST(MessageCatalogue, ButtonCaptionsAreInTheLanguageOfTheirMessage)
 {
     const QSet<QString> dutch{QStringLiteral("niet meer tonen"), QStringLiteral("annuleren"), QStringLiteral("nee"),
                               QStringLiteral("nee, corrigeren"), QStringLiteral("gezien"), QStringLiteral("doe de wizard"),
-                              QStringLiteral("verder"), QStringLiteral("stoppen"), QStringLiteral("weer op ja zetten"),
+                              QStringLiteral("verder"), QStringLiteral("weer op ja zetten"),
                               QStringLiteral("doorgaan")};
     const QSet<QString> english{QStringLiteral("cancel"), QStringLiteral("&cancel"), QStringLiteral("&yes"),
                                 QStringLiteral("&no"), QStringLiteral("open help")};

@@ -83,7 +83,6 @@ bool print_graph_picture_with_report_header(platform::PrinterCanvas &canvas, con
     const QString file = folder.filePath(QStringLiteral("graph.png"));
     if (picture.isNull() || !folder.isValid() || !picture.save(file, "PNG"))
         return false;
-    test_printer_font_in_registry();
     TextPrinter printer(canvas);
     if (!printer.open_de_printer(false, 10, 1.1, printer_letterfont()))
         return false;

@@ -61,11 +61,17 @@ void toon_standaardwaarde(Tvelmou1_form &form, const QString &name, double value
     auto *box = form.require<QComboBox>(name);
     // What the user is typing stays: a new item text would replace it while the box still has
     // the standard item chosen.
-    if (box->count() == 0 || (box->lineEdit() && box->lineEdit()->isModified()))
+    if (box->lineEdit() && box->lineEdit()->isModified())
         return;
     QString word = lijstwoord(name, 0);
     if (word.isNull())
         return;
+    // A box whose list is still empty gets its standard item, which a standard record chooses.
+    if (box->count() == 0) {
+        if (value <= 0)
+            return;
+        box->addItem(word);
+    }
     if (value > 0)
         word += QStringLiteral(" (") + services::double_to_label_extra_nauwkeurig(value, 0, 1).trimmed() + QLatin1Char(')');
     if (box->itemText(0) != word)

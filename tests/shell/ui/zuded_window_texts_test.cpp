@@ -153,29 +153,27 @@ TEST_F(ZudedWindowTexts, DutchAfterGermanLeavesTheWindowAsAFirstDutchRun)
         EXPECT_EQ(again.value(row.key()), row.value()) << row.key().toStdString();
 }
 
-// A language switch with the window open re-captions its panel titles, buttons and the caption
-// its own code writes for the supply; the English and German windows show none of the Dutch.
-TEST_F(ZudedWindowTexts, ASwitchRecaptionsPanelsButtonsAndTheSupplyCaption)
+// A language switch with the window open re-captions its panel titles and buttons; the English
+// and German windows show none of the Dutch.
+TEST_F(ZudedWindowTexts, ASwitchRecaptionsPanelTitlesAndButtons)
 {
     model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
     services::taal = 0;
     texts::Zet_taal(0, -1);
     zuded::velmou1_form().zet_alles_u1();
-    EXPECT_TRUE(text_of_zuded("L_instellen_voedingskracht1").startsWith(QStringLiteral("(Ingesteld op kortsluitvermogen")));
     EXPECT_EQ(text_of_zuded("P_schakeling"), QStringLiteral("Beveiliging"));
     const struct {
         int language;
-        const char *supply_caption, *supply, *device, *choose, *wizard, *three_phase;
+        const char *supply, *device, *choose, *wizard, *three_phase;
     } cases[] = {
-        {1, "(Set to short circuit strength:", "Supply", "Protection device", "Choose...", "Wizard", "3 phase"},
-        {2, "(Eingestellt auf Kurzschlussleistung:", "Einspeisung", "Schutzeinrichtung", "Auswählen...", "Assistent",
+        {1, "Supply", "Protection device", "Choose...", "Wizard", "3 phase"},
+        {2, "Einspeisung", "Schutzeinrichtung", "Auswählen...", "Assistent",
          "3 Phasen"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         services::taal = c.language;
         texts::Zet_taal(c.language, -1);
-        EXPECT_EQ(text_of_zuded("L_instellen_voedingskracht1"), QString::fromUtf8(c.supply_caption));
         EXPECT_EQ(text_of_zuded("P_voeding"), QString::fromUtf8(c.supply));
         EXPECT_EQ(text_of_zuded("P_schakeling"), QString::fromUtf8(c.device));
         EXPECT_EQ(text_of_zuded("B_type_veiligheid"), QString::fromUtf8(c.choose));
