@@ -90,11 +90,17 @@ void wait_for_the_other_threads_to_end()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // A runtime folder of this run's own: single-instance locks and sockets of tests that run
     // at the same time on one machine must not meet.
     static QTemporaryDir runtime_dir;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
+    // The windows fit the screen they open on, so the tests give them the full-HD desktop the
+    // main window is designed across rather than the offscreen platform's 800 x 600.
+    const QString screen_file = runtime_dir.filePath(QStringLiteral("screen.json"));
+    if (QFile screen(screen_file); screen.open(QIODevice::WriteOnly))
+        screen.write(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen_file));
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;
     {

@@ -112,7 +112,7 @@ void colour_windows()
 {
     constexpr int dialog_grey = 0xEFEFEF;
     services::achtergrondkleur_infotekst_al_form();
-    for (const char *name : {"Infostructuur_form", "vqmmemo_form", "vqmmemo2_form", "vqmprocg_form",
+    for (const char *name : {"Infostructuuradvanced_form", "vqmmemo_form", "vqmmemo2_form", "vqmprocg_form",
                              "vqmwaardeopvragen_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             platform::set_colour(form, dialog_grey);

@@ -62,7 +62,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"Edit_LCA_al_form", ZoomKind::scaled, false},
     {"Wizard_schatten_kortsluitvermogen_al_form", ZoomKind::scaled, false},
     {"infotekst_al_form", ZoomKind::scaled, false},
-    {"Infostructuur_form", ZoomKind::scaled, true},
+    {"Infostructuuradvanced_form", ZoomKind::scaled, true},
     {"Instellingen_algemeen_al_form", ZoomKind::scaled, false},
     {"Instellingen_berekening_al_form", ZoomKind::scaled, false},
     {"Menu_updatebeheer_al_form", ZoomKind::scaled, false},

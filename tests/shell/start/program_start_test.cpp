@@ -140,11 +140,12 @@ TEST_F(ProgramStart, StartsWithANewProjectAndTheMainWindow)
     Tvelmomnu_form &main = velmomnu_form();
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.windowTitle(), QStringLiteral("VELMO++® V7.6.1-0") + QString(17, QLatin1Char(' ')));
-    EXPECT_EQ(main.width(), 1920) << "stretched over the screen";
+    EXPECT_EQ(main.frameGeometry().width(), 1920) << "stretched over the screen, its frame included";
     EXPECT_EQ(control<QLabel>("L_zoom2")->text(), QStringLiteral("100%"));
     // The dialogs of this build made at start carry the dialogs' pale grey.
-    EXPECT_EQ(platform::Form::find_form(QStringLiteral("vqmwaardeopvragen_form"))->palette().color(QPalette::Window),
-              QColor(0xEF, 0xEF, 0xEF));
+    for (const char *name : {"vqmwaardeopvragen_form", "Infostructuuradvanced_form"})
+        EXPECT_EQ(platform::Form::find_form(QString::fromLatin1(name))->palette().color(QPalette::Window),
+                  QColor(0xEF, 0xEF, 0xEF)) << name;
 
     // After a start: New and the zuded window's Calculate are on; Save, the language menu and
     // every print command are off.

@@ -133,7 +133,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"Edit_LCA_al_form", [] { return &zuded::Edit_LCA_al_form(); }},
         {"Wizard_schatten_kortsluitvermogen_al_form", [] { return &dialogs::Wizard_schatten_kortsluitvermogen_al_form(); }},
         {"infotekst_al_form", [] { return &services::infotekst_al_form(); }},
-        {"Infostructuur_form", [] { return &services::Infostructuur_form(); }},
+        {"Infostructuuradvanced_form", [] { return &services::Infostructuur_form(); }},
         {"Instellingen_algemeen_al_form", [] { return &shell::Instellingen_algemeen_al_form(); }},
         {"Instellingen_berekening_al_form", [] { return &shell::Instellingen_berekening_al_form(); }},
         {"Menu_updatebeheer_al_form", [] { return &shell::Menu_updatebeheer_al_form(); }},

@@ -365,8 +365,10 @@ TEST_F(ZudedWindow, FitsTheScreenAtEveryLevelAndLanguage)
                     SCOPED_TRACE(testing::Message() << "font " << font.pointSizeF() << " pt, language " << language
                                                     << ", level " << level << ", screen " << screen.width() << "x"
                                                     << screen.height());
-                    window().pas_grootte_aan(screen);
+                    // Shown first: a showing window fits the platform's own screen, and the
+                    // size asked here stands for a smaller one.
                     window().show();
+                    window().pas_grootte_aan(screen);
                     const QSize frame = window().frameGeometry().size();
                     EXPECT_LE(frame.width(), screen.width());
                     EXPECT_LE(frame.height(), screen.height());
