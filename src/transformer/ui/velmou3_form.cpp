@@ -460,6 +460,8 @@ void Tvelmou3_form::volg_inhoud()
         const QSize hint = ui_->P_panelen_inhoud->sizeHint(), invoer = ui_->P_invoer_inhoud->sizeHint();
         if (grown(hint, inhoud_hint_) || grown(invoer, invoer_hint_)) {
             pas_grootte_aan(ruimte_, false);
+            // Grown downwards from where it stands, it would reach below the screen.
+            platform::keep_on_screen(*this);
         } else {
             pas_invoerbreedte_aan(false);
             inhoud_hint_ = hint;
