@@ -14,42 +14,78 @@ import pathlib
 import re
 import sys
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+LANGUAGES = ((0, 'Dutch'), (1, 'English'), (2, 'German'))
 
-ui_key = re.compile(r'name="helpKey"[^>]*>\s*<string[^>]*>([^<]+)</string>')
-code_key = re.compile(r'(?:infoHelp\s*=|help_key\s*=|set_help_key\([^,]+,)\s*QStringLiteral\("([^"]+)"\)')
+_ui_key = re.compile(r'name="helpKey"[^>]*>\s*<string[^>]*>([^<]+)</string>')
+_code_key = re.compile(r'(?:infoHelp\s*=|help_key\s*=|set_help_key\([^,]+,)\s*QStringLiteral\("([^"]+)"\)')
 
-referred = {}
-for path in sorted(root.glob('src/**/*.ui')):
-    for key in ui_key.findall(path.read_text(encoding='utf-8')):
-        referred.setdefault(key, str(path.relative_to(root)))
-for path in sorted(list(root.glob('src/**/*.cpp')) + list(root.glob('src/**/*.h'))):
-    for key in code_key.findall(path.read_text(encoding='utf-8', errors='replace')):
-        referred.setdefault(key, str(path.relative_to(root)))
 
-# The keys a window's help table gives its controls: those of the references it names (from
-# src/services/help_references.tsv) and the keys it sets itself.
-reference_keys = {}
-table = root / 'src' / 'services' / 'help_references.tsv'
-for line in table.read_text(encoding='utf-8').splitlines() if table.exists() else []:
-    cells = line.split('\t')
-    if cells[0] == 'ref' and len(cells) > 2 and cells[2]:
-        reference_keys[cells[1]] = cells[2]
-for path in sorted(root.glob('src/**/ui/*_help.tsv')):
-    for line in path.read_text(encoding='utf-8').splitlines():
-        cells = line.split('\t')
-        if line.startswith('#') or len(cells) < 3:
-            continue
-        key = cells[2] or reference_keys.get(cells[1], '')
-        if key:
+def reference_rows(root):
+    """The rows of the field help reference table, split into cells."""
+    table = root / 'src' / 'services' / 'help_references.tsv'
+    if not table.exists():
+        return []
+    return [line.split('\t') for line in table.read_text(encoding='utf-8').splitlines()]
+
+
+def referred_keys(root):
+    """Every help key a built window refers to, with the first file that refers to it."""
+    referred = {}
+    for path in sorted(root.glob('src/**/*.ui')):
+        for key in _ui_key.findall(path.read_text(encoding='utf-8')):
+            referred.setdefault(key, str(path.relative_to(root)))
+    for path in sorted(list(root.glob('src/**/*.cpp')) + list(root.glob('src/**/*.h'))):
+        for key in _code_key.findall(path.read_text(encoding='utf-8', errors='replace')):
             referred.setdefault(key, str(path.relative_to(root)))
 
-for number, name in ((0, 'Dutch'), (1, 'English'), (2, 'German')):
+    # The keys a window's help table gives its controls: those of the references it names (from
+    # src/services/help_references.tsv) and the keys it sets itself.
+    reference_keys = {}
+    for cells in reference_rows(root):
+        if cells[0] == 'ref' and len(cells) > 2 and cells[2]:
+            reference_keys[cells[1]] = cells[2]
+    for path in sorted(root.glob('src/**/ui/*_help.tsv')):
+        for line in path.read_text(encoding='utf-8').splitlines():
+            cells = line.split('\t')
+            if line.startswith('#') or len(cells) < 3:
+                continue
+            key = cells[2] or reference_keys.get(cells[1], '')
+            if key:
+                referred.setdefault(key, str(path.relative_to(root)))
+    return referred
+
+
+def reference_table_keys(root):
+    """The keys the reference table names (references' own keys, topics and see-also slots)."""
+    keys = set()
+    for cells in reference_rows(root):
+        if cells[0] == 'ref' and len(cells) > 2 and cells[2]:
+            keys.add(cells[2])
+        elif cells[0] == 'topic' and len(cells) > 1:
+            keys.add(cells[1])
+        elif cells[0] == 'slot' and len(cells) > 3 and cells[3]:
+            keys.add(cells[3])
+    return keys
+
+
+def topic_keys(root, number):
+    """The upper-cased topic keys of help_<number>.dat, as the viewer finds them."""
     help_file = root / 'data' / 'Help' / ('help_%d.dat' % number)
     lines = help_file.read_bytes().decode('cp1252').splitlines() if help_file.exists() else []
     # The last line of a file never opens a topic.
-    topics = {line[1:].upper() for line in lines[:-1] if len(line) > 2 and line.startswith('@')}
-    missing = sorted(key for key in referred if key.upper() not in topics)
-    print('%s (%s): %d of %d referred keys without a topic' % (help_file.name, name, len(missing), len(referred)))
-    for key in missing:
-        print('  %-60s %s' % (key, referred[key]))
+    return {line[1:].upper() for line in lines[:-1] if len(line) > 2 and line.startswith('@')}
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    referred = referred_keys(root)
+    for number, name in LANGUAGES:
+        topics = topic_keys(root, number)
+        missing = sorted(key for key in referred if key.upper() not in topics)
+        print('help_%d.dat (%s): %d of %d referred keys without a topic' % (number, name, len(missing), len(referred)))
+        for key in missing:
+            print('  %-60s %s' % (key, referred[key]))
+
+
+if __name__ == '__main__':
+    main()
