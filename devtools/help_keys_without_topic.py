@@ -28,28 +28,47 @@ def reference_rows(root):
     return [line.split('\t') for line in table.read_text(encoding='utf-8').splitlines()]
 
 
+def _reference_key_resolver(root):
+    """A function giving the help key a field help reference puts into infoHelp: its own key,
+    else that of the reference it starts from."""
+    references = {}
+    for cells in reference_rows(root):
+        if cells[0] == 'ref' and len(cells) > 1:
+            references[cells[1]] = (cells[2] if len(cells) > 2 else '', cells[4] if len(cells) > 4 else '')
+
+    def resolve(name, depth=0):
+        key, base = references[name]
+        if key or not base or base not in references or depth > 20:
+            return key
+        return resolve(base, depth + 1)
+
+    return references, resolve
+
+
 def referred_keys(root):
     """Every help key a built window refers to, with the first file that refers to it."""
     referred = {}
+    references, resolve = _reference_key_resolver(root)
     for path in sorted(root.glob('src/**/*.ui')):
         for key in _ui_key.findall(path.read_text(encoding='utf-8')):
-            referred.setdefault(key, str(path.relative_to(root)))
+            # A helpKey may name a field help reference (F1 then fills that reference), whose
+            # key is the one looked up in the help file.
+            if key in references:
+                key = resolve(key)
+            if key:
+                referred.setdefault(key, str(path.relative_to(root)))
     for path in sorted(list(root.glob('src/**/*.cpp')) + list(root.glob('src/**/*.h'))):
         for key in _code_key.findall(path.read_text(encoding='utf-8', errors='replace')):
             referred.setdefault(key, str(path.relative_to(root)))
 
     # The keys a window's help table gives its controls: those of the references it names (from
     # src/services/help_references.tsv) and the keys it sets itself.
-    reference_keys = {}
-    for cells in reference_rows(root):
-        if cells[0] == 'ref' and len(cells) > 2 and cells[2]:
-            reference_keys[cells[1]] = cells[2]
     for path in sorted(root.glob('src/**/ui/*_help.tsv')):
         for line in path.read_text(encoding='utf-8').splitlines():
             cells = line.split('\t')
             if line.startswith('#') or len(cells) < 3:
                 continue
-            key = cells[2] or reference_keys.get(cells[1], '')
+            key = cells[2] or (resolve(cells[1]) if cells[1] in references else '')
             if key:
                 referred.setdefault(key, str(path.relative_to(root)))
     return referred
