@@ -17,7 +17,8 @@ import sys
 LANGUAGES = ((0, 'Dutch'), (1, 'English'), (2, 'German'))
 
 _ui_key = re.compile(r'name="helpKey"[^>]*>\s*<string[^>]*>([^<]+)</string>')
-_code_key = re.compile(r'(?:infoHelp\s*=|help_key\s*=|set_help_key\([^,]+,)\s*QStringLiteral\("([^"]+)"\)')
+# A literal that more text is added to ("prefix." + name) is no key of its own.
+_code_key = re.compile(r'(?:infoHelp\s*=|help_key\s*=|set_help_key\([^,]+,)\s*QStringLiteral\("([^"]+)"\)(?!\s*\+)')
 
 
 def reference_rows(root):
