@@ -2,8 +2,9 @@
 """Lists the help keys the program refers to that have no topic yet in a help file.
 
 Referred keys are the helpKey properties of the window descriptions (src/**/*.ui), the keys
-the sources put into the help reference (infoHelp = "...", help_key = "...", set_help_key) and
-the keys the windows' help tables (src/**/ui/*_help.tsv) give their controls.
+the sources put into the help reference (infoHelp = "...", help_key = "...", set_help_key),
+the keys the windows' help tables (src/**/ui/*_help.tsv) give their controls, and the topics of
+the see-also lists of the field help references those windows and sources use.
 Topics are the '@' lines of data/Help/help_<n>.dat (Windows-1252), compared without regard to
 case as the help viewer does.
 
@@ -17,6 +18,7 @@ import sys
 LANGUAGES = ((0, 'Dutch'), (1, 'English'), (2, 'German'))
 
 _ui_key = re.compile(r'name="helpKey"[^>]*>\s*<string[^>]*>([^<]+)</string>')
+_code_reference = re.compile(r'fill_help_reference\w*\(\s*QStringLiteral\("([^"]+)"\)')
 # A literal that more text is added to ("prefix." + name) is no key of its own.
 _code_key = re.compile(r'(?:infoHelp\s*=|help_key\s*=|set_help_key\([^,]+,)\s*QStringLiteral\("([^"]+)"\)(?!\s*\+)')
 
@@ -46,18 +48,44 @@ def _reference_key_resolver(root):
     return references, resolve
 
 
+def _see_also_keys(root, references):
+    """A function giving the topic keys of the see-also slots a reference fills, its base's
+    included (in any language and for any argument)."""
+    slots = {}
+    for cells in reference_rows(root):
+        if cells[0] == 'slot' and len(cells) > 3 and cells[3]:
+            slots.setdefault(cells[1], []).append(cells[3])
+
+    def see_also(name, depth=0):
+        keys = list(slots.get(name, []))
+        base = references.get(name, ('', ''))[1]
+        if base and base in references and depth < 20:
+            keys += see_also(base, depth + 1)
+        return keys
+
+    return see_also
+
+
 def referred_keys(root):
     """Every help key a built window refers to, with the first file that refers to it."""
     referred = {}
     references, resolve = _reference_key_resolver(root)
+    # The references the windows use, with where: their see-also topics are referred too, as
+    # the viewer opens them from its see-also list.
+    used = {}
     for path in sorted(root.glob('src/**/*.ui')):
         for key in _ui_key.findall(path.read_text(encoding='utf-8')):
             # A helpKey may name a field help reference (F1 then fills that reference), whose
             # key is the one looked up in the help file.
             if key in references:
+                used.setdefault(key, str(path.relative_to(root)))
                 key = resolve(key)
             if key:
                 referred.setdefault(key, str(path.relative_to(root)))
+    for path in sorted(list(root.glob('src/**/*.cpp')) + list(root.glob('src/**/*.h'))):
+        for name in _code_reference.findall(path.read_text(encoding='utf-8', errors='replace')):
+            if name in references:
+                used.setdefault(name, str(path.relative_to(root)))
     for path in sorted(list(root.glob('src/**/*.cpp')) + list(root.glob('src/**/*.h'))):
         for key in _code_key.findall(path.read_text(encoding='utf-8', errors='replace')):
             referred.setdefault(key, str(path.relative_to(root)))
@@ -72,6 +100,12 @@ def referred_keys(root):
             key = cells[2] or (resolve(cells[1]) if cells[1] in references else '')
             if key:
                 referred.setdefault(key, str(path.relative_to(root)))
+            if cells[1] in references:
+                used.setdefault(cells[1], str(path.relative_to(root)))
+    see_also = _see_also_keys(root, references)
+    for name, where in sorted(used.items()):
+        for key in see_also(name):
+            referred.setdefault(key, '%s (see also of %s)' % (where, name))
     return referred
 
 

@@ -22,7 +22,8 @@ def awaiting(root):
     path = root / 'devtools' / 'help_keys_awaiting_topic.txt'
     if not path.exists():
         return []
-    return [line.strip() for line in path.read_text(encoding='utf-8').splitlines()
+    # Blanks are part of a key (a key may end in one): lines are taken as they are.
+    return [line for line in path.read_text(encoding='utf-8').splitlines()
             if line.strip() and not line.startswith('#')]
 
 
