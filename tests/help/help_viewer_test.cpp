@@ -163,10 +163,10 @@ TEST_F(HelpViewer, SearchAllTopicsAndAbbreviations)
         all = shown();
         back_shown = visible("B_terug");
         platform::click(viewer, QStringLiteral("B_zoek"));
-        viewer.findChild<QComboBox *>(QStringLiteral("CbB_zoek"))->setEditText(QStringLiteral("IEC 60909-0"));
+        viewer.findChild<QComboBox *>(QStringLiteral("CbB_zoek"))->setEditText(QStringLiteral("VDE 0100"));
         platform::click(viewer, QStringLiteral("B_zoek"));
         next_after_hit = visible("B_zoeknext");
-        platform::click(viewer, QStringLiteral("B_zoeknext"));   // the only other place, in the standards topic
+        platform::click(viewer, QStringLiteral("B_zoeknext"));   // the only other place, the countries' particulars
         platform::click(viewer, QStringLiteral("B_zoeknext"));   // nothing more
         next_after_end = visible("B_zoeknext");
         platform::click(viewer, QStringLiteral("B_Abbreviations"));
