@@ -129,7 +129,7 @@ TEST_F(WindowHelpTopics, F1OnFieldsOfEachWindowOpensTheirTopicInTheWindowsLangua
         {[] () -> platform::Form & { return zuded::velmou1_form(); }, "CbB_type_veiligheid_voorbev", "velmou1.CbB_type_veiligheid_voorbev", true},
         {[] () -> platform::Form & { return zuded::velmou1_form(); }, "E_veiligheid_Icu", "velmou1.E_veiligheid_Icu", true},
         {[] () -> platform::Form & { return zuded::velmou1_form(); }, "CbB_wijze_van_aanlopen", "velmou1.CbB_wijze_van_aanlopen", true},
-        {[] () -> platform::Form & { return zuded::Velmou12_form(); }, "E_resultaat_stroom_Ik_min", "velmou12.E_resultaat_stroom_Ik_min", false},
+        {[] () -> platform::Form & { return zuded::Velmou12_form(); }, "E_resultaat_stroom_Ik_min", "velmou12.E_resultaat_stroom_Ik_min", true},
         {[] () -> platform::Form & { return transformer::velmou3_form(); }, "E_MS_zekeringsterkte", "velmou3.E_MS_zekeringsterkte", true},
         {[] () -> platform::Form & { return transformer::velmou3_form(); }, "L_K_ms", "velmou3.L_K_ms", true},
         {[&] () -> platform::Form & { return protection; }, "CbB_tripclass", "Edit_veiligheidgegevens_al.CbB_tripclass", false},
