@@ -18,18 +18,19 @@ namespace velmo::dialogs {
 
 bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bool ask)
 {
-    if (!ask)
-        return true;
-    services::Boodschap question;
-    question.kind = services::soort_vraag;
-    question.set_texts(QStringLiteral("dialogs.ups_choice.1"));
-    question.focus = engineering::er_is_een_ups(schakeling) ? 1 : 2;
-    const int answer = services::boodschap(question);
-    if (answer == 2)
-        return false;
-    if (answer != 1) {
-        engineering::do_clear_ups(schakeling);
-        return true;
+    // Without the question (a click on the UPS in the diagram, which is there) the data open at once.
+    if (ask) {
+        services::Boodschap question;
+        question.kind = services::soort_vraag;
+        question.set_texts(QStringLiteral("dialogs.ups_choice.1"));
+        question.focus = engineering::er_is_een_ups(schakeling) ? 1 : 2;
+        const int answer = services::boodschap(question);
+        if (answer == 2)
+            return false;
+        if (answer != 1) {
+            engineering::do_clear_ups(schakeling);
+            return true;
+        }
     }
 
     model::lijst512 &ups = schakeling.UPS;
@@ -64,8 +65,10 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
     fault.set_right_label(QStringLiteral("dialogs.ups_choice.11"));
     fault.set_hint(QStringLiteral("dialogs.ups_choice.15"));
     fault.text = services::double_to_label(ups.Ik / 1000, false, false, 0, 0);
-    // The rows are read back however the dialog closes (it shows no Cancel).
-    services::do_vqmwaardeopvragen(q);
+    // Cancel leaves the UPS as it was, as Cancel on the question does.
+    q.cancel_shown = true;
+    if (!services::do_vqmwaardeopvragen(q))
+        return false;
 
     schakeling.stepup.UPS_is_prim_op_stepup = side.shown && side.text == side.items.value(0);
     for (int k = 0; k <= 3; ++k)
@@ -77,12 +80,14 @@ bool kiezen_UPS(int module, const model::lijst1 &, model::lijst5 &schakeling, bo
     const std::optional<double> typed_current = services::typed_number(current.text);
     if (typed_current)
         ups.Inom = int(std::lround(*typed_current));
-    if (!typed_current || ups.Inom < 1) {
+    const bool current_too_small = !typed_current || ups.Inom < 1;
+    if (current_too_small) {
         engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(QStringLiteral("dialogs.ups_choice.2")));
         engineering::do_clear_ups(schakeling);
     }
     ups.Ik = services::typed_number(fault.text).value_or(0) * 1000;
-    if (ups.Ik < 0.05) {
+    // A UPS already removed for its current is not refused a second time for its fault current.
+    if (ups.Ik < 0.05 && !current_too_small) {
         const QString ka = services::double_to_label(ups.Ik / 1000, false, false, 0, 0);
         engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(QStringLiteral("dialogs.ups_choice.3"), {ka}));
         engineering::do_clear_ups(schakeling);

@@ -39,8 +39,14 @@ TEST_F(UpsChoice, CancelKeepsAndNoRemovesButRemembers)
     EXPECT_FALSE(engineering::er_is_een_ups(s));
     EXPECT_EQ(s.UPS.Inom, 80);
     EXPECT_DOUBLE_EQ(s.UPS.Ik, 2000);
-    EXPECT_TRUE(kiezen_UPS(1, b, s, false)) << "without the question nothing happens";
     EXPECT_TRUE(user->messages().size() == 2);
+    // Without the question the data open at once and the UPS takes them.
+    user->answer_values(QStringList{QString(), QStringLiteral(" eco"), QStringLiteral("100"), QStringLiteral("3")});
+    EXPECT_TRUE(kiezen_UPS(1, b, s, false));
+    user.verify_done();
+    EXPECT_EQ(s.UPS.soort, 2);
+    EXPECT_EQ(s.UPS.Inom, 100);
+    EXPECT_TRUE(user->messages().size() == 2) << "no question was asked";
 }
 
 TEST_F(UpsChoice, TheRowsAreReadBack)
@@ -59,6 +65,7 @@ TEST_F(UpsChoice, TheRowsAreReadBack)
         {"0 kA removes the UPS", {"", " eco", "80", "0"}, 0, 80, 0, "for the the UPS is too small"},
         {"0 A removes the UPS", {"", " eco", "0", "2"}, 0, 0, 2000, "Nominal current too small"},
         {"a current without a number removes the UPS", {"", " eco", "much", "2"}, 0, 80, 2000, "Nominal current too small"},
+        {"an unfilled UPS is refused once", {"", " eco", "", ""}, 0, 80, 0, "Nominal current too small"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,6 +86,20 @@ TEST_F(UpsChoice, TheRowsAreReadBack)
     EXPECT_FALSE(shown.rows[0].shown);
     EXPECT_EQ(shown.rows[1].text, QStringLiteral(" stand-by"));
     EXPECT_DOUBLE_EQ(services::typed_number(shown.rows[3].text).value_or(-1), 2);
+}
+
+// Cancel in the data dialog changes nothing, as Cancel on the question does.
+TEST_F(UpsChoice, CancelInTheDataDialogKeepsTheUps)
+{
+    user->answer_message(platform::ResultFirst, QStringLiteral("UPS installed?"));
+    user->answer_values(std::nullopt);
+    const model::lijst5 before = s;
+    EXPECT_FALSE(kiezen_UPS(1, b, s, true));
+    user.verify_done();
+    EXPECT_TRUE(user->value_queries().back().cancel_shown);
+    EXPECT_EQ(s.UPS.soort, before.UPS.soort);
+    EXPECT_EQ(s.UPS.Inom, before.UPS.Inom);
+    EXPECT_DOUBLE_EQ(s.UPS.Ik, before.UPS.Ik);
 }
 
 // With a step-up transformer the first row asks on which side the UPS sits.

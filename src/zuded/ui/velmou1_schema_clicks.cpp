@@ -117,7 +117,8 @@ void supply_busbar(Tvelmou1_form &form)
 void ups_below(Tvelmou1_form &form)
 {
     model::DataModel &m = model::data_model();
-    dialogs::kiezen_UPS(1, m.basis_geg_afgaand, m.schakeling_afgaand, false);
+    if (!dialogs::kiezen_UPS(1, m.basis_geg_afgaand, m.schakeling_afgaand, false))
+        return;
     form.zet_basis_geg_controls_u1();
     toon_stepup_ups_vlamboog_levensduur(form);
     onthoud_parameters_u1(form);
