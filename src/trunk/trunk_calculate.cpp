@@ -38,13 +38,6 @@ void doe(const F &stap, A... a)
         stap(a...);
 }
 
-// The sub-trunk fed by branch `i` of `t`, or 0.
-int sub_van(const model::lijst41 &t, int i)
-{
-    const int s = t.sub_stamvelmonr_aftakking[i];
-    return t.sub_circuit[i] == 66 && s >= 1 && s <= model::max_stamvelmo ? s : 0;
-}
-
 void voorbereiden() { zet_status(services::interface_text(u"trunk.status.voorbereiden")); }
 
 void bereken(const char *pass, bool &stop)
@@ -92,7 +85,7 @@ StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &s
     {
         const model::lijst41 &t = std::as_const(m.trunk)[hoofd];
         for (int i = 1; i <= t.aantal_aftakkingen; ++i)
-            if (const int s = sub_van(t, i)) {
+            if (const int s = gekoppelde_substamvelmo(t, i)) {
                 m.trunk[s].subs_met_beveiliging = t.subs_met_beveiliging;
                 m.trunk[s].subs_met_beveiliging_is_wijzigbaar = false;
             }
@@ -119,11 +112,11 @@ StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &s
     const model::lijst41 &t = std::as_const(m.trunk)[hoofd];
     bool met_subs = false;
     for (int i = 1; !stop && i <= t.aantal_aftakkingen; ++i)
-        met_subs = met_subs || sub_van(t, i) != 0;
+        met_subs = met_subs || gekoppelde_substamvelmo(t, i) != 0;
     if (met_subs) {
         const int n = t.aantal_aftakkingen;
         for (int i = 1; i <= n && !stop; ++i) {
-            const int s = sub_van(t, i);
+            const int s = gekoppelde_substamvelmo(t, i);
             if (s == 0)
                 continue;
             services::icontaskbarprograss_update(30 + 40 * static_cast<int>(std::nearbyint(double(i) / n)));

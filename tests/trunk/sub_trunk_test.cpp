@@ -6,6 +6,8 @@
 #include "model/project_globals.h"
 #include "trunk/sub_trunk.h"
 
+#include <algorithm>
+
 namespace velmo::trunk {
 namespace {
 
@@ -222,6 +224,22 @@ TEST_F(SubTrunk, SubTrunkRowsCarryTheirTrunksPowerAndBadNumbersAreReportedNotFol
         EXPECT_FALSE(aanhaken_sub_stamvelmo(0, 2001, 6, false).gelukt);
     }
     EXPECT_EQ(m().stamvelmo_volgnr, 0);
+}
+
+TEST(SubTrunkNumber, OnlyACodedBranchWithANumberUpTo2000FeedsASubTrunk)
+{
+    struct Case {
+        int rij, code, nummer, verwacht;
+    };
+    const Case cases[] = {{4, 66, 3, 3},     {4, 66, 2000, 2000}, {4, 66, 0, 0}, {4, 66, 2001, 0},
+                          {4, 66, -1, 0},    {4, 51, 3, 0},       {0, 66, 3, 0}, {56, 66, 3, 0}};
+    for (const Case &c : cases) {
+        model::lijst41 t;
+        const int rij = std::clamp(c.rij, 1, 55);
+        t.sub_circuit[rij] = c.code;
+        t.sub_stamvelmonr_aftakking[rij] = c.nummer;
+        EXPECT_EQ(gekoppelde_substamvelmo(t, c.rij), c.verwacht) << c.rij << " " << c.code << " " << c.nummer;
+    }
 }
 
 TEST_F(SubTrunk, TheHandOverGivesTheBranchPointsCurrentInKiloampere)
