@@ -20,7 +20,7 @@
 #include "engineering/load_entry.h"
 #include "zuded/ui/velmou1_lists.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -43,7 +43,7 @@
 #include "zuded/ui/velmou1_screen_info.h"
 #include "zuded/ui/velmou1_zoom_notes.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -74,9 +74,9 @@ QPointer<Tvelmou1_form> &velmou1_form_pointer()
 } // namespace
 
 Tvelmou1_form::Tvelmou1_form(QWidget *parent)
-    : Form(QStringLiteral("velmou1_form"), parent), ui_(std::make_unique<Ui::velmou1_form>())
+    : Form(QStringLiteral("velmou1_form"), parent), ui_(std::make_unique<Velmou1Controls>())
 {
-    Ui::velmou1_form &ui = *ui_;
+    Velmou1Controls &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Window);
     vul_vaste_keuzelijsten(*this);
@@ -98,7 +98,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_display_level_menu(*this);
     binder_ = std::make_unique<model::RecordBinder>([this] { reset_hints_met_berekeningsresultaat_u1(*this, false, 2); },
                                                     [this] { onthoud_parameters_u1(*this); });
-    bind_velmou1_controls(*this);
+    panel_host_ = bind_velmou1_controls(*this);
     install_velmou1_actions(*this);
     install_velmou1_menus(*this);
     install_velmou1_fire_class(*this);
