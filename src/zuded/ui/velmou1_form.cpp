@@ -21,6 +21,7 @@
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flow_layout.h"
+#include "platform/ui/scroll_fit.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -372,11 +373,11 @@ void Tvelmou1_form::pas_grootte_aan(const QSize &available)
 {
     auto *panels = require<QScrollArea>(QStringLiteral("P_panelen"));
     QWidget *content = require<QWidget>(QStringLiteral("P_panelen_inhoud"));
-    // The title bar and borders of a window shown before count against the screen too.
-    const QSize decoration = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const QSize room = available - decoration;
-    // The hint of what the refill left visible, with room for a scroll bar's width.
-    content->layout()->activate();
+    // The title bar and borders count against the screen too, from the first show on.
+    const QSize room = available - platform::frame_decoration(*this);
+    // The hint of what the refill left visible, with room for a scroll bar's width; the panels
+    // the refill changed measure their new rows.
+    platform::settle_layouts(*this);
     panels->setMinimumSize(content->sizeHint() + QSize(2 * panels->frameWidth(), 2 * panels->frameWidth()));
     adjustSize();
     const QSize natural = size();
