@@ -33,6 +33,7 @@ const ReportKind report_kinds[] = {
     {4, Added::nothing, u"engineering.report_header.title_4"},
     {6, Added::description, u"engineering.report_header.title_6"},
     {8, Added::description, u"engineering.report_header.title_8"},
+    {13, Added::description, u"engineering.report_header.title_13"},
     {14, Added::text, u"engineering.report_header.title_14"},
     {51, Added::nothing, u"engineering.report_header.title_51"},
     {52, Added::nothing, u"engineering.report_header.title_52"},

@@ -55,6 +55,15 @@ bool csv_starts_formula(const QString &field)
 
 } // namespace
 
+bool csv_is_formula(const QString &field) { return !csv_is_number(field) && csv_starts_formula(field); }
+
+// An apostrophe before a formula is what a spreadsheet takes as "this is text". A number
+// ("-5", "+2,5") stays a number; it cannot run.
+QString csv_formula_as_text(const QString &field)
+{
+    return csv_is_formula(field) ? QLatin1Char('\'') + field : field;
+}
+
 CsvSettings &csv_settings()
 {
     static CsvSettings settings;
@@ -110,13 +119,10 @@ void write_letters_to_csv(QTextStream &file, const QString &text, bool is_number
     const bool number = csv_is_number(field);
     if (is_number && number)
         field = csv_decimal_sign(field);
-    // A text that a spreadsheet would run as a formula is written as text: an apostrophe
-    // before it (what a spreadsheet takes as "this is text") and quotes around it (what tells
-    // a reader of RFC 4180 files a text). A number ("-5", "+2,5") stays a number; it cannot
-    // run.
-    const bool formula = !number && csv_starts_formula(field);
-    if (formula)
-        field.prepend(QLatin1Char('\''));
+    // A formula is written as text and in quotes, which tell a reader of RFC 4180 files a
+    // text.
+    const bool formula = csv_is_formula(field);
+    field = csv_formula_as_text(field);
     const bool needs_quotes = formula || field.contains(CSV_seperator) || field.contains(QLatin1Char('"'))
         || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'));
     if (s.quotes || needs_quotes)

@@ -50,6 +50,10 @@ extern int getoond_legeregels_csv_niettoegestaan;
 // that one character): it is written quoted, with an apostrophe before it, so that it opens
 // as text.
 void write_letters_to_csv(QTextStream &file, const QString &text, bool is_number);
+// Such a formula text and the same text made safe to paste into a spreadsheet (the
+// apostrophe before it); any other text as it stands.
+bool csv_is_formula(const QString &field);
+QString csv_formula_as_text(const QString &field);
 void write_double_to_csv(QTextStream &file, double value);
 void write_int_to_csv(QTextStream &file, int value);
 // A number's text with the decimal sign of the settings, for a field that holds a number with

@@ -16,6 +16,12 @@ ConductorTables &conductor_tables()
     return *tables;
 }
 
+int doorsnedenr_voor_milliken(int code)
+{
+    const SizeSeries *series = conductor_tables().sizes.series(code);
+    return series ? series->doorsnedenr_voor_milliken : 0;
+}
+
 bool build_conductor_tables(ConductorTables &tables, const QString &dir_data_alg)
 {
     build_size_tables(tables.sizes);

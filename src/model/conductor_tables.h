@@ -25,6 +25,9 @@ struct ConductorTables {
 // initialisation fills them).
 ConductorTables &conductor_tables();
 
+// The size number from which the size system `code` offers Milliken conductors (0: none).
+int doorsnedenr_voor_milliken(int code);
+
 // Builds the size series and reads every cross-section table and the reactance table from
 // `dir_data_alg`. False, after the message, when a table cannot be read: the New or Open that
 // asked must stop. The tables then keep what they held.

@@ -39,4 +39,24 @@ void wissel_met_vorige_schakeling(DataModel& m, PriorDevice device)
     std::swap(current(m, device), prior(m, device));
 }
 
+VorigeZlkKeuze::VorigeZlkKeuze(DataModel& m)
+    : model_(m), vorig_(m.zlk_afgaand_vorig), vorig_r2_(m.zlk_afgaand_vorig_r2)
+{
+    onthoud_vorige_zlk(m);
+}
+
+void VorigeZlkKeuze::herstel() const
+{
+    model_.zlk_afgaand_vorig = vorig_;
+    model_.zlk_afgaand_vorig_r2 = vorig_r2_;
+}
+
+VorigeSchakelingKeuze::VorigeSchakelingKeuze(DataModel& m, PriorDevice device)
+    : model_(m), device_(device), vorig_(prior(m, device))
+{
+    onthoud_vorige_schakeling(m, device);
+}
+
+void VorigeSchakelingKeuze::herstel() const { prior(model_, device_) = vorig_; }
+
 }  // namespace velmo::model

@@ -3,6 +3,9 @@
 // pressing it twice restores the choice.
 #pragma once
 
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
 namespace velmo::model {
 
 struct DataModel;
@@ -15,5 +18,29 @@ void wissel_met_vorige_zlk(DataModel& model);
 
 void onthoud_vorige_schakeling(DataModel& model, PriorDevice device);
 void wissel_met_vorige_schakeling(DataModel& model, PriorDevice device);
+
+// A choice in a dialog that may be cancelled: the current zuded becomes the prior one now, and
+// herstel() gives the prior one back its earlier content when the choice was not kept.
+class VorigeZlkKeuze {
+public:
+    explicit VorigeZlkKeuze(DataModel& model);
+    void herstel() const;
+
+private:
+    DataModel& model_;
+    lijst2 vorig_, vorig_r2_;
+};
+
+// The same for a device.
+class VorigeSchakelingKeuze {
+public:
+    VorigeSchakelingKeuze(DataModel& model, PriorDevice device);
+    void herstel() const;
+
+private:
+    DataModel& model_;
+    PriorDevice device_;
+    lijst5 vorig_;
+};
 
 }  // namespace velmo::model

@@ -206,7 +206,18 @@ QString decode_value(const QString &text)
 {
     const bool quoted = text.startsWith(QLatin1Char('"'));
     QString out;
+    out.reserve(text.size());
+    const auto *data = reinterpret_cast<const char16_t *>(text.constData());
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // A run without escapes or quotes is taken whole: a value may be megabytes long.
+        qsizetype end = i;
+        while (end < text.size() && data[end] != u'\\' && !(quoted && data[end] == u'"'))
+            ++end;
+        if (end > i) {
+            out.append(text.constData() + i, end - i);
+            i = end - 1;
+            continue;
+        }
         const QChar c = text[i];
         if (quoted && c == QLatin1Char('"'))
             continue;
@@ -242,9 +253,24 @@ QString decode_value(const QString &text)
 QString encode_value(const QString &value)
 {
     QString out;
+    out.reserve(value.size() + 2);
     bool quotes = value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '));
     bool escape_next_hex = false;
-    for (const QChar c : value) {
+    const auto *data = reinterpret_cast<const char16_t *>(value.constData());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        // A run of characters written as they are is taken whole: a value may be megabytes long.
+        qsizetype end = i;
+        while (end < value.size() && !(escape_next_hex && end == i) && data[end] >= 0x20 && data[end] != 0x7f
+               && data[end] != u';' && data[end] != u',' && data[end] != u'=' && data[end] != u'\\'
+               && data[end] != u'"')
+            ++end;
+        if (end > i) {
+            out.append(value.constData() + i, end - i);
+            escape_next_hex = false;
+            i = end - 1;
+            continue;
+        }
+        const QChar c = value[i];
         const char16_t u = c.unicode();
         if (u == ';' || u == ',' || u == '=')
             quotes = true;

@@ -379,7 +379,7 @@ void print_transformer_band(int module, int column)
     const QString values =
         display_text(rail.nom_stroom_rail) + QStringLiteral("A  ") +
         services::int_to_label(int(std::nearbyint(rail.Ik / 1000.0)), 0, 0) + QStringLiteral("kA  ") +
-        services::int_to_label(int(std::nearbyint(trafo.kortsluitstroom_piek / 1000.0)), 0, 0) +
+        services::int_to_label(int(std::nearbyint(rail.Ip / 1000.0)), 0, 0) +
         QStringLiteral("kAp  -") +
         display_text(rail.dU_trafovelmo_plus_extra_velmos_plus_ups + dm.zlk_trafo.du_over_velmo) + QLatin1Char('%');
     line((T ? QStringLiteral("     │ ") : QStringLiteral("       ")) +

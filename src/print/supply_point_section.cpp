@@ -9,6 +9,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/module_records.h"
+#include "model/project_globals.h"
 #include "print/report_lines.h"
 #include "services/number_text.h"
 #include "services/words.h"
@@ -143,9 +144,10 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                 print_line(l14_connection_point, connection_point, unit_brackets(QStringLiteral("kA")));
             if (!base.doeGeenKortsluitberekening) {
                 if (base.keuze_kortsluitvermogen_voeding == 2) {
-                    // The R/X of the transformer feed needs the busbar reactance of the
-                    // transformer calculation, which the program does not keep yet: no line
-                    // rather than a made-up ratio.
+                    // The station's source at its busbar; a station without reactance has no ratio.
+                    const model::ProjectGlobals &g = model::project_globals();
+                    if (g.x_MS_trafo_generator_MCC_max > 0)
+                        print_line(l15_rx_transformer, plain19(g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max));
                 } else {
                     print_line(base.RX_is_standaard ? l16_rx_proposal : l17_rx_user, plain19(base.RX));
                 }

@@ -95,7 +95,9 @@ bool read_template(const QString &name, int place, QStringList &lines)
 void report_settings_error(const QString &path, const DxfSettingsResult &result)
 {
     const QString line = QString::number(result.line);
-    services::toon_bericht(QStringLiteral("services.dxf_drawing.1"), {line, path});
+    services::toon_bericht(result.too_large ? QStringLiteral("services.dxf_drawing.too_large")
+                                            : QStringLiteral("services.dxf_drawing.1"),
+                           {line, path});
 }
 
 // The names of the blocks that a template's BLOCKS section defines (the layouts' own "*"
@@ -157,6 +159,10 @@ double fitted_height(const QString &text, double x, double height)
     return height;
 }
 
+// Beyond this a double no longer tells two points a unit apart, and a scale this large
+// times a plot coordinate could reach infinity: a drawing would hold "inf" for coordinates.
+constexpr double max_dxf_setting = 1e15;
+
 DxfSettingsResult read_settings(const QString &path, const QStringList &lines)
 {
     DxfSettingsResult result;
@@ -182,6 +188,10 @@ DxfSettingsResult read_settings(const QString &path, const QStringList &lines)
             result.scales_taken_as_one << row + 1;
         } else if (!read || !std::isfinite(value)) {
             result.error = QStringLiteral("%1, line %2: no number").arg(path).arg(row + 1);
+            return result;
+        } else if (std::abs(value) > max_dxf_setting) {
+            result.error = QStringLiteral("%1, line %2: too large").arg(path).arg(row + 1);
+            result.too_large = true;
             return result;
         }
         ++row;

@@ -46,6 +46,7 @@ struct DxfSettingsResult {
     int file_error = 0; // the file could not be read: its error number
     QString error;
     QList<int> scales_taken_as_one;   // the lines of the scales taken as 1
+    bool too_large = false;           // the line at fault holds a number beyond any drawing
 };
 DxfSettingsResult lees_dxf_instellingen(const QString &path);
 

@@ -1,5 +1,7 @@
 #include "services/internet_download.h"
 
+#include "services/download_test_override.h"
+
 #include "platform/http_client.h"
 #include "platform/network_state.h"
 #include "platform/state_reset.h"
@@ -20,6 +22,18 @@ int download_timeout_ms = 30000;
 qint64 download_max_bytes = qint64(512) << 20;
 
 namespace {
+
+bool plain_http_on_loopback = false;
+
+// Only https, except plain http to this machine while a test has allowed it.
+bool scheme_allowed(const QUrl &url)
+{
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QString host = url.host();
+    return plain_http_on_loopback && url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+           && (host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") || host == QLatin1String("localhost"));
+}
 
 platform::HttpOptions download_options()
 {
@@ -81,6 +95,8 @@ bool download_toegestaan(const QString &address, QString *why)
         return refuse(QStringLiteral("%1 holds an encoded folder separator.").arg(address));
     if (!base.isValid() || base.host().isEmpty())
         return refuse(QStringLiteral("The update server setting is no web address: %1").arg(server));
+    if (!scheme_allowed(base) || !scheme_allowed(url))
+        return refuse(QStringLiteral("%1 is not an https address.").arg(scheme_allowed(base) ? address : server));
     QString folder = base.path();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -126,10 +142,13 @@ bool DownloadFile_from_internet_to_strings(const QString &address, const QString
     return true;
 }
 
+void allow_plain_http_on_loopback_for_tests(bool allowed) { plain_http_on_loopback = allowed; }
+
 namespace {
 // As at program start.
 const platform::StateReset download_reset([] {
     download_timeout_ms = 30000;
+    plain_http_on_loopback = false;
 });
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // Downloads for the update check. They are off until the setting "update_server_adres" names
-// the update server (an https address of a folder), and only addresses on that server, below
-// that folder, are fetched; a redirect is followed only to such an address as well. A request
+// the update server (an https address of a folder), and only https addresses on that server,
+// below that folder, are fetched; a redirect is followed only to such an address as well. A request
 // that gets no answer, an error status, an empty answer, an answer larger than the cap, or no
 // data for the time-out never counts as a download: nothing is written and no lines are
 // returned.

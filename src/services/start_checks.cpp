@@ -10,9 +10,11 @@
 #include "services/delay.h"
 #include "services/file_helpers.h"
 #include "services/program_state.h"
+#include "services/recently_used.h"
 #include "services/string_helpers.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -148,7 +150,14 @@ void tekst_naar_klembord_lines(const QStringList &lines)
     platform::desktop().set_clipboard_text(text);
 }
 
-void set_startmenu_documents(const QString &name) { Q_UNUSED(name) }
+void set_startmenu_documents(const QString &name)
+{
+    // With "/R" the program leaves the user's lists alone. The desktop's list is a courtesy:
+    // when it cannot be written the project is saved or opened all the same.
+    if (command_line_R_check())
+        return;
+    add_to_recently_used(recently_used_file(), QFileInfo(name).absoluteFilePath(), QDateTime::currentDateTimeUtc());
+}
 
 void do_calculator()
 {

@@ -36,7 +36,8 @@ bool launch_applicatie(const QString &target, bool print, bool clear_read_only);
 void tekst_naar_klembord(const QString &text);
 void tekst_naar_klembord_lines(const QStringList &lines);
 
-// The desktop keeps no list of recent documents for us: accepted and ignored.
+// Puts the file on the desktop's list of recently used documents (see recently_used.h),
+// except with "/R".
 void set_startmenu_documents(const QString &name);
 
 // Starts the desktop's calculator (the first one found of the usual ones); an error message

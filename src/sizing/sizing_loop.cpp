@@ -115,75 +115,63 @@ void loop_extra_sizes(SizingContext &ctx, int module, int context, const QString
     k.doorsnedemin_gekozen = kept_min;
 }
 
-void loop_final_values_route1(int module, int context, const QString &text, model::lijst1 &b, model::lijst2 &k,
-                              model::lijst5 &s, bool &stop)
+// The error numbers of one route's final values; 0 where the route has no such call.
+struct FinalValueSites {
+    int table_with_configuration, table_with_laying;
+    int temperature_code, temperature, temperature_after_grouping;
+    int impedance, drop;
+    int overload_code, overload;
+    int motor_start, short_circuit;
+    int drop_again;
+};
+constexpr FinalValueSites route1_sites{63112, 63113, 22350, 11032, 11033, 92162, 110014, 22351, 11034, 98981, 98982, 0};
+constexpr FinalValueSites route2_sites{63114, 63115, 22352, 11035, 0, 92163, 110015, 22352, 11037, 98983, 98984, 110016};
+
+// The results of route `k` at its final size. For route 2 `first` is route 1, whose final values
+// are already set: route 2's drops at motor start and short circuit then hold the totals over
+// both routes (the short circuit at the maximum current), and its impedance takes the cable
+// data of route 1's record. Route 1 passes nullptr.
+void loop_final_values(int module, int context, const QString &text, model::lijst1 &b, model::lijst2 &k,
+                       const model::lijst2 *first, model::lijst5 &s, const FinalValueSites &site, bool &stop)
 {
     const int kept = k.naast_elkaar;
     if (k.naast_elkaar_ivmparallberekend >= 1)
         k.naast_elkaar = k.naast_elkaar_ivmparallberekend;
     double laying = 0;
     k.iz_velmo_tabelA52_config_en_legfaktoren
-        = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, 63112)
+        = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, site.table_with_configuration)
         * bepaal_configuratie_factor(module, context, text, k.doorsnedenr, laying, b, k, s, false, stop);
     k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
-                                      b.nom_stroom, k, s, b, false, false, 22350, 11032, stop);
+                                      b.nom_stroom, k, s, b, false, false, site.temperature_code, site.temperature,
+                                      stop);
     k.naast_elkaar = kept;
-    k.iz_velmo_tabelA52_legfactoren = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, 63113)
-        * laying;
-    k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
-                                      b.nom_stroom, k, s, b, false, false, 22350, 11033, stop);
+    k.iz_velmo_tabelA52_legfactoren
+        = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, site.table_with_laying) * laying;
+    if (site.temperature_after_grouping != 0)
+        k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
+                                          b.nom_stroom, k, s, b, false, false, site.temperature_code,
+                                          site.temperature_after_grouping, stop);
     bepaal_impedantie_heen_en_terug(module, context, text, k.doorsnedenr, k.parallel, k.lengte, k.zlk_adertemp, k.zlk_R,
-                                    k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, k, b, 92162, stop);
+                                    k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, first ? *first : k, b,
+                                    site.impedance, stop);
     k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, k.doorsnedenr, k.parallel, k.lengte,
-                                            b.nom_stroom, b.cosphi, false, true, 0, 110014, stop);
+                                            b.nom_stroom, b.cosphi, false, true, 0, site.drop, stop);
     double surface = 0;
     k.zlk_adertemp_bij_overbelasting = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel,
-                                                        s.I2_div_145, k, s, b, false, true, 22351, 11034, stop);
+                                                        s.I2_div_145, k, s, b, false, true, site.overload_code,
+                                                        site.overload, stop);
     k.du_over_velmo_tijdens_motor_start = 0;
     if (model::is_motor(s))
-        k.du_over_velmo_tijdens_motor_start = spanningsverlies_du(
-            module, context, text, b, engineering::motor_aanloopstroom(4065, s, b),
-            engineering::cosinus_tijdens_aanloop(b.kW, model::is_vsd_achterfo(s), b.acdc_is_ac), k.zlk_R, k.zlk_XL,
-            k.zlk_XC, k.harmonischen, 98981);
-    k.du_over_velmo_tijdens_kortsluiting = spanningsverlies_du(module, context, text, b, b.kortsluitstroom_min, 0.999,
-                                                               k.zlk_R, k.zlk_XL, k.zlk_XC, 0, 98982);
-}
-
-// Route 2's results hold the totals over both routes where a drop is concerned.
-void loop_final_values_route2(int module, int context, const QString &text, model::lijst1 &b, model::lijst2 &k,
-                              model::lijst2 &k2, model::lijst5 &s, bool &stop)
-{
-    const int kept = k2.naast_elkaar;
-    if (k2.naast_elkaar_ivmparallberekend >= 1)
-        k2.naast_elkaar = k2.naast_elkaar_ivmparallberekend;
-    double laying = 0;
-    k2.iz_velmo_tabelA52_config_en_legfaktoren
-        = zoek_stroom_in_tabel_52_op(module, context, text, k2.doorsnedenr, b, k2, s, 63114)
-        * bepaal_configuratie_factor(module, context, text, k2.doorsnedenr, laying, b, k2, s, false, stop);
-    k2.zlk_adertemp = bepaal_ader_temp(module, context, text, k2.zlk_buitenkanttemp, k2.doorsnedenr, k2.parallel,
-                                       b.nom_stroom, k2, s, b, false, false, 22352, 11035, stop);
-    k2.naast_elkaar = kept;
-    k2.iz_velmo_tabelA52_legfactoren
-        = zoek_stroom_in_tabel_52_op(module, context, text, k2.doorsnedenr, b, k2, s, 63115) * laying;
-    bepaal_impedantie_heen_en_terug(module, context, text, k2.doorsnedenr, k2.parallel, k2.lengte, k2.zlk_adertemp,
-                                    k2.zlk_R, k2.zlk_Rnul, k2.zlk_Raarde, k2.zlk_XL, k2.zlk_XC, k2.zlk_diLoss, k, b,
-                                    92163, stop);
-    k2.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k2, s, k2.doorsnedenr, k2.parallel, k2.lengte,
-                                             b.nom_stroom, b.cosphi, false, true, 0, 110015, stop);
-    double surface = 0;
-    k2.zlk_adertemp_bij_overbelasting = bepaal_ader_temp(module, context, text, surface, k2.doorsnedenr, k2.parallel,
-                                                         s.I2_div_145, k2, s, b, false, true, 22352, 11037, stop);
-    k2.du_over_velmo_tijdens_motor_start = 0;
-    if (model::is_motor(s))
-        k2.du_over_velmo_tijdens_motor_start = k.du_over_velmo_tijdens_motor_start
+        k.du_over_velmo_tijdens_motor_start = (first ? first->du_over_velmo_tijdens_motor_start : 0)
             + spanningsverlies_du(module, context, text, b, engineering::motor_aanloopstroom(4065, s, b),
                                   engineering::cosinus_tijdens_aanloop(b.kW, model::is_vsd_achterfo(s), b.acdc_is_ac),
-                                  k2.zlk_R, k2.zlk_XL, k2.zlk_XC, k2.harmonischen, 98983);
-    k2.du_over_velmo_tijdens_kortsluiting = k.du_over_velmo_tijdens_kortsluiting
-        + spanningsverlies_du(module, context, text, b, b.kortsluitstroom_max, 0.999, k2.zlk_R, k2.zlk_XL, k2.zlk_XC, 0,
-                              98984);
-    k2.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k2, s, k2.doorsnedenr, k2.parallel, k2.lengte,
-                                             b.nom_stroom, b.cosphi, false, true, 0, 110016, stop);
+                                  k.zlk_R, k.zlk_XL, k.zlk_XC, k.harmonischen, site.motor_start);
+    k.du_over_velmo_tijdens_kortsluiting = (first ? first->du_over_velmo_tijdens_kortsluiting : 0)
+        + spanningsverlies_du(module, context, text, b, first ? b.kortsluitstroom_max : b.kortsluitstroom_min, 0.999,
+                              k.zlk_R, k.zlk_XL, k.zlk_XC, 0, site.short_circuit);
+    if (site.drop_again != 0)
+        k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, k.doorsnedenr, k.parallel, k.lengte,
+                                                b.nom_stroom, b.cosphi, false, true, 0, site.drop_again, stop);
 }
 
 void loop_notices(int module, int context, const QString &text, const model::lijst1 &b, const model::lijst2 &k)
@@ -319,9 +307,9 @@ void bepaal_52_53_du(int module, int context, const QString &text, double r_extr
 
         // 14-16. Results at the final size.
         bool failed = false;
-        loop_final_values_route1(module, context, text, B, K, S, failed);
+        loop_final_values(module, context, text, B, K, nullptr, S, route1_sites, failed);
         if (K.dubbele_legwijze)
-            loop_final_values_route2(module, context, text, B, K, K2, S, failed);
+            loop_final_values(module, context, text, B, K2, &K, S, route2_sites, failed);
         K.Spanning_op_de_nul = engineering::bereken_spanning_over_de_nul(B, K, B.nom_stroom, K.zlk_R + r_extra_max,
                                                                          K.zlk_XL + x_extra_max, false);
         K.Stroom_door_de_nul = engineering::bereken_stroomdoornul_bij_asymetrischebelasting(B.nom_stroom, B.asymmetrie);

@@ -431,11 +431,16 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     if (!k.K2S2.isEmpty()) {
         const double peak = engineering::bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, b.RX);
         double w = std::pow(peak * b.kortsluitstroom_max, 2);
-        // The voltage of the fault loop: phase to neutral in a three-phase AC circuit.
-        const int u = b.fasen_is_3 && b.acdc_is_ac ? engineering::omrekenen_3_naar_1fase_spanning(b.Unet) : b.Unet;
+        // The voltage of the fault loop: phase to neutral in a three-phase AC circuit. The
+        // factor's growth with the voltage is a fit over low-voltage circuits; at 10 kV it would
+        // multiply the energy by some 70,000, so a higher voltage counts as 1000 V, where the
+        // energy is about that of the first half-cycle of a fully offset current (3·Ik²·t).
+        const int u_net = std::min(b.Unet, std::int32_t{1000});
+        const int u = b.fasen_is_3 && b.acdc_is_ac ? engineering::omrekenen_3_naar_1fase_spanning(u_net) : u_net;
         w *= 0.246055832932684 * std::pow(1.00218103861129, u);
-        k.i2t01 = step_label(w * 0.1 / 1000);
-        k.i2t001 = step_label(w * 0.01 / 1000);
+        // A²s to the kA²s the report prints.
+        k.i2t01 = step_label(w * 0.1 / 1e6);
+        k.i2t001 = step_label(w * 0.01 / 1e6);
     }
 
     // 24. The current the zuded withstands for one second, k·S (from k²S² at t = 1 s), and the

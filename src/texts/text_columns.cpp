@@ -8,27 +8,29 @@ namespace {
 
 const QString absent = QStringLiteral("\\-");
 
-// The values of one cell; nullopt for an unknown escape.
-std::optional<QStringList> read_cell(const QString &cell)
+// The values of one cell into `values`; false for an unknown escape. A plain list and a flag,
+// not an optional: GCC 12 at -O3 cannot follow a disengaged optional list through the row's
+// list and warned that its members may be read uninitialised.
+bool read_cell(const QString &cell, QStringList &values)
 {
-    QStringList values{QStringLiteral("")};   // an empty text, not a missing one
+    values = QStringList{QStringLiteral("")};   // an empty text, not a missing one
     for (qsizetype i = 0; i < cell.size(); ++i) {
         if (cell[i] != QLatin1Char('\\')) {
             values.last().append(cell[i]);
             continue;
         }
         if (++i == cell.size())
-            return std::nullopt;
+            return false;
         switch (cell[i].unicode()) {
         case '\\': values.last().append(QLatin1Char('\\')); break;
         case 'r': values.last().append(QLatin1Char('\r')); break;
         case 'n': values.last().append(QLatin1Char('\n')); break;
         case 't': values.last().append(QLatin1Char('\t')); break;
         case '|': values.append(QStringLiteral("")); break;
-        default: return std::nullopt;
+        default: return false;
         }
     }
-    return values;
+    return true;
 }
 
 } // namespace
@@ -86,12 +88,12 @@ TextColumns parse_text_columns(const QString &text, const QString &kind)
         bool cells_ok = true;
         for (qsizetype i = 2; i < cells.size() && cells_ok; ++i) {
             if (cells[i] == absent) {
-                row.cells.append(std::nullopt);
+                row.cells.emplaceBack();
                 continue;
             }
-            const std::optional<QStringList> values = read_cell(cells[i]);
-            cells_ok = values.has_value();
-            row.cells.append(values);
+            QStringList values;
+            cells_ok = read_cell(cells[i], values);
+            row.cells.emplaceBack(std::move(values));
         }
         if (!cells_ok) {
             table.errors.append(QStringLiteral("line %1: a language cell of %2 is malformed").arg(number).arg(row.key));

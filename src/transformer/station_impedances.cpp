@@ -451,8 +451,12 @@ void bereken_station_rail(StationWorkingValues &w)
         res.RX = g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max;
 
     if (trafo || generatoren_aanwezig(rail)) {
-        rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), g.r_MS_trafo_generator_MCC_max,
-                                                                       g.x_MS_trafo_generator_MCC_max, b);
+        // IEC 60909-0: κ from the R/X of the impedance that gives the largest current I"k, the
+        // smaller source impedance. The larger one (the network at its smallest power, the
+        // contacts, the warm transformer zuded) is the smallest current's and gave a peak that
+        // neither the window's first peak nor the busbar's I"k matched.
+        rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), g.r_MS_trafo_generator_MCC_min,
+                                                                       g.x_MS_trafo_generator_MCC_min, b);
         rail.Ip = rail.stootfaktor * std::numbers::sqrt2 * rail.Ik + motor_piek(m, rail.stootfaktor);
         b.kortsluitstroom_piek = rail.Ip;
         res.Ip = rail.Ip;

@@ -1,5 +1,6 @@
 #include "transformer/station_results.h"
 
+#include "model/project_globals.h"
 #include "platform/state_reset.h"
 #include "services/number_text.h"
 #include "transformer/station_zuded_results.h"
@@ -76,6 +77,19 @@ QString busbar_kortsluitstroom_tekst()
         return QStringLiteral(" ? kA");
     return QStringLiteral("Ik = ") + getal(*r.Ik / 1000) + QStringLiteral(" / ") + getal(*r.Ik_min / 1000) +
            QStringLiteral(" kA");
+}
+
+QString busbar_rx_tekst()
+{
+    const model::ProjectGlobals &g = model::project_globals();
+    const double rs = g.r_MS_trafo_generator_MCC_max, xs = g.x_MS_trafo_generator_MCC_max;
+    return QStringLiteral("R/X = ") + (rs > 1e-6 && xs > 1e-7 ? getal(rs / xs).trimmed() : QStringLiteral(".."));
+}
+
+QString hoofdschakelaar_ls_tekst()
+{
+    const TrafoZudedResultaat &t = station_zuded_resultaat().trafo;
+    return t.zekering_tekst && t.hoofdschakelaar ? QStringLiteral("≥ ") + *t.zekering_tekst + QStringLiteral(" A") : QString();
 }
 
 } // namespace velmo::transformer

@@ -74,5 +74,10 @@ void vergeet_station_resultaten();
 // "In = … A" and "Ik = … / … kA" (the reset markers " ? A" and " ? kA" without results).
 QString busbar_stroom_tekst();
 QString busbar_kortsluitstroom_tekst();
+// "R/X = …" of the station's source at the busbar ("R/X = .." before a run found it).
+QString busbar_rx_tekst();
+// "≥ … A": the low-voltage main device of the transformers, when the last run sized one as a
+// main switch; empty otherwise.
+QString hoofdschakelaar_ls_tekst();
 
 } // namespace velmo::transformer

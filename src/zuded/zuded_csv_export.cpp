@@ -247,8 +247,13 @@ void PMNU_export_CSVClick(const QString &starting_method)
     user.set_busy(true);
     const QStringList values = zuded_csv_values(starting_method);
     const bool written = write_zuded_csv(path, zuded_csv_header(services::taal), values);
-    if (written && to_clipboard)
-        services::tekst_naar_klembord_lines(values);
+    if (written && to_clipboard) {
+        // The clipboard is pasted into a spreadsheet as often as the file is opened in one.
+        QStringList pasted;
+        for (const QString &value : values)
+            pasted << files::csv_formula_as_text(value);
+        services::tekst_naar_klembord_lines(pasted);
+    }
     user.set_busy(false);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
+#include "platform/ui/system_printer_canvas.h"
 #include "print/ui/report_print.h"
 #include "services/language.h"
 #include "services/note_pads.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -352,6 +354,68 @@ TEST_F(SingleZudedReport, DialogOffersOnlyTheLanguagesTheReportPrints)
     afdrukken_velmo_afgaand(nullptr);
     EXPECT_EQ(offered.size(), 5);
     EXPECT_EQ(services::taal_van_de_printer, 2);
+}
+
+// Where a printer is installed the print dialog comes after the print-job dialog: cancelling it
+// prints nothing and tells nothing; keeping its PDF choice, under a name of the user's own,
+// gives the very pages the report has without a printer.
+TEST_F(SingleZudedReport, PrintDialogCancelledPrintsNothingAndItsPdfChoiceGivesTheSamePages)
+{
+    struct PrinterDialogScope {
+        ~PrinterDialogScope() { set_printer_dialog({}); }
+    } restore;
+    services::taal = 1;
+    const QString plain = folder.filePath(QStringLiteral("feeder_zuded.pdf"));
+    {
+        test::ScriptedScope user;
+        platform::ModalDriver driver;
+        print_in(driver, 1);
+        user->answer_message(platform::ResultSecond, plain);
+        ASSERT_EQ(afdrukken_velmo_afgaand(nullptr), plain) << "without a printer the PDF is written at once";
+    }
+
+    int asked = 0;
+    set_printer_dialog([&asked](platform::SystemPrinterCanvas &) {
+        ++asked;
+        return false;
+    });
+    {
+        test::ScriptedScope user;
+        platform::ModalDriver driver;
+        print_in(driver, 1);
+        EXPECT_TRUE(afdrukken_velmo_afgaand(nullptr).isEmpty());
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("feeder_zuded.pdf")});
+
+    // The first report moves aside, so that the report's own name is free again.
+    const QString reference = folder.filePath(QStringLiteral("reference.pdf"));
+    ASSERT_TRUE(QFile::rename(plain, reference));
+    const QString chosen = folder.filePath(QStringLiteral("chosen in the dialog.pdf"));
+    QString offered;
+    set_printer_dialog([&](platform::SystemPrinterCanvas &canvas) {
+        offered = canvas.printer().outputFileName();
+        canvas.set_output_file(chosen);
+        return true;
+    });
+    {
+        test::ScriptedScope user;
+        platform::ModalDriver driver;
+        print_in(driver, 1);
+        user->answer_message(platform::ResultSecond, chosen);
+        EXPECT_EQ(afdrukken_velmo_afgaand(nullptr), chosen);
+    }
+    EXPECT_EQ(offered, plain) << "the report's own PDF is the dialog's first choice";
+    EXPECT_FALSE(QFile::exists(plain));
+    ASSERT_GT(pdf_pages(reference), 0);
+    EXPECT_EQ(pdf_pages(chosen), pdf_pages(reference));
+    QString expected = test::pdf_text(reference, false);
+    QString printed = test::pdf_text(chosen, false);
+    // The print time in the header has moved on.
+    const QRegularExpression time(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    expected.replace(time, QStringLiteral("hh:mm"));
+    printed.replace(time, QStringLiteral("hh:mm"));
+    EXPECT_EQ(printed.toStdString(), expected.toStdString());
 }
 
 } // namespace

@@ -291,6 +291,13 @@ TEST_F(DxfDrawing, AScaleThatIsNoFiniteNumberIsTakenAsOneWithANotice)
     user->answer_message(1, QStringLiteral("line 4: not a number"));
     EXPECT_FALSE(open(QStringLiteral("none.dxf"), false, {}, offset));
     EXPECT_FALSE(QFile::exists(out(QStringLiteral("none.dxf"))));
+
+    // A finite scale so large that a coordinate times it overflows is refused at its line.
+    const QString huge = write_settings(QStringLiteral("title\n1e308\n2\n0\n0\n1\n1\n9\n2.5\n"));
+    user->answer_message(1, QStringLiteral("line 2: the number is too large for a drawing"));
+    EXPECT_FALSE(open(QStringLiteral("none.dxf"), false, {}, huge));
+    EXPECT_FALSE(QFile::exists(out(QStringLiteral("none.dxf"))));
+    user.verify_done();
 }
 
 TEST_F(DxfDrawing, MissingTemplatesAreReportedAndLeaveNoFile)

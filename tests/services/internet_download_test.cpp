@@ -1,3 +1,4 @@
+#include "services/download_test_override.h"
 #include "services/internet_download.h"
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
@@ -31,6 +32,8 @@ protected:
     Download()
     {
         download_timeout_ms = 1500;
+        // The local server speaks plain http.
+        allow_plain_http_on_loopback_for_tests(true);
         write_to_registry(keyname_registry_tbv_generalsettings, update_server_setting, server.url("/velmo/"));
     }
     ~Download() override { download_timeout_ms = 30000; }
@@ -100,6 +103,26 @@ TEST_F(Download, OnlyTheUpdateServerOfTheSettingsIsAsked)
     for (const char *path : {"/velmo/..%2fone.txt", "/velmo/..%2Fother/x", "/velmo/..%5cone.txt"})
         EXPECT_FALSE(download_toegestaan(server.url(path))) << path;
     EXPECT_TRUE(server.request_lines.isEmpty());   // nothing refused ever reached the server
+}
+
+// The update server is asked over https only; plain http goes to no server, also not to this
+// machine's unless a test allows it, and then to no other.
+TEST_F(Download, OnlyHttpsIsFetched)
+{
+    const QString target = dir.filePath(QStringLiteral("x"));
+    allow_plain_http_on_loopback_for_tests(false);
+    EXPECT_FALSE(download_toegestaan(server.url("/velmo/one.txt")));
+    EXPECT_FALSE(DownloadFile_from_internet_to_localfile(server.url("/velmo/one.txt"), target));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(server.request_lines.isEmpty());
+
+    allow_plain_http_on_loopback_for_tests(true);
+    const QString key = keyname_registry_tbv_generalsettings;
+    write_to_registry(key, update_server_setting, QStringLiteral("http://updates.example.org/velmo/"));
+    EXPECT_FALSE(download_toegestaan(QStringLiteral("http://updates.example.org/velmo/versie.txt")));
+    write_to_registry(key, update_server_setting, QStringLiteral("https://updates.example.org/velmo/"));
+    EXPECT_TRUE(download_toegestaan(QStringLiteral("https://updates.example.org/velmo/versie.txt")));
+    EXPECT_FALSE(download_toegestaan(QStringLiteral("http://updates.example.org/velmo/versie.txt")));
 }
 
 TEST_F(Download, ARedirectMustStayOnTheUpdateServer)

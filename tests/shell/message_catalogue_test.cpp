@@ -50,3 +50,32 @@ TEST(MessageCatalogue, ShippedTablesAreSoundAndCompleteForTheSources)
     }
     EXPECT_GT(keys, 0);
 }
+
+// A message's buttons speak the message's language: no English or German message offers a
+// Dutch caption, and no Dutch one the English Cancel, Yes or No.
+TEST(MessageCatalogue, ButtonCaptionsAreInTheLanguageOfTheirMessage)
+{
+    const QSet<QString> dutch{QStringLiteral("niet meer tonen"), QStringLiteral("annuleren"), QStringLiteral("nee"),
+                              QStringLiteral("nee, corrigeren"), QStringLiteral("gezien"), QStringLiteral("doe de wizard"),
+                              QStringLiteral("verder"), QStringLiteral("weer op ja zetten"),
+                              QStringLiteral("doorgaan")};
+    const QSet<QString> english{QStringLiteral("cancel"), QStringLiteral("&cancel"), QStringLiteral("&yes"),
+                                QStringLiteral("&no"), QStringLiteral("open help")};
+    int captions = 0;
+    for (const CatalogueTable &table : catalogue_tables())
+        for (const CatalogueRow &row : table.rows)
+            for (int language = 0; language <= 2; ++language)
+                for (int field = 2; field < catalogue_fields; ++field) {
+                    const QString caption = row.cells[language][field].trimmed().toLower();
+                    if (caption.isEmpty())
+                        continue;
+                    ++captions;
+                    if (language == 0)
+                        EXPECT_FALSE(english.contains(caption) && caption != QLatin1String("open help"))
+                            << row.key.toStdString() << ": " << caption.toStdString();
+                    else
+                        EXPECT_FALSE(dutch.contains(caption) || (language == 2 && english.contains(caption)))
+                            << row.key.toStdString() << " (" << language << "): " << caption.toStdString();
+                }
+    EXPECT_GT(captions, 500);
+}

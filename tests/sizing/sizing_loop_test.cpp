@@ -4,6 +4,8 @@
 #include "feeder_fixture.h"
 
 #include "engineering/design_load.h"
+#include "engineering/motor_starting.h"
+#include "engineering/motor_tables.h"
 #include "model/definition_globals.h"
 #include "model/notice_flags.h"
 #include "services/taskbar_progress.h"
@@ -15,6 +17,7 @@
 #include "sizing/route_text.h"
 #include "sizing/rating_choice.h"
 #include "sizing/sizing_loop.h"
+#include "sizing/voltage_drop.h"
 
 #include <cmath>
 #include <map>
@@ -202,6 +205,43 @@ TEST_F(SizingLoopTest, StarDeltaMotorGetsCablesInPairsAndKeepsItsCurrent)
     ASSERT_FALSE(stop);
     EXPECT_EQ(zuded.parallel, 2);
     EXPECT_DOUBLE_EQ(base.nom_stroom, ib);
+}
+
+// A zuded laid in two routes: route 1's drops at motor start and at a short circuit are its own
+// (the short circuit at the smallest fault current), route 2's are the totals over both routes
+// (its own part at the largest fault current), so the drop from the device to the load is read
+// from route 2.
+TEST_F(SizingLoopTest, SecondRouteHoldsTheDropsOverBothRoutes)
+{
+    silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+    silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    silence(model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening);
+    silence(model::NoticeFlag::getoond_dubbele_legwijze_aanwezig);
+    circuit({"motor", 10, true, 15, zuded_cu_xlpe, 40, 0});
+    zuded.dubbele_legwijze = true;
+    route2.lengte = 25;
+    route2.legwijze = zuded.legwijze;
+    size();
+    ASSERT_FALSE(stop);
+    ASSERT_GT(base.kortsluitstroom_max, 1.2 * base.kortsluitstroom_min);
+    const auto drop = [&](const model::lijst2 &route, double current, double cosphi, int harmonics) {
+        return spanningsverlies_du(1, 0, QString(), base, current, cosphi, route.zlk_R, route.zlk_XL, route.zlk_XC,
+                                   harmonics, 1);
+    };
+    const double start_current = engineering::motor_aanloopstroom(1, device, base);
+    const double start_cosphi = engineering::cosinus_tijdens_aanloop(base.kW, false, true);
+    ASSERT_GT(route2.zlk_R, 0);
+    EXPECT_NEAR(zuded.du_over_velmo_tijdens_kortsluiting, drop(zuded, base.kortsluitstroom_min, 0.999, 0), 1e-9);
+    EXPECT_NEAR(route2.du_over_velmo_tijdens_kortsluiting,
+                zuded.du_over_velmo_tijdens_kortsluiting + drop(route2, base.kortsluitstroom_max, 0.999, 0), 1e-9);
+    EXPECT_NEAR(zuded.du_over_velmo_tijdens_motor_start,
+                drop(zuded, start_current, start_cosphi, zuded.harmonischen), 1e-9);
+    EXPECT_NEAR(route2.du_over_velmo_tijdens_motor_start,
+                zuded.du_over_velmo_tijdens_motor_start
+                    + drop(route2, start_current, start_cosphi, route2.harmonischen),
+                1e-9);
+    // Each route's drop at the design current is over its own length.
+    EXPECT_NEAR(route2.du_over_velmo1 / zuded.du_over_velmo1, 25.0 / 40.0, 0.05);
 }
 
 // Extra cables stop at the largest parallel count, without a message.

@@ -50,6 +50,8 @@ public:
         velmo::platform::reset_program_wide_state();
         settings_dir = std::make_unique<QTemporaryDir>();
         velmo::platform::SettingsStore::set_file_path(settings_dir->filePath(QStringLiteral("velmo.ini")));
+        // The desktop's user data (the recently-used list) of this test, not of the machine.
+        qputenv("XDG_DATA_HOME", settings_dir->path().toLocal8Bit());
         strict_user = std::make_unique<velmo::platform::ScriptedInteraction>();
         strict_user->set_failure_handler(fail_test);
         velmo::platform::install_interaction(strict_user.get());

@@ -118,10 +118,12 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
         EXPECT_NEAR(m.rail.Ik_min, ik1_iec, 1e-6);
         EXPECT_GT(m.rail.Ik_min, 0.8 * 0.95 * 400 / (sqrt3 * std::abs(z_k_min)));
 
-        // ip and Ith with the station's R/X.
+        // ip and Ith with κ of the impedance that gives I"k (IEC 60909-0: ip = κ·√2·I"k, κ from
+        // the R/X of that Zk); the station's R/X is the larger source impedance's.
         const double rx = z_k_min.real() / z_k_min.imag();
-        EXPECT_NEAR(m.rail.stootfaktor, kappa_iec(rx), 1e-9);
-        EXPECT_NEAR(m.rail.Ip, kappa_iec(rx) * sqrt2 * m.rail.Ik, 1e-6);
+        const double rx_ik = z_k.real() / z_k.imag();
+        EXPECT_NEAR(m.rail.stootfaktor, kappa_iec(rx_ik), 1e-9);
+        EXPECT_NEAR(m.rail.Ip, kappa_iec(rx_ik) * sqrt2 * m.rail.Ik, 1e-6);
         const StationResults &res = station_resultaat();
         ASSERT_TRUE(res.Ith.has_value());
         const double kappa = m.rail.stootfaktor;

@@ -193,6 +193,16 @@ TEST_F(StationZudedTest, MediumVoltageShortCircuitAgainstIec60909)
         ASSERT_TRUE(ms.ik && ms.ip);
         EXPECT_NEAR(*ms.ik, ik, 0.01 * ik);
         EXPECT_NEAR(*ms.ip, kappa * std::sqrt(2.0) * ik, 0.01 * kappa * std::sqrt(2.0) * ik);
+        // The energy of the first 10 ms in kA²s, as the report prints it: between that of the
+        // symmetrical current, Ik²·t, and about that of the first half-cycle of a fully offset one,
+        // 3·Ik²·t (at 10 kV it was 70,000 times more, and in a thousandth of the unit).
+        const double ik_max = m.basis_geg_MS.kortsluitstroom_max;
+        ASSERT_GT(ik_max, 1000);
+        bool read = false;
+        const double i2t = m.zlk_MS.i2t001.toDouble(&read);
+        ASSERT_TRUE(read) << m.zlk_MS.i2t001.toStdString();
+        EXPECT_GE(i2t, 0.85 * ik_max * ik_max * 0.01 / 1e6) << m.zlk_MS.i2t001.toStdString();
+        EXPECT_LE(i2t, 3.6 * ik_max * ik_max * 0.01 / 1e6) << m.zlk_MS.i2t001.toStdString();
     }
 }
 

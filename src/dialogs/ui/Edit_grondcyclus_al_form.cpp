@@ -1,4 +1,5 @@
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
+#include "dialogs/ui/help_notes_popup.h"
 
 #include "dialogs/load_cycle_profiles.h"
 #include "engineering/rating_series.h"
@@ -111,6 +112,7 @@ TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent) : Form(QSt
         });
     on_click(ui.B_shift_perctage_down, [this] { shift_down(); });
     set_key_preview(true);
+    install_help_notes_popup(*this);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
         return false;

@@ -1,4 +1,5 @@
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
+#include "dialogs/ui/help_notes_popup.h"
 
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
@@ -80,6 +81,7 @@ TEdit_mantelparameters_al_form::TEdit_mantelparameters_al_form(QWidget *parent)
         binder_->fill_all();
     });
     set_key_preview(true);
+    install_help_notes_popup(*this);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
         return false;

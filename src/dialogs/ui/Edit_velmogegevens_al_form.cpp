@@ -107,13 +107,6 @@ QString standard_temperature_entry(int celsius)
 // The usual maximum core temperatures offered after the type's own, in °C.
 constexpr int offered_temperatures[] = {70, 90, 105};
 
-// The size number from which a series offers Milliken conductors.
-int milliken_from(int size_system)
-{
-    const model::SizeSeries *series = model::conductor_tables().sizes.series(size_system);
-    return series ? series->doorsnedenr_voor_milliken : 0;
-}
-
 void set_box(QComboBox *box, int index)
 {
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
@@ -194,7 +187,7 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
         require<QWidget>(QStringLiteral("B_close"))->setFocus();
         show_sheath();
     });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -343,7 +336,7 @@ void TEdit_velmogegevens_al_form::fill()
     auto *milliken = require<QComboBox>(QStringLiteral("CbB_millikencompensatie"));
     milliken->setCurrentIndex(0);
     milliken->setEditText(QStringLiteral("1.0"));
-    const int milliken_size = milliken_from(working.zlk.is_awg);
+    const int milliken_size = model::doorsnedenr_voor_milliken(working.zlk.is_awg);
     const bool milliken_shown = (working.basis.acdc_is_ac && working.basis.freq > model::definition_globals().bovengrens_5060Hz) ||
                                 (milliken_size > 0 && working.zlk.doorsnedemax_gekozen >= milliken_size);
     milliken->setVisible(milliken_shown);

@@ -78,6 +78,12 @@ std::function<void()> &start_trafo_venster()
     return open;
 }
 
+ExtravelmoVenster &extravelmo_venster()
+{
+    static ExtravelmoVenster open;
+    return open;
+}
+
 } // namespace
 
 TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
@@ -104,9 +110,15 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
                                              schakeling_voedingskracht, berekend_voedingskracht);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
     });
-    // What damps the incoming supply of a trunk or list circuit. The UPS and the isolation
-    // transformer are edited here; the extra cables have their dialog in the modules above this
-    // one, so their button stays off until those modules pass it in.
+    // What damps the incoming supply of a circuit: the extra cables (their dialog belongs to the
+    // modules above this one, which install it), the UPS and the isolation transformer.
+    connect(ui.B_extravelmo, &QPushButton::clicked, this, [this] {
+        if (!extravelmo_venster())
+            return;
+        extravelmo_venster()(modulenr_voedingskracht, basis_geg_voedingskracht, schakeling_voedingskracht,
+                             engineering::trafomodule_is_verbonden(modulenr_voedingskracht));
+        zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
+    });
     connect(ui.B_UPS, &QPushButton::clicked, this, [this] {
         kiezen_UPS(modulenr_voedingskracht, basis_geg_voedingskracht, schakeling_voedingskracht, true);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
@@ -116,14 +128,13 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
                       schakeling_voedingskracht, true, true, 0);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
     });
-    ui.B_extravelmo->setEnabled(false);
     bind_edits();
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
         return false;
     });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     install_help_notes_popup(*this);
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
@@ -317,6 +328,8 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
 
 void installeer_start_trafo(std::function<void()> open) { start_trafo_venster() = std::move(open); }
 
+void installeer_extravelmo_venster(ExtravelmoVenster open) { extravelmo_venster() = std::move(open); }
+
 TEdit_voedingskracht_al_form &Edit_voedingskracht_al_form()
 {
     QPointer<TEdit_voedingskracht_al_form> &form = supply_pointer();
@@ -339,6 +352,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
     berekend_voedingskracht = berekend;
     TEdit_voedingskracht_al_form &form = Edit_voedingskracht_al_form();
     form.require<QWidget>(QStringLiteral("B_cancel"))->show();
+    form.require<QWidget>(QStringLiteral("B_extravelmo"))->setEnabled(bool(extravelmo_venster()));
     const int colour = engineering::bepaal_velmoform_kleur(module, 1);
     if (colour != 999)
         platform::set_colour(form.require<QWidget>(QStringLiteral("P_kortsluitkracht_voeding")), colour);

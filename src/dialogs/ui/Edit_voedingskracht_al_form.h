@@ -40,6 +40,11 @@ void release_Edit_voedingskracht_al_form();
 // program installs it at start. Without one the choice is refused with a notice.
 void installeer_start_trafo(std::function<void()> open);
 
+// The extra supply cables' dialog on the working copy of the supply (module, base data,
+// switching record, coupled to the transformer module); the program installs it at start.
+using ExtravelmoVenster = std::function<void(int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled)>;
+void installeer_extravelmo_venster(ExtravelmoVenster open);
+
 // Runs the dialog for the records of `module` (1 the single zuded, 4 a trunk, 5 the zuded
 // list); module, context and text name the origin in its messages, left and top place it
 // (0, 0 centres it). The records change only when the user ends with OK.

@@ -7,9 +7,17 @@
 
 namespace velmo::platform {
 
+namespace {
+constexpr int pdf_resolution = 600;
+}
+
 SystemPrinterCanvas::SystemPrinterCanvas()
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    // The reports are laid out for A4, whatever paper the locale suggests; the print dialog
+    // may still choose another.
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    m_printer->setCreator(QStringLiteral("Velmo++"));
 }
 
 SystemPrinterCanvas::~SystemPrinterCanvas()
@@ -23,6 +31,8 @@ bool SystemPrinterCanvas::choose_printer(QWidget *parent)
     QPrintDialog dialog(m_printer.get(), parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+bool SystemPrinterCanvas::prints_to_file() const { return m_printer->outputFormat() == QPrinter::PdfFormat; }
 
 void SystemPrinterCanvas::set_output_file(const QString &file_name)
 {
@@ -47,8 +57,10 @@ QPagedPaintDevice *SystemPrinterCanvas::prepare_device(PageOrientation orientati
     QPdfWriter *writer = m_output.open(m_printer->outputFileName(), error);
     if (!writer)
         return nullptr;
-    writer->setResolution(m_printer->resolution());
-    writer->setPageLayout(m_printer->pageLayout());
+    // A file gets the pages the program's own PDF has: the whole sheet, 600 dots per inch.
+    writer->setResolution(pdf_resolution);
+    writer->setPageLayout(QPageLayout(m_printer->pageLayout().pageSize(), m_printer->pageLayout().orientation(),
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     writer->setCreator(m_printer->creator());
     writer->setTitle(m_printer->docName());
     writer->setPdfVersion(m_printer->pdfVersion());

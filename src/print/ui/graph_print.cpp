@@ -1,9 +1,15 @@
 #include "print/ui/graph_print.h"
 
+#include "engineering/report_header.h"
 #include "platform/canvas_plot_sink.h"
 #include "platform/printer_canvas.h"
+#include "print/graph_page.h"
 #include "print/graph_print_layout.h"
+#include "print/text_printer.h"
 #include "services/plot_output.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +74,25 @@ bool print_graph_with_header(platform::PrinterCanvas &canvas, const GraphPrint &
         canvas.draw_text(layout.header.left() + int(std::lround(10 * header_x)),
                          layout.header.top() + int(std::lround((20 + 30 * i) * header_y)), graph.header_lines[i]);
     return canvas.end_document();
+}
+
+bool print_graph_picture_with_report_header(platform::PrinterCanvas &canvas, const QImage &picture)
+{
+    // The canvas places pictures from files.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("graph.png"));
+    if (picture.isNull() || !folder.isValid() || !picture.save(file, "PNG"))
+        return false;
+    TextPrinter printer(canvas);
+    if (!printer.open_de_printer(false, 10, 1.1, printer_letterfont()))
+        return false;
+    // The graph print's report kind, 13, titles the header.
+    engineering::print_header_velmoberekening(1, false, 13, QString());
+    const int top = printer.vertikal_afstand();
+    QRect target = graph_page_rect(picture.size(), QSize(canvas.page_width(), canvas.page_height() - top));
+    target.translate(0, top);
+    const bool drawn = !target.isEmpty() && canvas.draw_image(target, file);
+    return printer.sluit_de_printer() && drawn;
 }
 
 } // namespace velmo::print

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QImage;
+
 namespace velmo::platform {
 class PrinterCanvas;
 }
@@ -28,5 +30,10 @@ QSize graph_header_pixels(QSize graph_pixels);
 // One landscape page with the graph and its header; false when the document could not be
 // made (the canvas's error() says why).
 bool print_graph_with_header(platform::PrinterCanvas &canvas, const GraphPrint &graph);
+
+// One landscape page with the report header of every calculation report (title, project,
+// date, engineer) in the print language and the graph picture below it, as large as the rest
+// of the page allows; false when the document could not be made.
+bool print_graph_picture_with_report_header(platform::PrinterCanvas &canvas, const QImage &picture);
 
 } // namespace velmo::print

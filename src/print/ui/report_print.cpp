@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/pdf_canvas.h"
+#include "platform/ui/system_printer_canvas.h"
 #include "platform/user_interaction.h"
 #include "print/report_pdf_name.h"
 #include "print/report_lines.h"
@@ -24,10 +25,15 @@
 
 #include "print/graph_page.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPrinterInfo>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
 
 namespace velmo::print {
 
@@ -44,6 +50,44 @@ public:
 private:
     int m_kept;
 };
+
+PrinterDialog &installed_printer_dialog()
+{
+    static PrinterDialog dialog;
+    return dialog;
+}
+
+// Where one report goes: the PDF beside the project, or the printer chosen in the print dialog.
+struct ReportOutput {
+    std::unique_ptr<platform::PrinterCanvas> canvas;
+    QString pdf_file;  // the PDF written; empty when the report goes to a printer
+    QString printer;   // the printer's name when it goes to one
+};
+
+// The print dialog offers the system printers with the report's PDF as its first choice;
+// without any printer installed the PDF is written straight away, as before. Nothing when the
+// user cancelled the dialog.
+std::optional<ReportOutput> report_output(const QString &pdf_file)
+{
+    ReportOutput output;
+    const PrinterDialog &dialog = installed_printer_dialog();
+    if (!dialog && QPrinterInfo::availablePrinters().isEmpty()) {
+        output.canvas = std::make_unique<platform::PdfCanvas>(pdf_file);
+        output.pdf_file = pdf_file;
+        return output;
+    }
+    auto printer = std::make_unique<platform::SystemPrinterCanvas>();
+    printer->set_output_file(pdf_file);
+    const bool chosen = dialog ? dialog(*printer) : printer->choose_printer(QApplication::activeWindow());
+    if (!chosen)
+        return std::nullopt;
+    if (printer->prints_to_file())
+        output.pdf_file = printer->printer().outputFileName();
+    else
+        output.printer = printer->printer().printerName();
+    output.canvas = std::move(printer);
+    return output;
+}
 
 bool open_pdf_after_printing()
 {
@@ -92,7 +136,23 @@ QString finish_pdf(const QString &file_name, const QString &failure)
     return file_name;
 }
 
+// The same for a report's output: a job sent to a printer tells only a failure and gives the
+// printer's name.
+QString finish_output(const ReportOutput &output, const QString &failure)
+{
+    if (output.pdf_file.isEmpty()) {
+        if (!failure.isEmpty()) {
+            services::toon_bericht(QStringLiteral("print.report_print.printer_failed"), {output.printer, failure});
+            return QString();
+        }
+        return output.printer;
+    }
+    return finish_pdf(output.pdf_file, failure);
+}
+
 } // namespace
+
+void set_printer_dialog(PrinterDialog dialog) { installed_printer_dialog() = std::move(dialog); }
 
 QString afdrukken_velmo_afgaand(QWidget *parent)
 {
@@ -105,7 +165,7 @@ QString afdrukken_velmo_afgaand(QWidget *parent)
 QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body)
 {
     (void)parent;
-    QString file_name;
+    std::optional<ReportOutput> output;
     QString failure;
     {
         // The dialog switches `taal` to the print language; the guard puts the interface
@@ -122,33 +182,37 @@ QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body)
         if (!Velmoprinterinfo_al_form().open(request))
             return QString();
         const bool costs = Velmoprinterinfo_al_form().include_costs();
-        file_name = free_pdf_path(report_pdf_path(1, services::taal));
+        output = report_output(free_pdf_path(report_pdf_path(1, services::taal)));
+        if (!output)
+            return QString();
         const platform::BusyCursor busy;
-        platform::PdfCanvas canvas(file_name);
-        const PrintJobResult result = print_single_zuded_job(canvas, [&body, costs] { body(costs); });
+        const PrintJobResult result = print_single_zuded_job(*output->canvas, [&body, costs] { body(costs); });
         if (result == PrintJobResult::not_started)
             return QString();
         if (result == PrintJobResult::not_completed)
-            failure = canvas.error();
+            failure = output->canvas->error();
     }
     // Told in the interface language, which is back now.
-    return finish_pdf(file_name, failure);
+    return finish_output(*output, failure);
 }
 
 ReportPdf write_report_pdf(int rapport_soort, const std::function<void()> &body)
 {
     ReportPdf pdf;
-    pdf.file_name = free_pdf_path(report_pdf_path(rapport_soort, services::taal));
+    std::optional<ReportOutput> output = report_output(free_pdf_path(report_pdf_path(rapport_soort, services::taal)));
+    if (!output)
+        return pdf;
+    pdf.file_name = output->pdf_file;
+    pdf.printer = output->printer;
     const platform::BusyCursor busy;
-    platform::PdfCanvas canvas(pdf.file_name);
     test_printer_font_in_registry();
-    TextPrinter printer(canvas);
+    TextPrinter printer(*output->canvas);
     if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
         return pdf;
     body();
     pdf.written = printer.sluit_de_printer();
     if (!pdf.written)
-        pdf.failure = canvas.error();
+        pdf.failure = output->canvas->error();
     return pdf;
 }
 
@@ -156,26 +220,20 @@ QString finish_report_pdf(const ReportPdf &pdf)
 {
     if (!pdf.written && pdf.failure.isEmpty())
         return QString();
-    return finish_pdf(pdf.file_name, pdf.failure);
+    ReportOutput output;
+    output.pdf_file = pdf.file_name;
+    output.printer = pdf.printer;
+    return finish_output(output, pdf.failure);
 }
 
 bool print_graph_page(platform::PrinterCanvas &canvas, const QImage &picture)
 {
-    // The canvas places pictures from files.
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("graph.png"));
-    if (!folder.isValid() || !picture.save(file, "PNG"))
-        return false;
-    if (!canvas.begin_document(platform::PageOrientation::Landscape))
-        return false;
-    const QRect target = graph_page_rect(picture.size(), QSize(canvas.page_width(), canvas.page_height()));
-    const bool drawn = canvas.draw_image(target, file);
-    return canvas.end_document() && drawn;
+    return print_graph_picture_with_report_header(canvas, picture);
 }
 
 QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)
 {
-    QString file_name;
+    std::optional<ReportOutput> output;
     QString failure;
     {
         const InterfaceLanguageKept kept;
@@ -197,26 +255,28 @@ QString afdrukken_grafiek_pdf(const std::function<QImage()> &picture)
         request.talen = {false, false, false, false, false, false};
         if (!Velmoprinterinfo_al_form().open(request))
             return QString();
-        file_name = free_pdf_path(report_pdf_path(13, services::taal));
+        output = report_output(free_pdf_path(report_pdf_path(13, services::taal)));
+        if (!output)
+            return QString();
         const platform::BusyCursor busy;
-        platform::PdfCanvas canvas(file_name);
-        if (!print_graph_page(canvas, picture()))
-            failure = canvas.error();
+        if (!print_graph_page(*output->canvas, picture()))
+            failure = output->canvas->error();
     }
-    return finish_pdf(file_name, failure);
+    return finish_output(*output, failure);
 }
 
 QString afdrukken_grafiek_met_kop_pdf(const GraphPrint &graph)
 {
-    const QString file_name = free_pdf_path(report_pdf_path(13, services::taal));
+    std::optional<ReportOutput> output = report_output(free_pdf_path(report_pdf_path(13, services::taal)));
+    if (!output)
+        return QString();
     QString failure;
     {
         const platform::BusyCursor busy;
-        platform::PdfCanvas canvas(file_name);
-        if (!print_graph_with_header(canvas, graph))
-            failure = canvas.error();
+        if (!print_graph_with_header(*output->canvas, graph))
+            failure = output->canvas->error();
     }
-    return finish_pdf(file_name, failure);
+    return finish_output(*output, failure);
 }
 
 namespace {
@@ -255,7 +315,7 @@ void print_fire_class_page(const model::lijst210 &answers)
 
 QString afdrukken_brandveilig_NL(const model::lijst210 &answers)
 {
-    QString file_name;
+    std::optional<ReportOutput> output;
     QString failure;
     {
         const InterfaceLanguageKept kept;
@@ -267,18 +327,19 @@ QString afdrukken_brandveilig_NL(const model::lijst210 &answers)
         request.rapport_soort = 210;
         if (!Velmoprinterinfo_al_form().open(request))
             return QString();
-        file_name = free_pdf_path(report_pdf_path(210, services::taal));
+        output = report_output(free_pdf_path(report_pdf_path(210, services::taal)));
+        if (!output)
+            return QString();
         const platform::BusyCursor busy;
-        platform::PdfCanvas canvas(file_name);
         test_printer_font_in_registry();
-        TextPrinter printer(canvas);
+        TextPrinter printer(*output->canvas);
         if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
             return QString();
         print_fire_class_page(answers);
         if (!printer.sluit_de_printer())
-            failure = canvas.error();
+            failure = output->canvas->error();
     }
-    return finish_pdf(file_name, failure);
+    return finish_output(*output, failure);
 }
 
 } // namespace velmo::print

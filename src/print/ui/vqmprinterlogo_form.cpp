@@ -6,6 +6,13 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "print/report_logo.h"
+#include "print/text_printer.h"
+#include "print/ui/report_print.h"
+#include "services/date_time.h"
+#include "services/file_helpers.h"
+#include "services/string_helpers.h"
+#include "services/startup_state.h"
+#include "services/words.h"
 #include "services/boodschap.h"
 #include "services/program_state.h"
 #include "services/language.h"
@@ -50,6 +57,7 @@ Tvqmprinterlogo_form::Tvqmprinterlogo_form(QWidget *parent)
         default_logo_gegevens_inregistry();
         uitleze_logo_gegevens_inregistry();
     });
+    connect(ui->B_test, &QPushButton::clicked, this, [this] { B_testClick(); });
     connect(ui->B_close, &QPushButton::clicked, this, [this] {
         services::toon_bericht(QStringLiteral("print.vqmprinterlogo_form.1"));
         set_modal_result(platform::modal_ok);
@@ -83,6 +91,8 @@ void Tvqmprinterlogo_form::opslaan_logo_gegevens_inregistry()
     store_logo_value("logo_repeatlogo", ui->CB_repeatlogo->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     store_logo_value("logo_emptylines", ui->CB_emptylines->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     store_logo_value("logo_filename", ui->E_logofilename->text());
+    // What is stored stays: Cancel has nothing left to undo.
+    ui->B_cancel->hide();
 }
 
 void Tvqmprinterlogo_form::show_preview()
@@ -107,6 +117,67 @@ void Tvqmprinterlogo_form::choose_logo_file()
     choice.filter = services::interface_text(u"print.vqmprinterlogo_form.filter");
     if (const std::optional<QString> chosen = platform::interaction().choose_file(choice))
         ui->E_logofilename->setText(*chosen);
+}
+
+void Tvqmprinterlogo_form::B_testClick()
+{
+    const QString file = ui->E_logofilename->text();
+    if (!QFileInfo(file).isFile()) {
+        services::toon_bericht(QStringLiteral("print.vqmprinterlogo_form.not_present"), {file});
+        return;
+    }
+    // The page shows the settings as they print; printing them keeps them (Cancel no longer
+    // undoes them).
+    const ReportPdf pdf = write_report_pdf(0, [this] {
+        opslaan_logo_gegevens_inregistry();
+        print_test_page();
+    });
+    finish_report_pdf(pdf);
+}
+
+void Tvqmprinterlogo_form::print_test_page()
+{
+    TextPrinter *printer = current_text_printer();
+    const int language = services::taal;
+    const bool known = language >= 0 && language <= 2;
+    const auto line = [printer](const QString &text) { printer->writetxtprn(1, true, text); };
+    const auto row = [&line](const QString &caption, const QString &value) {
+        line(services::stringRechtsAanvullen(caption, 67) + QStringLiteral(": ") + value);
+    };
+    const auto word = [language](const char16_t *key) { return services::catalogue_text(key, language); };
+    for (int i = 0; i < 8; ++i)
+        line(QString());
+    line(QStringLiteral("Velmo++"));
+    if (known) {
+        row(word(u"print.vqmprinterlogo_form.date"), services::huidige_datum(1, false, false));
+        row(word(u"print.vqmprinterlogo_form.version"), services::versie_string);
+    }
+    line(QString());
+    line(QString());
+    if (known)
+        line(word(u"print.vqmprinterlogo_form.settings"));
+    const std::pair<QLabel *, QLineEdit *> factors[] = {
+        {ui->L_hor_pos1, ui->E_hor_pos}, {ui->L_ver_pos1, ui->E_ver_pos}, {ui->L_hor_scale1, ui->E_hor_scale},
+        {ui->L_ver_scale1, ui->E_ver_scale}, {ui->L_hor_land_pos1, ui->E_hor_land_pos}};
+    for (const auto &[caption, edit] : factors)
+        row(caption->text(), edit->text());
+    for (QCheckBox *box : {ui->CB_repeatlogo, ui->CB_emptylines})
+        row(box->text(), services::ja_nee_naar_tekst(box->isChecked(), 0));
+    line(QString());
+    line(QString());
+    const QString file = ui->E_logofilename->text();
+    if (known) {
+        if (QFileInfo(file).isFile())
+            row(word(u"print.vqmprinterlogo_form.file_size"),
+                QString::number(services::GetfileSize(file)) + QStringLiteral(" kByte"));
+        else
+            line(word(u"print.vqmprinterlogo_form.file_missing"));
+    }
+    line(QString());
+    line(ui->L_logofilename->text());
+    line(QLatin1Char(' ') + file);
+    line(QString());
+    printer->print_logo(true, true);
 }
 
 void Tvqmprinterlogo_form::edit()

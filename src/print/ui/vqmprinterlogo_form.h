@@ -1,6 +1,7 @@
 #pragma once
 // The logo settings window: where the user's logo prints on report pages and how large, the
-// picture file with a preview, and a reset to the defaults.
+// picture file with a preview, a reset to the defaults, and a test page that prints the
+// settings with the logo where they put it.
 #include "platform/ui/form.h"
 
 #include <memory>
@@ -23,7 +24,12 @@ public:
     // Fills the window from the settings (the defaults where nothing is stored).
     void uitleze_logo_gegevens_inregistry();
 
+    // The test page: the settings stored and printed with the logo at its place (after the
+    // print dialog, where a printer is installed); a missing logo file is told instead.
+    void B_testClick();
+
 private:
+    void print_test_page();
     void opslaan_logo_gegevens_inregistry();
     void show_preview();
     void choose_logo_file();

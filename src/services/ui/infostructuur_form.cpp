@@ -13,9 +13,9 @@
 #include <QScreen>
 
 namespace velmo::services {
-TInfostructuur_form::TInfostructuur_form(QWidget *parent) : Form(QStringLiteral("Infostructuur_form"), parent)
+TInfostructuur_form::TInfostructuur_form(QWidget *parent) : Form(QStringLiteral("Infostructuuradvanced_form"), parent)
 {
-    Ui::Infostructuur_form ui;
+    Ui::Infostructuuradvanced_form ui;
     setup_ui(ui);
     Listbox1 = ui.Listbox1;
     B_close = ui.B_close;

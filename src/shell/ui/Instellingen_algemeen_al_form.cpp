@@ -7,6 +7,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
+#include "print/ui/vqmprinterlogo_form.h"
 #include "services/catalogue.h"
 #include "services/unit_conversion.h"
 #include "services/boodschap.h"
@@ -81,8 +82,15 @@ TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_key_preview(true);
     platform::set_colour(this, 0xEFEFEF);
-    // The logo editor belongs to the report module, which this build does not have yet.
-    ui.B_logo->setEnabled(false);
+    // The logo editor, from its button or a click on the logo; the preview follows its choice.
+    connect(ui.B_logo, &QPushButton::clicked, this, [this] {
+        print::do_edit_logo_properties();
+        zet_IMG_logo();
+    });
+    on_click(IMG_logo, [this] {
+        print::do_edit_logo_properties();
+        zet_IMG_logo();
+    });
 
     connect(CbB_printer_letterfont, &QComboBox::activated, this, [this] {
         general_store("printerletterfont", CbB_printer_letterfont->currentText());

@@ -6,6 +6,7 @@
 #include "services/language.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
+#include "shell/ui/setup_download.h"
 #include "shell/update_check.h"
 
 #include "ui_Menu_updatebeheer_al_form.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 
 namespace velmo::shell {
@@ -37,7 +39,24 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget *parent)
     L_update2 = ui.L_update2;
     CB_updatemelden = ui.CB_updatemelden;
     CB_viaproxy = ui.CB_viaproxy;
+    B_update = ui.B_update;
+    B_close = ui.B_close;
     set_key_preview(true);
+    connect(B_update, &QPushButton::clicked, this, [this] {
+        // Once clicked the button waits for the window to be filled again.
+        B_update->setEnabled(false);
+        B_update->repaint();
+        const SetupDownload result = download_new_setup(L_huidigeversie2->text());
+        B_close->setEnabled(true);
+        if (result == SetupDownload::quit) {
+            // Ending goes through the main window, which asks about an unsaved project first.
+            set_modal_result(platform::modal_ok);
+            if (QWidget *main = platform::Form::find_form(QStringLiteral("velmomnu_form")))
+                QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
+            else
+                QCoreApplication::quit();
+        }
+    });
     connect(CB_updatemelden, &QCheckBox::clicked, this, [](bool checked) {
         update_window_store("updatemelden", checked ? QStringLiteral("ja") : QStringLiteral("nee"));
     });
@@ -64,6 +83,7 @@ void TMenu_updatebeheer_al_form::zet_controls_in_form()
         L_nieuwindezeupdate2->setText(lines.at(what_new));
     const bool newer = came && check_cloud_hogerdan_oud(services::versie_string, lines.at(1).trimmed());
     L_nieuwindezeupdate2->setEnabled(newer);
+    B_update->setEnabled(newer);
     // The program is installed from its package: the window says where the newer version is
     // and leaves the installing to the system's package manager.
     const QString where = address.left(address.lastIndexOf(QLatin1Char('/')) + 1);

@@ -1,10 +1,12 @@
 #pragma once
 // The update window: the running version, the newest one on the update server with what is
-// new in it and where to find it, and the options for the check at start and the proxy.
+// new in it and where to find it, the download of its setup, and the options for the check at
+// start and the proxy.
 #include "platform/ui/form.h"
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace velmo::shell {
 
@@ -23,6 +25,8 @@ private:
     QLabel *L_update2;
     QCheckBox *CB_updatemelden;
     QCheckBox *CB_viaproxy;
+    QPushButton *B_update;
+    QPushButton *B_close;
 };
 
 TMenu_updatebeheer_al_form &Menu_updatebeheer_al_form();

@@ -56,6 +56,7 @@
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 #include "shell/ui/new_project.h"
 #include "shell/ui/project_file_commands.h"
+#include "shell/ui/module_openers.h"
 #include "shell/ui/velmomnu_form.h"
 #include "shell/ui/vqmloading_form.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
@@ -161,7 +162,11 @@ void install_help_and_screen_texts()
     hooks.splash_step = [] { puntje_vqmloading(); };
     hooks.close_splash = [] { close_vqmloading(); };
     hooks.prepare_help_viewer = [] { help::vqmhelp_form().initialize_vqmhelp(); };
-    hooks.after_run = [] { zuded::velmou1_texts_renewed(); };
+    hooks.after_run = [] {
+        zuded::velmou1_texts_renewed();
+        if (auto *main = qobject_cast<Tvelmomnu_form *>(platform::Form::find_form(QStringLiteral("velmomnu_form"))))
+            main->toon_module_bijschriften();
+    };
     texts::set_screen_text_hooks(std::move(hooks));
 }
 
@@ -331,11 +336,8 @@ StartOutcome start_program(const StartOptions &options)
         do_infostructuur(model::definition_globals().aboutform_tonen_bijstart);
     main.show();
     // The opened project goes on in the window it was saved from.
-    if (project_opened) {
-        const int window = model::project_globals().laatste_form_dat_aktief_was;
-        if (window == 1 || window >= 12)
-            zuded::toon_velmou1();
-    }
+    if (project_opened)
+        terug_naar_berekening();
     return {true, 0, without_arguments};
 }
 

@@ -13,12 +13,16 @@
 #include "services/file_helpers.h"
 #include "services/help_reference.h"
 #include "services/language.h"
+#include "services/note_pads.h"
+#include "services/ui/vqmmemo_form.h"
 #include "services/recent_files.h"
 #include "services/settings_access.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
 #include "model/project_globals.h"
 #include "shell/active_module.h"
+#include "shell/ui/help_commands.h"
+#include "shell/ui/module_openers.h"
 #include "shell/ui/new_project.h"
 #include "shell/ui/splash_interaction.h"
 #include "shell/ui/velmomnu_form.h"
@@ -54,6 +58,24 @@ void refresh_main_window()
     }
 }
 
+// The note pads that hold the project's notes come back at the left screen edge, the second
+// first; a pad of one line (or none) stays closed.
+void reopen_note_pads()
+{
+    const std::pair<int, platform::Form *(*)()> pads[] = {
+        {2, [] { return static_cast<platform::Form *>(&services::vqmmemo2_form()); }},
+        {1, [] { return static_cast<platform::Form *>(&services::vqmmemo_form()); }},
+    };
+    for (const auto &[pad, window] : pads) {
+        const services::NotePad &notes = pad == 1 ? services::notitieblok1() : services::notitieblok2();
+        if (notes.regels().size() <= 1)
+            continue;
+        open_notitieblok(pad);
+        platform::Form *shown = window();
+        shown->move(0, shown->y());
+    }
+}
+
 // Reads `folder`/`name` + `extension` in place of the current project, with the file commands
 // off.
 bool open_project(const QString &folder, const QString &name, const QString &extension = QStringLiteral(".zlk"))
@@ -86,6 +108,7 @@ bool open_project(const QString &folder, const QString &name, const QString &ext
         zuded::gids_u1_vrijgegevenomtetonen() = 0;
         if (auto *u1 = qobject_cast<zuded::Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
             zuded::zet_gids_u1(*u1);
+        reopen_note_pads();
     }
     return opened;
 }
@@ -107,9 +130,7 @@ bool file_overwrite_confirmed(const QString &file)
     return services::toon_bericht(QStringLiteral("shell.project_file_commands.2"), {shown}) == platform::ResultFirst;
 }
 
-} // namespace
-
-bool open_project_command()
+bool choose_and_open_project()
 {
     platform::FileChoice choice;
     choice.title = QStringLiteral("Open");
@@ -133,10 +154,29 @@ bool open_project_command()
     return open_project(info.absolutePath(), info.completeBaseName(), QLatin1Char('.') + suffix);
 }
 
+} // namespace
+
+bool open_project_command()
+{
+    // Whatever the dialog ends in, the calculation window of the project comes back.
+    const bool opened = choose_and_open_project();
+    terug_naar_berekening();
+    return opened;
+}
+
 bool save_project_command()
 {
     if (is_noname(services::projekt_filenaam) || services::project_from_backup)
         return save_as();
+    // Until the user asks not to see it again, Save says once more that it overwrites the
+    // project's file without asking; its second button saves nothing.
+    if (model::mag_tonen(model::NoticeFlag::getoond_knopSave_overschijftdirect)) {
+        const int answer = services::toon_bericht(QStringLiteral("shell.project_file_commands.overwrites"));
+        if (answer == platform::ResultSecond)
+            return false;
+        if (answer == platform::ResultThird)
+            model::niet_meer_tonen(model::NoticeFlag::getoond_knopSave_overschijftdirect);
+    }
     const platform::BusyCursor busy;
     return files::save(platform::join_path(services::projekt_filepath, services::projekt_filenaam),
                        QStringLiteral(".zlk"), false);
@@ -236,8 +276,8 @@ void do_open_last_menu_file(const QString &folder_value, const QString &name_val
     }
     if (ask_before_replacing && !project_replacing_confirmed())
         return;
-    if (extension.compare(QStringLiteral("zlk"), Qt::CaseInsensitive) == 0)
-        open_project(folder, name);
+    if (extension.compare(QStringLiteral("zlk"), Qt::CaseInsensitive) == 0 && open_project(folder, name))
+        terug_naar_berekening();
     if (main)
         main->file_opslaan_inladen_menu_commandos_enabled(true, true);
 }

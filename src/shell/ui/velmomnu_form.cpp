@@ -4,6 +4,7 @@
 #include "engineering/module_window.h"
 #include "model/animation_setting.h"
 #include "model/notice_flags.h"
+#include "model/program_state.h"
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/settings_access.h"
@@ -14,10 +15,12 @@
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/coupling_diagram.h"
+#include "shell/ui/grey_panels.h"
 #include "shell/ui/help_commands.h"
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/language_commands.h"
 #include "shell/ui/language_switch.h"
+#include "shell/ui/module_openers.h"
 #include "shell/ui/print_commands.h"
 #include "shell/ui/new_project.h"
 #include "zuded/ui/velmou1_key_hooks.h"
@@ -39,6 +42,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 
@@ -48,24 +52,39 @@ namespace velmo::shell {
 
 namespace {
 
-// The entries of one calculation module: its menu item, picture button and pop-up item
-// (empty when the module has none of that kind).
+// The entries of one calculation module: its menu item, picture button, pop-up item of the
+// calculations pop-up and caption label (empty when the module has none of that kind).
 struct ModuleEntry {
     const char *menu_item;
     const char *picture;
+    const char *popup_item;
+    const char *caption;
 };
 
 // The modules the main window offers, in the order of its menu. Only the single zuded's window
 // and the transformer station's windows are part of this build; the other entries stay disabled
-// until theirs are.
+// (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
-    {"MNU_velmo_berekening", "IMG_velmo"},       {"MNU_Trafo_berekening", "IMG_transformator"},
-    {"MNU_trunk_berekening", "IMG_stamvelmo"},   {"", "IMG_stamvelmo_DC"},
-    {"MNU_netwerk", "IMG_netwerk"},              {"MNU_PVarray", "IMG_pv_array"},
-    {"", "IMG_pv_size"},                         {"", "IMG_pv_single"},
-    {"MNU_Chestcooling1", "IMG_ventilatie"},     {"MNU_diverse_berekening", "IMG_tools"},
-    {"", "IMG_rekenmachine"},                    {"", "IMG_omrekentool"},
+    {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
+    {"MNU_Trafo_berekening", "IMG_transformator", "PMNU_trafoberekening", "L_trafo"},
+    {"MNU_trunk_berekening", "IMG_stamvelmo", "PMNU_stamvelmoberekening", "L_trunk"},
+    {"", "IMG_stamvelmo_DC", "", ""},
+    {"MNU_netwerk", "IMG_netwerk", "PMNU_netwerkberekening", "L_netwerk"},
+    {"MNU_PVarray", "IMG_pv_array", "", "L_pv_array"},
+    {"", "IMG_pv_size", "", "L_pv_size"},
+    {"", "IMG_pv_single", "", "L_pv_single"},
+    {"MNU_Chestcooling1", "IMG_ventilatie", "", "L_ventilatie"},
+    {"MNU_diverse_berekening", "IMG_tools", "", "L_diverse"},
+    {"", "IMG_rekenmachine", "", "L_rekenmachine"},
+    {"", "IMG_omrekentool", "", "L_omrekentool"},
+    {"", "IMG_notitie", "", "L_notitie"},
 };
+
+bool module_built(const ModuleEntry &entry)
+{
+    return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
+           || qstrcmp(entry.picture, "IMG_notitie") == 0;
+}
 
 constexpr bool project_files_built = true;
 
@@ -73,14 +92,6 @@ Tvelmomnu_form *&velmomnu_form_pointer()
 {
     static Tvelmomnu_form *form = nullptr;
     return form;
-}
-
-// The opener of the single-zuded window for the menu item, the picture button and the module
-// chooser: the window opens and is marked in use.
-void open_single_zuded()
-{
-    zuded::toon_velmou1();
-    engineering::module_venster_actief(1, 1);
 }
 
 } // namespace
@@ -120,12 +131,15 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_velmo, &QToolButton::clicked, this, [] { open_single_zuded(); });
     connect(ui->MNU_Trafo_berekening, &QAction::triggered, this, [this] {
         zet_mnu_formaat(0);
-        transformer::start_trafo(true, false);
+        open_transformer();
     });
-    connect(ui->IMG_transformator, &QToolButton::clicked, this, [] { transformer::start_trafo(true, false); });
+    connect(ui->IMG_transformator, &QToolButton::clicked, this, [] { open_transformer(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    dialogs::installeer_extravelmo_venster([](int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled) {
+        zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(module, basis, schakeling, coupled, 0);
+    });
     transformer::installeer_extravelmo_dialoog([](model::lijst1 &basis, model::lijst5 &schakeling) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(3, basis, schakeling, true, 0);
     });
@@ -141,6 +155,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     // A frequency typed in the transformer window reloads the single zuded's motor powers.
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });
     transformer::installeer_opslaan_u3([] { save_project_command(); });
+    transformer::installeer_tips_aanuit_u3([](bool tips) { return meldingen_of_tips_aanuit(tips); });
     transformer::installeer_venster_actief_menu_u3([main = QPointer<Tvelmomnu_form>(this)] {
         if (main) {
             main->file_opslaan_inladen_menu_commandos_enabled(true, true);
@@ -193,6 +208,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->SMNU_taal_en, &QAction::triggered, this, [] { zet_taal(1); });
     connect(ui->SMNU_taal_de, &QAction::triggered, this, [] { zet_taal(2); });
     connect_menu_commands();
+    toon_module_bijschriften();
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
@@ -205,6 +221,7 @@ Tvelmomnu_form::~Tvelmomnu_form()
 {
     zuded::installeer_opslaan_aanbod({});
     transformer::installeer_opslaan_u3({});
+    transformer::installeer_tips_aanuit_u3({});
     zuded::installeer_shell_commandos({});
     zuded::installeer_functietoetsen({});
 }
@@ -307,6 +324,10 @@ void Tvelmomnu_form::zet_mnu_formaat(int kind)
         ui->MNU_groot_maken->setText(QStringLiteral("^"));
         ui->MNU_klein_maken->setText(QString());
     }
+    // The captions stand on the pictures; their labels stay hidden in every size.
+    for (const ModuleEntry &entry : module_entries)
+        if (*entry.caption)
+            require<QLabel>(QString::fromLatin1(entry.caption))->hide();
     // A bar item without caption takes no room.
     ui->MNU_groot_maken->setVisible(!ui->MNU_groot_maken->text().isEmpty());
     ui->MNU_klein_maken->setVisible(!ui->MNU_klein_maken->text().isEmpty());
@@ -331,14 +352,26 @@ void Tvelmomnu_form::gezoomed_tonen_op_mnu(bool busy)
 void Tvelmomnu_form::enable_module_entries()
 {
     for (const ModuleEntry &entry : module_entries) {
-        const bool built = qstrcmp(entry.menu_item, "MNU_velmo_berekening") == 0 || qstrcmp(entry.menu_item, "MNU_Trafo_berekening") == 0;
-        if (built)
+        if (module_built(entry))
             continue;
         if (*entry.menu_item)
             require<QAction>(QString::fromLatin1(entry.menu_item))->setEnabled(false);
         if (*entry.picture)
             require<QWidget>(QString::fromLatin1(entry.picture))->setEnabled(false);
+        // The calculations pop-up lists only the modules there are.
+        if (*entry.popup_item)
+            require<QAction>(QString::fromLatin1(entry.popup_item))->setVisible(false);
     }
+}
+
+void Tvelmomnu_form::toon_module_bijschriften()
+{
+    // The pictures show the captions of their labels in the language of the screen texts.
+    for (const ModuleEntry &entry : module_entries)
+        if (*entry.caption)
+            require<QToolButton>(QString::fromLatin1(entry.picture))
+                ->setText(require<QLabel>(QString::fromLatin1(entry.caption))->text());
+    ui->IMG_stamvelmo_DC->setText(ui->L_trunk->text() + QStringLiteral(" DC"));
 }
 
 void Tvelmomnu_form::do_global_functionkey_check(int key, Qt::KeyboardModifiers modifiers)
@@ -451,13 +484,17 @@ void Tvelmomnu_form::connect_menu_commands()
     connect(ui->MNU_instellingen_berekening, &QAction::triggered, this, [] { open_calculation_settings(); });
     connect(ui->MNU_animatie, &QAction::triggered, this, [this] { ui->MNU_animatie->setChecked(animatie_omzetten()); });
     connect(ui->MNU_updatebeheer, &QAction::triggered, this, [] { doe_updatbeheer(); });
-    // The grey panels are not part of this build yet.
-    ui->MNU_tochgrijs->setEnabled(false);
+    connect(ui->MNU_tochgrijs, &QAction::triggered, this, [this] {
+        zet_panelen_tochgrijs();
+        ui->MNU_tochgrijs->setChecked(model::program_state().advanced_version_tochgrijs == 1);
+    });
     connect(ui->MNU_notitieblok1, &QAction::triggered, this, [] { open_notitieblok(1); });
     connect(ui->MNU_notitieblok2, &QAction::triggered, this, [] { open_notitieblok(2); });
     connect(ui->IMG_notitie, &QToolButton::clicked, this, [this] {
         notities_popup(this, ui->IMG_notitie->mapToGlobal(QPoint(30, 60)));
     });
+
+    make_popups();
 
     const std::pair<QWidget *, int> stations[] = {
         {ui->P_extrastation1, 1}, {ui->P_extrastation2, 4}, {ui->P_extrastation3, 5}};
@@ -467,9 +504,49 @@ void Tvelmomnu_form::connect_menu_commands()
         ui->PMNU_meldingenonoff->setChecked(model::meldingen_worden_getoond_in_deze_sessie);
         ui->PMNU_tipsonoff->setChecked(model::tips_worden_getoond_in_deze_sessie);
         ui->MNU_animatie->setChecked(model::animatie());
+        ui->MNU_tochgrijs->setChecked(model::program_state().advanced_version_tochgrijs == 1);
         toon_koppelschema(*this);
     });
     toon_koppelschema(*this);
+}
+
+void Tvelmomnu_form::make_popups()
+{
+    // The file pop-up behind the label "File".
+    PMNU_filebeheer = new QMenu(this);
+    PMNU_filebeheer->setObjectName(QStringLiteral("PMNU_filebeheer"));
+    // The captions come from the screen texts.
+    const auto add = [](QMenu *menu, const char *name) {
+        QAction *item = menu->addAction(QString());
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    // Each item runs the command its key runs, only while the menu offers that command.
+    for (const auto &[name, command] : {std::pair{"PMNU_new", GlobalCommand::New},
+                                        std::pair{"PMNU_fileopen", GlobalCommand::Open},
+                                        std::pair{"PMNU_filesave", GlobalCommand::Save},
+                                        std::pair{"PMNU_filesaveas", GlobalCommand::SaveAs},
+                                        std::pair{"PMNU_afdrukken", GlobalCommand::Print},
+                                        std::pair{"PMNU_Exit", GlobalCommand::Exit}})
+        connect(add(PMNU_filebeheer, name), &QAction::triggered, this, [this, command] { run_command(command); });
+    on_click(ui->L_file, [this] { PMNU_filebeheer->popup(ui->L_file->mapToGlobal(QPoint(0, ui->L_file->height()))); });
+
+    // The calculations pop-up behind the label of the distribution modules; the transformer's
+    // item opens the station's window without changing the main window's size.
+    PMNU_berekeningen = new QMenu(this);
+    PMNU_berekeningen->setObjectName(QStringLiteral("PMNU_berekeningen"));
+    connect(add(PMNU_berekeningen, "PMNU_trafoberekening"), &QAction::triggered, this,
+            [] { open_transformer(); });
+    connect(add(PMNU_berekeningen, "PMNU_velmoberekening"), &QAction::triggered, this,
+            [] { open_single_zuded(); });
+    add(PMNU_berekeningen, "PMNU_stamvelmoberekening");
+    add(PMNU_berekeningen, "PMNU_netwerkberekening");
+    on_click(ui->L_distributie, [this] {
+        PMNU_berekeningen->popup(ui->L_distributie->mapToGlobal(QPoint(0, ui->L_distributie->height())));
+    });
+
+    on_click(ui->L_notes, [] { open_notitieblok(1); });
+    on_click(ui->L_zoom, [this] { zoom_command(zoom_step_down); });
 }
 
 void Tvelmomnu_form::print_command(int module)

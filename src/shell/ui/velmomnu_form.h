@@ -43,9 +43,11 @@ public:
     void zet_mnu_formaat(int kind);
     // The zoom percentage beside the zoom buttons.
     void gezoomed_tonen_op_mnu(bool busy);
-    // The module entries: every menu item, picture and pop-up item of a module that is not
-    // part of this build stays disabled.
+    // The module entries: every menu item and picture of a module that is not part of this
+    // build stays disabled, and the calculations pop-up does not list it.
     void enable_module_entries();
+    // The pictures' captions from their labels, after the screen texts have been set.
+    void toon_module_bijschriften();
     // Runs the shared function keys; the key stays unhandled for the calling window.
     void do_global_functionkey_check(int key, Qt::KeyboardModifiers modifiers);
 
@@ -59,11 +61,15 @@ private:
     void run_command(GlobalCommand command);
     void new_command();
     void connect_menu_commands();
+    // The pop-ups of the labels "File" and of the distribution modules.
+    void make_popups();
     // A module's print (0: the print button's print of the window in front).
     void print_command(int module);
 
     std::unique_ptr<Ui::velmomnu_form> ui;
     QMenu *PMNU_lastfileskiezen = nullptr;
+    QMenu *PMNU_filebeheer = nullptr;
+    QMenu *PMNU_berekeningen = nullptr;
     QList<QAction *> lastfile_items;
     QList<QAction *> popup_lastfile_items;
     bool save_commands_on = false;

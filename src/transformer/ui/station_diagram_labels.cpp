@@ -63,7 +63,7 @@ void zet_trafo_diagram_labels(Tvelmou3_form &form)
     automaat->setText(t.zekering_tekst ? *t.zekering_tekst + QStringLiteral(" A") : niet_berekend);
     automaat->setToolTip(t.zekering_hint.value_or(QString()));
     label(form, QStringLiteral("L_trafomodule_hoofdschakelaar_LS"))
-        ->setText(t.zekering_tekst && t.hoofdschakelaar ? QStringLiteral("≥ ") + automaat->text() : QString());
+        ->setText(hoofdschakelaar_ls_tekst());
     const int taal = engineering::huidige_taal();
     label(form, QStringLiteral("L_trafoautomaatsecundair_omschr"))
         ->setText(model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)

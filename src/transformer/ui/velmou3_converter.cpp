@@ -1,7 +1,9 @@
 #include "transformer/ui/velmou3_converter.h"
 
 #include "engineering/conversion_tool.h"
+#include "dialogs/ui/help_notes_popup.h"
 #include "model/data_model.h"
+#include "model/notice_flags.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/floating_panel.h"
 #include "transformer/ui/velmou3_form.h"
@@ -15,6 +17,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 namespace velmo::transformer {
 
@@ -22,6 +25,26 @@ namespace {
 
 using engineering::ConversionTool;
 using engineering::ToolField;
+
+std::function<bool(bool tips)> &tips_aanuit()
+{
+    static std::function<bool(bool tips)> installed;
+    return installed;
+}
+
+// A checkable item that runs the main window's switch of the tips (true) or notices (false).
+QAction *switch_item(Tvelmou3_form &form, QMenu *menu, const char *name, const QString &dutch, bool tips)
+{
+    auto *item = new QAction(dutch, &form);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(true);
+    menu->addAction(item);
+    QObject::connect(item, &QAction::triggered, &form, [tips] {
+        if (tips_aanuit())
+            tips_aanuit()(tips);
+    });
+    return item;
+}
 
 // The converter works on the outgoing zuded's voltage; a single-phase station feeds its loads
 // between phase and neutral, so one phase converts on the star voltage.
@@ -95,7 +118,24 @@ void install_velmou3_converter(Tvelmou3_form &form)
     menu->setObjectName(QStringLiteral("PAB_popupactionbar"));
     menu->addAction(ui.PAB_opentool);
     QObject::connect(ui.PAB_opentool, &QAction::triggered, &form, [f] { PAB_opentoolClick(*f); });
+    // The tips and notices switches of the main window, ticked as they stand in this session.
+    menu->addSeparator();
+    QAction *tips = switch_item(form, menu, "PAB_tipsonoff", QStringLiteral("Tips wel/niet tonen"), true);
+    QAction *notices = switch_item(form, menu, "PAB_meldingenonoff", QStringLiteral("Meldingen wel/niet tonen"), false);
+    QObject::connect(menu, &QMenu::aboutToShow, &form, [tips, notices] {
+        tips->setChecked(model::tips_worden_getoond_in_deze_sessie);
+        notices->setChecked(model::meldingen_worden_getoond_in_deze_sessie);
+    });
+    // The project's note pads.
+    menu->addSeparator();
+    for (int pad = 1; pad <= 2; ++pad) {
+        QAction *item = form.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad));
+        menu->addAction(item);
+        QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
+    }
     platform::set_popup_menu(&form, menu);
 }
+
+void installeer_tips_aanuit_u3(std::function<bool(bool tips)> aanuit) { tips_aanuit() = std::move(aanuit); }
 
 } // namespace velmo::transformer

@@ -288,17 +288,16 @@ void Tvelmou3_form::zet_resultaten()
     show(ui_->E_Imax_trafo_sec, r.imax_trafo_sec, 1);
     show(ui_->E_Irailsystem, r.nom_stroom_rail, 1);
     show(ui_->E_Ik, r.Ik, 0.001);
-    show(ui_->E_Ip, r.Ip_eerste, 0.001);
+    // The busbar's peak after the limiting main device and the generators, as the report and the
+    // diagram print it.
+    show(ui_->E_Ip, r.Ip, 0.001);
     ui_->L_trafomodule_LS_busbar_I->setText(busbar_stroom_tekst());
     ui_->L_trafomodule_LS_busbar_Ik->setText(busbar_kortsluitstroom_tekst());
     ui_->L_trafomodule_LS_busbar_Ikpiek->setText(QStringLiteral("Ip = ") + (r.Ip ? getal(*r.Ip / 1000) : QStringLiteral("?")) +
                                                  QStringLiteral(" kA"));
     ui_->L_trafomodule_LS_busbar_Ith->setText(QStringLiteral("Ith,1sec = ") + (r.Ith ? getal(*r.Ith / 1000) : QStringLiteral("?")) +
                                               QStringLiteral(" kA"));
-    const model::ProjectGlobals &g = globals();
-    const double rs = g.r_MS_trafo_generator_MCC_max, xs = g.x_MS_trafo_generator_MCC_max;
-    ui_->L_trafomodule_LS_busbar_RX->setText(QStringLiteral("R/X = ") +
-                                             (rs > 1e-6 && xs > 1e-7 ? getal(rs / xs) : QStringLiteral("..")));
+    ui_->L_trafomodule_LS_busbar_RX->setText(busbar_rx_tekst());
     ui_->L_trafomodule_LS_busbar_du_vanaf_trafo->setText(
         QStringLiteral("dU= -") + getal(m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) +
         QStringLiteral(" %"));
@@ -529,24 +528,6 @@ void Tvelmou3_form::B_set_gensubClick()
     model::ProjectGlobals &g = globals();
     g.trafoform_gensub_is_actief = g.trafoform_gensub_is_actief != 1 ? 1 : 0;
     zet_images_generators(*this);
-}
-
-void Tvelmou3_form::B_calculateClick()
-{
-    // A refused entry leaves nothing to calculate on what was typed.
-    if (!binder_->finish_pending())
-        return;
-    const platform::MessageRun message_run;
-    station_wordt_actief_bij_berekenen();
-    zet_hints(false);
-    start_hints_gezien_u3();
-    const platform::BusyCursor busy;
-    ui_->B_calculate->setEnabled(false);
-    const bool ok = bereken_transformator(3, 0, QString(), true, 3, true);
-    ui_->B_calculate->setEnabled(true);
-    zet_alle_controls();
-    if (ok)
-        zet_hints(true);
 }
 
 Tvelmou3_form &velmou3_form()

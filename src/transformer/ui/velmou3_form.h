@@ -123,6 +123,9 @@ void installeer_resultaat_panelen_u3(Tvelmou3_form &form);
 // The main window's Save, which the diagram's save picture runs; the program installs it at
 // start (unset: the picture does nothing).
 void installeer_opslaan_u3(std::function<void()> opslaan);
+// The main window's switch of the tips (true) or notices (false), which the right-click menu
+// runs; the program installs it at start (unset: the items do nothing).
+void installeer_tips_aanuit_u3(std::function<bool(bool tips)> aanuit);
 
 // The reference-picture buttons: the grid connection boundary, the medium-voltage zuded's
 // screen earthing and the switchboard forms, each shown in the picture window.

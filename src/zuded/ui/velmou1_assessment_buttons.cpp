@@ -59,15 +59,17 @@ void install_velmou1_assessment_buttons(Tvelmou1_form &form)
         reset_hints_met_berekeningsresultaat_u1(*f, false, 0);
         onthoud_parameters_u1(*f);
     });
-    form.on_click(form.ui().L_aanrakingsveilig_tijd, [f] {
-        model::DataModel &m = model::data_model();
-        if (!do_Edit_alleswatmetafs_tijd_temakenheeft(1, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand,
-                                                      items_of(f->ui().CbB_aanraakveilig),
-                                                      items_of(f->ui().CbB_is_eindgroep)))
-            return;
-        f->zet_basis_geg_controls_u1();
-        onthoud_parameters_u1(*f);
-    });
+    form.on_click(form.ui().L_aanrakingsveilig_tijd, [f] { aanrakingsveilig_instellen(*f); });
+}
+
+void aanrakingsveilig_instellen(Tvelmou1_form &form)
+{
+    model::DataModel &m = model::data_model();
+    if (!do_Edit_alleswatmetafs_tijd_temakenheeft(1, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand,
+                                                  items_of(form.ui().CbB_aanraakveilig), items_of(form.ui().CbB_is_eindgroep)))
+        return;
+    form.zet_basis_geg_controls_u1();
+    onthoud_parameters_u1(form);
 }
 
 } // namespace velmo::zuded

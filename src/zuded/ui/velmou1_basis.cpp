@@ -18,6 +18,7 @@
 #include "services/number_text.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "engineering/load_entry.h"
+#include "zuded/hidden_inputs.h"
 #include "zuded/ui/velmou1_lists.h"
 
 #include "zuded/ui/velmou1_controls.h"
@@ -30,28 +31,22 @@
 
 namespace velmo::zuded {
 
-namespace {
-
-constexpr int circuit_dol = 10;
-constexpr int circuit_voeding_kw = 51;
-constexpr int circuit_fo_gezamenlijk = 44;
-
-} // namespace
-
 void Tvelmou1_form::zet_basis_geg_controls_u1()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
-    model::ProgramState &ps = model::program_state();
-    model::lijst1 &b = m.basis_geg_afgaand;
-    model::lijst5 &s = m.schakeling_afgaand;
+    // After an edit of this panel its hidden inputs take their plain values; the panel shows the
+    // records as the calculation will take them, without writing them.
+    if (corrects_records_)
+        pas_verborgen_invoer_toe(Paneel::basis);
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::basis);
+    const model::ProgramState &ps = model::program_state();
+    const model::lijst1 &b = invoer.basis;
+    const model::lijst5 &s = invoer.schakeling;
     const int level = ps.advanced_version_advancedmode;
     const bool m1 = level >= 1;
     const bool m2 = level >= 2;
     const model::DefinitionGlobals &g = ps;
 
-    if (s.circuit == circuit_fo_gezamenlijk)
-        s.circuit = circuit_voeding_kw;
     const bool freq_editable = !ps.trafomodule_verbonden_afgaand;
     set_text("L_resultaat_netto_prijs2", g.currency_symbol);
 
@@ -131,8 +126,6 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
         load_index = 1;
     else if (motor)
         load_index = 0;
-    else
-        s.circuit = circuit_voeding_kw;
     set_index("CbB_belastingtype", load_index);
 
     vis("P_wijze_van_aanloop", motor);
@@ -140,7 +133,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     vis("Img_wijze_van_aanloop3", m1);
     if (motor) {
         const int c = s.circuit;
-        const bool split = m.afgaand_is_in_prim_en_sec_fo != 0;
+        const bool split = invoer.fo_zijde != 0;
         int start = -1;
         if (split)
             start = 5;
@@ -156,15 +149,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
             start = 4;
         else if (c == 13)
             start = 6;
-        if (start < 0) {
-            services::Boodschap message;
-            message.kind = services::soort_info;
-            message.set_texts(QStringLiteral("zuded.velmou1_basis.1"));
-            services::boodschap(message);
-            start = 0;
-            s.circuit = circuit_dol;
-        }
-        set_index("CbB_wijze_van_aanlopen", start);
+        set_index("CbB_wijze_van_aanlopen", std::max(start, 0));
     }
     kw->setEditable(true);
 
@@ -187,8 +172,6 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     vis("L_freq1", freq_shown);
     vis("L_freq2", freq_shown);
     vis("CbB_freq", freq_shown);
-    if (!freq_shown)
-        b.freq = 50;
     binder().fill(ui().CbB_freq);
     set_enabled("CbB_freq", freq_editable);
 
@@ -196,8 +179,6 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool time_shown = m1 && (motor || inrush);
     for (const char *name : {"CbB_aanlooptijd", "L_aanlooptijd1", "L_aanlooptijd2"})
         vis(name, time_shown);
-    if (!time_shown)
-        b.aanlooptijd = 3;
     if (b.aanlooptijd < 0.0001)
         require<QComboBox>(QStringLiteral("CbB_aanlooptijd"))->setCurrentIndex(0);
     else
@@ -206,8 +187,6 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool start_current_shown = m1 && (motor || inrush || (model::is_generator_kw(s) && b.generatorXd_door_programma_berekend));
     for (const char *name : {"CbB_aanloopstroom", "L_aanloopstroom1", "L_aanloopstroom2"})
         vis(name, start_current_shown);
-    if (!start_current_shown)
-        b.aanloopstroom = 0;
     if (b.aanloopstroom < 0.0001)
         require<QComboBox>(QStringLiteral("CbB_aanloopstroom"))->setCurrentIndex(0);
     else
@@ -222,47 +201,33 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
         set_text("L_aanlooptijd1", time_caption);
     }
 
-    // Motor data: each row for a motor only, from its level; hidden rows take their defaults.
+    // Motor data: each row for a motor only, from its level.
     const bool rpm_shown = motor && m1;
     for (const char *name : {"CbB_rpm", "L_rpm1", "L_rpm2"})
         vis(name, rpm_shown);
-    if (!rpm_shown)
-        b.rpm = 1500;
     binder().fill(ui().CbB_rpm);
     const bool ie_shown = motor && m2;
     vis("CbB_IE", ie_shown);
     vis("L_IE", ie_shown);
-    if (!ie_shown)
-        b.IE = 3;
     // The list offers IE1 to IE4; a higher class is sized as IE4 and shown so.
     set_index("CbB_IE", std::clamp(int(b.IE), 1, 4) - 1);
     const bool plus_shown = motor && m1;
     for (const char *name : {"SPIN_rendement_plus", "L_rendement_plus1", "L_rendement_plus3"})
         vis(name, plus_shown);
-    if (!plus_shown)
-        b.motorrendement_plus = 0;
     require<QSpinBox>(QStringLiteral("SPIN_rendement_plus"))->setValue(int(b.motorrendement_plus));
     vis("B_Tool_motorrendement", motor && m2);
     vis("B_motor_is_uit_standaard_reeks", motor && m2);
-    if (!(motor && m2))
-        b.motor_is_uit_standaard_reeks = true;
     const bool standard_cos_shown = motor && m2 && b.acdc_is_ac;
     vis("B_cosinus_standaardmotor", standard_cos_shown);
-    if (!standard_cos_shown)
-        b.motor_heeft_standaard_cos = true;
 
-    const bool asym_shown = m.zlk_afgaand.nul > 0 && b.fasen_is_3 && b.acdc_is_ac && m2 && !motor &&
+    const bool asym_shown = invoer.zuded.nul > 0 && b.fasen_is_3 && b.acdc_is_ac && m2 && !motor &&
                             !model::is_generator_kw(s) && !model::is_PV_kw(s);
     for (const char *name : {"L_asymmetrie1", "L_asymmetrie2", "E_asymmetrie"})
         vis(name, asym_shown);
-    if (m.zlk_afgaand.nul <= 0 || !asym_shown)
-        b.asymmetrie = 0;
     binder().fill(ui().E_asymmetrie);
 
     vis("L_stroomstelsel", m1);
     vis("CbB_stroomstelsel", m1);
-    if (!m1)
-        b.stelsel = 1;
     set_index("CbB_stroomstelsel", std::max(0, int(b.stelsel) - 1));
     if (m1) {
         QString hint = kies_tekst(u"zuded.velmou1_basis.10");
@@ -270,7 +235,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
             hint += QStringLiteral("\r\r");
             if (model::is_TT(b))
                 hint += kies_tekst(u"zuded.velmou1_basis.11",
-                                   {services::double_to_label(m.zlk_afgaand.aardverspreidingsweerstand, false, false, 0, 0)});
+                                   {services::double_to_label(invoer.zuded.aardverspreidingsweerstand, false, false, 0, 0)});
             else
                 hint += kies_tekst(u"zuded.velmou1_basis.12");
             require<QWidget>(QStringLiteral("CbB_stroomstelsel"))->setToolTip(hint);
@@ -280,14 +245,10 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool touch_shown = m1;
     vis("L_aanrakingsveilig", touch_shown);
     vis("CbB_aanraakveilig", touch_shown);
-    if (!touch_shown)
-        b.aanraak_veilig = 2;
     set_index("CbB_aanraakveilig", b.aanraak_veilig);
     const bool final_shown = m1 && b.aanraak_veilig == 2;
     vis("L_is_eindgroep", final_shown);
     vis("CbB_is_eindgroep", final_shown);
-    if (!final_shown)
-        s.is_eindgroep = 1;
     set_index("CbB_is_eindgroep", s.is_eindgroep);
     vis("B_tonen_info_kortsluiting_mag_langere_tijd_staan", m2);
     vis("L_aanrakingsveilig_tijd", m1);
@@ -301,18 +262,14 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     if (motor)
         vis("L_wijze_van_aanloop1", true);
 
-    const bool sides_shown = m.afgaand_is_in_prim_en_sec_fo >= 1 && m2 && model::is_vsd(s);
+    const bool sides_shown = invoer.fo_zijde >= 1 && m2 && model::is_vsd(s);
     vis("RG_voorachterFO", sides_shown);
     vis("P_voorachterFO", sides_shown);
-    if (!sides_shown)
-        m.afgaand_is_in_prim_en_sec_fo = 0;
-    else
-        require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"))->set_item_index(m.afgaand_is_in_prim_en_sec_fo == 2 ? 1 : 0);
+    if (sides_shown)
+        require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"))->set_item_index(invoer.fo_zijde == 2 ? 1 : 0);
 
     // The supply's short-circuit choices.
     vis("P_voeding", level >= 1);
-    if (level < 1)
-        b.keuze_kortsluitvermogen_voeding = 0;
     const bool sc = !b.doeGeenKortsluitberekening;
     vis("L_keuze_kortsluitvermogen_voeding", sc);
     vis("L_instellen_voedingskracht1", sc);
@@ -323,15 +280,11 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     for (const char *name : {"L_kortsluiting_spanningsdaling_voedingspunt1", "L_kortsluiting_spanningsdaling_voedingspunt2",
                              "E_kortsluiting_spanningsdaling_voedingspunt"})
         vis(name, m1 && sc);
-    const bool options_shown = m2 && level >= 1 && !engineering::eenvande_Enormen_b(m.zlk_afgaand);
+    const bool options_shown = m2 && level >= 1 && !engineering::eenvande_Enormen_b(invoer.zuded);
     vis("CB_doegeenkortsluitberekening", options_shown);
-    if (!options_shown)
-        b.doeGeenKortsluitberekening = false;
     set_checked("CB_doegeenkortsluitberekening", b.doeGeenKortsluitberekening);
     const bool longer_shown = options_shown && !b.doeGeenKortsluitberekening;
     vis("CB_kortsluitingmaglangerduren", longer_shown);
-    if (!longer_shown)
-        b.kortsluitingmaglangerduren = false;
     set_checked("CB_kortsluitingmaglangerduren", b.kortsluitingmaglangerduren);
     if (longer_shown && b.kortsluitingmaglangerduren) {
         const QString caption = kies_tekst(u"zuded.velmou1_basis.13", {QString::number(b.kortsluitingmaglangerduren_tijd)});
@@ -340,8 +293,6 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     }
     const bool feedback_shown = m2 && !b.doeGeenKortsluitberekening;
     vis("CB_incl_terugwerking_en_nauwkeurigheidspanning", feedback_shown);
-    if (!feedback_shown)
-        b.incl_terugwerking_en_nauwkeurigheidspanning = false;
     set_checked("CB_incl_terugwerking_en_nauwkeurigheidspanning", b.incl_terugwerking_en_nauwkeurigheidspanning);
     vis("L_pijlvanaf_HVK_c", level >= 1);
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
+#include "model/prior_choice.h"
 #include "model/program_state.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
@@ -49,15 +50,11 @@ bool choose_zuded_type(Tvelmou1_form &form, int chosen_row, bool from_drawing)
 {
     model::DataModel &d = rec();
     form.set_kleuren_vande_panelen_u1();
-    const model::lijst2 kept_vorig = d.zlk_afgaand_vorig;
-    const model::lijst2 kept_vorig_r2 = d.zlk_afgaand_vorig_r2;
-    d.zlk_afgaand_vorig = d.zlk_afgaand;
-    d.zlk_afgaand_vorig_r2 = d.zlk_afgaand_r2;
+    const model::VorigeZlkKeuze kept_vorig(d);
     form.ui().B_calculate->setFocus();
     if (!dialogs::do_opvragen_velmogegevens(1, 0, d.zlk_afgaand.velmotype_volgnr, chosen_row, d.basis_geg_afgaand, d.zlk_afgaand,
                                             d.schakeling_afgaand, from_drawing)) {
-        d.zlk_afgaand_vorig = kept_vorig;
-        d.zlk_afgaand_vorig_r2 = kept_vorig_r2;
+        kept_vorig.herstel();
         // The box shows the type the zuded kept (a refill leaves the box being changed alone).
         form.ui().CbB_type_velmo->setCurrentIndex(d.zlk_afgaand.velmotype_volgnr);
         return false;

@@ -33,10 +33,22 @@ void install_velmou1_type_wizards(Tvelmou1_form &form);
 void install_velmou1_electronic_trip(Tvelmou1_form &form);
 void B_electronictripClick(Tvelmou1_form &form);
 void install_velmou1_assessment_buttons(Tvelmou1_form &form);
+// What sets the disconnection time for touch safety: its dialog, then the window shows what changed.
+void aanrakingsveilig_instellen(Tvelmou1_form &form);
 // The motor efficiency tool and the conductor-class and superconducting dialogs.
 void install_velmou1_drive_tools(Tvelmou1_form &form);
 // The step-up transformer's button and schema pictures open its question and dialog.
 void install_velmou1_stepup_button(Tvelmou1_form &form);
+// A click on the upstream device's fields while the transformer module's protection is the
+// upstream device says why they cannot be changed.
+void install_velmou1_coupled_notice(Tvelmou1_form &form);
+void tonen_reden_niet_wijzigbaar_van_trafo_verbonden_beveiliging();
+// The previous-type buttons of the zuded and the devices, and the upstream device's type list.
+void install_velmou1_prior_buttons(Tvelmou1_form &form);
+// The touch-safety and request-form buttons open their popup menus.
+void install_velmou1_button_popups(Tvelmou1_form &form);
+// The calculation request form of the data folder in the interface language.
+QString berekeningsaanvraag_bestand();
 // The button to the transformer module and what it refreshes afterwards.
 void B_totrafo2Click(Tvelmou1_form &form);
 void install_velmou1_transformer_link(Tvelmou1_form &form);

@@ -6,7 +6,7 @@
 #include "engineering/input_guards.h"
 #include "engineering/module_window.h"
 #include "engineering/shared_settings.h"
-#include "files/background_backup.h"
+#include "files/calculate_run.h"
 #include "model/circuit_codes.h"
 #include "engineering/transformer_coupling.h"
 #include "model/data_model.h"
@@ -88,6 +88,9 @@ bool Tvelmou1_form::B_calculateClick()
     // entry that is refused leaves nothing to calculate on what was typed.
     if (!binder().finish_pending())
         return false;
+    const files::CalculateRun run;
+    if (!run.claimed())
+        return false;
     // The station run, the zuded's run and the questions around them are one run: each of
     // their messages is shown once.
     const platform::MessageRun message_run;
@@ -97,10 +100,9 @@ bool Tvelmou1_form::B_calculateClick()
     u.B_calculate->setEnabled(false);
     bool calculated = false;
     enable_bereken_knoppen_u1(*this, false);
-    doe_check_naargebruiker_filenognietopgeslagen();
+    run.begin();
     {
         platform::BusyCursor busy;
-        files::do_backup_inbackgroud_while_calculate();
         // A maximum-length result may have coloured the length; it shows the entered length again.
         platform::set_colour(u.CbB_velmo_lengte, ps.Kleur_edit);
         platform::set_font_colour(u.CbB_velmo_lengte, ps.Kleur_edit_font);
@@ -133,7 +135,7 @@ bool Tvelmou1_form::B_calculateClick()
     reset_hints_met_berekeningsresultaat_u1(*this, calculated, 1);
     // The commands that show or use a result need one.
     enable_bereken_knoppen_u1(*this, calculated);
-    services::icontaskbar_gereed_endaarna_pauzestand(true, !calculated);
+    run.finish(!calculated);
     u.B_calculate->setEnabled(true);
     u.B_calculate->setFocus();
     // An open detail window follows the calculation.

@@ -1,4 +1,6 @@
 #include "zuded/ui/velmou1_form.h"
+
+#include "platform/ui/scroll_fit.h"
 #include "zuded/ui/velmou1_economic_buttons.h"
 #include "services/startup_state.h"
 #include "services/initialize_install.h"
@@ -26,6 +28,7 @@
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
 #include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/hidden_inputs.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/afgaand_display_apply.h"
 #include "zuded/ui/supply_diagram.h"
@@ -90,9 +93,10 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     on_click(ui.B_calculate, [this] { B_calculateClick(); });
     on_click(ui.B_naar_max_afstand, [this] { B_naar_max_afstandClick(); });
     on_click(ui.B_close, [this] { hide(); });
-    // The results that do not fit here, after a calculation of what is entered now.
+    // The results that do not fit here, of what is entered now: calculated first only when the
+    // shown results are stale, so that opening the window does not run (and ask) again.
     on_click(ui.B_more_info, [this] {
-        if (B_calculateClick())
+        if (u1_is_berekend || B_calculateClick())
             toon_velmou12_na_berekening();
     });
     on_click(ui.B_extravelmo, [this] { doe_B_extravelmo_u1(0); });
@@ -112,6 +116,9 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_velmou1_drive_tools(*this);
     install_velmou1_stepup_button(*this);
     install_velmou1_transformer_link(*this);
+    install_velmou1_prior_buttons(*this);
+    install_velmou1_button_popups(*this);
+    install_velmou1_coupled_notice(*this);
     install_velmou1_economic_buttons(*this);
     install_change_marking(*this);
     install_section_picture(*this);
@@ -247,65 +254,28 @@ void Tvelmou1_form::set_kleuren_vande_panelen_u1()
             frame->setFrameShape(QFrame::NoFrame);
 }
 
-namespace {
-
-// The records a refill of the window reads; kept and put back around a refill that only shows.
-class KeptRecords {
-public:
-    KeptRecords()
-        : m(model::data_model()), ps(model::program_state()), b(m.basis_geg_afgaand), bv(m.basis_geg_voorbev), k(m.zlk_afgaand),
-          k2(m.zlk_afgaand_r2), s(m.schakeling_afgaand), s2(m.schakeling_afgaand_r2), v(m.schakeling_voorbev),
-          fo(m.afgaand_is_in_prim_en_sec_fo), counted(ps.voorbev_meetellen_in_kortsluitlengte_afgaand)
-    {
-    }
-    ~KeptRecords()
-    {
-        m.basis_geg_afgaand = b;
-        m.basis_geg_voorbev = bv;
-        m.zlk_afgaand = k;
-        m.zlk_afgaand_r2 = k2;
-        m.schakeling_afgaand = s;
-        m.schakeling_afgaand_r2 = s2;
-        m.schakeling_voorbev = v;
-        m.afgaand_is_in_prim_en_sec_fo = fo;
-        ps.voorbev_meetellen_in_kortsluitlengte_afgaand = counted;
-    }
-    KeptRecords(const KeptRecords &) = delete;
-    KeptRecords &operator=(const KeptRecords &) = delete;
-
-private:
-    model::DataModel &m;
-    model::ProgramState &ps;
-    const model::lijst1 b, bv;
-    const model::lijst2 k, k2;
-    const model::lijst5 s, s2, v;
-    const int fo;
-    const bool counted;
-};
-
-} // namespace
-
 void Tvelmou1_form::zet_alles_u1()
 {
-    const KeptRecords kept;
     corrects_records_ = false;
     const std::unique_ptr<bool, void (*)(bool *)> restore(&corrects_records_, [](bool *flag) { *flag = true; });
     vul_alle_panelen();
 }
 
-void Tvelmou1_form::zet_alles_u1_met_standaardwaarden() { vul_alle_panelen(); }
+void Tvelmou1_form::zet_alles_u1_met_standaardwaarden()
+{
+    pas_verborgen_invoer_toe();
+    zet_alles_u1();
+}
 
 void Tvelmou1_form::vul_alle_panelen()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
     zet_algemeen_op_form();
     set_kleuren_vande_panelen_u1();
     // A New or an opened project may bring other type tables.
     if (require<QComboBox>(QStringLiteral("CbB_type_velmo"))->count() != model::velmotypen_aantal + 1 ||
         require<QComboBox>(QStringLiteral("CbB_type_veiligheid"))->count() != model::veiligheidtypen_aantal + 1)
         vul_typelijsten(*this);
-    model::kopieer_zlk_naar_zlk_r2(m.zlk_afgaand, m.zlk_afgaand_r2);
     zet_basis_geg_controls_u1();
     zet_velmo_konstruktie_controls_u1();
     zet_velmo_ligging_controls_u1();
@@ -360,13 +330,9 @@ void Tvelmou1_form::pas_grootte_aan(bool within_screen)
         pas_grootte_aan(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         return;
     }
-    const QRect available = screen()->availableGeometry();
-    pas_grootte_aan(available.size());
+    pas_grootte_aan(screen()->availableGeometry().size());
     // The whole frame on the screen: a window that would stick out moves back inside.
-    const QRect frame = frameGeometry();
-    if (!available.contains(frame))
-        move(std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())),
-             std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
+    platform::keep_on_screen(*this);
 }
 
 void Tvelmou1_form::pas_grootte_aan(const QSize &available)
@@ -402,7 +368,7 @@ Tvelmou1_form &velmou1_form()
         // Made on first use, after the start's language run: its texts come now, and the zoom
         // the other calculation windows have by now.
         texts::zet_teksten_van_venster(form->objectName());
-        if (services::gezoomed_aantalkeren != 0)
+        if (services::gezoomed_aantalkeren != 0 && form->zoom() == 1.0)
             form->scale_by(static_cast<int>(std::lround(services::gezoomed_faktor() * 100)));
     }
     return *form;
@@ -427,6 +393,9 @@ void velmou1_texts_renewed()
     if (Tvelmou1_form *form = velmou1_form_pointer().data()) {
         vertaal_keuzelijsten(*form);
         form->zet_alles_u1();
+        // Captions the result setters write, which the refill leaves in the language before.
+        zet_L_instellen_voedingskracht(*form);
+        zet_CbBs_motor_hint(*form, u1_is_berekend);
     }
 }
 

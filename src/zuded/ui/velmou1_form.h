@@ -54,7 +54,9 @@ public:
     // The partial refill after the load type changed.
     void zet_ivm_wijzigen_belastingtype();
 
-    // One filler per panel.
+    // One filler per panel. Called alone (after an edit of its panel) a filler first lets the
+    // inputs its panel hides take their plain values; within zet_alles_u1 it only shows.
+    bool corrigeert_records() const { return corrects_records_; }
     void zet_basis_geg_controls_u1();
     void zet_veiligheid_controls_u1();
     void zet_voorbev_veiligheid_controls();
@@ -68,6 +70,8 @@ public:
     void pas_grootte_aan(bool within_screen = true);
     // The same within `available` (a screen's available area).
     void pas_grootte_aan(const QSize &available);
+    // Its own fit: the panels scroll, the button row wraps.
+    void fit_to_screen() override { pas_grootte_aan(); }
 
     // Colours the panels by kind; all grey at display level 0 or with the grey option.
     void set_kleuren_vande_panelen_u1();
@@ -95,7 +99,8 @@ private:
     // The circuit panels' link to the window; it outlives the binder that calls it.
     std::unique_ptr<dialogs::CircuitPanelHost> panel_host_;
     std::unique_ptr<model::RecordBinder> binder_;
-    // False while a refill only shows: the fillers then raise no correction of their own.
+    // False while a refill only shows; otherwise a panel's filler first lets the inputs its panel
+    // hides take their plain values (after an edit of that panel).
     bool corrects_records_ = true;
     void vul_alle_panelen();
 };

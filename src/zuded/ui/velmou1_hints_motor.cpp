@@ -6,10 +6,13 @@
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_lists.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <cmath>
@@ -49,10 +52,37 @@ QMenu &start_menu(Tvelmou1_form &form)
     return *menu;
 }
 
+// The standard item of the starting current and time boxes names the value the calculation
+// started the load with (the multiple of the rated current, the seconds), so that the deciding
+// assumption stands in the window and not only in its hint; `value` 0 shows the plain word (not
+// calculated, or a value the user typed, which the box shows itself).
+void toon_standaardwaarde(Tvelmou1_form &form, const QString &name, double value)
+{
+    auto *box = form.require<QComboBox>(name);
+    // What the user is typing stays: a new item text would replace it while the box still has
+    // the standard item chosen.
+    if (box->lineEdit() && box->lineEdit()->isModified())
+        return;
+    QString word = lijstwoord(name, 0);
+    if (word.isNull())
+        return;
+    // A box whose list is still empty gets its standard item, which a standard record chooses.
+    if (box->count() == 0) {
+        if (value <= 0)
+            return;
+        box->addItem(word);
+    }
+    if (value > 0)
+        word += QStringLiteral(" (") + services::double_to_label_extra_nauwkeurig(value, 0, 1).trimmed() + QLatin1Char(')');
+    if (box->itemText(0) != word)
+        box->setItemText(0, word);
+}
+
 } // namespace
 
 void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated)
 {
+    double standard_ratio = 0, standard_time = 0;
     if (!calculated) {
         set_tip(form, "CbB_aanloopstroom", services::tekst_nog_niet_berekend());
     } else {
@@ -65,6 +95,10 @@ void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated)
         if (motor || model::is_voeding_kw_met_inschakelstroom(s)) {
             const double start = engineering::motor_aanloopstroom(error_number(motor ? 4027 : 4030), s, b);
             const QString ratio = b.nom_stroom > 0 ? exponent(start / b.nom_stroom) : QStringLiteral("?");
+            if (b.nom_stroom > 0 && b.aanloopstroom < 0.0001)
+                standard_ratio = start / b.nom_stroom;
+            if (b.aanlooptijd < 0.0001)
+                standard_time = engineering::motor_aanlooptijd(s, b);
             set_tip(form, "CbB_aanloopstroom",
                     motor_text(motor ? "motor_current_label" : "design_current_label") + exponent(b.nom_stroom)
                         + QStringLiteral(" A ") + CR + motor_text(motor ? "starting_current_label" : "inrush_current_label")
@@ -73,6 +107,8 @@ void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated)
                         + plain(engineering::motor_aanlooptijd(s, b)) + QStringLiteral(" sec. "));
         }
     }
+    toon_standaardwaarde(form, QStringLiteral("CbB_aanloopstroom"), standard_ratio);
+    toon_standaardwaarde(form, QStringLiteral("CbB_aanlooptijd"), standard_time);
     set_tip(form, "CbB_aanlooptijd", tip(form, "CbB_aanloopstroom"));
 }
 

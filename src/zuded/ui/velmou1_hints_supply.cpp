@@ -8,6 +8,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "services/words.h"
 #include "sizing/voltage_drop.h"
+#include "transformer/station_results.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/velmou1_state.h"
@@ -56,8 +57,14 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
             }
             break;
         case 2:
-            // The transformer window names the busbar's short-circuit current and R/X; until it
-            // exists the captions stay empty.
+            // The busbar of the station as the transformer window names it.
+            c2 = transformer::busbar_kortsluitstroom_tekst();
+            if (all_options) {
+                c2 += QStringLiteral(",");
+                c3 = transformer::busbar_rx_tekst();
+            } else {
+                c3 = QStringLiteral(")");
+            }
             break;
         case 3: {
             const model::lijst105 &dc = b.DCvoeding;

@@ -199,6 +199,18 @@ void vul_vaste_keuzelijsten(platform::Form &form)
     vertaal_keuzelijsten(form);
 }
 
+QString lijstwoord(const QString &control, int position)
+{
+    const QString folder = texts::language_folder(services::taal);
+    if (folder.isEmpty())
+        return QString();
+    const QString item = QString::number(position);
+    for (const texts::ScreenTextRow &row : texts::list_text_table(folder, QStringLiteral("velmou1_form")).rows)
+        if (row.control == control && row.property == item)
+            return row.values.value(0);
+    return QString();
+}
+
 void vertaal_keuzelijsten(platform::Form &form)
 {
     // Only the shown words change, item by item: every position keeps its meaning and the box

@@ -24,6 +24,10 @@ QStringList nul_keuzes();
 // their text. Called after each language run, before the window is refilled.
 void vertaal_keuzelijsten(platform::Form &form);
 
+// The word of item `position` of the fixed list `control` in the interface language; null
+// where the language's list table does not name it.
+QString lijstwoord(const QString &control, int position);
+
 // The zuded and protection type lists, by table row, from the tables of the current project.
 void vul_typelijsten(platform::Form &form);
 

@@ -29,6 +29,7 @@
 #include "sizing/questions_general.h"
 #include "sizing/table_current.h"
 #include "zuded/ui/velmou1_fire_class.h"
+#include "zuded/hidden_inputs.h"
 #include "zuded/ui/velmou1_lists.h"
 #include "model/ui/record_binding.h"
 
@@ -50,19 +51,6 @@ struct DisplayLevel {
     bool m2;
 };
 
-// A zuded type row outside the table is a program fault: it is reported and row 10 is taken.
-void velmou1_check_typerij(model::lijst2 &zuded, int error_number)
-{
-    if (zuded.velmotype_volgnr >= 1 && zuded.velmotype_volgnr <= 2000)
-        return;
-    const QString number = QString::number(zuded.velmotype_volgnr);
-    services::Boodschap message;
-    message.kind = services::soort_fout;
-    message.set_texts(QStringLiteral("zuded.velmou1_panels.2"), {QString::number(error_number), number});
-    services::boodschap(message);
-    zuded.velmotype_volgnr = 10;
-}
-
 DisplayLevel display_level()
 {
     const int level = model::program_state().advanced_version_advancedmode;
@@ -74,31 +62,14 @@ DisplayLevel display_level()
 void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
-    model::lijst2 &k = m.zlk_afgaand;
+    if (corrects_records_)
+        pas_verborgen_invoer_toe(Paneel::konstruktie);
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::konstruktie);
+    const model::lijst2 &k = invoer.zuded;
     const auto [m1, m2] = display_level();
-    velmou1_check_typerij(k, 8981);
     const bool restricted = engineering::eenvande_Enormen_b(k);
 
     set_index("CbB_type_velmo", k.velmotype_volgnr);
-    if (k.velmotype_volgnr <= model::user_type_count && corrects_records_) {
-        // A construction of the user's own decides its cores and screen.
-        const model::velmotype &own = model::velmotypen()[k.velmotype_volgnr];
-        const bool single = own.enkeladerig == 1;
-        const bool differed = k.afgeschermd != own.afscherming_aanwezig || k.nul != own.nul_aanwezig ||
-                              k.aarde != own.aarde_aanwezig || k.een_aderig != single || k.is_fb != own.functiebehoud;
-        k.afgeschermd = own.afscherming_aanwezig;
-        k.nul = own.nul_aanwezig;
-        k.aarde = own.aarde_aanwezig;
-        k.een_aderig = single;
-        k.is_fb = own.functiebehoud;
-        if (differed) {
-            services::Boodschap message;
-            message.kind = services::soort_info;
-            message.set_texts(QStringLiteral("zuded.velmou1_panels.1"));
-            model::toon_melding(model::NoticeFlag::getoond_nulaardeafscherming_andersingestelddan_uservelmo, message);
-        }
-    }
     vis("B_type_velmo", m1);
     vis("B_type_velmo_wizard", m1);
     vis("B_type_velmo_vorig", m2);
@@ -107,8 +78,6 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     vis("L_afscherming", m1);
     vis("CbB_afscherming", m1);
     vis("B_afscherming_info", m2);
-    if (!m1)
-        k.afgeschermd = 0;
     set_index("CbB_afscherming", engineering::omzetten_afgeschermd_naar_CbB_afscherming(k.afgeschermd));
     const QString &size_caption = model::conductor_tables().sizes.mm2AWG_caption;
     const auto fixed_size = [&size_caption](int index) {
@@ -121,14 +90,12 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
 
     vis("L_beschermingsader", m1);
     vis("CbB_aarde", m1);
-    if (!m1)
-        k.aarde = 1;
     set_index("CbB_aarde", k.aarde);
     const bool earth_fixed = k.aarde == 5 && k.aardevastedoorsnedenr >= 1 && k.aardevastedoorsnedenr <= 31 && m2;
     vis("L_aarde_vast", earth_fixed);
     if (earth_fixed)
         set_text("L_aarde_vast", fixed_size(k.aardevastedoorsnedenr));
-    const QString earth = k.nul > 0 || m.schakeling_afgaand.is_eindgroep != 0
+    const QString earth = k.nul > 0 || invoer.schakeling.is_eindgroep != 0
                               ? kies_tekst(u"zuded.velmou1_panels.3")
                               : kies_tekst(u"zuded.velmou1_panels.4");
     if (!earth.isNull())
@@ -136,8 +103,6 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
 
     vis("L_nulader", m1);
     vis("CbB_nul", m1);
-    if (!m1 && model::is_motor(m.schakeling_afgaand))
-        k.nul = 1;
     set_index("CbB_nul", k.nul);
     const bool neutral_fixed = k.nul == 5 && k.nulvastedoorsnedenr >= 1 && k.nulvastedoorsnedenr <= 31 && m2;
     vis("L_nul_vast", neutral_fixed);
@@ -147,44 +112,28 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     vis("L_een_aderig", m1);
     vis("CbB_een_aderig", m1);
     vis("B_wizard_enkeladerig", k.een_aderig && m2);
-    if (!m1)
-        k.een_aderig = false;
-    if (k.een_aderig)
-        k.stroomvoerendeaders = 0;
     set_index("CbB_een_aderig", k.een_aderig ? 1 : 0);
     vis("IMG_een_aderig", false);
 
     const bool flexible_shown = m1 && !(restricted && !k.is_Enorm_incl_flexibel);
     vis("CB_flexibel", flexible_shown);
-    if (!flexible_shown)
-        k.flexibel = 2;
     set_checked("CB_flexibel", k.flexibel == 5 || k.flexibel == 6);
-    const bool extra_shown = (m2 && !restricted) || (m1 && m.basis_geg_afgaand.Unet >= 2499);
+    const bool extra_shown = (m2 && !restricted) || (m1 && invoer.basis.Unet >= 2499);
     vis("CB_isolatie_extra", extra_shown);
-    if (!extra_shown)
-        k.isolatie_extra = false;
     set_checked("CB_isolatie_extra", k.isolatie_extra);
     const bool fb_shown = m2 && !restricted;
     vis("CB_is_fb", fb_shown);
-    if (!fb_shown)
-        k.is_fb = 0;
     set_checked("CB_is_fb", k.is_fb != 0);
-    const bool milliken_shown = m2 && m.basis_geg_afgaand.acdc_is_ac && m.basis_geg_afgaand.freq > model::program_state().bovengrens_5060Hz;
+    const bool milliken_shown = m2 && milliken_aangeboden(invoer.basis, k, model::program_state());
     vis("CB_millikencompensatie", milliken_shown);
-    if (!milliken_shown)
-        k.millikencompensatie = false;
     set_checked("CB_millikencompensatie", k.millikencompensatie && k.millikencompensatie_Ks < 0.99999);
     const bool sheath_shown = m2 && engineering::velmoheeftmantel(k);
     vis("CB_mantelparameters", sheath_shown);
-    if (!sheath_shown)
-        k.manteleigenschappen = {};
 
     const bool table_type = k.velmotype_volgnr > model::user_type_count;
     const bool awg_shown = table_type && m2 && !restricted;
     vis("L_awg", awg_shown);
     vis("CbB_AWG", awg_shown);
-    if (!awg_shown)
-        k.is_awg = 0;
     if (table_type)
         model::instellen_mm2_AWG(k.is_awg);
     set_index("CbB_AWG", k.is_awg);
@@ -197,8 +146,6 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     const int type_temp = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)].velmomaxbedrijfstemp;
     for (const char *name : {"L_max_core_temp1", "L_max_core_temp2", "CbB_max_core_temp"})
         vis(name, m2);
-    if (!m2)
-        k.temp_core_maxbedrijfstemp = type_temp;
     if (k.temp_core_maxbedrijfstemp == type_temp)
         require<QComboBox>(QStringLiteral("CbB_max_core_temp"))->setCurrentIndex(0);
     else
@@ -210,11 +157,12 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
 void Tvelmou1_form::zet_velmo_ligging_controls_u1()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
-    model::lijst2 &k = m.zlk_afgaand;
-    model::lijst2 &k2 = m.zlk_afgaand_r2;
+    if (corrects_records_)
+        pas_verborgen_invoer_toe(Paneel::ligging);
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::ligging);
+    const model::lijst2 &k = invoer.zuded;
+    const model::lijst2 &k2 = invoer.zuded_r2;
     const auto [m1, m2] = display_level();
-    velmou1_check_typerij(k, 8991);
     const bool restricted = engineering::eenvande_Enormen_b(k);
     const bool superconducting = k.supergeleidend.is_supergeleidend;
     const bool g1 = k.legwijze == laying_in_ground;
@@ -225,10 +173,6 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
     vis("CbB_velmo_legwijze", !superconducting);
     vis("B_velmo_legwijze_wizard", m1);
     set_index("CbB_velmo_legwijze", std::max(0, int(k.legwijze) - 1));
-    if (superconducting) {
-        k.dubbele_legwijze = false;
-        k.temp_amb = k.legwijze == laying_in_ground ? k.temp_amb_ground_velmodef : k.temp_amb_velmodef;
-    }
     const bool route2 = k.dubbele_legwijze && m2;
     for (const char *name : {"CbB_velmo_legwijze_r2", "L_ligging1", "L_ligging2"})
         vis(name, route2);
@@ -244,8 +188,6 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
     set_index("CbB_velmo_configuratie_r2", std::max(0, int(k2.configuratie) - 1));
 
     vis("CB_dubbele_legwijze", m2);
-    if (!m2)
-        k.dubbele_legwijze = false;
     set_checked("CB_dubbele_legwijze", k.dubbele_legwijze);
     QString route_caption = kies_tekst(u"zuded.velmou1_panels.5");
     if (!route_caption.isNull()) {
@@ -269,11 +211,7 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
     const bool spacing_shown = m1 && !superconducting && !alone;
     vis("L_onderlinge_afstand", spacing_shown);
     vis("CbB_onderlinge_afstand", spacing_shown);
-    if (!m1)
-        k.onderlinge_afstand = 0;
     set_items("CbB_onderlinge_afstand", model::toekennen_items_CbB_onderlinge_afstand(k));
-    if (k.legwijze != laying_in_ground && k.onderlinge_afstand > 2)
-        k.onderlinge_afstand = 2;
     set_index("CbB_onderlinge_afstand", k.onderlinge_afstand);
 
     vis("B_naast_elkaar_wizard", m2 && !(restricted && !k.is_AREI));
@@ -290,51 +228,33 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
 
     const bool vertical_shown = m2 && (n1 || (k.dubbele_legwijze && n2) || k.een_aderig);
     vis("CB_vertikaalgelegd", vertical_shown);
-    if (!vertical_shown)
-        k.vertikaalgelegd = false;
     set_checked("CB_vertikaalgelegd", k.vertikaalgelegd);
     const bool flat_shown = k.een_aderig && m1 &&
-                            (sizing::eenaderig_tabel52B12kolom5to8(k) || engineering::is_HD620(m.basis_geg_afgaand, k) ||
-                             m.basis_geg_afgaand.Unet > 69999);
+                            (sizing::eenaderig_tabel52B12kolom5to8(k) || engineering::is_HD620(invoer.basis, k) ||
+                             invoer.basis.Unet > 69999);
     vis("CB_platvlakgelegd", flat_shown);
     vis("IMG_platvlakgelegd", flat_shown);
-    if (!flat_shown)
-        k.platvlakgelegd = false;
     set_checked("CB_platvlakgelegd", k.platvlakgelegd);
     const bool bundles_shown = m1 && sizing::bundelsopafstand_visible(k);
     vis("CB_eenaderig_bundelsopafstand", bundles_shown);
     vis("IMG_eenaderig_bundelsopafstand", bundles_shown);
-    if (!bundles_shown)
-        k.eenaderig_bundelsopafstand = 0;
     set_checked("CB_eenaderig_bundelsopafstand", k.eenaderig_bundelsopafstand > 0);
     const bool trays_shown = m2 && !restricted;
     vis("CB_aantalbanen_ernaastonder", trays_shown);
-    if (!trays_shown)
-        k.aantalbanen_eronder = k.aantalbanen_ernaast = 0;
     set_checked("CB_aantalbanen_ernaastonder", k.aantalbanen_eronder > 0 || k.aantalbanen_ernaast > 0);
     const bool ex_shown = m2 && n1;
     vis("CB_EX", ex_shown);
-    if (!ex_shown)
-        k.EX_ja = false;
     set_checked("CB_EX", k.EX_ja);
     const bool weather_shown = m1 && !g1 && !restricted;
     vis("CB_eris_windzonstof", weather_shown);
-    if (!weather_shown)
-        k.eris_altijdwind = k.eris_zon = k.eris_laagstof = 0;
     set_checked("CB_eris_windzonstof", k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
     const bool colour_shown = m2 && !g1 && !restricted;
     vis("CbB_mantelkleur", colour_shown);
     vis("L_mantelkleur", colour_shown);
-    if (!colour_shown)
-        k.manteleigenschappen.mantelkleur = 0;
     set_index("CbB_mantelkleur", k.manteleigenschappen.mantelkleur);
     const bool ground_options = m2 && g1 && !restricted;
     vis("CB_corrigerenvoorhogebedrijfstemp", ground_options);
     vis("CB_meerderebuizenindegrond", ground_options);
-    if (!ground_options) {
-        k.corrigerenvoorhogebedrijfstemp = false;
-        k.meerderebuizenindegrond = false;
-    }
     set_checked("CB_corrigerenvoorhogebedrijfstemp", k.corrigerenvoorhogebedrijfstemp);
     set_checked("CB_meerderebuizenindegrond", k.meerderebuizenindegrond);
 
@@ -358,8 +278,6 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
     }
     const bool duct_shown = g1 && m1;
     vis("CB_grondvelmo_is_in_buis", duct_shown);
-    if (!duct_shown)
-        k.grondvelmo_is_in_buis = false;
     set_checked("CB_grondvelmo_is_in_buis", k.grondvelmo_is_in_buis);
     if (duct_shown) {
         double rho = k.grondweerstand_d;
@@ -379,23 +297,22 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
 void Tvelmou1_form::zet_velmo_params_controls_u1()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
-    model::lijst2 &k = m.zlk_afgaand;
+    if (corrects_records_)
+        pas_verborgen_invoer_toe(Paneel::parameters);
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::parameters);
+    const model::lijst2 &k = invoer.zuded;
     const auto [m1, m2] = display_level();
-    velmou1_check_typerij(k, 8992);
     const bool restricted = engineering::eenvande_Enormen_b(k);
     const bool superconducting = k.supergeleidend.is_supergeleidend;
     const bool n1 = k.legwijze != laying_in_ground;
-    const bool n2 = !(k.dubbele_legwijze && m.zlk_afgaand_r2.legwijze == laying_in_ground);
+    const bool n2 = !(k.dubbele_legwijze && invoer.zuded_r2.legwijze == laying_in_ground);
     const bool g = !n1 || !n2;
 
     const bool cores_shown = m2 && !k.een_aderig && !superconducting;
     vis("L_stroomvoerendeaders", cores_shown);
     vis("CbB_stroomvoerendeaders", cores_shown);
-    if (!cores_shown)
-        k.stroomvoerendeaders = 0;
     set_index("CbB_stroomvoerendeaders", k.stroomvoerendeaders);
-    vis("CB_MS_afgeschermd_nietcrossbonding", m.basis_geg_afgaand.Unet > 2999 && k.afgeschermd > 0 && m2);
+    vis("CB_MS_afgeschermd_nietcrossbonding", invoer.basis.Unet > 2999 && k.afgeschermd > 0 && m2);
     set_checked("CB_MS_afgeschermd_nietcrossbonding", k.MS_afgeschermd_nietcrossbonding);
     vis("CB_supergeleidend", m2 && !restricted);
     set_checked("CB_supergeleidend", superconducting);
@@ -403,16 +320,12 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
     const bool harmonics_shown = m1 && (k.nul > 0 || !restricted);
     for (const char *name : {"L_harmonische1", "L_harmonische2", "CbB_harmonischen"})
         vis(name, harmonics_shown);
-    if (!harmonics_shown && !model::is_vsd(m.schakeling_afgaand))
-        k.harmonischen = 0;
     set_text("CbB_harmonischen", services::int_to_label(int(k.harmonischen), 0, 1));
 
-    // Never offered in this window: their records always take the plain choice.
+    // Never offered in this window.
     vis("L_aarde_buitenlangs_velmo", false);
     vis("CbB_aarde_buitenlangs_velmo", false);
-    k.aarde_buitenlangs_velmo = 0;
     vis("CB_spanningsverlies_bij_stroom_iz", false);
-    k.spanningsverlies_bij_stroom_iz = false;
 
     vis("B_naar_max_afstand", m2);
     binder().fill(ui().CbB_maxspanningsverlies);
@@ -423,10 +336,6 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
     for (const char *name : {"CbB_maxvelmodoorsnedenr", "CbB_minvelmodoorsnedenr", "L_maxvelmodoorsnedenr", "L_maxvelmodoorsnedenr2",
                              "L_minvelmodoorsnedenr", "L_minvelmodoorsnedenr2"})
         vis(name, m2);
-    if (!m2) {
-        k.doorsnedemax_gekozen = k.doorsnedemax_gekozen_default;
-        k.doorsnedemin_gekozen = 3;
-    }
     set_index("CbB_maxvelmodoorsnedenr", std::max(0, int(k.doorsnedemax_gekozen) - 1));
     set_index("CbB_minvelmodoorsnedenr", std::max(0, int(k.doorsnedemin_gekozen) - 1));
     set_text("L_maxvelmodoorsnedenr2", model::conductor_tables().sizes.mm2AWG_caption);
@@ -434,30 +343,20 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
 
     const int type_temp = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)].velmomaxbedrijfstemp;
     const bool options = m2 && !restricted;
-    const bool motor_start_shown = m2 && model::is_motor(m.schakeling_afgaand);
+    const bool motor_start_shown = m2 && model::is_motor(invoer.schakeling);
     vis("CB_doeGeen_dumax_motor_start", motor_start_shown);
-    if (!motor_start_shown)
-        k.doeGeen_dumax_motor_start = false;
     set_checked("CB_doeGeen_dumax_motor_start", k.doeGeen_dumax_motor_start);
     const bool life_shown = options && k.temp_core_maxbedrijfstemp == type_temp;
     vis("CB_korterelevensduur", life_shown);
-    if (!life_shown)
-        k.korterelevensduur = 0;
     set_checked("CB_korterelevensduur", k.korterelevensduur > 0);
     vis("CB_kontinuebelasting_enmaximaal", options);
-    if (!options)
-        k.kontinuebelasting_enmaximaal = 0;
     set_checked("CB_kontinuebelasting_enmaximaal", k.kontinuebelasting_enmaximaal > 0);
     const bool parallel_shown = m1 && !restricted;
     vis("CB_naast_elkaar_ivmparallmeetellen", parallel_shown);
-    if (!parallel_shown)
-        engineering::naast_elkaar_ivmparallmeetellen_instellenopdefault(k);
     set_checked("CB_naast_elkaar_ivmparallmeetellen", k.naast_elkaar_ivmparallmeetellen == 1 || k.naast_elkaar_ivmparallmeetellen == 2 ||
                                                           k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
     const bool intermittent_shown = g && options;
     vis("CB_grond_intermittend", intermittent_shown);
-    if (!intermittent_shown)
-        k.grond_intermittend_keuze = 0;
     set_checked("CB_grond_intermittend", k.grond_intermittend_keuze >= 1);
     double intermittent = 1;
     if (k.grond_intermittend_keuze == 1)
@@ -469,24 +368,16 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
     if (!intermittent_hint.isNull())
         require<QWidget>(QStringLiteral("CB_grond_intermittend"))->setToolTip(intermittent_hint);
     vis("CB_isboegschroef", options);
-    if (!options)
-        k.isboegschroef = false;
     set_checked("CB_isboegschroef", k.isboegschroef);
-    const bool ship_shown = !g && options && k.legwijze != 2 && !(k.dubbele_legwijze && m.zlk_afgaand_r2.legwijze == 2);
+    const bool ship_shown = !g && options && k.legwijze != 2 && !(k.dubbele_legwijze && invoer.zuded_r2.legwijze == 2);
     vis("CB_schip_intermittend", ship_shown);
-    if (!ship_shown)
-        k.schip_intermittend = false;
     set_checked("CB_schip_intermittend", k.schip_intermittend);
     const bool cold_shown = n1 && n2 && options;
     vis("CB_correctieRth_bij_lagetemp", cold_shown);
-    if (!cold_shown)
-        k.correctieRth_bij_lagetemp = false;
     set_checked("CB_correctieRth_bij_lagetemp", k.correctieRth_bij_lagetemp);
 
     vis("L_parallel_plus", m1);
     vis("CbB_parallel_plus", m1);
-    if (!m1)
-        k.parallel_plus = 0;
     set_index("CbB_parallel_plus", k.parallel_plus);
     vis("P_parameterslevensduur1", options);
     vis("P_parameterslevensduur2", options);
@@ -495,14 +386,17 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
 void Tvelmou1_form::zet_veiligheid_controls_u1()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
-    model::lijst5 &s = m.schakeling_afgaand;
-    model::lijst5 &s2 = m.schakeling_afgaand_r2;
-    const model::lijst1 &b = m.basis_geg_afgaand;
+    if (corrects_records_)
+        pas_verborgen_invoer_toe(Paneel::beveiliging);
+    // A device row outside the table shows nothing until the rules above have replaced it.
+    if (!model::VeiligheidtypeTable::contains(model::data_model().schakeling_afgaand.veiligheidtype_volgnr))
+        return;
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::beveiliging);
+    const model::lijst5 &s = invoer.schakeling;
+    const model::lijst5 &s2 = invoer.schakeling_r2;
+    const model::lijst1 &b = invoer.basis;
     const auto [m1, m2] = display_level();
     const QString text = QStringLiteral("velmou1");
-    if (!model::check_veiligheidtype_volgnr(1, 0, text, s, 66365, false))
-        return;
     const bool not_switch = !model::is_schakelaar_of_aansluitklem(s);
 
     set_index("CbB_type_veiligheid", s.veiligheidtype_volgnr);
@@ -515,20 +409,14 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     const bool plus_shown = m1 && not_switch;
     vis("SPIN_veiligheid_plus", plus_shown);
     vis("L_veiligheid_plus", plus_shown);
-    if (!plus_shown)
-        s.fuse_plus = 0;
     require<QSpinBox>(QStringLiteral("SPIN_veiligheid_plus"))->setValue(s.fuse_plus);
     const bool parallel_shown = m2 && not_switch;
     vis("SPIN_veiligheid_parallel_ingesteld_door_gebruiker", parallel_shown);
     vis("L_veiligheid_parallel_ingesteld_door_gebruiker", parallel_shown);
-    if (!parallel_shown)
-        s.fuse_parallel_ingesteld_door_gebruiker = 1;
     require<QSpinBox>(QStringLiteral("SPIN_veiligheid_parallel_ingesteld_door_gebruiker"))->setValue(s.fuse_parallel_ingesteld_door_gebruiker);
     const bool thermal_shown = m1 && not_switch;
     vis("CbB_thermisch_instelbaar", thermal_shown);
     vis("L_thermisch_instelbaar", thermal_shown);
-    if (!thermal_shown)
-        s.th_bev = model::automaat_is_therm_instelbaar(1, 578867, text, 0, s, true) ? 1 : 0;
     set_index("CbB_thermisch_instelbaar", s.th_bev);
 
     const bool magnetic = not_switch && model::automaat_is_magn_instelbaar(1, 0, text, s);
@@ -560,8 +448,6 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     vis("CbB_met_aardlek", !require<QWidget>(QStringLiteral("L_aarddet"))->isHidden());
     set_index("CbB_met_aardlek", s.aardlek ? 1 : 0);
 
-    if (b.doeGeenKortsluitberekening)
-        s.filiatie = 0;
     const struct {
         const char *box;
         bool shown;
@@ -569,39 +455,18 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
         {"CB_limiterend", m2 && not_switch},
         {"CB_veiligheid_in_serie", m2 && not_switch},
         {"CB_parallel_gezamenlijk_beveiligd",
-         m2 && not_switch && (b.nom_stroom > 200 || m.zlk_afgaand.parallel > 1 || m.zlk_afgaand.doorsnedemin_gekozen > 18)},
+         m2 && not_switch && (b.nom_stroom > 200 || invoer.zuded.parallel > 1 || invoer.zuded.doorsnedemin_gekozen > 18)},
         {"CB_automaat_is_DC_geschikt", m2 && !b.acdc_is_ac && not_switch},
         {"CB_automaat_is_n50Hz_geschikt", m2 && b.acdc_is_ac && not_switch &&
                                               (b.freq < model::program_state().ondergrens_5060Hz || b.freq > model::program_state().bovengrens_5060Hz)},
         {"CB_automaten_tegen_elkaar", m2 && not_switch},
         {"CB_berekenenopbasisIbipvI2", m1},
         {"CB_kleinerezekeringtoegestaan", m2 && model::is_zekering_uitgebreid(s) && b.Unet >= 2500 && !model::is_motor(s)},
-        {"CB_filiatie", m2 && m.schakeling_voorbev.selektiviteit > 0},
+        {"CB_filiatie", m2 && invoer.voorbev.selektiviteit > 0},
         {"CB_prcnt80_is_nvt", m2 && not_switch},
     };
     for (const auto &box : boxes)
         vis(box.box, box.shown);
-    if (!shown("CB_limiterend"))
-        s.limiterend = 0;
-    if (!shown("CB_veiligheid_in_serie"))
-        s.fuse_in_serie = false;
-    if (!shown("CB_parallel_gezamenlijk_beveiligd"))
-        s.parallel_gezamenlijk_beveiligd = false;
-    if (!shown("CB_automaten_tegen_elkaar"))
-        s.automaten_tegen_elkaar = false;
-    if (!shown("CB_berekenenopbasisIbipvI2"))
-        s.berekenenopbasisIbipvI2 = false;
-    if (!shown("CB_kleinerezekeringtoegestaan"))
-        s.kleinerezekeringtoegestaan = false;
-    if (!shown("CB_filiatie"))
-        s.filiatie = 0;
-    if (!shown("CB_prcnt80_is_nvt"))
-        s.prcnt80_is_nvt = 1;
-    model::check_DCgeschikt_als_automaat_is_DCgeschikt(b, s);
-    if (!m2) {
-        s.automaat_is_DC_geschikt = false;
-        s.automaat_is_n50Hz_geschikt = false;
-    }
     set_checked("CB_limiterend", s.limiterend > 0);
     set_checked("CB_veiligheid_in_serie", s.fuse_in_serie);
     set_checked("CB_parallel_gezamenlijk_beveiligd", s.parallel_gezamenlijk_beveiligd);
@@ -634,8 +499,6 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     const bool panel_temp = m2 && not_switch;
     for (const char *name : {"L_temp_panel1", "L_temp_panel2", "CbB_temp_panel"})
         vis(name, panel_temp);
-    if (!panel_temp)
-        s.temp_panel = 99;
     if (s.temp_panel == 99)
         require<QComboBox>(QStringLiteral("CbB_temp_panel"))->setCurrentIndex(0);
     else
@@ -650,21 +513,18 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
 void Tvelmou1_form::zet_voorbev_veiligheid_controls()
 {
     platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
-    model::ProgramState &ps = model::program_state();
-    model::lijst5 &v = m.schakeling_voorbev;
-    const model::lijst1 &b = m.basis_geg_afgaand;
+    if (corrects_records_)
+        pas_verborgen_invoer_toe(Paneel::voorbeveiliging);
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::voorbeveiliging);
+    const model::ProgramState &ps = model::program_state();
+    const model::lijst5 &v = invoer.voorbev;
+    const model::lijst1 &b = invoer.basis;
     const auto [m1, m2] = display_level();
     const QString text = QStringLiteral("velmou1");
-    model::check_veiligheidtype_volgnr(1, 0, text, m.schakeling_afgaand, 33365, false);
 
-    const bool after_converter = m.afgaand_is_in_prim_en_sec_fo == 2;
+    const bool after_converter = invoer.fo_zijde == 2;
     const bool panel = m2 && !b.doeGeenKortsluitberekening && !after_converter;
     vis("P_voorbeveiliging", panel);
-    if (!panel && !after_converter)
-        v.selektiviteit = 0;
-    if (model::is_zekering(v) && v.selektiviteit >= 3 && v.selektiviteit <= 5)
-        v.selektiviteit = 2;
     const bool shown_upstream = v.selektiviteit != 0;
     const bool editable = !(ps.trafomodule_verbonden_afgaand && ps.afgaande_voorbev_is_trafo_beveiliging);
     set_enabled("CbB_selektiviteit", editable);
@@ -678,13 +538,13 @@ void Tvelmou1_form::zet_voorbev_veiligheid_controls()
     set_enabled("CbB_type_veiligheid_voorbev", editable);
     set_index("CbB_type_veiligheid_voorbev", v.veiligheidtype_volgnr);
     set_enabled("E_selektiviteit_stroom", editable);
-    set_text("E_selektiviteit_stroom", services::double_to_label(m.basis_geg_voorbev.nom_stroom, false, true, 0, 1));
+    set_text("E_selektiviteit_stroom", services::double_to_label(model::data_model().basis_geg_voorbev.nom_stroom, false, true, 0, 1));
     const bool out_of_range = shown_upstream && v.fuse_parallel_ivm_met_fuse_out_of_range > 1;
     vis("L_veiligheid_parallel_ivm_met_fuse_out_of_range", out_of_range);
     vis("E_veiligheid_parallel_ivm_met_fuse_out_of_range", out_of_range);
     set_enabled("SPIN_veiligheid_plus_voorbev", editable);
     require<QSpinBox>(QStringLiteral("SPIN_veiligheid_plus_voorbev"))->setValue(v.fuse_plus);
-    const bool own_not_switch = !model::is_schakelaar_of_aansluitklem(m.schakeling_afgaand);
+    const bool own_not_switch = !model::is_schakelaar_of_aansluitklem(invoer.schakeling);
     const bool inst = shown_upstream && model::is_automaat(v) && m2 && own_not_switch;
     vis("L_instantaneous_voorbev", inst);
     vis("CbB_instantaneous_voorbev", inst);
@@ -709,11 +569,8 @@ void Tvelmou1_form::zet_voorbev_veiligheid_controls()
     set_text("CbB_fuse_magnetisch_voorbev", services::double_to_label(v.magnetische_instelling, true, true, 0, 1));
     vis("CB_afgaande_voorbev_is_trafo_beveiliging", shown_upstream && ps.trafomodule_verbonden_afgaand);
     set_checked("CB_afgaande_voorbev_is_trafo_beveiliging", ps.afgaande_voorbev_is_trafo_beveiliging);
-    const bool count_shown = shown_upstream && m2;
-    vis("CB_voorbev_meetellen_in_kortsluitlengte_afgaand", count_shown);
-    if (!count_shown)
-        ps.voorbev_meetellen_in_kortsluitlengte_afgaand = false;
-    set_checked("CB_voorbev_meetellen_in_kortsluitlengte_afgaand", ps.voorbev_meetellen_in_kortsluitlengte_afgaand);
+    vis("CB_voorbev_meetellen_in_kortsluitlengte_afgaand", shown_upstream && m2);
+    set_checked("CB_voorbev_meetellen_in_kortsluitlengte_afgaand", invoer.voorbev_meetellen);
 }
 
 } // namespace velmo::zuded

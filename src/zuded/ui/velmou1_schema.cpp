@@ -9,6 +9,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "transformer/station_results.h"
 #include "zuded/ui/velmou1_lists.h"
 
 namespace velmo::zuded {
@@ -41,8 +42,13 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
             data += QString::number(generators);
         }
         set_text("L_trafo_data_1", data + QStringLiteral(" kVA"));
-        // The transformer's own captions come from the transformer window, which fills them.
-        set_text("L_trafo_data_2", QString());
+        // The station's captions as its window shows them, from its last run.
+        const std::optional<double> secondary = transformer::station_resultaat().imax_trafo_sec;
+        set_text("L_trafo_data_2", !transformer ? QString()
+                                   : secondary  ? services::double_to_label(*secondary, false, true, 0, 0) + QStringLiteral(" A")
+                                                : QStringLiteral("? A"));
+        set_text("L_iswelofniet_trafobeveiliging", transformer::hoofdschakelaar_ls_tekst());
+        set_text("L_velmomodule_LS_busbar_Ik", transformer::busbar_kortsluitstroom_tekst());
         for (const char *name : {"L_trafo_data_1", "L_trafo_data_2", "L_iswelofniet_trafobeveiliging", "L_velmomodule_LS_busbar_Ik",
                                  "L_ingevoerdekA_of_trafokA", "IMG_trafo", "IMG_rail_bovenste_deel"})
             vis(name, m1);

@@ -8,6 +8,7 @@
 #include "dialogs/ups_choice.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "model/prior_choice.h"
 #include "model/definition_globals.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -68,14 +69,13 @@ void upstream_protection(Tvelmou1_form &form)
     model::DataModel &m = model::data_model();
     if (m.schakeling_voorbev.selektiviteit <= 0)
         return;
-    const model::lijst5 kept = m.schakeling_voorbev_vorig;
-    m.schakeling_voorbev_vorig = m.schakeling_voorbev;
+    const model::VorigeSchakelingKeuze kept(m, model::PriorDevice::voorbev);
     const int row = m.schakeling_voorbev.veiligheidtype_volgnr;
     if (dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), row, row, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_voorbev, false,
                                                 true, false, true))
         refresh(form, 128);
     else
-        m.schakeling_voorbev_vorig = kept;
+        kept.herstel();
 }
 
 void supply_strength_label(Tvelmou1_form &form)

@@ -5,29 +5,13 @@
 namespace velmo::zuded {
 
 namespace {
-std::function<void()> &aanbod()
-{
-    static std::function<void()> installed;
-    return installed;
-}
 ShellCommands &commands()
 {
     static ShellCommands installed;
     return installed;
 }
-const platform::StateReset aanbod_reset{[] {
-    aanbod() = nullptr;
-    commands() = {};
-}};
+const platform::StateReset commands_reset{[] { commands() = {}; }};
 } // namespace
-
-void installeer_opslaan_aanbod(std::function<void()> offer) { aanbod() = std::move(offer); }
-
-void doe_check_naargebruiker_filenognietopgeslagen()
-{
-    if (aanbod())
-        aanbod()();
-}
 
 void installeer_shell_commandos(ShellCommands installed) { commands() = std::move(installed); }
 

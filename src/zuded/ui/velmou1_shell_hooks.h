@@ -1,15 +1,15 @@
 #pragma once
-// What the single-zuded window needs from the program shell above it: the offer to save a
-// project that was never saved, and the shell's commands its popup offers. The shell installs
-// them at start; until then Calculate goes on without asking and the commands do nothing.
+// What the single-zuded window needs from the program shell above it: the shell's commands its
+// popup offers. The shell installs them at start; until then the commands do nothing.
+#include "files/calculate_run.h"
+
 #include <functional>
 
 namespace velmo::zuded {
 
-// Installs the save offer; an empty function removes it.
-void installeer_opslaan_aanbod(std::function<void()> aanbod);
-// Runs the installed offer, if any.
-void doe_check_naargebruiker_filenognietopgeslagen();
+// The save offer is every Calculate's, kept with the rest of what a Calculate does around its run.
+using files::doe_check_naargebruiker_filenognietopgeslagen;
+using files::installeer_opslaan_aanbod;
 
 // The main window's Save (true when the project was written), its new calculation, its switch
 // of the tips (true) or notices (false), which returns whether they are shown now, and its zoom

@@ -1,6 +1,6 @@
 // What lies between the supply and the single zuded, drawn in the window's diagram: the step-up
 // transformer, the UPS and the extra supply cables to a sub-distributor. Below the detailed
-// display level none of them is offered, so the refill removes them from the records.
+// display level none of them is offered: they leave the records with the other hidden inputs.
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include "engineering/section_texts.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "zuded/hidden_inputs.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/supply_diagram.h"
 #include "zuded/ui/velmou1_form.h"
@@ -41,11 +42,12 @@ void redraw_diagram(Tvelmou1_form &form) { plaats_supply_diagram(*form.require<Q
 
 void toon_stepup_ups_vlamboog_levensduur(Tvelmou1_form &form)
 {
-    model::DataModel &m = model::data_model();
-    model::lijst5 &s = m.schakeling_afgaand;
+    if (form.corrigeert_records())
+        pas_verborgen_invoer_toe(Paneel::voeding);
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::voeding);
+    const model::DataModel &m = model::data_model();
+    const model::lijst5 &s = invoer.schakeling;
     const bool m2 = model::program_state().advanced_version_advancedmode >= 2;
-    if (!m2)
-        engineering::do_clear_stepup(false, s);
     for (const char *name : {"IMG_stepup_prim", "IMG_stepup_sec", "L_stepup_prim_V", "L_stepup_kva", "L_stepup_sec_v"})
         form.vis(name, false);
     if (engineering::er_is_een_stepup(s)) {
@@ -57,12 +59,10 @@ void toon_stepup_ups_vlamboog_levensduur(Tvelmou1_form &form)
             platform::set_hint(form.require<QWidget>(QString::fromLatin1(name)), hint);
         form.set_text("L_stepup_prim_V", voltage_text(m.basis_geg_trafo));
         form.set_text("L_stepup_kva", services::double_to_label(s.stepup.kVA, false, true, 0, 0) + QStringLiteral(" kVA"));
-        form.set_text("L_stepup_sec_v", voltage_text(m.basis_geg_afgaand));
+        form.set_text("L_stepup_sec_v", voltage_text(invoer.basis));
         for (const char *name : {"L_stepup_prim_V", "L_stepup_kva", "L_stepup_sec_v"})
             form.vis(name, true);
     }
-    if (!m2)
-        engineering::do_clear_ups(s);
     form.vis("IMG_UPS_prim", false);
     form.vis("IMG_UPS_sec", false);
     if (engineering::er_is_een_ups(s)) {
@@ -78,18 +78,15 @@ void toon_stepup_ups_vlamboog_levensduur(Tvelmou1_form &form)
 void toon_extravelmo_in_velmou1(Tvelmou1_form &form)
 {
     const platform::BusyCursor busy;
-    model::DataModel &m = model::data_model();
-    model::lijst5 &s = m.schakeling_afgaand;
+    if (form.corrigeert_records())
+        pas_verborgen_invoer_toe(Paneel::voeding);
+    const AfgaandInvoerKopie invoer = getoonde_invoer(Paneel::voeding);
+    const model::lijst5 &s = invoer.schakeling;
     const int level = model::program_state().advanced_version_advancedmode;
-    if (level < 2 || m.basis_geg_afgaand.doeGeenKortsluitberekening)
-        engineering::do_clear_extravelmo(s);
     const int used = engineering::er_is_een_extra_velmo(s);
     const bool stepup = engineering::er_is_een_stepup(s);
     const bool rail = used >= 1 && level >= 1 && (!stepup || s.stepup.voedingsvelmo_is_prim_op_stepup);
     const bool secondary = used >= 1 && level >= 1 && stepup && !s.stepup.voedingsvelmo_is_prim_op_stepup;
-    for (int i = 1; i <= 3; ++i)
-        if (s.extravelmo[i].doorsnedenr < 1 || s.extravelmo[i].doorsnedenr > 31)
-            s.extravelmo[i].doorsnedenr = 1;
 
     form.vis("P_rail_extravelmo", rail);
     // The result detail window lists the extra cables' results while they feed the busbar.
@@ -107,7 +104,7 @@ void toon_extravelmo_in_velmou1(Tvelmou1_form &form)
         form.set_text(prim[i - 1], text);
         form.set_text(sec[i - 1], text);
     }
-    form.vis("L_extravelmo_Icu", rail && m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding != 0);
+    form.vis("L_extravelmo_Icu", rail && invoer.basis.keuze_kortsluitvermogen_voeding != 0);
     form.set_text("L_extravelmo_Icu", form.require<QLineEdit>(QStringLiteral("E_veiligheid_Icu"))->text() + QStringLiteral(" kA"));
     form.vis("P_extra1", secondary && s.extravelmo[1].lengte > 0);
     form.vis("P_extra2", false);

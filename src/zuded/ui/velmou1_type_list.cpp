@@ -3,6 +3,7 @@
 #include "zuded/ui/velmou1_bindings.h"
 
 #include "dialogs/ui/zuded_type_list.h"
+#include "model/prior_choice.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "zuded/ui/velmou1_form.h"
@@ -21,16 +22,12 @@ namespace {
 bool do_B_type_velmoClick(Tvelmou1_form &form, bool material_note, bool favourites_only)
 {
     model::DataModel &d = rec();
-    const model::lijst2 kept_vorig = d.zlk_afgaand_vorig;
-    const model::lijst2 kept_vorig_r2 = d.zlk_afgaand_vorig_r2;
-    d.zlk_afgaand_vorig = d.zlk_afgaand;
-    d.zlk_afgaand_vorig_r2 = d.zlk_afgaand_r2;
+    const model::VorigeZlkKeuze kept_vorig(d);
     Velmou1Controls &ui = form.ui();
     const QPoint at = ui.CbB_type_velmo->mapToGlobal(QPoint(40, -150));
     if (!dialogs::vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(1, 0, d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand,
                                                                       at.x(), std::max(0, at.y()), material_note, favourites_only)) {
-        d.zlk_afgaand_vorig = kept_vorig;
-        d.zlk_afgaand_vorig_r2 = kept_vorig_r2;
+        kept_vorig.herstel();
         return false;
     }
     form.vis("B_type_velmo_vorig", display_level_2());

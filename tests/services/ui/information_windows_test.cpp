@@ -60,7 +60,7 @@ TEST_F(InformationWindows, StructureWindowSwitchedOffForGood)
     // "annuleren" closes the window and leaves it on; "Ja" switches it off.
     for (int answer : {2, 1}) {
         user->answer_message(answer, QStringLiteral("nooit meer te zien"));
-        driver.expect(QStringLiteral("Infostructuur_form"), [](Form &form) {
+        driver.expect(QStringLiteral("Infostructuuradvanced_form"), [](Form &form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("De structuur van het programma"));
             EXPECT_EQ(form.find<QListWidget>(QStringLiteral("Listbox1"))->count(), 38);
             EXPECT_TRUE(click(form, QStringLiteral("B_Nietmeertonen")));
@@ -74,7 +74,7 @@ TEST_F(InformationWindows, StructureWindowSwitchedOffForGood)
     EXPECT_TRUE(driver.unexpected().isEmpty());
 
     // "Ga verder" just closes it.
-    driver.expect(QStringLiteral("Infostructuur_form"), [](Form &form) { click(form, QStringLiteral("B_close")); });
+    driver.expect(QStringLiteral("Infostructuuradvanced_form"), [](Form &form) { click(form, QStringLiteral("B_close")); });
     EXPECT_EQ(Infostructuur_form().show_modal(), modal_ok);
 }
 

@@ -186,6 +186,8 @@ TEST_F(MainWindowFiles, SaveAsStoresTheNewReportTitle)
 // changes nothing.
 TEST_F(MainWindowFiles, AChosenBackupOpensAsItselfAndSaveAsksWhereToSaveIt)
 {
+    // The user has asked not to be told again that Save overwrites.
+    model::niet_meer_tonen(model::NoticeFlag::getoond_knopSave_overschijftdirect);
     model::data_model().zlk_afgaand.lengte = 11;
     ASSERT_TRUE(files::save(path("plant"), QStringLiteral(".zlk"), false));
     model::data_model().zlk_afgaand.lengte = 22;
@@ -330,6 +332,8 @@ TEST_F(MainWindowFiles, TheUnsavedProjectQuestionIsAskedThreeTimes)
 // Save write the same bytes, the device's rating of 50 A and the voltage drop included.
 TEST_F(MainWindowFiles, OpenAndSaveAfterTheWindowShowedItWritesTheSameFile)
 {
+    // The user has asked not to be told again that Save overwrites.
+    model::niet_meer_tonen(model::NoticeFlag::getoond_knopSave_overschijftdirect);
     // The project as the user saves it: from the zuded window, with results in its records.
     zuded::toon_velmou1();
     model::data_model().schakeling_afgaand.zekering = 50;

@@ -2,7 +2,9 @@
 // of the language of the moment, every row reaches a control of the window, a later run in
 // another language replaces them all, and Dutch after German leaves it as a first Dutch run.
 #include "model/notice_flags.h"
+#include "model/data_model.h"
 #include "platform/ui/control_properties.h"
+#include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
 #include "services/language.h"
 #include "shell/ui/coupling_diagram.h"
@@ -149,6 +151,40 @@ TEST_F(ZudedWindowTexts, DutchAfterGermanLeavesTheWindowAsAFirstDutchRun)
     const QMap<QString, QString> again = shown_texts();
     for (auto row = dutch.cbegin(); row != dutch.cend(); ++row)
         EXPECT_EQ(again.value(row.key()), row.value()) << row.key().toStdString();
+}
+
+// A language switch with the window open re-captions its panel titles and buttons; the English
+// and German windows show none of the Dutch.
+TEST_F(ZudedWindowTexts, ASwitchRecaptionsPanelTitlesAndButtons)
+{
+    model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
+    services::taal = 0;
+    texts::Zet_taal(0, -1);
+    zuded::velmou1_form().zet_alles_u1();
+    EXPECT_EQ(text_of_zuded("P_schakeling"), QStringLiteral("Beveiliging"));
+    const struct {
+        int language;
+        const char *supply, *device, *choose, *wizard, *three_phase;
+    } cases[] = {
+        {1, "Supply", "Protection device", "Choose...", "Wizard", "3 phase"},
+        {2, "Einspeisung", "Schutzeinrichtung", "Auswählen...", "Assistent",
+         "3 Phasen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        services::taal = c.language;
+        texts::Zet_taal(c.language, -1);
+        EXPECT_EQ(text_of_zuded("P_voeding"), QString::fromUtf8(c.supply));
+        EXPECT_EQ(text_of_zuded("P_schakeling"), QString::fromUtf8(c.device));
+        EXPECT_EQ(text_of_zuded("B_type_veiligheid"), QString::fromUtf8(c.choose));
+        EXPECT_EQ(text_of_zuded("B_velmo_legwijze_wizard"), QString::fromUtf8(c.wizard));
+        EXPECT_EQ(text_of_zuded("CB_tooltje2_3fase"), QString::fromUtf8(c.three_phase));
+        // None of the window's captions is one of the Dutch ones.
+        for (const QString &dutch : {QStringLiteral("Voeding"), QStringLiteral("Beveiliging"), QStringLiteral("Kiezen..."),
+                                     QStringLiteral("3 fase"), QStringLiteral("Ligging"), QStringLiteral("Resultaat")})
+            for (QWidget *control : zuded::velmou1_form().findChildren<QWidget *>())
+                EXPECT_NE(platform::caption(control), dutch) << control->objectName().toStdString();
+    }
 }
 
 // Through the started program: the language items reach an open zuded window, whose own

@@ -2,6 +2,8 @@
 // chooser after New, the station window and its coupling, and the language and country items.
 #include "shell/ui/main_menu_fixture.h"
 
+#include "model/notice_flags.h"
+
 namespace velmo::shell {
 namespace {
 
@@ -266,6 +268,12 @@ TEST_F(MainMenuCommands, TransformerFrequencyAndCalculateReloadTheZudedWindowsMo
 // results of the project it replaced.
 TEST_F(MainMenuCommands, OpenAndNewForgetTheStationsResults)
 {
+    // A station Calculate counts towards its parallel-transformer tip, which makes an Open or a
+    // New ask whether to show the tips again: not what this test is about.
+    const auto no_tips_question = [] {
+        model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
+    };
+    no_tips_question();
     model::project_globals().trafoform_trafo_is_actief = 1;
     {
         test::ScriptedScope quiet;
@@ -292,6 +300,7 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheStationsResults)
 
     model::project_globals().trafoform_trafo_is_actief = 1;
     calculate_station();
+    no_tips_question();
     ModalDriver driver;
     driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));

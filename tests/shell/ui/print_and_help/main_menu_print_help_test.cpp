@@ -179,6 +179,8 @@ TEST_F(MainMenuCommands, TheGuideLeadsANewProjectButNotAnOpenedOne)
 // the main window's percentage, and the note picture offers the project's two note pads.
 TEST_F(MainMenuCommands, ZudedWindowsGuideSavesItsZoomScalesAndItsNotePadsOpen)
 {
+    // The user has asked not to be told again that Save overwrites.
+    model::niet_meer_tonen(model::NoticeFlag::getoond_knopSave_overschijftdirect);
     services::versie_string = QStringLiteral("7.6.1-64");
     menu_item("MNU_velmo_berekening")->trigger();
     zuded::Tvelmou1_form &window = zuded::velmou1_form();

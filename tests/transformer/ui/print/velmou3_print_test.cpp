@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -137,6 +138,11 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("═════╧════════════════════════════╧")));
     const QString busbar = QString::number(qint64(std::nearbyint(dm.rail.Ik / 1000))) + QStringLiteral("kA ");
     EXPECT_TRUE(text.contains(busbar)) << busbar.toStdString();
+    // One peak current of the busbar: the window's, the report's line and its drawing's.
+    const QString ip_drawn = QString::number(qint64(std::nearbyint(dm.rail.Ip / 1000))) + QStringLiteral("kAp");
+    EXPECT_TRUE(text.contains(ip_drawn)) << ip_drawn.toStdString();
+    QString ip_shown = window().findChild<QLineEdit *>(QStringLiteral("E_Ip"))->text();
+    EXPECT_NEAR(ip_shown.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), dm.rail.Ip / 1000, 0.5) << ip_shown.toStdString();
     // Contents, network and transformers, generators, the drawing: each part on its own pages.
     EXPECT_GE(pdf_page_count(file), 4);
     EXPECT_EQ(services::taal, 1);

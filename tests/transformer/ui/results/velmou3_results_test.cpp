@@ -334,6 +334,8 @@ TEST_F(ShippedStationResults, CapacitorBankShowsItsPowerAndResonanceOrder)
 // the device was chosen on the transformer current).
 TEST_F(ShippedStationResults, AStoppedRunShowsTheResetMarkers)
 {
+    // Every fourth Calculate offers the parallel-transformer tip; these runs are about markers.
+    model::zet_getoond(model::NoticeFlag::getoond_beter_twee_trafosparallel_ivmrendement, 99);
     const struct {
         const char *name;
         std::function<void(model::DataModel &)> change;

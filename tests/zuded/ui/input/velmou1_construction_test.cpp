@@ -1,5 +1,6 @@
 // The construction and protection options and the popup menus of the single-zuded window,
 // driven through its controls and menu items.
+#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/velmotype.h"
@@ -88,6 +89,31 @@ TEST_F(Construction, MillikenFactor)
         user.verify_done();
         EXPECT_TRUE(k.millikencompensatie);
         EXPECT_DOUBLE_EQ(k.millikencompensatie_Ks, 0.435);
+    }
+}
+
+// The Milliken box is offered at the detailed level above the 50/60 Hz band, and at any
+// frequency when the largest size allowed reaches the size system's Milliken conductors.
+TEST_F(Construction, MillikenOfferedForLargeSizes)
+{
+    model::DataModel &d = model::data_model();
+    const int from = model::doorsnedenr_voor_milliken(d.zlk_afgaand.is_awg);
+    ASSERT_GT(from, 1);
+    d.basis_geg_afgaand.freq = 50;
+    const struct {
+        int level;
+        int largest;
+        bool shown;
+    } cases[] = {{2, from - 1, false}, {2, from, true}, {1, from, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.largest);
+        model::program_state().advanced_version_advancedmode = c.level;
+        d.zlk_afgaand.doorsnedemax_gekozen = c.largest;
+        d.zlk_afgaand.millikencompensatie = true;
+        d.zlk_afgaand.millikencompensatie_Ks = 0.5;
+        window().zet_velmo_konstruktie_controls_u1();
+        EXPECT_EQ(box("CB_millikencompensatie")->isVisibleTo(&window()), c.shown);
+        EXPECT_EQ(d.zlk_afgaand.millikencompensatie, c.shown) << "a hidden box leaves no compensation";
     }
 }
 

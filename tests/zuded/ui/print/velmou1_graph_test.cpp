@@ -14,6 +14,7 @@
 #include "services/program_state.h"
 #include "services/ui/vqmprocg_form.h"
 #include "sizing/time_current_graph.h"
+#include "support/pdf_text.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/heating_feeder.h"
@@ -193,10 +194,17 @@ TEST_F(ZudedGraph, PrintChoiceWritesTheGraphPage)
     user->answer_message(platform::ResultSecond, QStringLiteral("saved as a PDF file"));
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
         platform::click(form, QStringLiteral("B_next"));
     });
+    model::data_model().printinfo.projektnaam = QStringLiteral("Harbour works");
     window().require<QAction>(QStringLiteral("PMNU_afdrukken_grafiek"))->trigger();
-    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("heating_graphics.pdf"))));
+    const QString file = folder.filePath(QStringLiteral("heating_graphics.pdf"));
+    EXPECT_TRUE(QFile::exists(file));
+    // The page carries the report header of every calculation report: its title and the project.
+    const QString text = test::pdf_text(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("TIME-CURRENT CHARACTERISTIC"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Harbour works"))) << text.toStdString();
     // The graph window itself stays closed; its picture carries the print date at the bottom.
     EXPECT_FALSE(services::vqmprocg_form().isVisible());
     const QImage &picture = services::vqmprocg_form().image();

@@ -1,7 +1,9 @@
 // Print on the zuded window: the window calculates what is entered and writes the report as a
 // PDF beside the project; the report carries the protection device, the short-circuit data and
 // the standards of that calculation.
+#include "engineering/motor_starting.h"
 #include "model/data_model.h"
+#include "model/notice_flags.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
@@ -17,9 +19,11 @@
 #include "zuded/ui/print_popup.h"
 #include "zuded/fo_sides.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/velmou1_state.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -138,6 +142,61 @@ TEST_F(ZudedWindowPrint, ConverterPairPrintsBothZudedsInOneReport)
     EXPECT_TRUE(text.mid(second).contains(QStringLiteral(": 20 [m]")));
     EXPECT_EQ(m.afgaand_is_in_prim_en_sec_fo, 1);
     EXPECT_EQ(m.zlk_afgaand.lengte, 50);
+}
+
+// A 15 kW IE3 motor on line is sized for its standard start: the window's starting-current and
+// starting-time boxes name the 9.5 × In and the seconds it was sized for, an edit takes the
+// numbers away again (the result is stale), and the report prints the same start.
+TEST_F(ZudedWindowPrint, MotorShowsAndPrintsTheStartItWasSizedFor)
+{
+    test::set_heating_feeder();
+    model::DataModel &m = model::data_model();
+    m.schakeling_afgaand.circuit = 10;  // a motor started direct on line
+    m.basis_geg_afgaand.kW = 15;
+    m.basis_geg_afgaand.IE = 3;
+    m.basis_geg_afgaand.rpm = 1500;
+    m.basis_geg_afgaand.aanloopstroom = 0;
+    m.basis_geg_afgaand.aanlooptijd = 0;
+    for (int i = 0; i < model::notice_flag_count(); ++i) {
+        const model::NoticeFlag flag = model::notice_flag_at(i);
+        for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+            model::niet_meer_tonen(flag, e);
+    }
+    Tvelmou1_form &window = velmou1_form();
+    window.zet_alles_u1();
+    auto *current = window.require<QComboBox>(QStringLiteral("CbB_aanloopstroom"));
+    auto *time = window.require<QComboBox>(QStringLiteral("CbB_aanlooptijd"));
+
+    test::ScriptedScope user;
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    ASSERT_TRUE(u1_is_berekend);
+    const double seconds = engineering::motor_aanlooptijd(m.schakeling_afgaand, m.basis_geg_afgaand);
+    ASSERT_GT(seconds, 0);
+    EXPECT_EQ(current->currentText(), QStringLiteral("standard (9.50)"));
+    EXPECT_EQ(time->currentText(), QStringLiteral("standard (") + services::double_to_label_extra_nauwkeurig(seconds, 0, 1).trimmed()
+                                       + QLatin1Char(')'));
+    EXPECT_EQ(m.basis_geg_afgaand.aanloopstroom, 0) << "the record keeps the standard choice";
+
+    user->answer_message(platform::ResultFirst, QStringLiteral("The report has been saved"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
+        form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(1);  // English
+        platform::click(form, QStringLiteral("B_next"));
+    });
+    ASSERT_TRUE(test::click_print(window));
+    const QString text = pdf_text(folder.filePath(QStringLiteral("heating_zuded.pdf")));
+    const qsizetype ratio = text.indexOf(QStringLiteral("(Ia/In)"));
+    ASSERT_GT(ratio, 0) << text.toStdString();
+    EXPECT_TRUE(text.mid(ratio - 12, 12).contains(QStringLiteral("9.5"))) << text.mid(ratio - 40, 50).toStdString();
+
+    // A new power makes the result stale: the boxes name the plain choice again.
+    auto *power = window.require<QComboBox>(QStringLiteral("CbB_kw"));
+    power->lineEdit()->selectAll();
+    for (const QChar c : QStringLiteral("18,5"))
+        platform::press_key(power, c.unicode(), Qt::NoModifier, QString(c));
+    EXPECT_FALSE(u1_is_berekend);
+    EXPECT_EQ(current->currentText(), QStringLiteral("standard"));
+    EXPECT_EQ(time->currentText(), QStringLiteral("standard"));
 }
 
 } // namespace

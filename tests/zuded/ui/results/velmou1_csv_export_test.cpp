@@ -119,7 +119,7 @@ TEST_F(ZudedCsvExport, HeaderAndDataLineHaveTheSameFieldsAndAFormulaIsText)
     {
         test::ScriptedScope user;
         user->answer_values(QStringList{QStringLiteral("=1+1"), QStringLiteral("Ω bay → 2")});
-        user->answer_message(platform::ResultFirst, QStringLiteral("following CSV file"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("following CSV file"));  // also the clipboard
         user->answer_message(platform::ResultFirst, QStringLiteral("cannot hold these characters"));
         export_csv();
         ASSERT_EQ(user->messages().size(), 2u);
@@ -136,6 +136,11 @@ TEST_F(ZudedCsvExport, HeaderAndDataLineHaveTheSameFieldsAndAFormulaIsText)
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1][0], QStringLiteral("'=1+1"));
     EXPECT_EQ(rows[1][11], QStringLiteral("-")) << "the lone sign for none stays as it is";
+    // Pasted from the clipboard, the tag is text too.
+    const QStringList copied = desktop.clipboard_text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), zuded_csv_columns);
+    EXPECT_EQ(copied[0], QStringLiteral("'=1+1"));
+    EXPECT_EQ(copied[11], QStringLiteral("-"));
 }
 
 TEST_F(ZudedCsvExport, HeaderHasTheSeventeenNamesOfTheLanguage)

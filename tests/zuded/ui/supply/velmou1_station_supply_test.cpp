@@ -13,11 +13,15 @@
 #include "platform/ui/controls.h"
 #include "platform/scripted_interaction.h"
 #include "platform/ui/modal_driver.h"
+#include "platform/recording_canvas.h"
+#include "print/supply_point_section.h"
+#include "print/text_printer.h"
 #include "services/language.h"
 #include "support/iec60228.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "transformer/station_zuded_results.h"
+#include "transformer/ui/velmou3_form.h"
 #include "services/number_text.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/station_supply.h"
@@ -26,6 +30,7 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <optional>
@@ -326,6 +331,77 @@ TEST_F(StationSupply, CoupledZudedFedByGenerators)
         << "the shipped back-feed: once the busbar current";
     EXPECT_GT(m.basis_geg_afgaand.kortsluitstroom_max, 0);
     EXPECT_LT(m.basis_geg_afgaand.kortsluitstroom_max, m.rail.Ik);
+}
+
+// A zuded coupled to a 630 kVA, 6 % station shows the station's values in its supply diagram
+// and captions as the transformer window shows them, and its report prints the station's R/X.
+TEST_F(StationSupply, CoupledZudedShowsAndPrintsTheStation)
+{
+    model::DataModel &m = model::data_model();
+    m.rail.Uk_trafo = 6;
+    engineering::do_verbonden_aanzetten(1, 0);
+    ASSERT_TRUE(calculate(1));
+    ASSERT_EQ(model::program_state().advanced_version_advancedmode, 2) << "coupling shows the detailed level";
+
+    // The station by hand: the unit at 6 % with K_T, 5 m of busbar and the sized transformer zuded.
+    const double s = 630e3, z_t = 0.06 * 400 * 400 / s, r_t = 4600 * 400.0 * 400 / (s * s);
+    const double x_t = std::sqrt(z_t * z_t - r_t * r_t);
+    const double k_t = 0.95 * 1.05 / (1 + 0.6 * x_t * s / (400.0 * 400));
+    const transformer::TrafoZudedResultaat &route = transformer::station_zuded_resultaat().trafo;
+    ASSERT_TRUE(route.r_route_koud && route.x_route_koud);
+    const double r_k = r_t * k_t + 5 * 0.06e-3 + *route.r_route_koud, x_k = x_t * k_t + 5 * 0.2e-3 + *route.x_route_koud;
+    EXPECT_NEAR(m.rail.Ik, 1.05 * 400 / (sqrt3 * std::hypot(r_k, x_k)) + m.rail.nom_stroom_rail, 1e-6);
+    const auto dtl = [](double v) { return services::double_to_label(v, false, false, 0, 0); };
+    const QString ik = QStringLiteral("Ik = ") + dtl(m.rail.Ik / 1000) + QStringLiteral(" / ") + dtl(m.rail.Ik_min / 1000) +
+                       QStringLiteral(" kA");
+    const model::ProjectGlobals &g = model::project_globals();
+    const QString rx = QStringLiteral("R/X = ") + dtl(g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max).trimmed();
+
+    // What the transformer window shows of its last run.
+    transformer::Tvelmou3_form &station = transformer::velmou3_form();
+    station.zet_alle_controls();
+    const auto shown = [&station](const char *name) { return station.require<QLabel>(QString::fromLatin1(name))->text(); };
+    EXPECT_EQ(shown("L_trafomodule_LS_busbar_Ik"), ik);
+    EXPECT_EQ(shown("L_trafomodule_LS_busbar_RX"), rx);
+    const QString secondary = station.require<QLineEdit>(QStringLiteral("E_Imax_trafo_sec"))->text();
+
+    const auto label = [this](const char *name) { return window().require<QLabel>(QString::fromLatin1(name)); };
+    // 630 kVA at 400 V: 909 A on the secondary side.
+    EXPECT_EQ(label("L_trafo_data_1")->text(), QStringLiteral("630 kVA"));
+    EXPECT_NEAR(secondary.toDouble(), s / (sqrt3 * 400), 1);
+    EXPECT_EQ(label("L_trafo_data_2")->text(),
+              services::double_to_label(secondary.toDouble(), false, true, 0, 0) + QStringLiteral(" A"));
+    EXPECT_EQ(label("L_velmomodule_LS_busbar_Ik")->text(), ik);
+    EXPECT_EQ(label("L_iswelofniet_trafobeveiliging")->text(), shown("L_trafomodule_hoofdschakelaar_LS"));
+    for (const char *name : {"L_trafo_data_1", "L_trafo_data_2", "L_velmomodule_LS_busbar_Ik", "L_iswelofniet_trafobeveiliging"})
+        EXPECT_FALSE(label(name)->isHidden()) << name;
+    // The supply captions: the busbar's currents and, at the detailed level, its R/X.
+    EXPECT_EQ(label("L_instellen_voedingskracht1")->text(), QString());
+    EXPECT_EQ(label("L_instellen_voedingskracht2")->text(), ik + QStringLiteral(","));
+    EXPECT_EQ(label("L_instellen_voedingskracht3")->text(), rx);
+
+    // The report's supply point: the station's R/X line.
+    platform::RecordingCanvas canvas;
+    print::TextPrinter printer(canvas);
+    ASSERT_TRUE(printer.open_de_printer(true, 10, 1.1, QStringLiteral("Courier New")));
+    const std::array<QString, 6> titles{};
+    print::printen_voedingspunt(1, 0, {}, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand, titles, true, true);
+    printer.sluit_de_printer();
+    QStringList lines;
+    for (const platform::DrawnText &t : canvas.texts())
+        lines << t.text;
+    const QString rx_line = QStringLiteral("R/X (transformer mains)                  :  ") +
+                            services::double_to_label(g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max,
+                                                      false, false, 19, 0);
+    EXPECT_TRUE(lines.contains(rx_line)) << lines.join(QLatin1Char('\n')).toStdString();
+
+    // Uncoupled, the station's captions go: the busbar label names the own device's breaking
+    // capacity again.
+    engineering::do_verbonden_afzetten(1, 1, 0);
+    window().zet_images_en_teksten_inschema_linksboven();
+    EXPECT_TRUE(label("L_trafo_data_2")->isHidden());
+    EXPECT_EQ(label("L_velmomodule_LS_busbar_Ik")->text(),
+              window().require<QLineEdit>(QStringLiteral("E_veiligheid_Icu"))->text() + QStringLiteral(" kA"));
 }
 
 // A user who answers every box with its first button, and what the boxes said.

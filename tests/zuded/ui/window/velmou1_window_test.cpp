@@ -14,6 +14,7 @@
 #include "support/scripted.h"
 #include "texts/ui/screen_texts.h"
 #include "support/shipped_new_project.h"
+#include "support/zuded_place_records.h"
 #include "zuded/afgaand_hooks.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/velmou1_state.h"
@@ -108,6 +109,55 @@ TEST_F(ZudedWindow, RefillAtEachDisplayLevel)
         }
         // The earth-outside choice is never offered, so never kept.
         EXPECT_EQ(m.zlk_afgaand.aarde_buitenlangs_velmo, 0);
+    }
+}
+
+// A refill only shows: at every display level, with inputs the level hides holding other than
+// their plain values (and a circuit code and spacing the window corrects), every field of the
+// place's records stays as it was. The panels show what the calculation will take.
+TEST_F(ZudedWindow, RefillWritesNoRecordAtAnyLevel)
+{
+    model::DataModel &m = model::data_model();
+    model::ProgramState &ps = model::program_state();
+    for (int level = 0; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        m.schakeling_afgaand.circuit = 44;   // shown as a supply given by its power
+        m.basis_geg_afgaand.acdc_is_ac = true;
+        m.basis_geg_afgaand.freq = 60;
+        m.basis_geg_afgaand.stelsel = 2;
+        m.basis_geg_afgaand.aanlooptijd = 5;
+        m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
+        m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+        m.basis_geg_afgaand.incl_terugwerking_en_nauwkeurigheidspanning = true;
+        m.zlk_afgaand.afgeschermd = 1;
+        m.zlk_afgaand.flexibel = 5;
+        m.zlk_afgaand.dubbele_legwijze = true;
+        m.zlk_afgaand.legwijze = 1;
+        m.zlk_afgaand.onderlinge_afstand = 4;
+        m.zlk_afgaand.EX_ja = true;
+        m.zlk_afgaand.harmonischen = 10;
+        m.zlk_afgaand.aarde_buitenlangs_velmo = 1;
+        m.zlk_afgaand.doorsnedemin_gekozen = 5;
+        m.zlk_afgaand.parallel_plus = 1;
+        m.zlk_afgaand_r2.lengte = 30;
+        m.schakeling_afgaand.fuse_plus = 2;
+        m.schakeling_afgaand.temp_panel = 40;
+        m.schakeling_afgaand.prcnt80_is_nvt = 1.25;
+        m.schakeling_voorbev.selektiviteit = 1;
+        ps.voorbev_meetellen_in_kortsluitlengte_afgaand = true;
+        ps.advanced_version_advancedmode = level;
+        const test::ZudedPlaceRecords before = test::ZudedPlaceRecords::taken();
+        const model::lijst2 route2 = m.zlk_afgaand_r2;
+        const model::lijst5 series = m.schakeling_afgaand_r2;
+        window().zet_alles_u1();
+        EXPECT_EQ(test::differing_fields(before, test::ZudedPlaceRecords::taken()).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &route2, &m.zlk_afgaand_r2).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst5>(), &series, &m.schakeling_afgaand_r2).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_TRUE(ps.voorbev_meetellen_in_kortsluitlengte_afgaand);
+        // What shows is what the calculation takes.
+        EXPECT_EQ(window().require<QComboBox>(QStringLiteral("CbB_belastingtype"))->currentIndex(), 2);
+        EXPECT_EQ(visible("P_voorbeveiliging"), level == 2);
+        EXPECT_EQ(window().require<QComboBox>(QStringLiteral("CbB_onderlinge_afstand"))->currentIndex(), level == 0 ? 0 : 2);
     }
 }
 

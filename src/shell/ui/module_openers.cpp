@@ -1,0 +1,43 @@
+#include "shell/ui/module_openers.h"
+
+#include "engineering/module_window.h"
+#include "model/project_globals.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/form.h"
+#include "transformer/ui/velmou3_form.h"
+#include "zuded/ui/Velmou12_form.h"
+#include "zuded/ui/velmou1_form.h"
+
+namespace velmo::shell {
+
+void open_single_zuded()
+{
+    zuded::toon_velmou1();
+    engineering::module_venster_actief(1, 1);
+}
+
+void open_transformer() { transformer::start_trafo(true, false); }
+
+void terug_naar_berekening()
+{
+    const platform::BusyCursor busy;
+    // The module windows of this build; a window not made yet has nothing to close.
+    for (const char *name : {"velmou1_form", "velmou3_form", "Velmou9_form", "vqmprocg_form"})
+        if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
+            form->hide();
+    const int window = model::project_globals().laatste_form_dat_aktief_was;
+    if (window == 1) {
+        open_single_zuded();
+    } else if (window == 3 || window == 31 || window == 32 || window == 33) {
+        open_transformer();
+    } else if (window >= 12 && window <= 18) {
+        // The result details on the page they were saved on, beside the zuded window.
+        open_single_zuded();
+        zuded::TVelmou12_form &details = zuded::Velmou12_form();
+        details.kies_pagina(window - 12);
+        details.show();
+        details.raise();
+    }
+}
+
+} // namespace velmo::shell

@@ -1,0 +1,18 @@
+#pragma once
+// The openers of the calculation modules that the main window's menu items, picture buttons and
+// pop-up items share with the module chooser, and the return to the module a project was saved
+// from after it has been opened.
+
+namespace velmo::shell {
+
+// The single zuded window, filled from the records and marked in use.
+void open_single_zuded();
+// The transformer station's window (not modal).
+void open_transformer();
+
+// Closes the module windows and shows again the one the project names as in use last (its
+// result details on their page, the transformer window for its parameter windows); a module
+// this build lacks, or none, leaves them closed.
+void terug_naar_berekening();
+
+} // namespace velmo::shell

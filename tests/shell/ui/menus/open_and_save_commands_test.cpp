@@ -1,0 +1,156 @@
+// Open from the main menu ends in the calculation window the project was saved from, with the
+// note pads that hold its notes; Save warns that it overwrites the file until told not to.
+#include "services/ui/vqmmemo_form.h"
+#include "shell/ui/main_menu_fixture.h"
+#include "zuded/ui/Velmou12_form.h"
+
+#include <QPlainTextEdit>
+
+namespace velmo::shell {
+namespace {
+
+class OpenAndSaveCommands : public MainMenuCommands {
+protected:
+    // Saves the project as `name` with `window` as the window in use, then opens it again from
+    // the File menu (the zuded window in use makes Open ask first).
+    void save_and_open(const QString &name, int window)
+    {
+        menu_item("MNU_velmo_berekening")->trigger();
+        model::project_globals().laatste_form_dat_aktief_was = window;
+        {
+            test::ScriptedScope quiet;
+            ASSERT_TRUE(files::save(documents.filePath(name), QStringLiteral(".zlk"), false));
+        }
+        services::clear_notitieblok1();
+        services::clear_notitieblok2();
+        user->answer_file(documents.filePath(name + QStringLiteral(".zlk")), QStringLiteral("Open"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_Open1")->trigger();
+        user.verify_done();
+        EXPECT_EQ(services::projekt_filenaam, name);
+    }
+    void TearDown() override
+    {
+        for (const char *name : {"velmou1_form", "velmou3_form", "Velmou12_form", "vqmmemo_form", "vqmmemo2_form"})
+            if (Form *form = Form::find_form(QString::fromLatin1(name)))
+                form->hide();
+        services::clear_notitieblok1();
+        services::clear_notitieblok2();
+        model::reset_project_globals();
+        MainMenuCommands::TearDown();
+    }
+    static bool shown(const char *name)
+    {
+        const Form *form = Form::find_form(QString::fromLatin1(name));
+        return form && form->isVisible();
+    }
+};
+
+TEST_F(OpenAndSaveCommands, OpenReturnsToTheWindowTheProjectWasSavedFrom)
+{
+    struct Case {
+        const char *name;
+        int window;
+        bool zuded, transformer;
+        int details_page;  // -1: the detail window stays closed
+    };
+    const Case cases[] = {
+        {"zuded", 1, true, false, -1},
+        {"transformer", 3, false, true, -1},
+        {"transformer zuded parameters", 32, false, true, -1},
+        {"details page 3", 15, true, false, 3},
+        {"no module", 0, false, false, -1},
+        {"module not built", 5, false, false, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        save_and_open(QString::fromLatin1(c.name), c.window);
+        EXPECT_EQ(shown("velmou1_form"), c.zuded);
+        EXPECT_EQ(shown("velmou3_form"), c.transformer);
+        EXPECT_EQ(shown("Velmou12_form"), c.details_page >= 0);
+        if (c.details_page >= 0) {
+            EXPECT_EQ(zuded::Velmou12_form().pagina(), c.details_page);
+        }
+        for (const char *name : {"velmou3_form", "Velmou12_form"})
+            if (Form *form = Form::find_form(QString::fromLatin1(name)))
+                form->hide();
+    }
+}
+
+TEST_F(OpenAndSaveCommands, OpenShowsTheNotePadsThatHoldNotes)
+{
+    struct Case {
+        const char *name;
+        QStringList pad1, pad2;
+    };
+    const QStringList two_lines{QStringLiteral("Feeder to pump P1"), QStringLiteral("checked with the supplier")};
+    const QStringList one_line{QStringLiteral("only a title")};
+    const Case cases[] = {
+        {"both", two_lines, two_lines},
+        {"second only", one_line, two_lines},
+        {"none", QStringList(), one_line},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        services::vqmmemo_form().hide();
+        services::vqmmemo2_form().hide();
+        services::notitieblok1().set_regels(c.pad1);
+        services::notitieblok2().set_regels(c.pad2);
+        menu_item("MNU_velmo_berekening")->trigger();
+        model::project_globals().laatste_form_dat_aktief_was = 1;
+        {
+            test::ScriptedScope quiet;
+            ASSERT_TRUE(files::save(documents.filePath(QString::fromLatin1(c.name)), QStringLiteral(".zlk"), false));
+        }
+        services::clear_notitieblok1();
+        services::clear_notitieblok2();
+        user->answer_file(documents.filePath(QString::fromLatin1(c.name) + QStringLiteral(".zlk")), QStringLiteral("Open"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_Open1")->trigger();
+        user.verify_done();
+        const std::pair<Form *, const QStringList *> pads[] = {{&services::vqmmemo_form(), &c.pad1},
+                                                               {&services::vqmmemo2_form(), &c.pad2}};
+        for (const auto &[pad, lines] : pads) {
+            const bool expected = lines->size() > 1;
+            EXPECT_EQ(pad->isVisible(), expected) << pad->objectName().toStdString();
+            if (expected) {
+                EXPECT_EQ(pad->x(), 0) << "at the left screen edge";
+                EXPECT_EQ(pad->findChild<QPlainTextEdit *>()->toPlainText().split(QLatin1Char('\n')), *lines);
+            }
+        }
+        EXPECT_TRUE(shown("velmou1_form"));
+    }
+}
+
+TEST_F(OpenAndSaveCommands, SaveWarnsThatItOverwritesUntilToldNotTo)
+{
+    services::projekt_filepath = documents.path();
+    services::projekt_filenaam = QStringLiteral("plant");
+    const QString file = documents.filePath(QStringLiteral("plant.zlk"));
+    Tvelmomnu_form &main = velmomnu_form();
+    main.file_opslaan_inladen_menu_commandos_enabled(true, true);
+    struct Case {
+        const char *name;
+        int answer;  // 0: no notice expected
+        bool saved, notice_again;
+    };
+    const Case cases[] = {
+        {"cancelled", platform::ResultSecond, false, true},
+        {"confirmed", platform::ResultFirst, true, true},
+        {"not again", platform::ResultThird, true, false},
+        {"after not again", 0, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        if (c.answer != 0)
+            user->answer_message(c.answer, QStringLiteral("overwritten without asking for confirmation"));
+        menu_item("MNU_Save1")->trigger();
+        user.verify_done();
+        EXPECT_EQ(QFileInfo::exists(file), c.saved);
+        EXPECT_EQ(model::mag_tonen(model::NoticeFlag::getoond_knopSave_overschijftdirect), c.notice_again);
+    }
+}
+
+} // namespace
+} // namespace velmo::shell
