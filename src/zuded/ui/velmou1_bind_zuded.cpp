@@ -118,11 +118,7 @@ std::function<void(model::Change &)> zuded_step(Tvelmou1_form &form, dialogs::Pa
             f->zet_velmo_params_controls_u1();
         };
     case PanelInput::configuration:
-        return [f](model::Change &) {
-            model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag,
-                                services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.2")));
-            zet_gids_u1(*f);
-        };
+        return [f](model::Change &) { zet_gids_u1(*f); };
     case PanelInput::configuration_r2: return [](model::Change &) { second_route_dialog(); };
     case PanelInput::side_by_side:
         return [f](model::Change &) {

@@ -37,6 +37,9 @@ public:
     // The records of the device upstream of the place (its device and its base data); a host
     // that places no upstream panel keeps the empty default.
     virtual model::PlaceRecords upstream_place() { return {}; }
+    // The first route of the circuit when the place is its second route (the second-route
+    // dialog edits route 2 as a place of its own); null for every other place.
+    virtual model::lijst2 *first_route() { return nullptr; }
     // The module's own work after the user changed `input`, run after the panel's; empty when
     // the module does nothing more.
     virtual std::function<void(model::Change &)> step(PanelInput input) = 0;

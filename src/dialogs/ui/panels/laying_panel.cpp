@@ -27,24 +27,36 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
     CircuitPanelHost *h = &host;
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
-    // A laying method in or out of the ground changes what the route needs there.
+    // A laying method in or out of the ground changes what the route needs there; the ground
+    // questions weigh both routes.
     const auto laying = [this, h](bool route2) {
         return [this, h, route2](model::Change &) {
             const PlaceRecords r = h->place();
-            sizing::doe_zlk_aanpassen_voorindegrond(*r.zlk, *r.zlk_r2, *r.schakeling, route2,
-                                                    (route2 ? ui_.CbB_velmo_legwijze_r2 : ui_.CbB_velmo_legwijze)->currentIndex());
+            const int item = (route2 ? ui_.CbB_velmo_legwijze_r2 : ui_.CbB_velmo_legwijze)->currentIndex();
+            if (model::lijst2 *first = h->first_route())
+                sizing::doe_zlk_aanpassen_voorindegrond(*first, *r.zlk, *r.schakeling, true, item);
+            else
+                sizing::doe_zlk_aanpassen_voorindegrond(*r.zlk, *r.zlk_r2, *r.schakeling, route2, item);
         };
     };
+    // A place without a second route of its own (a route 2 itself) binds no route-2 rows.
+    const bool has_route2 = host.place().zlk_r2 != nullptr;
     binder.bind({.control = ui_.CbB_velmo_legwijze, .step = then_host(host, PanelInput::laying, laying(false))});
-    binder.bind({.control = ui_.CbB_velmo_legwijze_r2, .step = then_host(host, PanelInput::laying_r2, laying(true))});
+    if (has_route2)
+        binder.bind({.control = ui_.CbB_velmo_legwijze_r2, .step = then_host(host, PanelInput::laying_r2, laying(true))});
+    // Every configuration but bundled lays one layer on a carrier; the user hears it once.
     binder.bind({.control = ui_.CbB_velmo_configuratie,
                  .field = zuded("configuratie"),
                  .reading = Reading::item_plus_one,
-                 .step = then_host(host, PanelInput::configuration)});
-    binder.bind({.control = ui_.CbB_velmo_configuratie_r2,
-                 .field = place_field(host, &PlaceRecords::zlk_r2, "configuratie"),
-                 .reading = Reading::item_plus_one,
-                 .step = then_host(host, PanelInput::configuration_r2)});
+                 .step = then_host(host, PanelInput::configuration, [](model::Change &) {
+                     model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag,
+                                         services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.2")));
+                 })});
+    if (has_route2)
+        binder.bind({.control = ui_.CbB_velmo_configuratie_r2,
+                     .field = place_field(host, &PlaceRecords::zlk_r2, "configuratie"),
+                     .reading = Reading::item_plus_one,
+                     .step = then_host(host, PanelInput::configuration_r2)});
     // Side by side counts from 1; the list offers 1 and up, and a typed count is read as such.
     binder.bind({.control = ui_.CbB_velmo_naast_elkaar,
                  .field = zuded("naast_elkaar"),
@@ -62,9 +74,12 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::length,
                                    [h](model::Change &) {
                                        const PlaceRecords r = h->place();
-                                       if (!r.zlk->dubbele_legwijze)
+                                       model::lijst2 *first = h->first_route();
+                                       const model::lijst2 &route1 = first ? *first : *r.zlk;
+                                       const model::lijst2 *route2 = first ? r.zlk : r.zlk_r2;
+                                       if (!route1.dubbele_legwijze || !route2)
                                            return;
-                                       const double l1 = r.zlk->lengte, l2 = r.zlk_r2->lengte;
+                                       const double l1 = route1.lengte, l2 = route2->lengte;
                                        const QString a = services::double_to_label(l1, false, true, 0, 0),
                                                      b = services::double_to_label(l2, false, true, 0, 0),
                                                      sum = services::double_to_label(l1 + l2, false, true, 0, 0);

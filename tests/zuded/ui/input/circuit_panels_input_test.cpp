@@ -1,7 +1,8 @@
-// The circuit panels as the single-zuded window places them: every input bound by a panel's
-// table, typed or chosen as a user would, reaches the record of the window's place (the single
-// zuded, or its upstream device); and a feeder entered through the panels calculates to the size
-// its tables give, before and after Save, New and Open.
+// The circuit panels as the windows place them: every input bound by a panel's table, typed or
+// chosen as a user would, reaches the record of the window's place (the single zuded or its
+// upstream device in the zuded window, route 2 in the second-route dialog); and what is entered
+// through the panels calculates alike before and after Save, New and Open.
+#include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "files/project_open.h"
 #include "files/project_writer.h"
 #include "model/data_model.h"
@@ -10,6 +11,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/places.h"
+#include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "services/startup_state.h"
@@ -49,18 +51,23 @@ protected:
         services::GradenCF_is_C = true;
         test::set_heating_feeder();
     }
-    void TearDown() override { release_velmou1_form(); }
+    void TearDown() override
+    {
+        release_velmou1_form();
+        dialogs::release_Edit_tweederoute_al_form();
+    }
 
+public:
     static Tvelmou1_form &window() { return velmou1_form(); }
     template <class T = QWidget>
-    static T *control(const char *name)
+    static T *control(const char *name, platform::Form &form = window())
     {
-        return window().require<T>(QString::fromLatin1(name));
+        return form.require<T>(QString::fromLatin1(name));
     }
     // Types `text` key by key over what the control showed; the focus then leaves it.
-    static void type(const char *name, const QString &text)
+    static void type(const char *name, const QString &text, platform::Form &form = window())
     {
-        QWidget *target = control(name);
+        QWidget *target = control(name, form);
         QWidget *edit = target;
         if (auto *box = qobject_cast<QComboBox *>(target)) {
             box->lineEdit()->selectAll();
@@ -75,17 +82,37 @@ protected:
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(edit, &out);
     }
-    static void choose(const char *name, int index)
+    static void choose(const char *name, int index, platform::Form &form = window())
     {
-        auto *box = control<QComboBox>(name);
+        auto *box = control<QComboBox>(name, form);
         box->setCurrentIndex(index);
         Q_EMIT box->activated(index);
     }
-    static void tick(const char *name, bool checked)
+    static void tick(const char *name, bool checked, platform::Form &form = window())
     {
-        auto *box = control<QCheckBox>(name);
+        auto *box = control<QCheckBox>(name, form);
         box->setChecked(checked);
         Q_EMIT box->clicked(checked);
+    }
+    // Opens the second-route dialog from the window, runs `edit` in it and presses OK.
+    static void edit_route_two(const std::function<void(platform::Form &)> &edit)
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_tweederoute_al_form"), [&edit](platform::Form &dialog) {
+            edit(dialog);
+            platform::click(dialog, QStringLiteral("B_close"));
+        });
+        platform::click(window(), QStringLiteral("B_dubbele_legwijze"));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    // The size and device the window shows after Calculate.
+    static std::pair<QString, QString> calculated()
+    {
+        window().zet_alles_u1();
+        test::ScriptedScope user;
+        test::answer_calculation_notices(*user);
+        EXPECT_TRUE(window().B_calculateClick());
+        return {control<QLineEdit>("E_doorsnede")->text(), control<QLineEdit>("E_zekeringsterkte")->text()};
     }
 };
 
@@ -98,6 +125,15 @@ struct Action {
 Action typed(const char *text) { return {Action::typed, text}; }
 Action chosen(int item) { return {Action::chosen, "", item}; }
 Action ticked(bool on) { return {Action::ticked, "", on ? 1 : 0}; }
+
+void act(const char *control, const Action &action, platform::Form &form)
+{
+    switch (action.kind) {
+    case Action::typed: CircuitPanels::type(control, QString::fromLatin1(action.text), form); break;
+    case Action::chosen: CircuitPanels::choose(control, action.item, form); break;
+    case Action::ticked: CircuitPanels::tick(control, action.item != 0, form); break;
+    }
+}
 
 TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
 {
@@ -171,11 +207,7 @@ TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
         model::copy_place(feeder.records(), circuit());
         model::copy_place(feeder_upstream.records(), upstream());
         window().zet_alles_u1();
-        switch (c.action.kind) {
-        case Action::typed: type(c.control, QString::fromLatin1(c.action.text)); break;
-        case Action::chosen: choose(c.control, c.action.item); break;
-        case Action::ticked: tick(c.control, c.action.item != 0); break;
-        }
+        act(c.control, c.action, window());
         EXPECT_NEAR(c.field(), c.expected, 1e-9);
     }
 }
@@ -208,13 +240,6 @@ TEST_F(CircuitPanels, AFeederTypedIntoThePanelsCalculatesToItsTableSize)
         type(e.control, QString::fromLatin1(e.text));
         EXPECT_NEAR(e.field(), e.expected, 1e-9);
     }
-    const auto calculated = [] {
-        window().zet_alles_u1();
-        test::ScriptedScope user;
-        test::answer_calculation_notices(*user);
-        EXPECT_TRUE(window().B_calculateClick());
-        return std::pair{control<QLineEdit>("E_doorsnede")->text(), control<QLineEdit>("E_zekeringsterkte")->text()};
-    };
     const auto [size, device] = calculated();
     EXPECT_TRUE(size.contains(QStringLiteral("16"))) << size.toStdString();
     EXPECT_TRUE(device.contains(QStringLiteral("80"))) << device.toStdString();
@@ -232,6 +257,91 @@ TEST_F(CircuitPanels, AFeederTypedIntoThePanelsCalculatesToItsTableSize)
     ASSERT_NE(circuit().basis_geg->kW, 50);
     ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("panels"), 0));
     EXPECT_EQ(circuit().basis_geg->kW, 50);
+    EXPECT_EQ(calculated(), std::pair(size, device));
+}
+
+// The second-route dialog places the laying panel over route 2: every input its table binds,
+// typed or chosen in the dialog, reaches route 2 on OK and leaves route 1 as it was.
+TEST_F(CircuitPanels, EveryBoundInputOfTheSecondRouteReachesRouteTwo)
+{
+    for (int i = 0; i < model::notice_flag_count(); ++i)
+        model::niet_meer_tonen(model::notice_flag_at(i));
+    model::program_state().advanced_version_advancedmode = 2;
+    const auto route2 = [] { return circuit().zlk_r2; };
+    const auto in_ground = [] { circuit().zlk_r2->legwijze = 6; };
+    const struct Case {
+        const char *control;
+        Action action;
+        std::function<double()> field;
+        double expected;
+        std::function<void()> prepare = [] {};
+    } cases[] = {
+        {"CbB_velmo_configuratie", chosen(0), [route2] { return double(route2()->configuratie); }, 1},
+        {"CbB_velmo_naast_elkaar", typed("3"), [route2] { return double(route2()->naast_elkaar); }, 3},
+        {"CbB_velmo_lengte", typed("30"), [route2] { return route2()->lengte; }, 30},
+        {"CbB_omg_temp", typed("35"), [route2] { return double(route2()->temp_amb); }, 35},
+        {"CbB_mantelkleur", chosen(2), [route2] { return double(route2()->manteleigenschappen.mantelkleur); }, 2},
+        {"CbB_grondweerstand", typed("1,5"), [route2] { return route2()->grondweerstand_d; }, 1.5, in_ground},
+        {"CbB_grondvelmodiepte", typed("0,8"), [route2] { return route2()->grondvelmodiepte; }, 0.8, in_ground},
+        {"CB_grondvelmo_is_in_buis", ticked(true), [route2] { return double(route2()->grondvelmo_is_in_buis); }, 1, in_ground},
+    };
+    PlaceRecords r = circuit();
+    r.zlk->dubbele_legwijze = true;
+    *r.zlk_r2 = *r.zlk;
+    r.zlk_r2->lengte = 12;
+    const model::lijst2 route1 = *r.zlk, kept_route2 = *r.zlk_r2;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        *r.zlk = route1;
+        *r.zlk_r2 = kept_route2;
+        c.prepare();
+        window().zet_alles_u1();
+        edit_route_two([&c](platform::Form &dialog) { act(c.control, c.action, dialog); });
+        EXPECT_NEAR(c.field(), c.expected, 1e-9);
+        EXPECT_EQ(r.zlk->lengte, route1.lengte);
+        EXPECT_EQ(r.zlk->naast_elkaar, route1.naast_elkaar);
+    }
+}
+
+// A second route typed into the dialog's panel (part of the feeder's length laid with more
+// cables side by side) calculates to a size no smaller than the feeder's alone, the same after
+// Save, New and Open.
+TEST_F(CircuitPanels, ASecondRouteTypedIntoItsPanelCalculatesAlikeAfterSaveNewOpen)
+{
+    model::niet_meer_tonen(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig);
+    model::niet_meer_tonen(model::NoticeFlag::getoond_dubbele_legwijze_aanwezig);
+    const int alone = [] {
+        calculated();
+        return circuit().zlk->doorsnedenr;
+    }();
+    PlaceRecords r = circuit();
+    r.zlk->lengte = 30;
+    r.zlk->dubbele_legwijze = true;
+    *r.zlk_r2 = *r.zlk;
+    window().zet_alles_u1();
+    edit_route_two([](platform::Form &dialog) {
+        type("CbB_velmo_lengte", QStringLiteral("20"), dialog);
+        type("CbB_velmo_naast_elkaar", QStringLiteral("6"), dialog);
+    });
+    ASSERT_EQ(circuit().zlk_r2->lengte, 20);
+    ASSERT_EQ(circuit().zlk_r2->naast_elkaar, 6);
+    const auto [size, device] = calculated();
+    EXPECT_GE(circuit().zlk->doorsnedenr, alone) << "six cables side by side derate route 2";
+    EXPECT_EQ(circuit().zlk_r2->doorsnedenr, circuit().zlk->doorsnedenr);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::versie_string = QStringLiteral("7.6.1-64");
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("route2")), QStringLiteral(".zlk"), false));
+    }
+    release_velmou1_form();
+    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_NE(circuit().zlk_r2->naast_elkaar, 6);
+    ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("route2"), 0));
+    EXPECT_EQ(circuit().zlk_r2->lengte, 20);
+    EXPECT_EQ(circuit().zlk_r2->naast_elkaar, 6);
     EXPECT_EQ(calculated(), std::pair(size, device));
 }
 
