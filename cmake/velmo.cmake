@@ -106,6 +106,9 @@ function(velmo_module name)
   if(ui_cpp)
     add_library(velmo_${name}_ui STATIC ${ui_sources})
     velmo_header_view(velmo_${name}_ui ui ${name} ${ARG_DEPENDS})
+    # The generated form descriptions are seen by the modules above too: a window that places a
+    # shared panel (dialogs/ui/panels) reaches the panel's controls through its description.
+    target_include_directories(velmo_${name}_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/velmo_${name}_ui_autogen/include)
     target_link_libraries(velmo_${name}_ui PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Charts Qt6::Concurrent)
     if(TARGET velmo_${name})
       target_link_libraries(velmo_${name}_ui PUBLIC velmo_${name})

@@ -4,6 +4,7 @@
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
 #include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
+#include "dialogs/ui/panels/laying_panel.h"
 #include "engineering/installation_standards.h"
 #include "engineering/rating_series.h"
 #include "engineering/soil_factors.h"
@@ -108,66 +109,93 @@ constexpr const char *shared_controls[] = {
 
 } // namespace
 
+namespace {
+
+// The panels' host: route 2 is the place, route 1 its first route; what the dialog refills
+// after a change is its own.
+class RouteTwoHost final : public CircuitPanelHost {
+public:
+    explicit RouteTwoHost(TEdit_tweederoute_al_form &form) : form_(form) {}
+    model::PlaceRecords place() override
+    {
+        return {.basis_geg = &state.basis_geg_r1, .zlk = &state.zlk_r2, .schakeling = &state.device};
+    }
+    model::lijst2 *first_route() override { return &state.zlk_r1; }
+    std::function<void(model::Change &)> step(PanelInput input) override
+    {
+        TEdit_tweederoute_al_form *f = &form_;
+        switch (input) {
+        case PanelInput::laying:
+            return [f](model::Change &) {
+                f->zet_velmo_ligging_controls_r2();
+                f->zet_velmo_params_controls_r2();
+            };
+        case PanelInput::side_by_side: return [f](model::Change &) { f->zet_velmo_ligging_controls_r2(); };
+        case PanelInput::length: return [f](model::Change &) { f->doe_kopje_tweede_route(); };
+        case PanelInput::ambient_temperature:
+            return [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), route2()); };
+        default: return {};
+        }
+    }
+
+private:
+    TEdit_tweederoute_al_form &form_;
+};
+
+} // namespace
+
 TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QStringLiteral("Edit_tweederoute_al_form"), parent)
 {
     Ui::Edit_tweederoute_al_form ui;
     setup_ui(ui);
+    panel_ = ui.P_velmo_ligging;
+    Ui::laying_panel &p = panel_->ui();
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Route 2 has no second route, nor the application and PV wizards of a whole circuit.
+    for (QWidget *w : std::initializer_list<QWidget *>{p.L_ligging1, p.CbB_velmo_legwijze_r2, p.L_ligging2, p.L_velmo_configuratie1,
+                                                       p.L_velmo_configuratie2, p.CbB_velmo_configuratie_r2, p.CB_dubbele_legwijze,
+                                                       p.B_dubbele_legwijze, p.L_velmoofBedrading, p.B_wizard_toepassing, p.L_PVinfo,
+                                                       p.B_wizardPV})
+        w->hide();
     const auto field = [](const char *path) { return model::field_of(route2, path); };
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { remember(); });
+    host_ = std::make_unique<RouteTwoHost>(*this);
     model::RecordBinder &b = *binder_;
+    panel_->bind(b, *host_);
 
-    b.bind({.control = ui.CbB_velmo_legwijze,
-            .step = [this](model::Change &) {
-                sizing::doe_zlk_aanpassen_voorindegrond(state.zlk_r1, state.zlk_r2, state.device, true,
-                                                        require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"))->currentIndex());
-                zet_velmo_ligging_controls_r2();
-                zet_velmo_params_controls_r2();
-            }});
-    b.bind({.control = ui.CbB_velmo_configuratie,
-            .field = field("configuratie"),
-            .reading = Reading::item_plus_one,
-            .step = [](model::Change &) {
-                const services::Boodschap notice = services::catalogue_message(QStringLiteral("dialogs.Edit_tweederoute_al_form.4"));
-                model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag, notice);
-            }});
-    b.bind({.control = ui.CbB_velmo_naast_elkaar,
-            .field = field("naast_elkaar"),
-            .reading = Reading::item_plus_one,
-            .step = [this](model::Change &) { zet_velmo_ligging_controls_r2(); }});
-    b.bind({.control = ui.CbB_onderlinge_afstand,
+    // The dialog's own options of route 2.
+    b.bind({.control = p.CbB_onderlinge_afstand,
             .field = field("onderlinge_afstand"),
             .reading = Reading::item_index,
             .step = [this](model::Change &) {
                 sizing::melden_getoond_hsvelmos_flat_altijd1D();
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = ui.CB_vertikaalgelegd, .field = field("vertikaalgelegd"), .reading = Reading::checked});
-    b.bind({.control = ui.CB_platvlakgelegd,
+    b.bind({.control = p.CB_vertikaalgelegd, .field = field("vertikaalgelegd"), .reading = Reading::checked});
+    b.bind({.control = p.CB_platvlakgelegd,
             .field = field("platvlakgelegd"),
             .reading = Reading::checked,
             .step = [this](model::Change &) {
                 sizing::melden_getoond_hsvelmos_flat_altijd1D();
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = ui.CB_eenaderig_bundelsopafstand,
+    b.bind({.control = p.CB_eenaderig_bundelsopafstand,
             .field = field("eenaderig_bundelsopafstand"),
             .reading = Reading::checked,
             .step = [this](model::Change &) { zet_velmo_ligging_controls_r2(); }});
-    b.bind({.control = ui.CB_aantalbanen_ernaastonder,
+    b.bind({.control = p.CB_aantalbanen_ernaastonder,
             .step = [this](model::Change &) {
                 doe_aantalbanen_ernaastonder(1, route2());
                 require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = ui.CB_eris_windzonstof,
+    b.bind({.control = p.CB_eris_windzonstof,
             .step = [this](model::Change &) {
                 doe_edit_stofwind_al(state.module, route2());
                 require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = ui.CbB_mantelkleur, .field = field("manteleigenschappen.mantelkleur"), .reading = Reading::item_index});
-    b.bind({.control = ui.CB_EX,
+    b.bind({.control = p.CB_EX,
             .field = field("EX_ja"),
             .reading = Reading::checked,
             .step = [this](model::Change &) {
@@ -181,67 +209,30 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                     model::zet_afschermd_normaal(k.afgeschermd);
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = ui.CbB_grondweerstand,
-            .field = field("grondweerstand_d"),
-            .minimum = 0.001,
-            .maximum = 30,
-            .format = [](double v) { return services::input_number_text(v); }});
-    b.bind({.control = ui.CbB_grondvelmodiepte,
-            .field = field("grondvelmodiepte"),
-            .unit = Unit::length,
-            .minimum = 0,
-            .maximum = 30,
-            .format = [](double shown) { return shown < 0.0001 ? services::nvt() : services::input_number_text(shown, 1); }});
-    b.bind({.control = ui.CB_grondvelmo_is_in_buis, .field = field("grondvelmo_is_in_buis"), .reading = Reading::checked});
-    b.bind({.control = ui.CB_meerderebuizenindegrond, .field = field("meerderebuizenindegrond"), .reading = Reading::checked});
-    b.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
-            .step = [this](model::Change &) {
-                sizing::doe_corrigerenvoorhogebedrijfstemp(route2(), require<QCheckBox>(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))->isChecked());
+    b.bind({.control = p.CB_meerderebuizenindegrond, .field = field("meerderebuizenindegrond"), .reading = Reading::checked});
+    QCheckBox *correct = p.CB_corrigerenvoorhogebedrijfstemp;
+    b.bind({.control = correct,
+            .step = [correct](model::Change &) {
+                sizing::doe_corrigerenvoorhogebedrijfstemp(route2(), correct->isChecked());
                 sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(state.zlk_r1, state.zlk_r2);
             }});
-    b.bind({.control = ui.CbB_omg_temp,
-            .field = field("temp_amb"),
-            .unit = Unit::temperature,
-            .minimum = -273,
-            .maximum = 999,
-            .format = [](double shown) { return services::double_to_label(std::round(shown), true, true, 0, 1); },
-            .step = [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), route2()); },
-            .step_when_done = true});
-    b.bind({.control = ui.CbB_velmo_lengte,
-            .field = field("lengte"),
-            .unit = Unit::length,
-            .minimum = 0.01,
-            .maximum = 99999,
-            .format = [](double shown) { return services::input_number_text(shown); },
-            .step = [this](model::Change &change) {
-                const model::lijst2 &k = route2();
-                if (change.valid && k.dubbele_legwijze) {
-                    const double l1 = state.zlk_r1.lengte, l2 = k.lengte;
-                    const QString a = metres(l1), b2 = metres(l2), sum = metres(l1 + l2);
-                    const services::Boodschap notice =
-                        services::catalogue_message(QStringLiteral("dialogs.Edit_tweederoute_al_form.5"), {b2, a, sum});
-                    model::toon_melding(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig, notice);
-                }
-                doe_kopje_tweede_route();
-            },
-            .step_when_done = true});
 
-    on_click(ui.IMG_platvlakgelegd, [this] {
+    on_click(p.IMG_platvlakgelegd, [this] {
         model::lijst2 &k = route2();
         k.platvlakgelegd = !k.platvlakgelegd;
-        require<QCheckBox>(QStringLiteral("CB_platvlakgelegd"))->setChecked(k.platvlakgelegd);
+        panel_->ui().CB_platvlakgelegd->setChecked(k.platvlakgelegd);
         sizing::melden_getoond_hsvelmos_flat_altijd1D();
         zet_velmo_ligging_controls_r2();
         remember();
     });
-    on_click(ui.IMG_eenaderig_bundelsopafstand, [this] {
+    on_click(p.IMG_eenaderig_bundelsopafstand, [this] {
         model::lijst2 &k = route2();
         k.eenaderig_bundelsopafstand = k.eenaderig_bundelsopafstand >= 1 ? 0 : 1;
         zet_velmo_ligging_controls_r2();
         remember();
     });
     // The soil wizards answer through the wizards the laying dialogs install.
-    on_click(ui.B_grondweerstand_wizard, [this] {
+    on_click(p.B_grondweerstand_wizard, [this] {
         if (sizing::doe_wizards_grondweerstand(1, 0, QString(), state.basis_geg_r1, route2())) {
             zet_velmo_params_controls_r2();
             zet_velmo_ligging_controls_r2();
@@ -249,14 +240,14 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
         }
     });
     // The laying method and side-by-side wizards work on route 2 itself.
-    on_click(ui.B_velmo_legwijze_wizard, [this] {
+    on_click(p.B_velmo_legwijze_wizard, [this] {
         if (do_Wizard_legwijzeconfiguratie(state.module, 0, QString(), state.basis_geg_r1, route2(), false, true, -1)) {
             zet_velmo_ligging_controls_r2();
             zet_velmo_params_controls_r2();
             remember();
         }
     });
-    on_click(ui.B_naast_elkaar_wizard, [this] {
+    on_click(p.B_naast_elkaar_wizard, [this] {
         if (doe_Wizard_naast_elkaar_al_form(state.module, route2())) {
             zet_velmo_ligging_controls_r2();
             remember();
@@ -313,90 +304,91 @@ void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
         services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.2"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
-    const auto vis = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
+    Ui::laying_panel &p = panel_->ui();
+    const auto vis = [](QWidget *w, bool on) { w->setVisible(on); };
     const bool ground = k.legwijze == route_ground_method;
     const bool superconducting = k.supergeleidend.is_supergeleidend;
     const bool m1 = level1(), m2 = level2();
 
-    vis("L_legwijze", !superconducting);
-    vis("CbB_velmo_legwijze", !superconducting);
-    vis("B_velmo_legwijze_wizard", m1);
+    vis(p.L_legwijze, !superconducting);
+    vis(p.CbB_velmo_legwijze, !superconducting);
+    vis(p.B_velmo_legwijze_wizard, m1);
     if (superconducting) {
         k.dubbele_legwijze = false;
         k.temp_amb = ground ? k.temp_amb_ground_velmodef : k.temp_amb_velmodef;
     }
-    require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"))->setCurrentIndex(k.legwijze - 1);
+    p.CbB_velmo_legwijze->setCurrentIndex(k.legwijze - 1);
 
-    vis("L_velmo_configuratie", !ground && !superconducting);
-    vis("CbB_velmo_configuratie", !ground && !superconducting);
+    vis(p.L_velmo_configuratie, !ground && !superconducting);
+    vis(p.CbB_velmo_configuratie, !ground && !superconducting);
 
-    auto *spacing = require<QComboBox>(QStringLiteral("CbB_onderlinge_afstand"));
+    auto *spacing = p.CbB_onderlinge_afstand;
     spacing->clear();
     spacing->addItems(model::toekennen_items_CbB_onderlinge_afstand(k));
     spacing->setMaxVisibleItems(spacing->count());
     if (!ground && k.onderlinge_afstand > 1)
         k.onderlinge_afstand = 1;
 
-    vis("B_naast_elkaar_wizard", m2);
-    vis("L_naast_elkaar", !superconducting);
-    vis("CbB_velmo_naast_elkaar", !superconducting);
+    vis(p.B_naast_elkaar_wizard, m2);
+    vis(p.L_naast_elkaar, !superconducting);
+    vis(p.CbB_velmo_naast_elkaar, !superconducting);
 
     const bool vertical = m2 && !ground && !r1.een_aderig;
-    vis("CB_vertikaalgelegd", vertical);
+    vis(p.CB_vertikaalgelegd, vertical);
     if (!vertical)
         k.vertikaalgelegd = false;
 
     const bool flat = r1.een_aderig && m1
                       && (sizing::eenaderig_tabel52B12kolom5to8(k) || engineering::is_HD620(state.basis_geg_r1, r1) || state.basis_geg_r1.Unet > 69999);
-    vis("CB_platvlakgelegd", flat);
-    vis("IMG_platvlakgelegd", flat);
+    vis(p.CB_platvlakgelegd, flat);
+    vis(p.IMG_platvlakgelegd, flat);
     if (!flat)
         k.platvlakgelegd = false;
     else
-        show_picture(require<QLabel>(QStringLiteral("IMG_platvlakgelegd")),
+        show_picture(p.IMG_platvlakgelegd,
                      k.platvlakgelegd ? "IMG_platvlakgelegd_platvlak.png" : "IMG_platvlakgelegd_driehoek.png");
 
     const bool bundles = m1 && k.een_aderig && k.parallel >= 2 && k.onderlinge_afstand == 0;
-    vis("CB_eenaderig_bundelsopafstand", bundles);
-    vis("IMG_eenaderig_bundelsopafstand", bundles);
+    vis(p.CB_eenaderig_bundelsopafstand, bundles);
+    vis(p.IMG_eenaderig_bundelsopafstand, bundles);
     if (!bundles)
         k.eenaderig_bundelsopafstand = 0;
     else
-        show_picture(require<QLabel>(QStringLiteral("IMG_eenaderig_bundelsopafstand")),
+        show_picture(p.IMG_eenaderig_bundelsopafstand,
                      k.eenaderig_bundelsopafstand >= 1 ? "IMG_eenaderig_bundelsopafstand.png" : "IMG_eenaderig_bundelstegenelkaar.png");
 
-    vis("CB_aantalbanen_ernaastonder", m2);
+    vis(p.CB_aantalbanen_ernaastonder, m2);
     if (!m2)
         k.aantalbanen_eronder = k.aantalbanen_ernaast = 0;
-    require<QCheckBox>(QStringLiteral("CB_aantalbanen_ernaastonder"))->setChecked(k.aantalbanen_eronder >= 1 || k.aantalbanen_ernaast >= 1);
+    p.CB_aantalbanen_ernaastonder->setChecked(k.aantalbanen_eronder >= 1 || k.aantalbanen_ernaast >= 1);
 
     const bool ex = m2 && !ground;
-    vis("CB_EX", ex);
+    vis(p.CB_EX, ex);
     if (!ex)
         k.EX_ja = false;
 
     const bool weather = m2 && !ground && !engineering::eenvande_Enormen_b(k);
-    vis("CB_eris_windzonstof", weather);
-    vis("L_mantelkleur", weather);
-    vis("CbB_mantelkleur", weather);
+    vis(p.CB_eris_windzonstof, weather);
+    vis(p.L_mantelkleur, weather);
+    vis(p.CbB_mantelkleur, weather);
     if (!weather) {
         k.eris_altijdwind = k.eris_zon = k.eris_laagstof = 0;
         k.manteleigenschappen.mantelkleur = 0;
     }
-    require<QCheckBox>(QStringLiteral("CB_eris_windzonstof"))->setChecked(k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
+    p.CB_eris_windzonstof->setChecked(k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
 
-    vis("P_ground1", ground && m1);
-    vis("P_ground2", ground && m1);
-    for (const char *name : {"L_grondweerstand1", "L_grondweerstand2", "CbB_grondweerstand"})
-        vis(name, ground);
-    vis("B_grondweerstand_wizard", ground && m2);
-    vis("L_grondvelmodiepte1", ground && m1);
-    vis("CbB_grondvelmodiepte", ground && m1);
-    vis("L_grondvelmodiepte2", ground && m1 && k.grondvelmodiepte > 0.001);
-    require<QLabel>(QStringLiteral("L_grondvelmodiepte2"))->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
+    vis(p.P_ground1, ground && m1);
+    vis(p.P_ground2, ground && m1);
+    for (QWidget *w : std::initializer_list<QWidget *>{p.L_grondweerstand1, p.L_grondweerstand2, p.CbB_grondweerstand})
+        vis(w, ground);
+    vis(p.B_grondweerstand_wizard, ground && m2);
+    vis(p.L_grondvelmodiepte1, ground && m1);
+    vis(p.CbB_grondvelmodiepte, ground && m1);
+    vis(p.L_grondvelmodiepte2, ground && m1 && k.grondvelmodiepte > 0.001);
+    p.L_grondvelmodiepte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
     const int language = services::taal;
     if (language >= 0 && language <= 2) {
-        platform::set_hint(require<QWidget>(QStringLiteral("CbB_grondvelmodiepte")),
+        platform::set_hint(p.CbB_grondvelmodiepte,
                            services::catalogue_text(u"dialogs.Edit_tweederoute_al_form.depth_hint", language,
                                                     {services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte),
                                                                                false, true, 0, 0)}));
@@ -405,24 +397,25 @@ void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
             const double plain = engineering::grondweerstand_naar_factor(1, 0, QString(), rho);
             const double in_duct = engineering::grondweerstand_inbuis_naar_factor(1, 0, QString(), k.grondweerstand_d);
             if (in_duct > 0)
-                platform::set_hint(require<QWidget>(QStringLiteral("CB_grondvelmo_is_in_buis")),
+                platform::set_hint(p.CB_grondvelmo_is_in_buis,
                                    services::catalogue_text(u"dialogs.Edit_tweederoute_al_form.duct_hint", language,
                                                             {services::double_to_label(plain / in_duct, false, true, 0, 0)}));
         }
     }
-    vis("CB_grondvelmo_is_in_buis", ground && m1);
+    vis(p.CB_grondvelmo_is_in_buis, ground && m1);
     if (!(ground && m1))
         k.grondvelmo_is_in_buis = false;
-    vis("CB_corrigerenvoorhogebedrijfstemp", ground && m2);
-    vis("CB_meerderebuizenindegrond", ground && m2);
+    vis(p.CB_corrigerenvoorhogebedrijfstemp, ground && m2);
+    vis(p.CB_meerderebuizenindegrond, ground && m2);
     if (!(ground && m2))
         k.corrigerenvoorhogebedrijfstemp = k.meerderebuizenindegrond = false;
-    require<QCheckBox>(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))->setChecked(k.corrigerenvoorhogebedrijfstemp);
+    p.CB_corrigerenvoorhogebedrijfstemp->setChecked(k.corrigerenvoorhogebedrijfstemp);
 
-    for (const char *name : {"CbB_velmo_configuratie", "CbB_onderlinge_afstand", "CbB_velmo_naast_elkaar", "CB_vertikaalgelegd",
-                             "CB_platvlakgelegd", "CB_eenaderig_bundelsopafstand", "CB_EX", "CbB_mantelkleur", "CbB_grondweerstand",
-                             "CbB_grondvelmodiepte", "CB_grondvelmo_is_in_buis", "CB_meerderebuizenindegrond"})
-        binder_->fill(require<QWidget>(QString::fromLatin1(name)));
+    for (QWidget *w : std::initializer_list<QWidget *>{p.CbB_velmo_configuratie, p.CbB_onderlinge_afstand, p.CbB_velmo_naast_elkaar,
+                                                       p.CB_vertikaalgelegd, p.CB_platvlakgelegd, p.CB_eenaderig_bundelsopafstand, p.CB_EX,
+                                                       p.CbB_mantelkleur, p.CbB_grondweerstand, p.CbB_grondvelmodiepte,
+                                                       p.CB_grondvelmo_is_in_buis, p.CB_meerderebuizenindegrond})
+        binder_->fill(w);
 }
 
 void TEdit_tweederoute_al_form::zet_velmo_params_controls_r2()
@@ -432,14 +425,15 @@ void TEdit_tweederoute_al_form::zet_velmo_params_controls_r2()
         services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.3"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
-    require<QLabel>(QStringLiteral("L_velmo_lengte2"))->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
-    binder_->fill(require<QWidget>(QStringLiteral("CbB_velmo_lengte")));
+    Ui::laying_panel &p = panel_->ui();
+    p.L_velmo_lengte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
+    binder_->fill(p.CbB_velmo_lengte);
     const bool temperature = level1() && !k.supergeleidend.is_supergeleidend;
-    for (const char *name : {"L_omgevingstemp1", "L_omgevingstemp2", "CbB_omg_temp"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(temperature);
-    require<QLabel>(QStringLiteral("L_omgevingstemp2"))->setText(services::GradenCF_is_C ? QString::fromUtf8("°C") : QString::fromUtf8("°F"));
-    require<QLabel>(QStringLiteral("L_omgevingstemp1"))->setText(engineering::omgevingstemperatuur_ofgrondtemperatuur_naartekst(k));
-    binder_->fill(require<QWidget>(QStringLiteral("CbB_omg_temp")));
+    for (QWidget *w : std::initializer_list<QWidget *>{p.L_omgevingstemp1, p.L_omgevingstemp2, p.CbB_omg_temp})
+        w->setVisible(temperature);
+    p.L_omgevingstemp2->setText(services::GradenCF_is_C ? QString::fromUtf8("°C") : QString::fromUtf8("°F"));
+    p.L_omgevingstemp1->setText(engineering::omgevingstemperatuur_ofgrondtemperatuur_naartekst(k));
+    binder_->fill(p.CbB_omg_temp);
 }
 
 void TEdit_tweederoute_al_form::doe_kopje_tweede_route()
@@ -464,8 +458,8 @@ void TEdit_tweederoute_al_form::zet_alles_r2()
 {
     zet_velmo_ligging_controls_r2();
     zet_velmo_params_controls_r2();
-    binder_->fill(require<QWidget>(QStringLiteral("CbB_velmo_naast_elkaar")));
-    binder_->fill(require<QWidget>(QStringLiteral("CbB_velmo_lengte")));
+    binder_->fill(panel_->ui().CbB_velmo_naast_elkaar);
+    binder_->fill(panel_->ui().CbB_velmo_lengte);
 }
 
 // Every change of the single zuded's second route is an undo step of the single-zuded window.
@@ -519,8 +513,6 @@ void doe_edit_tweederoute_al(int module, const model::lijst1 &base, model::lijst
     form.require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(model::data_model().undo_u1_aantal >= 2);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
         platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_ligging")), colour);
-    if (const int colour = engineering::bepaal_velmoform_kleur(module, 23); colour != 999)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_params")), colour);
     form.zet_alles_r2();
     form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute1"))->setText(route1.dubbele_legwijze_omschr);
     form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->setText(route2_record.dubbele_legwijze_omschr);

@@ -1,9 +1,9 @@
 #pragma once
 // The second route dialog: the laying and environment of the part of a circuit's route that
-// is laid differently (route 2), its length, and the descriptions of both routes. Its two
-// panels are laid out like the laying and parameter panels of the single-zuded window and
-// take their lists and captions from that window's controls of the same name. It edits
-// copies; the caller's records change only on OK (an undo step taken in the dialog excepted).
+// is laid differently (route 2), its length, and the descriptions of both routes. It places
+// the circuit's laying panel over route 2 and takes the panel's lists and captions from the
+// single-zuded window's controls of the same name. It edits copies; the caller's records
+// change only on OK (an undo step taken in the dialog excepted).
 #include "platform/ui/form.h"
 
 #include <memory>
@@ -16,6 +16,9 @@ struct lijst5;
 }
 
 namespace velmo::dialogs {
+
+class CircuitPanelHost;
+class LayingPanel;
 
 class TEdit_tweederoute_al_form final : public platform::Form {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
     void copy_window_texts();
 
 private:
+    LayingPanel *panel_ = nullptr;
+    std::unique_ptr<CircuitPanelHost> host_;
     std::unique_ptr<model::RecordBinder> binder_;
     void remember();
     void undo();

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -28,6 +29,28 @@ QSize scroll_area_size_for(QScrollArea &area, const QSize &room)
     if (wide)
         need.rheight() += bar;
     return need.boundedTo(room);
+}
+
+void settle_layouts(QWidget &root)
+{
+    // A layout runs only where something changed since its last run; the list holds every
+    // control before the ones inside it, so the reverse walk reaches the inner ones first.
+    const QList<QWidget *> controls = root.findChildren<QWidget *>();
+    for (auto control = controls.crbegin(); control != controls.crend(); ++control)
+        if (QLayout *layout = (*control)->layout())
+            layout->activate();
+    if (root.layout())
+        root.layout()->activate();
+}
+
+QSize frame_decoration(QWidget &window)
+{
+    if (window.isVisible())
+        return window.frameGeometry().size() - window.size();
+    window.winId();   // makes the native window, which a window is shown in anyway
+    const QWindow *native = window.windowHandle();
+    const QMargins frame = native ? native->frameMargins() : QMargins();
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 void keep_on_screen(QWidget &window)

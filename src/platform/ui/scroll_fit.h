@@ -13,6 +13,15 @@ namespace velmo::platform {
 // other way.
 QSize scroll_area_size_for(QScrollArea &area, const QSize &room);
 
+// Runs the layouts inside `root` whose measures a shown or hidden control left stale, the
+// innermost first. A hidden window's nested layouts only run when it is shown; before that,
+// a panel whose rows changed still reports the size of its old rows.
+void settle_layouts(QWidget &root);
+
+// What the title bar and borders add to `window`'s size: as shown, or before the first show
+// as the platform gives it for the window's native handle (made here), where it knows it then.
+QSize frame_decoration(QWidget &window);
+
 // Moves `window` back inside its screen's available area where its frame sticks out.
 void keep_on_screen(QWidget &window);
 

@@ -7,13 +7,13 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 namespace velmo::zuded {
 
 void install_velmou1_actions(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     form.on_click(ui.B_selektiviteit_thermische_vanaftijd, [f] {
         model::DataModel &m = model::data_model();

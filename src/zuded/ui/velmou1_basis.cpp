@@ -21,7 +21,7 @@
 #include "zuded/hidden_inputs.h"
 #include "zuded/ui/velmou1_lists.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
-// The protection panels: the device types of the circuit, route 2 and upstream, thermal and
-// magnetic settings, earth leakage, rating step, parallel devices and the selectivity demand.
+// What the single-zuded window does after a change in its protection and upstream panels: the
+// device data dialogs and lists on the circuit, route 2 and upstream devices, the calculation a
+// fixed thermal setting asks, the selectivity notices and the refills.
 #include "zuded/ui/velmou1_bindings.h"
 
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
@@ -16,17 +17,13 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QSpinBox>
 
 namespace velmo::zuded {
 
 namespace {
-
-using model::Reading;
-
-
 
 // The design current of the load as the device dialog needs it; false when the load data
 // cannot give one.
@@ -186,13 +183,6 @@ void upstream_type_changed(Tvelmou1_form &form, model::Change &change)
     form.zet_voorbev_veiligheid_controls();
 }
 
-double magnetic_setting(const QString &text)
-{
-    if (text.trimmed() == QLatin1String("-"))
-        return 1000;
-    return model::read_typed_number(text).value;
-}
-
 void selectivity_notices()
 {
     model::ProgramState &ps = model::program_state();
@@ -213,83 +203,58 @@ void selectivity_notices()
 
 } // namespace
 
-void bind_device_fields(Tvelmou1_form &form)
+void install_device_buttons(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
-    model::RecordBinder &binder = form.binder();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
-
-    binder.bind({.control = ui.CbB_type_veiligheid, .step = [f](model::Change &c) { device_type_changed(*f, c); }});
     form.on_click(ui.B_type_veiligheid, [f] { own_device_from_list(*f, false); });
     form.on_click(ui.IMG_is_favoriet_veiligheid, [f] { own_device_from_list(*f, true); });
     form.on_click(ui.IMG_is_favoriet_veiligheid_voorbev, [f] { upstream_device_from_favourites(*f); });
-    binder.bind({.control = ui.CbB_type_veiligheid_r2, .step = [f](model::Change &c) { device_type_r2_changed(*f, c); }});
     form.on_click(ui.B_type_veiligheid_r2, [f] { route2_device_from_list(*f); });
-    binder.bind({.control = ui.CbB_type_veiligheid_voorbev, .step = [f](model::Change &c) { upstream_type_changed(*f, c); }});
-    binder.bind({.control = ui.CbB_thermisch_instelbaar,
-                 .field = schakeling_field("th_bev"),
-                 .reading = Reading::item_index,
-                 .step = [f](model::Change &change) {
-                     zet_CbB_type_veiligheid_hint(*f, false);
-                     // A fixed setting is applied by a calculation, which the second run then
-                     // sizes with; the window stays marked as not calculated.
-                     if (change.value >= 2) {
-                         const platform::MessageRun message_run;
-                         f->zet_alles_u1_met_standaardwaarden();
-                         if (Bereken_afgaande_velmo(true, QString(), false, false, true))
-                             Bereken_afgaande_velmo(true, QString(), false, false, true);
-                     }
-                 }});
-    binder.bind({.control = ui.CbB_met_aardlek, .field = schakeling_field("aardlek"), .reading = Reading::item_index});
-    binder.bind({.control = ui.CbB_fuse_magnetisch,
-                 .step = [f](model::Change &change) {
-                     rec().schakeling_afgaand.magnetische_instelling = magnetic_setting(change.text);
-                     zet_CbB_type_veiligheid_hint(*f, false);
-                     zet_gids_u1(*f);
-                 }});
-    binder.bind({.control = ui.CbB_fuse_magnetisch_r2,
-                 .step = [](model::Change &change) { rec().schakeling_afgaand_r2.magnetische_instelling = magnetic_setting(change.text); }});
-    binder.bind({.control = ui.CbB_fuse_magnetisch_voorbev,
-                 .field = voorbev_field("magnetische_instelling"),
-                 .format = [](double v) { return services::input_number_text(v, 1); }});
-    // The spin boxes keep the focus: a second digit typed would otherwise land on Calculate.
-    binder.bind({.control = ui.SPIN_veiligheid_plus, .field = schakeling_field("fuse_plus"), .reading = Reading::spin_value});
-    const auto parallel_devices = [f](bool route2) {
-        return [f, route2](model::Change &change) {
-            model::lijst5 &device = route2 ? rec().schakeling_afgaand_r2 : rec().schakeling_afgaand;
-            if (device.fuse_parallel_ingesteld_door_gebruiker <= 0) {
-                device.fuse_parallel_ingesteld_door_gebruiker = 1;
-                QSpinBox *spin = route2 ? f->ui().SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2 : f->ui().SPIN_veiligheid_parallel_ingesteld_door_gebruiker;
-                spin->clear();
+}
+
+std::function<void(model::Change &)> device_step(Tvelmou1_form &form, dialogs::PanelInput input)
+{
+    using dialogs::PanelInput;
+    Tvelmou1_form *f = &form;
+    switch (input) {
+    case PanelInput::device_type: return [f](model::Change &c) { device_type_changed(*f, c); };
+    case PanelInput::device_type_r2: return [f](model::Change &c) { device_type_r2_changed(*f, c); };
+    case PanelInput::upstream_type: return [f](model::Change &c) { upstream_type_changed(*f, c); };
+    case PanelInput::thermal_setting:
+        return [f](model::Change &change) {
+            zet_CbB_type_veiligheid_hint(*f, false);
+            // A fixed setting is applied by a calculation, which the second run then sizes
+            // with; the window stays marked as not calculated.
+            if (change.value >= 2) {
+                const platform::MessageRun message_run;
+                f->zet_alles_u1_met_standaardwaarden();
+                if (Bereken_afgaande_velmo(true, QString(), false, false, true))
+                    Bereken_afgaande_velmo(true, QString(), false, false, true);
             }
-            if (route2)
-                f->set_text("E_zekeringsterkte_r2", QStringLiteral(" ?"));
         };
-    };
-    binder.bind({.control = ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
-                 .field = schakeling_field("fuse_parallel_ingesteld_door_gebruiker"),
-                 .reading = Reading::spin_value,
-                 .step = parallel_devices(false)});
-    binder.bind({.control = ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2,
-                 .field = schakeling_r2_field("fuse_parallel_ingesteld_door_gebruiker"),
-                 .reading = Reading::spin_value,
-                 .step = parallel_devices(true)});
-    binder.bind({.control = ui.CbB_selektiviteit,
-                 .step =
-                     [f](model::Change &) {
-                         const int item = f->ui().CbB_selektiviteit->currentIndex();
-                         if (item > 0)
-                             selectivity_notices();
-                         rec().schakeling_voorbev.selektiviteit = std::max(item, 0);
-                         if (item <= 0)
-                             rec().schakeling_afgaand.filiatie = 0;
-                         toon_extravelmo_in_velmou1(*f);
-                         f->zet_voorbev_veiligheid_controls();
-                         f->zet_veiligheid_controls_u1();
-                         f->zet_images_en_teksten_inschema_linksboven();
-                     }});
-    binder.bind({.control = ui.E_selektiviteit_stroom, .field = basis_voorbev_field("nom_stroom"),
-                 .format = [](double v) { return services::input_number_text(v, 1); }});
+    case PanelInput::magnetic_setting:
+        return [f](model::Change &) {
+            zet_CbB_type_veiligheid_hint(*f, false);
+            zet_gids_u1(*f);
+        };
+    case PanelInput::parallel_devices_r2:
+        return [f](model::Change &) { f->set_text("E_zekeringsterkte_r2", QStringLiteral(" ?")); };
+    case PanelInput::selectivity:
+        return [f](model::Change &) {
+            const int item = f->ui().CbB_selektiviteit->currentIndex();
+            if (item > 0)
+                selectivity_notices();
+            rec().schakeling_voorbev.selektiviteit = std::max(item, 0);
+            if (item <= 0)
+                rec().schakeling_afgaand.filiatie = 0;
+            toon_extravelmo_in_velmou1(*f);
+            f->zet_voorbev_veiligheid_controls();
+            f->zet_veiligheid_controls_u1();
+            f->zet_images_en_teksten_inschema_linksboven();
+        };
+    default: return {};
+    }
 }
 
 } // namespace velmo::zuded

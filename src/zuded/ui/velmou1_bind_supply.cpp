@@ -1,6 +1,5 @@
-// The supply, system and load fields of the base-data panel: power, current, cos φ,
-// frequency, phases, voltage, earthing system, touch safety, starting current, speed and the
-// motor efficiency step.
+// What the single-zuded window does after a change in its base-data panel: the notices of a
+// frequency or phase change, the refills, the earthing dialog and the guide.
 #include "zuded/ui/velmou1_bindings.h"
 
 #include "dialogs/ui/Edit_DCinstellingen_al_form.h"
@@ -18,17 +17,13 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <cmath>
 
 namespace velmo::zuded {
 
 namespace {
-
-using model::FieldBinding;
-using model::Reading;
-
 
 void frequency_notices()
 {
@@ -101,123 +96,47 @@ void touch_safety_changed(Tvelmou1_form &form)
 
 } // namespace
 
-void bind_supply_fields(Tvelmou1_form &form)
+std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs::PanelInput input)
 {
-    Ui::velmou1_form &ui = form.ui();
-    model::RecordBinder &binder = form.binder();
+    using dialogs::PanelInput;
     Tvelmou1_form *f = &form;
-
+    switch (input) {
     // The start hint on the load fields has done its work once the user enters the load.
-    const auto load_entered = [f](model::Change &) {
-        f->vis("P_starthier_u1_21", false);
-        zet_gids_u1(*f);
-    };
-    // What the user enters shows as it was typed; the one the calculation derives from it (the
-    // current of a power, the power factor of a standard motor) as a result.
-    binder.bind({.control = ui.E_cosinus,
-                 .field = basis_field("cosphi"),
-                 .minimum = 0,
-                 .maximum = 1,
-                 .format = [](double v) {
-                     return engineering::cosphi_entered(rec().basis_geg_afgaand, rec().schakeling_afgaand)
-                                ? services::input_number_text(v, 1)
-                                : services::double_to_label_opgegeven_nauwkeurig(v, 3, 1);
-                 }});
-    binder.bind({.control = ui.E_nom_stroom,
-                 .field = basis_field("nom_stroom"),
-                 .minimum = 0,
-                 .format = [](double v) {
-                     return engineering::current_entered(rec().schakeling_afgaand) ? services::input_number_text(v)
-                                                                      : services::double_to_label_extra_nauwkeurig(v, 0, 0);
-                 },
-                 .step = load_entered});
-    // Up to the largest power the check before a calculation takes (above 100 kV).
-    binder.bind({.control = ui.CbB_kw,
-                 .field = basis_field("kW"),
-                 .minimum = 0,
-                 .maximum = 10000000,
-                 .format = [](double v) {
-                     return engineering::kw_entered(rec().schakeling_afgaand) ? services::input_number_text(v)
-                                                                 : services::double_to_label(v, false, false, 0, 0);
-                 },
-                 .step = load_entered});
-    binder.bind({.control = ui.E_asymmetrie,
-                 .field = basis_field("asymmetrie"),
-                 .reading = Reading::whole_number,
-                 .minimum = 0,
-                 .maximum = 100});
-    binder.bind({.control = ui.CbB_is_eindgroep,
-                 .field = schakeling_field("is_eindgroep"),
-                 .reading = Reading::item_index,
-                 .step = [f](model::Change &) { zet_gids_u1(*f); }});
-
-    binder.bind({.control = ui.CbB_freq,
-                 .field = basis_field("freq"),
-                 .reading = Reading::whole_number,
-                 .minimum = 1,
-                 .maximum = 20001,
-                 .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 1); },
-                 .step =
-                     [f](model::Change &) {
-                         frequency_notices();
-                         inlezen_motor_kws_u1(*f);
-                         // The speeds offered follow the frequency; a speed the new frequency
-                         // does not have becomes its standard speed.
-                         model::lijst1 &b = rec().basis_geg_afgaand;
-                         int rpm = b.rpm;
-                         engineering::check_toerental_is_mogelijk(rpm, b.freq);
-                         b.rpm = rpm;
-                         f->zet_basis_geg_controls_u1();
-                         f->zet_veiligheid_controls_u1();
-                     },
-                 .step_when_done = true});
-    binder.bind({.control = ui.CbB_aantalfasen,
-                 .step = [f](model::Change &change) {
-                     phases_changed(*f, f->ui().CbB_aantalfasen->currentIndex());
-                     (void)change;
-                 }});
-    // The circuit's voltage in whole volts.
-    binder.bind({.control = ui.CbB_secundaire_trafo_spanning,
-                 .field = basis_field("Unet"),
-                 .reading = Reading::whole_number,
-                 .minimum = 1,
-                 .maximum = 500000,
-                 .step = [f](model::Change &) { f->zet_images_en_teksten_inschema_linksboven(); },
-                 .step_when_done = true});
-    binder.bind({.control = ui.CbB_stroomstelsel,
-                 .field = basis_field("stelsel"),
-                 .reading = Reading::item_plus_one,
-                 .step = [f](model::Change &) { stroomstelsel_gekozen(*f, f->ui().CbB_stroomstelsel->currentIndex()); }});
-    binder.bind({.control = ui.CbB_aanraakveilig,
-                 .field = basis_field("aanraak_veilig"),
-                 .reading = Reading::item_index,
-                 .step = [f](model::Change &) { touch_safety_changed(*f); }});
-    // A multiple of the rated current, or the first item: the standard starting current.
-    binder.bind({.control = ui.CbB_aanloopstroom,
-                 .minimum = 0,
-                 .maximum = 99,
-                 .step =
-                     [f](model::Change &change) {
-                         QComboBox *box = f->ui().CbB_aanloopstroom;
-                         // The first item is the standard starting current.
-                         const bool standard = box->count() > 0 && change.text == box->itemText(0);
-                         rec().basis_geg_afgaand.aanloopstroom = standard ? 0 : model::read_typed_number(change.text).value;
-                     },
-                 .number_entry = true});
-    binder.bind({.control = ui.CbB_rpm,
-                 .field = basis_field("rpm"),
-                 .reading = Reading::whole_number,
-                 .step = [f](model::Change &) {
-                     model::lijst1 &b = rec().basis_geg_afgaand;
-                     int rpm = b.rpm;
-                     engineering::check_toerental_is_mogelijk(rpm, b.freq);
-                     b.rpm = rpm;
-                     f->zet_basis_geg_controls_u1();
-                 },
-                 .step_when_done = true});
-    binder.bind({.control = ui.SPIN_rendement_plus,
-                 .field = basis_field("motorrendement_plus"),
-                 .reading = Reading::spin_value});
+    case PanelInput::load_power:
+    case PanelInput::current:
+        return [f](model::Change &) {
+            f->vis("P_starthier_u1_21", false);
+            zet_gids_u1(*f);
+        };
+    case PanelInput::final_circuit: return [f](model::Change &) { zet_gids_u1(*f); };
+    case PanelInput::frequency:
+        return [f](model::Change &) {
+            frequency_notices();
+            inlezen_motor_kws_u1(*f);
+            // The speeds offered follow the frequency; a speed the new frequency does not have
+            // becomes its standard speed.
+            model::lijst1 &b = rec().basis_geg_afgaand;
+            int rpm = b.rpm;
+            engineering::check_toerental_is_mogelijk(rpm, b.freq);
+            b.rpm = rpm;
+            f->zet_basis_geg_controls_u1();
+            f->zet_veiligheid_controls_u1();
+        };
+    case PanelInput::phases: return [f](model::Change &) { phases_changed(*f, f->ui().CbB_aantalfasen->currentIndex()); };
+    case PanelInput::voltage: return [f](model::Change &) { f->zet_images_en_teksten_inschema_linksboven(); };
+    case PanelInput::earthing_system:
+        return [f](model::Change &) { stroomstelsel_gekozen(*f, f->ui().CbB_stroomstelsel->currentIndex()); };
+    case PanelInput::touch_safety: return [f](model::Change &) { touch_safety_changed(*f); };
+    case PanelInput::speed:
+        return [f](model::Change &) {
+            model::lijst1 &b = rec().basis_geg_afgaand;
+            int rpm = b.rpm;
+            engineering::check_toerental_is_mogelijk(rpm, b.freq);
+            b.rpm = rpm;
+            f->zet_basis_geg_controls_u1();
+        };
+    default: return {};
+    }
 }
 
 } // namespace velmo::zuded

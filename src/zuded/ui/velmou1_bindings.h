@@ -3,16 +3,22 @@
 // with the handler step each field asks for; and the few helpers those steps share.
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "dialogs/ui/panels/circuit_panel.h"
 #include "model/ui/record_binding.h"
 
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace velmo::zuded {
 
 class Tvelmou1_form;
 
-// Every binding of the window, made once in its constructor.
-void bind_velmou1_controls(Tvelmou1_form &form);
+// Every binding of the window, made once in its constructor: the circuit panels' tables over the
+// single zuded (and its upstream device), and the window's own rows. The host it returns is the
+// panels' link to the window and lives as long as the binder.
+std::unique_ptr<dialogs::CircuitPanelHost> bind_velmou1_controls(Tvelmou1_form &form);
 // The buttons, labels and menu items of the window that act without editing a field.
 void install_velmou1_actions(Tvelmou1_form &form);
 // The type button and the favourites star open the zuded type list.
@@ -53,13 +59,16 @@ void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form);
 // earth resistances, then the window shows what it changed.
 void stroomstelsel_gekozen(Tvelmou1_form &form, int item);
 
-// One table per panel (the supply and load, the load type, the starting method, the zuded,
-// the protection devices).
-void bind_supply_fields(Tvelmou1_form &form);
+// What the window does after a change in a circuit panel's input, beyond the panel's own work;
+// empty when nothing.
+std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs::PanelInput input);
+std::function<void(model::Change &)> zuded_step(Tvelmou1_form &form, dialogs::PanelInput input);
+std::function<void(model::Change &)> device_step(Tvelmou1_form &form, dialogs::PanelInput input);
+// The device type buttons and favourite pictures open the device lists.
+void install_device_buttons(Tvelmou1_form &form);
+// The window's own rows: the load type and the starting method.
 void bind_load_type(Tvelmou1_form &form);
 void bind_starting_method(Tvelmou1_form &form);
-void bind_zuded_fields(Tvelmou1_form &form);
-void bind_device_fields(Tvelmou1_form &form);
 // The laying, device and supply options that open their dialogs or switch the supply.
 void bind_option_fields(Tvelmou1_form &form);
 
@@ -69,9 +78,7 @@ bool display_level_2();
 
 // The fields of the records of the single zuded.
 model::FieldRef basis_field(const char *path);
-model::FieldRef basis_voorbev_field(const char *path);
 model::FieldRef zlk_field(const char *path);
-model::FieldRef zlk_r2_field(const char *path);
 model::FieldRef schakeling_field(const char *path);
 model::FieldRef schakeling_r2_field(const char *path);
 model::FieldRef voorbev_field(const char *path);

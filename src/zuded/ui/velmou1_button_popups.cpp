@@ -9,7 +9,7 @@
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,7 +48,7 @@ QString berekeningsaanvraag_bestand()
 void install_velmou1_button_popups(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
 
     QMenu *touch = popup(form, "PMNU_aanrakingsveilig");
     QObject::connect(item(form, touch, "PMNU_aanrakingsveilig_info", QStringLiteral("overzicht instellingen")), &QAction::triggered,

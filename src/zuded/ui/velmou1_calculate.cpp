@@ -29,7 +29,7 @@
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 namespace velmo::zuded {
 
@@ -94,7 +94,7 @@ bool Tvelmou1_form::B_calculateClick()
     // The station run, the zuded's run and the questions around them are one run: each of
     // their messages is shown once.
     const platform::MessageRun message_run;
-    Ui::velmou1_form &u = ui();
+    Velmou1Controls &u = ui();
     model::DataModel &m = model::data_model();
     model::ProgramState &ps = model::program_state();
     u.B_calculate->setEnabled(false);
@@ -149,7 +149,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
     if (!binder().finish_pending())
         return;
     const platform::MessageRun message_run;
-    Ui::velmou1_form &u = ui();
+    Velmou1Controls &u = ui();
     model::DataModel &m = model::data_model();
     model::ProgramState &ps = model::program_state();
     // The search starts from the size of a finished calculation.

@@ -3,7 +3,7 @@
 #include "zuded/list_transfer.h"
 #include "zuded/ui/velmou1_form.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QPushButton>
 

@@ -10,7 +10,7 @@
 #include "zuded/ui/velmou1_key_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -26,7 +26,7 @@ namespace {
 // The form sees every key first. True consumes the key.
 bool FormKeyDown(Tvelmou1_form &form, QKeyEvent &event)
 {
-    Ui::velmou1_form &u = form.ui();
+    Velmou1Controls &u = form.ui();
     const int key = event.key();
     const Qt::KeyboardModifiers held =
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -60,7 +60,7 @@ void IMG_undo_Click(Tvelmou1_form &form)
 
 void install_velmou1_commands(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &u = form.ui();
+    Velmou1Controls &u = form.ui();
     Tvelmou1_form *f = &form;
     form.on_click(u.B_show_graphic, [f] { B_show_graphicClick(*f); });
     form.on_click(u.B_print_graphic, [f] { afdrukken_grafiek(*f); });

@@ -26,7 +26,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,7 +130,7 @@ void series_steps(Tvelmou1_form &form, model::Change &change)
 
 void bind_construction_handlers(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou1_form *f = &form;
     using namespace construction;

@@ -4,7 +4,7 @@
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -37,7 +37,7 @@ void tonen_reden_niet_wijzigbaar_van_trafo_verbonden_beveiliging()
 
 void install_velmou1_coupled_notice(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     auto *filter = new DisabledClick(&form);
     for (QWidget *control : {static_cast<QWidget *>(ui.CbB_type_veiligheid_voorbev), static_cast<QWidget *>(ui.CbB_selektiviteit),
                              static_cast<QWidget *>(ui.CbB_fuse_magnetisch_voorbev)})

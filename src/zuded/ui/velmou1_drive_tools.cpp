@@ -17,7 +17,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -22,7 +22,7 @@
 #include "zuded/ui/hint_table.h"
 #include "services/words.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -132,7 +132,7 @@ void zet_brandklasse_u1(Tvelmou1_form &form)
 {
     const model::lijst2 &k = rec().zlk_afgaand;
     const model::lijst210 &r = k.brandklassen;
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     ui.L_brand_en_rookklasse2->setText(r.land == services::taal
                                            ? QStringLiteral("CPR")
                                            : services::omzetten_land_naar_omschrijving(r.land, services::taal, true));
@@ -161,7 +161,7 @@ void zet_brandklasse_u1(Tvelmou1_form &form)
 
 void install_velmou1_fire_class(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     form.binder().bind({.control = ui.CbB_brand_en_rookklasse,
                         .reading = model::Reading::item_index,

@@ -23,6 +23,7 @@
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flow_layout.h"
+#include "platform/ui/scroll_fit.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
@@ -46,7 +47,7 @@
 #include "zuded/ui/velmou1_screen_info.h"
 #include "zuded/ui/velmou1_zoom_notes.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -77,9 +78,9 @@ QPointer<Tvelmou1_form> &velmou1_form_pointer()
 } // namespace
 
 Tvelmou1_form::Tvelmou1_form(QWidget *parent)
-    : Form(QStringLiteral("velmou1_form"), parent), ui_(std::make_unique<Ui::velmou1_form>())
+    : Form(QStringLiteral("velmou1_form"), parent), ui_(std::make_unique<Velmou1Controls>())
 {
-    Ui::velmou1_form &ui = *ui_;
+    Velmou1Controls &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Window);
     vul_vaste_keuzelijsten(*this);
@@ -102,7 +103,7 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     install_display_level_menu(*this);
     binder_ = std::make_unique<model::RecordBinder>([this] { reset_hints_met_berekeningsresultaat_u1(*this, false, 2); },
                                                     [this] { onthoud_parameters_u1(*this); });
-    bind_velmou1_controls(*this);
+    panel_host_ = bind_velmou1_controls(*this);
     install_velmou1_actions(*this);
     install_velmou1_menus(*this);
     install_velmou1_fire_class(*this);
@@ -338,11 +339,11 @@ void Tvelmou1_form::pas_grootte_aan(const QSize &available)
 {
     auto *panels = require<QScrollArea>(QStringLiteral("P_panelen"));
     QWidget *content = require<QWidget>(QStringLiteral("P_panelen_inhoud"));
-    // The title bar and borders of a window shown before count against the screen too.
-    const QSize decoration = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const QSize room = available - decoration;
-    // The hint of what the refill left visible, with room for a scroll bar's width.
-    content->layout()->activate();
+    // The title bar and borders count against the screen too, from the first show on.
+    const QSize room = available - platform::frame_decoration(*this);
+    // The hint of what the refill left visible, with room for a scroll bar's width; the panels
+    // the refill changed measure their new rows.
+    platform::settle_layouts(*this);
     panels->setMinimumSize(content->sizeHint() + QSize(2 * panels->frameWidth(), 2 * panels->frameWidth()));
     adjustSize();
     const QSize natural = size();

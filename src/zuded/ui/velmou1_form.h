@@ -12,15 +12,17 @@
 
 class QWidget;
 
-namespace Ui {
-class velmou1_form;
-}
-
 namespace velmo::model {
 class RecordBinder;
 }
 
+namespace velmo::dialogs {
+class CircuitPanelHost;
+}
+
 namespace velmo::zuded {
+
+struct Velmou1Controls;
 
 class Tvelmou1_form final : public platform::Form {
     Q_OBJECT
@@ -28,8 +30,8 @@ public:
     explicit Tvelmou1_form(QWidget *parent = nullptr);
     ~Tvelmou1_form() override;
 
-    // The generated controls, for the window's own handlers.
-    Ui::velmou1_form &ui() { return *ui_; }
+    // The generated controls, the window's own and its panels', for the window's handlers.
+    Velmou1Controls &ui() { return *ui_; }
     // The input controls bound to the circuit records (made in the constructor).
     model::RecordBinder &binder() { return *binder_; }
 
@@ -93,7 +95,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::velmou1_form> ui_;
+    std::unique_ptr<Velmou1Controls> ui_;
+    // The circuit panels' link to the window; it outlives the binder that calls it.
+    std::unique_ptr<dialogs::CircuitPanelHost> panel_host_;
     std::unique_ptr<model::RecordBinder> binder_;
     // False while a refill only shows; otherwise a panel's filler first lets the inputs its panel
     // hides take their plain values (after an edit of that panel).

@@ -17,7 +17,7 @@
 #include "zuded/ui/velmou131_form.h"
 #include "zuded/ui/velmou1_form.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ bool do_plot_naar_screen(Tvelmou1_form &form)
 
 bool B_show_graphicClick(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &u = form.ui();
+    Velmou1Controls &u = form.ui();
     if (!u1_is_berekend) {
         if (model::mag_tonen(model::NoticeFlag::getoond_u1_is_berekend)) {
             services::Boodschap notice;

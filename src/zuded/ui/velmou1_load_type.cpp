@@ -16,7 +16,7 @@
 #include "sizing/questions_general.h"
 #include "zuded/ui/velmou1_form.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <cmath>
 
@@ -166,7 +166,7 @@ void load_type_changed(Tvelmou1_form &form)
     model::lijst1 &b = d.basis_geg_afgaand;
     model::lijst2 &k = d.zlk_afgaand;
     model::lijst5 &s = d.schakeling_afgaand;
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     form.vis("P_starthier_u1_11", false);
     const int old_code = s.circuit;
     const int item = ui.CbB_belastingtype->currentIndex();

@@ -38,7 +38,7 @@
 #include "zuded/ui/velmou1_option_boxes.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -294,7 +294,7 @@ void doe_wijzigingen_een_aderig_u1(Tvelmou1_form &form)
 
 void bind_option_boxes(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou1_form *f = &form;
     using namespace option_boxes;

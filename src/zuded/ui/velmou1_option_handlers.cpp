@@ -25,7 +25,7 @@
 #include "zuded/ui/velmou1_option_boxes.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,7 +116,7 @@ void switch_acdc(Tvelmou1_form &form)
 // The 80 % rule: the answer to the load question decides the tick, not the click.
 void rule_80_percent(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     if (!ui.B_calculate->isHidden() && ui.B_calculate->isEnabled())
         ui.B_calculate->setFocus();
     else if (!ui.SPIN_veiligheid_plus->isHidden() && ui.SPIN_veiligheid_plus->isEnabled())
@@ -136,7 +136,7 @@ void bundles_changed(Tvelmou1_form &form)
 
 void bind_option_fields(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou1_form *f = &form;
 

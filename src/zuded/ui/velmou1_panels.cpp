@@ -33,7 +33,7 @@
 #include "zuded/ui/velmou1_lists.h"
 #include "model/ui/record_binding.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <cmath>
 

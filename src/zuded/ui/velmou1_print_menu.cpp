@@ -5,7 +5,7 @@
 #include "zuded/ui/velmou1_commands.h"
 #include "zuded/zuded_csv_export.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,7 +29,7 @@ QMenu &print_menu_u1(Tvelmou1_form &form)
 void install_velmou1_print_menu(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     auto *menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PMNU_afdrukkenkeuzen"));
     menu->addActions({ui.PMNU_export_CSV, ui.PMNU_afdrukken_grafiek, ui.PMNU_afdrukken});

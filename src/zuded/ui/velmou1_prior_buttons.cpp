@@ -12,7 +12,7 @@
 #include "zuded/ui/velmou1_state_ui.h"
 #include "dialogs/ui/device_type_list.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 namespace velmo::zuded {
 
@@ -74,7 +74,7 @@ void upstream_device_from_list(Tvelmou1_form &form)
 void install_velmou1_prior_buttons(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     form.on_click(ui.B_type_velmo_vorig, [f] { previous_zuded(*f); });
     form.on_click(ui.B_type_veiligheid_vorig, [f] { previous_device(*f, model::PriorDevice::afgaand); });
     form.on_click(ui.B_type_veiligheid_voorbev_vorig, [f] { previous_device(*f, model::PriorDevice::voorbev); });

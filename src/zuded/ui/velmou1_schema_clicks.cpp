@@ -18,7 +18,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -137,7 +137,7 @@ void flat_laying(Tvelmou1_form &form)
 
 void power_field(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     if (ui.E_nom_stroom->isReadOnly())
         ui.CbB_kw->setFocus();
     else
@@ -187,7 +187,7 @@ void hand_when(QWidget *control, std::function<bool()> acts) { control->installE
 
 void install_velmou1_schema_clicks(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     const auto click = [&form](QWidget *control, std::function<void()> action) {
         control->setCursor(Qt::PointingHandCursor);

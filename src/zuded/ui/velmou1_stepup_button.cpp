@@ -13,7 +13,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 namespace velmo::zuded {
 
@@ -68,7 +68,7 @@ void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form)
 
 void install_velmou1_stepup_button(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     form.on_click(ui.B_stepup, [f] { B_stepupClick(*f); });
     form.on_click(ui.IMG_stepup_prim, [f] { kiezen_stepup_u1(*f, false); });

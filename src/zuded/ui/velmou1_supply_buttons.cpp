@@ -18,7 +18,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QtGlobal>
 
@@ -29,7 +29,7 @@ namespace {
 // Where a dialog opens: beside the supply panel's button, in screen pixels.
 QPoint beside_supply_button(Tvelmou1_form &form, int dx, int dy)
 {
-    const Ui::velmou1_form &ui = form.ui();
+    const Velmou1Controls &ui = form.ui();
     const QPoint button = ui.B_instellen_voedingskracht->mapToGlobal(QPoint(ui.B_instellen_voedingskracht->width(), 0));
     const QPoint panel = ui.P_voeding->mapToGlobal(QPoint(0, 0));
     return {button.x() + dx, panel.y() + dy};
@@ -97,7 +97,7 @@ void ups(Tvelmou1_form &form)
 
 void install_velmou1_supply_buttons(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     form.on_click(ui.B_instellen_voedingskracht, [f] { supply_strength(*f); });
     form.on_click(ui.B_keuze_kortsluitvermogen_voeding_wizard, [f] { estimate_wizard(*f); });

@@ -20,7 +20,7 @@
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,7 +85,7 @@ void write_tool(Ui::velmou1_form &ui, const ConversionTool &tool)
 // current of a load given by its power is only shown; the calculation works it out again.
 void B_tooltje1_kw_naar_gridClick(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_afgaand;
     const auto blank = [](const QString &text) { return QLatin1Char(' ') + text; };
@@ -118,7 +118,7 @@ void PAB_opentoolClick(Tvelmou1_form &form)
 
 void PAB_rekenmachineClick(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     ui.GB_rekenmachine->move(scaled(206), scaled(449));
     ui.GB_rekenmachine->show();
     ui.GB_rekenmachine->raise();
@@ -178,7 +178,7 @@ void click_if_offered(QAbstractButton *button)
 
 void install_converter(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     platform::make_floating_panel(ui.GB_omrekeningstool, ui.L_tool_ukuntditpanelverplaatsenmetdemuis);
     ui.GB_omrekeningstool->resize(ui.GB_omrekeningstool->sizeHint());
@@ -204,7 +204,7 @@ void install_converter(Tvelmou1_form &form)
 
 void install_calculator(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     platform::make_floating_panel(ui.GB_rekenmachine, ui.L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     ui.GB_rekenmachine->resize(ui.GB_rekenmachine->sizeHint());
@@ -226,7 +226,7 @@ void install_calculator(Tvelmou1_form &form)
 // description join it in their place.
 void install_popup(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     auto *menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PAB_popupactionbar"));
@@ -272,7 +272,7 @@ void install_popup(Tvelmou1_form &form)
 
 void overzetten_velmoberekeningsblad_naar_tool_u1(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     if (ui.GB_omrekeningstool->isHidden())
         return;
     const model::DataModel &m = model::data_model();

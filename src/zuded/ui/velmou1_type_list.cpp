@@ -9,7 +9,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ bool do_B_type_velmoClick(Tvelmou1_form &form, bool material_note, bool favourit
 {
     model::DataModel &d = rec();
     const model::VorigeZlkKeuze kept_vorig(d);
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     const QPoint at = ui.CbB_type_velmo->mapToGlobal(QPoint(40, -150));
     if (!dialogs::vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(1, 0, d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand,
                                                                       at.x(), std::max(0, at.y()), material_note, favourites_only)) {
@@ -40,7 +40,7 @@ bool do_B_type_velmoClick(Tvelmou1_form &form, bool material_note, bool favourit
 void focus_open_field(Tvelmou1_form &form)
 {
     const model::DataModel &d = rec();
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     if (d.zlk_afgaand.velmotype_volgnr <= 8 || ui.P_velmo_konstruktie->isHidden())
         return;
     const model::velmotype &type = model::velmotypen()[d.zlk_afgaand.velmotype_volgnr];
@@ -57,7 +57,7 @@ void focus_open_field(Tvelmou1_form &form)
 
 void install_velmou1_type_list(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     form.on_click(ui.B_type_velmo, [f] {
         f->set_kleuren_vande_panelen_u1();

@@ -13,7 +13,7 @@
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
-#include "ui_velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QCheckBox>
 
@@ -77,7 +77,7 @@ void parallel_counting(Tvelmou1_form &form, bool ticked)
 
 void install_velmou1_wizard_buttons(Tvelmou1_form &form)
 {
-    Ui::velmou1_form &ui = form.ui();
+    Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
     form.on_click(ui.B_velmo_legwijze_wizard, [f] { laying_wizard(*f); });
     form.on_click(ui.B_naast_elkaar_wizard, [f] { side_by_side_wizard(*f); });

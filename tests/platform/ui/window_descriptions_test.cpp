@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -13,7 +14,14 @@ namespace {
 struct Described {
     QString file;
     QStringList faults;
+    QString top_widget;
+    // The custom widgets the description places: their class, and the header the class is in.
+    QList<std::pair<QString, QString>> placed;
+    QHash<QString, QString> headers;
 };
+
+// A circuit panel (a sub-form under panels/) is placed inside windows, not shown on its own.
+bool is_sub_form(const QString &file) { return file.contains(QLatin1String("/panels/")); }
 
 // Designer's own names: the class without its Q in lower camel case, perhaps numbered.
 bool designer_default_name(const QString &widget_class, const QString &name)
@@ -30,7 +38,8 @@ bool designer_default_name(const QString &widget_class, const QString &name)
 
 Described check(const QString &path)
 {
-    Described d{QDir(QStringLiteral(VELMO_SOURCE_DATA_DIR "/../src")).relativeFilePath(path), {}};
+    Described d;
+    d.file = QDir(QStringLiteral(VELMO_SOURCE_DATA_DIR "/../src")).relativeFilePath(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         d.faults << QStringLiteral("cannot be read");
@@ -55,13 +64,31 @@ Described check(const QString &path)
         } else if (xml.name() == QLatin1String("widget") || xml.name() == QLatin1String("action")) {
             const QString name = a.value(QLatin1String("name")).toString();
             const QString kind = a.value(QLatin1String("class")).toString();
-            if (xml.name() == QLatin1String("widget") && widget_depth++ == 0 && name != form_class)
-                d.faults << QStringLiteral("top widget %1 is not named after the class %2").arg(name, form_class);
+            if (xml.name() == QLatin1String("widget") && widget_depth++ == 0) {
+                d.top_widget = name;
+                // A sub-form's top widget carries the name its windows place it under (the
+                // name their screen texts and help refer to), checked over all windows below.
+                if (name != form_class && !is_sub_form(d.file))
+                    d.faults << QStringLiteral("top widget %1 is not named after the class %2").arg(name, form_class);
+            } else if (xml.name() == QLatin1String("widget")) {
+                d.placed.append({kind, name});
+            }
             if (name.isEmpty() || designer_default_name(kind.isEmpty() ? QStringLiteral("QAction") : kind, name))
                 d.faults << QStringLiteral("control %1 keeps a name Designer gave it").arg(name);
             if (names.contains(name))
                 d.faults << QStringLiteral("control %1 twice").arg(name);
             names << name;
+        } else if (xml.name() == QLatin1String("customwidget")) {
+            QString custom_class, header;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("class"))
+                    custom_class = xml.readElementText();
+                else if (xml.name() == QLatin1String("header"))
+                    header = xml.readElementText();
+                else
+                    xml.skipCurrentElement();
+            }
+            d.headers.insert(custom_class, header);
         } else if (xml.name() == QLatin1String("property")) {
             property = a.value(QLatin1String("name")).toString();
             if (property == QLatin1String("geometry") && widget_depth > 1)
@@ -87,15 +114,29 @@ Described check(const QString &path)
 
 TEST(WindowDescriptions, EveryDescriptionNamesAndLaysOutItsControls)
 {
-    int count = 0;
+    QList<Described> all;
     QDirIterator it(QStringLiteral(VELMO_SOURCE_DATA_DIR "/../src"), {QStringLiteral("*.ui")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const Described d = check(it.next());
-        ++count;
+        all.append(check(it.next()));
+        const Described &d = all.last();
         EXPECT_TRUE(d.faults.isEmpty()) << d.file.toStdString() << ": " << d.faults.join(QStringLiteral("; ")).toStdString();
     }
-    EXPECT_GE(count, 9);
+    EXPECT_GE(all.size(), 9);
+    // Every sub-form is placed by a window, and every window places it under its top widget's name.
+    for (const Described &panel : all) {
+        if (!is_sub_form(panel.file))
+            continue;
+        const QString header = panel.file.chopped(3) + QStringLiteral(".h");
+        int placements = 0;
+        for (const Described &window : all)
+            for (const auto &[kind, name] : window.placed)
+                if (window.headers.value(kind) == header) {
+                    ++placements;
+                    EXPECT_EQ(name, panel.top_widget) << window.file.toStdString() << " places " << panel.file.toStdString();
+                }
+        EXPECT_GE(placements, 1) << panel.file.toStdString() << " is placed by no window";
+    }
 }
 
 TEST(WindowDescriptions, DesignerDefaultNamesAreRecognised)

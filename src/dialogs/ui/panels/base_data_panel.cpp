@@ -1,0 +1,107 @@
+#include "dialogs/ui/panels/base_data_panel.h"
+
+#include "engineering/load_entry.h"
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+#include "services/number_text.h"
+
+#include "ui_base_data_panel.h"
+
+#include <QComboBox>
+
+#include <cmath>
+
+namespace velmo::dialogs {
+
+using model::Reading;
+using model::PlaceRecords;
+
+BaseDataPanel::BaseDataPanel(QWidget *parent) : QGroupBox(parent)
+{
+    ui_.setupUi(this);
+    keep_typed_entries(*this);
+}
+
+void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
+{
+    CircuitPanelHost *h = &host;
+    const auto basis = [h](const char *path) { return place_field(*h, &PlaceRecords::basis_geg, path); };
+    const auto device = [h](const char *path) { return place_field(*h, &PlaceRecords::schakeling, path); };
+    // What the user enters shows as it was typed; the one the calculation derives from it (the
+    // current of a power, the power factor of a standard motor) as a result.
+    binder.bind({.control = ui_.E_cosinus,
+                 .field = basis("cosphi"),
+                 .minimum = 0,
+                 .maximum = 1,
+                 .format = [h](double v) {
+                     const PlaceRecords r = h->place();
+                     return engineering::cosphi_entered(*r.basis_geg, *r.schakeling) ? services::input_number_text(v, 1)
+                                                                                   : services::double_to_label_opgegeven_nauwkeurig(v, 3, 1);
+                 }});
+    binder.bind({.control = ui_.E_nom_stroom,
+                 .field = basis("nom_stroom"),
+                 .minimum = 0,
+                 .format = [h](double v) {
+                     return engineering::current_entered(*h->place().schakeling) ? services::input_number_text(v)
+                                                                                 : services::double_to_label_extra_nauwkeurig(v, 0, 0);
+                 },
+                 .step = then_host(host, PanelInput::current)});
+    // Up to the largest power the check before a calculation takes (above 100 kV).
+    binder.bind({.control = ui_.CbB_kw,
+                 .field = basis("kW"),
+                 .minimum = 0,
+                 .maximum = 10000000,
+                 .format = [h](double v) {
+                     return engineering::kw_entered(*h->place().schakeling) ? services::input_number_text(v)
+                                                                            : services::double_to_label(v, false, false, 0, 0);
+                 },
+                 .step = then_host(host, PanelInput::load_power)});
+    binder.bind({.control = ui_.E_asymmetrie, .field = basis("asymmetrie"), .reading = Reading::whole_number, .minimum = 0, .maximum = 100});
+    binder.bind({.control = ui_.CbB_is_eindgroep,
+                 .field = device("is_eindgroep"),
+                 .reading = Reading::item_index,
+                 .step = then_host(host, PanelInput::final_circuit)});
+    binder.bind({.control = ui_.CbB_freq,
+                 .field = basis("freq"),
+                 .reading = Reading::whole_number,
+                 .minimum = 1,
+                 .maximum = 20001,
+                 .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 1); },
+                 .step = then_host(host, PanelInput::frequency),
+                 .step_when_done = true});
+    binder.bind({.control = ui_.CbB_aantalfasen, .step = then_host(host, PanelInput::phases)});
+    // The circuit's voltage in whole volts.
+    binder.bind({.control = ui_.CbB_secundaire_trafo_spanning,
+                 .field = basis("Unet"),
+                 .reading = Reading::whole_number,
+                 .minimum = 1,
+                 .maximum = 500000,
+                 .step = then_host(host, PanelInput::voltage),
+                 .step_when_done = true});
+    binder.bind({.control = ui_.CbB_stroomstelsel,
+                 .field = basis("stelsel"),
+                 .reading = Reading::item_plus_one,
+                 .step = then_host(host, PanelInput::earthing_system)});
+    binder.bind({.control = ui_.CbB_aanraakveilig,
+                 .field = basis("aanraak_veilig"),
+                 .reading = Reading::item_index,
+                 .step = then_host(host, PanelInput::touch_safety)});
+    // A multiple of the rated current, or the first item: the standard starting current.
+    QComboBox *starting = ui_.CbB_aanloopstroom;
+    binder.bind({.control = starting,
+                 .minimum = 0,
+                 .maximum = 99,
+                 .step = [h, starting](model::Change &change) {
+                     const bool standard = starting->count() > 0 && change.text == starting->itemText(0);
+                     h->place().basis_geg->aanloopstroom = standard ? 0 : model::read_typed_number(change.text).value;
+                 },
+                 .number_entry = true});
+    binder.bind({.control = ui_.CbB_rpm,
+                 .field = basis("rpm"),
+                 .reading = Reading::whole_number,
+                 .step = then_host(host, PanelInput::speed),
+                 .step_when_done = true});
+    binder.bind({.control = ui_.SPIN_rendement_plus, .field = basis("motorrendement_plus"), .reading = Reading::spin_value});
+}
+
+} // namespace velmo::dialogs

@@ -1,0 +1,68 @@
+#pragma once
+// The circuit panels: the input groups of a circuit (base data, zuded construction, laying,
+// zuded parameters, protection device, upstream device), each a Designer sub-form with one
+// binding table written against the records of a calculation place. A window places a panel
+// (a promoted group box in its own form), and hands it a host: the place whose records the
+// panel edits and what the window's module does after a change (the dialog a choice opens,
+// what it refills). Stale marking and undo are the binder's own callbacks, given by the window.
+#include "model/places.h"
+#include "model/record_fields.h"
+#include "model/ui/record_binding.h"
+
+#include <functional>
+
+namespace velmo::dialogs {
+
+// The inputs of the panels whose change asks more of the module than the field's write.
+enum class PanelInput {
+    // base data
+    load_power, current, final_circuit, frequency, phases, voltage, earthing_system, touch_safety, speed,
+    // zuded construction
+    zuded_type, screen, earth_core,
+    // laying
+    laying, laying_r2, configuration, configuration_r2, side_by_side, length, ambient_temperature, soil_resistance,
+    // zuded parameters
+    largest_size, smallest_size, max_voltage_drop,
+    // protection device
+    device_type, device_type_r2, thermal_setting, magnetic_setting, parallel_devices_r2,
+    // upstream device
+    upstream_type, selectivity,
+};
+
+class CircuitPanelHost {
+public:
+    virtual ~CircuitPanelHost() = default;
+    // The records the panels edit, fetched on every use (New and Open refill the same records).
+    virtual model::PlaceRecords place() = 0;
+    // The records of the device upstream of the place (its device and its base data); a host
+    // that places no upstream panel keeps the empty default.
+    virtual model::PlaceRecords upstream_place() { return {}; }
+    // The first route of the circuit when the place is its second route (the second-route
+    // dialog edits route 2 as a place of its own); null for every other place.
+    virtual model::lijst2 *first_route() { return nullptr; }
+    // The module's own work after the user changed `input`, run after the panel's; empty when
+    // the module does nothing more.
+    virtual std::function<void(model::Change &)> step(PanelInput input) = 0;
+};
+
+// The field `path` of one record of the host's place, as a binding row names it.
+template <class Record>
+model::FieldRef place_field(CircuitPanelHost &host, Record *model::PlaceRecords::*record, const char *path)
+{
+    return model::FieldRef(model::describe<Record>(), [&host, record] { return static_cast<void *>(host.place().*record); }, path);
+}
+template <class Record>
+model::FieldRef upstream_field(CircuitPanelHost &host, Record *model::PlaceRecords::*record, const char *path)
+{
+    return model::FieldRef(model::describe<Record>(), [&host, record] { return static_cast<void *>(host.upstream_place().*record); },
+                           path);
+}
+
+// The panel's own work on a change, then the module's.
+std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInput input,
+                                                std::function<void(model::Change &)> own = {});
+
+// Every editable box of a panel holds what is typed: its list offers, it does not complete.
+void keep_typed_entries(QWidget &panel);
+
+} // namespace velmo::dialogs

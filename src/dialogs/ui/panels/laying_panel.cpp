@@ -1,0 +1,115 @@
+#include "dialogs/ui/panels/laying_panel.h"
+
+#include "model/lijst2.h"
+#include "model/notice_flags.h"
+#include "services/catalogue.h"
+#include "services/number_text.h"
+#include "services/words.h"
+#include "sizing/questions_ground.h"
+
+#include "ui_laying_panel.h"
+
+#include <cmath>
+
+namespace velmo::dialogs {
+
+using model::PlaceRecords;
+using model::Reading;
+using model::Unit;
+
+LayingPanel::LayingPanel(QWidget *parent) : QGroupBox(parent)
+{
+    ui_.setupUi(this);
+    keep_typed_entries(*this);
+}
+
+void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
+{
+    CircuitPanelHost *h = &host;
+    const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
+    // A laying method in or out of the ground changes what the route needs there; the ground
+    // questions weigh both routes.
+    const auto laying = [this, h](bool route2) {
+        return [this, h, route2](model::Change &) {
+            const PlaceRecords r = h->place();
+            const int item = (route2 ? ui_.CbB_velmo_legwijze_r2 : ui_.CbB_velmo_legwijze)->currentIndex();
+            if (model::lijst2 *first = h->first_route())
+                sizing::doe_zlk_aanpassen_voorindegrond(*first, *r.zlk, *r.schakeling, true, item);
+            else
+                sizing::doe_zlk_aanpassen_voorindegrond(*r.zlk, *r.zlk_r2, *r.schakeling, route2, item);
+        };
+    };
+    // A place without a second route of its own (a route 2 itself) binds no route-2 rows.
+    const bool has_route2 = host.place().zlk_r2 != nullptr;
+    binder.bind({.control = ui_.CbB_velmo_legwijze, .step = then_host(host, PanelInput::laying, laying(false))});
+    if (has_route2)
+        binder.bind({.control = ui_.CbB_velmo_legwijze_r2, .step = then_host(host, PanelInput::laying_r2, laying(true))});
+    // Every configuration but bundled lays one layer on a carrier; the user hears it once.
+    binder.bind({.control = ui_.CbB_velmo_configuratie,
+                 .field = zuded("configuratie"),
+                 .reading = Reading::item_plus_one,
+                 .step = then_host(host, PanelInput::configuration, [](model::Change &) {
+                     model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag,
+                                         services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.2")));
+                 })});
+    if (has_route2)
+        binder.bind({.control = ui_.CbB_velmo_configuratie_r2,
+                     .field = place_field(host, &PlaceRecords::zlk_r2, "configuratie"),
+                     .reading = Reading::item_plus_one,
+                     .step = then_host(host, PanelInput::configuration_r2)});
+    // Side by side counts from 1; the list offers 1 and up, and a typed count is read as such.
+    binder.bind({.control = ui_.CbB_velmo_naast_elkaar,
+                 .field = zuded("naast_elkaar"),
+                 .reading = Reading::whole_number,
+                 .minimum = 1,
+                 .step = then_host(host, PanelInput::side_by_side)});
+    // The lengths the check before a calculation takes; with both routes laid, the user hears
+    // what the two lengths add up to.
+    binder.bind({.control = ui_.CbB_velmo_lengte,
+                 .field = zuded("lengte"),
+                 .unit = Unit::length,
+                 .minimum = 0.01,
+                 .maximum = 99999,
+                 .format = [](double shown) { return services::input_number_text(shown, 1); },
+                 .step = then_host(host, PanelInput::length,
+                                   [h](model::Change &) {
+                                       const PlaceRecords r = h->place();
+                                       model::lijst2 *first = h->first_route();
+                                       const model::lijst2 &route1 = first ? *first : *r.zlk;
+                                       const model::lijst2 *route2 = first ? r.zlk : r.zlk_r2;
+                                       if (!route1.dubbele_legwijze || !route2)
+                                           return;
+                                       const double l1 = route1.lengte, l2 = route2->lengte;
+                                       const QString a = services::double_to_label(l1, false, true, 0, 0),
+                                                     b = services::double_to_label(l2, false, true, 0, 0),
+                                                     sum = services::double_to_label(l1 + l2, false, true, 0, 0);
+                                       model::toon_melding(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig,
+                                                           services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.3"), {b, a, sum}));
+                                   }),
+                 .step_when_done = true});
+    binder.bind({.control = ui_.CbB_omg_temp,
+                 .field = zuded("temp_amb"),
+                 .unit = Unit::temperature,
+                 .minimum = -273,
+                 .maximum = 999,
+                 .format = [](double shown) { return services::double_to_label(std::round(shown), true, true, 0, 1); },
+                 .step = then_host(host, PanelInput::ambient_temperature),
+                 .step_when_done = true});
+    binder.bind({.control = ui_.CB_grondvelmo_is_in_buis, .field = zuded("grondvelmo_is_in_buis"), .reading = Reading::checked});
+    // Depth and soil resistance as the check of a zuded in the ground takes them; no depth is 0.
+    binder.bind({.control = ui_.CbB_grondvelmodiepte,
+                 .field = zuded("grondvelmodiepte"),
+                 .unit = Unit::length,
+                 .minimum = 0,
+                 .maximum = 30,
+                 .format = [](double shown) { return shown < 0.0001 ? services::nvt() : services::input_number_text(shown, 1); }});
+    binder.bind({.control = ui_.CbB_grondweerstand,
+                 .field = zuded("grondweerstand_d"),
+                 .minimum = 0.001,
+                 .maximum = 30,
+                 .format = [](double v) { return services::input_number_text(v, 1); },
+                 .step = then_host(host, PanelInput::soil_resistance)});
+    binder.bind({.control = ui_.CbB_mantelkleur, .field = zuded("manteleigenschappen.mantelkleur"), .reading = Reading::item_index});
+}
+
+} // namespace velmo::dialogs

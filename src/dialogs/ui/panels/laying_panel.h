@@ -1,0 +1,24 @@
+#pragma once
+// The laying panel: laying method and configuration of both routes, length, cables side
+// by side, ambient temperature, the ground block (depth, soil resistance, duct) and sheath colour.
+#include "dialogs/ui/panels/circuit_panel.h"
+
+#include "ui_laying_panel.h"
+
+#include <QGroupBox>
+
+namespace velmo::dialogs {
+
+class LayingPanel final : public QGroupBox {
+public:
+    explicit LayingPanel(QWidget *parent = nullptr);
+    // The panel's controls, for the window that places it.
+    Ui::laying_panel &ui() { return ui_; }
+    // The panel's binding table over the host's place.
+    void bind(model::RecordBinder &binder, CircuitPanelHost &host);
+
+private:
+    Ui::laying_panel ui_;
+};
+
+} // namespace velmo::dialogs

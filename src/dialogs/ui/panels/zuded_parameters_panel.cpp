@@ -1,0 +1,70 @@
+#include "dialogs/ui/panels/zuded_parameters_panel.h"
+
+#include "model/lijst2.h"
+#include "model/notice_flags.h"
+#include "services/catalogue.h"
+#include "services/number_text.h"
+#include "sizing/questions_general.h"
+
+#include "ui_zuded_parameters_panel.h"
+
+namespace velmo::dialogs {
+
+using model::PlaceRecords;
+using model::Reading;
+
+ZudedParametersPanel::ZudedParametersPanel(QWidget *parent) : QGroupBox(parent)
+{
+    ui_.setupUi(this);
+    keep_typed_entries(*this);
+}
+
+void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
+{
+    CircuitPanelHost *h = &host;
+    const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
+    // A smallest size above the largest (or the reverse) is set back; both boxes show it.
+    const auto size_bound = [this, h, &binder](bool largest) {
+        return [this, h, &binder, largest](model::Change &) {
+            if (!sizing::check_min_max_gekozen_doorsnede(largest, *h->place().zlk)) {
+                binder.fill(ui_.CbB_maxvelmodoorsnedenr);
+                binder.fill(ui_.CbB_minvelmodoorsnedenr);
+            }
+        };
+    };
+    binder.bind({.control = ui_.CbB_maxvelmodoorsnedenr,
+                 .field = zuded("doorsnedemax_gekozen"),
+                 .reading = Reading::item_plus_one,
+                 .step = then_host(host, PanelInput::largest_size, size_bound(true))});
+    binder.bind({.control = ui_.CbB_minvelmodoorsnedenr,
+                 .field = zuded("doorsnedemin_gekozen"),
+                 .reading = Reading::item_plus_one,
+                 .step = then_host(host, PanelInput::smallest_size, size_bound(false))});
+    binder.bind({.control = ui_.CbB_maxspanningsverlies,
+                 .field = zuded("dumax"),
+                 .minimum = 0.005,
+                 .maximum = 99,
+                 .format = [](double v) { return services::input_number_text(v, 1); },
+                 .step = then_host(host, PanelInput::max_voltage_drop)});
+    // The first item is the standard count; the second route's zuded has the same cores.
+    QComboBox *cores_box = ui_.CbB_stroomvoerendeaders;
+    binder.bind({.control = cores_box, .step = [h, cores_box](model::Change &change) {
+                     const int cores = cores_box->currentIndex() == 0 ? 0 : int(model::read_typed_whole_number(change.text).value);
+                     const PlaceRecords r = h->place();
+                     r.zlk->stroomvoerendeaders = cores;
+                     if (r.zlk_r2)
+                         r.zlk_r2->stroomvoerendeaders = cores;
+                 }});
+    binder.bind({.control = ui_.CbB_parallel_plus, .field = zuded("parallel_plus"), .reading = Reading::item_index});
+    binder.bind({.control = ui_.CbB_aarde_buitenlangs_velmo,
+                 .field = zuded("aarde_buitenlangs_velmo"),
+                 .reading = Reading::item_index,
+                 .step = [](model::Change &change) {
+                     if (change.value >= 2)
+                         model::toon_melding(model::NoticeFlag::getoond_aarde_buitenlangs_velmo,
+                                             services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.4")));
+                 },
+                 .undo = false});
+}
+
+} // namespace velmo::dialogs
