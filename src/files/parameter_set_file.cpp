@@ -130,6 +130,7 @@ bool read_parameter_block(platform::TextReader &file, model::lijst1 &base, model
 {
     bool whole = false;
     with_current_project(true, [&](ProjectSources &sources) {
+        sources.values.versie_string = versienr_van_file_volledig;  // some layouts differ by build
         ParameterSetBlockReader reader(file);
         walk_circuit_block({&base, &route1, &route2, &device, &series}, sources, reader, block);
         bad = reader.bad;

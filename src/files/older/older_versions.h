@@ -33,5 +33,9 @@ std::span<const ProjectSection> project_layout_751();
 const BlockLayout& block_layout_751();
 std::span<const ProjectSection> project_layout_750();
 const BlockLayout& block_layout_750();
+std::span<const ProjectSection> project_layout_741();
+const BlockLayout& block_layout_741();
+std::span<const ProjectSection> project_layout_740();
+const BlockLayout& block_layout_740();
 
 }  // namespace velmo::files

@@ -17,6 +17,7 @@
 #include "../project_fixture.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -166,13 +167,17 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // Opens "<base>.zlk" of an older version through Open, answering the version messages.
-    bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true)
+    // Opens "<base>.zlk" of an older version through Open, answering the version messages and,
+    // for a file before 7.5.0, the notice on the renumbered laying methods.
+    bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true, int version = 760)
     {
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        if (read_whole)
+        if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            if (version < 750)
+                user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
+        }
         return do_load(folder.path(), base, 0);
     }
 };
@@ -202,9 +207,11 @@ protected:
     // temperatures only, without a notice).
     QString build() const
     {
-        return version() == 760 ? QStringLiteral("7.6.0-45")
+        return version() == 760   ? QStringLiteral("7.6.0-45")
                : version() == 751 ? QStringLiteral("7.5.1-30")
-                                  : QStringLiteral("7.5.0-70");
+               : version() == 750 ? QStringLiteral("7.5.0-70")
+               : version() == 741 ? QStringLiteral("7.4.1-12")
+                                  : QStringLiteral("7.4.0-20");
     }
 };
 
@@ -214,11 +221,11 @@ protected:
 TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
 {
     set_older_project();
-    const bool v760 = version() == 760, v750 = version() == 750;
+    const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), v750 ? 12 : 13},
-        {QStringLiteral("transformer module"), v760 ? 55 : 52},
+        {QStringLiteral("transformer module"), v760 ? 55 : v740 ? 46 : 52},  // 7.4.0: four generators
         {QStringLiteral("tool inputs"), 47},
         {QStringLiteral("list cells"), 54000},
         {QStringLiteral("list column widths"), 27},
@@ -226,9 +233,12 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         {QStringLiteral("user protection devices"), v760 ? 400 : 376},
         {QStringLiteral("user zuded constructions"), 2000},
         {QStringLiteral("reserve area"), (v760 ? 1000 : 100) + 1},  // and the end-of-data line
+        // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
-        {QStringLiteral("window settings and tool inputs"), (v760 ? 37 : v750 ? 35 : 34) + 45 + 10 + 194},
-        {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"), 38 + 12 + 24 + 3 + (v750 ? 0 : 56) + 1},
+        // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
+        {QStringLiteral("window settings and tool inputs"), (v760 ? 37 : v750 ? 35 : 34) + 45 + 10 + (v740 ? 191 : 194)},
+        {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
+         38 + (v740 ? 11 : 12) + 24 + 3 + (v750 ? 0 : 56) + 1},
         // 2001 trunk entries: trunk 9 has data with n = 2.
         {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : 2000 + 854},
     };
@@ -241,6 +251,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
 
     // The reserve lines each block section skips.
     const std::vector<int> skipped = v760   ? std::vector{40, 28, 37, 40, 40}
+                                     : v741 ? std::vector{38, 37, 40, 40, 40}
+                                     : v740 ? std::vector{40, 11, 40, 37, 40}
                                      : v750 ? std::vector{38, 25, 36, 38, 38}
                                             : std::vector{40, 39, 35, 37, 37};
     const BlockLayout& b = block();
@@ -275,8 +287,11 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     services::clear_notitieblok1();
     {
         test::ScriptedScope user;
-        ASSERT_TRUE(open_older(QStringLiteral("older"), user));
-        EXPECT_EQ(user->messages().back().line1, QStringLiteral("Loaded form version nr. %1.").arg(version()));
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user, true, version()));
+        const auto& said = user->messages();
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const platform::MessageRequest& m) {
+            return m.line1 == QStringLiteral("Loaded form version nr. %1.").arg(version());
+        }));
     }
     const model::DataModel& m = model::data_model();
     EXPECT_TRUE(services::OudereVersie_ingeladen_ivm_u4);
@@ -506,44 +521,309 @@ TEST_F(OlderProject, v750_BlockConversions)
     EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0));
 }
 
-// A parameter set exported by 7.6.0 imports through its block layout, after the conversion
-// question; the corrections of its build change the imported set and nothing of the project.
-TEST_F(OlderProject, v760_ParameterSetImportCorrectsTheImportedSetOnly)
+// The 7.4.1 block: the fire-resistance text keeps 99, the instantaneous setting is a real stored
+// as read, the limiting setting's line is a dropped whole number, R/X in the energy reserve,
+// and route 2 keeps route 1's values for the lines it does not hold.
+TEST_F(OlderProject, v741_BlockConversions)
 {
+    struct Case {
+        const char* fire_code;
+        int fire_code_read;
+        const char* instantaneous;  // the line after the magnetic setting
+        double instantaneous_read;
+        const char* dropped;        // the whole-number line after `limiterend`
+    };
+    const Case cases[] = {
+        {"TRUE", 60, "2.5", 2.5, "5"},
+        {"false", 0, "0.5", 0.5, "0"},
+        {"99", 99, "7", 7.0, "-3"},
+        {"12a", 12, "1E1", 10.0, " 42 words"},
+    };
     set_older_project();
-    model::data_model().zlk_afgaand.afgeschermd = 2;
-    model::data_model().zlk_afgaand.lengte = 55.5;
-    const QList<QByteArray> project = write_older(QStringLiteral("older"), 760, QStringLiteral("7.6.0-12")).split('\n');
-    const LineFinder lines = find_lines(project_layout_760());
-    const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
-    const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
-    QList<QByteArray> set{"760\r", "7.6.0-12\r", "5\r", "51\r", "old set\r"};
-    set += project.mid(first, after - first);
-    for (int i = 0; i < 100; ++i)
-        set.append("0\r");
-    QFile file(folder.filePath(QStringLiteral("old.pmt")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(set.join('\n') + "\n");
-    file.close();
-
-    ASSERT_TRUE(test::make_shipped_new_project());
     model::DataModel& m = model::data_model();
-    m.zlk_afgaand.afgeschermd = 2;  // current data: not corrected again
-    m.zlk_paramset[3].afgeschermd = 3;
-    QString description;
+    m.basis_geg_afgaand.RX = 0.31;
+    m.basis_geg_afgaand.RX_is_standaard = true;
+    m.schakeling_afgaand.limiterend = 3;
+    m.schakeling_afgaand.instantaneous = 7;
+    m.zlk_afgaand.legwijze_is_inde_zee = true;
+    m.zlk_afgaand.eenaderig_bundelsopafstand = 2;
+    m.zlk_afgaand.wizard_naast_elkaar.belasting[2] = 70;
+    m.zlk_afgaand.kontinuebelasting_enmaximaal = 1;
+    write_older(QStringLiteral("base"), 741, QStringLiteral("7.4.1-12"));
+    const LineFinder lines = find_lines(project_layout_741());
+    const int fire_code = lines.file_line(&m.zlk_afgaand.is_fb);
+    const int instantaneous = lines.file_line(&m.schakeling_afgaand.instantaneous_instelling);
+    const int dropped = lines.file_line(&m.schakeling_afgaand.limiterend) + 1;
+    ASSERT_EQ(lines.file_line(&m.schakeling_afgaand.instantaneous), -8) << "no line in 7.4.1";
+    ASSERT_EQ(instantaneous, lines.file_line(&m.schakeling_afgaand.magnetische_instelling) + 1);
+    ASSERT_EQ(lines.file_line(&m.basis_geg_afgaand.RX), lines.file_line(&m.basis_geg_afgaand.asymmetrie) + 1)
+        << "R/X is reserve line 1";
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const model::DataModel& fresh = model::data_model();
+    const int instantaneous_before = fresh.schakeling_afgaand.instantaneous;
+    const int tolerance_before = fresh.schakeling_afgaand.automaat_tolerantie_instantaneous;
+    const bool co2_before = fresh.basis_geg_afgaand.eco_isopCO2;
+    const int derating_before = fresh.basis_geg_afgaand.derating;
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        changed[fire_code - 1] = QByteArray(c.fire_code) + "\r";
+        changed[instantaneous - 1] = QByteArray(c.instantaneous) + "\r";
+        changed[dropped - 1] = QByteArray(c.dropped) + "\r";
+        write_bytes(QStringLiteral("changed"), changed.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 741)) << c.fire_code;
+        }
+        const model::DataModel& r = model::data_model();
+        EXPECT_EQ(r.zlk_afgaand.is_fb, c.fire_code_read) << c.fire_code;
+        EXPECT_EQ(r.schakeling_afgaand.instantaneous_instelling, c.instantaneous_read) << c.instantaneous;
+        EXPECT_EQ(r.schakeling_afgaand.instantaneous, instantaneous_before) << "no line of its own";
+        EXPECT_EQ(r.schakeling_afgaand.automaat_tolerantie_instantaneous, tolerance_before);
+        EXPECT_EQ(r.schakeling_afgaand.limiterend, 3) << c.dropped;
+        EXPECT_EQ(r.basis_geg_afgaand.RX, 0.31);
+        EXPECT_TRUE(r.basis_geg_afgaand.RX_is_standaard);
+        EXPECT_EQ(r.basis_geg_afgaand.eco_isopCO2, co2_before);
+        EXPECT_EQ(r.basis_geg_afgaand.derating, derating_before);
+        EXPECT_EQ(r.zlk_afgaand.kontinuebelasting_enmaximaal, 1);
+        // Lines 7.4.1 did not have: route 1 keeps the New's value, and route 2 holds route 1's.
+        EXPECT_FALSE(r.zlk_afgaand.legwijze_is_inde_zee);
+        EXPECT_EQ(r.zlk_afgaand_r2.legwijze_is_inde_zee, r.zlk_afgaand.legwijze_is_inde_zee);
+        EXPECT_EQ(r.zlk_afgaand_r2.eenaderig_bundelsopafstand, r.zlk_afgaand.eenaderig_bundelsopafstand);
+        EXPECT_EQ(r.zlk_afgaand_r2.eris_altijdwind, r.zlk_afgaand.eris_altijdwind);
+        EXPECT_EQ(r.zlk_afgaand_r2.gebeugeld, r.zlk_afgaand.gebeugeld);
+        EXPECT_EQ(r.zlk_afgaand_r2.wizard_naast_elkaar.belasting[2], 70);
+    }
+    // The dropped line is still a whole-number line: 4.0 is refused, naming its line.
+    QList<QByteArray> changed = base;
+    changed[dropped - 1] = "4.0\r";
+    write_bytes(QStringLiteral("changed"), changed.join('\n'));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::data_model().zlk_afgaand.lengte = 4321;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("line %1").arg(dropped));
+    EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0));
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
+}
+
+// The settings of files before 7.5.0: the discount a real rounded half to even, the column
+// widths by their scale rule, the trunk shown reset, and a wrong "MEMO" line told while the
+// reading goes on.
+TEST_F(OlderProject, v741_DiscountWidthsAndNotePadMarker)
+{
+    struct Case {
+        const char* discount;
+        int discount_read;
+        double screen;
+        const char* width;  // of column 1
+        int width_read;
+    };
+    const Case cases[] = {
+        {"2.5", 2, 1.0, "80", 80},   {"3.5", 4, 1.25, "80", 89},  {"-2.5", -2, 1.001, "80", 80},
+        {"10", 10, 1.25, "9.99", 22}, {"0", 0, 1.0, "9.99", 20},   {"7.49", 7, 1.0, "10", 10},
+    };
+    set_older_project();
+    model::data_model().stamvelmo_volgnr = 5;
+    write_older(QStringLiteral("base"), 741, QStringLiteral("7.4.1-12"));
+    const LineFinder lines = find_lines(project_layout_741());
+    const int discount = lines.file_line(&model::definition_globals().prijskorting);
+    const int width = lines.starts.value(QStringLiteral("list column widths")) + 2;
+    const int memo = lines.fixed_texts.value(QStringLiteral("MEMO")) + 2;
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_EQ(base[memo - 1], "MEMO\r");
+    const double screen = services::schermfaktor;
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        changed[discount - 1] = QByteArray(c.discount) + "\r";
+        changed[width - 1] = QByteArray(c.width) + "\r";
+        write_bytes(QStringLiteral("changed"), changed.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::schermfaktor = c.screen;
+        {
+            test::ScriptedScope user;
+            EXPECT_TRUE(open_older(QStringLiteral("changed"), user, true, 741)) << c.discount;
+        }
+        services::schermfaktor = screen;
+        EXPECT_EQ(model::definition_globals().prijskorting, c.discount_read) << c.discount;
+        EXPECT_EQ(model::list_table().column_width[0], c.width_read) << c.width << " at " << c.screen;
+        EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
+    }
+    QList<QByteArray> changed = base;
+    changed[memo - 1] = "MEMO \r";
+    write_bytes(QStringLiteral("changed"), changed.join('\n'));
+    ASSERT_TRUE(test::make_shipped_new_project());
     {
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        ASSERT_TRUE(read_parameter_set_file(folder.filePath(QStringLiteral("old.pmt")), 5, 51, false, description,
-                                            {m.basis_geg_paramset[4], m.zlk_paramset[4], m.zlk_paramset_r2[4],
-                                             m.schakeling_paramset[4], m.schakeling_paramset_r2[4]}));
+        user->answer_message(platform::ResultFirst, QStringLiteral("End of file not correct"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr. 741"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
+        EXPECT_TRUE(do_load(folder.path(), QStringLiteral("changed"), 0));
     }
-    EXPECT_EQ(description, QStringLiteral("old set"));
-    EXPECT_EQ(m.zlk_paramset[4].lengte, 55.5);
-    EXPECT_EQ(m.zlk_paramset[4].afgeschermd, 20) << "build 7.6.0-12: screen codes times ten";
-    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 2);
-    EXPECT_EQ(m.zlk_paramset[3].afgeschermd, 3);
+    EXPECT_EQ(services::notitieblok1().regels(), QStringList{QStringLiteral("old note")});
+    // A rounded discount beyond 32 bits is refused, naming its line and field.
+    changed = base;
+    changed[discount - 1] = "3E9\r";
+    write_bytes(QStringLiteral("changed"), changed.join('\n'));
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("prijskorting"));
+    EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0));
+}
+
+// The 7.4.0 block: the side-by-side counts' zero defaults, the lines 7.4.1 added keep the
+// values before the read (route 2 route 1's), and the step-up R and X after the extra cables.
+TEST_F(OlderProject, v740_BlockConversions)
+{
+    struct Case {
+        const char* layers;  // wizard_naast_elkaar.meerderelagennietgebundeld
+        int layers_read;
+        const char* entered;  // wizard_naast_elkaar.aantal_ingevoerd
+        int entered_read;
+    };
+    const Case cases[] = {{"0", 1, "0", 4}, {"2", 2, "7", 7}};
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    m.zlk_afgaand.wizard_naast_elkaar.aantal_keuzen = 4;
+    m.zlk_afgaand.aanvraagformulier.is_tbv_motor = true;
+    m.zlk_afgaand.kontinuebelasting_enmaximaal = 1;
+    m.basis_geg_afgaand.RX = 0.31;
+    m.schakeling_afgaand.stepup.R_stepup = 0.012;
+    m.schakeling_afgaand.stepup.X_stepup = 0.034;
+    m.schakeling_afgaand.stepup.keuze_RX_opgegeven = true;
+    write_older(QStringLiteral("base"), 740, QStringLiteral("7.4.0-20"));
+    const LineFinder lines = find_lines(project_layout_740());
+    const int layers = lines.file_line(&m.zlk_afgaand.wizard_naast_elkaar.meerderelagennietgebundeld);
+    const int entered = lines.file_line(&m.zlk_afgaand.wizard_naast_elkaar.aantal_ingevoerd);
+    ASSERT_EQ(layers, lines.file_line(&m.zlk_afgaand.overdimensionering) + 3) << "route 1 reserve line 3";
+    ASSERT_EQ(entered, layers + 1);
+    ASSERT_EQ(lines.file_line(&m.schakeling_afgaand.stepup.R_stepup),
+              lines.file_line(&m.schakeling_afgaand.extravelmo[3].naam) + 2);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const model::DataModel& fresh = model::data_model();
+    const double rx_before = fresh.basis_geg_afgaand.RX;
+    const bool motor_before = fresh.zlk_afgaand.aanvraagformulier.is_tbv_motor;
+    const int continuous_before = fresh.zlk_afgaand.kontinuebelasting_enmaximaal;
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        changed[layers - 1] = QByteArray(c.layers) + "\r";
+        changed[entered - 1] = QByteArray(c.entered) + "\r";
+        write_bytes(QStringLiteral("changed"), changed.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 740)) << c.layers;
+        }
+        const model::DataModel& r = model::data_model();
+        EXPECT_EQ(r.zlk_afgaand.wizard_naast_elkaar.meerderelagennietgebundeld, c.layers_read) << c.layers;
+        EXPECT_EQ(r.zlk_afgaand.wizard_naast_elkaar.aantal_ingevoerd, c.entered_read) << c.entered;
+        EXPECT_EQ(r.basis_geg_afgaand.RX, rx_before);
+        EXPECT_EQ(r.zlk_afgaand.aanvraagformulier.is_tbv_motor, motor_before);
+        EXPECT_EQ(r.zlk_afgaand.kontinuebelasting_enmaximaal, continuous_before);
+        EXPECT_EQ(r.zlk_afgaand_r2.kontinuebelasting_enmaximaal, continuous_before) << "route 2 holds route 1's";
+        EXPECT_EQ(r.schakeling_afgaand.stepup.R_stepup, 0.012);
+        EXPECT_EQ(r.schakeling_afgaand.stepup.X_stepup, 0.034);
+        EXPECT_TRUE(r.schakeling_afgaand.stepup.keuze_RX_opgegeven);
+    }
+}
+
+// The 7.4.0 file: four generators, the medium-voltage R/X as read, and three PV flags with the panel's peak power in the reserve area.
+TEST_F(OlderProject, v740_FourGeneratorsAndTheReserveArea)
+{
+    for (const int version : {740, 741}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        set_older_project();
+        model::DataModel& m = model::data_model();
+        m.rail.kVA_generator[4] = 400;
+        m.rail.kVA_generator[5] = 500;
+        m.zlk_generator[4].lengte = 44;
+        m.zlk_generator[5].lengte = 55;
+        m.basis_geg_MS.RX = 0.0005;
+        m.PVarray.ismetoptimizers = true;
+        m.PVarray.ismetmicroomvormers = true;
+        m.zonnepaneelopp.zon_Piekvermogenperpaneel = 0.37;
+        write_older(QStringLiteral("older"), version, QStringLiteral("7.4.0-20"));
+        ASSERT_TRUE(test::make_shipped_new_project());
+        const double generator_length = model::data_model().zlk_generator[5].lengte;
+        const int generator_power = model::data_model().rail.kVA_generator[5];
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("older"), user, true, version));
+        }
+        const model::DataModel& r = model::data_model();
+        EXPECT_EQ(r.rail.kVA_generator[4], 400) << version;
+        EXPECT_EQ(r.zlk_generator[4].lengte, 44) << version;
+        EXPECT_EQ(r.rail.kVA_generator[5], version == 740 ? generator_power : 500) << version;
+        EXPECT_EQ(r.zlk_generator[5].lengte, version == 740 ? generator_length : 55) << version;
+        // 7.4.0: the line after the supply's power is the only one; 7.4.1 drops it (0.001 or less)
+        // and keeps the medium-voltage block's own.
+        EXPECT_EQ(r.basis_geg_MS.RX, 0.0005) << version;
+        EXPECT_TRUE(r.PVarray.ismetoptimizers) << version;
+        EXPECT_TRUE(r.PVarray.ismetmicroomvormers) << version;
+        EXPECT_EQ(r.zonnepaneelopp.zon_Piekvermogenperpaneel, 0.37) << version;
+    }
+}
+
+// A parameter set exported by an older version imports through its block layout, after the
+// conversion question; the corrections of its build change the imported set and nothing of the
+// project (7.4.1: the laying methods renumbered, with their notice).
+TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
+{
+    struct Case {
+        int version;
+        const char* build;
+    };
+    for (const Case& c : {Case{760, "7.6.0-12"}, Case{741, "7.4.1-12"}, Case{740, "7.4.0-20"}}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        set_older_project();
+        model::data_model().zlk_afgaand.afgeschermd = 2;
+        model::data_model().zlk_afgaand.lengte = 55.5;
+        model::data_model().zlk_afgaand.legwijze = 3;
+        const QString build = QString::fromLatin1(c.build);
+        const QList<QByteArray> project = write_older(QStringLiteral("older"), c.version, build).split('\n');
+        const LineFinder lines = find_lines(*older_project_layout(c.version));
+        const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
+        const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
+        QList<QByteArray> set{QByteArray::number(c.version) + "\r", build.toLatin1() + "\r", "5\r", "51\r",
+                              "old set\r"};
+        set += project.mid(first, after - first);
+        for (int i = 0; i < 100; ++i)
+            set.append("0\r");
+        QFile file(folder.filePath(QStringLiteral("old.pmt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(set.join('\n') + "\n");
+        file.close();
+
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        m.zlk_afgaand.afgeschermd = 2;  // current data: not corrected again
+        m.zlk_afgaand.legwijze = 3;
+        m.zlk_paramset[3].afgeschermd = 3;
+        QString description;
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            if (c.version < 750)
+                user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
+            ASSERT_TRUE(read_parameter_set_file(folder.filePath(QStringLiteral("old.pmt")), 5, 51, false, description,
+                                                {m.basis_geg_paramset[4], m.zlk_paramset[4], m.zlk_paramset_r2[4],
+                                                 m.schakeling_paramset[4], m.schakeling_paramset_r2[4]}));
+        }
+        EXPECT_EQ(description, QStringLiteral("old set")) << c.version;
+        EXPECT_EQ(m.zlk_paramset[4].lengte, 55.5) << c.version;
+        EXPECT_EQ(m.zlk_paramset[4].afgeschermd, 20) << c.version << ": screen codes times ten";
+        EXPECT_EQ(m.zlk_paramset[4].legwijze, c.version < 750 ? 5 : 3) << c.version;
+        EXPECT_EQ(m.zlk_afgaand.afgeschermd, 2) << c.version;
+        EXPECT_EQ(m.zlk_afgaand.legwijze, 3) << c.version;
+        EXPECT_EQ(m.zlk_paramset[3].afgeschermd, 3) << c.version;
+    }
 }
 
 // Damage is refused as in a current file: the line, the section and the field are named, and
@@ -634,12 +914,12 @@ TEST_P(OlderFile, MutatedFilesEndInAResult)
 
 TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
 {
-    for (const char* first : {"762", "599", "seven", "741"}) {
+    for (const char* first : {"762", "599", "seven", "681"}) {
         write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        if (std::strcmp(first, "741") != 0) {  // a version known but not described yet
+        if (std::strcmp(first, "681") != 0) {  // a version known but not described yet
             user->answer_message(platform::ResultFirst, QStringLiteral("621"));
             user->answer_message(platform::ResultFirst, QStringLiteral("601"));
         }
@@ -657,7 +937,7 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
