@@ -36,6 +36,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 750: return project_layout_750();
     case 741: return project_layout_741();
     case 740: return project_layout_740();
+    case 730: return project_layout_730();
     default: return std::nullopt;
     }
 }
@@ -48,6 +49,7 @@ const BlockLayout* older_block_layout(int version_line)
     case 750: return &block_layout_750();
     case 741: return &block_layout_741();
     case 740: return &block_layout_740();
+    case 730: return &block_layout_730();
     default: return nullptr;
     }
 }

@@ -37,5 +37,7 @@ std::span<const ProjectSection> project_layout_741();
 const BlockLayout& block_layout_741();
 std::span<const ProjectSection> project_layout_740();
 const BlockLayout& block_layout_740();
+std::span<const ProjectSection> project_layout_730();
+const BlockLayout& block_layout_730();
 
 }  // namespace velmo::files

@@ -180,6 +180,14 @@ protected:
         }
         return do_load(folder.path(), base, 0);
     }
+    // Writes `lines` with the changes (file line, text) as "changed.zlk" into a fresh New.
+    void write_changed(QList<QByteArray> lines, std::initializer_list<std::pair<int, QByteArray>> changes)
+    {
+        for (const auto& [line, text] : changes)
+            lines[line - 1] = text + "\r";
+        write_bytes(QStringLiteral("changed"), lines.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+    }
 };
 
 }  // namespace
@@ -211,7 +219,8 @@ protected:
                : version() == 751 ? QStringLiteral("7.5.1-30")
                : version() == 750 ? QStringLiteral("7.5.0-70")
                : version() == 741 ? QStringLiteral("7.4.1-12")
-                                  : QStringLiteral("7.4.0-20");
+               : version() == 740 ? QStringLiteral("7.4.0-20")
+                                  : QStringLiteral("7.3.0-20");
     }
 };
 
@@ -221,24 +230,28 @@ protected:
 TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
 {
     set_older_project();
-    const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740;
+    const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
+               v730 = version() == 730;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
-        {QStringLiteral("header"), v750 ? 12 : 13},
-        {QStringLiteral("transformer module"), v760 ? 55 : v740 ? 46 : 52},  // 7.4.0: four generators
+        {QStringLiteral("header"), v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country
+        // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
+        {QStringLiteral("transformer module"), v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
         {QStringLiteral("tool inputs"), 47},
         {QStringLiteral("list cells"), 54000},
         {QStringLiteral("list column widths"), 27},
         {QStringLiteral("parameter-set descriptions"), 2000},
         {QStringLiteral("user protection devices"), v760 ? 400 : 376},
-        {QStringLiteral("user zuded constructions"), 2000},
+        {QStringLiteral("user zuded constructions"), v730 ? 2000 - 24 : 2000},  // 7.3.0: thermal values in the tail
         {QStringLiteral("reserve area"), (v760 ? 1000 : 100) + 1},  // and the end-of-data line
         // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
-        {QStringLiteral("window settings and tool inputs"), (v760 ? 37 : v750 ? 35 : 34) + 45 + 10 + (v740 ? 191 : 194)},
+        // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
+        {QStringLiteral("window settings and tool inputs"),
+         (v760 ? 37 : v750 ? 35 : 34) + 45 + 10 + (v730 ? 155 : v740 ? 191 : 194)},
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
-         38 + (v740 ? 11 : 12) + 24 + 3 + (v750 ? 0 : 56) + 1},
+         38 + (v740 || v730 ? 11 : 12) + 24 + 3 + (v750 ? 0 : 56) + 1},
         // 2001 trunk entries: trunk 9 has data with n = 2.
         {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : 2000 + 854},
     };
@@ -247,12 +260,14 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     EXPECT_EQ(lines.starts.contains(QStringLiteral("converter motor side")), !v750) << "7.5.0 had no converter places";
     EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
                   lines.sizes.value(QStringLiteral("list and calculation settings")),
-              14 + 4);
+              14 + (v730 ? 0 : 4))
+        << "7.3.0 keeps the resistivities in its tail";
 
     // The reserve lines each block section skips.
     const std::vector<int> skipped = v760   ? std::vector{40, 28, 37, 40, 40}
                                      : v741 ? std::vector{38, 37, 40, 40, 40}
                                      : v740 ? std::vector{40, 11, 40, 37, 40}
+                                     : v730 ? std::vector{37, 24, 40, 27, 40}
                                      : v750 ? std::vector{38, 25, 36, 38, 38}
                                             : std::vector{40, 39, 35, 37, 37};
     const BlockLayout& b = block();
@@ -261,11 +276,15 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         for (int i = 0; i < 5; ++i) {
             int fill = 0;
             int reserve = 0;
-            for (const BoundLine& line : bound_lines(*runs[i], s)) {
-                reserve += line.reserve ? 1 : 0;
-                // The fill after the data lines (a dropped line of the data is a Zero line too).
-                fill += line.reserve && line.form == LineForm::Zero && *line.source->fixed != '\0' ? 1 : 0;
-            }
+            std::vector<const LineRun*> section{runs[i]};
+            if (i == 1 && b.route1_rest != nullptr)
+                section.push_back(b.route1_rest);
+            for (const LineRun* run : section)
+                for (const BoundLine& line : bound_lines(*run, s)) {
+                    reserve += line.reserve ? 1 : 0;
+                    // The fill after the data lines (a dropped line of the data is a Zero line too).
+                    fill += line.reserve && line.form == LineForm::Zero && *line.source->fixed != '\0' ? 1 : 0;
+                }
             EXPECT_EQ(fill, skipped[std::size_t(i)]) << runs[i]->name;
             EXPECT_EQ(reserve, 40) << runs[i]->name;
         }
@@ -770,6 +789,169 @@ TEST_F(OlderProject, v740_FourGeneratorsAndTheReserveArea)
     }
 }
 
+// The 7.3.0 block's conversions, each on its own reserve line: hours above 0.1, the step-up
+// type's 0, the converter's defaults for small values, harmonics rounded half to even, the
+// filter lines' "0", the 80 % setting's 0, and the grouping correction always off.
+TEST_F(OlderProject, v730_BlockConversions)
+{
+    struct Case {
+        const char* hours;
+        double hours_read;  // < 0: the New's value
+        const char* step_up;
+        int step_up_read;
+        const char* harmonics;
+        int harmonics_read;  // < 0: the record's default
+        const char* filter;  // the input filter's line; the active filter's line holds the same
+        bool input_read, active_read;
+        const char* eighty;
+        double eighty_read;
+    };
+    const Case cases[] = {
+        {"0.1", -1, "0", 2, "2.5", 2, "0", true, false, "0", 1},
+        {"0.11", 0.11, "1", 1, "3.5", 4, "true", true, true, "0.0001", 0.0001},
+        {"12", 12, "2", 2, "0", -1, "1", false, false, "0.5", 0.5},
+        {"-5", -1, "0", 2, "0.1", -1, "FALSE", false, false, "-1", 1},
+    };
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    m.zlk_afgaand.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = true;
+    write_older(QStringLiteral("base"), 730, QStringLiteral("7.3.0-20"));
+    const LineFinder lines = find_lines(project_layout_730());
+    const model::lijst5& d = m.schakeling_afgaand;
+    // The single zuded's hours are in the settings too: those of the upstream protection's block.
+    const int hours = lines.file_line(&m.basis_geg_voorbev.bedrijfs_uren);
+    const int step_up = lines.file_line(&d.stepup.type_stepuptrafo);
+    const int harmonics = lines.file_line(&d.freqomv.fo_ingangsharmonischen);
+    const int input = lines.file_line(&d.freqomv.fo_ingangsfilteraanwezig);
+    const int eighty = lines.file_line(&d.prcnt80_is_nvt);
+    ASSERT_EQ(hours, lines.file_line(&m.basis_geg_voorbev.asymmetrie) + 1) << "energy reserve line 1";
+    ASSERT_EQ(eighty, lines.file_line(&d.extravelmo[3].naam) + 13) << "circuitry reserve line 13";
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    for (const Case& c : cases) {
+        write_changed(base, {{hours, c.hours}, {step_up, c.step_up}, {harmonics, c.harmonics}, {input, c.filter},
+                             {input + 1, c.filter}, {eighty, c.eighty}});
+        const double hours_before = model::data_model().basis_geg_voorbev.bedrijfs_uren;
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 730)) << c.hours;
+        }
+        const model::DataModel& r = model::data_model();
+        const model::lijst516& f = r.schakeling_afgaand.freqomv;
+        EXPECT_EQ(r.basis_geg_voorbev.bedrijfs_uren, c.hours_read < 0 ? hours_before : c.hours_read) << c.hours;
+        EXPECT_EQ(r.schakeling_afgaand.stepup.type_stepuptrafo, c.step_up_read) << c.step_up;
+        EXPECT_EQ(f.fo_ingangsharmonischen, c.harmonics_read < 0 ? f.fo_ingangsharmonischen_default : c.harmonics_read)
+            << c.harmonics;
+        EXPECT_EQ(f.fo_ingangsfilteraanwezig, c.input_read) << c.filter;
+        EXPECT_EQ(f.fo_ingangsactieffilteraanwezig, c.active_read) << c.filter;
+        EXPECT_EQ(r.schakeling_afgaand.prcnt80_is_nvt, c.eighty_read) << c.eighty;
+        EXPECT_FALSE(r.zlk_afgaand.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+        EXPECT_FALSE(r.zlk_afgaand_r2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+    }
+    // Harmonics beyond 32 bits are refused, naming the line and the field.
+    write_changed(base, {{harmonics, "1E12"}});
+    model::data_model().zlk_afgaand.lengte = 4321;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("line %1").arg(harmonics));
+        EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0));
+        EXPECT_TRUE(user->messages().back().line1.contains(QStringLiteral("fo_ingangsharmonischen")));
+    }
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
+}
+
+// Row 23 of the side-by-side table is in 7.3.0 files of builds "7.3.0-62" and "7.3.0-63" only,
+// after the route's 16 data lines and before its 24 skipped ones; a parameter-set file whose
+// build has a trailing blank is of another build.
+TEST_F(OlderProject, v730_Row23OnlyInTwoBuilds)
+{
+    for (const auto& [build, row_23] : {std::pair{"7.3.0-62", true}, {"7.3.0-63", true}, {"7.3.0-61", false},
+                                        {"7.3.0-620", false}}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        set_older_project();
+        model::data_model().zlk_afgaand.wizard_naast_elkaar.belasting[23] = 77;
+        model::data_model().zlk_afgaand.wizard_naast_elkaar.belasting[22] = 66;
+        const QList<QByteArray> lines = write_older(QStringLiteral("older"), 730, QString::fromLatin1(build)).split('\n');
+        const QList<QByteArray> other = write_older(QStringLiteral("other"), 730, QStringLiteral("7.3.0-20")).split('\n');
+        const auto blocks = other.count("end_of_do_load_basis_zlk_circuit_\r");
+        EXPECT_EQ(lines.size() - other.size(), row_23 ? 5 * blocks : 0) << build;
+        ASSERT_TRUE(test::make_shipped_new_project());
+        const int row_before = model::data_model().zlk_afgaand.wizard_naast_elkaar.belasting[23];
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("older"), user, true, 730)) << build;
+        }
+        const model::lijst240& wizard = model::data_model().zlk_afgaand.wizard_naast_elkaar;
+        EXPECT_EQ(wizard.belasting[22], 66) << build;
+        EXPECT_EQ(wizard.belasting[23], row_23 ? 77 : row_before) << build;
+    }
+    // A parameter set of build "7.3.0-62 " holds no row 23: its block is read without it.
+    ASSERT_TRUE(test::make_shipped_new_project());
+    set_older_project();
+    model::data_model().zlk_afgaand.lengte = 55.5;
+    const QList<QByteArray> project = write_older(QStringLiteral("older"), 730, QStringLiteral("7.3.0-20")).split('\n');
+    const LineFinder lines = find_lines(project_layout_730());
+    const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
+    const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
+    QList<QByteArray> set{"730\r", "7.3.0-62 \r", "5\r", "51\r", "old set\r"};
+    set += project.mid(first, after - first);
+    for (int i = 0; i < 100; ++i)
+        set.append("0\r");
+    QFile file(folder.filePath(QStringLiteral("old.pmt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(set.join('\n') + "\n");
+    file.close();
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::DataModel& m = model::data_model();
+    QString description;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
+    EXPECT_TRUE(read_parameter_set_file(folder.filePath(QStringLiteral("old.pmt")), 5, 51, false, description,
+                                        {m.basis_geg_paramset[4], m.zlk_paramset[4], m.zlk_paramset_r2[4],
+                                         m.schakeling_paramset[4], m.schakeling_paramset_r2[4]}));
+    EXPECT_EQ(m.zlk_paramset[4].lengte, 55.5);
+}
+
+// The 7.3.0 tail: the country only when not 0, the resistivities only above 0.00001 (a 0 is no
+// difference to tell), and string 1's panel count read twice, the tail's counting.
+TEST_F(OlderProject, v730_TailValues)
+{
+    set_older_project();
+    model::data_model().PVarray.aantal_panelenperstreng[1] = 12;
+    write_older(QStringLiteral("base"), 730, QStringLiteral("7.3.0-20"));
+    const LineFinder lines = find_lines(project_layout_730());
+    // The tail: 24 thermal values of the user types, 4 resistivities, 36 panel counts, the
+    // voltage-drop limit, the country, the earthing resistor and R/X, then 32 fill lines.
+    const int tail = lines.starts.value(QStringLiteral("reserve area")) + 2;
+    const int copper = tail + 24, panels = tail + 28, country = tail + 65;
+    ASSERT_EQ(lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2, tail + 100);
+    const int body_panels = lines.file_line(&model::data_model().PVarray.aantal_panelenperstreng[1]);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_EQ(base[panels - 1], "12\r");
+    const int land = services::land;
+    const double copper_before = model::definition_globals().elektrische_weerstand_coeff_Cu;
+    for (const auto& [country_line, country_read] : {std::pair{"0", land}, {"11", 11}}) {
+        write_changed(base, {{copper, "0"}, {body_panels, "9"}, {panels, "14"}, {country, country_line}});
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            if (country_read != land)
+                user->answer_message(platform::ResultFirst, QStringLiteral("The country of the loaded calculation"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr. 730"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
+            EXPECT_TRUE(do_load(folder.path(), QStringLiteral("changed"), 0)) << country_line;
+        }
+        EXPECT_EQ(services::land, country_read) << country_line;
+        EXPECT_EQ(model::definition_globals().elektrische_weerstand_coeff_Cu, copper_before);
+        EXPECT_EQ(model::data_model().PVarray.aantal_panelenperstreng[1], 14) << "the tail's copy counts";
+        services::land = land;
+    }
+}
+
 // A parameter set exported by an older version imports through its block layout, after the
 // conversion question; the corrections of its build change the imported set and nothing of the
 // project (7.4.1: the laying methods renumbered, with their notice).
@@ -779,7 +961,7 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
         int version;
         const char* build;
     };
-    for (const Case& c : {Case{760, "7.6.0-12"}, Case{741, "7.4.1-12"}, Case{740, "7.4.0-20"}}) {
+    for (const Case& c : {Case{760, "7.6.0-12"}, Case{741, "7.4.1-12"}, Case{740, "7.4.0-20"}, Case{730, "7.3.0-20"}}) {
         ASSERT_TRUE(test::make_shipped_new_project());
         set_older_project();
         model::data_model().zlk_afgaand.afgeschermd = 2;
@@ -937,7 +1119,7 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740, 730),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
