@@ -909,13 +909,16 @@ void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visit
         walk_run(*block.route1_for_builds, sources, visitor, r.route1);
     if (block.route1_rest != nullptr)
         walk_run(*block.route1_rest, sources, visitor, r.route1);
-    visitor.route2_begins(r);
+    if (block.route2_copies_route1)
+        visitor.route2_begins(r);
     walk_run(*block.route2, sources, visitor, r.route2);
     walk_run(*block.circuitry, sources, visitor, r.device);
     walk_run(*block.series_marker, sources, visitor, nullptr);
     if (r.device->fuse_in_serie)
         walk_run(*block.series, sources, visitor, r.series);
     walk_run(*block.end, sources, visitor, nullptr);
+    if (block.finish != nullptr)
+        block.finish(r);
     visitor.block_ends(r);
 }
 

@@ -159,6 +159,10 @@ struct BlockLayout {
     const LineRun* route1_for_builds = nullptr;
     bool (*for_builds)(QStringView build) = nullptr;
     const LineRun* route1_rest = nullptr;
+    // After the block's end line: a step over its records (a value one section read for another).
+    void (*finish)(CircuitRecords) = nullptr;
+    // Route 2 starts as a copy of route 1 (from 7.1.1 on); otherwise its other fields keep their values.
+    bool route2_copies_route1 = true;
 };
 
 struct ProjectSection {

@@ -116,11 +116,6 @@ void eighty_percent_at_least(void* record)
         device.prcnt80_is_nvt = 1;
 }
 
-void no_grouping_correction(void* record)
-{
-    static_cast<model::lijst2*>(record)->naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = false;
-}
-
 // Two builds stored row 23 of the side-by-side table.
 bool builds_with_row_23(QStringView build) { return build == u"7.3.0-62" || build == u"7.3.0-63"; }
 
@@ -172,7 +167,7 @@ Route1 route1_730(const LineRun& newer)
     const Lines row_23 = take_lines(l, {"wizard_naast_elkaar.belasting[23]", "wizard_naast_elkaar.gelijktijdig[23]",
                                         "wizard_naast_elkaar.lengte[23]", "wizard_naast_elkaar.dikte[23]",
                                         "wizard_naast_elkaar.ernaastcorrectberekend[23]"});
-    line_of(l, "overdimensionering").steps.then = no_grouping_correction;
+    line_of(l, "overdimensionering").steps.then = grouping_correction_off;
     const int data = static_cast<int>(reserve.size());
     l += reserve_region(data, reserve);
     return {{newer.name, l, newer.record_type},

@@ -1,5 +1,7 @@
 #include "files/older/line_conversions.h"
 
+#include "model/lijst2.h"
+
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -32,6 +34,11 @@ bool whole_from_real(QStringView text, void* element)
         return false;
     *static_cast<std::int32_t*>(element) = static_cast<std::int32_t>(rounded);
     return true;
+}
+
+void grouping_correction_off(void* record)
+{
+    static_cast<model::lijst2*>(record)->naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = false;
 }
 
 }  // namespace velmo::files

@@ -17,4 +17,8 @@ std::int32_t fire_resistance_minutes(QStringView text);
 // false for a text that is no number or a value beyond 32 bits.
 bool whole_from_real(QStringView text, void* element);
 
+// A zuded record's grouping correction of parallel zuded side by side switched off (files before
+// 7.4.0 do not keep it).
+void grouping_correction_off(void* record);
+
 }  // namespace velmo::files

@@ -37,6 +37,8 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 741: return project_layout_741();
     case 740: return project_layout_740();
     case 730: return project_layout_730();
+    case 721: return project_layout_721();
+    case 720: return project_layout_720();
     default: return std::nullopt;
     }
 }
@@ -50,6 +52,8 @@ const BlockLayout* older_block_layout(int version_line)
     case 741: return &block_layout_741();
     case 740: return &block_layout_740();
     case 730: return &block_layout_730();
+    case 721: return &block_layout_721();
+    case 720: return &block_layout_720();
     default: return nullptr;
     }
 }

@@ -39,5 +39,12 @@ std::span<const ProjectSection> project_layout_740();
 const BlockLayout& block_layout_740();
 std::span<const ProjectSection> project_layout_730();
 const BlockLayout& block_layout_730();
+std::span<const ProjectSection> project_layout_721();
+const BlockLayout& block_layout_721();
+std::span<const ProjectSection> project_layout_720();
+const BlockLayout& block_layout_720();
+// The blocks of 7.1.1 and 7.1.0, for the layouts of their files and of older versions' blocks.
+const BlockLayout& block_layout_711();
+const BlockLayout& block_layout_710();
 
 }  // namespace velmo::files

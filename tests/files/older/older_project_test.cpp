@@ -10,6 +10,7 @@
 #include "model/data_model.h"
 #include "model/list_table.h"
 #include "model/program_state.h"
+#include "platform/text_reader.h"
 #include "platform/text_writer.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
@@ -220,7 +221,9 @@ protected:
                : version() == 750 ? QStringLiteral("7.5.0-70")
                : version() == 741 ? QStringLiteral("7.4.1-12")
                : version() == 740 ? QStringLiteral("7.4.0-20")
-                                  : QStringLiteral("7.3.0-20");
+               : version() == 730 ? QStringLiteral("7.3.0-20")
+               : version() == 721 ? QStringLiteral("7.2.1-20")
+                                  : QStringLiteral("7.2.0-70");
     }
 };
 
@@ -231,7 +234,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
 {
     set_older_project();
     const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
-               v730 = version() == 730;
+               v730 = version() <= 730, v721 = version() == 721, v720 = version() == 720;  // v730: 7.3.0 and older
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country
@@ -241,15 +244,15 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         {QStringLiteral("list cells"), 54000},
         {QStringLiteral("list column widths"), 27},
         {QStringLiteral("parameter-set descriptions"), 2000},
-        {QStringLiteral("user protection devices"), v760 ? 400 : 376},
+        {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
         {QStringLiteral("user zuded constructions"), v730 ? 2000 - 24 : 2000},  // 7.3.0: thermal values in the tail
-        {QStringLiteral("reserve area"), (v760 ? 1000 : 100) + 1},  // and the end-of-data line
+        {QStringLiteral("reserve area"), (v760 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
         // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
         // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
         {QStringLiteral("window settings and tool inputs"),
-         (v760 ? 37 : v750 ? 35 : 34) + 45 + 10 + (v730 ? 155 : v740 ? 191 : 194)},
+         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v730 ? 155 : v740 ? 191 : 194)},
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
          38 + (v740 || v730 ? 11 : 12) + 24 + 3 + (v750 ? 0 : 56) + 1},
         // 2001 trunk entries: trunk 9 has data with n = 2.
@@ -267,6 +270,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     const std::vector<int> skipped = v760   ? std::vector{40, 28, 37, 40, 40}
                                      : v741 ? std::vector{38, 37, 40, 40, 40}
                                      : v740 ? std::vector{40, 11, 40, 37, 40}
+                                     : v721 ? std::vector{40, 40, 40, 40, 40}
+                                     : v720 ? std::vector{17, 1, 16, 12, 13}
                                      : v730 ? std::vector{37, 24, 40, 27, 40}
                                      : v750 ? std::vector{38, 25, 36, 38, 38}
                                             : std::vector{40, 39, 35, 37, 37};
@@ -286,7 +291,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
                     fill += line.reserve && line.form == LineForm::Zero && *line.source->fixed != '\0' ? 1 : 0;
                 }
             EXPECT_EQ(fill, skipped[std::size_t(i)]) << runs[i]->name;
-            EXPECT_EQ(reserve, 40) << runs[i]->name;
+            EXPECT_EQ(reserve, v720 ? 20 : 40) << runs[i]->name;
         }
         EXPECT_TRUE(b.series_marker->lines.empty()) << "no section header lines";
     });
@@ -952,6 +957,173 @@ TEST_F(OlderProject, v730_TailValues)
     }
 }
 
+// The 7.2.1 file: route 1 holds none of the side-by-side wizard, the grouping correction is off
+// in both routes, and the resistivities of the tail are taken above 0.00001 only, a difference
+// told once and applied to the zuded types.
+TEST_F(OlderProject, v721_WizardAbsentAndResistivities)
+{
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    m.zlk_afgaand.wizard_naast_elkaar.belasting[2] = 70;
+    m.zlk_afgaand.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = true;
+    write_older(QStringLiteral("base"), 721, QStringLiteral("7.2.1-20"));
+    const LineFinder lines = find_lines(project_layout_721());
+    ASSERT_EQ(lines.file_line(&m.zlk_afgaand.wizard_naast_elkaar.belasting[2]), -8);
+    const int copper = lines.starts.value(QStringLiteral("reserve area")) + 2 + 24;
+    ASSERT_EQ(lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2, copper - 24 + 100);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    const double copper_before = model::definition_globals().elektrische_weerstand_coeff_Cu;
+    for (const auto& [line, taken] : {std::pair{"0", false}, {"0.00001", false}, {"0.0181", true}}) {
+        write_changed(base, {{copper, line}});
+        const int wizard_before = model::data_model().zlk_afgaand.wizard_naast_elkaar.belasting[2];
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            if (taken)
+                user->answer_message(platform::ResultFirst, QStringLiteral("differently set specific electrical"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr. 721"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
+            EXPECT_TRUE(do_load(folder.path(), QStringLiteral("changed"), 0)) << line;
+        }
+        const model::DataModel& r = model::data_model();
+        EXPECT_EQ(r.zlk_afgaand.wizard_naast_elkaar.belasting[2], wizard_before);
+        EXPECT_FALSE(r.zlk_afgaand.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+        EXPECT_FALSE(r.zlk_afgaand_r2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+        EXPECT_EQ(model::definition_globals().elektrische_weerstand_coeff_Cu, taken ? 0.0181 : copper_before) << line;
+    }
+}
+
+// The 7.2.0 block: the tray count stored as a flag, each route's soil choice giving the soil's
+// resistivity when the file holds none, the line after the limiting code, and route 1's
+// grouping correction (off in both routes) and declaration number (both routes, "0" none) in
+// route 2's reserve lines; the cabinet's simultaneity below 1 in the tail is 100.
+TEST_F(OlderProject, v720_BlockConversions)
+{
+    struct Case {
+        const char* trays;
+        int trays_read;
+        const char* soil[2];  // route 1's choice and resistivity
+        double soil_read;
+        const char* limiting[2];  // the code and the line after it
+        int limiting_read;
+        const char* number;
+        const char* number_read;
+        const char* simultaneity;
+        int simultaneity_read;
+    };
+    const Case cases[] = {
+        {"TRUE", 1, {"2", "0"}, 0.8, {"1", "5"}, 1, "AB-12", "AB-12", "0", 100},
+        {"FALSE", 0, {"13", "0"}, 0, {"3", "2"}, 2, "0", "", "80", 80},
+        {"true", 1, {"3", "0.001"}, 0.001, {"2", "7"}, 7, " 0", " 0", "1", 1},
+    };
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    m.zlk_afgaand.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = true;
+    m.zlk_afgaand_r2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = true;
+    write_older(QStringLiteral("base"), 720, QStringLiteral("7.2.0-70"));
+    const LineFinder lines = find_lines(project_layout_720());
+    const int trays = lines.file_line(&m.zlk_afgaand.aantalbanen_eronder);
+    const int soil = lines.file_line(&m.zlk_afgaand.grondweerstand_d);
+    const int resistivity = lines.file_line(&m.zlk_afgaand.brandklassen.Weitere_Zuordnung) + 1;
+    const int limiting = lines.file_line(&m.schakeling_afgaand.limiterend);
+    const int number = lines.file_line(&m.zlk_afgaand_r2.DoPnr);
+    const int simultaneity = lines.file_line(&m.kastvent.gelijktijdig);
+    ASSERT_EQ(soil, lines.file_line(&m.zlk_afgaand.dubbele_legwijze) + 1);
+    ASSERT_EQ(lines.file_line(&m.zlk_afgaand_r2.lengte), lines.file_line(&m.zlk_afgaand.grondwaterwizard.printen) + 2)
+        << "route 1 skips one reserve line";
+    ASSERT_EQ(number, lines.file_line(&m.zlk_afgaand_r2.meerderebuizenindegrond) + 3) << "route 2 reserve line 4";
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    for (const Case& c : cases) {
+        write_changed(base, {{trays, c.trays},
+                             {soil, c.soil[0]},
+                             {resistivity, c.soil[1]},
+                             {limiting, c.limiting[0]},
+                             {limiting + 1, c.limiting[1]},
+                             {number - 1, "TRUE"},
+                             {number, c.number},
+                             {simultaneity, c.simultaneity}});
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 720)) << c.trays;
+        }
+        const model::DataModel& r = model::data_model();
+        EXPECT_EQ(r.zlk_afgaand.aantalbanen_eronder, c.trays_read) << c.trays;
+        EXPECT_EQ(r.zlk_afgaand.grondweerstand_d, c.soil_read) << c.soil[0];
+        EXPECT_EQ(r.schakeling_afgaand.limiterend, c.limiting_read) << c.limiting[0];
+        EXPECT_EQ(r.zlk_afgaand.DoPnr, QString::fromLatin1(c.number_read)) << c.number;
+        EXPECT_EQ(r.zlk_afgaand_r2.DoPnr, QString::fromLatin1(c.number_read)) << c.number;
+        EXPECT_FALSE(r.zlk_afgaand.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+        EXPECT_FALSE(r.zlk_afgaand_r2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+        EXPECT_EQ(r.kastvent.gelijktijdig, c.simultaneity_read) << c.simultaneity;
+    }
+}
+
+// The blocks of 7.1.1 and 7.1.0 on their own (their files' layouts are not described yet): one
+// block written in the layout and read back into a fresh project. 7.1.1: the intermittent-ground
+// flag and kind, the tray flag, route 2 a copy of route 1; 7.1.0: the ship's periods' defaults and
+// route 2 keeping what it held.
+TEST_F(OlderProject, v711_v710_Blocks)
+{
+    struct Case {
+        int version;
+        const char* ground[2];  // grond_intermittend_keuze: the flag, then (7.1.1) the kind
+        int ground_read;
+        const char* period;     // schip_intermittend_tp (7.1.0)
+        int period_read;
+    };
+    const Case cases[] = {
+        {711, {"TRUE", "1"}, 2, nullptr, 0}, {711, {"tRuE", "0"}, 1, nullptr, 0},
+        {711, {"FALSE", "1"}, 2, nullptr, 0}, {711, {"FALSE", "5"}, 0, nullptr, 0},
+        {710, {"TRUE", nullptr}, 1, "0", 90},  {710, {"x", nullptr}, 0, "45", 45},
+    };
+    for (const Case& c : cases) {
+        ProjectSection section = project_file_sections()[1];
+        ASSERT_EQ(section.kind, SectionKind::Block);
+        section.block = c.version == 711 ? &block_layout_711() : &block_layout_710();
+        const std::span<const ProjectSection> layout{&section, 1};
+        ASSERT_TRUE(test::make_shipped_new_project());
+        set_older_project();
+        model::DataModel& m = model::data_model();
+        m.zlk_afgaand.parallel = 2;
+        m.zlk_afgaand.schip_intermittend_ts = 0;
+        platform::TextWriter out;
+        const QString path = folder.filePath(QStringLiteral("block.txt"));
+        ASSERT_TRUE(out.open(path));
+        with_current_project(false, [&](ProjectSources& sources) { write_project(out, sources, layout); });
+        ASSERT_TRUE(out.commit());
+        QList<QByteArray> lines = bytes_of(path).split('\n');
+        const LineFinder at = find_lines(layout);
+        const int ground = at.file_line(&m.zlk_afgaand.grond_intermittend_keuze) - 1;  // no version line here
+        lines[ground - 1] = QByteArray(c.ground[0]) + "\r";
+        if (c.ground[1] != nullptr)
+            lines[ground] = QByteArray(c.ground[1]) + "\r";
+        if (c.period != nullptr)
+            lines[at.file_line(&m.zlk_afgaand.schip_intermittend_tp) - 2] = QByteArray(c.period) + "\r";
+
+        const std::unique_ptr<model::DataModel> read_into = model::make_data_model();
+        read_into->zlk_afgaand_r2.parallel = 1;
+        model::DefinitionGlobals definition = model::definition_globals();
+        ReadProject read;
+        platform::TextReader in;
+        in.open_bytes(lines.join('\n'), platform::TextEncoding::Windows1252, path);
+        const ReadOutcome outcome = load_project_file(in, layout, *read_into, definition, read, 1, 1.0);
+        ASSERT_TRUE(outcome.ok()) << c.version << " line " << outcome.line << " " << outcome.field.toStdString();
+        const model::DataModel& r = *read_into;
+        EXPECT_EQ(r.zlk_afgaand.grond_intermittend_keuze, c.ground_read) << c.version << " " << c.ground[0];
+        EXPECT_EQ(r.zlk_afgaand.lengte, 87.5);
+        EXPECT_EQ(r.zlk_afgaand_r2.lengte, 12.5);
+        if (c.version == 711) {
+            EXPECT_EQ(r.zlk_afgaand_r2.parallel, 2) << "route 2 starts as route 1";
+        } else {
+            EXPECT_EQ(r.zlk_afgaand_r2.parallel, 1) << "route 2 keeps what it held";
+            EXPECT_EQ(r.zlk_afgaand.schip_intermittend_tp, c.period_read) << c.period;
+            EXPECT_EQ(r.zlk_afgaand.schip_intermittend_ts, 30);
+        }
+        EXPECT_EQ(r.schakeling_afgaand_r2.zekering, 80) << "the series device";
+    }
+}
+
 // A parameter set exported by an older version imports through its block layout, after the
 // conversion question; the corrections of its build change the imported set and nothing of the
 // project (7.4.1: the laying methods renumbered, with their notice).
@@ -961,7 +1133,8 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
         int version;
         const char* build;
     };
-    for (const Case& c : {Case{760, "7.6.0-12"}, Case{741, "7.4.1-12"}, Case{740, "7.4.0-20"}, Case{730, "7.3.0-20"}}) {
+    for (const Case& c : {Case{760, "7.6.0-12"}, Case{741, "7.4.1-12"}, Case{740, "7.4.0-20"}, Case{730, "7.3.0-20"},
+                          Case{721, "7.2.1-20"}, Case{720, "7.2.0-70"}}) {
         ASSERT_TRUE(test::make_shipped_new_project());
         set_older_project();
         model::data_model().zlk_afgaand.afgeschermd = 2;
@@ -1119,7 +1292,7 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740, 730),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740, 730, 721, 720),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
