@@ -1,12 +1,14 @@
-// The circuit blocks of versions 7.1.1 and 7.1.0, told as their differences from the block of
-// version 7.2.0.
+// Files of version 7.1.1 and the circuit block of version 7.1.0, told as their differences from
+// those of version 7.2.0.
 #include "files/layout_building.h"
 #include "files/older/older_versions.h"
 #include "model/lijst2.h"
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace velmo::files {
@@ -165,7 +167,127 @@ const Block710& block_710()
     return b;
 }
 
+// ---- the 7.1.1 file -------------------------------------------------------------------------
+
+// The arc-flash working distance's 0 is the usual 30.
+bool working_distance(QStringView text, void* element)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    *static_cast<std::int32_t*>(element) = value == 0 ? 30 : value;
+    return true;
+}
+
+// The allowed voltage drops of PV strings 7 to 36, at least 2 and 0.5.
+bool real_at_least(QStringView text, void* element, double least)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    *static_cast<double*>(element) = std::max(value, least);
+    return true;
+}
+bool drop_at_least_2(QStringView text, void* element) { return real_at_least(text, element, 2.0); }
+bool drop_at_least_half(QStringView text, void* element) { return real_at_least(text, element, 0.5); }
+
+// A branch description "0" is the fill of the line: none.
+bool branch_description(QStringView text, void* element)
+{
+    *static_cast<QString*>(element) = text == u"0" ? QString() : text.toString();
+    return true;
+}
+
+struct File711 {
+    LineRun header;
+    LineRun trunk;
+    LineRun window_settings;
+    LineRun tool_windows;
+    LineRun reserve;
+};
+
+// The first six strings of the PV array in the body, the others in the tail.
+LineRun window_settings_711(const LineRun& newer)
+{
+    Lines l = newer.lines;
+    for (const char* strings : {"PVarray.lengte[1][*]", "PVarray.lengte[2][*]", "PVarray.dumax[1][*]", "PVarray.dumax[2][*]"})
+        line_of(l, strings).field = kept_name(std::string(strings, std::strlen(strings) - 2) + "1-6]");
+    return {newer.name, l};
+}
+
+// A trunk's table: the main lengths after the fuses, no branch descriptions, branch trunk
+// numbers or changeable-protection flag.
+LineRun trunk_711(const LineRun& newer)
+{
+    Lines l = newer.lines;
+    const ProjectLine lengths = take_line(l, "main_lengte");
+    insert_after(l, "sub_zekering", lengths);
+    take_lines(l, {"sub_omschr", "sub_stamvelmonr_aftakking", "subs_met_beveiliging_is_wijzigbaar"});
+    return {newer.name, l, newer.record_type};
+}
+
+LineRun reserve_711()
+{
+    Lines l{ProjectLine{LineForm::Zero}};
+    l += parse_lines("Im:vlamboog[1].Werkafstand Bm:vlamboog[1].printen Im:vlamboog[2].Werkafstand");
+    l[1].steps.convert = working_distance;
+    l[3].steps.convert = working_distance;
+    Lines strings = parse_lines("Rm:PVarray.lengte[1][7-36] Rm:PVarray.dumax[1][7-36] Rm:PVarray.lengte[2][7-36] "
+                                "Rm:PVarray.dumax[2][7-36]");
+    strings[1].steps.convert = drop_at_least_2;
+    strings[3].steps.convert = drop_at_least_half;
+    l += strings;
+    l += parse_lines("Tv:versie_string 0");  // the build, and a flag not kept
+    for (int j = 0; j <= 56; ++j) {
+        l += parse_lines(("Tm:trunk[0-0].sub_omschr[" + std::to_string(j) + "]").c_str());
+        l.back().steps.convert = branch_description;
+    }
+    for (int j = 1; j <= 56; ++j)
+        l += parse_lines(("Im:trunk[0-0].sub_stamvelmonr_aftakking[" + std::to_string(j) + "]").c_str());
+    l = reserve_region(1000, l);
+    l.push_back(marker_line("end_of_all_data"));
+    return {"reserve area", l};
+}
+
 }  // namespace
+
+std::span<const ProjectSection> project_layout_711()
+{
+    static const std::vector<ProjectSection> sections = [] {
+        static File711 file;
+        std::vector<ProjectSection> s;
+        for (ProjectSection section : project_layout_720()) {
+            if (section.block != nullptr)
+                section.block = &block_layout_711();
+            if (is_section(section, "header")) {
+                // A line not kept, the languages and the print information: the build is in the tail.
+                Lines l = section.run->lines;
+                l.erase(l.begin());
+                l.pop_back();
+                file.header = {section.run->name, l};
+                section.run = &file.header;
+            } else if (section.kind == SectionKind::TrunkEntries) {
+                file.trunk = trunk_711(*section.run);
+                section.run = &file.trunk;
+            } else if (is_section(section, "window settings and tool inputs")) {
+                file.window_settings = window_settings_711(*section.run);
+                section.run = &file.window_settings;
+            } else if (is_section(section, "SIL, solar area, load variations, arc flash, calculator")) {
+                file.tool_windows = without(*section.run, {"vlamboog[1].Werkafstand", "vlamboog[1].printen",
+                                                           "vlamboog[2].Werkafstand"});
+                section.run = &file.tool_windows;
+            } else if (is_section(section, "reserve area")) {
+                file.reserve = reserve_711();
+                section.run = &file.reserve;
+            }
+            s.push_back(section);
+        }
+        return s;
+    }();
+    return sections;
+}
 
 const BlockLayout& block_layout_711()
 {

@@ -39,6 +39,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 730: return project_layout_730();
     case 721: return project_layout_721();
     case 720: return project_layout_720();
+    case 711: return project_layout_711();
     default: return std::nullopt;
     }
 }
@@ -54,6 +55,7 @@ const BlockLayout* older_block_layout(int version_line)
     case 730: return &block_layout_730();
     case 721: return &block_layout_721();
     case 720: return &block_layout_720();
+    case 711: return &block_layout_711();
     default: return nullptr;
     }
 }

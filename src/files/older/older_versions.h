@@ -43,8 +43,9 @@ std::span<const ProjectSection> project_layout_721();
 const BlockLayout& block_layout_721();
 std::span<const ProjectSection> project_layout_720();
 const BlockLayout& block_layout_720();
-// The blocks of 7.1.1 and 7.1.0, for the layouts of their files and of older versions' blocks.
+std::span<const ProjectSection> project_layout_711();
 const BlockLayout& block_layout_711();
+// The block of 7.1.0, for the layouts of its files and of older versions' blocks.
 const BlockLayout& block_layout_710();
 
 }  // namespace velmo::files

@@ -169,13 +169,18 @@ protected:
         file.write(bytes);
     }
     // Opens "<base>.zlk" of an older version through Open, answering the version messages and,
-    // for a file before 7.5.0, the notice on the renumbered laying methods.
+    // for a file before 7.5.0, the notice on the renumbered laying methods (before 7.2.0 also the
+    // notices of builds before 7.2.0-60 and -62).
     bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true, int version = 760)
     {
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            if (version < 720) {
+                user->answer_message(platform::ResultFirst, QStringLiteral("720-60"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("720-62"));
+            }
             if (version < 750)
                 user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
         }
@@ -223,7 +228,8 @@ protected:
                : version() == 740 ? QStringLiteral("7.4.0-20")
                : version() == 730 ? QStringLiteral("7.3.0-20")
                : version() == 721 ? QStringLiteral("7.2.1-20")
-                                  : QStringLiteral("7.2.0-70");
+               : version() == 720 ? QStringLiteral("7.2.0-70")
+                                  : QStringLiteral("7.1.1-64");
     }
 };
 
@@ -234,10 +240,11 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
 {
     set_older_project();
     const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
-               v730 = version() <= 730, v721 = version() == 721, v720 = version() == 720;  // v730: 7.3.0 and older
+               v730 = version() <= 730, v721 = version() == 721, v720 = version() <= 720,  // v730: 7.3.0 and older
+               v711 = version() == 711;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
-        {QStringLiteral("header"), v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country
+        {QStringLiteral("header"), v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
         // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
         {QStringLiteral("transformer module"), v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
         {QStringLiteral("tool inputs"), 47},
@@ -246,17 +253,18 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         {QStringLiteral("parameter-set descriptions"), 2000},
         {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
         {QStringLiteral("user zuded constructions"), v730 ? 2000 - 24 : 2000},  // 7.3.0: thermal values in the tail
-        {QStringLiteral("reserve area"), (v760 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
+        {QStringLiteral("reserve area"), (v760 || v711 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
         // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
         // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
         {QStringLiteral("window settings and tool inputs"),
-         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v730 ? 155 : v740 ? 191 : 194)},
+         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
-         38 + (v740 || v730 ? 11 : 12) + 24 + 3 + (v750 ? 0 : 56) + 1},
+         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + 1},
         // 2001 trunk entries: trunk 9 has data with n = 2.
-        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : 2000 + 854},
+        // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
+        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : v711 ? 2000 + 854 - 57 - 56 - 1 : 2000 + 854},
     };
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lines.sizes.value(name), size) << name.toStdString();
@@ -271,6 +279,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
                                      : v741 ? std::vector{38, 37, 40, 40, 40}
                                      : v740 ? std::vector{40, 11, 40, 37, 40}
                                      : v721 ? std::vector{40, 40, 40, 40, 40}
+                                     : v711 ? std::vector{19, 11, 20, 20, 20}
                                      : v720 ? std::vector{17, 1, 16, 12, 13}
                                      : v730 ? std::vector{37, 24, 40, 27, 40}
                                      : v750 ? std::vector{38, 25, 36, 38, 38}
@@ -304,7 +313,9 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     set_older_project();
     model::data_model().trunk[0].gelijktijdigheid = 0.8;
     const QByteArray written = write_older(QStringLiteral("older"), version(), build());
-    ASSERT_TRUE(written.startsWith(QByteArray::number(version()) + "\r\n" + build().toLatin1() + "\r\n"));
+    // 7.1.1 keeps its build in the reserve area; line 2 is not read.
+    ASSERT_TRUE(written.startsWith(QByteArray::number(version()) + "\r\n" +
+                                   (version() == 711 ? QByteArray("0") : build().toLatin1()) + "\r\n"));
     // The current file's note-pad lines are notes in an older file.
     write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
     ASSERT_TRUE(test::make_shipped_new_project());
@@ -319,7 +330,8 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     }
     const model::DataModel& m = model::data_model();
     EXPECT_TRUE(services::OudereVersie_ingeladen_ivm_u4);
-    EXPECT_EQ(m.basis_geg_afgaand.tag_nr, QStringLiteral("P-7 pump"));
+    EXPECT_EQ(m.basis_geg_afgaand.tag_nr, version() >= 720 ? QStringLiteral("P-7 pump") : QString())
+        << "7.1.1 holds no tag";
     EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
     EXPECT_EQ(m.zlk_afgaand.afgeschermd, 20) << "a build that needs no screen-code correction";
     EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
@@ -1059,6 +1071,59 @@ TEST_F(OlderProject, v720_BlockConversions)
     }
 }
 
+// The 7.1.1 tail: the arc-flash distances' 0, PV strings 7 to 36 with their least voltage drops
+// (strings 1 to 6 in the body as read), the build, and trunk 0's branch descriptions ("0" none).
+TEST_F(OlderProject, v711_TailValues)
+{
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    m.trunk[0].sub_kw[1] = 3;
+    m.trunk[0].sub_omschr[2] = QStringLiteral("pump");
+    write_older(QStringLiteral("base"), 711, QStringLiteral("7.1.1-64"));
+    const LineFinder lines = find_lines(project_layout_711());
+    // The tail: a line not kept, the arc flash (3), the strings' lengths and drops (4 x 30), the
+    // build, a flag not kept, trunk 0's 57 descriptions and 56 trunk numbers.
+    const int tail = lines.starts.value(QStringLiteral("reserve area")) + 2;
+    const int distance = tail + 1, drop_1_7 = tail + 4 + 30, drop_2_36 = tail + 4 + 119, build = tail + 124;
+    const int description = tail + 126 + 2;
+    ASSERT_EQ(lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2, tail + 1000);
+    const int drop_1_6 = lines.file_line(&m.PVarray.dumax[1][6]);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_EQ(base[build - 1], "7.1.1-64\r");
+    ASSERT_EQ(base[description - 1], "pump\r");
+    struct Case {
+        const char* distance;
+        int distance_read;
+        const char* drop;  // in all three drop lines
+        double drop_1_6, drop_1_7, drop_2_36;
+        const char* description;
+        const char* description_read;
+    };
+    const Case cases[] = {
+        {"0", 30, "1.5", 1.5, 2.0, 1.5, "0", ""},
+        {"5", 5, "0.4", 0.4, 2.0, 0.5, " 0", " 0"},
+        {"-2", -2, "2", 2.0, 2.0, 2.0, "00", "00"},
+    };
+    for (const Case& c : cases) {
+        write_changed(base, {{distance, c.distance},
+                             {drop_1_6, c.drop},
+                             {drop_1_7, c.drop},
+                             {drop_2_36, c.drop},
+                             {description, c.description}});
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 711)) << c.distance;
+        }
+        const model::DataModel& r = model::data_model();
+        EXPECT_EQ(r.vlamboog[1].Werkafstand, c.distance_read) << c.distance;
+        EXPECT_EQ(r.PVarray.dumax[1][6], c.drop_1_6) << c.drop;
+        EXPECT_EQ(r.PVarray.dumax[1][7], c.drop_1_7) << c.drop;
+        EXPECT_EQ(r.PVarray.dumax[2][36], c.drop_2_36) << c.drop;
+        EXPECT_EQ(r.trunk[0].sub_omschr[2], QString::fromLatin1(c.description_read)) << c.description;
+        EXPECT_EQ(files::versienr_van_file_volledig, QStringLiteral("7.1.1-64"));
+    }
+}
+
 // The blocks of 7.1.1 and 7.1.0 on their own (their files' layouts are not described yet): one
 // block written in the layout and read back into a fresh project. 7.1.1: the intermittent-ground
 // flag and kind, the tray flag, route 2 a copy of route 1; 7.1.0: the ship's periods' defaults and
@@ -1134,7 +1199,7 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
         const char* build;
     };
     for (const Case& c : {Case{760, "7.6.0-12"}, Case{741, "7.4.1-12"}, Case{740, "7.4.0-20"}, Case{730, "7.3.0-20"},
-                          Case{721, "7.2.1-20"}, Case{720, "7.2.0-70"}}) {
+                          Case{721, "7.2.1-20"}, Case{720, "7.2.0-70"}, Case{711, "7.1.1-64"}}) {
         ASSERT_TRUE(test::make_shipped_new_project());
         set_older_project();
         model::data_model().zlk_afgaand.afgeschermd = 2;
@@ -1145,9 +1210,14 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
         const LineFinder lines = find_lines(*older_project_layout(c.version));
         const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
         const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
-        QList<QByteArray> set{QByteArray::number(c.version) + "\r", build.toLatin1() + "\r", "5\r", "51\r",
-                              "old set\r"};
+        // 7.1.1 holds its build after the block.
+        QList<QByteArray> set{QByteArray::number(c.version) + "\r"};
+        if (c.version != 711)
+            set.append(build.toLatin1() + "\r");
+        set += {"5\r", "51\r", "old set\r"};
         set += project.mid(first, after - first);
+        if (c.version == 711)
+            set.append(build.toLatin1() + "\r");
         for (int i = 0; i < 100; ++i)
             set.append("0\r");
         QFile file(folder.filePath(QStringLiteral("old.pmt")));
@@ -1165,6 +1235,10 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
             test::ScriptedScope user;
             user->answer_message(platform::ResultFirst, QStringLiteral("761"));
             user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            if (c.version < 720) {
+                user->answer_message(platform::ResultFirst, QStringLiteral("720-60"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("720-62"));
+            }
             if (c.version < 750)
                 user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
             ASSERT_TRUE(read_parameter_set_file(folder.filePath(QStringLiteral("old.pmt")), 5, 51, false, description,
@@ -1292,7 +1366,7 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740, 730, 721, 720),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740, 730, 721, 720, 711),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
