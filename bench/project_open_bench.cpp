@@ -2,10 +2,13 @@
 // the open one, the file read into it and swapped in), the same built by hand with no splash
 // pause (an Open has none now; kept to compare with the start-up's New), the same for a project
 // whose 2000 list rows and parameter sets are all filled, the reader alone over the file, and a
-// plain buffered read of the same bytes line by line. And the refusal of a 1 GB file that is no
-// project. The memory counters are those of the process after the runs: resident and peak.
+// plain buffered read of the same bytes line by line; a project whose trunks and parameter sets
+// are all in use, in the current layout and in those of older versions (each opened as a file of
+// its version). And the refusal of a 1 GB file that is no project. The memory counters are those of the process after the runs: resident and peak.
 #include "bench_new_project.h"
 #include "engineering/new_project_steps.h"
+#include "files/older/older_versions.h"
+#include "files/project_layout.h"
 #include "files/project_open.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
@@ -17,11 +20,13 @@
 #include "model/notice_flags.h"
 #include "platform/settings_store.h"
 #include "platform/text_reader.h"
+#include "platform/text_writer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <sys/resource.h>
 
 namespace {
@@ -70,6 +75,45 @@ QString filled_project()
         return written ? p.folder.filePath(QStringLiteral("filled.zlk")) : QString();
     }();
     return file;
+}
+
+// A project whose 2001 trunks (each with its branch) and 2000 parameter sets are all in use,
+// saved as "full<version>.zlk" in the layout of `version` (an older one written as that
+// version's file with a build of it).
+QString full_project(int version)
+{
+    static std::map<int, QString> files;
+    if (const auto found = files.find(version); found != files.end())
+        return found->second;
+    SavedProject &p = saved();
+    if (!p.ok)
+        return {};
+    model::DataModel &m = model::data_model();
+    for (int t = 0; t <= model::max_stamvelmo; ++t) {
+        m.trunk[t].sub_kw[1] = 1;
+        m.trunk[t].aantal_aftakkingen = 1;
+        m.zlk_trunk[t].lengte = 10 + t;
+    }
+    for (int i = 1; i <= model::max_paramset; ++i) {
+        m.tabel_paramsets_omschr[i] = QStringLiteral("set %1").arg(i);
+        m.zlk_paramset[i].lengte = i;
+    }
+    const QString name = p.folder.filePath(QStringLiteral("full%1").arg(version));
+    bool written = false;
+    if (version == files::project_file_version) {
+        written = files::save(name, QStringLiteral(".zlk"), false);
+    } else {
+        platform::TextWriter file;
+        written = file.open(name + QStringLiteral(".zlk"));
+        file.write_line(QString::number(version));
+        files::with_current_project(false, [&](files::ProjectSources &sources) {
+            sources.values.versie_string =
+                QStringLiteral("%1.%2.%3-20").arg(version / 100).arg(version / 10 % 10).arg(version % 10);
+            files::write_project(file, sources, *files::older_project_layout(version));
+        });
+        written = written && file.commit();
+    }
+    return files[version] = written ? name + QStringLiteral(".zlk") : QString();
 }
 
 // A value of /proc/self/status in MB ("VmRSS" resident now, "VmHWM" the peak).
@@ -147,6 +191,24 @@ void BM_open_2000_filled_list_rows_without_the_pause(benchmark::State &state)
     memory_counters(state);
 }
 BENCHMARK(BM_open_2000_filled_list_rows_without_the_pause)->Unit(benchmark::kMillisecond);
+
+// The whole Open of a full project of the version given: an older version's within 1.5 times
+// the current one's.
+void BM_open_full_project(benchmark::State &state)
+{
+    const int version = int(state.range(0));
+    const QString file = full_project(version);
+    if (file.isEmpty()) {
+        state.SkipWithError("no project file");
+        return;
+    }
+    for (auto _ : state)
+        if (!files::do_load(saved().folder.path(), QStringLiteral("full%1").arg(version), 0))
+            state.SkipWithError("the Open failed");
+    state.counters["bytes"] = double(QFile(file).size());
+    memory_counters(state);
+}
+BENCHMARK(BM_open_full_project)->Arg(761)->Arg(741)->Arg(740)->Arg(730)->Arg(721)->Arg(720)->Unit(benchmark::kMillisecond);
 
 void BM_reader_over_the_file(benchmark::State &state)
 {

@@ -14,6 +14,9 @@ using Lines = std::vector<ProjectLine>;
 
 const char* kept_name(const std::string& name);
 ProjectLine marker_line(const char* text);
+// A whole-number line read and dropped (written as "0"), and a real one (written as "1").
+ProjectLine dropped_integer();
+ProjectLine dropped_real();
 
 // Lines from a compact list: "I:name" integer, "R:" real, "B:" boolean, "T:" text, "L:" the
 // text of the interface language, "P?:" a trunk array over its points (P0?: from element 0),
@@ -34,6 +37,9 @@ ProjectLine take_line(Lines& lines, const char* field);
 ProjectLine& line_of(Lines& lines, const char* field);
 // Removes the lines of `fields` from `lines` and gives them in the order named.
 Lines take_lines(Lines& lines, std::initializer_list<const char*> fields);
+
+// The run without the lines of `fields`.
+LineRun without(const LineRun& run, std::initializer_list<const char*> fields);
 
 // Puts `line` into `lines` right after the line of `field`.
 void insert_after(Lines& lines, const char* field, const ProjectLine& line);

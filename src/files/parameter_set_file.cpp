@@ -130,6 +130,7 @@ bool read_parameter_block(platform::TextReader &file, model::lijst1 &base, model
 {
     bool whole = false;
     with_current_project(true, [&](ProjectSources &sources) {
+        sources.values.versie_string = versienr_van_file_volledig;  // some layouts differ by build
         ParameterSetBlockReader reader(file);
         walk_circuit_block({&base, &route1, &route2, &device, &series}, sources, reader, block);
         bad = reader.bad;
@@ -319,7 +320,10 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
     }
     const bool old_version = version != services::versie_nummer;
     const BlockLayout &block = old_version ? *older_block_layout(version) : current_block_layout();
-    versienr_van_file_volledig = file.read_line();
+    // 7.1.1 holds its build after the block; later versions right after the version line.
+    const bool build_after_block = old_version && version < 720;
+    if (!build_after_block)
+        versienr_van_file_volledig = file.read_line();
     if (!test_dezelfde_module(file, module, sub))
         return false;
 
@@ -355,6 +359,8 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         model::lijst2 route1 = set.route1, route2 = set.route2;
         model::lijst5 device = set.device, series = set.series;
         whole = read_parameter_block(file, base, route1, route2, device, series, bad, block);
+        if (whole && build_after_block)
+            versienr_van_file_volledig = file.read_line();
         if (whole && old_version)
             correct_set_aside({&base, &route1, &route2, &device, &series}, module, sub, version);
         if (whole) {

@@ -35,6 +35,8 @@ const char* kept_name(const std::string& name)
 }
 
 ProjectLine marker_line(const char* text) { return {LineForm::Fixed, "", text}; }
+ProjectLine dropped_integer() { return {LineForm::Fixed, "", "0"}; }
+ProjectLine dropped_real() { return {LineForm::Fixed, "", "1"}; }
 
 Lines parse_lines(const char* list, const std::string& prefix)
 {
@@ -139,6 +141,13 @@ Lines take_lines(Lines& lines, std::initializer_list<const char*> fields)
     for (const char* field : fields)
         moved.push_back(take_line(lines, field));
     return moved;
+}
+
+LineRun without(const LineRun& run, std::initializer_list<const char*> fields)
+{
+    Lines l = run.lines;
+    take_lines(l, fields);
+    return {run.name, l, run.record_type};
 }
 
 void insert_after(Lines& lines, const char* field, const ProjectLine& line)
@@ -587,7 +596,7 @@ const model::RecordDescriptor& stored_model_fields()
     using M = model::DataModel;
 #define F(name) model::field<&M::name>(#name)
     static const model::FieldDescriptor fields[] = {
-        F(basis_geg_afgaand), F(basis_geg_voorbev), F(zlk_afgaand), F(printinfo), F(rail), F(pompas),
+        F(basis_geg_afgaand), F(basis_geg_voorbev), F(basis_geg_MS), F(zlk_afgaand), F(printinfo), F(rail), F(pompas),
         F(aandrijfrendement), F(debiet), F(verlichting), F(verversdebiet), F(lijst_paneel_berekening), F(kastvent),
         F(transformatorkoeling), F(PVarray), F(sil), F(zonnepaneelopp), F(optimum_belastingsvariaties), F(vlamboog),
         F(stamvelmo_volgnr), F(afgaand_is_in_prim_en_sec_fo), F(afgaand_is_in_prim_en_sec_fo_R),
@@ -901,13 +910,20 @@ void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visit
 {
     walk_run(*block.energy, sources, visitor, r.base);
     walk_run(*block.route1, sources, visitor, r.route1);
-    visitor.route2_begins(r);
+    if (block.route1_for_builds != nullptr && block.for_builds(sources.values.versie_string))
+        walk_run(*block.route1_for_builds, sources, visitor, r.route1);
+    if (block.route1_rest != nullptr)
+        walk_run(*block.route1_rest, sources, visitor, r.route1);
+    if (block.route2_copies_route1)
+        visitor.route2_begins(r);
     walk_run(*block.route2, sources, visitor, r.route2);
     walk_run(*block.circuitry, sources, visitor, r.device);
     walk_run(*block.series_marker, sources, visitor, nullptr);
     if (r.device->fuse_in_serie)
         walk_run(*block.series, sources, visitor, r.series);
     walk_run(*block.end, sources, visitor, nullptr);
+    if (block.finish != nullptr)
+        block.finish(r);
     visitor.block_ends(r);
 }
 
@@ -1151,7 +1167,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::Lines: walk_run(*section.run, sources, visitor, nullptr); break;
         case SectionKind::Block: walk_block(section.place(m, 0), sources, visitor, block); break;
         case SectionKind::GeneratorBlocks:
-            for (int g = 1; g <= model::max_generator; ++g)
+            for (int g = 1; g <= (section.generators > 0 ? section.generators : model::max_generator); ++g)
                 walk_block(section.place(m, g), sources, visitor, block);
             break;
         case SectionKind::TrunkBlocks: {

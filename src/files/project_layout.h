@@ -154,6 +154,15 @@ struct BlockLayout {
     const LineRun* series_marker;
     const LineRun* series;
     const LineRun* end;
+    // Zuded route 1 of a version whose files of some builds hold more lines: after `route1`,
+    // `route1_for_builds` when the file's build is one of them, then `route1_rest`.
+    const LineRun* route1_for_builds = nullptr;
+    bool (*for_builds)(QStringView build) = nullptr;
+    const LineRun* route1_rest = nullptr;
+    // After the block's end line: a step over its records (a value one section read for another).
+    void (*finish)(CircuitRecords) = nullptr;
+    // Route 2 starts as a copy of route 1 (from 7.1.1 on); otherwise its other fields keep their values.
+    bool route2_copies_route1 = true;
 };
 
 struct ProjectSection {
@@ -172,7 +181,11 @@ struct ProjectSection {
     bool branches_as_read = false;
     const LineRun* trunk_head = nullptr;  // TrunkEntries: the lines before the test (null: the current)
     int fixed_points = 0;                 // TrunkEntries: points of every entry (0: from the branch count)
-    int marker_error = 0;                 // NotePadToEnd: the number told for a wrong "MEMO" line
+    int marker_error = 0;                 // NotePadToEnd: the number told for a wrong "MEMO" line (0: none)
+    // ColumnWidths: the widths of files before 7.5.0, scaled by 0.89 of a screen factor above
+    // 1.001, a width below 10 taken as 20.
+    bool scaled_widths = false;
+    int generators = 0;  // GeneratorBlocks: the generator places the file holds (0: all six)
 };
 
 // The runs of a circuit block, in block order.

@@ -205,6 +205,7 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     // A new project is built beside the open one and the file read into it; the open project
     // is replaced only when both succeeded.
     ReadProject read;
+    read.values.land = services::land;  // a file without a country (or with 0 in 7.3.0) keeps the program's
     ReadOutcome outcome;
     const std::int32_t calculator_top = model::calculator_state().Top;
     const std::int32_t calculator_left = model::calculator_state().Left;

@@ -113,6 +113,7 @@ public:
         descriptions = 0;
         absent_column = s.absent_column;
         branches_as_read = s.branches_as_read;
+        scaled_widths = s.scaled_widths;
         if (s.kind == SectionKind::NotePadToEnd)
             marker_error = s.marker_error;
     }
@@ -206,9 +207,15 @@ public:
     {
         at = {Where::Width};
         double width = real();
-        if (width < 0)
+        double factor = screen_factor;
+        if (scaled_widths) {
+            factor = screen_factor > 1.001 ? screen_factor * 0.89 : 1.0;
+            if (width < 10.0)
+                width = 20.0;
+        } else if (width < 0) {
             width = 5;
-        pixels = whole(width * screen_factor, IntegerRange{0, std::numeric_limits<std::int32_t>::max()});
+        }
+        pixels = whole(width * factor, IntegerRange{0, std::numeric_limits<std::int32_t>::max()});
     }
 
     void sheet_text(model::SpecSheets& sheets, int sheet, int field) override
@@ -405,6 +412,8 @@ private:
                 model.basis_geg_MS.RX = rx;
         } else if (line.fixed == u"1") {
             real();
+        } else if (line.fixed == u"0") {
+            integer();
         } else if (line.fixed == u"end_of_all_data") {
             at = {Where::Path, &line.fixed};
             const QString marker = next_line();
@@ -555,6 +564,10 @@ private:
 
     void memo_marker_error(int number)
     {
+        if (number == 0) {
+            services::toon_bericht(QStringLiteral("files.project_reader.end_of_file"));
+            return;
+        }
         const QString n = QString::number(number);
         services::toon_bericht(QStringLiteral("files.project_reader.1"), {n});
     }
@@ -579,6 +592,7 @@ private:
     int cell_index = 0;
     int absent_column = -1;         // a list column the file does not hold
     bool branches_as_read = false;  // trunk entries sized by their count as read
+    bool scaled_widths = false;     // column widths by the rule of files before 7.5.0
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
     bool old_notes = false;

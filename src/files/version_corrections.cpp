@@ -13,6 +13,7 @@
 #include "services/catalogue.h"
 #include "services/language.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmo::files {
@@ -195,6 +196,103 @@ void flexibility_at_least_2(model::lijst2& zuded)
         zuded.flexibel = 2;
 }
 
+// ---- the places of orders 17 to 22 ----------------------------------------------------------
+
+// The places of a step on one kind of record (the base, route 1's zuded or the first device):
+// the single places, generators 1 to `generators`, trunks and branches from `trunks_from` (0 or
+// 1; none when below 0) and the parameter sets.
+struct RecordPlaces {
+    bool afgaand = false, voorbev = false, trafo = false, MS = false, supply = false, pv = false;
+    int generators = 0;
+    int trunks_from = -1;
+    bool paramsets = false;
+};
+
+template <class R, class F>
+void for_records(model::DataModel& m, const RecordPlaces& p, R model::DataModel::*afgaand, R model::DataModel::*voorbev,
+                 R model::DataModel::*trafo, R model::DataModel::*MS, R model::DataModel::*supply,
+                 R model::DataModel::*pv1, R model::DataModel::*pv2, model::GeneratorArray<R> model::DataModel::*generator,
+                 model::RowArray<R> model::DataModel::*trunk, model::RowArray<R> model::DataModel::*branch,
+                 model::ParamsetArray<R> model::DataModel::*paramset, F change)
+{
+    if (p.afgaand)
+        change(m.*afgaand);
+    if (p.voorbev)
+        change(m.*voorbev);
+    if (p.trafo)
+        change(m.*trafo);
+    if (p.MS)
+        change(m.*MS);
+    for (int g = 1; g <= p.generators; ++g)
+        change((m.*generator)[g]);
+    if (p.trunks_from >= 0) {
+        (m.*trunk).for_each_row(p.trunks_from, model::max_stamvelmo, change);
+        (m.*branch).for_each_row(p.trunks_from, model::max_stamvelmo, change);
+    }
+    if (p.supply)
+        change(m.*supply);
+    if (p.paramsets)
+        (m.*paramset).for_each_row(change);
+    if (p.pv) {
+        change(m.*pv1);
+        change(m.*pv2);
+    }
+}
+
+template <class F>
+void for_bases(model::DataModel& m, const RecordPlaces& p, F change)
+{
+    using M = model::DataModel;
+    for_records(m, p, &M::basis_geg_afgaand, &M::basis_geg_voorbev, &M::basis_geg_trafo, &M::basis_geg_MS,
+                &M::basis_geg_supply, &M::basis_geg_pvarray1, &M::basis_geg_pvarray2, &M::basis_geg_generator,
+                &M::basis_geg_trunk, &M::basis_geg_branch, &M::basis_geg_paramset, change);
+}
+
+template <class F>
+void for_route1(model::DataModel& m, const RecordPlaces& p, F change)
+{
+    using M = model::DataModel;
+    for_records(m, p, &M::zlk_afgaand, &M::zlk_voorbev, &M::zlk_trafo, &M::zlk_MS, &M::zlk_supply, &M::zlk_pvarray1,
+                &M::zlk_pvarray2, &M::zlk_generator, &M::zlk_trunk, &M::zlk_branch, &M::zlk_paramset, change);
+}
+
+// The first devices, and with `series` the series devices as well.
+template <class F>
+void for_devices(model::DataModel& m, const RecordPlaces& p, bool series, F change)
+{
+    using M = model::DataModel;
+    for_records(m, p, &M::schakeling_afgaand, &M::schakeling_voorbev, &M::schakeling_trafo, &M::schakeling_MS,
+                &M::schakeling_supply, &M::schakeling_pvarray1, &M::schakeling_pvarray2, &M::schakeling_generator,
+                &M::schakeling_trunk, &M::schakeling_branch, &M::schakeling_paramset, change);
+    if (series)
+        for_records(m, p, &M::schakeling_afgaand_r2, &M::schakeling_voorbev_r2, &M::schakeling_trafo_r2,
+                    &M::schakeling_MS_r2, &M::schakeling_supply_r2, &M::schakeling_pvarray1_r2,
+                    &M::schakeling_pvarray2_r2, &M::schakeling_generator_r2, &M::schakeling_trunk_r2,
+                    &M::schakeling_branch_r2, &M::schakeling_paramset_r2, change);
+}
+
+// Every place of the older layouts, with trunks and branches from `trunks_from`.
+RecordPlaces all_older_places(int trunks_from)
+{
+    RecordPlaces p;
+    p.afgaand = p.voorbev = p.trafo = p.MS = p.supply = p.pv = p.paramsets = true;
+    p.generators = 4;
+    p.trunks_from = trunks_from;
+    return p;
+}
+
+// The PVC insulation of a zuded type (in the interface language, exactly) allowed 60 °C before
+// 7.1.1 where its type allows 70.
+void pvc_limit_70(model::lijst2& zuded)
+{
+    const int row = zuded.velmotype_volgnr;
+    if (row < 1 || row > model::max_velmotypen || zuded.temp_core_maxbedrijfstemp != 60)
+        return;
+    const int language = std::clamp(services::taal, 0, 5);
+    if (model::velmotypen()[row].isolatie_materiaal[language].text() == u"PVC")
+        zuded.temp_core_maxbedrijfstemp = 70;
+}
+
 struct Step {
     int order;
     bool (*applies)(int versienr, const QString& build);
@@ -202,8 +300,59 @@ struct Step {
 };
 
 // The steps in the order they run; each tests its own condition, so a file gets every step
-// whose condition holds. Steps 1 to 22 of the oldest versions join this table with their readers.
+// whose condition holds. Steps 1 to 16 and 18 of the oldest versions join this table with their readers.
 constexpr Step correction_steps[] = {
+    {17, [](int v, const QString&) { return v < 682; },
+     [](model::DataModel& m, int, const QString&) {
+         RecordPlaces p = all_older_places(0);
+         p.MS = false;
+         for_devices(m, p, false, [](model::lijst5& d) {
+             if (d.temp_panel < 1)
+                 d.temp_panel = 99;
+         });
+     }},
+    {19, [](int v, const QString&) { return v < 703; },
+     [](model::DataModel& m, int, const QString&) {
+         RecordPlaces p;
+         p.pv = true;
+         for_route1(m, p, [](model::lijst2& z) {
+             if (z.temp_core_maxbedrijfstemp == -9999)
+                 conductor_limit_from_type(z);
+         });
+     }},
+    {20, [](int v, const QString&) { return v < 706; },
+     [](model::DataModel& m, int, const QString&) {
+         RecordPlaces p = all_older_places(0);
+         p.voorbev = false;
+         for_bases(m, p, [](model::lijst1& b) {
+             if (b.lichaamsvochtigheid < 0)
+                 b.lichaamsvochtigheid = 0;
+         });
+         notice("files.version_corrections.706_10");
+     }},
+    {21, [](int v, const QString&) { return v < 710; },
+     [](model::DataModel& m, int, const QString&) {
+         for_devices(m, all_older_places(1), true, [](model::lijst5& d) {
+             if (d.temp_panel == -99)
+                 d.temp_panel = 99;
+         });
+         notice("files.version_corrections.706_10_match");
+     }},
+    {22, [](int v, const QString&) { return v < 711; },
+     [](model::DataModel& m, int, const QString&) {
+         // Told for the single zuded only, though every device gets its default.
+         if (m.schakeling_afgaand.automaat_tolerantie_magnetisch == 0 &&
+             (model::automaat_is_magn_instelbaar(0, 0, QString(), m.schakeling_afgaand) ||
+              model::automaat_is_magn_instelbaar(0, 0, QString(), m.schakeling_trafo)))
+             notice("files.version_corrections.magnetic_tolerance");
+         const RecordPlaces p = all_older_places(1);
+         for_devices(m, p, false, [](model::lijst5& d) {
+             if (d.automaat_tolerantie_magnetisch == 0)
+                 d.automaat_tolerantie_magnetisch = d.automaat_tolerantie_magnetisch_default;
+         });
+         notice("files.version_corrections.711_iec60287");
+         for_route1(m, p, pvc_limit_70);
+     }},
     {23, [](int v, const QString&) { return v < 720; },
      [](model::DataModel& m, int, const QString& build) {
          if (build_before(build, QStringLiteral("7.1.1-41")))

@@ -1,5 +1,6 @@
 // Files of version 7.5.0, told as their differences from those of version 7.5.1.
 #include "files/layout_building.h"
+#include "files/older/line_conversions.h"
 #include "files/older/older_versions.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -7,9 +8,7 @@
 
 #include <QString>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace velmo::files {
@@ -19,18 +18,6 @@ namespace {
 using namespace layout;
 
 // ---- conversions ----------------------------------------------------------------------------
-
-// The whole number a text starts with (blanks, a sign, digits); 0 for a text without one.
-std::int32_t leading_whole(QStringView text)
-{
-    text = text.trimmed();
-    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
-    while (end < text.size() && text[end].isDigit())
-        ++end;
-    bool ok = false;
-    const std::int32_t value = text.left(end).toInt(&ok);
-    return ok ? value : 0;
-}
 
 // The economic optimum on CO2: exactly "TRUE", not a flag in any case.
 bool co2_optimum_flag(QStringView text, void* element)
@@ -42,11 +29,8 @@ bool co2_optimum_flag(QStringView text, void* element)
 // The fire-resistance code was a flag: TRUE for 60 minutes, FALSE none, 99 none either.
 bool fire_resistance_code(QStringView text, void* element)
 {
-    const QString upper = text.toString().toUpper();
-    std::int32_t value = upper == u"TRUE" ? 60 : upper == u"FALSE" ? 0 : leading_whole(text);
-    if (value == 99)
-        value = 0;
-    *static_cast<std::int32_t*>(element) = value;
+    const std::int32_t value = fire_resistance_minutes(text);
+    *static_cast<std::int32_t*>(element) = value == 99 ? 0 : value;
     return true;
 }
 
@@ -54,18 +38,6 @@ bool fire_resistance_code(QStringView text, void* element)
 bool fire_duration_minutes(QStringView text, void* element)
 {
     *static_cast<std::int32_t*>(element) = text == u"0" ? 60 : leading_whole(text);
-    return true;
-}
-
-// The instantaneous release was stored as a real: the nearest whole number, a half to the even.
-bool instantaneous_from_real(QStringView text, void* element)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    const double rounded = std::nearbyint(value);
-    if (!ok || !(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
-        return false;
-    *static_cast<std::int32_t*>(element) = static_cast<std::int32_t>(rounded);
     return true;
 }
 
@@ -145,7 +117,7 @@ LineRun device_750(const LineRun& newer, const char* last)
 {
     Lines l = body_of(newer);
     line_of(l, last).steps.then = nullptr;  // the limiting setting follows the instantaneous one
-    line_of(l, "instantaneous").steps.convert = instantaneous_from_real;
+    line_of(l, "instantaneous").steps.convert = whole_from_real;  // the release was stored as a real
     Lines reserve = take_lines(l, {"automaat_tolerantie_instantaneous", "instantaneous_instelling"});
     reserve[0].steps.then = instantaneous_tolerance_default;
     reserve[1].steps.then = instantaneous_and_limiting_settings;

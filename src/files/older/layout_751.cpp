@@ -166,13 +166,6 @@ struct File751 {
     LineRun reserve;
 };
 
-LineRun without(const LineRun& newer, std::initializer_list<const char*> fields)
-{
-    Lines l = newer.lines;
-    take_lines(l, fields);
-    return {newer.name, l, newer.record_type};
-}
-
 LineRun user_protection_751(const LineRun& newer)
 {
     Lines l = newer.lines;

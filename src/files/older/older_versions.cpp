@@ -34,6 +34,12 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 760: return project_layout_760();
     case 751: return project_layout_751();
     case 750: return project_layout_750();
+    case 741: return project_layout_741();
+    case 740: return project_layout_740();
+    case 730: return project_layout_730();
+    case 721: return project_layout_721();
+    case 720: return project_layout_720();
+    case 711: return project_layout_711();
     default: return std::nullopt;
     }
 }
@@ -44,6 +50,12 @@ const BlockLayout* older_block_layout(int version_line)
     case 760: return &block_layout_760();
     case 751: return &block_layout_751();
     case 750: return &block_layout_750();
+    case 741: return &block_layout_741();
+    case 740: return &block_layout_740();
+    case 730: return &block_layout_730();
+    case 721: return &block_layout_721();
+    case 720: return &block_layout_720();
+    case 711: return &block_layout_711();
     default: return nullptr;
     }
 }

@@ -33,5 +33,19 @@ std::span<const ProjectSection> project_layout_751();
 const BlockLayout& block_layout_751();
 std::span<const ProjectSection> project_layout_750();
 const BlockLayout& block_layout_750();
+std::span<const ProjectSection> project_layout_741();
+const BlockLayout& block_layout_741();
+std::span<const ProjectSection> project_layout_740();
+const BlockLayout& block_layout_740();
+std::span<const ProjectSection> project_layout_730();
+const BlockLayout& block_layout_730();
+std::span<const ProjectSection> project_layout_721();
+const BlockLayout& block_layout_721();
+std::span<const ProjectSection> project_layout_720();
+const BlockLayout& block_layout_720();
+std::span<const ProjectSection> project_layout_711();
+const BlockLayout& block_layout_711();
+// The block of 7.1.0, for the layouts of its files and of older versions' blocks.
+const BlockLayout& block_layout_710();
 
 }  // namespace velmo::files

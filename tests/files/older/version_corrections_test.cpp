@@ -3,6 +3,8 @@
 #include "files/version_corrections.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "services/language.h"
 #include "../project_fixture.h"
 
@@ -31,8 +33,17 @@ const Case cases[] = {
     {true, 711, "7.1.1-44", {23, 24, 25, 26, 27, 28, 29, 30}, {"711-45", "720-60", "720-62", "version 7.5.0"}},
     {true, 711, "7.1.1-5", {23, 24, 25, 26, 27, 28, 29, 30},
      {"711-41", "711-42", "711-45", "720-60", "720-62", "version 7.5.0"}},
-    {true, 710, "", {23, 24, 25, 26, 27, 28, 29, 30},
-     {"711-41", "711-42", "711-45", "720-60", "720-62", "version 7.5.0"}},
+    {true, 710, "", {22, 23, 24, 25, 26, 27, 28, 29, 30},
+     {"IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62", "version 7.5.0"}},
+    // 7.0.6 gets orders 21 and 22, not 20 (706 is not below 706).
+    {true, 706, "7.0.6-12", {21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+     {"10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62", "version 7.5.0"}},
+    {true, 705, "", {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+     {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+      "version 7.5.0"}},
+    {true, 680, "", {17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+     {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+      "version 7.5.0"}},
 };
 
 class Corrections : public ProjectFileTest {};
@@ -128,6 +139,78 @@ TEST_F(Corrections, LayingMethodsRenumberedOnceAndPanelTemperature)
     m.schakeling_afgaand.temp_panel = 9999;
     correctie_vorige_versie_params(m, true, 751, QStringLiteral("7.6.0-45"));
     EXPECT_EQ(m.schakeling_afgaand.temp_panel, 9999);
+}
+
+// Orders 17 and 19 to 22 on their places: panel temperatures below 1 (6.8.0) and -99 (before
+// 7.1.0, trunks and branches from 1, series included), body humidity below 0 (before 7.0.6, trunks
+// from 0), the magnetic tolerance's 0 (its notice for the single zuded only), and a PVC zuded's
+// 60 °C (the type's insulation named exactly "PVC" in the interface language).
+TEST_F(Corrections, OlderVersionsValuesOnTheirPlaces)
+{
+    struct Data {
+        int version;
+        int panel_after;          // afgaand, -50 before
+        int trunk0_panel_after;   // trunk 0's device, -99 before
+        int trunk1_panel_after;   // trunk 1's series device, -99 before
+        int trunk0_humidity_after;  // -1 before
+        int trunk1_tolerance_default;  // 1: trunk 1's magnetic tolerance 0 becomes its default
+    };
+    const Data data[] = {
+        {680, 99, 99, 99, 0, 1},
+        {705, -50, -99, 99, 0, 1},
+        {706, -50, -99, 99, -1, 1},
+        {710, -50, -99, -99, -1, 1},
+        {711, -50, -99, -99, -1, 0},
+    };
+    int pvc = 0;
+    for (int row = 1; row <= model::max_velmotypen && pvc == 0; ++row)
+        if (model::velmotypen()[row].isolatie_materiaal[std::clamp(services::taal, 0, 5)].text() == u"PVC")
+            pvc = row;
+    ASSERT_GT(pvc, 0) << "a shipped type of PVC insulation";
+    for (const Data& d : data) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        m.schakeling_afgaand.temp_panel = -50;
+        m.schakeling_afgaand.automaat_tolerantie_magnetisch = 5;
+        m.schakeling_trunk[0].temp_panel = -99;
+        m.schakeling_trunk[0].automaat_tolerantie_magnetisch = 0;
+        m.schakeling_trunk_r2[1].temp_panel = -99;
+        m.schakeling_trunk[1].automaat_tolerantie_magnetisch = 0;
+        m.schakeling_trunk[1].automaat_tolerantie_magnetisch_default = 12;
+        m.basis_geg_trunk[0].lichaamsvochtigheid = -1;
+        m.zlk_afgaand.velmotype_volgnr = pvc;
+        m.zlk_afgaand.temp_core_maxbedrijfstemp = 60;
+        test::ScriptedScope user;
+        for (std::size_t i = 0; i < 12; ++i)
+            user->answer_message(platform::ResultFirst);
+        correctie_vorige_versie_params(m, true, d.version, QString());
+        for (const platform::MessageRequest& said : user->messages())
+            EXPECT_FALSE(said.line1.contains(QStringLiteral("magnetic release"))) << "the single zuded's is not 0";
+        user->clear_script();
+        EXPECT_EQ(m.schakeling_afgaand.temp_panel, d.panel_after) << d.version;
+        EXPECT_EQ(m.schakeling_trunk[0].temp_panel, d.trunk0_panel_after) << d.version;
+        EXPECT_EQ(m.schakeling_trunk_r2[1].temp_panel, d.trunk1_panel_after) << d.version;
+        EXPECT_EQ(m.basis_geg_trunk[0].lichaamsvochtigheid, d.trunk0_humidity_after) << d.version;
+        EXPECT_EQ(m.schakeling_trunk[1].automaat_tolerantie_magnetisch, d.trunk1_tolerance_default ? 12 : 0)
+            << d.version;
+        EXPECT_EQ(m.schakeling_trunk[0].automaat_tolerantie_magnetisch, 0) << "trunk 0 is not treated";
+        EXPECT_EQ(m.zlk_afgaand.temp_core_maxbedrijfstemp, d.version < 711 ? 70 : 60) << d.version;
+    }
+    // The insulation named otherwise (lower case, a trailing blank) keeps the 60 °C.
+    for (const char* name : {"pvc", "PVC "}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::velmotypen()[pvc].isolatie_materiaal[std::clamp(services::taal, 0, 5)] = QString::fromLatin1(name);
+        model::DataModel& m = model::data_model();
+        m.zlk_afgaand.velmotype_volgnr = pvc;
+        m.zlk_afgaand.temp_core_maxbedrijfstemp = 60;
+        test::ScriptedScope user;
+        for (std::size_t i = 0; i < 12; ++i)
+            user->answer_message(platform::ResultFirst);
+        correctie_vorige_versie_params(m, true, 710, QString());
+        user->clear_script();
+        EXPECT_EQ(m.zlk_afgaand.temp_core_maxbedrijfstemp, 60) << name;
+    }
+    ASSERT_TRUE(test::make_shipped_new_project());
 }
 
 TEST_F(Corrections, NormalScreenOfGeneratorsFollowsTheCountry)

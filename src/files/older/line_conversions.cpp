@@ -1,0 +1,44 @@
+#include "files/older/line_conversions.h"
+
+#include "model/lijst2.h"
+
+#include <QString>
+#include <cmath>
+#include <limits>
+
+namespace velmo::files {
+
+std::int32_t leading_whole(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    bool ok = false;
+    const std::int32_t value = text.left(end).toInt(&ok);
+    return ok ? value : 0;
+}
+
+std::int32_t fire_resistance_minutes(QStringView text)
+{
+    const QString upper = text.toString().toUpper();
+    return upper == u"TRUE" ? 60 : upper == u"FALSE" ? 0 : leading_whole(text);
+}
+
+bool whole_from_real(QStringView text, void* element)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    const double rounded = std::nearbyint(value);
+    if (!ok || !(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
+        return false;
+    *static_cast<std::int32_t*>(element) = static_cast<std::int32_t>(rounded);
+    return true;
+}
+
+void grouping_correction_off(void* record)
+{
+    static_cast<model::lijst2*>(record)->naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = false;
+}
+
+}  // namespace velmo::files

@@ -1,0 +1,24 @@
+// Conversions of line texts that several older layouts share.
+#pragma once
+
+#include <QStringView>
+#include <cstdint>
+
+namespace velmo::files {
+
+// The whole number a text starts with (blanks, a sign, digits); 0 for a text without one.
+std::int32_t leading_whole(QStringView text);
+
+// The fire-resistance line of older blocks: TRUE (any case) is 60 minutes, FALSE none, any
+// other text the whole number it starts with.
+std::int32_t fire_resistance_minutes(QStringView text);
+
+// A real line stored in a whole-number field: the nearest whole number, a half to the even;
+// false for a text that is no number or a value beyond 32 bits.
+bool whole_from_real(QStringView text, void* element);
+
+// A zuded record's grouping correction of parallel zuded side by side switched off (files before
+// 7.4.0 do not keep it).
+void grouping_correction_off(void* record);
+
+}  // namespace velmo::files
