@@ -2,7 +2,13 @@
 // per window, filled with sample texts in the chosen language, so that a window can be looked
 // at without starting the program.
 //
-//   velmo_render_windows <output folder> [nl|en|de]
+//   velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit]
+//
+// --zoom scales the windows as the stored zoom does at start (115, 130, 150, 85, 70 or 60);
+// --check-fit fails every window that does not lie inside the screen's available area as it is
+// shown (the windows then size themselves to the screen instead of to their whole content).
+// The screen is the platform's: with Qt's offscreen platform, for example
+//   QT_QPA_PLATFORM=offscreen:configfile=devtools/render_windows/screen_1280x800.json
 //
 // Prints the name of each window rendered (the file is <folder>/<name>.png, with the texts of
 // its controls in <folder>/<name>.texts, so that two renders can be compared word for word,
@@ -50,6 +56,7 @@
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "shell/ui/Velmou9_form.h"
 #include "shell/ui/vqmloading_form.h"
+#include "shell/ui/zoom_windows.h"
 #include "dialogs/ui/Edit_DCinstellingen_al_form.h"
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_DrieTweefasenkortsl_al_form.h"
@@ -133,6 +140,8 @@
 #include <QMetaProperty>
 #include <QTabWidget>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -216,9 +225,28 @@ public:
             QCoreApplication::processEvents();
     }
 
+    // The window as shown lies inside the available area of its screen.
+    void check_fit(QWidget &window, const QString &name)
+    {
+        if (!fit_checked || !window.isVisible() || !window.screen())
+            return;
+        const QRect room = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        if (!room.contains(frame))
+            failures.append(QStringLiteral("window %1 (%2x%3 at %4,%5) does not fit the screen of %6x%7")
+                                .arg(name)
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(room.width())
+                                .arg(room.height()));
+    }
+
     void save(QWidget &window)
     {
         settle();
+        check_fit(window, window.objectName());
         const QString name = window.objectName();
         const QImage image = window.grab().toImage();
         if (image.isNull() || !image.save(QDir(folder).filePath(name + QStringLiteral(".png")))) {
@@ -234,6 +262,7 @@ public:
     void save_as(QWidget &window, const QString &file)
     {
         settle();
+        check_fit(window, file);
         const QImage image = window.grab().toImage();
         if (image.isNull() || !image.save(QDir(folder).filePath(file + QStringLiteral(".png")))) {
             failures.append(QStringLiteral("window %1 could not be rendered").arg(file));
@@ -265,6 +294,7 @@ public:
 
     QString folder;
     int j;
+    bool fit_checked = false;
     QStringList rendered;
     QStringList failures;
 };
@@ -514,7 +544,8 @@ void render_all(Renderer &r)
                 form.zet_alles_u1();
             }
             form.show();
-            form.pas_grootte_aan(false);
+            // Its whole content unless the fit to the screen is checked.
+            form.pas_grootte_aan(r.fit_checked);
             r.save_as(form, QStringLiteral("velmou1_form_level%1").arg(level));
         }
         // The converter and the calculator floating over the window, as the popup opens them.
@@ -960,7 +991,10 @@ void render_all(Renderer &r)
         velmo::transformer::start_trafo(true, false);
         velmo::transformer::Tvelmou3_form &station = velmo::transformer::velmou3_form();
         // As on a 1600 x 1000 screen less its task bar: every state below must fit unscrolled.
-        station.pas_grootte_aan(QSize(1600, 960), true);
+        if (r.fit_checked)
+            station.pas_grootte_aan_scherm(true);
+        else
+            station.pas_grootte_aan(QSize(1600, 960), true);
         // A first user's start-here hints, gone at the first Calculate.
         const int hints = velmo::model::getoond(velmo::model::NoticeFlag::getoond_starthint_u3);
         velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u3, 0);
@@ -1530,11 +1564,23 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qInstallMessageHandler(record_warnings);
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    int zoom_percent = 100;
+    bool fit_checked = false;
+    for (const QString &option : arguments.filter(QRegularExpression(QStringLiteral("^--")))) {
+        arguments.removeOne(option);
+        if (option == QLatin1String("--check-fit"))
+            fit_checked = true;
+        else if (option.startsWith(QLatin1String("--zoom=")))
+            zoom_percent = option.mid(7).toInt();
+        else
+            zoom_percent = -1;
+    }
     const QStringList languages = {QStringLiteral("nl"), QStringLiteral("en"), QStringLiteral("de")};
     const int language = arguments.size() > 2 ? int(languages.indexOf(arguments[2])) : 1;
-    if (arguments.size() < 2 || arguments.size() > 3 || language < 0) {
-        std::fprintf(stderr, "usage: velmo_render_windows <output folder> [nl|en|de]\n");
+    const QList<int> zooms = {60, 70, 85, 100, 115, 130, 150};
+    if (arguments.size() < 2 || arguments.size() > 3 || language < 0 || !zooms.contains(zoom_percent)) {
+        std::fprintf(stderr, "usage: velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit]\n");
         return 2;
     }
     if (!QDir().mkpath(arguments[1])) {
@@ -1569,8 +1615,16 @@ int main(int argc, char **argv)
     velmo::services::vqmprocg_form();
     velmo::zuded::VelmoColorconvention_form();
     velmo::texts::Zet_taal(language, -1);
+    // The zoom as the start restores it from the settings: the windows made so far are scaled,
+    // those made later take it when they are built.
+    const int steps = int(zooms.indexOf(zoom_percent)) - 3;
+    velmo::services::write_to_registry(velmo::services::keyname_registry_tbv_generalsettings,
+                                       QStringLiteral("gezoomed_aantalkeren"), QString::number(steps));
+    velmo::shell::init_vqmloading();
+    velmo::shell::instellen_gezoomed_volgens_instelling_in_registry();
 
     Renderer renderer(arguments[1], language);
+    renderer.fit_checked = fit_checked;
     render_all(renderer);
     velmo::shell::release_velmomnu_form();
     velmo::zuded::release_Velmou12_form();

@@ -537,6 +537,11 @@ LineRun make_reserve_run()
     // The checksum of every line before it. A reader that knows fewer fields passes over it
     // as over the reserve's "0" lines; an older file holds "0" here.
     l.push_back({LineForm::Checksum});
+    // The trunk window's own trunk keeps its all-switched-on option and its ring's closing
+    // segment here: the trunk lines above hold the option for trunks 1 to 20 only and the
+    // segments up to the last branch's. After the checksum, so that a reader that knows fewer
+    // fields passes over them as over the "0" lines, and an older file's "0" reads as off and 0 m.
+    l += parse_lines("Bm:trunk[0-0].subsallestegelijkin Rm:trunk[0-0].main_lengte[56]");
     l = reserve_region(project_reserve_lines, l);
     l.push_back(marker_line("end_of_all_data"));
     return {"reserve area", l};

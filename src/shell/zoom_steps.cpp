@@ -61,7 +61,10 @@ bool ask_zoom_step(int percent)
     // The buttons name the step by the verb of the interface language.
     const QString verb = catalogue_text(larger ? u"shell.zoom_steps.4" : u"shell.zoom_steps.5", word);
     const int new_count = gezoomed_aantalkeren + (percent == zoom_step_down ? -1 : percent == zoom_step_up ? 1 : 0);
-    const QString stored = read_from_registry(keyname_registry_tbv_generalsettings, zoom_setting);
+    // Nothing stored is read as no step at start, and said so here rather than left blank.
+    QString stored = read_from_registry(keyname_registry_tbv_generalsettings, zoom_setting).trimmed();
+    if (stored.isEmpty())
+        stored = QStringLiteral("0");
     const QString p = QString::number(percent);
     const QString n = QString::number(new_count);
 

@@ -9,7 +9,9 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/value_query.h"
+#include "trunk/phase_rotation.h"
 
+#include <array>
 #include <utility>
 
 namespace velmo::trunk {
@@ -18,27 +20,23 @@ namespace {
 
 constexpr int laatste_stamvelmo = 2000;
 
-// The share of branch power `p` on the phases by the connection way of the current trunk.
-void verdeel_over_fasen(const model::lijst1 &wijze, bool herstart, int &teller, double p, double &L1, double &L2,
-                        double &L3)
+// Single- or two-phase branches that take their turn on the phases.
+bool draait_over_fasen(const model::lijst1 &wijze)
 {
-    const auto volgende = [&] {
-        ++teller;
-        if (herstart && !wijze.driefase_velmo_gebruikt_voor_3fase_permast)
-            teller = 1;
-        if (teller == 4)
-            teller = 1;
-    };
-    double *fase[] = {&L1, &L2, &L3};
+    return wijze.driefase_velmo_gebruikt_voor_1fasenul_permast || wijze.driefase_velmo_gebruikt_voor_1fasefase_permast ||
+           wijze.driefase_velmo_gebruikt_voor_2fasenul_permast || wijze.driefase_velmo_gebruikt_voor_2fasefase_permast;
+}
+
+// The share of branch power `p` on the phases by the connection way of the current trunk; `fase`
+// is the branch's place in the rotation.
+void verdeel_over_fasen(const model::lijst1 &wijze, int fase, double p, double &L1, double &L2, double &L3)
+{
+    double *fasen[] = {&L1, &L2, &L3};
     if (wijze.driefase_velmo_gebruikt_voor_1fasenul_permast) {
-        volgende();
-        *fase[teller - 1] += p;
-    } else if (wijze.driefase_velmo_gebruikt_voor_1fasefase_permast ||
-               wijze.driefase_velmo_gebruikt_voor_2fasenul_permast ||
-               wijze.driefase_velmo_gebruikt_voor_2fasefase_permast) {
-        volgende();
-        *fase[teller - 1] += p / 2;
-        *fase[teller % 3] += p / 2;
+        *fasen[fase - 1] += p;
+    } else if (draait_over_fasen(wijze)) {
+        *fasen[fase - 1] += p / 2;
+        *fasen[fase % 3] += p / 2;
     } else {
         L1 += p / 3;
         L2 += p / 3;
@@ -59,6 +57,8 @@ double bereken_totale_vermogen_stamvelmo(int nr, double &L1, double &L2, double 
     const model::lijst1 &wijze = std::as_const(m.basis_geg_trunk)[m.stamvelmo_volgnr];
     double totaal = 0;
     L1 = L2 = L3 = 0;
+    const std::array<int, 56> fase = fasen_van_aftakkingen(t, wijze);
+    // The counter left in the record: the phase of the last branch placed, 0 when none rotates.
     int teller = 0;
     for (int j = 1; j <= 55; ++j) {
         const int c = t.sub_circuit[j];
@@ -85,7 +85,9 @@ double bereken_totale_vermogen_stamvelmo(int nr, double &L1, double &L2, double 
             }
             continue;
         }
-        verdeel_over_fasen(wijze, t.sub_restartL123[j], teller, p, L1, L2, L3);
+        if (draait_over_fasen(wijze))
+            teller = fase[j];
+        verdeel_over_fasen(wijze, fase[j], p, L1, L2, L3);
     }
     if (m.trunk.is_written(nr) || teller != 0)
         m.trunk[nr].fasenr_bij_verdelen_overdefasen = teller;

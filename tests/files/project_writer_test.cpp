@@ -202,11 +202,15 @@ TEST_F(ProjectFileTest, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrL
     EXPECT_EQ(lines[upstream + 776], "------------- circuitry in series -------------");
     EXPECT_EQ(lines[upstream + 777], "end_of_do_load_basis_zlk_circuit_");
 
-    // The reserve area: 61 fields, the checksum of every byte before it, 938 lines "0", then the
-    // end of the data.
+    // The reserve area: 61 fields, the checksum of every byte before it, trunk 0's two fields
+    // that its trunk lines do not hold, 936 lines "0", then the end of the data.
     const int reserve = map.starts.value(QStringLiteral("reserve area"));
-    for (int i = 62; i < 1000; ++i)
+    for (int i = 64; i < 1000; ++i)
         ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
+    EXPECT_EQ(map.lines[size_t(reserve + 62)].path, QStringLiteral("trunk[0-0].subsallestegelijkin #1"));
+    EXPECT_EQ(lines[reserve + 62], "FALSE");
+    EXPECT_EQ(map.lines[size_t(reserve + 63)].path, QStringLiteral("trunk[0-0].main_lengte[56] #1"));
+    EXPECT_EQ(map.lines[size_t(reserve + 63)].form, LineForm::Real);
     EXPECT_NE(map.lines[size_t(reserve + 60)].form, LineForm::Zero) << "the 61st field";
     ASSERT_EQ(map.lines[size_t(reserve + 61)].form, LineForm::Checksum);
     qsizetype summed = 0;

@@ -78,7 +78,7 @@ TEdit_DCvoeding_al_form::TEdit_DCvoeding_al_form(QWidget *parent) : Form(QString
         services::load_help_text(event.key());
         return false;
     });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     // Typing keeps the working copy current; filling by the program sends no textEdited.
     for (const DcEdit &e : dc_edits) {
         auto *edit = require<QLineEdit>(QString::fromLatin1(e.name));

@@ -175,19 +175,19 @@ TEdit_brandveilig_al_form::TEdit_brandveilig_al_form(CprRegels rules, QWidget *p
     // The result box explains the classes as the zuded window's class box does; in the Dutch
     // dialog the buttons and the halogen-free box add their own key to that help.
     const auto class_help = [] { services::fill_help_reference(QStringLiteral("toekennen_CbB_brand_en_rookklasseMouseEnter")); };
-    on_mouse_enter(require<QWidget>(QStringLiteral("E_brand_en_rookklasse")), class_help);
+    set_help_action(require<QWidget>(QStringLiteral("E_brand_en_rookklasse")), class_help);
     if (rules == CprRegels::NL) {
-        on_mouse_enter(require<QWidget>(QStringLiteral("Panel1")), class_help);
+        set_help_action(require<QWidget>(QStringLiteral("Panel1")), class_help);
         const std::pair<const char *, const char *> keys[] = {{"B_close", "Edit_brandveilig_al.B_sluiten"},
                                                               {"B_print", "Edit_brandveilig_al.B_afdrukken"},
                                                               {"CB_halogeenvrij", "Edit_brandveilig_NL_al.CB_halogeenvrij"}};
         for (const auto &[control, key] : keys)
-            on_mouse_enter(require<QWidget>(QLatin1String(control)), [class_help, key = QString::fromLatin1(key)] {
+            set_help_action(require<QWidget>(QLatin1String(control)), [class_help, key = QString::fromLatin1(key)] {
                 class_help();
                 services::infoHelp = key;
             });
     } else {
-        on_mouse_enter(require<QWidget>(QStringLiteral("Panel1")), [] { services::info_help_reset(); });
+        set_help_action(require<QWidget>(QStringLiteral("Panel1")), [] { services::info_help_reset(); });
     }
 }
 

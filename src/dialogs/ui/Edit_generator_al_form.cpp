@@ -72,8 +72,8 @@ TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent) : Form(QString
         return false;
     });
     // F1 help of the field under the mouse, with its see-also topics from the help table.
-    on_mouse_enter(this, [] { services::info_help_reset(); });
-    on_mouse_enter(ui.P_power, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
+    set_help_action(ui.P_power, [] { services::info_help_reset(); });
     const struct {
         QWidget *control;
         const char *reference;
@@ -85,7 +85,7 @@ TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent) : Form(QString
                 {ui.B_close, "toekennen_B_closeMouseEnter"},
                 {ui.B_cancel, "toekennen_B_cancelMouseEnter"}};
     for (const auto &h : help)
-        on_mouse_enter(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
+        set_help_action(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
     // textEdited comes from typing only, so filling the fields from the records starts nothing.
     connect(ui.E_kva, &QLineEdit::textEdited, this, &TEdit_generator_al_form::kva_edited);
     connect(ui.E_cosphi, &QLineEdit::textEdited, this, &TEdit_generator_al_form::cosphi_edited);

@@ -61,7 +61,7 @@ TEdit_naast_elkaar_ivmparallmeetellen_al_form::TEdit_naast_elkaar_ivmparallmeete
         parallel_box_help();
         services::load_help_text(Qt::Key_F1);
     });
-    on_mouse_enter(this, [] { parallel_box_help(); });
+    set_help_action(this, [] { parallel_box_help(); });
 }
 
 void TEdit_naast_elkaar_ivmparallmeetellen_al_form::zet_controls_Edit_naast_elkaar_ivmparallmeetellen()

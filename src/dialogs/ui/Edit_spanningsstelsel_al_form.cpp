@@ -93,7 +93,7 @@ TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
             model::niet_meer_tonen(model::NoticeFlag::getoond_TN_S_wordt_niet_bewaard);
     });
     connect(ui.RG_aanraakveilig, &platform::RadioGroup::user_changed, this, [this] { show_schema(); });
-    on_mouse_enter(this, [] {
+    set_help_action(this, [] {
         services::info_help_reset();
         services::infoHelp = QStringLiteral("General.stroomstelsel");
     });

@@ -141,7 +141,7 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
     });
     on_click(ui.B_export, [this] { B_exportClick(); });
     on_click(ui.B_import, [this] { B_importClick(); });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());

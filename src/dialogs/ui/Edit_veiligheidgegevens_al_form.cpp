@@ -189,7 +189,7 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
         }
     });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     // The controls whose help is a shared reference of the help table; the tolerance edits
     // take the see-also topics on breaker tolerances under a key of their own.
     const struct {
@@ -216,7 +216,7 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
                 {"E_instantaneous_tolerantie", "toekennen_tolerantie_veiligheidsgegevens",
                  "Edit_veiligheidgegevens_al.E_instantaneous_tolerantie"}};
     for (const auto &h : help)
-        on_mouse_enter(require<QWidget>(QString::fromLatin1(h.control)), [reference = QString::fromLatin1(h.reference), key = h.key] {
+        set_help_action(require<QWidget>(QString::fromLatin1(h.control)), [reference = QString::fromLatin1(h.reference), key = h.key] {
             services::fill_help_reference(reference);
             if (key)
                 services::infoHelp.item_tag = QString::fromLatin1(key);

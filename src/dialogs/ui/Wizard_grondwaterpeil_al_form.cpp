@@ -116,7 +116,7 @@ TWizard_grondwaterpeil_al_form::TWizard_grondwaterpeil_al_form(QWidget *parent)
         zet_RGs();
         bereken();
     });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
 }
 
 void TWizard_grondwaterpeil_al_form::kleuren(int module)

@@ -178,7 +178,7 @@ TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidg
         zet_RGs();
         require<QWidget>(QStringLiteral("B_Reset"))->setVisible(false);
     });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
 }
 
 void TWizard_legwijzeconfiguratie_al_form::drager_gekozen(int drager)

@@ -121,7 +121,7 @@ TWizard_naast_elkaar_al_form::TWizard_naast_elkaar_al_form(QWidget *parent)
         auto *slider = require<QSlider>(side_by_side_row("TB_dikte", i));
         connect(slider, &QSlider::valueChanged, slider, [slider](int value) { slider->setToolTip(QString::number(value)); });
     }
-    on_mouse_enter(ui.P_totaal, [] { services::info_help_reset(); });
+    set_help_action(ui.P_totaal, [] { services::info_help_reset(); });
 }
 
 bool TWizard_naast_elkaar_al_form::eventFilter(QObject *watched, QEvent *event)
@@ -234,8 +234,13 @@ bool doe_Wizard_naast_elkaar_al_form(int module, model::lijst2 &zuded)
     zlk_Wizard_naast_elkaar = zuded;
     zlk_Wizard_naast_elkaar_configuratie_org = zuded.configuratie;
     model::lijst240 &w = side_by_side_block();
-    if (w.aantal_keuzen <= 1)
+    // A block not used yet starts from the zuded's own count, and row 1 (this zuded, which the
+    // program calculates for grouping) counts as calculated for it: confirmed unchanged, the
+    // wizard gives the count it opened with.
+    if (w.aantal_keuzen <= 1) {
         w.aantal_ingevoerd = zuded.naast_elkaar;
+        w.ernaastcorrectberekend[1] = true;
+    }
     w.aantal_ingevoerd = std::clamp(w.aantal_ingevoerd, 1, 120);
     w.aantal_keuzen = sizing::omrekenen_werkelijknaastelkaar_naar_groterdan21(w.aantal_ingevoerd);
     w.lengte[1] = int(std::lround(zuded.lengte));

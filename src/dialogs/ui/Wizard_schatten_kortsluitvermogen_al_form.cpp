@@ -13,6 +13,7 @@
 #include "platform/ui/radio_group.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
+#include "services/number_text.h"
 #include "texts/ui/window_texts.h"
 
 #include "ui_Wizard_schatten_kortsluitvermogen_al_form.h"
@@ -108,7 +109,7 @@ TWizard_schatten_kortsluitvermogen_al_form::TWizard_schatten_kortsluitvermogen_a
         if (dc_pad)
             open_DCvoeding();
     });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     ui.IMG_DCvoeding->setVisible(false);
     lines = new DecisionTreeLines(*this, {{QStringLiteral("RG_directopverdeler"), QStringLiteral("CbB_trafogroottedirectopverdeler")},
                                           {QStringLiteral("RG_directopverdeler"), QStringLiteral("RG_aangeslotenopverdeler")},
@@ -177,9 +178,11 @@ void TWizard_schatten_kortsluitvermogen_al_form::zet_RGs()
     show("L_result", result);
     show("B_instellen", result);
     const model::lijst1 &b = basis_geg_wizardkortsluitvermogen;
+    // The estimate as the supply dialog then shows the values it sets, not rounded otherwise.
+    const auto ka = [](double value) { return services::double_to_label(value, false, false, 0, 0); };
     require<QLabel>(QStringLiteral("L_result"))
-        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.5") + heel(b.kortsluitvermogen_voeding_min)
-                  + QStringLiteral(" - ") + heel(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, "));
+        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.5") + ka(b.kortsluitvermogen_voeding_min)
+                  + QStringLiteral(" - ") + ka(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, "));
 }
 
 void TWizard_schatten_kortsluitvermogen_al_form::voor_bekende_voeding()

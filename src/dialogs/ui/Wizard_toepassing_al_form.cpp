@@ -76,7 +76,7 @@ TWizard_toepassing_al_form::TWizard_toepassing_al_form(QWidget *parent) : Form(Q
                 {ui.B_close, "toekennen_B_closeMouseEnter"},
                 {ui.B_cancel, "toekennen_B_cancelMouseEnter"}};
     for (const auto &h : help)
-        on_mouse_enter(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
+        set_help_action(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());

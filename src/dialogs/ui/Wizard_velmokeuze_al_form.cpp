@@ -68,7 +68,7 @@ TWizard_velmokeuze_al_form::TWizard_velmokeuze_al_form(QWidget *parent) : Form(Q
     for (QBoxLayout *row : {ui.layout_nulaarde, ui.layout_korterelevensduur})
         row->setSpacing(int(std::lround(type_choice_ok_gap * services::schermfaktor)));
     on_click(ui.B_Reset, [] { Wizard_velmokeuze_reset(); });
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());

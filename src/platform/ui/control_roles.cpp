@@ -1,6 +1,7 @@
 #include "platform/ui/control_roles.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -30,6 +31,9 @@ void apply_display_level(QWidget &window, int level)
         if (from.isValid())
             control->setVisible(level >= from.toInt());
     }
+    // What a level adds takes room: the window fits its content and screen again.
+    if (auto *form = qobject_cast<Form *>(&window))
+        form->request_fit();
 }
 
 } // namespace velmo::platform

@@ -76,6 +76,12 @@ std::function<void(const QString &)> &help_handler()
 
 const char *const help_key_property = "helpKey";
 
+std::function<int(const QString &)> &zoom_of_new_forms()
+{
+    static std::function<int(const QString &)> percent;
+    return percent;
+}
+
 void install_key_preview_filter()
 {
     static KeyPreviewFilter *filter = nullptr;
@@ -152,6 +158,13 @@ void Form::adopt_description()
     const QVariant own_key = property(help_key_property);
     if (own_key.isValid())
         set_help_key(this, own_key.toString());
+    if (zoom_ == 1.0 && zoom_of_new_forms())
+        scale_by(zoom_of_new_forms()(objectName()));
+}
+
+void Form::set_zoom_of_new_forms(std::function<int(const QString &)> percent)
+{
+    zoom_of_new_forms() = std::move(percent);
 }
 
 void Form::set_help_key(QWidget *control, const QString &key)
@@ -362,6 +375,7 @@ void Form::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (show_handler_)
         show_handler_();
+    fit_to_screen();
 }
 
 void Form::hideEvent(QHideEvent *event)
@@ -408,6 +422,8 @@ void Form::scale_by(int percent)
     }
     scale_font(this);
     resize(scaled(width()), scaled(height()));
+    if (isVisible())
+        fit_to_screen();
 }
 
 Form *form_of(const QObject *object)

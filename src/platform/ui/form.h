@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QKeyEvent;
 class QPushButton;
+class QScrollArea;
 
 namespace velmo::platform {
 
@@ -119,11 +120,26 @@ public:
     // fonts of the form and all controls.
     double zoom() const { return zoom_; }
     void scale_by(int percent);
+    // The percentage a form of that name is scaled by when its description has been built, so
+    // that a window made after a zoom looks as those made before it (100: none).
+    static void set_zoom_of_new_forms(std::function<int(const QString &name)> percent);
     // Design pixels of this form in screen pixels (screen factor times zoom).
     int pixels(double design) const;
     int design(int pixels) const;
     // Sets the client size in design pixels.
     void set_design_client_size(int width, int height);
+
+    // Fits the window to the available area of its screen: as large as its content asks, up to
+    // that area; where the content asks more, it scrolls inside the window while the row of
+    // buttons that ends the window stays in view. Runs when the form is shown, after a zoom
+    // and (through request_fit) after a change of what it shows. A window that lays out its
+    // own scrolling parts gives its own fit.
+    virtual void fit_to_screen();
+    // A fit once the current event is handled (several requests make one fit); nothing while
+    // the form is hidden, since showing fits it.
+    void request_fit();
+    // The room a window of this form has on its screen: the available area less its frame.
+    QSize screen_room() const;
 
     // Handles a previewed key; used by the key filter shared by all forms.
     bool preview_key(QKeyEvent &event);
@@ -148,6 +164,7 @@ private:
     Hooks &hooks_of(QWidget *control);
     QObject *require_object(const QString &name, const QMetaObject &kind) const;
     void end_modal_if_set();
+    void wrap_in_scroll_area();
 
     int modal_result_ = modal_none;
     bool modal_run_ = false;
@@ -161,6 +178,9 @@ private:
     std::function<void()> close_handler_;
     QHash<QObject *, Hooks> hooks_;
     QPointer<QWidget> hovered_;
+    // The scroll area the form's content was moved into when it did not fit the screen.
+    QScrollArea *fit_area_ = nullptr;
+    bool fit_requested_ = false;
 };
 
 // The form a widget belongs to, or nullptr.

@@ -11,15 +11,95 @@
 #include "shell/ui/vqmloading_form.h"
 #include "shell/zoom_steps.h"
 
+#include <QLayout>
+#include <algorithm>
+#include <cmath>
+
 namespace velmo::shell {
 
 namespace {
 
-// The windows that follow the zoom, in the order they are scaled; those of this build.
-const char *const zoomed_windows[] = {
-    "infotekst_al_form", "Infostructuur_form", "vqmlistbox_form", "vqmmemo_form", "vqmmemo2_form",
-    "vqmprocg_form",     "vqmwaardeopvragen_form", "vqmhelp_form", "vqmhelpzieook_form",
-    "VelmoColorconvention_form", "velmou1_form",
+struct ZoomedWindow {
+    const char *name;
+    ZoomKind kind;
+    bool step; // a step of the splash follows it
+};
+
+// Every window that follows the zoom, in the order they are scaled. A window not named here
+// (the main window, the loading splash, the CSV settings, the message box, the two editors of
+// user types) keeps its size.
+constexpr ZoomedWindow zoomed_windows[] = {
+    {"Edit_aantalbanen_ernaastonder_al_form", ZoomKind::resized, false},
+    {"Edit_alleswatmetafs_tijd_temakenheeft_al_form", ZoomKind::scaled, false},
+    {"Edit_brandveilig_NL_al_form", ZoomKind::scaled, false},
+    {"Edit_brandveilig_EN_al_form", ZoomKind::scaled, false},
+    {"Edit_brandveilig_BE_al_form", ZoomKind::scaled, false},
+    {"Edit_brandveilig_DE_al_form", ZoomKind::scaled, false},
+    {"Edit_brandveilig_AT_al_form", ZoomKind::scaled, false},
+    {"Edit_brandveilig_FR_al_form", ZoomKind::scaled, false},
+    {"Edit_DCinstellingen_al_form", ZoomKind::scaled, false},
+    {"Edit_DCvoeding_al_form", ZoomKind::scaled, false},
+    {"Edit_brandveilig_NEN8012_al_form", ZoomKind::scaled, false},
+    {"Edit_flexibel_al_form", ZoomKind::scaled, false},
+    {"Edit_grondcyclus_al_form", ZoomKind::scaled, false},
+    {"Edit_DrieTweefasenkortsl_al_form", ZoomKind::resized, false},
+    {"Edit_electronictrip_al_form", ZoomKind::resized, false},
+    {"Edit_generator_al_form", ZoomKind::scaled, false},
+    {"Edit_velmogegevens_al_form", ZoomKind::scaled, false},
+    {"Edit_levensduur_al_form", ZoomKind::scaled, false},
+    {"Edit_naast_elkaar_ivmparallmeetellen_al_form", ZoomKind::scaled, false},
+    {"Edit_mantelparameters_al_form", ZoomKind::scaled, false},
+    {"Edit_softstarter_al_form", ZoomKind::scaled, false},
+    {"Edit_spanningsstelsel_al_form", ZoomKind::scaled, false},
+    {"Edit_supergeleidend_al_form", ZoomKind::scaled, false},
+    {"Edit_tweederoute_al_form", ZoomKind::scaled, false},
+    {"Edit_motorrendement_plus_al_form", ZoomKind::scaled, false},
+    {"Edit_veiligheidgegevens_al_form", ZoomKind::scaled, false},
+    {"Edit_voedingskracht_al_form", ZoomKind::scaled, false},
+    {"Edit_vsd_al_form", ZoomKind::scaled, false},
+    {"Edit_stepuptrafo_al_form", ZoomKind::scaled, false},
+    {"Edit_stofwind_al_form", ZoomKind::scaled, false},
+    {"Edit_LCA_al_form", ZoomKind::scaled, false},
+    {"Wizard_schatten_kortsluitvermogen_al_form", ZoomKind::scaled, false},
+    {"infotekst_al_form", ZoomKind::scaled, false},
+    {"Infostructuur_form", ZoomKind::scaled, true},
+    {"Instellingen_algemeen_al_form", ZoomKind::scaled, false},
+    {"Instellingen_berekening_al_form", ZoomKind::scaled, false},
+    {"Menu_updatebeheer_al_form", ZoomKind::scaled, false},
+    {"vqmhelp_form", ZoomKind::scaled, false},
+    {"vqmhelpzieook_form", ZoomKind::scaled, false},
+    {"vqminfoplaatje_form", ZoomKind::scaled, false},
+    {"vqmlistbox_form", ZoomKind::scaled, false},
+    {"vqmmemo_form", ZoomKind::scaled, false},
+    {"vqmmemo2_form", ZoomKind::scaled, false},
+    {"vqmprocg_form", ZoomKind::scaled, false},
+    {"vqmprocd_form", ZoomKind::scaled, false},
+    {"vqmprinterlogo_form", ZoomKind::scaled, false},
+    {"vqmwaardeopvragen_form", ZoomKind::scaled, false},
+    {"VelmoColorconvention_form", ZoomKind::scaled, true},
+    {"Velmoprinterinfo_al_form", ZoomKind::scaled, false},
+    {"Kiestaalenspanning_al_form", ZoomKind::scaled, false},
+    {"about_AL_form", ZoomKind::scaled, false},
+    {"velmou1_form", ZoomKind::scaled, false},
+    {"Velmou12_form", ZoomKind::scaled, false},
+    {"Velmou14_al_form", ZoomKind::scaled, false},
+    {"Velmou15_al_form", ZoomKind::scaled, false},
+    {"velmou16_form", ZoomKind::scaled, false},
+    {"velmou131_form", ZoomKind::scaled, false},
+    {"velmou3_form", ZoomKind::scaled, false},
+    {"velmou31_form", ZoomKind::scaled, false},
+    {"velmou32_form", ZoomKind::scaled, false},
+    {"velmou331_form", ZoomKind::scaled, true},
+    {"Velmou9_form", ZoomKind::scaled, false},
+    {"Kiesmodule_form", ZoomKind::scaled, true},
+    {"Wizard_enkeladerig_al_form", ZoomKind::scaled, false},
+    {"Wizard_naast_elkaar_al_form", ZoomKind::scaled, false},
+    {"Wizard_velmokeuze_al_form", ZoomKind::scaled, false},
+    {"Wizard_toepassing_al_form", ZoomKind::scaled, false},
+    {"Wizard_veiligheidkeuze_al_Form", ZoomKind::scaled, false},
+    {"Wizard_vlamboog_al_form", ZoomKind::scaled, false},
+    {"Wizard_legwijzeconfiguratie_al_form", ZoomKind::scaled, false},
+    {"Wizard_grondwaterpeil_al_form", ZoomKind::scaled, false},
 };
 
 // The graph window does not follow a zoom well once it has been open; said once per run.
@@ -57,10 +137,64 @@ bool at_bound(int percent)
     return true;
 }
 
+// Only the outer size changes; the controls keep theirs.
+void resize_by(platform::Form &form, int percent)
+{
+    const auto scaled = [percent](int v) { return static_cast<int>(std::lround(v * percent / 100.0)); };
+    form.resize(scaled(form.width()), scaled(form.height()));
+}
+
+// How far the form's controls reach beyond its edges, once its layout has placed them.
+QSize sticking_out(platform::Form &form)
+{
+    if (QLayout *top = form.layout())
+        top->activate();
+    const QRect reach = form.childrenRect();
+    return QSize(std::max(0, reach.right() + 1 - form.width()), std::max(0, reach.bottom() + 1 - form.height()));
+}
+
+// A window built after a zoom takes the zoom of the step count at once.
+void zoom_new_windows_too()
+{
+    platform::Form::set_zoom_of_new_forms([](const QString &name) {
+        return zoom_kind(name) == ZoomKind::scaled ? restore_percent(services::gezoomed_aantalkeren) : 100;
+    });
+}
+
 } // namespace
+
+ZoomKind zoom_kind(const QString &window)
+{
+    for (const ZoomedWindow &w : zoomed_windows)
+        if (window == QLatin1String(w.name))
+            return w.kind;
+    return ZoomKind::kept;
+}
+
+QStringList zoomed_window_names()
+{
+    QStringList names;
+    for (const ZoomedWindow &w : zoomed_windows)
+        names.append(QString::fromLatin1(w.name));
+    return names;
+}
+
+void zoom_check_ranges_tbv_design(int counter, int horizontal, int vertical)
+{
+    if (horizontal <= 0 && vertical <= 0)
+        return;
+    services::Boodschap m;
+    m.left = 200;
+    m.top = 200;
+    m.kind = services::soort_fout;
+    m.set_texts(QStringLiteral("shell.zoom_windows.4"),
+                {QString::number(counter), QString::number(horizontal), QString::number(vertical)});
+    services::boodschap(m);
+}
 
 bool zoom(int percent, bool ask)
 {
+    zoom_new_windows_too();
     if (ask && (at_bound(percent) || !ask_zoom_step(percent)))
         return false;
     const platform::BusyCursor busy;
@@ -69,17 +203,21 @@ bool zoom(int percent, bool ask)
         main->gezoomed_tonen_op_mnu(true);
     open_vqmloading(u"shell.vqmloading_form.5", 5, -1);
     int scaled = 0;
-    for (const char *name : zoomed_windows) {
-        platform::Form *form = platform::Form::find_form(QString::fromLatin1(name));
-        if (!form)
-            continue;
-        if (qstrcmp(name, "vqmprocg_form") == 0)
-            graph_zoom_notice();
-        form->scale_by(percent);
-        // The zuded window keeps its place just below the main window's bar.
-        if (qstrcmp(name, "velmou1_form") == 0)
-            form->move(form->x(), 20);
-        if (++scaled % 2 == 0)
+    for (const ZoomedWindow &w : zoomed_windows) {
+        platform::Form *form = platform::Form::find_form(QString::fromLatin1(w.name));
+        if (form && w.kind == ZoomKind::resized) {
+            resize_by(*form, percent);
+        } else if (form) {
+            if (qstrcmp(w.name, "vqmprocg_form") == 0)
+                graph_zoom_notice();
+            form->scale_by(percent);
+            // The zuded window keeps its place just below the main window's bar.
+            if (qstrcmp(w.name, "velmou1_form") == 0)
+                form->move(form->x(), 20);
+            const QSize out = sticking_out(*form);
+            zoom_check_ranges_tbv_design(++scaled, out.width(), out.height());
+        }
+        if (w.step)
             puntje_vqmloading();
     }
     close_vqmloading();
@@ -93,6 +231,7 @@ bool zoom(int percent, bool ask)
 
 void instellen_gezoomed_volgens_instelling_in_registry()
 {
+    zoom_new_windows_too();
     services::gezoomed_aantalkeren = read_stored_zoom_count();
     const int percent = restore_percent(services::gezoomed_aantalkeren);
     if (percent != 100)

@@ -294,7 +294,7 @@ void TVelmou12_form::bind_help()
     for (const auto &field : see_also_fields) {
         QWidget *control = require<QWidget>(QString::fromLatin1(field.control));
         const std::vector<const SeeAlso *> entries = field.see_also;
-        on_mouse_enter(control, [control, entries] {
+        set_help_action(control, [control, entries] {
             services::info_help_reset();
             services::infoHelp = control->property("helpKey").toString();
             for (std::size_t i = 0; i < entries.size() && i < services::infoHelp.zie_ook.size(); ++i) {

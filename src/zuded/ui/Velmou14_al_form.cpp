@@ -99,7 +99,7 @@ TVelmou14_al_form::TVelmou14_al_form(QWidget *parent) : Form(QStringLiteral("Vel
         require<QWidget>(naam("L_extravelmo_dik_genoeg", i))->setVisible(false);
         set_help_key(require<QWidget>(naam("CB_flexibel", i)), QStringLiteral("velmou1.CB_flexibel"));
         QWidget *temperature = require<QWidget>(naam("E_adertemp", i));
-        on_mouse_enter(temperature, [] {
+        set_help_action(temperature, [] {
             services::info_help_reset();
             services::infoHelp = QStringLiteral("velmou14.E_adertemp1");
             services::HelpSeeAlso &entry = services::infoHelp.zie_ook[0];
@@ -110,7 +110,7 @@ TVelmou14_al_form::TVelmou14_al_form(QWidget *parent) : Form(QStringLiteral("Vel
         });
         bind_cable(i);
     }
-    on_mouse_enter(this, [] { services::info_help_reset(); });
+    set_help_action(this, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());

@@ -62,7 +62,7 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
         model::DataModel &m = model::data_model();
         do_LCA(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
     });
-    on_mouse_enter(ui.B_LCA, [] {
+    set_help_action(ui.B_LCA, [] {
         services::fill_help_reference(QStringLiteral("toekennen_B_LCAMouseEnter"));
         const char *pictures[] = {"LCA_McArthurcircle.png", "EPD-process1.png", "All-impact-categories-EN15804A2.png",
                                   "EN_15978.png"};

@@ -60,7 +60,11 @@ Tvelmou16_form::Tvelmou16_form(QWidget *parent) : Form(QStringLiteral("velmou16_
         services::load_help_text(event.key());
         return false;
     });
-    on_click(ui.B_bereken, [this] { B_berekenClick(); });
+    // The results and the chart take room: the window fits its screen again.
+    on_click(ui.B_bereken, [this] {
+        B_berekenClick();
+        request_fit();
+    });
     on_click(ui.B_close, [this] {
         invoervelden_naar_variabelen_u16();
         hide();

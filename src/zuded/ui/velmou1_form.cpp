@@ -1,4 +1,6 @@
 #include "zuded/ui/velmou1_form.h"
+
+#include "platform/ui/scroll_fit.h"
 #include "zuded/ui/velmou1_economic_buttons.h"
 #include "services/startup_state.h"
 #include "services/initialize_install.h"
@@ -90,9 +92,10 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     on_click(ui.B_calculate, [this] { B_calculateClick(); });
     on_click(ui.B_naar_max_afstand, [this] { B_naar_max_afstandClick(); });
     on_click(ui.B_close, [this] { hide(); });
-    // The results that do not fit here, after a calculation of what is entered now.
+    // The results that do not fit here, of what is entered now: calculated first only when the
+    // shown results are stale, so that opening the window does not run (and ask) again.
     on_click(ui.B_more_info, [this] {
-        if (B_calculateClick())
+        if (u1_is_berekend || B_calculateClick())
             toon_velmou12_na_berekening();
     });
     on_click(ui.B_extravelmo, [this] { doe_B_extravelmo_u1(0); });
@@ -326,13 +329,9 @@ void Tvelmou1_form::pas_grootte_aan(bool within_screen)
         pas_grootte_aan(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         return;
     }
-    const QRect available = screen()->availableGeometry();
-    pas_grootte_aan(available.size());
+    pas_grootte_aan(screen()->availableGeometry().size());
     // The whole frame on the screen: a window that would stick out moves back inside.
-    const QRect frame = frameGeometry();
-    if (!available.contains(frame))
-        move(std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())),
-             std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
+    platform::keep_on_screen(*this);
 }
 
 void Tvelmou1_form::pas_grootte_aan(const QSize &available)
@@ -368,7 +367,7 @@ Tvelmou1_form &velmou1_form()
         // Made on first use, after the start's language run: its texts come now, and the zoom
         // the other calculation windows have by now.
         texts::zet_teksten_van_venster(form->objectName());
-        if (services::gezoomed_aantalkeren != 0)
+        if (services::gezoomed_aantalkeren != 0 && form->zoom() == 1.0)
             form->scale_by(static_cast<int>(std::lround(services::gezoomed_faktor() * 100)));
     }
     return *form;

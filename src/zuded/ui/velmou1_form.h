@@ -68,6 +68,8 @@ public:
     void pas_grootte_aan(bool within_screen = true);
     // The same within `available` (a screen's available area).
     void pas_grootte_aan(const QSize &available);
+    // Its own fit: the panels scroll, the button row wraps.
+    void fit_to_screen() override { pas_grootte_aan(); }
 
     // Colours the panels by kind; all grey at display level 0 or with the grey option.
     void set_kleuren_vande_panelen_u1();

@@ -125,11 +125,22 @@ void starting_method_changed(Tvelmou1_form &form, model::Change &change)
         plain(20);
         star_delta_chosen();
         break;
-    case 2:
+    case 2: {
+        const int old_harmonics = k.harmonischen;
+        const auto old_mode = fo_mode();
         plain(30);
         k.harmonischen = 0;
-        dialogs::do_settings_sofstarter(1, s);
+        // Cancel leaves the starting method as it was.
+        if (!dialogs::do_settings_sofstarter(1, s)) {
+            s.circuit = old_code;
+            k.harmonischen = old_harmonics;
+            fo_mode() = old_mode;
+            form.zet_basis_geg_controls_u1();
+            change.marks_stale = change.undo = false;
+            return;
+        }
         break;
+    }
     case 3:
         plain(40);
         if (!converter_dialog(form, old_code)) {

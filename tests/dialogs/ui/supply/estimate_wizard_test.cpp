@@ -82,8 +82,9 @@ TEST_F(EstimateWizard, AcceptedAnswersBecomeTheKnownSupply)
         size(form, 4);   // 400 kVA
         pick(form, "RG_extravelmo", 0);
         pick(form, "RG_limiterend", 0);
-        // IEC 60909-0 behind 400 kVA with uk 4 % at 400 V: 15.56 kA; the label says it is an estimate.
-        EXPECT_EQ(result(form), QStringLiteral("Estimated: 12 - 16 kA, "));
+        // IEC 60909-0 behind 400 kVA with uk 4 % at 400 V: 15.56 kA; the label says it is an
+        // estimate, with the values it sets as the supply dialog shows them.
+        EXPECT_EQ(result(form), QStringLiteral("Estimated: 12.4 - 15.6 kA, "));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_instellen")));
     });
     EXPECT_EQ(basis.keuze_kortsluitvermogen_voeding, 1);

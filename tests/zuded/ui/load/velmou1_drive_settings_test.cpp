@@ -118,17 +118,26 @@ TEST_F(DriveSettingsInWindow, ConverterAtTheMotorSetsHarmonicsAndPowerFactor)
     EXPECT_DOUBLE_EQ(d.basis_geg_afgaand.cosphi, 0.96);
 }
 
-// Cancel in the converter settings puts the previous starting method back.
-TEST_F(DriveSettingsInWindow, ConverterCancelRestoresTheStartingMethod)
+// Cancel in the converter or soft starter settings puts the previous starting method back.
+TEST_F(DriveSettingsInWindow, CancelInTheSettingsRestoresTheStartingMethod)
 {
+    const struct {
+        int item;
+        const char *dialog;
+    } cases[] = {{3, "Edit_vsd_al_form"}, {2, "Edit_softstarter_al_form"}};
     const model::DataModel &d = records();
-    const int before = d.schakeling_afgaand.circuit;
-    const int shown = window().require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"))->currentIndex();
-    platform::ModalDriver driver;
-    driver.expect(QStringLiteral("Edit_vsd_al_form"), [](Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
-    choose_start(3);
-    EXPECT_EQ(d.schakeling_afgaand.circuit, before);
-    EXPECT_EQ(window().require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"))->currentIndex(), shown);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const int before = d.schakeling_afgaand.circuit;
+        const int harmonics = d.zlk_afgaand.harmonischen;
+        const int shown = window().require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"))->currentIndex();
+        platform::ModalDriver driver;
+        driver.expect(QString::fromLatin1(c.dialog), [](Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
+        choose_start(c.item);
+        EXPECT_EQ(d.schakeling_afgaand.circuit, before);
+        EXPECT_EQ(d.zlk_afgaand.harmonischen, harmonics);
+        EXPECT_EQ(window().require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"))->currentIndex(), shown);
+    }
 }
 
 // The soft starter's starting current, confirmed in its settings, starts the motor in the calculation.

@@ -24,8 +24,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -193,12 +191,9 @@ TEST_F(ZudedWindowPrint, MotorShowsAndPrintsTheStartItWasSizedFor)
 
     // A new power makes the result stale: the boxes name the plain choice again.
     auto *power = window.require<QComboBox>(QStringLiteral("CbB_kw"));
-    power->setFocus();
     power->lineEdit()->selectAll();
-    for (const QChar c : QStringLiteral("18,5")) {   // typed key by key
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(power->lineEdit(), &key);
-    }
+    for (const QChar c : QStringLiteral("18,5"))
+        platform::press_key(power, c.unicode(), Qt::NoModifier, QString(c));
     EXPECT_FALSE(u1_is_berekend);
     EXPECT_EQ(current->currentText(), QStringLiteral("standard"));
     EXPECT_EQ(time->currentText(), QStringLiteral("standard"));

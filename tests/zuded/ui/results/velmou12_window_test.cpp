@@ -5,6 +5,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
+#include "platform/user_interaction.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/ui/help_keys.h"
@@ -18,6 +19,7 @@
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/velmou1_state.h"
 
 #include <QCheckBox>
@@ -71,6 +73,27 @@ protected:
         ASSERT_TRUE(platform::click(zuded, QStringLiteral("B_more_info")));
     }
 };
+
+// With the results current, More info opens the window again without a new calculation (and
+// without its notices); once an input changed, it calculates first.
+TEST_F(DetailWindow, MoreInfoCalculatesOnlyStaleResults)
+{
+    more_info();
+    details().hide();
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_more_info")));
+    }
+    EXPECT_TRUE(details().isVisible());
+    details().hide();
+    reset_hints_met_berekeningsresultaat_u1(velmou1_form(), false, 0);
+    ASSERT_FALSE(u1_is_berekend);
+    platform::UserInteraction *shown = platform::install_interaction(&platform::silent_interaction());
+    ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_more_info")));
+    platform::install_interaction(shown);
+    EXPECT_TRUE(u1_is_berekend);
+    EXPECT_TRUE(details().isVisible());
+}
 
 // More info calculates the heating feeder and opens the window with its results on every page.
 // 50 kW at 400 V and cos φ 0.99 is 72.9 A, 50.5 kVA; 16 mm² Cu (IEC 60228: 1.15 Ω/km at 20 °C)

@@ -96,12 +96,14 @@ TEST_F(LayingWizards, CrossSectionGivesTheSoilResistanceCalculateSizesWith)
     // Confirmed before the answers are complete, the wizard names what is missing and stays.
     driver.expect(QStringLiteral("Wizard_grondwaterpeil_al_form"), [](Form &form) {
         EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_diepte_velmos"))->text().trimmed(), QStringLiteral("80"));
+        // A New's ground: a top layer of 1 m above the water table at 2 m, both in cm.
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_diepte_funicu_capillair"))->text().trimmed(), QStringLiteral("100"));
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_diepte_grondwater"))->text().trimmed(), QStringLiteral("200"));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
     });
     driver.expect(QStringLiteral("Wizard_grondwaterpeil_al_form"), [](Form &form) {
-        // The shipped water table lies above the zuded: the layers above it are asked once it
-        // lies deeper.
-        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("RG_pendulair"))->isHidden());
+        // The shipped water table lies below the zuded: the layers above it are asked at once.
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("RG_pendulair"))->isHidden());
         type(form, "E_diepte_grondwater", QStringLiteral("200"));
         type(form, "E_diepte_funicu_capillair", QStringLiteral("30"));
         pick(form, "RG_regenval", 0);
@@ -357,6 +359,29 @@ TEST_F(LayingWizards, SideBySideWizardProposesTheCount)
     driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"),
                   [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_naast_elkaar_wizard")));
+}
+
+// A zuded bunched alone: the wizard, opened for the first time and closed as it opened, keeps
+// the count at 1 and the zuded bunched.
+TEST_F(LayingWizards, SideBySideWizardClosedUnchangedKeepsTheCount)
+{
+    model::lijst2 &k = zuded();
+    k.is_AREI = true;
+    k.configuratie = 1;
+    k.naast_elkaar = 1;
+    window().zet_alles_u1();
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("A window will now open"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("with a load of 30% or less"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_resultaat"))->text(), QStringLiteral(" 1"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_naast_elkaar_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(k.naast_elkaar, 1);
+    EXPECT_EQ(k.configuratie, 1);
 }
 
 // Clearing the parallel-counting box switches the counting off; ticking it asks how to count.

@@ -1,0 +1,192 @@
+#include "trunk/trunk_calculate.h"
+
+#include "engineering/shared_settings.h"
+#include "files/calculate_run.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/project_globals.h"
+#include "platform/message_run.h"
+#include "platform/user_interaction.h"
+#include "services/catalogue.h"
+#include "services/number_text.h"
+#include "services/program_state.h"
+#include "services/taskbar_progress.h"
+#include "trunk/bereken_stamvelmo.h"
+#include "trunk/sub_trunk.h"
+#include "trunk/trunk_result.h"
+#include "trunk/trunk_status.h"
+#include "trunk/trunk_totals.h"
+#include "trunk/trunk_window_steps.h"
+
+#include <cmath>
+#include <utility>
+
+namespace velmo::trunk {
+
+namespace {
+
+constexpr int module_stamvelmo = 4;
+// The trunk window opened from a row of the zuded list keeps that as the last active window.
+constexpr int vanuit_lijst_dialoog = 52;
+// Above this a power is shown in MW.
+constexpr double grootste_kw = 9999;
+
+template <class F, class... A>
+void doe(const F &stap, A... a)
+{
+    if (stap)
+        stap(a...);
+}
+
+// The sub-trunk fed by branch `i` of `t`, or 0.
+int sub_van(const model::lijst41 &t, int i)
+{
+    const int s = t.sub_stamvelmonr_aftakking[i];
+    return t.sub_circuit[i] == 66 && s >= 1 && s <= model::max_stamvelmo ? s : 0;
+}
+
+void voorbereiden() { zet_status(services::interface_text(u"trunk.status.voorbereiden")); }
+
+void bereken(const char *pass, bool &stop)
+{
+    bereken_stamvelmo(QString::fromLatin1(pass), true, QString(), false, true, false, stop);
+}
+
+QString vermogen(double kw, bool mw, int breedte)
+{
+    return services::double_to_label(mw ? kw / 1000 : kw, false, false, breedte, 0) +
+           (mw ? QStringLiteral(" MW") : QStringLiteral(" kW"));
+}
+
+} // namespace
+
+StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &stappen)
+{
+    StamvelmoBerekenUitkomst uitkomst;
+    const files::CalculateRun run;
+    if (!run.claimed())
+        return uitkomst;
+    uitkomst.uitgevoerd = true;
+    const platform::MessageRun berichten;
+    run.begin();
+    platform::UserInteraction &ui = platform::interaction();
+    ui.set_busy(true);
+    doe(stappen.bezig, true);
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u4, 1);
+    doe(stappen.starthint_verbergen);
+    model::zet_getoond(model::NoticeFlag::getoond_K2S2_I2t_kortsluit_u4u5, 0);
+    voorbereiden();
+    doe(stappen.knoppen, false);
+    services::icontaskbar_init(0, 1, 0);
+    if (services::OudereVersie_ingeladen_ivm_u4) {
+        services::OudereVersie_ingeladen_ivm_u4 = false;
+        services::toon_bericht(u"trunk.oude_versie");
+        doe(stamvelmo_venster_stappen().wizard);
+        ui.set_busy(true);
+        voorbereiden();
+    }
+
+    model::DataModel &m = model::data_model();
+    const int hoofd = m.stamvelmo_volgnr;
+    bepaal_variabele_aantal_aftakkingen(m.trunk[hoofd]);
+    {
+        const model::lijst41 &t = std::as_const(m.trunk)[hoofd];
+        for (int i = 1; i <= t.aantal_aftakkingen; ++i)
+            if (const int s = sub_van(t, i)) {
+                m.trunk[s].subs_met_beveiliging = t.subs_met_beveiliging;
+                m.trunk[s].subs_met_beveiliging_is_wijzigbaar = false;
+            }
+    }
+    doe(stappen.rijen_zetten);
+    ui.set_busy(true);
+    voorbereiden();
+    const bool ander_soort = engineering::zet_huidigeberekeningstype_actief(module_stamvelmo);
+    doe(stappen.menu_bijwerken);
+    model::lijst1 &voeding = m.basis_geg_trunk[hoofd];
+    voeding.kortsluitvermogen_voeding_max_onbegrensd = voeding.kortsluitvermogen_voeding_max;
+    voeding.kortsluitvermogen_voeding_min_onbegrensd = voeding.kortsluitvermogen_voeding_min;
+    if (ander_soort)
+        doe(stamvelmo_venster_stappen().motor_toerentallen);
+
+    services::icontaskbarprograss_update(10);
+    bool stop = false;
+    zet_status(services::interface_text(u"trunk.status.pass1"));
+    bereken("1/3", stop);
+    services::icontaskbarprograss_update(30);
+
+    // The branches are read from the trunk the press started on, also while a sub-trunk is
+    // being calculated.
+    const model::lijst41 &t = std::as_const(m.trunk)[hoofd];
+    bool met_subs = false;
+    for (int i = 1; !stop && i <= t.aantal_aftakkingen; ++i)
+        met_subs = met_subs || sub_van(t, i) != 0;
+    if (met_subs) {
+        const int n = t.aantal_aftakkingen;
+        for (int i = 1; i <= n && !stop; ++i) {
+            const int s = sub_van(t, i);
+            if (s == 0)
+                continue;
+            services::icontaskbarprograss_update(30 + 40 * static_cast<int>(std::nearbyint(double(i) / n)));
+            zet_status(services::interface_text(u"trunk.status.sub", {QString::number(s)}));
+            overnemen_fromtrunk_to_trunk(hoofd, s, i, false);
+            const int bewaard = m.stamvelmo_volgnr;
+            m.stamvelmo_volgnr = s;
+            bereken("2/3", stop);
+            if (stop)
+                services::toon_bericht(u"trunk.overflow");
+            m.stamvelmo_volgnr = bewaard;
+        }
+    }
+    services::icontaskbarprograss_update(70);
+    if (!stop) {
+        zet_status(services::interface_text(u"trunk.status.pass3"));
+        bereken("3/3", stop);
+    }
+
+    services::icontaskbarprograss_update(90);
+    ui.set_busy(true);
+    doe(stappen.resultaten_tonen, stop);
+    doe(stappen.rijen_zetten);
+    zet_status(services::interface_text(stop ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
+    model::ProjectGlobals &g = model::project_globals();
+    if (g.laatste_form_dat_aktief_was != vanuit_lijst_dialoog)
+        g.laatste_form_dat_aktief_was = module_stamvelmo;
+    doe(stappen.knoppen, true);
+    uitkomst.samenvatting = stamvelmo_samenvatting(hoofd, stamvelmo_resultaat().kriterium);
+    uitkomst.gestopt = stop;
+    run.finish(stop);
+    doe(stappen.bezig, false);
+    ui.set_busy(false);
+    return uitkomst;
+}
+
+QString stamvelmo_samenvatting(int nr, const QString &kriterium)
+{
+    if (nr < 0 || nr > model::max_stamvelmo)
+        return QString();
+    model::DataModel &m = model::data_model();
+    const model::lijst41 &t = std::as_const(m.trunk)[nr];
+    const double totaal = t.totale_vermogen_stamvelmo;
+    QString s = QStringLiteral("\r") +
+                services::interface_text(u"trunk.samenvatting.totaal", {vermogen(totaal, totaal > grootste_kw, 7)});
+
+    const auto fasen = [&](double L1, double L2, double L3, bool mw) {
+        s += QStringLiteral("\r\r") + services::interface_text(u"trunk.fasen.verdeling");
+        s += QStringLiteral("\r  L1 = ") + vermogen(L1, mw, 0);
+        s += QStringLiteral("\r  L2 = ") + vermogen(L2, mw, 0);
+        s += QStringLiteral("\r  L3 = ") + vermogen(L3, mw, 0);
+    };
+    if (nr == 0) {
+        fasen(t.totale_vermogen_stamvelmo_L1, t.totale_vermogen_stamvelmo_L2, t.totale_vermogen_stamvelmo_L3,
+              totaal > grootste_kw);
+    } else if (const int tak = zoek_aftakkingnr_bij_substamvelmo(nr)) {
+        // A sub-trunk's power as its branch of the main trunk carries it.
+        const model::lijst41 &hoofd = std::as_const(m.trunk)[0];
+        m.trunk[nr].totale_vermogen_stamvelmo = hoofd.sub_kw[tak];
+        fasen(hoofd.sub_L1_kw[tak], hoofd.sub_L2_kw[tak], hoofd.sub_L3_kw[tak], hoofd.sub_kw[tak] > grootste_kw);
+    }
+    s += QStringLiteral("\r") + services::interface_text(u"trunk.samenvatting.kriterium") + kriterium;
+    return s;
+}
+
+} // namespace velmo::trunk
