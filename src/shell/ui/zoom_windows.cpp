@@ -87,7 +87,6 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"velmou16_form", ZoomKind::scaled, false},
     {"velmou131_form", ZoomKind::scaled, false},
     {"velmou3_form", ZoomKind::scaled, false},
-    {"velmou4_form", ZoomKind::scaled, false},
     {"velmou31_form", ZoomKind::scaled, false},
     {"velmou32_form", ZoomKind::scaled, false},
     {"velmou331_form", ZoomKind::scaled, true},

@@ -12,7 +12,14 @@
 namespace velmo::shell {
 namespace {
 
-using TrunkWindowPath = MainMenuCommands;
+class TrunkWindowPath : public MainMenuCommands {
+protected:
+    void TearDown() override
+    {
+        trunk::release_velmou4_form();
+        MainMenuCommands::TearDown();
+    }
+};
 
 QStringList shown_results(trunk::Tvelmou4_form &window)
 {
