@@ -83,6 +83,7 @@
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou31_form.h"
 #include "transformer/ui/station_paramset.h"
@@ -978,6 +979,47 @@ void render_all(Renderer &r)
         velmo::platform::install_interaction(shown);
         velmo::model::program_state().dumax_eco = 0;
         s = all_options;
+    });
+
+    r.run("trunk window", [&] {
+        // The main trunk with 5 branches, calculated; then 55 branches; then a sub-trunk.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        velmo::model::lijst41 &t = m.trunk[0];
+        for (int n = 1; n <= 5; ++n) {
+            t.sub_kw[n] = 2.5 * n;
+            t.sub_lengte[n] = 10 + n;
+            t.main_lengte[n] = 25;
+            t.sub_omschr[n] = r.tr3("Lantaarnpaal ", "Lamppost ", "Lichtmast ") + QString::number(n);
+        }
+        t.sub_omschr[0] = r.tr3("Straatverlichting", "Street lighting", "Straßenbeleuchtung");
+        velmo::trunk::start_stamvelmo();
+        velmo::trunk::Tvelmou4_form &trunk = velmo::trunk::velmou4_form();
+        // As on a 1600 x 1000 screen less its task bar, at the screen's scale; the rows scroll.
+        trunk.pas_grootte_aan(QSize(1600, 960) / trunk.devicePixelRatioF());
+        Renderer::settle();
+        velmo::platform::click(trunk, QStringLiteral("B_Calculate"));
+        r.save_as(trunk, QStringLiteral("velmou4_form_5"));
+        for (int n = 6; n <= 55; ++n) {
+            t.sub_kw[n] = 1.5;
+            t.sub_lengte[n] = 8;
+            t.main_lengte[n] = 30;
+        }
+        trunk.zet_stamvelmo_controls();
+        velmo::platform::click(trunk, QStringLiteral("B_Calculate"));
+        r.save(trunk);
+        // Branch 4 feeds sub-trunk 3, which the window shows.
+        t.sub_circuit[4] = 66;
+        t.sub_stamvelmonr_aftakking[4] = 3;
+        m.trunk[3].sub_kw[1] = 4;
+        m.trunk[3].sub_lengte[1] = 12;
+        m.trunk[3].main_lengte[1] = 20;
+        m.stamvelmo_volgnr = 3;
+        trunk.zet_stamvelmo_controls();
+        r.save_as(trunk, QStringLiteral("velmou4_form_sub"));
+        m.stamvelmo_volgnr = 0;
+        trunk.hide();
+        velmo::platform::install_interaction(shown);
     });
 
     r.run("transformer window", [&] {

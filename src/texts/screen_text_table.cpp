@@ -1,5 +1,7 @@
 #include "texts/screen_text_table.h"
 
+#include <QRegularExpression>
+
 #include "texts/text_columns.h"
 
 #include <QDir>
@@ -46,13 +48,28 @@ ScreenTextTable rows_of_language(const TextColumns &columns, const QString &fold
         const std::optional<QStringList> values = columns.values(row, folder);
         if (!values)
             continue;
+        // "family{a..b}.property" stands for the controls family<a> to family<b>, one row each:
+        // a family of like row controls has one row in the table.
+        static const QRegularExpression family(QStringLiteral("^([^.{}]+)\\{(\\d+)\\.\\.(\\d+)\\}(\\..*)$"));
+        const QRegularExpressionMatch members = family.match(row.key);
+        const QString key = members.hasMatch() ? members.captured(1) + members.captured(4) : row.key;
         // control.property, and the row's number where a control's property has more rows.
-        const QStringList parts = row.key.split(QLatin1Char('.'));
+        const QStringList parts = key.split(QLatin1Char('.'));
         bool sequence_ok = true;
         if (parts.size() == 3)
             sequence_ok = parts[2].toInt() >= 2;
         if (parts.size() < 2 || parts.size() > 3 || parts[1].isEmpty() || !sequence_ok) {
             table.errors.append(QStringLiteral("line %1: key \"%2\" is not control.property").arg(row.line).arg(row.key));
+            continue;
+        }
+        if (members.hasMatch()) {
+            const int first = members.captured(2).toInt(), last = members.captured(3).toInt();
+            if (first > last || last - first > 1000) {
+                table.errors.append(QStringLiteral("line %1: family \"%2\" has no numbers").arg(row.line).arg(row.key));
+                continue;
+            }
+            for (int n = first; n <= last; ++n)
+                table.rows.append({parts[0] + QString::number(n), parts[1], *values, row.line});
             continue;
         }
         table.rows.append({parts[0], parts[1], *values, row.line});

@@ -201,3 +201,31 @@ TEST(ScreenTextTables, CellsKeepTheirBlanksEscapesAndLanguages)
 
 } // namespace
 } // namespace velmo::texts
+
+namespace velmo::texts {
+namespace {
+
+// A family of like row controls is one row: "CB_x{2..4}" gives CB_x2, CB_x3 and CB_x4 in that
+// order, each with the row's values; a range that counts down is an error, not an empty family.
+TEST(ScreenTextTables, OneRowStandsForAFamilyOfRowControls)
+{
+    const QString text = QStringLiteral(
+        "key\tkind\tnl\ten\tde\n"
+        "CB_x1.Hint\tscreen\teen\tone\teins\n"
+        "CB_x{2..4}.Hint\tscreen\t$copy:CB_x1.Hint\t$copy:CB_x1.Hint\t\\-\n"
+        "CB_y{5..3}.Hint\tscreen\tx\ty\tz\n");
+    const ScreenTextTable english = parse_screen_text_table(text, QStringLiteral("en"));
+    QStringList controls;
+    for (const ScreenTextRow &row : english.rows) {
+        controls.append(row.control);
+        EXPECT_EQ(row.property, QStringLiteral("Hint"));
+    }
+    ASSERT_EQ(controls, (QStringList{"CB_x1", "CB_x2", "CB_x3", "CB_x4"}));
+    EXPECT_EQ(english.rows[3].values, QStringList{QStringLiteral("$copy:CB_x1.Hint")});
+    ASSERT_EQ(english.errors.size(), 1);
+    EXPECT_TRUE(english.errors[0].startsWith(QStringLiteral("line 4")));
+    EXPECT_EQ(parse_screen_text_table(text, QStringLiteral("de")).rows.size(), 1) << "a language without the family's row";
+}
+
+} // namespace
+} // namespace velmo::texts

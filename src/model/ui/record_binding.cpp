@@ -1,6 +1,7 @@
 #include "model/ui/record_binding.h"
 
 #include "model/program_state.h"
+#include "model/short_text.h"
 #include "platform/ui/user_change.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -38,12 +39,51 @@ FieldRef::FieldRef(const RecordDescriptor &type, std::function<void *()> record,
     }
 }
 
+FieldRef::FieldRef(const RecordDescriptor &type, std::function<void *()> record, const char *path, int index) : record_(std::move(record))
+{
+    const RecordDescriptor *current = &type;
+    const QStringList parts = QString::fromLatin1(path).split(QLatin1Char('.'));
+    for (int i = 0; i < parts.size(); ++i) {
+        const FieldDescriptor *field = current ? find_field(*current, parts[i]) : nullptr;
+        const bool last = i == parts.size() - 1;
+        const bool fits = field && (last ? field->dimensions() == 1 && field->type != FieldType::Record
+                                               && index >= field->low[0] && index < field->low[0] + field->count[0]
+                                         : field->element_count() == 1 && field->type == FieldType::Record);
+        if (!fits)
+            throw std::logic_error(std::string("no bindable element ") + path + "[" + std::to_string(index) + "] in " + type.name);
+        chain_.push_back(field);
+        current = field->nested ? &field->nested() : nullptr;
+    }
+    flat_ = index - chain_.back()->low[0];
+}
+
 void *FieldRef::element() const
 {
     void *p = record_();
     for (const FieldDescriptor *field : chain_)
-        p = field->element(p, 0);
+        p = field->element(p, field == chain_.back() ? flat_ : 0);
     return p;
+}
+
+QString FieldRef::text() const
+{
+    const void *p = element();
+    switch (type()) {
+    case FieldType::Text: return *static_cast<const QString *>(p);
+    case FieldType::ShortText: return static_cast<const ShortText<1> *>(p)->text();
+    default: return {};
+    }
+}
+
+void FieldRef::set_text(const QString &value) const
+{
+    void *p = element();
+    switch (type()) {
+    case FieldType::Text: *static_cast<QString *>(p) = value; break;
+    // Every short text holds just its QString; its capacity is the field's.
+    case FieldType::ShortText: *reinterpret_cast<QString *>(p) = value.left(chain_.back()->capacity); break;
+    default: break;
+    }
 }
 
 FieldType FieldRef::type() const { return chain_.back()->type; }
@@ -102,10 +142,15 @@ QString control_text(const QWidget *control)
 
 void show_text(QWidget *control, const QString &text)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        edit->setText(text);
-    else if (auto *box = qobject_cast<QComboBox *>(control))
-        box->setEditText(text);
+    // A control that already shows the text is left alone: a window that refills a thousand
+    // controls then writes only those that change.
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto *box = qobject_cast<QComboBox *>(control)) {
+        if (box->currentText() != text)
+            box->setEditText(text);
+    }
 }
 
 bool is_text_reading(Reading reading) { return reading == Reading::number || reading == Reading::whole_number; }
@@ -414,6 +459,13 @@ void RecordBinder::fill(QWidget *control) const
         if (auto *spin = qobject_cast<QSpinBox *>(control))
             spin->setValue(int(std::lround(value)));
         break;
+    case Reading::text: {
+        const QString text = binding->field.text();
+        // Only a text that differs is written: an unchanged one keeps the cursor where it is.
+        if (control_text(control) != text)
+            show_text(control, text);
+        break;
+    }
     }
 }
 
@@ -451,6 +503,8 @@ std::optional<double> RecordBinder::read(const QWidget *control) const
     case Reading::spin_value:
         if (auto *spin = qobject_cast<const QSpinBox *>(control))
             return spin->value();
+        return std::nullopt;
+    case Reading::text:
         return std::nullopt;
     }
     return std::nullopt;
@@ -570,6 +624,8 @@ void RecordBinder::changed(const FieldBinding &binding, bool done)
                 entry_stored_ = true;
             binding.field.set(entry.value);
         }
+    } else if (binding.field && binding.reading == Reading::text) {
+        binding.field.set_text(change.text);
     } else if (binding.field) {
         if (const std::optional<double> value = read(binding.control)) {
             change.value = *value;

@@ -31,16 +31,23 @@ public:
     // ("manteleigenschappen.mantelkleur"). An unknown name is a program fault:
     // std::logic_error naming the record and the path.
     FieldRef(const RecordDescriptor &type, std::function<void *()> record, const char *path);
+    // One element of an array field: `index` counts as the record's array does (its first
+    // index is the array's own, 0 or 1). An index outside the array is a program fault.
+    FieldRef(const RecordDescriptor &type, std::function<void *()> record, const char *path, int index);
 
     explicit operator bool() const { return bool(record_); }
     double get() const;
     // Whole-number and byte fields take the value rounded, Boolean fields "not 0".
     void set(double value) const;
+    // A text field's value; a short text keeps no more than its capacity.
+    QString text() const;
+    void set_text(const QString &value) const;
     FieldType type() const;
 
 private:
     std::function<void *()> record_;
     std::vector<const FieldDescriptor *> chain_;
+    int flat_ = 0; // the element of the last field
     void *element() const;
 };
 
@@ -52,6 +59,14 @@ FieldRef field_of(Get get, const char *path)
     return FieldRef(describe<R>(), [get] { return static_cast<void *>(&get()); }, path);
 }
 
+// Element `index` of the array field `path` (a row of a row set: `sub_kw`, 7).
+template <class Get>
+FieldRef field_of(Get get, const char *path, int index)
+{
+    using R = std::remove_cvref_t<decltype(get())>;
+    return FieldRef(describe<R>(), [get] { return static_cast<void *>(&get()); }, path, index);
+}
+
 // How the control's text or state becomes a value.
 enum class Reading {
     number,         // the text as a real
@@ -60,6 +75,7 @@ enum class Reading {
     item_plus_one,  // the chosen item + 1
     checked,        // the state of a check box: 1 or 0
     spin_value,     // the value of a spin box
+    text,           // the text as it stands, into a text field (a description)
 };
 
 // The unit the control shows; the record holds metres and °C.

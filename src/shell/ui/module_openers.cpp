@@ -5,6 +5,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/velmou4_form.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -18,11 +19,13 @@ void open_single_zuded()
 
 void open_transformer() { transformer::start_trafo(true, false); }
 
+void open_trunk() { trunk::start_stamvelmo(); }
+
 void terug_naar_berekening()
 {
     const platform::BusyCursor busy;
     // The module windows of this build; a window not made yet has nothing to close.
-    for (const char *name : {"velmou1_form", "velmou3_form", "Velmou9_form", "vqmprocg_form"})
+    for (const char *name : {"velmou1_form", "velmou3_form", "velmou4_form", "Velmou9_form", "vqmprocg_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             form->hide();
     const int window = model::project_globals().laatste_form_dat_aktief_was;
@@ -30,6 +33,8 @@ void terug_naar_berekening()
         open_single_zuded();
     } else if (window == 3 || window == 31 || window == 32 || window == 33) {
         open_transformer();
+    } else if (window == 4) {
+        open_trunk();
     } else if (window >= 12 && window <= 18) {
         // The result details on the page they were saved on, beside the zuded window.
         open_single_zuded();

@@ -9,6 +9,8 @@ namespace velmo::shell {
 void open_single_zuded();
 // The transformer station's window (not modal).
 void open_transformer();
+// The AC trunk window on the main trunk (trunk 0).
+void open_trunk();
 
 // Closes the module windows and shows again the one the project names as in use last (its
 // result details on their page, the transformer window for its parameter windows); a module

@@ -34,6 +34,7 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
 #include "ui_velmomnu_form.h"
@@ -83,7 +84,7 @@ constexpr ModuleEntry module_entries[] = {
 bool module_built(const ModuleEntry &entry)
 {
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
-           || qstrcmp(entry.picture, "IMG_notitie") == 0;
+           || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -134,6 +135,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         open_transformer();
     });
     connect(ui->IMG_transformator, &QToolButton::clicked, this, [] { open_transformer(); });
+    connect(ui->MNU_trunk_berekening, &QAction::triggered, this, [this] {
+        zet_mnu_formaat(0);
+        open_trunk();
+    });
+    connect(ui->IMG_stamvelmo, &QToolButton::clicked, this, [] { open_trunk(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
@@ -172,6 +178,16 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                        .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); },
                                        .zoom = [](int percent) { return shell::zoom(percent, true); }});
     zuded::installeer_functietoetsen([this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
+    trunk::installeer_velmou4_shell({.opslaan = [] { save_project_command(); },
+                                     .venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
+                                         if (main) {
+                                             main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+                                             main->activeer_print_menu_commands(0);
+                                         }
+                                     },
+                                     .functietoets = [this](int key, Qt::KeyboardModifiers modifiers) {
+                                         do_global_functionkey_check(key, modifiers);
+                                     }});
     transformer::installeer_functietoetsen_u3(
         [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.
@@ -539,7 +555,7 @@ void Tvelmomnu_form::make_popups()
             [] { open_transformer(); });
     connect(add(PMNU_berekeningen, "PMNU_velmoberekening"), &QAction::triggered, this,
             [] { open_single_zuded(); });
-    add(PMNU_berekeningen, "PMNU_stamvelmoberekening");
+    connect(add(PMNU_berekeningen, "PMNU_stamvelmoberekening"), &QAction::triggered, this, [] { open_trunk(); });
     add(PMNU_berekeningen, "PMNU_netwerkberekening");
     on_click(ui->L_distributie, [this] {
         PMNU_berekeningen->popup(ui->L_distributie->mapToGlobal(QPoint(0, ui->L_distributie->height())));

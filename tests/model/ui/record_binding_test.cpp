@@ -3,6 +3,7 @@
 // change writes.
 #include "services/unit_conversion.h"
 #include "model/lijst2.h"
+#include "model/trunk_records.h"
 #include "model/program_state.h"
 #include "model/ui/record_binding.h"
 #include "services/language.h"
@@ -58,6 +59,37 @@ TEST(RecordBinding, FieldsThroughTheFieldTable)
     EXPECT_TRUE(zuded.dubbele_legwijze);
     EXPECT_THROW(field_of(record, "no_such_field"), std::logic_error);
     EXPECT_THROW(field_of(record, "manteleigenschappen"), std::logic_error) << "a nested record is no value";
+}
+
+// A row of a row set binds one element of an array field, counted as the record's array counts
+// (`sub_omschr` from 0, `sub_kw` from 1); the description is bound as text, stored as typed.
+TEST(RecordBinding, ElementsOfArrayFieldsAndTexts)
+{
+    lijst41 trunk;
+    const auto record = [&trunk]() -> lijst41 & { return trunk; };
+    field_of(record, "sub_kw", 7).set(2.5);
+    field_of(record, "main_lengte", 56).set(33.3);
+    field_of(record, "sub_restartL123", 0).set(1);
+    EXPECT_EQ(trunk.sub_kw[7], 2.5);
+    EXPECT_EQ(trunk.sub_kw[6] + trunk.sub_kw[8], 0) << "only the one element";
+    EXPECT_EQ(trunk.main_lengte[56], 33.3);
+    EXPECT_TRUE(trunk.sub_restartL123[0]);
+    for (const auto &[path, index] : {std::pair{"sub_kw", 0}, std::pair{"sub_kw", 61}, std::pair{"sub_restartL123", 56},
+                                      std::pair{"ring", 1}, std::pair{"main_doorsnedenr", 1}})
+        EXPECT_THROW(field_of(record, path, index), std::logic_error) << path << "[" << index << "]";
+    EXPECT_THROW(field_of(record, "sub_kw"), std::logic_error) << "an array is no single value";
+
+    QLineEdit edit;
+    trunk.sub_omschr[0] = QStringLiteral("Street 1");
+    RecordBinder binder([] {}, [] {});
+    binder.bind({.control = &edit, .field = field_of(record, "sub_omschr", 0), .reading = Reading::text});
+    binder.fill(&edit);
+    EXPECT_EQ(edit.text(), QStringLiteral("Street 1"));
+    edit.setText(QStringLiteral("written by the program"));
+    EXPECT_EQ(trunk.sub_omschr[0], QStringLiteral("Street 1"));
+    edit.selectAll();
+    edit.insert(QStringLiteral(" 12,5 kW east "));
+    EXPECT_EQ(trunk.sub_omschr[0], QStringLiteral(" 12,5 kW east ")) << "a text is stored as typed, blanks and all";
 }
 
 // The user's typing writes the field in the record's unit; a fill never does.

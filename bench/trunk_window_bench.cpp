@@ -1,0 +1,74 @@
+// The AC trunk window: its first opening (55 branch rows, over a thousand controls, built from
+// the one row description, bound and filled) and its row set-up, which runs on every
+// activation, after every Calculate and after every load-type choice, so it must not be felt.
+#include "bench_new_project.h"
+#include "model/data_model.h"
+#include "trunk/ui/velmou4_form.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace velmo;
+
+// A widget application on the offscreen platform, with a New of the shipped data.
+struct WindowProject {
+    WindowProject() : app((qputenv("QT_QPA_PLATFORM", "offscreen"), argc), argv)
+    {
+        ok = bench::make_shipped_new_project(settings.path());
+        model::lijst41 &t = model::data_model().trunk[0];
+        for (int n = 1; n <= 55; ++n) {
+            t.sub_kw[n] = 1.5 + n * 0.1;
+            t.sub_lengte[n] = 8;
+            t.main_lengte[n] = 30.5;
+            t.sub_circuit[n] = 51;
+            t.sub_omschr[n] = QStringLiteral("Lamppost %1").arg(n);
+        }
+    }
+    int argc = 1;
+    char name[6] = "bench";
+    char *argv[2] = {name, nullptr};
+    QApplication app;
+    QTemporaryDir settings;
+    bool ok = false;
+};
+
+WindowProject &project()
+{
+    static WindowProject shared;
+    return shared;
+}
+
+void BM_trunk_window_first_opening(benchmark::State &state)
+{
+    if (!project().ok) {
+        state.SkipWithError("initialize_variables failed");
+        return;
+    }
+    for (auto _ : state) {
+        trunk::start_stamvelmo();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        trunk::release_velmou4_form();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_trunk_window_first_opening)->Unit(benchmark::kMillisecond);
+
+void BM_trunk_window_row_setup(benchmark::State &state)
+{
+    if (!project().ok) {
+        state.SkipWithError("initialize_variables failed");
+        return;
+    }
+    trunk::start_stamvelmo();
+    trunk::Tvelmou4_form &window = trunk::velmou4_form();
+    for (auto _ : state)
+        window.zet_stamvelmo_controls();
+    trunk::release_velmou4_form();
+}
+BENCHMARK(BM_trunk_window_row_setup)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "trunk/ui/velmou4_form.h"
+#include "trunk/ui/velmou4_intern.h"
+
+#include "engineering/shared_settings.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/project_globals.h"
+#include "model/ui/record_binding.h"
+#include "platform/state_reset.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/flow_layout.h"
+#include "platform/ui/scroll_fit.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "texts/ui/window_texts.h"
+#include "trunk/sub_trunk.h"
+#include "trunk/trunk_window_steps.h"
+
+#include "ui_velmou4_form.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <cmath>
+#include <utility>
+
+namespace velmo::trunk {
+
+namespace {
+
+QPointer<Tvelmou4_form> &form_pointer()
+{
+    static QPointer<Tvelmou4_form> form;
+    return form;
+}
+
+Velmou4Shell &shell()
+{
+    static Velmou4Shell installed;
+    return installed;
+}
+const platform::StateReset shell_reset{[] { shell() = {}; }};
+
+// The window's activation: the file and print menus, and the rows without stale results.
+class ActivatieFilter final : public QObject {
+public:
+    explicit ActivatieFilter(Tvelmou4_form &form) : QObject(&form), form_(form) { form.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &form_)
+            return false;
+        // A message or dialog of the window's own command (a notice during Calculate) hands
+        // the window back as it was: only coming back from elsewhere sets it up anew.
+        if (event->type() == QEvent::WindowDeactivate)
+            naar_dialoog_ = QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != &form_;
+        else if (event->type() == QEvent::WindowActivate && !std::exchange(naar_dialoog_, false))
+            form_.FormActivate();
+        return false;
+    }
+
+private:
+    Tvelmou4_form &form_;
+    bool naar_dialoog_ = false;
+};
+
+} // namespace
+
+Tvelmou4_form::Tvelmou4_form(QWidget *parent)
+    : Form(QStringLiteral("velmou4_form"), parent), ui_(std::make_unique<Ui::velmou4_form>()),
+      // The row handlers neither clear the shown results nor store undo steps.
+      binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
+{
+    setup_ui(*ui_);
+    setWindowFlags(Qt::Window);
+    // The panels above the rows and the command buttons wrap where the screen is narrow.
+    platform::make_row_wrap(*ui_->P_kop);
+    platform::make_row_wrap(*ui_->P_knoppen);
+    bouw_rijen();
+    bind_rijen();
+    bind_instellingen();
+    on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
+    on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    on_click(ui_->IMG_save, [] {
+        if (shell().opslaan)
+            shell().opslaan();
+    });
+    // A branch's sub-trunk link opens the sub-trunk it feeds.
+    for (int n = 1; n <= aantal_rijen; ++n) {
+        const auto open_sub = [this, n] {
+            model::DataModel &m = model::data_model();
+            const KoppelUitkomst uitkomst =
+                aanhaken_sub_stamvelmo(m.stamvelmo_volgnr, std::as_const(m).trunk[m.stamvelmo_volgnr].sub_stamvelmonr_aftakking[n], n, false);
+            zet_stamvelmo_controls();
+            if (uitkomst.geopend)
+                ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+            if (uitkomst.fuse_main_verouderd)
+                ui_->E_fuse_main->setText(QStringLiteral(" ?"));
+        };
+        // A double click is a click first: the sub-trunk opens once.
+        on_click(rij(n)[Kolom::L_stamvelmonr_aftakking], open_sub);
+    }
+    // The calculation resets the rows' results while it runs.
+    StamvelmoVensterStappen stappen;
+    stappen.resultaten_wissen = [form = QPointer<Tvelmou4_form>(this)] {
+        if (form)
+            form->clear_results(false, true);
+    };
+    installeer_stamvelmo_venster_stappen(std::move(stappen));
+    new ActivatieFilter(*this);
+    set_key_preview(true);
+    on_key([this](QKeyEvent &event) {
+        const bool calculate = event.key() == Qt::Key_F9;
+        if (calculate && ui_->B_Calculate->isEnabled())
+            B_CalculateClick();
+        // The program-wide shortcut keys (save, open, print, ...) work from this window too.
+        if (shell().functietoets)
+            shell().functietoets(event.key(), event.modifiers());
+        return calculate;
+    });
+}
+
+Tvelmou4_form::~Tvelmou4_form() = default;
+
+QString Tvelmou4_form::status(int panel) const { return (panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1)->text(); }
+
+void Tvelmou4_form::zet_status(int panel, const QString &text)
+{
+    QLabel *label = panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1;
+    label->setText(text);
+    if (isVisible())
+        label->repaint();
+}
+
+void Tvelmou4_form::zet_subtrunk_uiterlijk(bool sub)
+{
+    const bool was = subtrunk_uiterlijk_;
+    subtrunk_uiterlijk_ = sub;
+    // A sub-trunk stands a little to the right of its main trunk, so the change is seen.
+    if (was != sub && isVisible()) {
+        const int shift = pixels(20);
+        move(pos() + QPoint(sub ? shift : -shift, 0));
+    }
+}
+
+void Tvelmou4_form::FormActivate()
+{
+    if (shell().venster_actief_menu)
+        shell().venster_actief_menu();
+    if (model::data_model().stamvelmo_volgnr == 0)
+        model::project_globals().laatste_form_dat_aktief_was = 4;
+    clear_results(false, true);
+    zet_stamvelmo_controls();
+    zet_status(1, velmou4_tekst(u"trunk.velmou4.geopend"));
+}
+
+void Tvelmou4_form::BB_CloseClick()
+{
+    ui_->ScrollBox1->setToolTip(QString());
+    switch (sluiten_stamvelmo()) {
+    case Sluiten::venster_sluiten:
+        hide();
+        break;
+    case Sluiten::hoofdstamvelmo_tonen:
+        zet_stamvelmo_controls();
+        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+        break;
+    case Sluiten::blijven:
+        break;
+    }
+}
+
+void Tvelmou4_form::pas_grootte_aan_scherm()
+{
+    const QScreen *scherm = screen();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    pas_grootte_aan(scherm ? scherm->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (scherm)
+        platform::keep_on_screen(*this);
+}
+
+void Tvelmou4_form::pas_grootte_aan(QSize room)
+{
+    // The rows as high as they ask within what the panels above and the buttons leave.
+    QScrollArea &rijen = *ui_->ScrollBox1;
+    rijen.setMinimumSize(0, 0);
+    const QSize rest = layout()->totalSizeHint() - rijen.sizeHint();
+    const QSize rijen_ruimte(room.width() - 24, std::max(120, room.height() - rest.height()));
+    rijen.setMinimumSize(platform::scroll_area_size_for(rijen, rijen_ruimte));
+    QSize wanted = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+    if (wanted.width() > room.width() && layout()->hasHeightForWidth())
+        wanted.setHeight(std::max(wanted.height(), layout()->totalHeightForWidth(room.width())));
+    resize(wanted.boundedTo(room));
+    rijen.setMinimumSize(0, 120);
+}
+
+Tvelmou4_form &velmou4_form()
+{
+    QPointer<Tvelmou4_form> &form = form_pointer();
+    if (!form) {
+        form = new Tvelmou4_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+Tvelmou4_form *velmou4_form_if_made() { return form_pointer().data(); }
+
+void release_velmou4_form() { delete form_pointer().data(); }
+
+void start_stamvelmo()
+{
+    Tvelmou4_form &form = velmou4_form();
+    {
+        const platform::BusyCursor busy;
+        model::data_model().stamvelmo_volgnr = 0;
+        model::project_globals().laatste_form_dat_aktief_was = 4;
+        engineering::zet_huidigeberekeningstype_actief(4);
+        form.clear_results(false, true);
+        form.zet_stamvelmo_controls();
+        if (!form.isVisible())
+            form.pas_grootte_aan_scherm();
+    }
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.ui().B_Calculate->isEnabled())
+        form.ui().B_Calculate->setFocus();
+}
+
+void installeer_velmou4_shell(Velmou4Shell installed) { shell() = std::move(installed); }
+
+} // namespace velmo::trunk

@@ -1,0 +1,128 @@
+#pragma once
+// The AC trunk window: one trunk zuded at a time (trunk 0 is the window's own main trunk, a
+// sub-trunk or a trunk of the zuded list has its own number), drawn from its feed downwards with
+// up to 55 branches, one per row, and the segments between them half a row above each branch.
+// It keeps no data of its own: every row control is bound to one element of the trunk record's
+// arrays, and Calculate runs the trunk calculation and shows its results in the rows.
+#include "platform/ui/form.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace Ui {
+class velmou4_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
+struct lijst41;
+}
+
+namespace velmo::trunk {
+
+// The control families of one row, in the order of the row description.
+enum class Kolom {
+    E_lengte_main, E_doorsnede_main, L_doorsnede_main,
+    CB_restartL123, L_branchnr, IMG_br_fuse, E_fuse_sub, L_fuse_sub, SE_Br_veiligheid_plus,
+    IMG_branchvelmo, E_lengte_sub, L_lengte_sub, E_doorsnede_sub, L_doorsnede_main_a, E_kw_sub,
+    CB_aftakkingIsmotor, L_stamvelmonr_aftakking, E_omschr,
+};
+inline constexpr int kolom_aantal = int(Kolom::E_omschr) + 1;
+
+// The family's name: the control of row N is named the family followed by N.
+const char *kolom_naam(Kolom kolom);
+
+// The controls of row N (1..55), or of the ring's closing segment 56, which has only the segment
+// and its description.
+struct Velmou4Rij {
+    int n = 0;
+    std::array<QWidget *, kolom_aantal> controls{};
+    QWidget *operator[](Kolom kolom) const { return controls[std::size_t(kolom)]; }
+    QLineEdit *edit(Kolom kolom) const;
+    QLabel *label(Kolom kolom) const;
+};
+
+inline constexpr int aantal_rijen = 55;
+
+class Tvelmou4_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Tvelmou4_form(QWidget *parent = nullptr);
+    ~Tvelmou4_form() override;
+
+    Ui::velmou4_form &ui() { return *ui_; }
+    model::RecordBinder &binder() { return *binder_; }
+    // Rows 1..56.
+    const Velmou4Rij &rij(int n) const { return rijen_[std::size_t(n - 1)]; }
+
+    // The whole window from the trunk `stamvelmo_volgnr` and its records.
+    void zet_stamvelmo_controls();
+    // The calculated sizes and ratings of the rows; `fout` becomes true on a size out of range.
+    void schermbijwerken_metberekendegegevens_u4(bool &fout);
+    // The rows' results to " -" (`streep`) or the error word (`fout`); false when neither.
+    bool clear_results(bool fout, bool streep);
+    // The totals and the feed's results of the last calculation.
+    void zet_totalen();
+    // The restart boxes and their phase hints.
+    void zet_sub_restartL123();
+    void nummers_aftakkingen_vullen();
+    void zet_status(int panel, const QString &text);
+    QString status(int panel) const;
+
+    void B_CalculateClick();
+    void BB_CloseClick();
+    void FormActivate();
+    // The window shows a sub-trunk: its caption, locked description and place.
+    void zet_subtrunk_uiterlijk(bool sub);
+    bool toont_subtrunk_uiterlijk() const { return subtrunk_uiterlijk_; }
+
+    // The window as large as its rows ask within `room` (the screen's available size less the
+    // window's frame), where the rows scroll instead; the screen's variant uses the screen the
+    // window is on.
+    void pas_grootte_aan(QSize room);
+    void pas_grootte_aan_scherm();
+
+private:
+    void bouw_rijen();
+    void bind_rijen();
+    void bind_instellingen();
+    void rij_ingevoerd(int n);
+    void zet_aftakking_type(int n, int index);
+    void vul_lasttypen();
+
+    std::unique_ptr<Ui::velmou4_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
+    std::array<Velmou4Rij, aantal_rijen + 1> rijen_;
+    bool subtrunk_uiterlijk_ = false;
+    int getoonde_trunk_ = -1; // the trunk whose results the rows show
+
+};
+
+Tvelmou4_form &velmou4_form();
+void release_velmou4_form();
+// The window, if it was made.
+Tvelmou4_form *velmou4_form_if_made();
+
+// Opens the trunk window on trunk 0 (from the main window or the module chooser).
+void start_stamvelmo();
+
+// What the shell gives the trunk window: the main window's Save, the file and print menu
+// states while the window is active, and the program's function keys. Installed at start;
+// unset ones do nothing.
+struct Velmou4Shell {
+    std::function<void()> opslaan;
+    std::function<void()> venster_actief_menu;
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> functietoets;
+};
+void installeer_velmou4_shell(Velmou4Shell shell);
+
+} // namespace velmo::trunk

@@ -1,0 +1,144 @@
+// Calculate in the trunk window and what it shows afterwards: the sizes and ratings of the rows,
+// the totals and the feed's results, and the rows' results reset to " -" while they are stale.
+#include "engineering/section_texts.h"
+#include "model/data_model.h"
+#include "model/ui/record_binding.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "trunk/trunk_calculate.h"
+#include "trunk/trunk_result.h"
+#include "trunk/ui/velmou4_form.h"
+
+#include "ui_velmou4_form.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+
+namespace velmo::trunk {
+
+namespace {
+
+void zet_veld(QLineEdit *edit, const QString &text)
+{
+    if (edit && edit->text() != text)
+        edit->setText(text);
+}
+
+QString waarde(const std::optional<double> &value)
+{
+    return value ? services::double_to_label(*value, false, false, 0, 1) : QStringLiteral(" -");
+}
+
+// The fault number a size out of range is reported with: one per branch row up to row 41, the
+// number of row 41 beyond it, and one per segment.
+int foutnummer_aftakking(int n) { return 67710 + std::min(n, 41); }
+int foutnummer_segment(int n) { return 67759 + n; }
+
+} // namespace
+
+void Tvelmou4_form::schermbijwerken_metberekendegegevens_u4(bool &fout)
+{
+    model::DataModel &m = model::data_model();
+    const int v = m.stamvelmo_volgnr;
+    const model::lijst41 &t = std::as_const(m).trunk[v];
+    model::lijst2 &zlk_branch = m.zlk_branch[v];
+    model::lijst2 &zlk_trunk = m.zlk_trunk[v];
+    const model::lijst1 &basis_branch = std::as_const(m).basis_geg_branch[v];
+    const model::lijst1 &basis_trunk = std::as_const(m).basis_geg_trunk[v];
+    const model::lijst5 &schakeling_branch = std::as_const(m).schakeling_branch[v];
+    const model::lijst5 &schakeling_trunk = std::as_const(m).schakeling_trunk[v];
+    for (int n = 1; n <= aantal_rijen; ++n) {
+        zlk_branch.doorsnedenr = t.sub_doorsnedenr[n];
+        zlk_branch.parallel = t.sub_parallel[n];
+        zlk_branch.lengte = t.sub_lengte[n];
+        if (zlk_branch.doorsnedenr >= 1 && zlk_branch.lengte > 0)
+            zet_veld(rij(n).edit(Kolom::E_doorsnede_sub),
+                      engineering::maak_string_van_velmo_doorsnede(4, 42, QString(), foutnummer_aftakking(n), basis_branch, zlk_branch,
+                                                                   schakeling_branch, false, fout));
+    }
+    for (int n = 1; n <= aantal_rijen; ++n)
+        zet_veld(rij(n).edit(Kolom::E_fuse_sub), t.sub_zekering[n] < 0.0001
+                                                      ? QStringLiteral("-")
+                                                      : services::double_to_label(t.sub_zekering[n], false, false, 0, 1));
+    const int minimum = zlk_trunk.doorsnedemin_gekozen;
+    for (int n = 1; n <= aantal_rijen; ++n) {
+        zlk_trunk.doorsnedenr = t.main_doorsnedenr[1][n];
+        zlk_trunk.parallel = t.main_parallel[1][n];
+        if (zlk_trunk.doorsnedenr >= minimum && t.aantal_aftakkingen >= n)
+            zet_veld(rij(n).edit(Kolom::E_doorsnede_main),
+                      engineering::maak_string_van_velmo_doorsnede(4, 41, QString(), foutnummer_segment(n), basis_trunk, zlk_trunk,
+                                                                   schakeling_trunk, false, fout));
+    }
+    if (t.ring == 2) {
+        zlk_trunk.doorsnedenr = t.main_doorsnedenr[1][56];
+        zlk_trunk.parallel = t.main_parallel[1][56];
+        zet_veld(rij(56).edit(Kolom::E_doorsnede_main),
+                  engineering::maak_string_van_velmo_doorsnede(4, 41, QString(), foutnummer_segment(56), basis_trunk, zlk_trunk,
+                                                               schakeling_trunk, false, fout));
+    }
+}
+
+bool Tvelmou4_form::clear_results(bool fout, bool streep)
+{
+    QString marker;
+    if (fout)
+        marker = services::catalogue_text(u"trunk.velmou4.fout", services::taal);
+    if (streep)
+        marker = QStringLiteral(" -");
+    if (!fout && !streep)
+        return false;
+    for (int n = 1; n <= aantal_rijen + 1; ++n) {
+        zet_veld(rij(n).edit(Kolom::E_doorsnede_main), marker);
+        if (n <= aantal_rijen) {
+            zet_veld(rij(n).edit(Kolom::E_fuse_sub), marker);
+            zet_veld(rij(n).edit(Kolom::E_doorsnede_sub), marker);
+        }
+    }
+    return true;
+}
+
+void Tvelmou4_form::zet_totalen()
+{
+    const StamvelmoResultaat &r = stamvelmo_resultaat();
+    const bool eigen = r.stamvelmo == model::data_model().stamvelmo_volgnr;
+    Ui::velmou4_form &ui = *ui_;
+    const auto als_eigen = [eigen](const std::optional<double> &value) { return eigen ? value : std::nullopt; };
+    zet_veld(ui.E_kw_totaal, waarde(als_eigen(r.kw_totaal)));
+    zet_veld(ui.E_m_totaal, waarde(als_eigen(r.m_totaal)));
+    zet_veld(ui.E_dU_totaal, waarde(als_eigen(r.dU_totaal)));
+    zet_veld(ui.E_A_totaal, waarde(als_eigen(r.A_totaal)));
+    zet_veld(ui.E_kortsluitstroom_max, waarde(als_eigen(r.kortsluitstroom_max)));
+    zet_veld(ui.E_kortsluitstroom_min, waarde(als_eigen(r.kortsluitstroom_min)));
+    zet_veld(ui.E_kriterium, eigen ? r.kriterium : QStringLiteral(" -"));
+    zet_veld(ui.E_fuse_main, eigen && !r.fuse_main.isEmpty() ? r.fuse_main : QStringLiteral(" -"));
+    ui.E_fuse_main->setToolTip(eigen ? r.fuse_main_hint : QString());
+}
+
+void Tvelmou4_form::B_CalculateClick()
+{
+    // A refused entry leaves nothing to calculate on what was typed.
+    if (!binder_->finish_pending())
+        return;
+    Ui::velmou4_form &ui = *ui_;
+    StamvelmoBerekenStappen stappen;
+    stappen.knoppen = [&ui](bool aan) {
+        for (QWidget *knop : {static_cast<QWidget *>(ui.BB_fase_systeem), static_cast<QWidget *>(ui.B_editCabledata),
+                              static_cast<QWidget *>(ui.B_Calculate), static_cast<QWidget *>(ui.IMG_save),
+                              static_cast<QWidget *>(ui.BB_Close)})
+            knop->setEnabled(aan);
+    };
+    stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
+    stappen.resultaten_tonen = [this](bool gestopt) {
+        bool fout = gestopt;
+        schermbijwerken_metberekendegegevens_u4(fout);
+        zet_totalen();
+    };
+    const StamvelmoBerekenUitkomst uitkomst = bereken_knop_stamvelmo(stappen);
+    if (uitkomst.uitgevoerd) {
+        QString hint = uitkomst.samenvatting;
+        ui.ScrollBox1->setToolTip(hint.replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+    }
+}
+
+} // namespace velmo::trunk

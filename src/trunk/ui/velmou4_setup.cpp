@@ -1,0 +1,350 @@
+// The row set-up of the trunk window: the head, the options, the rows' captions, hints,
+// visibility and load-type lists from the trunk shown and its records. It writes only the
+// controls whose text or state changes, since it runs on every activation, after every Calculate
+// and after every load-type choice.
+#include "engineering/electrical_formulas.h"
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/rating_steps.h"
+#include "model/project_globals.h"
+#include "model/ui/record_binding.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/controls.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/words.h"
+#include "trunk/branch_count.h"
+#include "trunk/phase_rotation.h"
+#include "trunk/real_load.h"
+#include "trunk/sub_trunk.h"
+#include "trunk/trunk_totals.h"
+#include "trunk/ui/velmou4_form.h"
+#include "trunk/ui/velmou4_intern.h"
+
+#include "ui_velmou4_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace velmo::trunk {
+
+namespace {
+
+constexpr int kleur_fuchsia = 0xFF00FF;
+constexpr int kleur_creme = 0xF0FBFF;
+constexpr int lasttypen = 7;
+QString getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
+
+// Program writes that touch a control only when what it shows changes.
+void zet_tekst(QLabel *label, const QString &text)
+{
+    if (label && label->text() != text)
+        label->setText(text);
+}
+void zet_hint(QWidget *control, QString hint)
+{
+    // The texts break their lines with carriage returns; a tooltip breaks at newlines.
+    hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (control && control->toolTip() != hint)
+        control->setToolTip(hint);
+}
+void zet_zichtbaar(QWidget *control, bool visible)
+{
+    if (control && control->isVisibleTo(control->parentWidget()) != visible)
+        control->setVisible(visible);
+}
+
+} // namespace
+
+void Tvelmou4_form::bind_instellingen()
+{
+    Ui::velmou4_form &ui = *ui_;
+    const auto trunk = []() -> model::lijst41 & { return huidige_trunk(); };
+    const auto setup = [this](model::Change &) { zet_stamvelmo_controls(); };
+    binder_->bind({.control = ui.E_omschr0, .field = model::field_of(trunk, "sub_omschr", 0), .reading = model::Reading::text,
+                   .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.CB_subsallestegelijkin, .field = model::field_of(trunk, "subsallestegelijkin"),
+                   .reading = model::Reading::checked, .step = setup, .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.CB_Grootsteplus1, .field = model::field_of(trunk, "grootsteplus1"),
+                   .reading = model::Reading::checked, .step = setup, .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.CB_subs_met_beveiliging, .field = model::field_of(trunk, "subs_met_beveiliging"),
+                   .reading = model::Reading::checked, .step = setup, .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.CB_mag_kleiner_check, .field = model::field_of(trunk, "mag_kleiner_check"),
+                   .reading = model::Reading::checked,
+                   .step = [this](model::Change &change) {
+                       ui_->SPIN_mag_kleiner_aantal->setVisible(change.value != 0);
+                       ui_->L_mag_kleiner_aantal->setVisible(change.value != 0);
+                   },
+                   .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.SPIN_mag_kleiner_aantal, .field = model::field_of(trunk, "mag_kleiner_aantal"),
+                   .reading = model::Reading::spin_value, .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.CB_metondersteunendeaarde, .field = model::field_of(trunk, "met_ondersteunende_aarde"),
+                   .reading = model::Reading::checked, .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.SE_nummerfirstpole, .field = model::field_of(trunk, "nummerfirstpole"),
+                   .reading = model::Reading::spin_value,
+                   .step = [this](model::Change &) { nummers_aftakkingen_vullen(); },
+                   .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.SPIN_Tr_veiligheid_plus,
+                   .field = model::field_of([]() -> model::lijst5 & {
+                       model::DataModel &m = model::data_model();
+                       return m.schakeling_trunk[m.stamvelmo_volgnr];
+                   }, "fuse_plus"),
+                   .reading = model::Reading::spin_value,
+                   .step = [this](model::Change &change) {
+                       model::DataModel &m = model::data_model();
+                       m.schakeling_trunk[m.stamvelmo_volgnr].fuse_plus = model::check_range_fuse_plus(4, 41, QString(), change.text);
+                       ui_->E_fuse_main->setText(QStringLiteral(" ?"));
+                       zet_stamvelmo_controls();
+                   },
+                   .marks_stale = false, .undo = false});
+    // The real load takes digits with a decimal comma or point only; an entry that ends as
+    // anything else puts back 100 %, which the field then shows.
+    binder_->bind({.control = ui.E_werkelijkebelasting,
+                   .step = [this](model::Change &change) {
+                       const WerkelijkeBelasting gelezen = lees_werkelijkebelasting(change.text);
+                       huidige_trunk().werkelijkebelasting = gelezen.procent;
+                       if (gelezen.hersteld)
+                           ui_->E_werkelijkebelasting->setText(gelezen.tekst);
+                   },
+                   .marks_stale = false, .undo = false, .step_when_done = true});
+}
+
+void Tvelmou4_form::nummers_aftakkingen_vullen()
+{
+    const model::lijst41 &t = huidige_trunk();
+    binder_->fill(ui_->SE_nummerfirstpole);
+    for (int n = 1; n <= aantal_rijen; ++n)
+        zet_tekst(rij(n).label(Kolom::L_branchnr), QString::number(qint64(t.nummerfirstpole) + n - 1));
+}
+
+void Tvelmou4_form::vul_lasttypen()
+{
+    const int aantal = model::data_model().stamvelmo_volgnr == 0 ? lasttypen : lasttypen - 1;
+    QStringList items;
+    if (services::taal >= 0 && services::taal <= 2)
+        for (int i = 0; i < aantal; ++i)
+            items.append(velmou4_tekst(QStringLiteral("trunk.velmou4.lasttype.%1").arg(i)));
+    for (int n = 1; n <= aantal_rijen; ++n) {
+        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
+        bool gelijk = box->count() == items.size();
+        for (int i = 0; gelijk && i < items.size(); ++i)
+            gelijk = box->itemText(i) == items[i];
+        if (!gelijk) {
+            box->clear();
+            box->addItems(items);
+        }
+    }
+}
+
+void Tvelmou4_form::zet_aftakking_type(int n, int index)
+{
+    const KoppelUitkomst uitkomst = bepaal_sub_circuit_uit_CB_aftakkingIsmotorIndex(n, index);
+    check_aantal_aftakkingen_tijdens_invoeren(huidige_trunk(), n);
+    zet_stamvelmo_controls();
+    if (uitkomst.geopend)
+        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+    if (uitkomst.fuse_main_verouderd)
+        ui_->E_fuse_main->setText(QStringLiteral(" ?"));
+    if (uitkomst.geopend && ui_->B_Calculate->isEnabled())
+        ui_->B_Calculate->setFocus();
+}
+
+void Tvelmou4_form::zet_sub_restartL123()
+{
+    model::DataModel &m = model::data_model();
+    const model::lijst41 &t = std::as_const(m).trunk[m.stamvelmo_volgnr];
+    const model::lijst1 &wijze = std::as_const(m).basis_geg_trunk[m.stamvelmo_volgnr];
+    // The hints name the phase the calculation loads: a sub-trunk row takes none of its own.
+    const std::array<int, 56> fasen = fasen_van_aftakkingen(t, wijze);
+    for (int n = 1; n <= aantal_rijen; ++n) {
+        QWidget *box = rij(n)[Kolom::CB_restartL123];
+        binder_->fill(box);
+        if (!wijze.driefase_velmo_gebruikt_voor_3fase_permast && n >= 2)
+            zet_hint(box, fase_hint(fasen[std::size_t(n)]));
+        zet_zichtbaar(box, n >= 2 && wijze.driefase_velmo_gebruikt_voor_1of2fase_permast && t.sub_circuit[n] != 66);
+    }
+}
+
+void Tvelmou4_form::zet_stamvelmo_controls()
+{
+    const platform::BusyCursor busy;
+    model::DataModel &m = model::data_model();
+    if (m.stamvelmo_volgnr < 0 || m.stamvelmo_volgnr > model::max_stamvelmo)
+        m.stamvelmo_volgnr = 0;
+    const int v = m.stamvelmo_volgnr;
+    const bool hoofd = v == 0;
+    Ui::velmou4_form &ui = *ui_;
+    zet_status(0, hoofd ? velmou4_tekst(u"trunk.velmou4.kop_hoofd") : velmou4_tekst(u"trunk.velmou4.kop_sub", {QString::number(v)}));
+    zet_status(1, velmou4_tekst(u"trunk.velmou4.scherm_bijwerken"));
+
+    // Another trunk shown: the rows and totals show none of the one before's results.
+    if (v != getoonde_trunk_) {
+        getoonde_trunk_ = v;
+        clear_results(false, true);
+        zet_totalen();
+    }
+
+    // The sub-trunk powers, the branch count and the totals before anything is shown.
+    zet_substamvelmo_vermogens();
+    model::lijst41 &t = m.trunk[v];
+    const model::lijst1 &basis = std::as_const(m).basis_geg_trunk[v];
+
+    // The look of the trunk shown: a sub-trunk's Close returns to the main trunk.
+    const StamvelmoUiterlijk uiterlijk = stamvelmo_uiterlijk();
+    zet_subtrunk_uiterlijk(uiterlijk.sub);
+    if (ui.BB_Close->text() != uiterlijk.sluiten_opschrift)
+        ui.BB_Close->setText(uiterlijk.sluiten_opschrift);
+    ui.E_omschr0->setReadOnly(!uiterlijk.omschrijving_bewerkbaar);
+    ui.E_omschr0->setEnabled(uiterlijk.omschrijving_bewerkbaar);
+    ui.BB_Close->setMinimumWidth(uiterlijk.sub ? ui.B_Calculate->sizeHint().width() + pixels(30) : 0);
+
+    bool subs_in_gebruik = false;
+    for (int n = 1; n <= aantal_rijen; ++n)
+        subs_in_gebruik = subs_in_gebruik || t.sub_circuit[n] == 66;
+    zet_zichtbaar(ui.P_Sub_subnr, hoofd && subs_in_gebruik);
+    zet_zichtbaar(ui.P_kop_instellen, hoofd);
+    zet_zichtbaar(ui.BB_fase_systeem, hoofd);
+    if (uiterlijk.sub)
+        zet_tekst(ui.L_tagnr_netwerklijst, uiterlijk.label);
+    else if (hoofd)
+        zet_tekst(ui.L_tagnr_netwerklijst, velmou4_tekst(u"trunk.velmou4.hoofd_tag"));
+    zet_zichtbaar(ui.L_tagnr_netwerklijst, !hoofd || subs_in_gebruik);
+
+    // The feed's short-circuit current: the station's when the trunk is coupled to it, else
+    // the one given with the supply.
+    const model::ProjectGlobals &g = model::project_globals();
+    QString ik_bron;
+    if (model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(v)]) {
+        const double r = g.r_MS_trafo_generator_MCC_min, x = g.x_MS_trafo_generator_MCC_min;
+        if (r > 0.00001)
+            ik_bron = getal(m.basis_geg_trafo.Unet / std::sqrt(3.0) / std::sqrt(r * r + x * x) / 1000) + QStringLiteral(" kA");
+    } else if (basis.keuze_kortsluitvermogen_voeding == 1) {
+        ik_bron = getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA");
+    }
+    zet_tekst(ui.L_Ik_trafomodule, ik_bron);
+    zet_tekst(ui.L_Ik_voeding, hoofd && basis.keuze_kortsluitvermogen_voeding == 1
+                                   ? QStringLiteral("Ik = ") + getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA")
+                                   : QString());
+    zet_zichtbaar(ui.L_Ik_voeding, !ui.L_Ik_voeding->text().isEmpty());
+    zet_tekst(ui.L_sec_v, basis.Unet > 0 ? QString::number(basis.Unet) + QStringLiteral(" V") : QString());
+
+    // Options and the trunk's protection step: the step and the two largest-plus-one options
+    // exclude each other.
+    for (QWidget *optie : {static_cast<QWidget *>(ui.CB_mag_kleiner_check), static_cast<QWidget *>(ui.SPIN_mag_kleiner_aantal),
+                           static_cast<QWidget *>(ui.CB_Grootsteplus1), static_cast<QWidget *>(ui.CB_subsallestegelijkin),
+                           static_cast<QWidget *>(ui.CB_metondersteunendeaarde), static_cast<QWidget *>(ui.CB_subs_met_beveiliging),
+                           static_cast<QWidget *>(ui.E_omschr0)})
+        binder_->fill(optie);
+    const bool stap_zichtbaar = !t.grootsteplus1 && !t.subsallestegelijkin;
+    zet_zichtbaar(ui.L_Tr_veiligheid_plus, stap_zichtbaar);
+    zet_zichtbaar(ui.SPIN_Tr_veiligheid_plus, stap_zichtbaar);
+    if (!stap_zichtbaar)
+        m.schakeling_trunk[v].fuse_plus = 0;
+    binder_->fill(ui.SPIN_Tr_veiligheid_plus);
+    const bool stap_nul = m.schakeling_trunk[v].fuse_plus == 0;
+    zet_zichtbaar(ui.CB_Grootsteplus1, stap_nul);
+    zet_zichtbaar(ui.CB_subsallestegelijkin, stap_nul);
+    nummers_aftakkingen_vullen();
+    zet_zichtbaar(ui.SPIN_mag_kleiner_aantal, t.mag_kleiner_check);
+    zet_zichtbaar(ui.L_mag_kleiner_aantal, t.mag_kleiner_check);
+    if (!binder_->is_editing(ui.E_werkelijkebelasting)) {
+        const QString belasting = services::double_to_label(t.werkelijkebelasting, true, false, 0, 1);
+        if (ui.E_werkelijkebelasting->text() != belasting)
+            ui.E_werkelijkebelasting->setText(belasting);
+    }
+    const QString gelijktijdig = services::double_to_label_opgegeven_nauwkeurig(t.gelijktijdigheid, 3, 1);
+    if (ui.E_gelijktijdigheid->text() != gelijktijdig)
+        ui.E_gelijktijdigheid->setText(gelijktijdig);
+
+    // A sub-trunk row without a description of its own takes its sub-trunk's; a number outside
+    // the trunks is followed nowhere.
+    for (int n = 1; n <= aantal_rijen; ++n) {
+        const int s = t.sub_stamvelmonr_aftakking[n];
+        if (t.sub_circuit[n] == 66 && t.sub_omschr[n].isEmpty() && s >= 0 && s <= model::max_stamvelmo
+            && !std::as_const(m).trunk[s].sub_omschr[0].isEmpty())
+            t.sub_omschr[n] = std::as_const(m).trunk[s].sub_omschr[0];
+    }
+
+    // The rows: values, unit captions, result hints, colours and visibility.
+    const QString eenheid = model::conductor_tables().sizes.mm2AWG_caption;
+    zet_tekst(ui.P_main_doorsnede, eenheid);
+    zet_tekst(ui.P_sub_doorsnede, eenheid);
+    const bool gelijktijdig_plain = std::abs(t.gelijktijdigheid - 1) < 0.0001;
+    const bool met_ik = t.sub_ik_max[1] > 0.00001;
+    const bool geen_voedingspunt = t.sub_Ik_voedingspunt[1] < 0.00001;
+    const QString staart_beveiliging = geen_voedingspunt ? QStringLiteral(" (is ") + services::nvt() + QStringLiteral(") ") : QStringLiteral(" ");
+    const QString staart_velmo = geen_voedingspunt ? QStringLiteral(" (is ") + services::nvt() + QStringLiteral(")") : QString();
+    for (int n = 1; n <= aantal_rijen + 1; ++n) {
+        const Velmou4Rij &r = rij(n);
+        binder_->fill(r[Kolom::E_lengte_main]);
+        binder_->fill(r[Kolom::E_omschr]);
+        zet_tekst(r.label(Kolom::L_doorsnede_main), eenheid);
+        const QString segment = gelijktijdig_plain
+                                    ? velmou4_tekst(u"trunk.velmou4.hint_segment", {getal(t.main_stroom[n]), getal(t.main_du[n])})
+                                    : velmou4_tekst(u"trunk.velmou4.hint_segment_gelijktijdig",
+                                            {getal(t.main_stroom[n]),
+                                             getal(t.gelijktijdigheid != 0 ? t.main_stroom[n] / t.gelijktijdigheid : t.main_stroom[n]),
+                                             getal(t.main_du[n])});
+        zet_hint(r[Kolom::E_doorsnede_main], segment);
+        zet_hint(r[Kolom::E_lengte_main], segment);
+        if (n > aantal_rijen)
+            break;
+        const bool sub = t.sub_circuit[n] == 66;
+        for (Kolom k : {Kolom::E_kw_sub, Kolom::E_lengte_sub, Kolom::SE_Br_veiligheid_plus})
+            binder_->fill(r[k]);
+        zet_tekst(r.label(Kolom::L_doorsnede_main_a), eenheid);
+        const QString kA = getal(t.sub_Ik_voedingspunt[n] / 1000);
+        zet_hint(r[Kolom::E_fuse_sub],
+                 met_ik ? velmou4_tekst(u"trunk.velmou4.hint_beveiliging_ik",
+                                {getal(t.sub_stroom[n]), getal(t.sub_ik_max[n]), getal(t.sub_ik_min[n]), kA, staart_beveiliging})
+                        : velmou4_tekst(u"trunk.velmou4.hint_beveiliging", {getal(t.sub_stroom[n]), kA, staart_beveiliging}));
+        const QString velmo = met_ik ? velmou4_tekst(u"trunk.velmou4.hint_velmo_ik", {getal(t.sub_stroom[n]), getal(t.sub_du[n]), getal(t.sub_ik_max[n]),
+                                                                              getal(t.sub_ik_min[n]), kA, staart_velmo, t.sub_kriterium_keuze[n]})
+                                     : velmou4_tekst(u"trunk.velmou4.hint_velmo", {getal(t.sub_stroom[n]), getal(t.sub_du[n]), kA, staart_velmo,
+                                                                           t.sub_kriterium_keuze[n]});
+        zet_hint(r[Kolom::E_doorsnede_sub], velmo);
+        zet_hint(r[Kolom::IMG_branchvelmo], velmo);
+        zet_hint(r[Kolom::E_lengte_sub], velmou4_tekst(u"trunk.velmou4.hint_lengte", {getal(t.sub_du[n])}));
+        zet_hint(r[Kolom::E_kw_sub], velmou4_tekst(u"trunk.velmou4.hint_kw", {getal(t.sub_stroom[n]), getal(t.sub_du[n]), getal(t.sub_ik_max[n]),
+                                                                       getal(t.sub_ik_min[n]), t.sub_kriterium_keuze[n]}));
+        // A sub-trunk row's power is its sub-trunk's total, not an entry.
+        const int kleur = hoofd && sub ? kleur_fuchsia : kleur_creme;
+        if (r[Kolom::E_kw_sub]->property("velmo_kleur").toInt() != kleur) {
+            platform::set_colour(r[Kolom::E_kw_sub], kleur);
+            r[Kolom::E_kw_sub]->setProperty("velmo_kleur", kleur);
+        }
+        zet_tekst(r.label(Kolom::L_stamvelmonr_aftakking), QStringLiteral("--> ") + QString::number(t.sub_stamvelmonr_aftakking[n]));
+        const bool beveiliging = t.subs_met_beveiliging && !sub;
+        zet_zichtbaar(r[Kolom::E_fuse_sub], beveiliging);
+        zet_zichtbaar(r[Kolom::SE_Br_veiligheid_plus], beveiliging);
+        zet_zichtbaar(r[Kolom::L_fuse_sub], beveiliging);
+        zet_zichtbaar(r[Kolom::IMG_br_fuse], beveiliging);
+        zet_zichtbaar(r[Kolom::E_lengte_sub], !sub);
+        zet_zichtbaar(r[Kolom::L_lengte_sub], !sub);
+        zet_zichtbaar(r[Kolom::E_doorsnede_sub], t.sub_lengte[n] > 0 && !sub);
+        zet_zichtbaar(r[Kolom::L_doorsnede_main_a], t.sub_lengte[n] > 0 && !sub);
+        zet_zichtbaar(r[Kolom::L_stamvelmonr_aftakking], t.sub_stamvelmonr_aftakking[n] > 0 && sub);
+    }
+    zet_zichtbaar(ui.L_verklaring_laatste_stuk, t.ring == 2);
+    zet_sub_restartL123();
+    vul_lasttypen();
+    for (int n = 1; n <= aantal_rijen; ++n) {
+        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
+        const int index = bepaal_CB_aftakkingIsmotorIndex_uit_circuit(t.sub_circuit[n]);
+        const int getoond = index < box->count() ? index : -1;
+        if (box->currentIndex() != getoond)
+            box->setCurrentIndex(getoond);
+    }
+    zet_status(1, velmou4_tekst(u"trunk.velmou4.scherm_bijgewerkt"));
+}
+
+} // namespace velmo::trunk

@@ -1,0 +1,122 @@
+// The AC trunk window through the program's real path: the main window's menu item and picture
+// and the module chooser's row open it on the main trunk; a project saved from it reopens in it
+// with the same rows, options and ring closing segment, and Calculate gives the same results.
+#include "shell/ui/main_menu_fixture.h"
+
+#include "files/project_open.h"
+#include "shell/ui/module_openers.h"
+#include "trunk/ui/velmou4_form.h"
+
+#include <QCheckBox>
+
+namespace velmo::shell {
+namespace {
+
+class TrunkWindowPath : public MainMenuCommands {
+protected:
+    void TearDown() override
+    {
+        trunk::release_velmou4_form();
+        MainMenuCommands::TearDown();
+    }
+};
+
+QStringList shown_results(trunk::Tvelmou4_form &window)
+{
+    QStringList shown;
+    for (const char *name : {"E_kw_totaal", "E_m_totaal", "E_dU_totaal", "E_A_totaal", "E_fuse_main", "E_kriterium"})
+        shown << window.require<QLineEdit>(QString::fromLatin1(name))->text();
+    for (int n = 1; n <= 4; ++n)
+        for (const QString &family : {QStringLiteral("E_doorsnede_sub_"), QStringLiteral("E_fuse_sub_"), QStringLiteral("E_doorsnede_main_")})
+            shown << window.require<QLineEdit>(family + QString::number(n))->text();
+    shown << window.require<QLineEdit>(QStringLiteral("E_doorsnede_main_56"))->text();
+    return shown;
+}
+
+void type(QWidget *target, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(target))
+        edit->selectAll();
+    for (const QChar c : text)
+        platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(target, &out);
+}
+
+TEST_F(TrunkWindowPath, MenuPictureAndChooserOpenTheMainTrunk)
+{
+    model::data_model().stamvelmo_volgnr = 5;
+    ASSERT_TRUE(menu_item("MNU_trunk_berekening")->isEnabled());
+    menu_item("MNU_trunk_berekening")->trigger();
+    trunk::Tvelmou4_form &window = trunk::velmou4_form();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 4);
+    window.hide();
+    ASSERT_TRUE(menu_control<QToolButton>("IMG_stamvelmo")->isEnabled());
+    menu_control<QToolButton>("IMG_stamvelmo")->click();
+    EXPECT_TRUE(window.isVisible());
+    window.hide();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) {
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_stamvelmo1"))->isEnabled());
+        EXPECT_TRUE(platform::click(form, QStringLiteral("L_stamvelmo")));
+    });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
+    menu_item("MNU_trunk_berekening")->trigger();
+    trunk::Tvelmou4_form &window = trunk::velmou4_form();
+    // Four street lamps on a ring, typed in as a user does.
+    for (int n = 1; n <= 4; ++n) {
+        type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("1,5"));
+        type(window.require<QLineEdit>(QStringLiteral("E_lengte_sub_%1").arg(n)), QStringLiteral("8"));
+        type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("30,5"));
+    }
+    type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_56")), QStringLiteral("33,3"));
+    type(window.require<QLineEdit>(QStringLiteral("E_omschr0")), QStringLiteral("Street 1"));
+    model::data_model().trunk[0].ring = 2;
+    window.require<QCheckBox>(QStringLiteral("CB_subsallestegelijkin"))->click();
+    const auto calculate = [&window] {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_Calculate")));
+        platform::install_interaction(scripted);
+        return shown_results(window);
+    };
+    const QStringList before = calculate();
+    EXPECT_NE(before[0], QStringLiteral(" -"));
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("trunk")), QStringLiteral(".zlk"), false));
+    }
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_FALSE(window.isVisible()) << "no trunk window shows the project New replaced";
+    EXPECT_EQ(model::data_model().trunk[0].sub_kw[1], 0);
+
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("trunk")));
+    terug_naar_berekening();  // as the Open command and the start do after an Open
+    EXPECT_TRUE(window.isVisible()) << "the project goes on in the window it was saved from";
+    const model::lijst41 &t = model::data_model().trunk[0];
+    EXPECT_EQ(t.sub_kw[4], 1.5);
+    EXPECT_EQ(t.main_lengte[4], 30.5);
+    EXPECT_EQ(t.main_lengte[56], 33.3);
+    EXPECT_TRUE(t.subsallestegelijkin);
+    EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_omschr0"))->text(), QStringLiteral("Street 1"));
+    EXPECT_TRUE(window.require<QCheckBox>(QStringLiteral("CB_subsallestegelijkin"))->isChecked());
+    EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_lengte_main_56"))->text(), QStringLiteral(" 33"));
+    EXPECT_EQ(calculate(), before);
+}
+
+} // namespace
+} // namespace velmo::shell

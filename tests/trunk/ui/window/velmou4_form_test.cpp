@@ -1,0 +1,341 @@
+// The AC trunk window driven by its named controls as a user would: the row set built from one
+// row description, refills that store nothing, typing that stores what was typed, the phase each
+// branch hangs on, the trunk settings, Close on a sub-trunk, and Calculate.
+#include "trunk/trunk_fixture.h"
+
+#include "model/program_state.h"
+#include "platform/ui/modal_driver.h"
+#include "services/number_text.h"
+#include "trunk/trunk_result.h"
+#include "trunk/ui/velmou4_form.h"
+#include "texts/ui/window_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSpinBox>
+
+namespace velmo::trunk::fixtures {
+namespace {
+
+class TrunkWindow : public TrunkProject {
+protected:
+    void TearDown() override
+    {
+        release_velmou4_form();
+        TrunkProject::TearDown();
+    }
+    static Tvelmou4_form &window() { return velmou4_form(); }
+    template <class T = QWidget> static T *control(const QString &name) { return window().require<T>(name); }
+    // Types `text` key by key over what the control showed, then leaves it.
+    static void type(const QString &name, const QString &text)
+    {
+        QWidget *target = control(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(target))
+            edit->selectAll();
+        else if (auto *spin = qobject_cast<QSpinBox *>(target))
+            spin->selectAll();
+        for (const QChar c : text)
+            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
+        // Emptying a field is a key of its own.
+        if (text.isEmpty())
+            platform::press_key(target, Qt::Key_Delete, Qt::NoModifier, QString());
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(target, &out);
+    }
+    static QString text(const QString &name) { return control<QLineEdit>(name)->text(); }
+};
+
+// Every control of the row families exists under its family name and number, once for the set.
+TEST_F(TrunkWindow, EveryRowControlExistsUnderItsFamilyName)
+{
+    struct Family {
+        const char *name;
+        int first, last;
+    };
+    const Family families[] = {
+        {"L_branchnr_", 1, 55},         {"E_lengte_main_", 1, 56},      {"E_doorsnede_main_", 1, 56},
+        {"L_doorsnede_main_", 1, 56},   {"L_doorsnede_main_a", 1, 55},  {"E_kw_sub_", 1, 55},
+        {"E_lengte_sub_", 1, 55},       {"L_lengte_sub_", 1, 55},       {"SE_Br_veiligheid_plus", 1, 55},
+        {"E_fuse_sub_", 1, 55},         {"L_fuse_sub_", 1, 55},         {"IMG_br_fuse_", 1, 55},
+        {"IMG_branchvelmo", 1, 55},     {"E_doorsnede_sub_", 1, 55},    {"CB_aftakkingIsmotor", 1, 55},
+        {"L_stamvelmonr_aftakking", 1, 55}, {"CB_restartL123_", 1, 55}, {"E_omschr", 0, 56},
+    };
+    for (const Family &f : families) {
+        for (int n = f.first; n <= f.last; ++n)
+            EXPECT_NO_THROW(control(QString::fromLatin1(f.name) + QString::number(n))) << f.name << n;
+        EXPECT_EQ(window().findChild<QWidget *>(QString::fromLatin1(f.name) + QString::number(f.last + 1)), nullptr)
+            << f.name << " has no control beyond its range";
+    }
+}
+
+// A refill shows the stored values rounded but stores nothing back: the record keeps every
+// figure, and a tiny power still counts as a branch.
+TEST_F(TrunkWindow, ARefillLeavesTheRecordAsItWas)
+{
+    branches(3, 10, 20, 15);
+    trunk().main_lengte[2] = 123.4;
+    trunk().main_lengte[56] = 33.3;
+    trunk().sub_kw[30] = 400.4;
+    trunk().sub_kw[31] = 0.0004;
+    trunk().sub_lengte[30] = 12.345;
+    start_stamvelmo();
+    window().zet_stamvelmo_controls();
+    window().zet_stamvelmo_controls();
+    EXPECT_EQ(text(QStringLiteral("E_lengte_main_2")), QStringLiteral(" 123"));
+    EXPECT_EQ(text(QStringLiteral("E_kw_sub_30")), QStringLiteral(" 400"));
+    EXPECT_EQ(trunk().main_lengte[2], 123.4);
+    EXPECT_EQ(trunk().main_lengte[56], 33.3);
+    EXPECT_EQ(trunk().sub_kw[30], 400.4);
+    EXPECT_EQ(trunk().sub_kw[31], 0.0004);
+    EXPECT_EQ(trunk().sub_lengte[30], 12.345);
+    EXPECT_EQ(trunk().aantal_aftakkingen, 31);
+}
+
+// A user's edit of a row stores what was typed and raises the branch count to the row; a
+// program write of the same control stores nothing; the ring's closing segment is no branch.
+TEST_F(TrunkWindow, TypingInARowStoresItAndRaisesTheBranchCount)
+{
+    branches(3, 10, 20, 15);
+    start_stamvelmo();
+    type(QStringLiteral("E_kw_sub_30"), QStringLiteral("2,55"));
+    EXPECT_EQ(trunk().sub_kw[30], 2.55);
+    EXPECT_EQ(trunk().aantal_aftakkingen, 30);
+    control<QLineEdit>(QStringLiteral("E_kw_sub_40"))->setText(QStringLiteral("7"));
+    EXPECT_EQ(trunk().sub_kw[40], 0);
+    EXPECT_EQ(trunk().aantal_aftakkingen, 30);
+    type(QStringLiteral("E_lengte_main_56"), QStringLiteral("33.3"));
+    EXPECT_EQ(trunk().main_lengte[56], 33.3);
+    EXPECT_EQ(trunk().aantal_aftakkingen, 30);
+    type(QStringLiteral("E_lengte_sub_2"), QStringLiteral("123.4"));
+    EXPECT_EQ(trunk().sub_lengte[2], 123.4);
+    type(QStringLiteral("E_omschr56"), QStringLiteral("back to the board"));
+    EXPECT_EQ(trunk().sub_omschr[56], QStringLiteral("back to the board"));
+    // A protection step the device lists do not know is reported and becomes 0.
+    test::ScriptedScope user;
+    type(QStringLiteral("SE_Br_veiligheid_plus4"), QStringLiteral("3"));
+    EXPECT_EQ(trunk().sub_fuse_plus[4], 3);
+    EXPECT_EQ(text(QStringLiteral("E_fuse_sub_4")), QStringLiteral(" ?"));
+    user->answer_message(platform::ResultFirst);
+    type(QStringLiteral("SE_Br_veiligheid_plus5"), QStringLiteral("17"));
+    EXPECT_EQ(trunk().sub_fuse_plus[5], 0);
+}
+
+// The restart box of each row names the phase the calculation loads the branch on: a sub-trunk
+// row takes no phase of its own, so the next branch goes on where the one before left off.
+TEST_F(TrunkWindow, EachRowNamesThePhaseTheCalculationUses)
+{
+    struct Case {
+        const char *what;
+        int restart;     // row flagged to restart with L1, 0 none
+        int sub;         // row feeding a sub-trunk, 0 none
+        int phases[6];   // rows 2..7
+    };
+    const Case cases[] = {
+        {"plain rotation", 0, 0, {2, 3, 1, 2, 3, 1}},
+        {"restart at row 5", 5, 0, {2, 3, 1, 1, 2, 3}},
+        {"sub-trunk at row 2", 0, 2, {0, 2, 3, 1, 2, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        branches(10, 1, 20, 15);
+        basis().driefase_velmo_gebruikt_voor_1of2fase_permast = true;
+        basis().driefase_velmo_gebruikt_voor_3fase_permast = false;
+        for (int n = 0; n <= 55; ++n)
+            trunk().sub_restartL123[n] = n == c.restart;
+        if (c.sub) {
+            trunk().sub_circuit[c.sub] = 66;
+            trunk().sub_stamvelmonr_aftakking[c.sub] = 3;
+        }
+        start_stamvelmo();
+        for (int n = 2; n <= 7; ++n) {
+            auto *box = control<QCheckBox>(QStringLiteral("CB_restartL123_%1").arg(n));
+            const int phase = c.phases[n - 2];
+            if (phase == 0)
+                EXPECT_TRUE(box->toolTip().isEmpty()) << n;
+            else
+                EXPECT_TRUE(box->toolTip().contains(QStringLiteral("L%1 ").arg(phase))) << n << box->toolTip().toStdString();
+            EXPECT_EQ(box->isChecked(), n == c.restart) << n;
+            EXPECT_EQ(box->isVisibleTo(&window()), n != c.sub) << n;
+        }
+        EXPECT_FALSE(control(QStringLiteral("CB_restartL123_1"))->isVisibleTo(&window()));
+    }
+    // Every branch on all three phases: no box to restart.
+    basis().driefase_velmo_gebruikt_voor_1of2fase_permast = false;
+    basis().driefase_velmo_gebruikt_voor_3fase_permast = true;
+    window().zet_stamvelmo_controls();
+    EXPECT_FALSE(control(QStringLiteral("CB_restartL123_3"))->isVisibleTo(&window()));
+}
+
+// The real load takes a plain number with a decimal comma or point; anything else puts back
+// 100 %, which the field shows at once.
+TEST_F(TrunkWindow, TheRealLoadTakesPlainNumbersOnly)
+{
+    branches(3, 10, 20, 15);
+    start_stamvelmo();
+    const struct {
+        const char *typed;
+        double percent;
+        const char *shown;
+    } cases[] = {{"80", 80, "80"}, {"80,5", 80.5, "80,5"}, {"", 100, " 100"}, {"80 ", 100, " 100"}, {"-20", 100, " 100"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        trunk().werkelijkebelasting = 50;
+        type(QStringLiteral("E_werkelijkebelasting"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(trunk().werkelijkebelasting, c.percent);
+        EXPECT_EQ(text(QStringLiteral("E_werkelijkebelasting")), QString::fromLatin1(c.shown));
+    }
+}
+
+// The options store the user's click only; the trunk's own protection step excludes the two
+// largest-plus-one options on screen.
+TEST_F(TrunkWindow, TrunkSettingsStoreTheUsersChoiceOnly)
+{
+    branches(3, 10, 20, 15);
+    start_stamvelmo();
+    auto *all_on = control<QCheckBox>(QStringLiteral("CB_subsallestegelijkin"));
+    all_on->setChecked(true);
+    EXPECT_FALSE(trunk().subsallestegelijkin) << "a program write stores nothing";
+    all_on->setChecked(false);
+    all_on->click();
+    EXPECT_TRUE(trunk().subsallestegelijkin);
+    EXPECT_FALSE(control(QStringLiteral("SPIN_Tr_veiligheid_plus"))->isVisibleTo(&window()));
+    all_on->click();
+    control<QCheckBox>(QStringLiteral("CB_mag_kleiner_check"))->click();
+    EXPECT_TRUE(trunk().mag_kleiner_check);
+    EXPECT_TRUE(control(QStringLiteral("SPIN_mag_kleiner_aantal"))->isVisibleTo(&window()));
+    type(QStringLiteral("SE_nummerfirstpole"), QStringLiteral("12"));
+    EXPECT_EQ(trunk().nummerfirstpole, 12);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_branchnr_55"))->text(), QStringLiteral("66"));
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst);
+    type(QStringLiteral("SPIN_Tr_veiligheid_plus"), QStringLiteral("20"));
+    EXPECT_EQ(model::data_model().schakeling_trunk[0].fuse_plus, 0);
+}
+
+// Choosing the sub-trunk item on branch 7 and line 3 of the number query couples sub-trunk 3:
+// the branch takes code 66, number 3 and, having no power yet, 0.25 kW, and the window then
+// shows trunk 3 with its own look. Coupling it again keeps the branch's load.
+TEST_F(TrunkWindow, TheSubTrunkItemCouplesAndOpensTheSubTrunk)
+{
+    branches(8, 2, 20, 15);
+    trunk().sub_kw[7] = 0;
+    start_stamvelmo();
+    auto *box = control<QComboBox>(QStringLiteral("CB_aftakkingIsmotor7"));
+    ASSERT_EQ(box->count(), 7);
+    EXPECT_EQ(box->itemText(6), QStringLiteral("-►SUB TRUNK"));
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        user->answer_values(QStringList{QStringLiteral(" 3   ()")});
+        box->setCurrentIndex(6);
+        Q_EMIT box->activated(6);
+    }
+    const model::lijst41 &hoofd = std::as_const(model::data_model()).trunk[0];
+    EXPECT_EQ(hoofd.sub_circuit[7], 66);
+    EXPECT_EQ(hoofd.sub_stamvelmonr_aftakking[7], 3);
+    EXPECT_EQ(hoofd.sub_kw[7], 0.25);
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 3);
+    EXPECT_EQ(control<QAbstractButton>(QStringLiteral("BB_Close"))->text(), QStringLiteral("&Close sub 3"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("CB_aftakkingIsmotor1"))->count(), 6) << "a sub-trunk has no sub-trunks";
+
+    // Back on the main trunk with the sub-trunk loaded: its link opens it without touching the
+    // branch's load.
+    model::data_model().stamvelmo_volgnr = 0;
+    model::data_model().trunk[3].sub_kw[1] = 4;
+    window().zet_stamvelmo_controls();
+    const double last = std::as_const(model::data_model()).trunk[0].sub_kw[7];
+    EXPECT_GT(last, 0.25);
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        // A click on the branch's link.
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(control(QStringLiteral("L_stamvelmonr_aftakking7")), &release);
+    }
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 3);
+    EXPECT_EQ(std::as_const(model::data_model()).trunk[0].sub_kw[7], last);
+}
+
+// Close on a sub-trunk returns to the main trunk after a notice naming the sub-trunk and its
+// branch; the notice's cancel keeps the sub-trunk; Close on the main trunk closes.
+TEST_F(TrunkWindow, CloseOnASubTrunkReturnsToTheMainTrunk)
+{
+    branches(8, 2, 20, 15);
+    trunk().sub_circuit[7] = 66;
+    trunk().sub_stamvelmonr_aftakking[7] = 3;
+    model::zet_getoond(model::NoticeFlag::getoond_subtrunk_wordt_gesloten, 0);
+    start_stamvelmo();
+    model::data_model().stamvelmo_volgnr = 3;
+    window().zet_stamvelmo_controls();
+    EXPECT_EQ(control<QAbstractButton>(QStringLiteral("BB_Close"))->text(), QStringLiteral("&Close sub 3"));
+    EXPECT_FALSE(control<QLineEdit>(QStringLiteral("E_omschr0"))->isEnabled());
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultThird, QStringLiteral("subtrunk no. 3, connected to junction no. 7"));
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("BB_Close")));
+    }
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 3);
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("subtrunk no. 3"));
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("BB_Close")));
+    }
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(control<QAbstractButton>(QStringLiteral("BB_Close"))->text(), QStringLiteral("&Close"));
+    EXPECT_TRUE(control<QLineEdit>(QStringLiteral("E_omschr0"))->isEnabled());
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("BB_Close")));
+    EXPECT_FALSE(window().isVisible());
+}
+
+// Calculate from the window: every row shows the size and rating its record holds, and the
+// totals those of the run.
+TEST_F(TrunkWindow, CalculateShowsTheRecordsResultsInTheRows)
+{
+    branches(5, 4, 25, 12);
+    start_stamvelmo();
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_Calculate")));
+    }
+    const model::lijst41 &t = trunk();
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GT(t.sub_zekering[n], 0);
+        EXPECT_EQ(text(QStringLiteral("E_fuse_sub_%1").arg(n)), services::double_to_label(t.sub_zekering[n], false, false, 0, 1));
+        EXPECT_TRUE(text(QStringLiteral("E_doorsnede_sub_%1").arg(n)).contains(model::conductor_tables().sizes.mm2AWG_s[t.sub_doorsnedenr[n]].trimmed()));
+        EXPECT_TRUE(text(QStringLiteral("E_doorsnede_main_%1").arg(n)).contains(model::conductor_tables().sizes.mm2AWG_s[t.main_doorsnedenr[1][n]].trimmed()));
+    }
+    EXPECT_EQ(text(QStringLiteral("E_doorsnede_main_6")), QStringLiteral(" -")) << "beyond the branches nothing is shown";
+    const StamvelmoResultaat &r = stamvelmo_resultaat();
+    ASSERT_TRUE(r.kw_totaal);
+    EXPECT_EQ(text(QStringLiteral("E_kw_totaal")), services::double_to_label(*r.kw_totaal, false, false, 0, 1));
+    EXPECT_FALSE(control(QStringLiteral("ScrollBox1"))->toolTip().isEmpty()) << "the summary in the rows' hint";
+}
+
+// The window's screen texts apply in each language, every row reaching its control: the
+// families of row controls get row 1's hint on each of their 55 controls.
+TEST_F(TrunkWindow, TheScreenTextsApplyInEachLanguage)
+{
+    const char *hints[] = {" Keuze van het type van de belasting.", "Choice of load type.", " Option des Lasttyp."};
+    start_stamvelmo();
+    for (int language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        services::taal = language;
+        const texts::ScreenTextReport report = texts::zet_teksten_van_venster(QStringLiteral("velmou4_form"));
+        EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(report.rows_applied, 150);
+        for (int n : {1, 30, 55})
+            EXPECT_TRUE(control(QStringLiteral("CB_aftakkingIsmotor%1").arg(n))->toolTip().startsWith(QString::fromUtf8(hints[language]))) << n;
+    }
+    services::taal = 1;
+}
+
+} // namespace
+} // namespace velmo::trunk::fixtures
