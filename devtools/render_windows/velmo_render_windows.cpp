@@ -995,8 +995,8 @@ void render_all(Renderer &r)
         t.sub_omschr[0] = r.tr3("Straatverlichting", "Street lighting", "Straßenbeleuchtung");
         velmo::trunk::start_stamvelmo();
         velmo::trunk::Tvelmou4_form &trunk = velmo::trunk::velmou4_form();
-        // As on a 1600 x 1000 screen less its task bar, at the screen's scale; the rows scroll.
-        trunk.pas_grootte_aan(QSize(1600, 960) / trunk.devicePixelRatioF());
+        // Fitted to the screen the renderer runs on; the rows scroll.
+        trunk.pas_grootte_aan_scherm();
         Renderer::settle();
         velmo::platform::click(trunk, QStringLiteral("B_Calculate"));
         r.save_as(trunk, QStringLiteral("velmou4_form_5"));
@@ -1175,7 +1175,8 @@ void render_all(Renderer &r)
                     for (const char *panel : {"P_velmo_konstruktie", "P_velmo_ligging", "P_velmo_params", "P_schakeling",
                                               "P_basis_geg", "P_imexport"})
                         form.require<QWidget>(QString::fromLatin1(panel))->show();
-                    form.adjustSize();
+                    // As a window does when more of it shows: it grows within its screen.
+                    form.fit_to_screen();
                     r.save_as(form, QString::fromLatin1(kind.file) + QStringLiteral("_all"));
                 }
                 velmo::platform::click(form, QStringLiteral("B_cancel"));

@@ -151,6 +151,13 @@ void Tvelmou4_form::zet_subtrunk_uiterlijk(bool sub)
     if (was != sub && isVisible()) {
         const int shift = pixels(20);
         move(pos() + QPoint(sub ? shift : -shift, 0));
+        // A window as wide as the screen keeps to it and narrows by the shift instead.
+        if (sub) {
+            const QScreen *scherm = screen();
+            const int over = scherm ? frameGeometry().right() - scherm->availableGeometry().right() : 0;
+            if (over > 0)
+                resize(width() - over, height());
+        }
     }
 }
 
