@@ -211,8 +211,11 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     for (int n = 1; n <= aantal_rijen; ++n)
         subs_in_gebruik = subs_in_gebruik || t.sub_circuit[n] == 66;
     zet_zichtbaar(ui.P_Sub_subnr, hoofd && subs_in_gebruik);
-    zet_zichtbaar(ui.P_kop_instellen, hoofd);
-    zet_zichtbaar(ui.BB_fase_systeem, hoofd);
+    // The parameter dialog and the phase-system wizard are not in this version: their caption and
+    // buttons stay hidden rather than offer something that does nothing.
+    zet_zichtbaar(ui.P_kop_instellen, false);
+    zet_zichtbaar(ui.B_editCabledata, false);
+    zet_zichtbaar(ui.BB_fase_systeem, false);
     if (uiterlijk.sub)
         zet_tekst(ui.L_tagnr_netwerklijst, uiterlijk.label);
     else if (hoofd)
