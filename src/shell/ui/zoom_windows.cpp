@@ -90,6 +90,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"velmou31_form", ZoomKind::scaled, false},
     {"velmou32_form", ZoomKind::scaled, false},
     {"velmou331_form", ZoomKind::scaled, true},
+    {"velmou4_form", ZoomKind::scaled, false},
     {"Velmou9_form", ZoomKind::scaled, false},
     {"Kiesmodule_form", ZoomKind::scaled, true},
     {"Wizard_enkeladerig_al_form", ZoomKind::scaled, false},
