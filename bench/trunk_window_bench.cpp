@@ -1,7 +1,7 @@
 // The AC trunk window: its first opening (55 branch rows, over a thousand controls, built from
 // the one row description, bound and filled) and its row set-up, which runs on every
 // activation, after every Calculate and after every load-type choice, so it must not be felt.
-#include "bench_new_project.h"
+#include "bench_widget_project.h"
 #include "model/data_model.h"
 #include "trunk/ui/velmou4_form.h"
 
@@ -13,11 +13,10 @@ namespace {
 
 using namespace velmo;
 
-// A widget application on the offscreen platform, with a New of the shipped data.
-struct WindowProject {
-    WindowProject() : app((qputenv("QT_QPA_PLATFORM", "offscreen"), argc), argv)
+// The shared New with a trunk of 55 branches.
+struct WindowProject : bench::WidgetProject {
+    WindowProject()
     {
-        ok = bench::make_shipped_new_project(settings.path());
         model::lijst41 &t = model::data_model().trunk[0];
         for (int n = 1; n <= 55; ++n) {
             t.sub_kw[n] = 1.5 + n * 0.1;
@@ -27,12 +26,6 @@ struct WindowProject {
             t.sub_omschr[n] = QStringLiteral("Lamppost %1").arg(n);
         }
     }
-    int argc = 1;
-    char name[6] = "bench";
-    char *argv[2] = {name, nullptr};
-    QApplication app;
-    QTemporaryDir settings;
-    bool ok = false;
 };
 
 WindowProject &project()

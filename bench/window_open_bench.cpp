@@ -1,14 +1,11 @@
 // Opening the two windows that place the circuit panels: the single-zuded window and the
 // station's parameter-set form, each built and filled from the records of a New of the shipped
 // data, as the first open in a session does.
-#include "bench_new_project.h"
+#include "bench_widget_project.h"
 #include "model/data_model.h"
 #include "model/places.h"
 #include "transformer/ui/velmou31_form.h"
 #include "zuded/ui/velmou1_form.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -16,23 +13,9 @@ namespace {
 
 using namespace velmo;
 
-// The windows need a widget application; the benchmark draws nothing.
-struct WidgetProject {
-    WidgetProject() : app((qputenv("QT_QPA_PLATFORM", "offscreen"), argc), argv)
-    {
-        ok = velmo::bench::make_shipped_new_project(settings.path());
-    }
-    int argc = 1;
-    char name[6] = "bench";
-    char *argv[2] = {name, nullptr};
-    QApplication app;
-    QTemporaryDir settings;
-    bool ok = false;
-};
-
-WidgetProject &project()
+bench::WidgetProject &project()
 {
-    static WidgetProject p;
+    static bench::WidgetProject p;
     return p;
 }
 

@@ -62,9 +62,9 @@ struct ModuleEntry {
     const char *caption;
 };
 
-// The modules the main window offers, in the order of its menu. Only the single zuded's window
-// and the transformer station's windows are part of this build; the other entries stay disabled
-// (their pop-up items hidden) until theirs are.
+// The modules the main window offers, in the order of its menu. The single zuded's, the
+// transformer station's and the AC trunk's windows are part of this build; the other entries
+// stay disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
     {"MNU_Trafo_berekening", "IMG_transformator", "PMNU_trafoberekening", "L_trafo"},
