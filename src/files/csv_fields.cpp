@@ -4,6 +4,7 @@
 #include "services/number_text.h"
 #include "services/settings_access.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 namespace velmo::files {
@@ -144,7 +145,8 @@ QString csv_decimal_sign(const QString &number)
 
 void write_double_to_csv(QTextStream &file, double value)
 {
-    write_letters_to_csv(file, services::double_to_label(value, false, false, 0, 0), true);
+    // The full value, not the display's rounding: a file read back gives the same number.
+    write_letters_to_csv(file, QString::number(value, 'f', QLocale::FloatingPointShortest), true);
 }
 
 void write_int_to_csv(QTextStream &file, int value)

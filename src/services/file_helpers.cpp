@@ -241,4 +241,15 @@ bool Copy_File(const QString &source, const QString &target, bool replace, bool 
     return true;
 }
 
+bool vraag_bestand_vervangen(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    Boodschap question;
+    question.kind = soort_vraag;
+    question.set_texts(QStringLiteral("services.file_helpers.3"), {QDir::toNativeSeparators(path)});
+    question.focus = 2;
+    return boodschap(question) == platform::ResultFirst;
+}
+
 } // namespace velmo::services

@@ -42,6 +42,10 @@ bool delete_file(const QString &name, bool report, bool clear_read_only);
 // always reported.
 bool zetfilereadonly(const QString &name, bool read_only);
 
+// An existing file is replaced only when the user says so (a file that does not exist yet:
+// true without asking).
+bool vraag_bestand_vervangen(const QString &path);
+
 // Ends the program at once with exit code 3, after a reported start-up file error.
 [[noreturn]] void halt_program();
 

@@ -15,6 +15,7 @@
 #include "sizing/voltage_drop.h"
 #include "transformer/bereken_transformator.h"
 #include "trunk/trunk_checks.h"
+#include "trunk/trunk_print.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_run.h"
 #include "trunk/trunk_short_circuit.h"
@@ -193,7 +194,8 @@ void resultaten(StamvelmoRun &run)
 
 } // namespace
 
-void bereken_stamvelmo(const QString &, bool, const QString &, bool, bool, bool vanuit_lijst, bool &stop)
+void bereken_stamvelmo(const QString &, bool vanuit_venster, const QString &titel, bool kort_rapport, bool, bool vanuit_lijst,
+                       bool &stop)
 {
     stop = false;
     // A wait's events may ask for a run while one is under way: it is refused.
@@ -225,6 +227,9 @@ void bereken_stamvelmo(const QString &, bool, const QString &, bool, bool, bool 
     dimensioneer(run);
     if (!run.stop)
         resultaten(run);
+    // A print run ends with the report of its trunk; a run that stopped prints nothing.
+    if (!run.stop && print_trunk())
+        print_stamvelmo_rapport(run, titel, kort_rapport, vanuit_venster);
     stop = run.stop;
 }
 

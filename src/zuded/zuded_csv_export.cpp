@@ -18,6 +18,7 @@
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/date_time.h"
+#include "services/file_helpers.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/program_state.h"
@@ -127,18 +128,6 @@ std::optional<QString> choose_csv_file()
     return chosen;
 }
 
-// An existing file is replaced only when the user says so.
-bool may_write(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    services::Boodschap question;
-    question.kind = services::soort_vraag;
-    question.set_texts(QStringLiteral("services.file_helpers.3"), {QDir::toNativeSeparators(path)});
-    question.focus = 2;
-    return services::boodschap(question) == platform::ResultFirst;
-}
-
 } // namespace
 
 QStringList zuded_csv_header(int language)
@@ -240,7 +229,7 @@ void PMNU_export_CSVClick(const QString &starting_method)
             return;
         path = *chosen;
     }
-    if (!may_write(path))
+    if (!services::vraag_bestand_vervangen(path))
         return;
 
     platform::UserInteraction &user = platform::interaction();

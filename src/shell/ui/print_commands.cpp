@@ -6,6 +6,7 @@
 #include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/velmou4_form.h"
 #include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -47,6 +48,11 @@ void print_module(int module)
     // The station report prints as the transformer window's Print does.
     if (module == 3) {
         transformer::velmou3_form().B_printClick();
+        return;
+    }
+    // The trunk report prints as the trunk window's Print does, on the trunk it shows.
+    if (module == 4) {
+        trunk::velmou4_form().B_printClick();
         return;
     }
     // The other module windows and their reports are not part of this version yet.

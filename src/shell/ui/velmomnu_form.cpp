@@ -11,6 +11,7 @@
 #include "services/startup_state.h"
 #include "shell/recent_files_menu.h"
 #include "shell/ui/settings_openers.h"
+#include "shell/ui/vqmcsv_form.h"
 #include "shell/ui/Velmou9_form.h"
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 #include "shell/ui/about_al_form.h"
@@ -187,7 +188,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                      },
                                      .functietoets = [this](int key, Qt::KeyboardModifiers modifiers) {
                                          do_global_functionkey_check(key, modifiers);
-                                     }});
+                                     },
+                                     .csv_formaat = [](bool import) { return do_tonen_info_CSV_format(import); }});
     transformer::installeer_functietoetsen_u3(
         [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.

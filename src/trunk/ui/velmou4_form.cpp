@@ -91,6 +91,8 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     bind_instellingen();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    on_click(ui_->B_print, [this] { B_printClick(); });
+    on_click(ui_->B_imexport, [this] { B_imexportClick(); });
     ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     on_click(ui_->IMG_save, [] {
         if (shell().opslaan)
@@ -247,5 +249,7 @@ void start_stamvelmo()
 }
 
 void installeer_velmou4_shell(Velmou4Shell installed) { shell() = std::move(installed); }
+
+bool velmou4_csv_formaat(bool import) { return !shell().csv_formaat || shell().csv_formaat(import); }
 
 } // namespace velmo::trunk

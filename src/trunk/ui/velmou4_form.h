@@ -80,6 +80,12 @@ public:
 
     void B_CalculateClick();
     void BB_CloseClick();
+    // The report of the trunk and its coupled sub-trunks as one PDF (velmou4_print.cpp).
+    void B_printClick();
+    // The import/export menu and its CSV items (velmou4_csv.cpp).
+    void B_imexportClick();
+    void PMNU_ExportClick();
+    void PMNU_ImportClick();
     void FormActivate();
     // The window shows a sub-trunk: its caption, locked description and place.
     void zet_subtrunk_uiterlijk(bool sub);
@@ -122,7 +128,13 @@ struct Velmou4Shell {
     std::function<void()> opslaan;
     std::function<void()> venster_actief_menu;
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> functietoets;
+    // The one-time notice on the CSV settings before an export (false) or import (true).
+    std::function<bool(bool import)> csv_formaat;
 };
 void installeer_velmou4_shell(Velmou4Shell shell);
+// The installed CSV notice; true when none is installed.
+bool velmou4_csv_formaat(bool import);
+// The window's calculate commands (Calculate, Print, Close, Save and the two dialogs) on or off.
+void enable_bereken_knoppen_u4(Tvelmou4_form &form, bool aan);
 
 } // namespace velmo::trunk

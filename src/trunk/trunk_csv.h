@@ -1,0 +1,116 @@
+#pragma once
+// The trunk table as a CSV text and back, in the CSV settings of the project (separator,
+// quotes, decimal sign): a header line of the twelve captions, then one line per branch row.
+// Reading checks the whole text first: a line without twelve fields or with an input field
+// that is no number refuses the file, naming the line, and changes no row.
+#include "trunk/trunk_csv_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace velmo::trunk {
+
+// The header line (the captions each followed by the separator) with its CR LF.
+QString trunk_csv_kopregel(int taal);
+// One data line of twelve cells with its CR LF.
+QString trunk_csv_regel(const std::vector<CsvCel> &cellen);
+
+// The lines of a CSV text, each split into its fields (quotes and doubled quotes as written).
+std::vector<QStringList> trunk_csv_regels(const QString &text);
+
+// A field of an input column: "-" (nothing to write), a number, or no number.
+struct CsvWaarde {
+    bool leeg = false;
+    std::optional<double> getal;
+};
+CsvWaarde csv_waarde(const QString &field, bool geheel);
+
+struct TrunkCsvInlezen {
+    bool geweigerd = false; // nothing was written
+    QString melding;        // the refusal, naming the line
+    int gelezen = 0;        // rows written
+    QStringList gemeld;     // notices on rows read: a load code kept
+};
+
+// The text of the whole table (rows 1..`rijen`) in the print language `taal`.
+template <typename Trunk>
+QString trunk_csv_tekst(const TrunkCsvTabel<Trunk> &tabel, int rijen, int taal)
+{
+    QString text = trunk_csv_kopregel(taal);
+    for (int j = 1; j <= rijen; ++j) {
+        std::vector<CsvCel> cellen;
+        for (int c = 0; c < trunk_csv_kolommen; ++c)
+            cellen.push_back(tabel.cel(j, c));
+        text += trunk_csv_regel(cellen);
+    }
+    return text;
+}
+
+// Refusal texts and the code notice, in the interface language.
+QString trunk_csv_fout_velden(int regel, int velden);
+QString trunk_csv_fout_getal(int regel, int kolom, const QString &field);
+QString trunk_csv_code_gemeld(int regel, int code);
+
+// Reads the data lines of `text` (the first line is the header) into rows `vanaf`, `vanaf` + 1
+// … up to row 55.
+template <typename Trunk>
+TrunkCsvInlezen trunk_csv_inlezen(TrunkCsvTabel<Trunk> &tabel, const QString &text, int vanaf)
+{
+    TrunkCsvInlezen uitkomst;
+    std::vector<QStringList> regels = trunk_csv_regels(text);
+    // Blank lines at the end of a file are no rows.
+    while (regels.size() > 1 && (regels.back().isEmpty() || (regels.back().size() == 1 && regels.back()[0].isEmpty())))
+        regels.pop_back();
+    struct Rij {
+        int regel;
+        std::array<CsvWaarde, trunk_csv_kolommen> waarden;
+    };
+    std::vector<Rij> rijen;
+    for (std::size_t r = 1; r < regels.size() && vanaf + int(rijen.size()) <= 55; ++r) {
+        const QStringList &velden = regels[r];
+        const int regel = int(r) + 1;
+        if (velden.size() != trunk_csv_kolommen) {
+            uitkomst.geweigerd = true;
+            uitkomst.melding = trunk_csv_fout_velden(regel, int(velden.size()));
+            return uitkomst;
+        }
+        Rij rij{regel, {}};
+        for (int c = 0; c < trunk_csv_kolommen; ++c) {
+            if (!tabel.is_invoer(c))
+                continue;
+            rij.waarden[std::size_t(c)] = csv_waarde(velden[c], TrunkCsvTabel<Trunk>::is_geheel(c));
+            const CsvWaarde &w = rij.waarden[std::size_t(c)];
+            // Only the branch length and the protection columns may be "-".
+            const bool mag_leeg = c == csv_lengte_aftak || c == csv_beveiliging || c == csv_grootte_plus;
+            if ((!w.leeg && !w.getal) || (w.leeg && !mag_leeg)) {
+                uitkomst.geweigerd = true;
+                uitkomst.melding = trunk_csv_fout_getal(regel, c + 1, velden[c]);
+                return uitkomst;
+            }
+        }
+        rijen.push_back(rij);
+    }
+    int j = vanaf;
+    for (const Rij &rij : rijen) {
+        for (int c = 0; c < trunk_csv_kolommen; ++c) {
+            const CsvWaarde &w = rij.waarden[std::size_t(c)];
+            if (!tabel.is_invoer(c) || w.leeg || !w.getal)
+                continue;
+            // A code the rows do not offer, or a sub-trunk link without its number, keeps the
+            // row's own code.
+            if (c == csv_circuit && !csv_lastcode_bekend(int(*w.getal))) {
+                uitkomst.gemeld << trunk_csv_code_gemeld(rij.regel, int(*w.getal));
+                continue;
+            }
+            tabel.zet(j, c, *w.getal);
+        }
+        ++j;
+        ++uitkomst.gelezen;
+    }
+    return uitkomst;
+}
+
+} // namespace velmo::trunk

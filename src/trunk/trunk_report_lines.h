@@ -1,0 +1,27 @@
+#pragma once
+// The line forms the trunk report shares: a line at column 1, a heading in bold (and
+// underlined), a label line (the label filled to 41 characters, ":  ", the value, the unit), the
+// value forms and the texts of the print language. A text that the print language lacks prints
+// no line.
+#include <QString>
+#include <QStringView>
+
+namespace velmo::trunk::rapport {
+
+// The text of `key` in the print language; false when that language has none.
+bool tekst(QStringView key, QString &text);
+// The text, or empty.
+QString tekst(QStringView key);
+
+void regel(const QString &text = QString(), int column = 1);
+void kop(QStringView key, bool onderstreept = false, int column = 1);
+void label_regel(QStringView key, const QString &value, const QString &unit = QString(), int width = 41);
+
+// Value forms: a value field (exponent form, no rounding, width 19), a rounded value field, a
+// plain number and a text field (filled on the left to 19).
+QString waardeveld(double value);
+QString afgerond_veld(double value);
+QString getal(double value);
+QString tekstveld(const QString &text);
+
+} // namespace velmo::trunk::rapport

@@ -1,0 +1,185 @@
+// The schematic that closes the trunk report: the trunk as one vertical line in box-drawing
+// characters, the feed device at its top, each segment's text and each branch's line, the totals
+// at the bottom. The vertical line stands in the eleventh character of every line, so the report
+// font must have one width for every character.
+#include "trunk/trunk_print.h"
+
+#include "engineering/section_texts.h"
+#include "model/circuit_codes.h"
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "print/station_schema.h"
+#include "print/text_printer.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/report_printer.h"
+#include "services/string_helpers.h"
+#include "trunk/trunk_report_lines.h"
+#include "trunk/trunk_result.h"
+#include "trunk/trunk_run.h"
+#include "trunk/trunk_totals.h"
+
+namespace velmo::trunk {
+
+namespace {
+
+using namespace rapport;
+
+void schema_regel(const QString &text = QString()) { regel(text, 0); }
+
+QString expo0(double value) { return services::double_to_label(value, true, false, 0, 0); }
+
+// A result as the trunk window shows it.
+QString venster_waarde(const std::optional<double> &value)
+{
+    return value ? services::double_to_label(*value, false, false, 0, 1) : QStringLiteral(" -");
+}
+
+QString fasen_tekst(bool drie)
+{
+    return tekst(drie ? u"trunk.schema.drie_fasen" : u"trunk.schema.een_fase");
+}
+
+} // namespace
+
+void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool kort_rapport, bool vanuit_venster)
+{
+    services::ReportPrinter *printer = services::report_printer();
+    if (!printer)
+        return;
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    const model::lijst41 &T = std::as_const(m).trunk[v];
+    const model::lijst1 &B = m.basis_geg_trunk[v];
+    const model::lijst1 &Bb = m.basis_geg_branch[v];
+    const model::lijst5 &S = m.schakeling_trunk[v];
+    model::lijst5 &Sb = m.schakeling_branch[v];
+    const QString &eenheid = model::conductor_tables().sizes.mm2AWG_caption;
+    if (v == 0 && !kort_rapport) {
+        print::print_trafo_schema(4, 0, 0.0, 0.0, model::program_state().trafomodule_verbonden_stamvelmo[v], B, S);
+        print::print_veiligheid_stepup_ups_extravelmos(4, B, m.zlk_trunk[v], S, m.schakeling_trunk_r2[v], false);
+    } else {
+        kop(u"trunk.schema.kop");
+        regel();
+    }
+    const QString lettertype = print::printer_letterfont();
+    printer->set_regelafstand_correctie(1.1);
+    printer->set_font(lettertype, 8);
+    if (kort_rapport) {
+        QString woord;
+        if (tekst(u"trunk.schema.titel", woord) && !woord.isEmpty()) {
+            printer->set_bold(true);
+            schema_regel(woord + titel);
+            printer->set_bold(false);
+            schema_regel();
+        }
+    }
+    schema_regel(QStringLiteral("    Ik = ") + getal(B.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
+    QString D = expo0(T.main_zekering) + QStringLiteral(" A") + QStringLiteral(",  ");
+    const int type = S.veiligheidtype_volgnr;
+    if (type >= 1 && type <= model::max_veiligheidtypen && services::taal >= 0 && services::taal <= 6)
+        D += model::veiligheidtypen()[type].omschr[services::taal];
+    D += fasen_tekst(B.fasen_is_3);
+    schema_regel(QStringLiteral("        ──┬──"));
+    if (stamvelmo_hoofdbeveiliging_getoond(v, vanuit_venster)) {
+        if (type <= 2) {
+            schema_regel(QStringLiteral("         ┌┴┐"));
+            schema_regel(QStringLiteral("        ─┼─┼─ ") + D);
+            schema_regel(QStringLiteral("         └┬┘  ──────"));
+        } else {
+            schema_regel(QStringLiteral("          X   "));
+            schema_regel(QStringLiteral("         \\  ") + D);
+            schema_regel(QStringLiteral("          │"));
+        }
+    }
+    schema_regel(QStringLiteral("          │"));
+
+    model::lijst2 &K = m.zlk_trunk[v];
+    model::lijst2 &Kb = m.zlk_branch[v];
+    const int n = T.aantal_aftakkingen;
+    const QString in3 = QStringLiteral("  In = 3x"), in1 = QStringLiteral("  In = 1x");
+    bool fout = false;
+    for (int i = 1; i <= n && i <= 55; ++i) {
+        K.doorsnedenr = T.main_doorsnedenr[1][i];
+        K.parallel = T.main_parallel[1][i];
+        const QString G = getal(T.main_lengte[i]) + QStringLiteral(" m") + (B.fasen_is_3 ? in3 : in1) + getal(T.main_stroom[i]) +
+            QStringLiteral(" A  ") +
+            engineering::maak_string_van_velmo_doorsnede(4, 41, QString(), 67819, B, K, S, true, fout) + QLatin1Char(' ') + eenheid +
+            QStringLiteral("  dU = ") + getal(T.main_du[i]) + QLatin1Char('%');
+        schema_regel(QStringLiteral("          │ "));
+        schema_regel(QStringLiteral("          /── ") + G);
+        schema_regel(QStringLiteral("          │ "));
+        const QString N = services::StringLinksAanvullen(QString::number(i), 2);
+        const double lengte = T.sub_lengte[i], zekering = T.sub_zekering[i];
+        QString H;
+        if (lengte > 0.01 && zekering > 0.001)
+            H = getal(lengte) + QStringLiteral(" m  ") + expo0(zekering) + QStringLiteral(" A");
+        else if (lengte > 0.01)
+            H = getal(lengte) + QStringLiteral(" m");
+        else if (zekering > 0.0001)
+            H = expo0(zekering) + QStringLiteral(" A");
+        H += (Bb.fasen_is_3 ? in3 : in1) + getal(T.sub_stroom[i]) + QStringLiteral(" A");
+        if (lengte > 0.01 && T.sub_doorsnedenr[i] >= 1) {
+            Kb.doorsnedenr = T.sub_doorsnedenr[i];
+            Kb.parallel = T.sub_parallel[i];
+            H += QStringLiteral("  ") +
+                engineering::maak_string_van_velmo_doorsnede(4, 42 + i, QString(), 67820, Bb, Kb, Sb, true, fout) +
+                QLatin1Char(' ') + eenheid;
+        }
+        if (lengte >= 0.01)
+            H += QStringLiteral("  dU = ") + getal(T.sub_du[i]) + QLatin1Char('%');
+        const bool sub = T.sub_circuit[i] == 66 && T.sub_stamvelmonr_aftakking[i] > 0;
+        QString C;
+        if (sub && tekst(u"trunk.schema.verbonden_met_sub", C) && !C.isEmpty())
+            C += QString::number(T.sub_stamvelmonr_aftakking[i]);
+        else
+            C.clear();
+        const QString E = print_trunk() && print_trunk()->branchomschr && !T.sub_omschr[i].isEmpty()
+            ? QStringLiteral(", ") + T.sub_omschr[i].left(25)
+            : QString();
+        if (n < 10)
+            schema_regel(QStringLiteral("          │"));
+        const bool laatste = i == n;
+        const QString zeven(7, QLatin1Char(' '));
+        if (T.subs_met_beveiliging && T.sub_circuit[i] != 66 && model::is_zekering(Sb)) {
+            schema_regel(QStringLiteral("          │  ┌──┼───┐ "));
+            schema_regel(zeven + N + (laatste ? QStringLiteral(" └──┤  │   ├─────  ") : QStringLiteral(" ├──┤  │   ├─────  ")) + H + E);
+            schema_regel(laatste ? QStringLiteral("             └──┼───┘ ") : QStringLiteral("          │  └──┼───┘ "));
+        } else if (T.subs_met_beveiliging && T.sub_circuit[i] != 66) {
+            const QString last = model::is_motor(T.sub_circuit[i]) ? QStringLiteral("(M)") : QStringLiteral("█");
+            schema_regel(zeven + N + (laatste ? QStringLiteral(" └──X \\──────") : QStringLiteral(" ├──X \\──────")) + last +
+                         QStringLiteral("  ") + H + E);
+        } else if (sub) {
+            schema_regel(zeven + N + (laatste ? QStringLiteral(" └──────────────►  ") : QStringLiteral(" ├──────────────►  ")) + C + E);
+        } else {
+            schema_regel(zeven + N + (laatste ? QStringLiteral(" └────  ") : QStringLiteral(" ├────  ")) + H + E);
+        }
+        if (n < 10 && !laatste)
+            schema_regel(QStringLiteral("          │"));
+    }
+
+    const StamvelmoResultaat &r = stamvelmo_resultaat();
+    const bool eigen = r.stamvelmo == v;
+    const auto resultaat = [eigen](const std::optional<double> &value) { return venster_waarde(eigen ? value : std::nullopt); };
+    schema_regel();
+    schema_regel();
+    QString lengte_woord;
+    if (tekst(u"trunk.schema.lengte", lengte_woord) && !lengte_woord.isEmpty())
+        schema_regel(lengte_woord + services::double_to_label(bereken_totale_lengte_stamvelmo(false), false, false, 0, 1) +
+                     QStringLiteral(" m"));
+    schema_regel(QStringLiteral("     ∑dU     =") + resultaat(r.dU_totaal) + QStringLiteral(" %"));
+    schema_regel(QStringLiteral("     Ik max  =") + resultaat(r.kortsluitstroom_max) + QStringLiteral(" kA"));
+    schema_regel(QStringLiteral("     Ik min  =") + resultaat(r.kortsluitstroom_min) + QStringLiteral(" kA"));
+    schema_regel(QStringLiteral("     kW      =") + services::double_to_label(T.totale_vermogen_stamvelmo, false, false, 0, 1) +
+                 QStringLiteral(" kW"));
+    schema_regel(QStringLiteral("     Inom    =") + resultaat(r.A_totaal) + QStringLiteral(" A"));
+    schema_regel();
+    printer->set_regelafstand_correctie(1.1);
+    printer->set_font(print::printer_letterfont(), 10);
+}
+
+} // namespace velmo::trunk

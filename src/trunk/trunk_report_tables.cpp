@@ -1,0 +1,170 @@
+// The two overview tables of the trunk report: a row per segment and a row per branch, with the
+// trunk's power and its split over the phases.
+#include "trunk/trunk_print.h"
+
+#include "engineering/section_texts.h"
+#include "model/conductor_tables.h"
+#include "model/data_model.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/report_printer.h"
+#include "services/string_helpers.h"
+#include "trunk/trunk_report_lines.h"
+#include "trunk/trunk_run.h"
+#include "trunk/trunk_totals.h"
+
+#include <cmath>
+
+namespace velmo::trunk {
+
+namespace {
+
+using namespace rapport;
+
+QString vast(double value, int width) { return services::double_to_label(value, false, false, width, 0); }
+QString expo(double value, int width) { return services::double_to_label(value, true, false, width, 0); }
+QString links(const QString &text, int width) { return services::StringLinksAanvullen(text, width); }
+
+void segment_tabel(const StamvelmoRun &run)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    const model::lijst41 &T = std::as_const(m).trunk[v];
+    model::lijst2 &K = m.zlk_trunk[v];
+    const QString &eenheid = model::conductor_tables().sizes.mm2AWG_caption;
+    kop(u"trunk.rapport.overzicht_segmenten");
+    regel();
+    const bool mega = T.sub_Ik_voedingspunt[1] > 999999;
+    const double deler = mega ? 1000000 : 1000;
+    QString titel;
+    if (tekst(u"trunk.rapport.kolommen_segmenten", titel) && !titel.isEmpty())
+        regel(titel);
+    regel(QStringLiteral("        [m]         [m]           [") + eenheid + QStringLiteral("]            [A]        ") +
+          (mega ? QStringLiteral("[MA]") : QStringLiteral("[kA]")) + QStringLiteral("       % "));
+    regel(QString(78, QChar(0x2500)));
+    int nr = T.nummerfirstpole - 1;
+    double afstand = 0;
+    bool fout = false;
+    const auto doorsnede = [&](int i, int foutnr) {
+        K.doorsnedenr = T.main_doorsnedenr[1][i];
+        K.parallel = T.main_parallel[1][i];
+        return engineering::maak_string_van_velmo_doorsnede(4, 41, QString(), foutnr, m.basis_geg_trunk[v], K,
+                                                            m.schakeling_trunk[v], true, fout);
+    };
+    for (int i = 1; i <= 55; ++i) {
+        ++nr;
+        if (T.main_lengte[i] <= 0)
+            continue;
+        afstand += T.main_lengte[i];
+        regel(QLatin1Char(' ') + links(QString::number(nr), 2) + vast(T.main_lengte[i], 9) + QStringLiteral("     ") +
+              vast(afstand, 6) + links(doorsnede(i, 67816), 20) + QLatin1Char(' ') + vast(T.main_stroom[i], 10) +
+              services::double_to_label(T.sub_Ik_voedingspunt[i] / deler, false, true, 12, 0) + expo(T.main_du[i], 10));
+    }
+    regel(QStringLiteral("     ________                                                        ________ "));
+    regel(QStringLiteral("     ") + services::int_to_label(int(std::lround(bereken_totale_lengte_stamvelmo(false))), 4, 0) +
+          QStringLiteral(" m") + QString(57, QLatin1Char(' ')) + expo(run.du_stamvelmo, 6) + QStringLiteral(" %"));
+    if (T.ring == 2) {
+        regel();
+        ++nr;
+        afstand += T.main_lengte[56];
+        regel(QLatin1Char(' ') + links(QString::number(nr), 2) + QStringLiteral("  ") + vast(T.main_lengte[56], 6) +
+              QStringLiteral("       ") + vast(afstand, 6) + links(doorsnede(56, 67817), 18));
+    }
+    regel();
+    regel();
+    regel();
+}
+
+void vermogen_regels(const StamvelmoRun &run)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    model::lijst41 &T = m.trunk[v];
+    double P = T.totale_vermogen_stamvelmo, L1 = T.totale_vermogen_stamvelmo_L1, L2 = T.totale_vermogen_stamvelmo_L2,
+           L3 = T.totale_vermogen_stamvelmo_L3;
+    if (v >= 1) {
+        const model::lijst41 &hoofd = std::as_const(m).trunk[0];
+        int tak = 0;
+        for (int j = 1; j <= 55 && tak == 0; ++j)
+            if (hoofd.sub_stamvelmonr_aftakking[j] == v)
+                tak = j;
+        if (tak == 0)
+            return;
+        T.totale_vermogen_stamvelmo = hoofd.sub_kw[tak];
+        P = hoofd.sub_kw[tak];
+        L1 = hoofd.sub_L1_kw[tak];
+        L2 = hoofd.sub_L2_kw[tak];
+        L3 = hoofd.sub_L3_kw[tak];
+    }
+    const bool mw = P > 9999;
+    const double f = mw ? 0.001 : 1;
+    const QString eenheid = mw ? QStringLiteral(" MW") : QStringLiteral(" kW");
+    regel(QString(mw || v >= 1 ? 5 : 4, QLatin1Char(' ')) + vast(P * f, 7) + eenheid);
+    if (!m.basis_geg_trunk[v].driefase_velmo_gebruikt_voor_1of2fase_permast)
+        return;
+    regel();
+    regel(services::catalogue_text(u"trunk.fasen.verdeling", services::taal));
+    regel(QStringLiteral("  L1 = ") + getal(L1 * f) + eenheid);
+    regel(QStringLiteral("  L2 = ") + getal(L2 * f) + eenheid);
+    regel(QStringLiteral("  L3 = ") + getal(L3 * f) + eenheid);
+}
+
+void aftakking_tabel(const StamvelmoRun &run)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    const model::lijst41 &T = std::as_const(m).trunk[v];
+    model::lijst2 &Kb = m.zlk_branch[v];
+    const model::lijst1 &Bb = m.basis_geg_branch[v];
+    kop(u"trunk.rapport.overzicht_aftakkingen");
+    regel();
+    QString titel;
+    if (tekst(u"trunk.rapport.kolommen_aftakkingen", titel) && !titel.isEmpty())
+        regel(titel);
+    regel(QStringLiteral("        [kW]      φ       [A]     [m]            ") +
+          services::stringRechtsAanvullen(QLatin1Char('[') + model::conductor_tables().sizes.mm2AWG_caption + QLatin1Char(']'), 6) +
+          QStringLiteral("       %         [kA]"));
+    regel(QString(80, QChar(0x2500)));
+    const int n = T.aantal_aftakkingen;
+    bool fout = false;
+    for (int i = 1;; ++i) {
+        const bool lengte = T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66;
+        QString r = QLatin1Char(' ') + links(QString::number(T.nummerfirstpole - 1 + i), 2) + vast(T.sub_kw[i], 9);
+        r += Bb.acdc_is_ac ? vast(run.cosphi_aftakking[std::min(i, 56)], 9) : links(QStringLiteral("DC"), 9);
+        r += lengte && T.subs_met_beveiliging ? expo(T.sub_zekering[i], 11) : QString(9, QLatin1Char(' '));
+        if (lengte) {
+            Kb.doorsnedenr = T.sub_doorsnedenr[i];
+            Kb.parallel = T.sub_parallel[i];
+            r += vast(T.sub_lengte[i], 8) +
+                links(engineering::maak_string_van_velmo_doorsnede(4, 42 + i, QString(), 67818, Bb, Kb, m.schakeling_branch[v], true, fout), 18) +
+                QStringLiteral("     ") + expo(T.sub_du[i], 4) + QStringLiteral("    ") + expo(T.sub_ik_max[std::min(i, 55)] / 1000, 4) +
+                QLatin1Char('/') + expo(T.sub_ik_min[std::min(i, 55)] / 1000, 4);
+        } else {
+            r += QString(42, QLatin1Char(' '));
+        }
+        regel(r);
+        if (i >= n || i >= 55)
+            break;
+    }
+    regel(QStringLiteral("      ______"));
+    vermogen_regels(run);
+    regel();
+    services::ReportPrinter *printer = services::report_printer();
+    printer->nieuwe_pagina_printer(1, true);
+    printer->print_header_volgendepagina(1, true);
+    kopje_subvelmo_nr_of_omschrijving(v);
+    regel();
+}
+
+} // namespace
+
+void print_stamvelmo_tabellen(const StamvelmoRun &run)
+{
+    if (!services::report_printer())
+        return;
+    segment_tabel(run);
+    aftakking_tabel(run);
+}
+
+} // namespace velmo::trunk
