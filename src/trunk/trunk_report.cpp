@@ -255,11 +255,9 @@ void kortsluitlengte(const StamvelmoRun &run)
                                            : QString::number(run.afschakeltijd_stamvelmo, 'f', 1).rightJustified(3);
             const QStringList args{tijd, stroom_tekst(eind, ka), stroom_tekst(run.ik_afschakel_stamvelmo, ka)};
             for (const char16_t *key : {u"trunk.rapport.kortsluit_in_orde1", u"trunk.rapport.kortsluit_in_orde2",
-                                        u"trunk.rapport.kortsluit_in_orde3"}) {
-                QString text;
-                if (tekst(key, text) && !text.isEmpty())
-                    regel(services::fill_placeholders(text, args));
-            }
+                                        u"trunk.rapport.kortsluit_in_orde3"})
+                if (const QString text = tekst_met(key, args); !text.isEmpty())
+                    regel(text);
             if (!model::program_state().trafomodule_verbonden_stamvelmo[v]) {
                 regel(tekst(u"trunk.rapport.selectiviteit"));
                 if (B.keuze_kortsluitvermogen_voeding == 0)
@@ -288,7 +286,7 @@ void aftakking_info(const StamvelmoRun &run)
     regel();
     regel();
     kop(u"trunk.rapport.info_aftakkingen");
-    const QString text = services::fill_placeholders(tekst(u"trunk.rapport.info_aftakkingen_tekst"), {getal(T.main_zekering)});
+    const QString text = tekst_met(u"trunk.rapport.info_aftakkingen_tekst", {getal(T.main_zekering)});
     for (const QString &line : text.split(QLatin1Char('\n')))
         regel(line);
 }

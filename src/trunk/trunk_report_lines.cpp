@@ -2,6 +2,8 @@
 
 #include "print/report_lines.h"
 #include "print/text_printer.h"
+#include "services/catalogue.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "services/report_printer.h"
 #include "services/string_helpers.h"
@@ -19,6 +21,15 @@ QString tekst(QStringView key)
     QString text;
     tekst(key, text);
     return text;
+}
+
+QString tekst_met(QStringView key, const QStringList &arguments)
+{
+    const services::CatalogueRow *row = services::catalogue_row(key.toString());
+    const int taal = services::taal;
+    if (!row || taal < 0 || taal > 5 || row->without[std::size_t(taal)])
+        return QString();
+    return services::fill_placeholders(row->cells[std::size_t(taal)][0], arguments);
 }
 
 void regel(const QString &text, int column)

@@ -4,6 +4,7 @@
 // value forms and the texts of the print language. A text that the print language lacks prints
 // no line.
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace velmo::trunk::rapport {
@@ -12,6 +13,8 @@ namespace velmo::trunk::rapport {
 bool tekst(QStringView key, QString &text);
 // The text, or empty.
 QString tekst(QStringView key);
+// The text with its placeholders %1, %2 … filled; empty when the print language has none.
+QString tekst_met(QStringView key, const QStringList &arguments);
 
 void regel(const QString &text = QString(), int column = 1);
 void kop(QStringView key, bool onderstreept = false, int column = 1);

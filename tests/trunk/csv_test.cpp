@@ -1,0 +1,180 @@
+// The trunk table as CSV: written with the full value of every number and read back into the
+// same input fields, in the decimal sign and quoting of the CSV settings; a malformed file is
+// refused whole.
+#include "trunk/trunk_fixture.h"
+
+#include "files/csv_fields.h"
+#include "trunk/trunk_csv.h"
+
+namespace velmo::trunk::fixtures {
+namespace {
+
+class TrunkCsv : public TrunkProject {
+protected:
+    void SetUp() override
+    {
+        TrunkProject::SetUp();
+        saved = files::csv_settings();
+        saved_separator = files::CSV_seperator;
+    }
+    void TearDown() override
+    {
+        files::csv_settings() = saved;
+        files::CSV_seperator = saved_separator;
+        TrunkProject::TearDown();
+    }
+    static TrunkCsvTabel<model::lijst41> tabel()
+    {
+        model::DataModel &m = model::data_model();
+        return {m.trunk[0], m.zlk_trunk[0], m.zlk_branch[0]};
+    }
+    static void settings(bool quotes, int decimal_index, QChar separator)
+    {
+        files::csv_settings().quotes = quotes;
+        files::csv_settings().decimal_index = decimal_index;
+        files::CSV_seperator = separator;
+    }
+    files::CsvSettings saved;
+    QChar saved_separator;
+};
+
+// The input fields of rows 1..n, for comparing two trunks.
+QStringList inputs(const model::lijst41 &t, int n)
+{
+    QStringList out;
+    for (int j = 1; j <= n; ++j)
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                   .arg(t.main_lengte[j], 0, 'g', 17)
+                   .arg(t.sub_lengte[j], 0, 'g', 17)
+                   .arg(t.sub_zekering[j], 0, 'g', 17)
+                   .arg(t.sub_fuse_plus[j])
+                   .arg(t.sub_kw[j], 0, 'g', 17)
+                   .arg(t.sub_circuit[j]);
+    return out;
+}
+
+TEST_F(TrunkCsv, RoundTripKeepsEveryInputFieldExactly)
+{
+    struct Case {
+        bool quotes;
+        int decimal_index;
+        QChar separator;
+    };
+    for (const Case c : {Case{true, 0, QLatin1Char(';')}, Case{false, 0, QLatin1Char(',')}, Case{false, 1, QLatin1Char('\t')},
+                         Case{true, 1, QLatin1Char(',')}}) {
+        branches(4, 2.5, 30, 12);
+        model::lijst41 &t = trunk();
+        t.subs_met_beveiliging = true;
+        t.main_lengte[1] = 123.4;
+        t.sub_kw[2] = 0.0004;
+        t.sub_lengte[3] = 0;            // a row without a branch zuded
+        t.sub_circuit[3] = 10;
+        t.sub_zekering[4] = 16;
+        t.sub_fuse_plus[4] = 2;
+        t.sub_omschr[4].clear();
+        settings(c.quotes, c.decimal_index, c.separator);
+        const QString text = trunk_csv_tekst(tabel(), 4, 1);
+        const QStringList before = inputs(t, 4);
+        // Another trunk's rows, read back over.
+        branches(4, 7, 1, 1);
+        t.subs_met_beveiliging = true;
+        TrunkCsvTabel<model::lijst41> t2 = tabel();
+        const TrunkCsvInlezen read = trunk_csv_inlezen(t2, text, 1);
+        ASSERT_FALSE(read.geweigerd) << read.melding.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(read.gelezen, 4);
+        EXPECT_EQ(inputs(t, 4), before) << text.toStdString();
+        EXPECT_EQ(t.main_lengte[1], 123.4);
+        // The decimal sign of the settings, never the display's rounding.
+        EXPECT_TRUE(text.contains(c.decimal_index == 0 ? QStringLiteral("123,4") : QStringLiteral("123.4"))) << text.toStdString();
+        if (c.quotes) {
+            EXPECT_TRUE(text.split(QStringLiteral("\r\n"))[1].startsWith(QLatin1Char('"')));
+        }
+    }
+}
+
+TEST_F(TrunkCsv, HeaderAndRowsAsTheTableHasThem)
+{
+    branches(3, 2, 25, 0.005);
+    settings(false, 1, QLatin1Char(';'));
+    trunk().main_doorsnedenr[1][1] = 0;  // a segment a stopped calculation left unsized
+    trunk().subs_met_beveiliging = false;
+    const QStringList lines = trunk_csv_tekst(tabel(), 3, 1).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);  // header, three rows, the end of the last line
+    EXPECT_EQ(lines[0], QStringLiteral("Length main;Zuded type;mm2 main;Parallel;Length branch;Zuded type;mm2 branch;"
+                                       "Parallel;Protection;Size+;kW;Circuit;"));
+    const QStringList row = lines[1].split(QLatin1Char(';'));
+    ASSERT_EQ(row.size(), 12);
+    EXPECT_EQ(row[2], QStringLiteral("-"));   // size 0 is outside the series
+    // A branch of 0.005 m has no zuded, and branches without devices no protection.
+    EXPECT_EQ(row.mid(5, 5), QStringList(5, QStringLiteral("-")));
+    EXPECT_EQ(row[11], QStringLiteral("51"));
+}
+
+TEST_F(TrunkCsv, MalformedFileIsRefusedNamingTheLineAndChangesNothing)
+{
+    branches(3, 2, 25, 10);
+    settings(false, 1, QLatin1Char(';'));
+    const QStringList lines = trunk_csv_tekst(tabel(), 3, 1).split(QStringLiteral("\r\n"));
+    {
+        QStringList bad = lines;
+        bad[3] = bad[3].section(QLatin1Char(';'), 0, 10);  // eleven fields on line 4
+        branches(3, 9, 9, 9);
+        const QStringList changed = inputs(trunk(), 3);
+        TrunkCsvTabel<model::lijst41> t = tabel();
+        const TrunkCsvInlezen read = trunk_csv_inlezen(t, bad.join(QStringLiteral("\r\n")), 1);
+        EXPECT_TRUE(read.geweigerd);
+        EXPECT_TRUE(read.melding.contains(QStringLiteral("Line 4 has 11 fields"))) << read.melding.toStdString();
+        EXPECT_EQ(inputs(trunk(), 3), changed);
+    }
+    {
+        QStringList bad = lines;
+        QStringList fields = bad[2].split(QLatin1Char(';'));
+        fields[10] = QStringLiteral("two");
+        bad[2] = fields.join(QLatin1Char(';'));
+        TrunkCsvTabel<model::lijst41> t = tabel();
+        const TrunkCsvInlezen read = trunk_csv_inlezen(t, bad.join(QStringLiteral("\r\n")), 1);
+        EXPECT_TRUE(read.geweigerd);
+        EXPECT_TRUE(read.melding.contains(QStringLiteral("Line 3, column 11"))) << read.melding.toStdString();
+    }
+}
+
+TEST_F(TrunkCsv, UnknownCodeAndSubTrunkLinkKeepTheRowsCode)
+{
+    branches(3, 2, 25, 10);
+    settings(false, 1, QLatin1Char(';'));
+    QStringList lines = trunk_csv_tekst(tabel(), 3, 1).split(QStringLiteral("\r\n"));
+    for (int l : {1, 2}) {
+        QStringList fields = lines[l].split(QLatin1Char(';'));
+        fields[11] = l == 1 ? QStringLiteral("99") : QStringLiteral("66");
+        fields[10] = QStringLiteral("4.25");
+        lines[l] = fields.join(QLatin1Char(';'));
+    }
+    trunk().sub_circuit[1] = 20;
+    TrunkCsvTabel<model::lijst41> t = tabel();
+    const TrunkCsvInlezen read = trunk_csv_inlezen(t, lines.join(QStringLiteral("\r\n")), 1);
+    ASSERT_FALSE(read.geweigerd);
+    EXPECT_EQ(read.gelezen, 3);
+    EXPECT_EQ(read.gemeld.size(), 2);
+    EXPECT_EQ(trunk().sub_circuit[1], 20);
+    EXPECT_EQ(trunk().sub_circuit[2], 51);
+    EXPECT_EQ(trunk().sub_kw[1], 4.25);  // the rest of the row is read
+}
+
+TEST_F(TrunkCsv, ImportFromRowFiftyStopsAfterRowFiftyFive)
+{
+    branches(10, 3, 20, 5);
+    settings(true, 0, QLatin1Char(';'));
+    const QString text = trunk_csv_tekst(tabel(), 10, 1);
+    branches(55, 1, 1, 1);
+    TrunkCsvTabel<model::lijst41> t = tabel();
+    const TrunkCsvInlezen read = trunk_csv_inlezen(t, text, 50);
+    ASSERT_FALSE(read.geweigerd);
+    EXPECT_EQ(read.gelezen, 6);
+    EXPECT_EQ(trunk().sub_kw[49], 1);
+    EXPECT_EQ(trunk().sub_kw[50], 3);
+    EXPECT_EQ(trunk().sub_kw[55], 3);
+    EXPECT_EQ(trunk().aantal_aftakkingen, 55);
+}
+
+} // namespace
+} // namespace velmo::trunk::fixtures

@@ -1,0 +1,198 @@
+// The printed report of a trunk as the calculation writes it in print mode: its sections, the
+// segment and branch tables with their totals and phase split, the sub-trunk heading and the
+// schematic, read line by line from a printer that keeps what it is given.
+#include "trunk/trunk_fixture.h"
+
+#include "services/report_printer.h"
+#include "trunk/sub_trunk.h"
+#include "trunk/trunk_print.h"
+
+#include <QRegularExpression>
+
+namespace velmo::trunk::fixtures {
+namespace {
+
+class KeepingPrinter final : public services::ReportPrinter {
+public:
+    QString font_name() const override { return font; }
+    int font_size() const override { return size; }
+    void set_font(const QString &name, int s) override
+    {
+        font = name;
+        size = s;
+    }
+    void set_bold(bool) override {}
+    double regelafstand_correctie() const override { return spacing; }
+    void set_regelafstand_correctie(double factor) override { spacing = factor; }
+    bool writetxtprn(int column, bool, const QString &text) override
+    {
+        lines << text;
+        columns << column;
+        return false;
+    }
+    void nieuwe_pagina_printer(int, bool) override
+    {
+        ++pages;
+        lines << QStringLiteral("<new page>");
+        columns << -1;
+    }
+    void print_header_volgendepagina(int, bool) override {}
+
+    QStringList lines;
+    QList<int> columns;
+    int pages = 1;
+    QString font;
+    int size = 10;
+    double spacing = 1.1;
+};
+
+class TrunkReport : public TrunkProject {
+protected:
+    void SetUp() override
+    {
+        TrunkProject::SetUp();
+        previous = services::install_report_printer(&printer);
+        branches(4, 5, 20, 10);
+        trunk().sub_circuit[3] = 66;
+        trunk().sub_stamvelmonr_aftakking[3] = 1;
+        trunk().sub_lengte[3] = 0;
+        model::lijst41 &sub = model::data_model().trunk[1];
+        for (int i = 1; i <= 2; ++i) {
+            sub.sub_kw[i] = 3;
+            sub.main_lengte[i] = 15;
+            sub.sub_lengte[i] = 8;
+            sub.sub_circuit[i] = 51;
+        }
+        sub.aantal_aftakkingen = 2;
+        sub.werkelijkebelasting = 100;
+        sub.gelijktijdigheid = 1;
+        sub.ring = 1;
+    }
+    void TearDown() override
+    {
+        services::install_report_printer(previous);
+        model::data_model().stamvelmo_volgnr = 0;
+        TrunkProject::TearDown();
+    }
+    // The calculation of the trunk `v` in print mode; false when it stopped.
+    bool print(int v, bool kort = false, const QString &titel = QString())
+    {
+        model::data_model().stamvelmo_volgnr = v;
+        StamvelmoPrintOpdracht job;
+        const PrintTrunk printing(job);
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        bool stop = false;
+        bereken_stamvelmo(QStringLiteral("2/4"), true, titel, kort, true, false, stop);
+        return !stop;
+    }
+    qsizetype at(const QString &start, qsizetype from = 0) const
+    {
+        for (qsizetype i = from; i < printer.lines.size(); ++i)
+            if (printer.lines[i].startsWith(start))
+                return i;
+        return -1;
+    }
+    static double number(const QString &text) { return QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+    KeepingPrinter printer;
+    services::ReportPrinter *previous = nullptr;
+};
+
+TEST_F(TrunkReport, MainTrunkReportHasItsSectionsAndTablesWhoseTotalsAreTheSumOfTheRows)
+{
+    basis().driefase_velmo_gebruikt_voor_1of2fase_permast = true;
+    // The rows as the window sets them up: the sub-trunk's branch carries the sub-trunk's power.
+    zet_substamvelmo_vermogens();
+    ASSERT_TRUE(print(0));
+    const QStringList &L = printer.lines;
+    for (const char *heading : {"FEEDING POINT", "MAINS ZUDED:", "BRANCHES GENERAL: ", "CONNECTED",
+                                "SHORTCIRCUITLENGTH AND VOLTAGEDROP ", "OVERVIEW TRUNK SECTIONS", "OVERVIEW BRANCHES"})
+        EXPECT_GE(at(QString::fromUtf8(heading)), 0) << heading;
+    // The tables on a page of their own, the schematic on another.
+    EXPECT_LT(at(QStringLiteral("<new page>")), at(QStringLiteral("OVERVIEW TRUNK SECTIONS")));
+    EXPECT_EQ(printer.pages, 3);
+
+    // Segment rows: number, length, running length …; the total line sums the lengths and drops.
+    const qsizetype first = at(QString(78, QChar(0x2500))) + 1;
+    ASSERT_GT(first, 0);
+    double lengte = 0, du = 0;
+    int rows = 0;
+    for (qsizetype i = first; !L[i].startsWith(QStringLiteral("     ____")); ++i, ++rows) {
+        lengte += number(L[i].mid(3, 9));
+        du += number(L[i].right(10));
+    }
+    EXPECT_EQ(rows, 4);
+    const QString total = L[first + rows + 1];
+    EXPECT_DOUBLE_EQ(number(total.mid(5, 4)), lengte);
+    // Both as the report rounds them.
+    EXPECT_NEAR(number(total.mid(total.size() - 8, 6)), du, 0.05) << total.toStdString();
+    EXPECT_DOUBLE_EQ(lengte, 80);
+
+    // Branch rows: the power column sums to the trunk's power line; its phase split to the total.
+    const qsizetype takken = at(QString(80, QChar(0x2500))) + 1;
+    double kw = 0;
+    for (int i = 0; i < 4; ++i)
+        kw += number(L[takken + i].mid(3, 9));
+    ASSERT_TRUE(L[takken + 4].startsWith(QStringLiteral("      ______")));
+    const QString power = L[takken + 5];
+    EXPECT_TRUE(power.endsWith(QStringLiteral(" kW"))) << power.toStdString();
+    EXPECT_NEAR(number(power.chopped(3)), kw, 0.01) << power.toStdString();
+    const qsizetype l1 = at(QStringLiteral("  L1 = "), takken);
+    ASSERT_GT(l1, 0);
+    double phases = 0;
+    for (int p = 0; p < 3; ++p)
+        phases += number(L[l1 + p].mid(7).chopped(3));
+    EXPECT_NEAR(phases, number(power.chopped(3)), 0.01);
+    // The sub-trunk branch shows number, power and cos φ only.
+    EXPECT_EQ(L[takken + 2].size(), 3 + 9 + 9 + 9 + 42);
+}
+
+TEST_F(TrunkReport, SubTrunkReportNamesItsFeedingBranch)
+{
+    ASSERT_TRUE(print(0));
+    overnemen_fromtrunk_to_trunk(0, 1, 3, true);
+    printer.lines.clear();
+    ASSERT_TRUE(print(1));
+    EXPECT_GE(at(QStringLiteral("Connected to main trunk zuded branch no. :                    3")), 0) << printer.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(at(QStringLiteral("SUB-TRUNK number 1")), 0);
+    model::data_model().trunk[1].sub_omschr[0] = QStringLiteral("pumps");
+    printer.lines.clear();
+    ASSERT_TRUE(print(1));
+    EXPECT_GE(at(QStringLiteral("SUB-TRUNK pumps")), 0);
+    EXPECT_GE(at(QStringLiteral("SCHEMATICAL")), 0);
+}
+
+// The trunk's vertical line and every branch junction stand in the eleventh character.
+TEST_F(TrunkReport, SchematicLinesAlignAndTheShortFormIsTheSchematicAlone)
+{
+    ASSERT_TRUE(print(0, true, QStringLiteral("street 4")));
+    const QStringList &L = printer.lines;
+    EXPECT_LT(at(QStringLiteral("OVERVIEW")), 0);
+    EXPECT_LT(at(QStringLiteral("FEEDING POINT")), 0);
+    EXPECT_GE(at(QStringLiteral("Trunk zuded:street 4")), 0);
+    int branch_lines = 0, trunk_lines = 0;
+    for (qsizetype i = at(QStringLiteral("    Ik = ")); i < L.size(); ++i) {
+        if (L[i].startsWith(QStringLiteral("     Length")))
+            break;
+        EXPECT_EQ(printer.columns[i], 0);
+        const QChar c = L[i].size() > 10 ? L[i][10] : QChar();
+        if (QStringLiteral("├└").contains(c))
+            ++branch_lines;
+        else if (c == QChar(0x2502) || c == QLatin1Char('/'))
+            ++trunk_lines;
+        else
+            EXPECT_TRUE(L[i].startsWith(QStringLiteral("    Ik")) || L[i].contains(QStringLiteral("┬")) ||
+                        L[i].contains(QStringLiteral("┼")) || L[i].contains(QStringLiteral("┌")) || L[i].contains(QStringLiteral("└┬┘")) ||
+                        L[i].contains(QStringLiteral("\\")) || L[i].contains(QStringLiteral("X")) || L[i].isEmpty())
+                << L[i].toStdString();
+    }
+    EXPECT_EQ(branch_lines, 4);
+    EXPECT_GT(trunk_lines, 8);
+    EXPECT_GE(at(QStringLiteral("        3 ├──────────────►  connecte with sub-trunk zuded nr. 1")), 0);
+    EXPECT_GE(at(QStringLiteral("        4 └──X \\──────█  10.0 m  10.0 A  In = 3x")), 0);
+    EXPECT_EQ(printer.size, 10);  // back to the report size
+}
+
+} // namespace
+} // namespace velmo::trunk::fixtures
