@@ -189,7 +189,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                      .functietoets = [this](int key, Qt::KeyboardModifiers modifiers) {
                                          do_global_functionkey_check(key, modifiers);
                                      },
-                                     .csv_formaat = [](bool import) { return do_tonen_info_CSV_format(import); }});
+                                     .csv_formaat = [](bool import) { return do_tonen_info_CSV_format(import); },
+                                     .print_menu = [main = QPointer<Tvelmomnu_form>(this)] {
+                                         if (main)
+                                             main->activeer_print_menu_commands(4);
+                                     }});
     transformer::installeer_functietoetsen_u3(
         [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.

@@ -252,4 +252,10 @@ void installeer_velmou4_shell(Velmou4Shell installed) { shell() = std::move(inst
 
 bool velmou4_csv_formaat(bool import) { return !shell().csv_formaat || shell().csv_formaat(import); }
 
+void velmou4_print_menu()
+{
+    if (shell().print_menu)
+        shell().print_menu();
+}
+
 } // namespace velmo::trunk

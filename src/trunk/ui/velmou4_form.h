@@ -130,10 +130,13 @@ struct Velmou4Shell {
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> functietoets;
     // The one-time notice on the CSV settings before an export (false) or import (true).
     std::function<bool(bool import)> csv_formaat;
+    // The main menu's print commands for the trunk (after a calculation).
+    std::function<void()> print_menu;
 };
 void installeer_velmou4_shell(Velmou4Shell shell);
 // The installed CSV notice; true when none is installed.
 bool velmou4_csv_formaat(bool import);
+void velmou4_print_menu();
 // The window's calculate commands (Calculate, Print, Close, Save and the two dialogs) on or off.
 void enable_bereken_knoppen_u4(Tvelmou4_form &form, bool aan);
 

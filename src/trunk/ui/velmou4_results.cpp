@@ -129,6 +129,7 @@ void Tvelmou4_form::B_CalculateClick()
             knop->setEnabled(aan);
     };
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
+    stappen.menu_bijwerken = [] { velmou4_print_menu(); };
     stappen.resultaten_tonen = [this](bool gestopt) {
         bool fout = gestopt;
         schermbijwerken_metberekendegegevens_u4(fout);

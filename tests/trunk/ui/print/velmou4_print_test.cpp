@@ -1,0 +1,193 @@
+// The trunk window's Print as a user runs it: the check calculation, the print-job dialog, the
+// warnings, then one PDF beside the project with the contents page, the main trunk and each
+// coupled sub-trunk from the feed at its branch; afterwards the window shows its screen results
+// in the interface language.
+#include "trunk/trunk_fixture.h"
+
+#include "platform/recording_desktop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal_driver.h"
+#include "services/number_text.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
+#include "support/pdf_text.h"
+#include "trunk/sub_trunk.h"
+#include "trunk/ui/velmou4_form.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace velmo::trunk::fixtures {
+namespace {
+
+int pdf_page_count(const QString &file)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A main trunk of five branches whose branches 2 and 4 feed sub-trunks 1 and 2, the supply
+// given by its short-circuit current.
+class TrunkPrint : public TrunkProject {
+protected:
+    void SetUp() override
+    {
+        TrunkProject::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("street");
+        services::font_printer_default = QStringLiteral("Courier New");
+        previous_desktop = platform::install_desktop(&desktop);
+        branches(5, 4, 25, 10);
+        basis().keuze_kortsluitvermogen_voeding = 1;
+        model::DataModel &m = model::data_model();
+        for (const auto &[rij, sub] : {std::pair{2, 1}, std::pair{4, 2}}) {
+            trunk().sub_circuit[rij] = 66;
+            trunk().sub_stamvelmonr_aftakking[rij] = sub;
+            trunk().sub_lengte[rij] = 0;
+            overnemen_fromtrunk_to_trunk(0, sub, rij, true);
+            model::lijst41 &s = m.trunk[sub];
+            for (int i = 1; i <= 2; ++i) {
+                s.sub_kw[i] = 2;
+                s.main_lengte[i] = 15;
+                s.sub_lengte[i] = 6;
+                s.sub_circuit[i] = 51;
+            }
+            s.aantal_aftakkingen = 2;
+            s.werkelijkebelasting = 100;
+            s.gelijktijdigheid = 1;
+            s.ring = 1;
+        }
+        m.trunk[2].sub_omschr[0] = QStringLiteral("pumps");
+        window().zet_stamvelmo_controls();
+    }
+    void TearDown() override
+    {
+        release_velmou4_form();
+        platform::install_desktop(previous_desktop);
+        TrunkProject::TearDown();
+    }
+    static Tvelmou4_form &window() { return velmou4_form(); }
+    QStringList pdfs() const { return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+    static void print_in(platform::ModalDriver &driver, int position)
+    {
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [position](platform::Form &form) {
+            form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(position);
+            platform::click(form, QStringLiteral("B_next"));
+        });
+    }
+    // Print with a user who keeps the PDF closed and answers anything else with its first button.
+    QStringList print(int language)
+    {
+        platform::ModalDriver driver;
+        print_in(driver, language);
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+        EXPECT_EQ(driver.pending(), 0);
+        QStringList seen;
+        for (const auto &m : user->messages())
+            seen << m.line1 + QLatin1Char(' ') + m.line2;
+        return seen;
+    }
+
+    QTemporaryDir folder;
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous_desktop = nullptr;
+};
+
+TEST_F(TrunkPrint, ContentsMainTrunkAndBothSubTrunksInOnePdf)
+{
+    print(1);
+    ASSERT_EQ(pdfs(), QStringList{QStringLiteral("street_trunc.pdf")});
+    const QString file = folder.filePath(QStringLiteral("street_trunc.pdf"));
+    QFile::copy(file, QStringLiteral("/tmp/t5_trunk.pdf"));
+    const QString text = test::pdf_text(file);
+    const model::lijst41 &t = std::as_const(model::data_model()).trunk[0];
+    // The contents: the main trunk, then each sub-trunk with the feed at its branch point.
+    EXPECT_TRUE(text.contains(QStringLiteral("CONTENT"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Parameters main trunk zuded")));
+    for (const auto &[rij, sub] : {std::pair{2, 1}, std::pair{4, 2}}) {
+        // A sub-trunk with a description of its own is named by it.
+        const QString name = sub == 2 ? QStringLiteral("pumps") : QStringLiteral("nr. 1");
+        const QString line = QStringLiteral("▪ Sub trunk zuded ") + name + QStringLiteral(", (Feeding: Ik = ") +
+            services::double_to_label(t.sub_Ik_voedingspunt[rij] / 1000, false, false, 0, 0) + QStringLiteral(" kA, dU = ") +
+            services::double_to_label(t.sub_dU_voedingspunt[rij], false, false, 0, 0) + QStringLiteral(" %)");
+        EXPECT_TRUE(text.contains(line)) << line.toStdString();
+    }
+    // Each trunk's report: its header, its tables and its schematic.
+    EXPECT_TRUE(text.contains(QStringLiteral("TRUNK CALCULATION, Main trunk")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TRUNK CALCULATION, Sub-trunk nr. 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SUB-TRUNK number 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SUB-TRUNK pumps")));
+    EXPECT_EQ(text.count(QStringLiteral("OVERVIEW TRUNK SECTIONS")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("OVERVIEW BRANCHES")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("∑dU =")), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("Connected to main trunk zuded branch no. : 4")));
+    EXPECT_TRUE(text.contains(QStringLiteral("├──────────────► connecte with sub-trunk zuded nr. 2")));
+    // Contents; per trunk the sections, the tables and the schematic each on new pages.
+    EXPECT_GE(pdf_page_count(file), 10);
+    // The window shows its screen results again.
+    EXPECT_EQ(services::taal, 1);
+    EXPECT_NE(window().find<QLineEdit>(QStringLiteral("E_dU_totaal"))->text(), QStringLiteral(" -"));
+    EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
+}
+
+// The schematic's vertical line stays in its column in the PDF, which carries a font of one
+// width for every character.
+TEST_F(TrunkPrint, SchematicLinesAlignInThePdf)
+{
+    print(1);
+    const QStringList lines = test::pdf_text(folder.filePath(QStringLiteral("street_trunc.pdf")), false).split(QLatin1Char('\n'));
+    const qsizetype first = lines.indexOf(QRegularExpression(QStringLiteral(".*/── .* dU = .*")));
+    ASSERT_GE(first, 0);
+    const qsizetype column = lines[first].indexOf(QStringLiteral("/"));
+    int checked = 0;
+    for (qsizetype i = first; i < lines.size() && !lines[i].contains(QStringLiteral("Length =")); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        if (lines[i].contains(QStringLiteral("└")))
+            break;
+        EXPECT_TRUE(QStringLiteral("│/├").contains(lines[i].mid(column, 1))) << lines[i].toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST_F(TrunkPrint, EnglishPrintUnderADutchInterfaceKeepsTheStatusInDutch)
+{
+    services::taal = 0;
+    print(1);
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("street_trunc.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("OVERVIEW BRANCHES")));
+    EXPECT_FALSE(text.contains(QStringLiteral("OVERZICHT AFTAKKINGEN")));
+    EXPECT_EQ(services::taal, 0);
+    EXPECT_EQ(window().status(1), QStringLiteral("Afdrukken gereed"));
+}
+
+TEST_F(TrunkPrint, AStoppedCheckWritesNoPdf)
+{
+    // A trunk without a voltage cannot be calculated.
+    basis().Unet = 0;
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    EXPECT_TRUE(pdfs().isEmpty());
+    bool told = false;
+    for (const auto &m : user->messages())
+        told = told || m.line1.contains(QStringLiteral("Printing is stopped due to a calculation error"));
+    EXPECT_TRUE(told);
+}
+
+} // namespace
+} // namespace velmo::trunk::fixtures
