@@ -90,8 +90,6 @@ void Tvelmou4_form::B_imexportClick()
         menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("PMNU_imexport"));
         menu->addActions({ui_->PMNU_Import, ui_->PMNU_Export});
-        connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
-        connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
     }
     menu->popup(ui_->B_imexport->mapToGlobal(QPoint(0, ui_->B_imexport->height())));
 }

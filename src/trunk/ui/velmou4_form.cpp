@@ -18,6 +18,7 @@
 
 #include "ui_velmou4_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -93,6 +94,8 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
     on_click(ui_->B_print, [this] { B_printClick(); });
     on_click(ui_->B_imexport, [this] { B_imexportClick(); });
+    connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
+    connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
     ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     on_click(ui_->IMG_save, [] {
         if (shell().opslaan)

@@ -110,7 +110,6 @@ TEST_F(TrunkPrint, ContentsMainTrunkAndBothSubTrunksInOnePdf)
     print(1);
     ASSERT_EQ(pdfs(), QStringList{QStringLiteral("street_trunc.pdf")});
     const QString file = folder.filePath(QStringLiteral("street_trunc.pdf"));
-    QFile::copy(file, QStringLiteral("/tmp/t5_trunk.pdf"));
     const QString text = test::pdf_text(file);
     const model::lijst41 &t = std::as_const(model::data_model()).trunk[0];
     // The contents: the main trunk, then each sub-trunk with the feed at its branch point.
