@@ -128,7 +128,9 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
     print::printen_statischmetinschakel_gegevens(4, 42, leeg, Bb, Kb, Sb, false, false);
     print::printen_overigevoeding_gegevens(4, 42, leeg, Bb, Kb, Sb, false, false);
     if (T.subs_met_beveiliging) {
+        // The branches' shared device: its type and cabinet, not one rating for all of them.
         print::ProtectionDeviceFlags flags;
+        flags.print_instellingen = false;
         print::printen_beveiliging(4, 42, leeg, Bb, Kb, Sb, Sb, titels(u"trunk.rapport.veiligheid"), flags, leeg, false);
     }
     print::printen_softstarter(4, 42, leeg, Sb);

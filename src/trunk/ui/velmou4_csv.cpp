@@ -164,7 +164,6 @@ void Tvelmou4_form::PMNU_ImportClick()
         csv_knoppen(*ui_, true);
         return;
     }
-    velmou4_csv_formaat(true);
     platform::FileChoice keuze;
     keuze.title = velmou4_tekst(u"trunk.csv.inladen_titel");
     keuze.folder = services::projekt_filepath;

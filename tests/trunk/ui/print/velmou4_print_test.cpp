@@ -134,7 +134,19 @@ TEST_F(TrunkPrint, ContentsMainTrunkAndBothSubTrunksInOnePdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Connected to main trunk zuded branch no. : 4")));
     EXPECT_TRUE(text.contains(QStringLiteral("├──────────────► connecte with sub-trunk zuded nr. 2")));
     // Contents; per trunk the sections, the tables and the schematic each on new pages.
-    EXPECT_GE(pdf_page_count(file), 10);
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    EXPECT_EQ(pdf_page_count(file), pages.size());
+    ASSERT_GE(pages.size(), 10);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("CONTENT")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("FEEDING POINT")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("TRUNK CALCULATION, Main trunk")));
+    int tables = 0, drawings = 0;
+    for (const QString &page : pages) {
+        tables += page.contains(QStringLiteral("OVERVIEW TRUNK SECTIONS")) && !page.contains(QStringLiteral("FEEDING POINT"));
+        drawings += page.contains(QStringLiteral("∑dU =")) && !page.contains(QStringLiteral("OVERVIEW"));
+    }
+    EXPECT_EQ(tables, 3);
+    EXPECT_EQ(drawings, 3);
     // The window shows its screen results again.
     EXPECT_EQ(services::taal, 1);
     EXPECT_NE(window().find<QLineEdit>(QStringLiteral("E_dU_totaal"))->text(), QStringLiteral(" -"));
