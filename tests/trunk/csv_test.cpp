@@ -176,5 +176,24 @@ TEST_F(TrunkCsv, ImportFromRowFiftyStopsAfterRowFiftyFive)
     EXPECT_EQ(trunk().aantal_aftakkingen, 55);
 }
 
+// The same description serves the DC trunk's record.
+TEST_F(TrunkCsv, DcTrunkRowsRoundTripThroughTheSameTable)
+{
+    settings(false, 0, QLatin1Char(';'));
+    model::DataModel &m = model::data_model();
+    model::lijst21 &dc = m.trunk_DC[1];
+    dc.main_lengte[1] = 19.999;
+    dc.sub_kw[1] = 0.75;
+    dc.sub_circuit[1] = 51;
+    TrunkCsvTabel<model::lijst21> tabel(dc, m.zlk_trunk[0], m.zlk_branch[0]);
+    const QString text = trunk_csv_tekst(tabel, 1, 1);
+    dc.main_lengte[1] = 0;
+    dc.sub_kw[1] = 0;
+    const TrunkCsvInlezen read = trunk_csv_inlezen(tabel, text, 1);
+    ASSERT_FALSE(read.geweigerd) << read.melding.toStdString();
+    EXPECT_EQ(dc.main_lengte[1], 19.999);
+    EXPECT_EQ(dc.sub_kw[1], 0.75);
+}
+
 } // namespace
 } // namespace velmo::trunk::fixtures

@@ -42,19 +42,6 @@ QString csv_bestand_met_extensie(QString path)
     return path;
 }
 
-// The calculate buttons of the window, as its Calculate and Print switch them.
-void csv_knoppen(Ui::velmou4_form &ui, bool aan)
-{
-    for (QWidget *knop : {static_cast<QWidget *>(ui.BB_fase_systeem), static_cast<QWidget *>(ui.B_editCabledata),
-                          static_cast<QWidget *>(ui.B_Calculate), static_cast<QWidget *>(ui.IMG_save),
-                          static_cast<QWidget *>(ui.B_print), static_cast<QWidget *>(ui.BB_Close)})
-        knop->setEnabled(aan);
-}
-
-} // namespace
-
-void enable_bereken_knoppen_u4(Tvelmou4_form &form, bool aan) { csv_knoppen(form.ui(), aan); }
-
 bool trunk_csv_schrijven(const QString &path)
 {
     TrunkCsvTabel<model::lijst41> tabel = huidige_tabel();
@@ -82,6 +69,8 @@ TrunkCsvInlezen trunk_csv_lezen(const QString &path, int vanaf)
     TrunkCsvTabel<model::lijst41> tabel = huidige_tabel();
     return trunk_csv_inlezen(tabel, regels.join(QStringLiteral("\r\n")), vanaf);
 }
+
+} // namespace
 
 void Tvelmou4_form::B_imexportClick()
 {
@@ -139,10 +128,10 @@ void Tvelmou4_form::PMNU_ImportClick()
         return;
     zet_status(0, QString());
     zet_status(1, velmou4_tekst(u"trunk.csv.status_import_start"));
-    csv_knoppen(*ui_, false);
+    enable_bereken_knoppen_u4(*this, false);
     const auto einde = [this] {
         zet_stamvelmo_controls();
-        csv_knoppen(*ui_, true);
+        enable_bereken_knoppen_u4(*this, true);
     };
     services::WaardeOpvragen vraag;
     vraag.set_title(u"trunk.csv.vanaf_titel");
@@ -153,7 +142,7 @@ void Tvelmou4_form::PMNU_ImportClick()
     vraag.rows[0].text = QStringLiteral("1");
     vraag.cancel_shown = true;
     if (!services::do_vqmwaardeopvragen(vraag)) {
-        csv_knoppen(*ui_, true);
+        enable_bereken_knoppen_u4(*this, true);
         return;
     }
     const QString antwoord = vraag.rows[0].text.trimmed();
@@ -161,7 +150,7 @@ void Tvelmou4_form::PMNU_ImportClick()
     const int vanaf = QString(antwoord).replace(QLatin1Char(','), QLatin1Char('.')).toInt(&ok);
     if (!ok || vanaf < 1 || vanaf > aantal_rijen) {
         services::toon_bericht(u"trunk.csv.fout_rij", {QString::number(aantal_rijen), antwoord});
-        csv_knoppen(*ui_, true);
+        enable_bereken_knoppen_u4(*this, true);
         return;
     }
     platform::FileChoice keuze;

@@ -255,6 +255,15 @@ void installeer_velmou4_shell(Velmou4Shell installed) { shell() = std::move(inst
 
 bool velmou4_csv_formaat(bool import) { return !shell().csv_formaat || shell().csv_formaat(import); }
 
+void enable_bereken_knoppen_u4(Tvelmou4_form &form, bool aan)
+{
+    Ui::velmou4_form &ui = form.ui();
+    for (QWidget *knop : {static_cast<QWidget *>(ui.BB_fase_systeem), static_cast<QWidget *>(ui.B_editCabledata),
+                          static_cast<QWidget *>(ui.B_Calculate), static_cast<QWidget *>(ui.IMG_save),
+                          static_cast<QWidget *>(ui.B_print), static_cast<QWidget *>(ui.BB_Close)})
+        knop->setEnabled(aan);
+}
+
 void velmou4_print_menu()
 {
     if (shell().print_menu)

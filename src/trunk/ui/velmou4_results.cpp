@@ -122,12 +122,7 @@ void Tvelmou4_form::B_CalculateClick()
         return;
     Ui::velmou4_form &ui = *ui_;
     StamvelmoBerekenStappen stappen;
-    stappen.knoppen = [&ui](bool aan) {
-        for (QWidget *knop : {static_cast<QWidget *>(ui.BB_fase_systeem), static_cast<QWidget *>(ui.B_editCabledata),
-                              static_cast<QWidget *>(ui.B_Calculate), static_cast<QWidget *>(ui.IMG_save),
-                              static_cast<QWidget *>(ui.BB_Close)})
-            knop->setEnabled(aan);
-    };
+    stappen.knoppen = [this](bool aan) { enable_bereken_knoppen_u4(*this, aan); };
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     stappen.menu_bijwerken = [] { velmou4_print_menu(); };
     stappen.resultaten_tonen = [this](bool gestopt) {
