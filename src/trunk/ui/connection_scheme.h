@@ -1,0 +1,27 @@
+#pragma once
+// The scheme of a trunk's connection way, drawn after IEC 60617: the supply, the trunk's
+// conductors and two branches with their loads (lamps, or a three-phase motor) connected
+// between the conductors the way says. The six ways are the pictures of the connection-way
+// dialog; they are drawn, not loaded, so they follow the dialog's size and zoom.
+#include "trunk/connection_way.h"
+
+#include <QWidget>
+
+namespace velmo::trunk {
+
+class ConnectionScheme : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConnectionScheme(QWidget *parent = nullptr);
+    Aansluitwijze wijze() const { return wijze_; }
+    void set_wijze(Aansluitwijze wijze);
+    QSize sizeHint() const override { return {380, 250}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Aansluitwijze wijze_ = Aansluitwijze::driefase;
+};
+
+} // namespace velmo::trunk
