@@ -90,7 +90,6 @@ void ConnectionScheme::paintEvent(QPaintEvent *)
     const double bron_x = 30, bron_y = (y[0] + (getekend[3] ? y[3] : y[2])) / 2;
     p.drawEllipse(QPointF(bron_x, bron_y - 9), 11, 11);
     p.drawEllipse(QPointF(bron_x, bron_y + 7), 11, 11);
-    p.drawText(QRectF(bron_x - 25, bron_y + 20, 50, 16), Qt::AlignCenter, QStringLiteral("~"));
     const double begin = 58, eind = 372;
     for (int c = 0; c < 4; ++c) {
         if (!getekend[c])
@@ -116,7 +115,7 @@ void ConnectionScheme::paintEvent(QPaintEvent *)
         // The mast itself, drawn thin and grey behind the loads.
         p.save();
         p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-        p.drawRect(QRectF(x - 45, y[0] - 12 + (eenfase ? 18 : 0), 90, onder + 28 - y[0]));
+        p.drawRect(QRectF(x - 45, y[0] - 12, 90, onder + 28 - y[0]));
         p.restore();
         if (wijze_ == Aansluitwijze::driefase) {
             // A three-phase motor (IEC 60617 S00819) on L1, L2 and L3.

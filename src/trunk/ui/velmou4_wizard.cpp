@@ -154,8 +154,8 @@ bool do_wizard_u4(Tvelmou4_form &form)
     if (gelijkspanning)
         status += velmou4_tekst(u"trunk.wizard.gelijkspanning");
     form.zet_status(1, status);
-    if (ui.CB_aftakkingIsmotor->isChecked()) {
-        const int item = ui.CbB_aftakkingIsmotor1->currentIndex();
+    // Ticked without a load type chosen changes no branch.
+    if (const int item = ui.CbB_aftakkingIsmotor1->currentIndex(); ui.CB_aftakkingIsmotor->isChecked() && item >= 0) {
         for (int n = 1; n <= 55; ++n)
             bepaal_sub_circuit_uit_CB_aftakkingIsmotorIndex(n, item);
     }
@@ -194,6 +194,9 @@ void weergegeven_trunk_en_branch_spannung_in_u4(Tvelmou4_form &form)
     const QString trunk = engineering::maak_string_van_spanning_ivm_3of1_fase(b, 3, false, true, true, false);
     const QString takken =
         engineering::maak_string_van_spanning_ivm_3of1_fase(m.basis_geg_branch[i], branch_fasen_weergave(b), false, true, true, false);
+    // The two labels stand side by side: their tips say which is which.
+    ui.L_Tr_spanningstype2->setToolTip(velmou4_tekst(u"trunk.woord.stamvelmo"));
+    ui.L_Br_spanningstype2->setToolTip(velmou4_tekst(u"trunk.woord.aftakking"));
     if (ui.L_Tr_spanningstype2->text() != trunk)
         ui.L_Tr_spanningstype2->setText(trunk);
     if (ui.L_Br_spanningstype2->text() != takken)
