@@ -24,6 +24,8 @@ public:
     Ui::velmou42_form &ui() { return *ui_; }
     // The records the next opening works on.
     void zet_records(const AansluitRecords &records) { records_.emplace(records); }
+    // After the opening: a New or an Open replaces the records the dialog was handed.
+    void laat_records_los() { records_.reset(); }
     // Applies the choice of the two lists and the single-phase box to the records, and shows
     // the scheme, the controls that choice has and its voltage.
     void schema_inladen_u42();

@@ -137,7 +137,9 @@ bool do_wizard_u4(Tvelmou4_form &form)
             ui.CB_subs_met_beveiliging->setChecked(t.subs_met_beveiliging);
         dialoog.schema_inladen_u42();
     }
-    if (do_open_velmou42() != platform::modal_ok) {
+    const int resultaat = do_open_velmou42();
+    dialoog.laat_records_los();
+    if (resultaat != platform::modal_ok) {
         kopie.terugzetten(m, i);
         return false;
     }
