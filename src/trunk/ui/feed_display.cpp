@@ -115,8 +115,13 @@ void PMNU_Stepup1Click(Tvelmou4_form &form)
     const int i = m.stamvelmo_volgnr;
     model::lijst1 &b = m.basis_geg_trunk[i];
     dialogs::kiezen_stepup(4, 41, QString(), b, m.zlk_trunk[i], m.schakeling_trunk[i], true, true, b.kVA);
-    // The places that share the supply take its voltage, also after a cancelled question.
+    // The places that share the supply take its voltage, also after a cancelled question. The
+    // trunk keeps its own voltages: its branches may be single-phase under a three-phase trunk,
+    // which one voltage for every place would undo.
+    const int eigen_trunk = b.Unet, eigen_takken = m.basis_geg_branch[i].Unet;
     engineering::zet_alle_spanningen_gelijk_nieuw(4400, b, m.schakeling_trunk[i]);
+    m.basis_geg_trunk[i].Unet = eigen_trunk;
+    m.basis_geg_branch[i].Unet = eigen_takken;
     toon_extravelmo_stepup_UPS_in_formu4(form);
 }
 

@@ -270,7 +270,16 @@ TEST_F(TrunkWizard, TheFeedLabelsOpenTheirDialogsOnTheCurrentTrunk)
     user->answer_message(platform::ResultSecond, QStringLiteral("Isolation transformer"));
     klik(QStringLiteral("L_sec_v"));
     EXPECT_EQ(m.basis_geg_trunk[3].Unet, 400);
+    EXPECT_EQ(m.basis_geg_afgaand.Unet, 400) << "the places sharing the supply take its voltage";
     EXPECT_FALSE(window().require<QWidget>(QStringLiteral("IMG_stepup"))->isVisibleTo(&window()));
+    // Cancelled: the step-up stays, the trunk and its single-phase branches keep their voltages.
+    m.schakeling_trunk[3].stepup.kVA = 100;
+    m.basis_geg_branch[3].Unet = 230;
+    user->answer_message(platform::ResultThird, QStringLiteral("Isolation transformer"));
+    klik(QStringLiteral("L_prim_V"));
+    EXPECT_EQ(m.schakeling_trunk[3].stepup.kVA, 100);
+    EXPECT_EQ(m.basis_geg_trunk[3].Unet, 400);
+    EXPECT_EQ(m.basis_geg_branch[3].Unet, 230);
     m.stamvelmo_volgnr = 0;
 }
 
