@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -48,9 +49,15 @@ void lamp(QPainter &p, QPointF centre, double r)
 
 } // namespace
 
-ConnectionScheme::ConnectionScheme(QWidget *parent) : QWidget(parent)
+ConnectionScheme::ConnectionScheme(QWidget *parent) : QWidget(parent), ontwerp_hoogte_(std::max(1, fontMetrics().height()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize ConnectionScheme::sizeHint() const
+{
+    const double k = std::max(1.0, double(fontMetrics().height()) / ontwerp_hoogte_);
+    return {int(380 * k), int(250 * k)};
 }
 
 void ConnectionScheme::set_wijze(Aansluitwijze wijze)

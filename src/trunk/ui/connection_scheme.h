@@ -15,13 +15,16 @@ public:
     explicit ConnectionScheme(QWidget *parent = nullptr);
     Aansluitwijze wijze() const { return wijze_; }
     void set_wijze(Aansluitwijze wijze);
-    QSize sizeHint() const override { return {380, 250}; }
+    // The design size, grown with the zoom of the dialog's font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Aansluitwijze wijze_ = Aansluitwijze::driefase;
+    int ontwerp_hoogte_ = 1; // the font's line height at design size
 };
 
 } // namespace velmo::trunk
