@@ -6,8 +6,11 @@
 #include "files/project_open.h"
 #include "shell/ui/module_openers.h"
 #include "trunk/ui/velmou42_form.h"
+#include "texts/ui/window_texts.h"
 #include "trunk/ui/velmou4_form.h"
+#include "zuded/ui/velmou1_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +117,35 @@ TEST_F(TrunkWizardPath, SaveNewOpenKeepsWhatTheWizardSet)
     EXPECT_EQ(m().get().zlk_branch[0].stroomvoerendeaders, 2);
     EXPECT_EQ(window.require<QLabel>(QStringLiteral("L_Br_spanningstype2"))->text(), QStringLiteral("1x240 VAC"));
     EXPECT_EQ(calculate(), before);
+}
+
+// The dialog's texts in each language: every row applies, the voltage list is the zuded
+// window's, the three refilled lists show no choice until the wizard makes one.
+TEST_F(TrunkWizardPath, TheDialogsScreenTextsApplyInEachLanguage)
+{
+    const char *dc[] = {"Systeem is gelijkspanning (LED lichtinstallatie bijvoorbeeld)",
+                        "System is DC voltage (LED lighting installation e.g.)",
+                        "System ist Gleichspannung (LED-Beleuchtungsanlage zum Beispiel)"};
+    trunk::Tvelmou42_form &form = trunk::velmou42_form();
+    auto *zuded_spanning = zuded::velmou1_form().require<QComboBox>(QStringLiteral("CbB_secundaire_trafo_spanning"));
+    for (int language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        services::taal = language;
+        const texts::ScreenTextReport report = texts::zet_teksten_van_venster(QStringLiteral("velmou42_form"));
+        EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(report.rows_applied, 19);
+        EXPECT_EQ(form.require<QCheckBox>(QStringLiteral("CB_is_DC"))->text(), QString::fromUtf8(dc[language]));
+        auto *spanning = form.require<QComboBox>(QStringLiteral("CbB_spanning"));
+        ASSERT_EQ(spanning->count(), zuded_spanning->count());
+        for (int i = 0; i < spanning->count(); ++i)
+            EXPECT_EQ(spanning->itemText(i), zuded_spanning->itemText(i));
+        auto *type = form.require<QComboBox>(QStringLiteral("CbB_aftakkingIsmotor1"));
+        EXPECT_EQ(type->count(), 6);
+        EXPECT_EQ(type->maxVisibleItems(), 6);
+        for (const char *name : {"CbB_aantallampenpermast", "CbB_aansluitingtussenwelkefasen", "CbB_aftakkingIsmotor1"})
+            EXPECT_EQ(form.require<QComboBox>(QString::fromLatin1(name))->currentIndex(), -1) << name;
+    }
+    services::taal = 1;
 }
 
 } // namespace
