@@ -132,6 +132,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QDir>
@@ -1018,6 +1019,37 @@ void render_all(Renderer &r)
         trunk.zet_stamvelmo_controls();
         r.save_as(trunk, QStringLiteral("velmou4_form_sub"));
         m.stamvelmo_volgnr = 0;
+        trunk.hide();
+        velmo::platform::install_interaction(shown);
+    });
+
+    r.run("connection-way dialog", [&] {
+        // The main trunk's wizard: the dialog with each connection way in turn, then Cancel.
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        velmo::trunk::start_stamvelmo();
+        velmo::trunk::Tvelmou4_form &trunk = velmo::trunk::velmou4_form();
+        driver.expect([&r](Form &form) {
+            auto *aantal = form.require<QComboBox>(QStringLiteral("CbB_aantallampenpermast"));
+            auto *tussen = form.require<QComboBox>(QStringLiteral("CbB_aansluitingtussenwelkefasen"));
+            const struct {
+                int aantal, tussen;
+                const char *file;
+            } ways[] = {{2, 0, "velmou42_form"}, {0, 0, "velmou42_form_1fasenul"}, {0, 1, "velmou42_form_1fasefase"},
+                        {1, 0, "velmou42_form_2fasenul"}, {1, 1, "velmou42_form_2fasefase"}};
+            for (const auto &way : ways) {
+                aantal->setCurrentIndex(way.aantal);
+                Q_EMIT aantal->activated(way.aantal);
+                tussen->setCurrentIndex(way.tussen);
+                Q_EMIT tussen->activated(way.tussen);
+                r.save_as(form, QString::fromLatin1(way.file));
+            }
+            form.require<QCheckBox>(QStringLiteral("CB_eenfase_velmo_gebruikt_voor_1fasenul_permast"))->click();
+            form.require<QCheckBox>(QStringLiteral("CB_aftakkingIsmotor"))->click();
+            r.save_as(form, QStringLiteral("velmou42_form_eenfase"));
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
+        velmo::platform::click(trunk, QStringLiteral("BB_fase_systeem"));
+        r.save_as(trunk, QStringLiteral("velmou4_form_na_wizard"));
         trunk.hide();
         velmo::platform::install_interaction(shown);
     });

@@ -35,6 +35,7 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
@@ -149,6 +150,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
     transformer::installeer_extravelmo_dialoog([](model::lijst1 &basis, model::lijst5 &schakeling) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(3, basis, schakeling, true, 0);
+    });
+    trunk::installeer_extravelmo_dialoog_u4([](model::lijst1 &basis, model::lijst5 &schakeling, bool coupled, int focus) {
+        zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(4, basis, schakeling, coupled, focus);
     });
     transformer::installeer_koppeling_gevolgen(
         {.toon_in_hoofdvenster = [] { Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu(); },

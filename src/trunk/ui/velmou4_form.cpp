@@ -15,6 +15,8 @@
 #include "texts/ui/window_texts.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_window_steps.h"
+#include "trunk/ui/feed_display.h"
+#include "trunk/ui/velmou4_wizard.h"
 
 #include "ui_velmou4_form.h"
 
@@ -122,7 +124,29 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
         if (form)
             form->clear_results(false, true);
     };
+    // The trunk wizard, the phase-system question and the supply dialog of the calculation's checks.
+    stappen.wizard = [form = QPointer<Tvelmou4_form>(this)] {
+        if (form)
+            do_wizard_u4(*form);
+    };
+    stappen.fase_systeem = [form = QPointer<Tvelmou4_form>(this)] {
+        if (form)
+            do_BB_fase_systeemClick(*form);
+    };
+    stappen.voedingskracht = [form = QPointer<Tvelmou4_form>(this)] {
+        if (form)
+            doe_B_instellen_voedingskracht(*form);
+    };
     installeer_stamvelmo_venster_stappen(std::move(stappen));
+    const auto fase_systeem = [this] {
+        do_BB_fase_systeemClick(*this);
+        if (ui_->B_Calculate->isEnabled())
+            ui_->B_Calculate->setFocus();
+    };
+    on_click(ui_->BB_fase_systeem, fase_systeem);
+    on_click(ui_->L_Tr_spanningstype2, fase_systeem);
+    ui_->L_Tr_spanningstype2->setCursor(Qt::PointingHandCursor);
+    verbind_voedingspaneel(*this);
     new ActivatieFilter(*this);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {

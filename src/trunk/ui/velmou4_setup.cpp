@@ -20,8 +20,10 @@
 #include "trunk/real_load.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_totals.h"
+#include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou4_form.h"
 #include "trunk/ui/velmou4_intern.h"
+#include "trunk/ui/velmou4_wizard.h"
 
 #include "ui_velmou4_form.h"
 
@@ -211,11 +213,9 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     for (int n = 1; n <= aantal_rijen; ++n)
         subs_in_gebruik = subs_in_gebruik || t.sub_circuit[n] == 66;
     zet_zichtbaar(ui.P_Sub_subnr, hoofd && subs_in_gebruik);
-    // The parameter dialog and the phase-system wizard are not in this version: their caption and
-    // buttons stay hidden rather than offer something that does nothing.
-    zet_zichtbaar(ui.P_kop_instellen, false);
+    // The parameter dialog is not in this version: its button stays hidden rather than offer
+    // something that does nothing.
     zet_zichtbaar(ui.B_editCabledata, false);
-    zet_zichtbaar(ui.BB_fase_systeem, false);
     if (uiterlijk.sub)
         zet_tekst(ui.L_tagnr_netwerklijst, uiterlijk.label);
     else if (hoofd)
@@ -238,7 +238,8 @@ void Tvelmou4_form::zet_stamvelmo_controls()
                                    ? QStringLiteral("Ik = ") + getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA")
                                    : QString());
     zet_zichtbaar(ui.L_Ik_voeding, !ui.L_Ik_voeding->text().isEmpty());
-    zet_tekst(ui.L_sec_v, basis.Unet > 0 ? QString::number(basis.Unet) + QStringLiteral(" V") : QString());
+    toon_extravelmo_stepup_UPS_in_formu4(*this);
+    weergegeven_trunk_en_branch_spannung_in_u4(*this);
 
     // Options and the trunk's protection step: the step and the two largest-plus-one options
     // exclude each other.
