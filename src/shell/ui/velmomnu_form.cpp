@@ -34,6 +34,7 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
@@ -63,7 +64,7 @@ struct ModuleEntry {
 };
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
-// transformer station's and the AC trunk's windows are part of this build; the other entries
+// transformer station's and the AC and DC trunks' windows are part of this build; the other entries
 // stay disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
@@ -84,7 +85,8 @@ constexpr ModuleEntry module_entries[] = {
 bool module_built(const ModuleEntry &entry)
 {
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
-           || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0;
+           || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
+           || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -140,6 +142,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         open_trunk();
     });
     connect(ui->IMG_stamvelmo, &QToolButton::clicked, this, [] { open_trunk(); });
+    connect(ui->IMG_stamvelmo_DC, &QToolButton::clicked, this, [] { open_dc_trunk(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
@@ -188,6 +191,12 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                      .functietoets = [this](int key, Qt::KeyboardModifiers modifiers) {
                                          do_global_functionkey_check(key, modifiers);
                                      }});
+    trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
+        if (main) {
+            main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+            main->activeer_print_menu_commands(0);
+        }
+    }});
     transformer::installeer_functietoetsen_u3(
         [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.
