@@ -281,6 +281,15 @@ void Tvelmou2_form::pas_grootte_aan(QSize room)
     rijen.setMinimumSize(0, 120);
 }
 
+void Tvelmou2_form::pas_grootte_aan_scherm()
+{
+    const QScreen *scherm = screen();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    pas_grootte_aan(scherm ? scherm->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (scherm)
+        platform::keep_on_screen(*this);
+}
+
 Tvelmou2_form &velmou2_form()
 {
     QPointer<Tvelmou2_form> &form = u2_form_pointer();
@@ -302,11 +311,8 @@ void start_dc_stamvelmo()
         dc_voorbeeld_in_lege_hoofdtrunk();
         form.clear_results(false, true);
         form.zet_stamvelmo_controls();
-        if (!form.isVisible()) {
-            const QScreen *scherm = form.screen();
-            const QSize frame(0, form.style()->pixelMetric(QStyle::PM_TitleBarHeight));
-            form.pas_grootte_aan(scherm ? scherm->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        }
+        if (!form.isVisible())
+            form.pas_grootte_aan_scherm();
     }
     form.show();
     form.raise();

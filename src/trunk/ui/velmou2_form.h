@@ -47,7 +47,11 @@ public:
     void BB_CloseClick();
     void FormActivate();
 
+    // The window as large as its rows ask within `room` (the screen's available size less the
+    // window's frame), where the rows scroll instead; the screen's variant uses the screen the
+    // window is on.
     void pas_grootte_aan(QSize room);
+    void pas_grootte_aan_scherm();
 
 private:
     void bind_rijen();
