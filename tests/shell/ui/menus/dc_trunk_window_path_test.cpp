@@ -92,6 +92,14 @@ TEST_F(DcTrunkWindowPath, ThePictureOpensTheWindowAUserCalculatesAndNewClosesIt)
     EXPECT_EQ(dc().aantal_aftakkingen, 20);
     choose(20, 2);
     EXPECT_EQ(dc().sub_circuit[20], 203);
+    // Neither a refill nor coming back to the window writes over what was entered.
+    model::data_model().trunk_DC[0].sub_kw[5] = 400.4;
+    window.zet_stamvelmo_controls();
+    window.FormActivate();
+    EXPECT_EQ(dc().sub_kw[5], 400.4);
+    EXPECT_EQ(dc().sub_kw[1], 10);
+    EXPECT_EQ(dc().sub_circuit[2], 221);
+    model::data_model().trunk_DC[0].sub_kw[5] = 5;
 
     // A New leaves the DC supply without a voltage: Calculate refuses it and sizes nothing.
     ASSERT_EQ(std::as_const(model::data_model().basis_geg_trunk_DC)[0].Unet, 0);
