@@ -1,4 +1,5 @@
 #include "trunk/ui/trunk_rows.h"
+#include "trunk/ui/trunk_row_setup.h"
 
 #include "model/ui/record_binding.h"
 #include "services/number_text.h"
@@ -97,6 +98,42 @@ void bouw_rijset(QGridLayout &grid, StamvelmoRijen &rijen, const RijsetOpties &o
     }
     grid.setColumnStretch(int(Kolom::E_omschr), 1);
     grid.setRowStretch(2 * (aantal_rijen + 1) + 2, 1);
+}
+
+void rij_zet_tekst(QLabel *label, const QString &text)
+{
+    if (label && label->text() != text)
+        label->setText(text);
+}
+
+void rij_zet_veld(QLineEdit *edit, const QString &text)
+{
+    if (edit && edit->text() != text)
+        edit->setText(text);
+}
+
+void rij_zet_hint(QWidget *control, QString hint)
+{
+    hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (control && control->toolTip() != hint)
+        control->setToolTip(hint);
+}
+
+void rij_zet_zichtbaar(QWidget *control, bool visible)
+{
+    if (control && control->isVisibleTo(control->parentWidget()) != visible)
+        control->setVisible(visible);
+}
+
+void zet_rij_resultaten(const StamvelmoRijen &rijen, const QString &marker)
+{
+    for (const Velmou4Rij &r : rijen) {
+        rij_zet_veld(r.edit(Kolom::E_doorsnede_main), marker);
+        if (r.n <= aantal_rijen) {
+            rij_zet_veld(r.edit(Kolom::E_fuse_sub), marker);
+            rij_zet_veld(r.edit(Kolom::E_doorsnede_sub), marker);
+        }
+    }
 }
 
 } // namespace velmo::trunk

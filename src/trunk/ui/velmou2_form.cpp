@@ -15,6 +15,7 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/real_load.h"
 #include "trunk/trunk_calculate.h"
+#include "trunk/ui/trunk_row_setup.h"
 
 #include "ui_velmou2_form.h"
 
@@ -112,39 +113,26 @@ Tvelmou2_form::~Tvelmou2_form() = default;
 
 void Tvelmou2_form::bind_rijen()
 {
-    for (const Velmou4Rij &r : rijen_) {
-        const int n = r.n;
-        for (const RijBinding &b : rij_bindingen()) {
-            QWidget *control = r[b.kolom];
-            if (!control)
-                continue;
-            model::FieldBinding binding{.control = control,
-                                        .field = model::field_of([]() -> model::lijst21 & { return u2_trunk(); }, b.veld, n),
-                                        .reading = b.reading,
-                                        .unit = b.unit,
-                                        .minimum = b.minimum,
-                                        .marks_stale = false,
-                                        .undo = false};
-            if (b.format)
-                binding.format = b.format;
-            if (b.kolom == Kolom::SE_Br_veiligheid_plus) {
-                binding.step = [this, n](model::Change &change) {
-                    // Only the steps the device lists know are taken; any other becomes 0.
-                    u2_trunk().sub_fuse_plus[n] = model::check_range_fuse_plus(2, 22, QString(), change.text);
-                    rij(n).edit(Kolom::E_fuse_sub)->setText(QStringLiteral(" ?"));
-                    check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n);
-                };
-            } else if (b.kolom != Kolom::E_omschr) {
-                binding.step = [n](model::Change &) { check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n); };
-            }
-            binder_->bind(std::move(binding));
-        }
+    bind_rij_velden(*binder_, rijen_, []() -> model::lijst21 & { return u2_trunk(); },
+                    [this](Kolom kolom, int n) -> std::function<void(model::Change &)> {
+                        if (kolom == Kolom::SE_Br_veiligheid_plus)
+                            return [this, n](model::Change &change) {
+                                // Only the steps the device lists know are taken; any other becomes 0.
+                                u2_trunk().sub_fuse_plus[n] = model::check_range_fuse_plus(2, 22, QString(), change.text);
+                                rij(n).edit(Kolom::E_fuse_sub)->setText(QStringLiteral(" ?"));
+                                check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n);
+                            };
+                        if (kolom == Kolom::E_omschr)
+                            return {};
+                        return [n](model::Change &) { check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n); };
+                    });
+    for (const Velmou4Rij &r : rijen_)
         if (auto *box = qobject_cast<QComboBox *>(r[Kolom::CB_aftakkingIsmotor])) {
+            const int n = r.n;
             model::FieldBinding binding{.control = box, .reading = model::Reading::item_index, .marks_stale = false, .undo = false};
             binding.step = [this, n, box](model::Change &) { zet_aftakking_type(n, box->currentIndex()); };
             binder_->bind(std::move(binding));
         }
-    }
 }
 
 void Tvelmou2_form::bind_instellingen()

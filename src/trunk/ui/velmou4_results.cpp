@@ -8,6 +8,7 @@
 #include "services/number_text.h"
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_result.h"
+#include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/velmou4_form.h"
 
 #include "ui_velmou4_form.h"
@@ -88,13 +89,7 @@ bool Tvelmou4_form::clear_results(bool fout, bool streep)
         marker = QStringLiteral(" -");
     if (!fout && !streep)
         return false;
-    for (int n = 1; n <= aantal_rijen + 1; ++n) {
-        zet_veld(rij(n).edit(Kolom::E_doorsnede_main), marker);
-        if (n <= aantal_rijen) {
-            zet_veld(rij(n).edit(Kolom::E_fuse_sub), marker);
-            zet_veld(rij(n).edit(Kolom::E_doorsnede_sub), marker);
-        }
-    }
+    zet_rij_resultaten(rijen_, marker);
     return true;
 }
 

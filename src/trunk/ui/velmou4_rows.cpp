@@ -7,6 +7,7 @@
 #include "trunk/branch_count.h"
 #include "trunk/ui/velmou4_form.h"
 #include "trunk/ui/velmou4_intern.h"
+#include "trunk/ui/trunk_row_setup.h"
 
 #include "ui_velmou4_form.h"
 
@@ -31,42 +32,29 @@ void Tvelmou4_form::bouw_rijen()
 
 void Tvelmou4_form::bind_rijen()
 {
-    for (const Velmou4Rij &r : rijen_) {
-        const int n = r.n;
-        for (const RijBinding &b : rij_bindingen()) {
-            QWidget *control = r[b.kolom];
-            if (!control)
-                continue;
-            model::FieldBinding binding{.control = control,
-                                        .field = model::field_of([]() -> model::lijst41 & { return huidige_trunk(); }, b.veld, n),
-                                        .reading = b.reading,
-                                        .unit = b.unit,
-                                        .minimum = b.minimum,
-                                        .marks_stale = false,
-                                        .undo = false};
-            if (b.format)
-                binding.format = b.format;
-            if (b.kolom == Kolom::SE_Br_veiligheid_plus) {
-                binding.step = [this, n](model::Change &change) {
-                    // Only the steps the device lists know are taken; any other becomes 0.
-                    const int stap = model::check_range_fuse_plus(4, 42, QString(), change.text);
-                    huidige_trunk().sub_fuse_plus[n] = stap;
-                    rij(n).edit(Kolom::E_fuse_sub)->setText(QStringLiteral(" ?"));
-                    rij_ingevoerd(n);
-                };
-            } else if (b.kolom == Kolom::CB_restartL123) {
-                binding.step = [this](model::Change &) { zet_sub_restartL123(); };
-            } else if (b.kolom != Kolom::E_omschr) {
-                binding.step = [this, n](model::Change &) { rij_ingevoerd(n); };
-            }
-            binder_->bind(std::move(binding));
-        }
+    bind_rij_velden(*binder_, rijen_, []() -> model::lijst41 & { return huidige_trunk(); },
+                    [this](Kolom kolom, int n) -> std::function<void(model::Change &)> {
+                        if (kolom == Kolom::SE_Br_veiligheid_plus)
+                            return [this, n](model::Change &change) {
+                                // Only the steps the device lists know are taken; any other becomes 0.
+                                const int stap = model::check_range_fuse_plus(4, 42, QString(), change.text);
+                                huidige_trunk().sub_fuse_plus[n] = stap;
+                                rij(n).edit(Kolom::E_fuse_sub)->setText(QStringLiteral(" ?"));
+                                rij_ingevoerd(n);
+                            };
+                        if (kolom == Kolom::CB_restartL123)
+                            return [this](model::Change &) { zet_sub_restartL123(); };
+                        if (kolom == Kolom::E_omschr)
+                            return {};
+                        return [this, n](model::Change &) { rij_ingevoerd(n); };
+                    });
+    for (const Velmou4Rij &r : rijen_)
         if (auto *box = qobject_cast<QComboBox *>(r[Kolom::CB_aftakkingIsmotor])) {
+            const int n = r.n;
             model::FieldBinding binding{.control = box, .reading = model::Reading::item_index, .marks_stale = false, .undo = false};
             binding.step = [this, n, box](model::Change &) { zet_aftakking_type(n, box->currentIndex()); };
             binder_->bind(std::move(binding));
         }
-    }
 }
 
 void Tvelmou4_form::rij_ingevoerd(int n) { check_aantal_aftakkingen_tijdens_invoeren(huidige_trunk(), n); }
