@@ -129,9 +129,7 @@ bool check_makenkopie_dc_stamvelmo_bevor_openen(int nr)
     const QString omschr = trunks[nr].sub_omschr[0];
     m.trunk_DC[nr] = trunks[s];
     m.trunk_DC[nr].sub_omschr[0] = omschr;
-    // The ten records of the trunk and its branches.
-    for (const model::Place plaats : {model::Place::trunk_DC, model::Place::branch_DC})
-        model::copy_place(model::place_records(m, plaats, s), model::place_records(m, plaats, nr));
+    kopieer_trunk_records(model::Place::trunk_DC, model::Place::branch_DC, s, nr);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engineering/motor_tables.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "model/places.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -111,6 +112,13 @@ double bereken_totale_lengte_stamvelmo(bool met_ring)
     return som;
 }
 
+void kopieer_trunk_records(model::Place trunk, model::Place branch, int van, int naar)
+{
+    model::DataModel &m = model::data_model();
+    for (const model::Place plaats : {trunk, branch})
+        model::copy_place(model::place_records(m, plaats, van), model::place_records(m, plaats, naar));
+}
+
 std::optional<int> kies_kopie_bron(int nr, const std::function<QString(int)> &omschrijving)
 {
     const QString d = QString::number(nr);
@@ -164,16 +172,7 @@ bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr)
     const QString omschr = trunks[nr].sub_omschr[0];
     m.trunk[nr] = trunks[s];
     m.trunk[nr].sub_omschr[0] = omschr;
-    m.basis_geg_trunk[nr] = std::as_const(m.basis_geg_trunk)[s];
-    m.basis_geg_branch[nr] = std::as_const(m.basis_geg_branch)[s];
-    m.zlk_trunk[nr] = std::as_const(m.zlk_trunk)[s];
-    m.zlk_trunk_r2[nr] = std::as_const(m.zlk_trunk_r2)[s];
-    m.zlk_branch[nr] = std::as_const(m.zlk_branch)[s];
-    m.zlk_branch_r2[nr] = std::as_const(m.zlk_branch_r2)[s];
-    m.schakeling_trunk[nr] = std::as_const(m.schakeling_trunk)[s];
-    m.schakeling_trunk_r2[nr] = std::as_const(m.schakeling_trunk_r2)[s];
-    m.schakeling_branch[nr] = std::as_const(m.schakeling_branch)[s];
-    m.schakeling_branch_r2[nr] = std::as_const(m.schakeling_branch_r2)[s];
+    kopieer_trunk_records(model::Place::trunk, model::Place::branch, s, nr);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace velmo::model {
+enum class Place;
 struct lijst21;
 struct lijst41;
 }
@@ -38,6 +39,10 @@ void bepaal_variabele_aantal_aftakkingen(model::lijst21 &trunk);
 // from, whose own description `omschrijving` gives: 0 to open it as it is, the number to copy
 // from, or nothing when the user cancelled or gave a wrong number.
 std::optional<int> kies_kopie_bron(int nr, const std::function<QString(int)> &omschrijving);
+
+// The ten records of trunk `van` and its branches (`trunk` and `branch`: the AC or the DC
+// places) copied into those of trunk `naar`.
+void kopieer_trunk_records(model::Place trunk, model::Place branch, int van, int naar);
 
 // The position of a circuit code in the branch load-type list (0 for any code not offered).
 int bepaal_CB_aftakkingIsmotorIndex_uit_circuit(int circuit);

@@ -27,6 +27,12 @@ void rij_zet_zichtbaar(QWidget *control, bool visible);
 
 // Every row's result fields (segment and branch zuded, branch device) to `marker`.
 void zet_rij_resultaten(const StamvelmoRijen &rijen, const QString &marker);
+// The rows' results to " -" (`streep`) or the error word (`fout`); false when neither.
+bool wis_rij_resultaten(const StamvelmoRijen &rijen, bool fout, bool streep);
+
+// Every row's load-type list holds `items` (refilled only when they differ) and shows the item
+// `keuze` gives for its row (none when the list is shorter).
+void zet_lasttypen(const StamvelmoRijen &rijen, const QStringList &items, const std::function<int(int n)> &keuze);
 
 // A value in a result hint: no exponent, no rounding, no width.
 inline QString hint_getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }

@@ -2,10 +2,13 @@
 #include "trunk/ui/trunk_row_setup.h"
 
 #include "model/ui/record_binding.h"
+#include "services/catalogue.h"
+#include "services/language.h"
 #include "services/number_text.h"
 
 #include "ui_velmou4_row.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +136,34 @@ void zet_rij_resultaten(const StamvelmoRijen &rijen, const QString &marker)
             rij_zet_veld(r.edit(Kolom::E_fuse_sub), marker);
             rij_zet_veld(r.edit(Kolom::E_doorsnede_sub), marker);
         }
+    }
+}
+
+bool wis_rij_resultaten(const StamvelmoRijen &rijen, bool fout, bool streep)
+{
+    if (!fout && !streep)
+        return false;
+    zet_rij_resultaten(rijen, streep ? QStringLiteral(" -") : services::catalogue_text(u"trunk.velmou4.fout", services::taal));
+    return true;
+}
+
+void zet_lasttypen(const StamvelmoRijen &rijen, const QStringList &items, const std::function<int(int n)> &keuze)
+{
+    for (const Velmou4Rij &r : rijen) {
+        auto *box = qobject_cast<QComboBox *>(r[Kolom::CB_aftakkingIsmotor]);
+        if (!box)
+            continue;
+        bool gelijk = box->count() == items.size();
+        for (int i = 0; gelijk && i < items.size(); ++i)
+            gelijk = box->itemText(i) == items[i];
+        if (!gelijk) {
+            box->clear();
+            box->addItems(items);
+        }
+        const int index = keuze(r.n);
+        const int getoond = index < box->count() ? index : -1;
+        if (box->currentIndex() != getoond)
+            box->setCurrentIndex(getoond);
     }
 }
 

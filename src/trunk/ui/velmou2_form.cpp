@@ -16,6 +16,7 @@
 #include "trunk/real_load.h"
 #include "trunk/trunk_calculate.h"
 #include "trunk/ui/trunk_row_setup.h"
+#include "trunk/ui/trunk_window_activation.h"
 
 #include "ui_velmou2_form.h"
 
@@ -53,29 +54,6 @@ const platform::StateReset u2_shell_reset{[] { u2_shell() = {}; }};
 
 model::lijst21 &u2_trunk() { return model::data_model().trunk_DC[dc_stamvelmo_volgnr()]; }
 
-// The window's activation from elsewhere; a message or dialog of its own command hands it back
-// as it was.
-class Velmou2Activatie final : public QObject {
-public:
-    explicit Velmou2Activatie(Tvelmou2_form &form) : QObject(&form), form_(form) { form.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != &form_)
-            return false;
-        if (event->type() == QEvent::WindowDeactivate)
-            naar_dialoog_ = QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != &form_;
-        else if (event->type() == QEvent::WindowActivate && !std::exchange(naar_dialoog_, false))
-            form_.FormActivate();
-        return false;
-    }
-
-private:
-    Tvelmou2_form &form_;
-    bool naar_dialoog_ = false;
-};
-
 } // namespace
 
 Tvelmou2_form::Tvelmou2_form(QWidget *parent)
@@ -106,7 +84,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
             if (uitkomst.fuse_main_verouderd)
                 ui_->E_fuse_main->setText(QStringLiteral(" ?"));
         });
-    new Velmou2Activatie(*this);
+    bij_activering_van_elders(*this, [this] { FormActivate(); });
 }
 
 Tvelmou2_form::~Tvelmou2_form() = default;

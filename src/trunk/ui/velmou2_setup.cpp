@@ -66,16 +66,8 @@ void Tvelmou2_form::vul_lasttypen()
         for (int i = 0; i < aantal; ++i)
             // The sub-trunk item is the AC trunk's.
             items.append(u2_tekst(i == 6 ? QStringLiteral("trunk.velmou4.lasttype.6") : QStringLiteral("trunk.velmou2.lasttype.%1").arg(i)));
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
-        bool gelijk = box->count() == items.size();
-        for (int i = 0; gelijk && i < items.size(); ++i)
-            gelijk = box->itemText(i) == items[i];
-        if (!gelijk) {
-            box->clear();
-            box->addItems(items);
-        }
-    }
+    const model::lijst21 &t = std::as_const(model::data_model().trunk_DC)[dc_stamvelmo_volgnr()];
+    zet_lasttypen(rijen_, items, [&t](int n) { return dc_item_uit_circuit(t.sub_circuit[n]); });
 }
 
 void Tvelmou2_form::zet_stamvelmo_controls()
@@ -156,13 +148,6 @@ void Tvelmou2_form::zet_stamvelmo_controls()
     // The scheme pictures open the trunk and branch parameter dialog, which this version lacks.
     zet_rijen(rijen_, std::as_const(t), *binder_, RijenUiterlijk{.hoofd = hoofd, .schema_plaatjes = false, .eenheid = eenheid});
     vul_lasttypen();
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
-        const int index = dc_item_uit_circuit(t.sub_circuit[n]);
-        const int getoond = index < box->count() ? index : -1;
-        if (box->currentIndex() != getoond)
-            box->setCurrentIndex(getoond);
-    }
     teken_ring();
     zet_status(1, u2_tekst(u"trunk.velmou4.scherm_bijgewerkt"));
 }
@@ -182,17 +167,6 @@ void Tvelmou2_form::schermbijwerken_metberekendegegevens_u2(bool &fout)
     }
 }
 
-bool Tvelmou2_form::clear_results(bool fout, bool streep)
-{
-    QString marker;
-    if (fout)
-        marker = services::catalogue_text(u"trunk.velmou4.fout", services::taal);
-    if (streep)
-        marker = QStringLiteral(" -");
-    if (!fout && !streep)
-        return false;
-    zet_rij_resultaten(rijen_, marker);
-    return true;
-}
+bool Tvelmou2_form::clear_results(bool fout, bool streep) { return wis_rij_resultaten(rijen_, fout, streep); }
 
 } // namespace velmo::trunk

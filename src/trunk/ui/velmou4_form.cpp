@@ -15,6 +15,7 @@
 #include "texts/ui/window_texts.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_window_steps.h"
+#include "trunk/ui/trunk_window_activation.h"
 
 #include "ui_velmou4_form.h"
 
@@ -49,30 +50,6 @@ Velmou4Shell &shell()
     return installed;
 }
 const platform::StateReset shell_reset{[] { shell() = {}; }};
-
-// The window's activation: the file and print menus, and the rows without stale results.
-class ActivatieFilter final : public QObject {
-public:
-    explicit ActivatieFilter(Tvelmou4_form &form) : QObject(&form), form_(form) { form.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != &form_)
-            return false;
-        // A message or dialog of the window's own command (a notice during Calculate) hands
-        // the window back as it was: only coming back from elsewhere sets it up anew.
-        if (event->type() == QEvent::WindowDeactivate)
-            naar_dialoog_ = QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != &form_;
-        else if (event->type() == QEvent::WindowActivate && !std::exchange(naar_dialoog_, false))
-            form_.FormActivate();
-        return false;
-    }
-
-private:
-    Tvelmou4_form &form_;
-    bool naar_dialoog_ = false;
-};
 
 } // namespace
 
@@ -118,7 +95,8 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
             form->clear_results(false, true);
     };
     installeer_stamvelmo_venster_stappen(std::move(stappen));
-    new ActivatieFilter(*this);
+    // The window's activation: the file and print menus, and the rows without stale results.
+    bij_activering_van_elders(*this, [this] { FormActivate(); });
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
         const bool calculate = event.key() == Qt::Key_F9;

@@ -80,18 +80,7 @@ void Tvelmou4_form::schermbijwerken_metberekendegegevens_u4(bool &fout)
     }
 }
 
-bool Tvelmou4_form::clear_results(bool fout, bool streep)
-{
-    QString marker;
-    if (fout)
-        marker = services::catalogue_text(u"trunk.velmou4.fout", services::taal);
-    if (streep)
-        marker = QStringLiteral(" -");
-    if (!fout && !streep)
-        return false;
-    zet_rij_resultaten(rijen_, marker);
-    return true;
-}
+bool Tvelmou4_form::clear_results(bool fout, bool streep) { return wis_rij_resultaten(rijen_, fout, streep); }
 
 void Tvelmou4_form::zet_totalen()
 {

@@ -132,16 +132,8 @@ void Tvelmou4_form::vul_lasttypen()
     if (services::taal >= 0 && services::taal <= 2)
         for (int i = 0; i < aantal; ++i)
             items.append(velmou4_tekst(QStringLiteral("trunk.velmou4.lasttype.%1").arg(i)));
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
-        bool gelijk = box->count() == items.size();
-        for (int i = 0; gelijk && i < items.size(); ++i)
-            gelijk = box->itemText(i) == items[i];
-        if (!gelijk) {
-            box->clear();
-            box->addItems(items);
-        }
-    }
+    const model::lijst41 &t = huidige_trunk();
+    zet_lasttypen(rijen_, items, [&t](int n) { return bepaal_CB_aftakkingIsmotorIndex_uit_circuit(t.sub_circuit[n]); });
 }
 
 void Tvelmou4_form::zet_aftakking_type(int n, int index)
@@ -284,13 +276,6 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     zet_zichtbaar(ui.L_verklaring_laatste_stuk, t.ring == 2);
     zet_sub_restartL123();
     vul_lasttypen();
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
-        const int index = bepaal_CB_aftakkingIsmotorIndex_uit_circuit(t.sub_circuit[n]);
-        const int getoond = index < box->count() ? index : -1;
-        if (box->currentIndex() != getoond)
-            box->setCurrentIndex(getoond);
-    }
     zet_status(1, velmou4_tekst(u"trunk.velmou4.scherm_bijgewerkt"));
 }
 
