@@ -16,6 +16,7 @@
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/trunk_window_activation.h"
+#include "trunk/ui/trunk_window_fit.h"
 
 #include "ui_velmou4_form.h"
 
@@ -166,29 +167,9 @@ void Tvelmou4_form::BB_CloseClick()
     }
 }
 
-void Tvelmou4_form::pas_grootte_aan_scherm()
-{
-    const QScreen *scherm = screen();
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    pas_grootte_aan(scherm ? scherm->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    if (scherm)
-        platform::keep_on_screen(*this);
-}
+void Tvelmou4_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this, *ui_->ScrollBox1); }
 
-void Tvelmou4_form::pas_grootte_aan(QSize room)
-{
-    // The rows as high as they ask within what the panels above and the buttons leave.
-    QScrollArea &rijen = *ui_->ScrollBox1;
-    rijen.setMinimumSize(0, 0);
-    const QSize rest = layout()->totalSizeHint() - rijen.sizeHint();
-    const QSize rijen_ruimte(room.width() - 24, std::max(120, room.height() - rest.height()));
-    rijen.setMinimumSize(platform::scroll_area_size_for(rijen, rijen_ruimte));
-    QSize wanted = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
-    if (wanted.width() > room.width() && layout()->hasHeightForWidth())
-        wanted.setHeight(std::max(wanted.height(), layout()->totalHeightForWidth(room.width())));
-    resize(wanted.boundedTo(room));
-    rijen.setMinimumSize(0, 120);
-}
+void Tvelmou4_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room); }
 
 Tvelmou4_form &velmou4_form()
 {
