@@ -83,6 +83,8 @@
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/dc_trunk.h"
+#include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou31_form.h"
@@ -1051,6 +1053,46 @@ void render_all(Renderer &r)
         velmo::platform::click(trunk, QStringLiteral("BB_fase_systeem"));
         r.save_as(trunk, QStringLiteral("velmou4_form_na_wizard"));
         trunk.hide();
+    r.run("DC trunk window", [&] {
+        // The example of a first opening (15 branches) at 230 V DC, calculated; then 55
+        // branches on a ring; then sub-trunk 3 on branch 4.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        m.basis_geg_trunk_DC[0].Unet = 230;
+        velmo::trunk::start_dc_stamvelmo();
+        velmo::trunk::Tvelmou2_form &dc = velmo::trunk::velmou2_form();
+        velmo::model::lijst21 &t = m.trunk_DC[0];
+        t.sub_omschr[0] = r.tr3("Accuruimte", "Battery room", "Batterieraum");
+        dc.zet_stamvelmo_controls();
+        dc.pas_grootte_aan_scherm();
+        Renderer::settle();
+        velmo::platform::click(dc, QStringLiteral("B_Calculate"));
+        r.save_as(dc, QStringLiteral("velmou2_form_15"));
+        for (int n = 16; n <= 55; ++n) {
+            t.sub_kw[n] = 1.5;
+            t.sub_lengte[n] = 8;
+            t.main_lengte[n] = 6;
+            t.sub_circuit[n] = 201;
+        }
+        t.ring = 2;
+        t.main_lengte[56] = 10;
+        dc.zet_stamvelmo_controls();
+        velmo::platform::click(dc, QStringLiteral("B_Calculate"));
+        r.save(dc);
+        t.ring = 1;
+        t.sub_circuit[4] = 66;
+        t.sub_stamvelmonr_aftakking[4] = 3;
+        m.basis_geg_trunk_DC[3].Unet = 230;
+        m.trunk_DC[3].sub_kw[1] = 4;
+        m.trunk_DC[3].sub_lengte[1] = 12;
+        m.trunk_DC[3].main_lengte[1] = 20;
+        m.trunk_DC[3].sub_circuit[1] = 201;
+        velmo::trunk::dc_stamvelmo_volgnr() = 3;
+        dc.zet_stamvelmo_controls();
+        velmo::platform::click(dc, QStringLiteral("B_Calculate"));
+        r.save_as(dc, QStringLiteral("velmou2_form_sub"));
+        velmo::trunk::dc_stamvelmo_volgnr() = 0;
+        dc.hide();
         velmo::platform::install_interaction(shown);
     });
 

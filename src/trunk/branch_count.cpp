@@ -24,4 +24,9 @@ void check_aantal_aftakkingen_tijdens_invoeren(model::lijst41 &trunk, int rij)
     trunk.aantal_aftakkingen = aantal_aftakkingen_na_invoer(trunk.aantal_aftakkingen, rij);
 }
 
+void check_aantal_aftakkingen_tijdens_invoeren(model::lijst21 &trunk, int rij)
+{
+    trunk.aantal_aftakkingen = aantal_aftakkingen_na_invoer(trunk.aantal_aftakkingen, rij);
+}
+
 } // namespace velmo::trunk

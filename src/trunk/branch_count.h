@@ -3,6 +3,7 @@
 // trunk has at least N branches. The recount from the powers (bepaal_variabele_aantal_aftakkingen)
 // later brings it back to the last row with power.
 namespace velmo::model {
+struct lijst21;
 struct lijst41;
 }
 
@@ -15,5 +16,6 @@ int aantal_aftakkingen_na_invoer(int aantal, int rij);
 
 // The same on the trunk record.
 void check_aantal_aftakkingen_tijdens_invoeren(model::lijst41 &trunk, int rij);
+void check_aantal_aftakkingen_tijdens_invoeren(model::lijst21 &trunk, int rij);
 
 } // namespace velmo::trunk

@@ -75,7 +75,10 @@ KoppelUitkomst bepaal_sub_circuit_uit_CB_aftakkingIsmotorIndex(int rij, int item
     return uitkomst;
 }
 
-QStringList aftakking_keuzeregels(const model::lijst41 &trunk)
+namespace {
+
+template <class Trunk>
+QStringList keuzeregels_van(const Trunk &trunk)
 {
     QStringList regels;
     regels.reserve(55);
@@ -84,9 +87,20 @@ QStringList aftakking_keuzeregels(const model::lijst41 &trunk)
     return regels;
 }
 
+} // namespace
+
+QStringList aftakking_keuzeregels(const model::lijst41 &trunk) { return keuzeregels_van(trunk); }
+QStringList aftakking_keuzeregels(const model::lijst21 &trunk) { return keuzeregels_van(trunk); }
+
 int aftakking_nr_opvragen(int rij)
 {
     const model::DataModel &m = model::data_model();
+    // Read through a const reference: the lines of trunks never written create no rows.
+    return aftakking_nr_opvragen(rij, aftakking_keuzeregels(std::as_const(m.trunk)[m.stamvelmo_volgnr]));
+}
+
+int aftakking_nr_opvragen(int rij, const QStringList &keuzeregels)
+{
     services::WaardeOpvragen vraag;
     vraag.set_title(u"trunk.sub.nummer.titel");
     vraag.cancel_shown = true;
@@ -94,8 +108,7 @@ int aftakking_nr_opvragen(int rij)
     keuze.shown = true;
     keuze.set_left_label(u"trunk.sub.nummer.vraag", {QString::number(rij)});
     keuze.set_right_label(u"trunk.sub.nummer.toelichting");
-    // Read through a const reference: the lines of trunks never written create no rows.
-    keuze.items = aftakking_keuzeregels(std::as_const(m.trunk)[m.stamvelmo_volgnr]);
+    keuze.items = keuzeregels;
     keuze.text = services::interface_text(u"trunk.sub.nummer.keuze");
     if (!services::do_vqmwaardeopvragen(vraag))
         return 0;
@@ -240,23 +253,27 @@ void zet_substamvelmo_vermogens()
 StamvelmoUiterlijk stamvelmo_uiterlijk()
 {
     const model::DataModel &m = model::data_model();
-    StamvelmoUiterlijk u;
     const int v = m.stamvelmo_volgnr;
-    u.sub = is_stamvelmonr(v) && model::project_globals().laatste_form_dat_aktief_was == trunk_module;
+    const bool sub = is_stamvelmonr(v) && model::project_globals().laatste_form_dat_aktief_was == trunk_module;
+    const int tak = sub ? zoek_aftakkingnr_bij_substamvelmo(v) : 0;
+    return stamvelmo_uiterlijk_voor(sub, v, tak, tak >= 1 ? std::as_const(m.trunk)[hoofdstamvelmo].sub_omschr[tak] : QString());
+}
+
+StamvelmoUiterlijk stamvelmo_uiterlijk_voor(bool is_sub, int sub_nr, int aftakking, const QString &omschr)
+{
+    StamvelmoUiterlijk u;
+    u.sub = is_sub && is_stamvelmonr(sub_nr);
     if (!u.sub) {
         u.sluiten_opschrift = services::interface_text(u"services.button.B_close_caption");
         return u;
     }
-    u.sub_nr = v;
-    u.aftakking = zoek_aftakkingnr_bij_substamvelmo(v);
-    const QString sub = QString::number(v);
+    u.sub_nr = sub_nr;
+    u.aftakking = aftakking;
+    const QString sub = QString::number(sub_nr);
     u.sluiten_opschrift = services::interface_text(u"trunk.sub.sluiten_knop", {sub});
     QString achtervoegsel;
-    if (u.aftakking >= 1) {
-        const QString &omschr = std::as_const(m.trunk)[hoofdstamvelmo].sub_omschr[u.aftakking];
-        if (omschr.size() >= 2)
-            achtervoegsel = QStringLiteral(",   [") + omschr + QLatin1Char(']');
-    }
+    if (u.aftakking >= 1 && omschr.size() >= 2)
+        achtervoegsel = QStringLiteral(",   [") + omschr + QLatin1Char(']');
     u.label = services::interface_text(
         u"trunk.sub.label", {sub, u.aftakking >= 1 ? QString::number(u.aftakking) : QStringLiteral("?"), achtervoegsel});
     u.omschrijving_bewerkbaar = false;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 namespace velmo::model {
+struct lijst21;
 struct lijst41;
 }
 
@@ -32,11 +33,14 @@ KoppelUitkomst bepaal_sub_circuit_uit_CB_aftakkingIsmotorIndex(int rij, int item
 
 // The 55 lines of the sub-trunk number query: " n   (description of branch n)".
 QStringList aftakking_keuzeregels(const model::lijst41 &trunk);
+QStringList aftakking_keuzeregels(const model::lijst21 &trunk);
 
 // Asks which sub-trunk branch `rij` feeds: a line chosen gives its number, a typed whole number
 // 1..2000 that number; 0 when the query was cancelled or the typed text was no such number
 // ("Verkeerde keuze").
 int aftakking_nr_opvragen(int rij);
+// The same with the query's lines given.
+int aftakking_nr_opvragen(int rij, const QStringList &keuzeregels);
 
 // Couples sub-trunk `b` to branch `c` of trunk `a` and opens it: the main trunk is calculated
 // first (a branch without power yet counts 0.25 kW), with `kopie_vragen` the copy-before-open
@@ -74,6 +78,9 @@ struct StamvelmoUiterlijk {
     bool omschrijving_bewerkbaar = true; // a sub-trunk's description is its branch's
 };
 StamvelmoUiterlijk stamvelmo_uiterlijk();
+// The look of sub-trunk `sub` (0 or `is_sub` false: the main trunk's) fed by branch `aftakking`
+// (0 none) whose description is `omschrijving`.
+StamvelmoUiterlijk stamvelmo_uiterlijk_voor(bool is_sub, int sub, int aftakking, const QString &omschrijving);
 
 // Close of the trunk window.
 enum class Sluiten {

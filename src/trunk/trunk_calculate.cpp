@@ -153,32 +153,40 @@ StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &s
     return uitkomst;
 }
 
+QString samenvatting_tekst(double totaal, const std::optional<SamenvattingFasen> &fasen, const QString &kriterium)
+{
+    QString s = QStringLiteral("\r") +
+                services::interface_text(u"trunk.samenvatting.totaal", {vermogen(totaal, totaal > grootste_kw, 7)});
+    if (fasen) {
+        const bool mw = fasen->kw > grootste_kw;
+        s += QStringLiteral("\r\r") + services::interface_text(u"trunk.fasen.verdeling");
+        s += QStringLiteral("\r  L1 = ") + vermogen(fasen->L1, mw, 0);
+        s += QStringLiteral("\r  L2 = ") + vermogen(fasen->L2, mw, 0);
+        s += QStringLiteral("\r  L3 = ") + vermogen(fasen->L3, mw, 0);
+    }
+    s += QStringLiteral("\r") + services::interface_text(u"trunk.samenvatting.kriterium") + kriterium;
+    return s;
+}
+
 QString stamvelmo_samenvatting(int nr, const QString &kriterium)
 {
     if (nr < 0 || nr > model::max_stamvelmo)
         return QString();
     model::DataModel &m = model::data_model();
     const model::lijst41 &t = std::as_const(m.trunk)[nr];
-    const double totaal = t.totale_vermogen_stamvelmo;
-    QString s = QStringLiteral("\r") +
-                services::interface_text(u"trunk.samenvatting.totaal", {vermogen(totaal, totaal > grootste_kw, 7)});
-
-    const auto fasen = [&](double L1, double L2, double L3, bool mw) {
-        s += QStringLiteral("\r\r") + services::interface_text(u"trunk.fasen.verdeling");
-        s += QStringLiteral("\r  L1 = ") + vermogen(L1, mw, 0);
-        s += QStringLiteral("\r  L2 = ") + vermogen(L2, mw, 0);
-        s += QStringLiteral("\r  L3 = ") + vermogen(L3, mw, 0);
-    };
+    std::optional<SamenvattingFasen> fasen;
     if (nr == 0) {
-        fasen(t.totale_vermogen_stamvelmo_L1, t.totale_vermogen_stamvelmo_L2, t.totale_vermogen_stamvelmo_L3,
-              totaal > grootste_kw);
+        fasen = SamenvattingFasen{t.totale_vermogen_stamvelmo_L1, t.totale_vermogen_stamvelmo_L2,
+                                  t.totale_vermogen_stamvelmo_L3, t.totale_vermogen_stamvelmo};
     } else if (const int tak = zoek_aftakkingnr_bij_substamvelmo(nr)) {
         // A sub-trunk's power as its branch of the main trunk carries it.
         const model::lijst41 &hoofd = std::as_const(m.trunk)[0];
-        m.trunk[nr].totale_vermogen_stamvelmo = hoofd.sub_kw[tak];
-        fasen(hoofd.sub_L1_kw[tak], hoofd.sub_L2_kw[tak], hoofd.sub_L3_kw[tak], hoofd.sub_kw[tak] > grootste_kw);
+        fasen = SamenvattingFasen{hoofd.sub_L1_kw[tak], hoofd.sub_L2_kw[tak], hoofd.sub_L3_kw[tak], hoofd.sub_kw[tak]};
     }
-    s += QStringLiteral("\r") + services::interface_text(u"trunk.samenvatting.kriterium") + kriterium;
+    // The total line shows the total before a sub-trunk takes its branch's.
+    const QString s = samenvatting_tekst(t.totale_vermogen_stamvelmo, fasen, kriterium);
+    if (nr != 0 && fasen)
+        m.trunk[nr].totale_vermogen_stamvelmo = fasen->kw;
     return s;
 }
 

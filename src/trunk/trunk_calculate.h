@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmo::trunk {
 
@@ -32,5 +33,14 @@ StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &s
 // over the phases (for a sub-trunk those of its branch of trunk 0, which then also gives the
 // sub-trunk its total), and the criterion `kriterium`. Every line starts with "\r".
 QString stamvelmo_samenvatting(int m, const QString &kriterium);
+
+// The summary's lines from the values: the total power (in MW above 9,999 kW), the division
+// over the phases when given (its unit follows `kw`, the power the division belongs to), and
+// the criterion. The AC and the DC trunk windows share it.
+struct SamenvattingFasen {
+    double L1 = 0, L2 = 0, L3 = 0;
+    double kw = 0;
+};
+QString samenvatting_tekst(double totaal, const std::optional<SamenvattingFasen> &fasen, const QString &kriterium);
 
 } // namespace velmo::trunk

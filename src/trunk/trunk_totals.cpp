@@ -3,6 +3,7 @@
 #include "engineering/motor_tables.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "model/places.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -111,18 +112,23 @@ double bereken_totale_lengte_stamvelmo(bool met_ring)
     return som;
 }
 
-bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr)
+void kopieer_trunk_records(model::Place trunk, model::Place branch, int van, int naar)
+{
+    model::DataModel &m = model::data_model();
+    for (const model::Place plaats : {trunk, branch})
+        model::copy_place(model::place_records(m, plaats, van), model::place_records(m, plaats, naar));
+}
+
+std::optional<int> kies_kopie_bron(int nr, const std::function<QString(int)> &omschrijving)
 {
     const QString d = QString::number(nr);
     const int antwoord = services::boodschap(services::catalogue_message(u"trunk.kopie.vraag", {d}));
     platform::interaction().set_busy(true);
     if (antwoord == 2)
-        return false;
+        return std::nullopt;
     if (antwoord != 7)
-        return true;
+        return 0;
 
-    model::DataModel &m = model::data_model();
-    const auto &trunks = std::as_const(m.trunk);
     services::WaardeOpvragen vraag;
     vraag.set_title(u"trunk.kopie.titel");
     vraag.cancel_shown = true;
@@ -133,13 +139,13 @@ bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr)
     rij.set_hint(u"trunk.kopie.hint");
     rij.items.reserve(laatste_stamvelmo);
     for (int i = 1; i <= laatste_stamvelmo; ++i) {
-        const QString &omschr = trunks[i].sub_omschr[0];
+        const QString omschr = omschrijving(i);
         rij.items << (omschr.size() > 1 ? QString::number(i) + QStringLiteral(",  (") + omschr + QLatin1Char(')')
                                         : QString::number(i));
     }
     rij.text = services::interface_text(u"trunk.kopie.keuze");
     if (!services::do_vqmwaardeopvragen(vraag))
-        return false;
+        return std::nullopt;
 
     // The leading whole number of the choice ("12,  (pumps)" is 12).
     const QString tekst = services::komma_naar_punt(rij.text).trimmed();
@@ -148,27 +154,33 @@ bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr)
         s = s * 10 + tekst[k++].digitValue();
     if (s < 1 || s > laatste_stamvelmo) {
         services::toon_bericht(u"trunk.kopie.fout", {QString::number(s)});
-        return false;
+        return std::nullopt;
     }
-    if (s == nr)
+    return s;
+}
+
+bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr)
+{
+    model::DataModel &m = model::data_model();
+    const auto &trunks = std::as_const(m.trunk);
+    const std::optional<int> bron = kies_kopie_bron(nr, [&trunks](int i) { return trunks[i].sub_omschr[0]; });
+    if (!bron)
+        return false;
+    const int s = *bron;
+    if (s == 0 || s == nr)
         return true;
     const QString omschr = trunks[nr].sub_omschr[0];
     m.trunk[nr] = trunks[s];
     m.trunk[nr].sub_omschr[0] = omschr;
-    m.basis_geg_trunk[nr] = std::as_const(m.basis_geg_trunk)[s];
-    m.basis_geg_branch[nr] = std::as_const(m.basis_geg_branch)[s];
-    m.zlk_trunk[nr] = std::as_const(m.zlk_trunk)[s];
-    m.zlk_trunk_r2[nr] = std::as_const(m.zlk_trunk_r2)[s];
-    m.zlk_branch[nr] = std::as_const(m.zlk_branch)[s];
-    m.zlk_branch_r2[nr] = std::as_const(m.zlk_branch_r2)[s];
-    m.schakeling_trunk[nr] = std::as_const(m.schakeling_trunk)[s];
-    m.schakeling_trunk_r2[nr] = std::as_const(m.schakeling_trunk_r2)[s];
-    m.schakeling_branch[nr] = std::as_const(m.schakeling_branch)[s];
-    m.schakeling_branch_r2[nr] = std::as_const(m.schakeling_branch_r2)[s];
+    kopieer_trunk_records(model::Place::trunk, model::Place::branch, s, nr);
     return true;
 }
 
-void bepaal_variabele_aantal_aftakkingen(model::lijst41 &trunk)
+namespace {
+
+// The highest row from 55 down to 2 with a power above 0.0001 kW, else 1.
+template <class Trunk>
+void hoogste_rij_met_vermogen(Trunk &trunk)
 {
     trunk.aantal_aftakkingen = 1;
     for (int n = 55; n >= 2; --n)
@@ -177,6 +189,11 @@ void bepaal_variabele_aantal_aftakkingen(model::lijst41 &trunk)
             return;
         }
 }
+
+} // namespace
+
+void bepaal_variabele_aantal_aftakkingen(model::lijst41 &trunk) { hoogste_rij_met_vermogen(trunk); }
+void bepaal_variabele_aantal_aftakkingen(model::lijst21 &trunk) { hoogste_rij_met_vermogen(trunk); }
 
 int bepaal_CB_aftakkingIsmotorIndex_uit_circuit(int circuit)
 {

@@ -2,7 +2,14 @@
 // Small shared operations on a trunk's records: its total power and the share of each phase,
 // its total segment length, the copy of another trunk before one is opened, and the place of a
 // branch's load kind in the branch rows' load-type lists.
+#include <QString>
+
+#include <functional>
+#include <optional>
+
 namespace velmo::model {
+enum class Place;
+struct lijst21;
 struct lijst41;
 }
 
@@ -26,6 +33,16 @@ bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr);
 
 // The branches in use: the highest row from 55 down to 2 with a power above 0.0001 kW, else 1.
 void bepaal_variabele_aantal_aftakkingen(model::lijst41 &trunk);
+void bepaal_variabele_aantal_aftakkingen(model::lijst21 &trunk);
+
+// The question before a trunk `nr` is opened and, for a copy, the number of the trunk to copy
+// from, whose own description `omschrijving` gives: 0 to open it as it is, the number to copy
+// from, or nothing when the user cancelled or gave a wrong number.
+std::optional<int> kies_kopie_bron(int nr, const std::function<QString(int)> &omschrijving);
+
+// The ten records of trunk `van` and its branches (`trunk` and `branch`: the AC or the DC
+// places) copied into those of trunk `naar`.
+void kopieer_trunk_records(model::Place trunk, model::Place branch, int van, int naar);
 
 // The position of a circuit code in the branch load-type list (0 for any code not offered).
 int bepaal_CB_aftakkingIsmotorIndex_uit_circuit(int circuit);

@@ -5,6 +5,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/velmou1_form.h"
@@ -21,11 +22,13 @@ void open_transformer() { transformer::start_trafo(true, false); }
 
 void open_trunk() { trunk::start_stamvelmo(); }
 
+void open_dc_trunk() { trunk::start_dc_stamvelmo(); }
+
 void terug_naar_berekening()
 {
     const platform::BusyCursor busy;
     // The module windows of this build; a window not made yet has nothing to close.
-    for (const char *name : {"velmou1_form", "velmou3_form", "velmou4_form", "Velmou9_form", "vqmprocg_form"})
+    for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "Velmou9_form", "vqmprocg_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             form->hide();
     const int window = model::project_globals().laatste_form_dat_aktief_was;

@@ -11,6 +11,8 @@ void open_single_zuded();
 void open_transformer();
 // The AC trunk window on the main trunk (trunk 0).
 void open_trunk();
+// The DC trunk window on the main DC trunk.
+void open_dc_trunk();
 
 // Closes the module windows and shows again the one the project names as in use last (its
 // result details on their page, the transformer window for its parameter windows); a module

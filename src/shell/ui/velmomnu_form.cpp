@@ -36,6 +36,7 @@
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/feed_display.h"
+#include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
@@ -65,7 +66,7 @@ struct ModuleEntry {
 };
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
-// transformer station's and the AC trunk's windows are part of this build; the other entries
+// transformer station's and the AC and DC trunks' windows are part of this build; the other entries
 // stay disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
@@ -86,7 +87,8 @@ constexpr ModuleEntry module_entries[] = {
 bool module_built(const ModuleEntry &entry)
 {
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
-           || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0;
+           || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
+           || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -142,6 +144,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         open_trunk();
     });
     connect(ui->IMG_stamvelmo, &QToolButton::clicked, this, [] { open_trunk(); });
+    connect(ui->IMG_stamvelmo_DC, &QToolButton::clicked, this, [] { open_dc_trunk(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
@@ -198,6 +201,12 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                          if (main)
                                              main->activeer_print_menu_commands(4);
                                      }});
+    trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
+        if (main) {
+            main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+            main->activeer_print_menu_commands(0);
+        }
+    }});
     transformer::installeer_functietoetsen_u3(
         [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.

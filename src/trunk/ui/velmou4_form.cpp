@@ -17,6 +17,8 @@
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou4_wizard.h"
+#include "trunk/ui/trunk_window_activation.h"
+#include "trunk/ui/trunk_window_fit.h"
 
 #include "ui_velmou4_form.h"
 
@@ -52,30 +54,6 @@ Velmou4Shell &shell()
     return installed;
 }
 const platform::StateReset shell_reset{[] { shell() = {}; }};
-
-// The window's activation: the file and print menus, and the rows without stale results.
-class ActivatieFilter final : public QObject {
-public:
-    explicit ActivatieFilter(Tvelmou4_form &form) : QObject(&form), form_(form) { form.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != &form_)
-            return false;
-        // A message or dialog of the window's own command (a notice during Calculate) hands
-        // the window back as it was: only coming back from elsewhere sets it up anew.
-        if (event->type() == QEvent::WindowDeactivate)
-            naar_dialoog_ = QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != &form_;
-        else if (event->type() == QEvent::WindowActivate && !std::exchange(naar_dialoog_, false))
-            form_.FormActivate();
-        return false;
-    }
-
-private:
-    Tvelmou4_form &form_;
-    bool naar_dialoog_ = false;
-};
 
 } // namespace
 
@@ -147,7 +125,8 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     on_click(ui_->L_Tr_spanningstype2, fase_systeem);
     ui_->L_Tr_spanningstype2->setCursor(Qt::PointingHandCursor);
     verbind_voedingspaneel(*this);
-    new ActivatieFilter(*this);
+    // The window's activation: the file and print menus, and the rows without stale results.
+    bij_activering_van_elders(*this, [this] { FormActivate(); });
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
         const bool calculate = event.key() == Qt::Key_F9;
@@ -217,29 +196,9 @@ void Tvelmou4_form::BB_CloseClick()
     }
 }
 
-void Tvelmou4_form::pas_grootte_aan_scherm()
-{
-    const QScreen *scherm = screen();
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    pas_grootte_aan(scherm ? scherm->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    if (scherm)
-        platform::keep_on_screen(*this);
-}
+void Tvelmou4_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this, *ui_->ScrollBox1); }
 
-void Tvelmou4_form::pas_grootte_aan(QSize room)
-{
-    // The rows as high as they ask within what the panels above and the buttons leave.
-    QScrollArea &rijen = *ui_->ScrollBox1;
-    rijen.setMinimumSize(0, 0);
-    const QSize rest = layout()->totalSizeHint() - rijen.sizeHint();
-    const QSize rijen_ruimte(room.width() - 24, std::max(120, room.height() - rest.height()));
-    rijen.setMinimumSize(platform::scroll_area_size_for(rijen, rijen_ruimte));
-    QSize wanted = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
-    if (wanted.width() > room.width() && layout()->hasHeightForWidth())
-        wanted.setHeight(std::max(wanted.height(), layout()->totalHeightForWidth(room.width())));
-    resize(wanted.boundedTo(room));
-    rijen.setMinimumSize(0, 120);
-}
+void Tvelmou4_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room); }
 
 Tvelmou4_form &velmou4_form()
 {

@@ -5,6 +5,7 @@
 // It keeps no data of its own: every row control is bound to one element of the trunk record's
 // arrays, and Calculate runs the trunk calculation and shows its results in the rows.
 #include "platform/ui/form.h"
+#include "trunk/ui/trunk_rows.h"
 
 #include <QString>
 
@@ -28,30 +29,6 @@ struct lijst41;
 }
 
 namespace velmo::trunk {
-
-// The control families of one row, in the order of the row description.
-enum class Kolom {
-    E_lengte_main, E_doorsnede_main, L_doorsnede_main,
-    CB_restartL123, L_branchnr, IMG_br_fuse, E_fuse_sub, L_fuse_sub, SE_Br_veiligheid_plus,
-    IMG_branchvelmo, E_lengte_sub, L_lengte_sub, E_doorsnede_sub, L_doorsnede_main_a, E_kw_sub,
-    CB_aftakkingIsmotor, L_stamvelmonr_aftakking, E_omschr,
-};
-inline constexpr int kolom_aantal = int(Kolom::E_omschr) + 1;
-
-// The family's name: the control of row N is named the family followed by N.
-const char *kolom_naam(Kolom kolom);
-
-// The controls of row N (1..55), or of the ring's closing segment 56, which has only the segment
-// and its description.
-struct Velmou4Rij {
-    int n = 0;
-    std::array<QWidget *, kolom_aantal> controls{};
-    QWidget *operator[](Kolom kolom) const { return controls[std::size_t(kolom)]; }
-    QLineEdit *edit(Kolom kolom) const;
-    QLabel *label(Kolom kolom) const;
-};
-
-inline constexpr int aantal_rijen = 55;
 
 class Tvelmou4_form final : public platform::Form {
     Q_OBJECT
@@ -107,7 +84,7 @@ private:
 
     std::unique_ptr<Ui::velmou4_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
-    std::array<Velmou4Rij, aantal_rijen + 1> rijen_;
+    StamvelmoRijen rijen_;
     bool subtrunk_uiterlijk_ = false;
     int getoonde_trunk_ = -1; // the trunk whose results the rows show
 

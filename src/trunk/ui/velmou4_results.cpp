@@ -8,6 +8,7 @@
 #include "services/number_text.h"
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_result.h"
+#include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/velmou4_form.h"
 
 #include "ui_velmou4_form.h"
@@ -79,24 +80,7 @@ void Tvelmou4_form::schermbijwerken_metberekendegegevens_u4(bool &fout)
     }
 }
 
-bool Tvelmou4_form::clear_results(bool fout, bool streep)
-{
-    QString marker;
-    if (fout)
-        marker = services::catalogue_text(u"trunk.velmou4.fout", services::taal);
-    if (streep)
-        marker = QStringLiteral(" -");
-    if (!fout && !streep)
-        return false;
-    for (int n = 1; n <= aantal_rijen + 1; ++n) {
-        zet_veld(rij(n).edit(Kolom::E_doorsnede_main), marker);
-        if (n <= aantal_rijen) {
-            zet_veld(rij(n).edit(Kolom::E_fuse_sub), marker);
-            zet_veld(rij(n).edit(Kolom::E_doorsnede_sub), marker);
-        }
-    }
-    return true;
-}
+bool Tvelmou4_form::clear_results(bool fout, bool streep) { return wis_rij_resultaten(rijen_, fout, streep); }
 
 void Tvelmou4_form::zet_totalen()
 {

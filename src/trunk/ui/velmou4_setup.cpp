@@ -24,6 +24,7 @@
 #include "trunk/ui/velmou4_form.h"
 #include "trunk/ui/velmou4_intern.h"
 #include "trunk/ui/velmou4_wizard.h"
+#include "trunk/ui/trunk_row_setup.h"
 
 #include "ui_velmou4_form.h"
 
@@ -41,8 +42,6 @@ namespace velmo::trunk {
 
 namespace {
 
-constexpr int kleur_fuchsia = 0xFF00FF;
-constexpr int kleur_creme = 0xF0FBFF;
 constexpr int lasttypen = 7;
 QString getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
 
@@ -135,16 +134,8 @@ void Tvelmou4_form::vul_lasttypen()
     if (services::taal >= 0 && services::taal <= 2)
         for (int i = 0; i < aantal; ++i)
             items.append(velmou4_tekst(QStringLiteral("trunk.velmou4.lasttype.%1").arg(i)));
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
-        bool gelijk = box->count() == items.size();
-        for (int i = 0; gelijk && i < items.size(); ++i)
-            gelijk = box->itemText(i) == items[i];
-        if (!gelijk) {
-            box->clear();
-            box->addItems(items);
-        }
-    }
+    const model::lijst41 &t = huidige_trunk();
+    zet_lasttypen(rijen_, items, [&t](int n) { return bepaal_CB_aftakkingIsmotorIndex_uit_circuit(t.sub_circuit[n]); });
 }
 
 void Tvelmou4_form::zet_aftakking_type(int n, int index)
@@ -282,72 +273,10 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     const QString eenheid = model::conductor_tables().sizes.mm2AWG_caption;
     zet_tekst(ui.P_main_doorsnede, eenheid);
     zet_tekst(ui.P_sub_doorsnede, eenheid);
-    const bool gelijktijdig_plain = std::abs(t.gelijktijdigheid - 1) < 0.0001;
-    const bool met_ik = t.sub_ik_max[1] > 0.00001;
-    const bool geen_voedingspunt = t.sub_Ik_voedingspunt[1] < 0.00001;
-    const QString staart_beveiliging = geen_voedingspunt ? QStringLiteral(" (is ") + services::nvt() + QStringLiteral(") ") : QStringLiteral(" ");
-    const QString staart_velmo = geen_voedingspunt ? QStringLiteral(" (is ") + services::nvt() + QStringLiteral(")") : QString();
-    for (int n = 1; n <= aantal_rijen + 1; ++n) {
-        const Velmou4Rij &r = rij(n);
-        binder_->fill(r[Kolom::E_lengte_main]);
-        binder_->fill(r[Kolom::E_omschr]);
-        zet_tekst(r.label(Kolom::L_doorsnede_main), eenheid);
-        const QString segment = gelijktijdig_plain
-                                    ? velmou4_tekst(u"trunk.velmou4.hint_segment", {getal(t.main_stroom[n]), getal(t.main_du[n])})
-                                    : velmou4_tekst(u"trunk.velmou4.hint_segment_gelijktijdig",
-                                            {getal(t.main_stroom[n]),
-                                             getal(t.gelijktijdigheid != 0 ? t.main_stroom[n] / t.gelijktijdigheid : t.main_stroom[n]),
-                                             getal(t.main_du[n])});
-        zet_hint(r[Kolom::E_doorsnede_main], segment);
-        zet_hint(r[Kolom::E_lengte_main], segment);
-        if (n > aantal_rijen)
-            break;
-        const bool sub = t.sub_circuit[n] == 66;
-        for (Kolom k : {Kolom::E_kw_sub, Kolom::E_lengte_sub, Kolom::SE_Br_veiligheid_plus})
-            binder_->fill(r[k]);
-        zet_tekst(r.label(Kolom::L_doorsnede_main_a), eenheid);
-        const QString kA = getal(t.sub_Ik_voedingspunt[n] / 1000);
-        zet_hint(r[Kolom::E_fuse_sub],
-                 met_ik ? velmou4_tekst(u"trunk.velmou4.hint_beveiliging_ik",
-                                {getal(t.sub_stroom[n]), getal(t.sub_ik_max[n]), getal(t.sub_ik_min[n]), kA, staart_beveiliging})
-                        : velmou4_tekst(u"trunk.velmou4.hint_beveiliging", {getal(t.sub_stroom[n]), kA, staart_beveiliging}));
-        const QString velmo = met_ik ? velmou4_tekst(u"trunk.velmou4.hint_velmo_ik", {getal(t.sub_stroom[n]), getal(t.sub_du[n]), getal(t.sub_ik_max[n]),
-                                                                              getal(t.sub_ik_min[n]), kA, staart_velmo, t.sub_kriterium_keuze[n]})
-                                     : velmou4_tekst(u"trunk.velmou4.hint_velmo", {getal(t.sub_stroom[n]), getal(t.sub_du[n]), kA, staart_velmo,
-                                                                           t.sub_kriterium_keuze[n]});
-        zet_hint(r[Kolom::E_doorsnede_sub], velmo);
-        zet_hint(r[Kolom::IMG_branchvelmo], velmo);
-        zet_hint(r[Kolom::E_lengte_sub], velmou4_tekst(u"trunk.velmou4.hint_lengte", {getal(t.sub_du[n])}));
-        zet_hint(r[Kolom::E_kw_sub], velmou4_tekst(u"trunk.velmou4.hint_kw", {getal(t.sub_stroom[n]), getal(t.sub_du[n]), getal(t.sub_ik_max[n]),
-                                                                       getal(t.sub_ik_min[n]), t.sub_kriterium_keuze[n]}));
-        // A sub-trunk row's power is its sub-trunk's total, not an entry.
-        const int kleur = hoofd && sub ? kleur_fuchsia : kleur_creme;
-        if (r[Kolom::E_kw_sub]->property("velmo_kleur").toInt() != kleur) {
-            platform::set_colour(r[Kolom::E_kw_sub], kleur);
-            r[Kolom::E_kw_sub]->setProperty("velmo_kleur", kleur);
-        }
-        zet_tekst(r.label(Kolom::L_stamvelmonr_aftakking), QStringLiteral("--> ") + QString::number(t.sub_stamvelmonr_aftakking[n]));
-        const bool beveiliging = t.subs_met_beveiliging && !sub;
-        zet_zichtbaar(r[Kolom::E_fuse_sub], beveiliging);
-        zet_zichtbaar(r[Kolom::SE_Br_veiligheid_plus], beveiliging);
-        zet_zichtbaar(r[Kolom::L_fuse_sub], beveiliging);
-        zet_zichtbaar(r[Kolom::IMG_br_fuse], beveiliging);
-        zet_zichtbaar(r[Kolom::E_lengte_sub], !sub);
-        zet_zichtbaar(r[Kolom::L_lengte_sub], !sub);
-        zet_zichtbaar(r[Kolom::E_doorsnede_sub], t.sub_lengte[n] > 0 && !sub);
-        zet_zichtbaar(r[Kolom::L_doorsnede_main_a], t.sub_lengte[n] > 0 && !sub);
-        zet_zichtbaar(r[Kolom::L_stamvelmonr_aftakking], t.sub_stamvelmonr_aftakking[n] > 0 && sub);
-    }
+    zet_rijen(rijen_, std::as_const(t), *binder_, RijenUiterlijk{.hoofd = hoofd, .schema_plaatjes = true, .eenheid = eenheid});
     zet_zichtbaar(ui.L_verklaring_laatste_stuk, t.ring == 2);
     zet_sub_restartL123();
     vul_lasttypen();
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        auto *box = qobject_cast<QComboBox *>(rij(n)[Kolom::CB_aftakkingIsmotor]);
-        const int index = bepaal_CB_aftakkingIsmotorIndex_uit_circuit(t.sub_circuit[n]);
-        const int getoond = index < box->count() ? index : -1;
-        if (box->currentIndex() != getoond)
-            box->setCurrentIndex(getoond);
-    }
     zet_status(1, velmou4_tekst(u"trunk.velmou4.scherm_bijgewerkt"));
 }
 

@@ -53,6 +53,7 @@
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
 #include "trunk/ui/velmou42_form.h"
+#include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
@@ -165,6 +166,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou331_form", [] { return &transformer::velmou331_form(); }},
         {"velmou4_form", [] { return &trunk::velmou4_form(); }},
         {"velmou42_form", [] { return &trunk::velmou42_form(); }},
+        {"velmou2_form", [] { return &trunk::velmou2_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
         {"Kiesmodule_form", [] { return &shell::Kiesmodule_form(); }},
         {"Wizard_enkeladerig_al_form", [] { return &dialogs::Wizard_enkeladerig_al_form(); }},

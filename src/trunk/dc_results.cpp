@@ -1,0 +1,66 @@
+// The stored results of a DC trunk as the rows show them.
+#include "trunk/dc_trunk.h"
+
+#include "engineering/section_texts.h"
+#include "model/data_model.h"
+#include "services/number_text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmo::trunk {
+
+namespace {
+
+// The fault number a size out of range is reported with: one per branch row up to row 41, the
+// number of row 41 beyond it, and one per segment.
+int dc_foutnummer_tak(int n) { return 67710 + std::min(n, 41); }
+int dc_foutnummer_segment(int n) { return 67759 + n; }
+
+} // namespace
+
+DcResultaatTeksten dc_resultaat_teksten(int v, bool &fout)
+{
+    DcResultaatTeksten r;
+    if (v < 0 || v > model::max_stamvelmo)
+        return r;
+    model::DataModel &m = model::data_model();
+    const model::lijst21 &t = std::as_const(m.trunk_DC)[v];
+    model::lijst2 &zlk_branch = m.zlk_branch_DC[v];
+    model::lijst2 &zlk_trunk = m.zlk_trunk_DC[v];
+    const model::lijst1 &basis_branch = std::as_const(m.basis_geg_branch_DC)[v];
+    const model::lijst1 &basis_trunk = std::as_const(m.basis_geg_trunk_DC)[v];
+    const model::lijst5 &schakeling_branch = std::as_const(m.schakeling_branch_DC)[v];
+    const model::lijst5 &schakeling_trunk = std::as_const(m.schakeling_trunk_DC)[v];
+    for (int n = 1; n <= 55; ++n) {
+        zlk_branch.doorsnedenr = t.sub_doorsnedenr[n];
+        zlk_branch.parallel = t.sub_parallel[n];
+        zlk_branch.lengte = t.sub_lengte[n];
+        if (zlk_branch.doorsnedenr >= 1 && zlk_branch.lengte > 0)
+            r.zuded_tak[std::size_t(n)] = engineering::maak_string_van_velmo_doorsnede(
+                2, 22, QString(), dc_foutnummer_tak(n), basis_branch, zlk_branch, schakeling_branch, false, fout);
+    }
+    for (int n = 1; n <= 55; ++n)
+        r.zekering_tak[std::size_t(n)] = t.sub_zekering[n] < 0.0001 ? QStringLiteral("-")
+                                                                    : services::double_to_label(t.sub_zekering[n], false, false, 0, 1);
+    const int minimum = zlk_trunk.doorsnedemin_gekozen;
+    for (int n = 1; n <= 55; ++n) {
+        zlk_trunk.doorsnedenr = t.main_doorsnedenr[1][n];
+        zlk_trunk.parallel = t.main_parallel[1][n];
+        if (zlk_trunk.doorsnedenr >= minimum && t.aantal_aftakkingen >= n)
+            r.zuded_segment[std::size_t(n)] = engineering::maak_string_van_velmo_doorsnede(
+                2, 21, QString(), dc_foutnummer_segment(n), basis_trunk, zlk_trunk, schakeling_trunk, false, fout);
+    }
+    if (t.ring == 2) {
+        zlk_trunk.doorsnedenr = t.main_doorsnedenr[1][56];
+        zlk_trunk.parallel = t.main_parallel[1][56];
+        // The DC calculation does not size the ring's way back: nothing to show is no error.
+        r.zuded_segment[56] = zlk_trunk.doorsnedenr < 1
+                                  ? QStringLiteral("-")
+                                  : engineering::maak_string_van_velmo_doorsnede(2, 21, QString(), dc_foutnummer_segment(56),
+                                                                                 basis_trunk, zlk_trunk, schakeling_trunk, false, fout);
+    }
+    return r;
+}
+
+} // namespace velmo::trunk

@@ -1,0 +1,99 @@
+#pragma once
+// The DC trunk: a main zuded from a DC supply in up to 56 segments with up to 55 branches, each
+// branch a load, a feeder, a battery or the feed of a DC sub-trunk of its own (1..2000). The DC
+// trunks live in `trunk_DC` and the DC records of the same number for one run of the program;
+// project files do not hold them. The DC window keeps its own current trunk number: the AC
+// trunk window's `stamvelmo_volgnr` is not touched here.
+#include "trunk/sub_trunk.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace velmo::model {
+struct lijst21;
+}
+
+namespace velmo::trunk {
+
+// The DC trunk the DC window shows: 0 the main DC trunk, 1..2000 a sub-trunk.
+int &dc_stamvelmo_volgnr();
+
+// The load codes of a DC branch and their place in the load-type list: 201, 202, 203 loads on
+// always, conditionally or sometimes; 211 grid feeder; 212 sun or wind feeder; 221 battery;
+// 66 sub-trunk (item 6, main trunk only). Any other item gives 0, any other code item 0.
+int dc_sub_circuit_uit_item(int item);
+int dc_item_uit_circuit(int circuit);
+
+// Whether pass 1 (the loads that are always on) or pass 2 (also the conditional loads and the
+// batteries) counts a branch of `circuit` in the power its segments carry.
+bool dc_telt_in_pass(int circuit, int pass);
+
+// The example a first opening shows: 15 branches of 5 kW on 5 m branch zuded and 5 m segments,
+// rows 3, 4 and 9 conditional loads, row 12 a battery. Only into a main DC trunk without any
+// power or length: what the user entered is never written over. True when written.
+bool dc_voorbeeld_in_lege_hoofdtrunk();
+
+// Total power in kW of DC trunk `nr`: the plain sum of its branch powers (feeders excepted) and,
+// for the main trunk, of its sub-trunks. A DC trunk has no phases: the whole power is L1's share.
+double bereken_totale_vermogen_stamvelmo_DC(int nr, double &L1, double &L2, double &L3);
+
+// Before DC trunk `v` is shown: its branch count from the powers, on the main trunk every
+// sub-trunk branch's power from its sub-trunk (0.25 kW while it has none) and the branch
+// protection handed to each sub-trunk (a number outside 1..2000 is reported and left alone),
+// and the trunk's own total.
+void zet_dc_substamvelmo_vermogens(int v);
+
+// The sizing of DC trunk `v`: each branch's current P / U and its zuded by the capacity table,
+// then the segments in two passes from the last row to the first, each from the smallest
+// allowed size. The supply voltage must be above 0. True when nothing stopped; the two stop
+// flags are handed back.
+struct DcStop {
+    bool tak = false;
+    bool trunk = false;
+};
+DcStop bereken_dc_segmenten_en_takken(int v);
+
+// One Calculate press on DC trunk `v` with the window's steps (empty ones are skipped): the
+// branch count, the sizing, the row set-up and the summary of the rows area. A supply voltage
+// of 0 or below is refused with a message before anything is calculated.
+struct DcBerekenUitkomst {
+    bool uitgevoerd = false; // false: another calculation held the program or the voltage was refused
+    bool gestopt = false;    // a branch or a segment could not be sized
+    QString samenvatting;    // the hint of the rows area
+};
+struct StamvelmoBerekenStappen;
+DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium);
+
+// The result texts of DC trunk `v` as the rows show them: a branch's zuded and protection rating,
+// a segment's zuded; absent where the row keeps what it shows (no size, no length, a segment
+// beyond the branch count or below the smallest allowed size). A ring's closing segment that
+// was never sized shows "-". `fout` becomes true when a size lies outside the size series.
+struct DcResultaatTeksten {
+    std::array<std::optional<QString>, 56> zuded_tak;     // [1..55]
+    std::array<QString, 56> zekering_tak;                  // [1..55]
+    std::array<std::optional<QString>, 57> zuded_segment;  // [1..56]
+};
+DcResultaatTeksten dc_resultaat_teksten(int v, bool &fout);
+
+// Sub-trunks of the main DC trunk, as the AC trunk's (see sub_trunk.h) on the DC records.
+// The load-type choice of branch `rij` of the shown DC trunk.
+KoppelUitkomst bepaal_dc_sub_circuit_uit_item(int rij, int item);
+// Couples DC sub-trunk `b` to branch `c` of DC trunk `a` and opens it: the main trunk is
+// calculated first, then the copy-before-open question (with `kopie_vragen`), the take-over
+// question and the hand-over.
+KoppelUitkomst aanhaken_dc_sub_stamvelmo(int a, int b, int c, bool kopie_vragen);
+// The main trunk's supply becomes the sub-trunk's: base and switching records of trunk and
+// branches (with `velmos_kopieren` their zuded too) and the branches' protection choice.
+void overnemen_dc_fromtrunk_to_trunk(int a, int b, bool velmos_kopieren);
+// Before DC trunk `nr` is opened: open it as it is, or copy another DC trunk into it first.
+bool check_makenkopie_dc_stamvelmo_bevor_openen(int nr);
+// The branch of the main DC trunk that feeds DC sub-trunk `sub`; 0 when none does.
+int zoek_dc_aftakkingnr_bij_substamvelmo(int sub);
+// How the DC window looks for the DC trunk it shows.
+StamvelmoUiterlijk dc_stamvelmo_uiterlijk();
+// Close of the DC window: a sub-trunk returns to the main DC trunk after its notice.
+Sluiten sluiten_dc_stamvelmo();
+
+} // namespace velmo::trunk

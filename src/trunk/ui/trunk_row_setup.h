@@ -1,0 +1,146 @@
+#pragma once
+// What the row set-up of both trunk windows writes into the shared row set from a trunk record
+// (lijst41 or lijst21, whose row fields have the same names): the values through the binder, the
+// unit captions, the result hints, the sub-trunk rows' colour and link, and which controls show.
+// Only what changes is written, since the set-up runs on every activation and every Calculate.
+#include "model/ui/record_binding.h"
+#include "platform/ui/controls.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/words.h"
+#include "trunk/ui/trunk_rows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace velmo::trunk {
+
+// Program writes that touch a control only when what it shows changes.
+void rij_zet_tekst(QLabel *label, const QString &text);
+void rij_zet_veld(QLineEdit *edit, const QString &text);
+// The texts break their lines with carriage returns; a tooltip breaks at newlines.
+void rij_zet_hint(QWidget *control, QString hint);
+void rij_zet_zichtbaar(QWidget *control, bool visible);
+
+// Every row's result fields (segment and branch zuded, branch device) to `marker`.
+void zet_rij_resultaten(const StamvelmoRijen &rijen, const QString &marker);
+// The rows' results to " -" (`streep`) or the error word (`fout`); false when neither.
+bool wis_rij_resultaten(const StamvelmoRijen &rijen, bool fout, bool streep);
+
+// Every row's load-type list holds `items` (refilled only when they differ) and shows the item
+// `keuze` gives for its row (none when the list is shorter).
+void zet_lasttypen(const StamvelmoRijen &rijen, const QStringList &items, const std::function<int(int n)> &keuze);
+
+// A value in a result hint: no exponent, no rounding, no width.
+inline QString hint_getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
+
+// How the window shows its rows.
+struct RijenUiterlijk {
+    bool hoofd = true;           // the main trunk: a sub-trunk row's power is magenta
+    bool schema_plaatjes = true; // the branch pictures show (they open the parameter dialog)
+    QString eenheid;             // the unit caption of the active cross-section series
+};
+
+// The rows 1..55 and the closing segment 56 from trunk `t`.
+template <class Trunk>
+void zet_rijen(const StamvelmoRijen &rijen, const Trunk &t, const model::RecordBinder &binder, const RijenUiterlijk &u)
+{
+    const auto tekst = [](QStringView key, const QStringList &arguments) {
+        return services::catalogue_text(key, services::taal, arguments);
+    };
+    constexpr int fuchsia = 0xFF00FF;
+    constexpr int creme = 0xF0FBFF;
+    // The forms of the hints are decided once, on branch 1, for every row.
+    const bool gelijktijdig_plain = std::abs(t.gelijktijdigheid - 1) < 0.0001;
+    const bool met_ik = t.sub_ik_max[1] > 0.00001;
+    const bool geen_voedingspunt = t.sub_Ik_voedingspunt[1] < 0.00001;
+    const QString staart_beveiliging =
+        geen_voedingspunt ? QStringLiteral(" (is ") + services::nvt() + QStringLiteral(") ") : QStringLiteral(" ");
+    const QString staart_velmo = geen_voedingspunt ? QStringLiteral(" (is ") + services::nvt() + QStringLiteral(")") : QString();
+    for (const Velmou4Rij &r : rijen) {
+        const int n = r.n;
+        binder.fill(r[Kolom::E_lengte_main]);
+        binder.fill(r[Kolom::E_omschr]);
+        rij_zet_tekst(r.label(Kolom::L_doorsnede_main), u.eenheid);
+        // A simultaneity of 0 has no current that is not simultaneous: the design current shows.
+        const QString segment =
+            gelijktijdig_plain
+                ? tekst(u"trunk.velmou4.hint_segment", {hint_getal(t.main_stroom[n]), hint_getal(t.main_du[n])})
+                : tekst(u"trunk.velmou4.hint_segment_gelijktijdig",
+                        {hint_getal(t.main_stroom[n]),
+                         hint_getal(t.gelijktijdigheid != 0 ? t.main_stroom[n] / t.gelijktijdigheid : t.main_stroom[n]),
+                         hint_getal(t.main_du[n])});
+        rij_zet_hint(r[Kolom::E_doorsnede_main], segment);
+        rij_zet_hint(r[Kolom::E_lengte_main], segment);
+        if (n > aantal_rijen)
+            break;
+        const bool sub = t.sub_circuit[n] == 66;
+        for (Kolom k : {Kolom::E_kw_sub, Kolom::E_lengte_sub, Kolom::SE_Br_veiligheid_plus})
+            binder.fill(r[k]);
+        rij_zet_tekst(r.label(Kolom::L_doorsnede_main_a), u.eenheid);
+        const QString stroom = hint_getal(t.sub_stroom[n]);
+        const QString du = hint_getal(t.sub_du[n]);
+        const QString ik_max = hint_getal(t.sub_ik_max[n]);
+        const QString ik_min = hint_getal(t.sub_ik_min[n]);
+        const QString kA = hint_getal(t.sub_Ik_voedingspunt[n] / 1000);
+        const QString &kriterium = t.sub_kriterium_keuze[n];
+        rij_zet_hint(r[Kolom::E_fuse_sub],
+                     met_ik ? tekst(u"trunk.velmou4.hint_beveiliging_ik", {stroom, ik_max, ik_min, kA, staart_beveiliging})
+                            : tekst(u"trunk.velmou4.hint_beveiliging", {stroom, kA, staart_beveiliging}));
+        const QString velmo = met_ik ? tekst(u"trunk.velmou4.hint_velmo_ik", {stroom, du, ik_max, ik_min, kA, staart_velmo, kriterium})
+                                     : tekst(u"trunk.velmou4.hint_velmo", {stroom, du, kA, staart_velmo, kriterium});
+        rij_zet_hint(r[Kolom::E_doorsnede_sub], velmo);
+        rij_zet_hint(r[Kolom::IMG_branchvelmo], velmo);
+        rij_zet_hint(r[Kolom::E_lengte_sub], tekst(u"trunk.velmou4.hint_lengte", {du}));
+        rij_zet_hint(r[Kolom::E_kw_sub], tekst(u"trunk.velmou4.hint_kw", {stroom, du, ik_max, ik_min, kriterium}));
+        // A sub-trunk row's power is its sub-trunk's total, not an entry.
+        const int kleur = u.hoofd && sub ? fuchsia : creme;
+        if (r[Kolom::E_kw_sub]->property("velmo_kleur").toInt() != kleur) {
+            platform::set_colour(r[Kolom::E_kw_sub], kleur);
+            r[Kolom::E_kw_sub]->setProperty("velmo_kleur", kleur);
+        }
+        rij_zet_tekst(r.label(Kolom::L_stamvelmonr_aftakking), QStringLiteral("--> ") + QString::number(t.sub_stamvelmonr_aftakking[n]));
+        const bool beveiliging = t.subs_met_beveiliging && !sub;
+        rij_zet_zichtbaar(r[Kolom::E_fuse_sub], beveiliging);
+        rij_zet_zichtbaar(r[Kolom::SE_Br_veiligheid_plus], beveiliging);
+        rij_zet_zichtbaar(r[Kolom::L_fuse_sub], beveiliging);
+        rij_zet_zichtbaar(r[Kolom::IMG_br_fuse], beveiliging && u.schema_plaatjes);
+        if (!u.schema_plaatjes)
+            rij_zet_zichtbaar(r[Kolom::IMG_branchvelmo], false);
+        rij_zet_zichtbaar(r[Kolom::E_lengte_sub], !sub);
+        rij_zet_zichtbaar(r[Kolom::L_lengte_sub], !sub);
+        rij_zet_zichtbaar(r[Kolom::E_doorsnede_sub], t.sub_lengte[n] > 0 && !sub);
+        rij_zet_zichtbaar(r[Kolom::L_doorsnede_main_a], t.sub_lengte[n] > 0 && !sub);
+        rij_zet_zichtbaar(r[Kolom::L_stamvelmonr_aftakking], t.sub_stamvelmonr_aftakking[n] > 0 && sub);
+    }
+}
+
+// Binds every row control of `rijen` to element N of its field of the record `trunk` gives;
+// `stap` gives each binding the step that runs after a user's edit (none for an empty one).
+template <class Get>
+void bind_rij_velden(model::RecordBinder &binder, const StamvelmoRijen &rijen, Get trunk,
+                     const std::function<std::function<void(model::Change &)>(Kolom, int n)> &stap)
+{
+    for (const Velmou4Rij &r : rijen)
+        for (const RijBinding &b : rij_bindingen()) {
+            QWidget *control = r[b.kolom];
+            if (!control)
+                continue;
+            model::FieldBinding binding{.control = control,
+                                        .field = model::field_of(trunk, b.veld, r.n),
+                                        .reading = b.reading,
+                                        .unit = b.unit,
+                                        .minimum = b.minimum,
+                                        .marks_stale = false,
+                                        .undo = false};
+            if (b.format)
+                binding.format = b.format;
+            binding.step = stap(b.kolom, r.n);
+            binder.bind(std::move(binding));
+        }
+}
+
+} // namespace velmo::trunk

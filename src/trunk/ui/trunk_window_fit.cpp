@@ -1,0 +1,40 @@
+#include "trunk/ui/trunk_window_fit.h"
+
+#include "platform/ui/scroll_fit.h"
+
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace velmo::trunk {
+
+void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room)
+{
+    // The rows as high as they ask within what the panels above and the buttons leave.
+    QLayout *layout = venster.layout();
+    rijen.setMinimumSize(0, 0);
+    const QSize rest = layout->totalSizeHint() - rijen.sizeHint();
+    const QSize rijen_ruimte(room.width() - 24, std::max(120, room.height() - rest.height()));
+    rijen.setMinimumSize(platform::scroll_area_size_for(rijen, rijen_ruimte));
+    QSize wanted = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
+    if (wanted.width() > room.width() && layout->hasHeightForWidth())
+        wanted.setHeight(std::max(wanted.height(), layout->totalHeightForWidth(room.width())));
+    venster.resize(wanted.boundedTo(room));
+    rijen.setMinimumSize(0, 120);
+}
+
+void pas_trunkvenster_aan_scherm(QWidget &venster, QScrollArea &rijen)
+{
+    const QScreen *scherm = venster.screen();
+    const QSize frame = venster.isVisible() ? venster.frameGeometry().size() - venster.size()
+                                            : QSize(0, venster.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    pas_trunkvenster_aan(venster, rijen, scherm ? scherm->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (scherm)
+        platform::keep_on_screen(venster);
+}
+
+} // namespace velmo::trunk

@@ -1,0 +1,18 @@
+#pragma once
+// The size of a trunk window: as large as its rows ask within the room it has, where the rows
+// scroll instead.
+#include <QSize>
+
+class QScrollArea;
+class QWidget;
+
+namespace velmo::trunk {
+
+// `venster` as large as its rows (`rijen`) ask within `room` (the screen's available size less
+// the window's frame).
+void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room);
+
+// The same within the screen the window is on, which it then keeps to.
+void pas_trunkvenster_aan_scherm(QWidget &venster, QScrollArea &rijen);
+
+} // namespace velmo::trunk

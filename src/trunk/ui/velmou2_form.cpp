@@ -1,0 +1,273 @@
+// The DC trunk window: its rows on the shared row set, the bindings of the rows and the head,
+// activation, Calculate and Close.
+#include "trunk/ui/velmou2_form.h"
+
+#include "model/data_model.h"
+#include "model/rating_steps.h"
+#include "model/ui/record_binding.h"
+#include "platform/state_reset.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/flow_layout.h"
+#include "platform/ui/scroll_fit.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "trunk/branch_count.h"
+#include "trunk/dc_trunk.h"
+#include "trunk/real_load.h"
+#include "trunk/trunk_calculate.h"
+#include "trunk/ui/trunk_row_setup.h"
+#include "trunk/ui/trunk_window_activation.h"
+#include "trunk/ui/trunk_window_fit.h"
+
+#include "ui_velmou2_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <utility>
+
+namespace velmo::trunk {
+
+namespace {
+
+QPointer<Tvelmou2_form> &u2_form_pointer()
+{
+    static QPointer<Tvelmou2_form> form;
+    return form;
+}
+
+Velmou2Shell &u2_shell()
+{
+    static Velmou2Shell installed;
+    return installed;
+}
+const platform::StateReset u2_shell_reset{[] { u2_shell() = {}; }};
+
+model::lijst21 &u2_trunk() { return model::data_model().trunk_DC[dc_stamvelmo_volgnr()]; }
+
+} // namespace
+
+Tvelmou2_form::Tvelmou2_form(QWidget *parent)
+    : Form(QStringLiteral("velmou2_form"), parent), ui_(std::make_unique<Ui::velmou2_form>()),
+      // The row handlers neither clear the shown results nor store undo steps.
+      binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
+{
+    setup_ui(*ui_);
+    setWindowFlags(Qt::Window);
+    platform::make_row_wrap(*ui_->P_kop);
+    platform::make_row_wrap(*ui_->P_knoppen);
+    auto *grid = qobject_cast<QGridLayout *>(ui_->P_rijen->layout());
+    bouw_rijset(*grid, rijen_, RijsetOpties{.met_restart = false, .help_voorvoegsel = QStringLiteral("velmou2.")},
+                [this](QWidget *control, const QString &key) { set_help_key(control, key); });
+    grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 0, 1, 3);
+    bind_rijen();
+    bind_instellingen();
+    on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
+    on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    // A branch's sub-trunk link opens the sub-trunk it feeds.
+    for (int n = 1; n <= aantal_rijen; ++n)
+        on_click(rij(n)[Kolom::L_stamvelmonr_aftakking], [this, n] {
+            const KoppelUitkomst uitkomst =
+                aanhaken_dc_sub_stamvelmo(0, std::as_const(model::data_model().trunk_DC)[0].sub_stamvelmonr_aftakking[n], n, false);
+            zet_stamvelmo_controls();
+            if (uitkomst.geopend)
+                ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+            if (uitkomst.fuse_main_verouderd)
+                ui_->E_fuse_main->setText(QStringLiteral(" ?"));
+        });
+    bij_activering_van_elders(*this, [this] { FormActivate(); });
+}
+
+Tvelmou2_form::~Tvelmou2_form() = default;
+
+void Tvelmou2_form::bind_rijen()
+{
+    bind_rij_velden(*binder_, rijen_, []() -> model::lijst21 & { return u2_trunk(); },
+                    [this](Kolom kolom, int n) -> std::function<void(model::Change &)> {
+                        if (kolom == Kolom::SE_Br_veiligheid_plus)
+                            return [this, n](model::Change &change) {
+                                // Only the steps the device lists know are taken; any other becomes 0.
+                                u2_trunk().sub_fuse_plus[n] = model::check_range_fuse_plus(2, 22, QString(), change.text);
+                                rij(n).edit(Kolom::E_fuse_sub)->setText(QStringLiteral(" ?"));
+                                check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n);
+                            };
+                        if (kolom == Kolom::E_omschr)
+                            return {};
+                        return [n](model::Change &) { check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n); };
+                    });
+    for (const Velmou4Rij &r : rijen_)
+        if (auto *box = qobject_cast<QComboBox *>(r[Kolom::CB_aftakkingIsmotor])) {
+            const int n = r.n;
+            model::FieldBinding binding{.control = box, .reading = model::Reading::item_index, .marks_stale = false, .undo = false};
+            binding.step = [this, n, box](model::Change &) { zet_aftakking_type(n, box->currentIndex()); };
+            binder_->bind(std::move(binding));
+        }
+}
+
+void Tvelmou2_form::bind_instellingen()
+{
+    Ui::velmou2_form &ui = *ui_;
+    const auto trunk = []() -> model::lijst21 & { return u2_trunk(); };
+    binder_->bind({.control = ui.E_omschr0, .field = model::field_of(trunk, "sub_omschr", 0), .reading = model::Reading::text,
+                   .marks_stale = false, .undo = false});
+    binder_->bind({.control = ui.SE_nummerfirstpole, .field = model::field_of(trunk, "nummerfirstpole"),
+                   .reading = model::Reading::spin_value,
+                   .step = [this](model::Change &) { nummers_aftakkingen_vullen(); },
+                   .marks_stale = false, .undo = false});
+    // The ring is 2, an open trunk 1.
+    binder_->bind({.control = ui.CB_ring,
+                   .reading = model::Reading::checked,
+                   .step = [this](model::Change &change) {
+                       u2_trunk().ring = change.value != 0 ? 2 : 1;
+                       teken_ring();
+                   },
+                   .marks_stale = false, .undo = false});
+    // The DC record keeps the real load as a fraction; a text that is no load puts back 100 %.
+    binder_->bind({.control = ui.E_werkelijkebelasting,
+                   .step = [this](model::Change &change) {
+                       const WerkelijkeBelasting gelezen = lees_werkelijkebelasting(change.text);
+                       u2_trunk().werkelijkebelasting = gelezen.procent / 100;
+                       if (gelezen.hersteld)
+                           ui_->E_werkelijkebelasting->setText(gelezen.tekst);
+                   },
+                   .marks_stale = false, .undo = false, .step_when_done = true});
+}
+
+void Tvelmou2_form::zet_aftakking_type(int n, int index)
+{
+    const KoppelUitkomst uitkomst = bepaal_dc_sub_circuit_uit_item(n, index);
+    check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n);
+    zet_stamvelmo_controls();
+    if (uitkomst.geopend)
+        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+    if (uitkomst.fuse_main_verouderd)
+        ui_->E_fuse_main->setText(QStringLiteral(" ?"));
+    if (uitkomst.geopend && ui_->B_Calculate->isEnabled())
+        ui_->B_Calculate->setFocus();
+}
+
+QString Tvelmou2_form::status(int panel) const { return (panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1)->text(); }
+
+void Tvelmou2_form::zet_status(int panel, const QString &text)
+{
+    // In a language without texts the panel keeps what it showed.
+    if (services::taal < 0 || services::taal > 2)
+        return;
+    QLabel *label = panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1;
+    label->setText(text);
+    if (isVisible())
+        label->repaint();
+}
+
+void Tvelmou2_form::zet_subtrunk_uiterlijk(bool sub)
+{
+    const bool was = std::exchange(subtrunk_uiterlijk_, sub);
+    // A sub-trunk stands a little to the right of its main trunk, so the change is seen.
+    if (was != sub && isVisible()) {
+        const int shift = pixels(20);
+        move(pos() + QPoint(sub ? shift : -shift, 0));
+        platform::keep_on_screen(*this);
+    }
+}
+
+void Tvelmou2_form::FormActivate()
+{
+    if (u2_shell().venster_actief_menu)
+        u2_shell().venster_actief_menu();
+    clear_results(false, true);
+    // Every activation shows the main DC trunk; a first opening finds the example in it.
+    dc_stamvelmo_volgnr() = 0;
+    dc_voorbeeld_in_lege_hoofdtrunk();
+    zet_stamvelmo_controls();
+    zet_status(1, services::interface_text(u"trunk.velmou4.geopend"));
+}
+
+void Tvelmou2_form::BB_CloseClick()
+{
+    ui_->ScrollBox1->setToolTip(QString());
+    switch (sluiten_dc_stamvelmo()) {
+    case Sluiten::venster_sluiten:
+        hide();
+        break;
+    case Sluiten::hoofdstamvelmo_tonen:
+        zet_stamvelmo_controls();
+        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+        break;
+    case Sluiten::blijven:
+        break;
+    }
+}
+
+void Tvelmou2_form::B_CalculateClick()
+{
+    const int v = dc_stamvelmo_volgnr();
+    StamvelmoBerekenStappen stappen;
+    stappen.knoppen = [this](bool aan) {
+        ui_->B_Calculate->setEnabled(aan);
+        ui_->BB_Close->setEnabled(aan);
+    };
+    stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
+    stappen.resultaten_tonen = [this](bool) {
+        bool fout = false;
+        schermbijwerken_metberekendegegevens_u2(fout);
+    };
+    clear_results(false, true);
+    zet_status(0, QString());
+    zet_status(1, services::interface_text(u"trunk.status.voorbereiden"));
+    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(v, stappen, QString());
+    if (!uitkomst.uitgevoerd)
+        return;
+    zet_status(1, services::interface_text(uitkomst.gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
+    QString hint = uitkomst.samenvatting;
+    hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ui_->ScrollBox1->setToolTip(hint);
+}
+
+void Tvelmou2_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room); }
+
+void Tvelmou2_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this, *ui_->ScrollBox1); }
+
+Tvelmou2_form &velmou2_form()
+{
+    QPointer<Tvelmou2_form> &form = u2_form_pointer();
+    if (!form)
+        form = new Tvelmou2_form;
+    return *form;
+}
+
+Tvelmou2_form *velmou2_form_if_made() { return u2_form_pointer().data(); }
+
+void release_velmou2_form() { delete u2_form_pointer().data(); }
+
+void start_dc_stamvelmo()
+{
+    Tvelmou2_form &form = velmou2_form();
+    {
+        const platform::BusyCursor busy;
+        dc_stamvelmo_volgnr() = 0;
+        dc_voorbeeld_in_lege_hoofdtrunk();
+        form.clear_results(false, true);
+        form.zet_stamvelmo_controls();
+        if (!form.isVisible())
+            form.pas_grootte_aan_scherm();
+    }
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.ui().B_Calculate->isEnabled())
+        form.ui().B_Calculate->setFocus();
+}
+
+void installeer_velmou2_shell(Velmou2Shell installed) { u2_shell() = std::move(installed); }
+
+} // namespace velmo::trunk

@@ -1,0 +1,84 @@
+#pragma once
+// The DC trunk window: one DC trunk at a time (0 the main DC trunk, 1..2000 a sub-trunk fed by
+// a branch of it), drawn from its DC supply downwards with up to 55 branches on the trunk
+// windows' shared row set, without the phase-restart boxes. It keeps no data of its own: every
+// row control is bound to one element of the DC trunk record's arrays, and Calculate sizes the
+// branches and segments and shows the results in the rows.
+#include "platform/ui/form.h"
+#include "trunk/ui/trunk_rows.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class velmou2_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
+}
+
+namespace velmo::trunk {
+
+class Tvelmou2_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Tvelmou2_form(QWidget *parent = nullptr);
+    ~Tvelmou2_form() override;
+
+    Ui::velmou2_form &ui() { return *ui_; }
+    // Rows 1..56.
+    const Velmou4Rij &rij(int n) const { return rijen_[std::size_t(n - 1)]; }
+
+    // The whole window from the DC trunk shown and its records.
+    void zet_stamvelmo_controls();
+    // The stored sizes and ratings in the rows; `fout` becomes true on a size out of range.
+    void schermbijwerken_metberekendegegevens_u2(bool &fout);
+    // The rows' results to " -" (`streep`) or the error word (`fout`); false when neither.
+    bool clear_results(bool fout, bool streep);
+    void teken_ring();
+    void nummers_aftakkingen_vullen();
+    QString status(int panel) const;
+    void zet_status(int panel, const QString &text);
+
+    void B_CalculateClick();
+    void BB_CloseClick();
+    void FormActivate();
+
+    // The window as large as its rows ask within `room` (the screen's available size less the
+    // window's frame), where the rows scroll instead; the screen's variant uses the screen the
+    // window is on.
+    void pas_grootte_aan(QSize room);
+    void pas_grootte_aan_scherm();
+
+private:
+    void bind_rijen();
+    void bind_instellingen();
+    void zet_aftakking_type(int n, int index);
+    void vul_lasttypen();
+    void zet_subtrunk_uiterlijk(bool sub);
+
+    std::unique_ptr<Ui::velmou2_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
+    StamvelmoRijen rijen_;
+    bool subtrunk_uiterlijk_ = false;
+    int getoonde_trunk_ = -1;
+};
+
+Tvelmou2_form &velmou2_form();
+Tvelmou2_form *velmou2_form_if_made();
+void release_velmou2_form();
+
+// Opens the DC trunk window on the main DC trunk (from the main window's DC trunk picture).
+void start_dc_stamvelmo();
+
+// What the shell gives the DC trunk window: the file and print menu states while the window is
+// active. Installed at start; unset it does nothing.
+struct Velmou2Shell {
+    std::function<void()> venster_actief_menu;
+};
+void installeer_velmou2_shell(Velmou2Shell shell);
+
+} // namespace velmo::trunk

@@ -1,0 +1,321 @@
+// The DC trunk: currents P / U, every branch and every segment sized by the capacity table in the
+// two passes of the load codes, the branch count, the totals and the sub-trunks' hand-over.
+#include "trunk/trunk_fixture.h"
+
+#include "model/places.h"
+#include "sizing/table_current.h"
+#include "trunk/branch_count.h"
+#include "trunk/dc_trunk.h"
+#include "trunk/trunk_calculate.h"
+#include "trunk/trunk_totals.h"
+
+namespace velmo::trunk {
+namespace {
+
+using fixtures::TrunkProject;
+
+class DcTrunk : public TrunkProject {
+protected:
+    void SetUp() override
+    {
+        TrunkProject::SetUp();
+        dc_stamvelmo_volgnr() = 0;
+        // A New keeps the DC trunks: each test starts from empty ones.
+        for (int v = 0; v <= 5; ++v)
+            m().trunk_DC[v] = model::lijst21{};
+        m().basis_geg_trunk_DC[0].Unet = 230;
+        m().basis_geg_branch_DC[0].Unet = 230;
+        rows(0, 0, 0, 0);
+    }
+    static model::DataModel &m() { return model::data_model(); }
+    static model::lijst21 &dc(int v = 0) { return m().trunk_DC[v]; }
+
+    // `n` rows of code 201 with `kw` each, segments of `segment_m` and branch zuded of `tak_m`.
+    static void rows(int n, double kw, double segment_m, double tak_m)
+    {
+        model::lijst21 &t = dc();
+        for (int i = 1; i <= 56; ++i) {
+            t.main_lengte[i] = i <= n ? segment_m : 0;
+            if (i > 55)
+                continue;
+            t.sub_kw[i] = i <= n ? kw : 0;
+            t.sub_lengte[i] = i <= n ? tak_m : 0;
+            t.sub_circuit[i] = i <= n ? 201 : 0;
+            t.sub_doorsnedenr[i] = t.sub_parallel[i] = 0;
+        }
+        t.aantal_aftakkingen = std::max(n, 1);
+    }
+
+    static DcStop calculate(int v = 0)
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        return bereken_dc_segmenten_en_takken(v);
+    }
+
+    // Table current of `size` for the trunk's (or the branches') DC zuded as the sizing sees it.
+    static double capacity(bool trunk, int size, int v = 0)
+    {
+        model::PlaceRecords r = model::place_records(m(), trunk ? model::Place::trunk_DC : model::Place::branch_DC, v);
+        model::lijst2 zuded = *r.zlk;
+        return sizing::zoek_stroom_in_tabel_52_op(2, 22, QString(), size, *r.basis_geg, zuded, *r.schakeling, 0);
+    }
+
+    // The size is the smallest whose capacity (one cable, with the laying's factor that the
+    // sizing left in the record) carries the current.
+    static void expect_smallest_size(bool trunk, int size, int parallel, double current)
+    {
+        ASSERT_EQ(parallel, 1);
+        const model::lijst2 &zuded = *model::place_records(m(), trunk ? model::Place::trunk_DC : model::Place::branch_DC, 0).zlk;
+        ASSERT_GE(size, zuded.doorsnedemin_gekozen);
+        const double factor = zuded.iz_velmo_tabelA52_config_en_legfaktoren / capacity(trunk, size);
+        ASSERT_GT(factor, 0.1);
+        ASSERT_LE(factor, 1.0001);
+        EXPECT_GE(capacity(trunk, size) * factor + 0.001, current) << "size " << size;
+        if (size > zuded.doorsnedemin_gekozen) {
+            EXPECT_LT(capacity(trunk, size - 1) * factor, current) << "size " << size - 1 << " would carry it";
+        }
+    }
+};
+
+// 10 kW at 230 V is 43.48 A; the branch zuded is the smallest size that carries it, the one
+// segment carries the same.
+TEST_F(DcTrunk, TheCurrentIsPowerOverVoltageAndTheSizeTheSmallestThatCarriesIt)
+{
+    rows(1, 10, 20, 15);
+    const DcStop stop = calculate();
+    EXPECT_FALSE(stop.tak);
+    EXPECT_FALSE(stop.trunk);
+    const model::lijst21 &t = dc();
+    EXPECT_NEAR(t.sub_stroom[1], 43.478, 0.001);
+    EXPECT_NEAR(t.main_kw[1], 10, 1e-9);
+    EXPECT_NEAR(t.main_stroom[1], 43.478, 0.001);
+    expect_smallest_size(false, t.sub_doorsnedenr[1], t.sub_parallel[1], 10000.0 / 230);
+    expect_smallest_size(true, t.main_doorsnedenr[1][1], t.main_parallel[1][1], 10000.0 / 230);
+}
+
+// Rows 10 and 11 of 5 kW: segment 10 carries 10 kW, segment 11 5 kW.
+TEST_F(DcTrunk, ASegmentCarriesEveryCountedLoadBehindIt)
+{
+    rows(11, 5, 10, 10);
+    for (int i = 1; i <= 9; ++i)
+        dc().sub_kw[i] = 0;
+    calculate();
+    EXPECT_NEAR(dc().main_kw[11], 5, 1e-9);
+    EXPECT_NEAR(dc().main_kw[10], 10, 1e-9);
+    EXPECT_NEAR(dc().main_stroom[10], 10000.0 / 230, 1e-9);
+    EXPECT_NEAR(dc().main_kw[1], 10, 1e-9);
+}
+
+// The load codes and the passes: pass 1 counts the loads always on, pass 2 also the conditional
+// loads and the batteries; sometimes-loads, feeders and sub-trunks add nothing, but every
+// segment is sized with what lies behind it.
+TEST_F(DcTrunk, TheSecondPassDecidesWhatEachSegmentCarries)
+{
+    struct Case {
+        int code;
+        bool pass1, pass2;
+    };
+    const Case cases[] = {{201, true, true}, {202, false, true}, {203, false, false}, {211, false, false},
+                          {212, false, false}, {221, false, true}, {66, false, false}, {0, false, false}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(dc_telt_in_pass(c.code, 1), c.pass1) << c.code;
+        EXPECT_EQ(dc_telt_in_pass(c.code, 2), c.pass2) << c.code;
+    }
+    // 201, 203, 201 of 5 kW: segments 3, 2 and 1 carry 5, 5 and 10 kW.
+    rows(3, 5, 10, 10);
+    dc().sub_circuit[2] = 203;
+    for (int run = 0; run < 2; ++run) {
+        calculate();
+        EXPECT_NEAR(dc().main_kw[3], 5, 1e-9) << run;
+        EXPECT_NEAR(dc().main_kw[2], 5, 1e-9) << run;
+        EXPECT_NEAR(dc().main_kw[1], 10, 1e-9) << run;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_GE(dc().main_doorsnedenr[1][i], 1) << "segment " << i << " sized";
+            EXPECT_GE(dc().sub_doorsnedenr[i], 1) << "branch " << i << " sized";
+        }
+    }
+    // A conditional load counts in pass 2, the one that decides.
+    dc().sub_circuit[2] = 202;
+    calculate();
+    EXPECT_NEAR(dc().main_kw[2], 10, 1e-9);
+    EXPECT_NEAR(dc().main_kw[1], 15, 1e-9);
+}
+
+// Every calculation starts from the smallest size: a lowered load gets the smaller zuded, and
+// the same inputs give the same sizes whatever came before.
+TEST_F(DcTrunk, ALoweredLoadGetsTheSmallerSize)
+{
+    rows(2, 60, 10, 10);
+    calculate();
+    const int groot_tak = dc().sub_doorsnedenr[1];
+    const int groot_segment = dc().main_doorsnedenr[1][1];
+    for (int i = 1; i <= 2; ++i)
+        dc().sub_kw[i] = 2;
+    calculate();
+    EXPECT_LT(dc().sub_doorsnedenr[1], groot_tak);
+    EXPECT_LT(dc().main_doorsnedenr[1][1], groot_segment);
+    const int klein = dc().main_doorsnedenr[1][1];
+    calculate();
+    EXPECT_EQ(dc().main_doorsnedenr[1][1], klein);
+}
+
+// A supply of 0 V is refused before anything is divided by it.
+TEST_F(DcTrunk, ASupplyOfZeroVoltsIsRefused)
+{
+    rows(2, 5, 10, 10);
+    m().basis_geg_trunk_DC[0].Unet = 0;
+    dc().sub_stroom[1] = -1;
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(0, {}, QString());
+    EXPECT_FALSE(uitkomst.uitgevoerd);
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_TRUE(user->messages()[0].line1.contains(QStringLiteral("0 V"))) << user->messages()[0].line1.toStdString();
+    EXPECT_DOUBLE_EQ(dc().sub_stroom[1], -1) << "nothing calculated";
+}
+
+// The branch count: an entry raises it, never lowers it; the recount takes the last row with
+// power.
+TEST_F(DcTrunk, TheBranchCountRisesWithEntriesAndFollowsThePowers)
+{
+    dc().aantal_aftakkingen = 15;
+    check_aantal_aftakkingen_tijdens_invoeren(dc(), 20);
+    EXPECT_EQ(dc().aantal_aftakkingen, 20);
+    check_aantal_aftakkingen_tijdens_invoeren(dc(), 3);
+    EXPECT_EQ(dc().aantal_aftakkingen, 20);
+    rows(0, 0, 0, 0);
+    dc().sub_kw[55] = 1;
+    bepaal_variabele_aantal_aftakkingen(dc());
+    EXPECT_EQ(dc().aantal_aftakkingen, 55);
+    dc().sub_kw[55] = 0.0001;
+    bepaal_variabele_aantal_aftakkingen(dc());
+    EXPECT_EQ(dc().aantal_aftakkingen, 1);
+}
+
+// The example goes only into an empty main trunk.
+TEST_F(DcTrunk, TheExampleGoesOnlyIntoAnEmptyMainTrunk)
+{
+    ASSERT_TRUE(dc_voorbeeld_in_lege_hoofdtrunk());
+    EXPECT_EQ(dc().aantal_aftakkingen, 15);
+    EXPECT_EQ(dc().sub_circuit[3], 202);
+    EXPECT_EQ(dc().sub_circuit[12], 221);
+    EXPECT_DOUBLE_EQ(dc().sub_kw[15], 5);
+    dc().sub_kw[2] = 7;
+    EXPECT_FALSE(dc_voorbeeld_in_lege_hoofdtrunk());
+    EXPECT_DOUBLE_EQ(dc().sub_kw[2], 7);
+    rows(0, 0, 0, 0);
+    dc().main_lengte[56] = 3;
+    EXPECT_FALSE(dc_voorbeeld_in_lege_hoofdtrunk());
+}
+
+// The totals come from the DC records: loads and batteries count, feeders do not, a sub-trunk
+// counts its own total; the AC trunk's totals are not involved.
+TEST_F(DcTrunk, TheTotalPowerComesFromTheDcRecords)
+{
+    rows(4, 5, 10, 10);
+    dc().sub_circuit[2] = 211;
+    dc().sub_circuit[3] = 221;
+    dc().sub_circuit[4] = 66;
+    dc().sub_stamvelmonr_aftakking[4] = 3;
+    dc(3).sub_kw[1] = 8;
+    dc(3).sub_circuit[1] = 203;
+    m().trunk[0].sub_kw[1] = 1000;
+    zet_dc_substamvelmo_vermogens(0);
+    EXPECT_DOUBLE_EQ(dc().sub_kw[4], 8);
+    EXPECT_DOUBLE_EQ(dc().totale_vermogen_stamvelmo, 5 + 5 + 8);
+    EXPECT_DOUBLE_EQ(dc().totale_vermogen_stamvelmo_L1, 18);
+    EXPECT_DOUBLE_EQ(dc().totale_vermogen_stamvelmo_L2, 0);
+}
+
+// The ring's way back is not sized: it shows "-" and is no error.
+TEST_F(DcTrunk, AnUnsizedRingClosingSegmentIsNoError)
+{
+    rows(3, 5, 10, 10);
+    dc().ring = 2;
+    calculate();
+    bool fout = false;
+    const DcResultaatTeksten teksten = dc_resultaat_teksten(0, fout);
+    EXPECT_FALSE(fout);
+    ASSERT_TRUE(teksten.zuded_segment[56]);
+    EXPECT_EQ(*teksten.zuded_segment[56], QStringLiteral("-"));
+    ASSERT_TRUE(teksten.zuded_segment[1]);
+    EXPECT_FALSE(teksten.zuded_segment[4]);
+    ASSERT_TRUE(teksten.zuded_tak[2]);
+    EXPECT_FALSE(teksten.zuded_tak[2]->isEmpty());
+    EXPECT_EQ(teksten.zekering_tak[2], QStringLiteral("-")) << "the DC calculation chooses no device";
+}
+
+// A sub-trunk coupled to a branch: the main trunk is calculated first, the main trunk's supply
+// and records are handed over, the DC window's trunk number follows and the AC trunk's does not;
+// Close brings the main trunk back after its notice.
+TEST_F(DcTrunk, ASubTrunkIsCalculatedFromItsMainTrunkAndHandedBack)
+{
+    rows(8, 5, 10, 10);
+    dc().sub_omschr[7] = QStringLiteral("pumps");
+    model::lijst1 &voeding = m().basis_geg_trunk_DC[0];
+    voeding.keuze_kortsluitvermogen_voeding = 1;
+    voeding.kortsluitvermogen_voeding_max = 12.5;
+    m().zlk_trunk_DC[3].lengte = 77;
+    m().stamvelmo_volgnr = 0;
+    KoppelUitkomst uitkomst;
+    {
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QStringLiteral(" 3   ()"), {}, {}, {}}, QStringLiteral("on branch nr 7"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Open trunk zuded nr. 3"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("Take over the zuded-parameters"));
+        uitkomst = bepaal_dc_sub_circuit_uit_item(7, 6);
+        ASSERT_EQ(user->value_queries().size(), 1u);
+        EXPECT_EQ(user->value_queries()[0].rows[0].items[6], QStringLiteral(" 7   (pumps)"));
+    }
+    EXPECT_TRUE(uitkomst.geopend);
+    EXPECT_EQ(dc_stamvelmo_volgnr(), 3);
+    EXPECT_EQ(m().stamvelmo_volgnr, 0) << "the AC trunk window keeps its own trunk";
+    EXPECT_EQ(dc().sub_circuit[7], 66);
+    EXPECT_EQ(dc().sub_stamvelmonr_aftakking[7], 3);
+    // Calculated first: the sub-trunk branch carries 0.25 kW, which no pass counts.
+    EXPECT_DOUBLE_EQ(dc().sub_kw[7], 0.25);
+    EXPECT_NEAR(dc().main_kw[1], 7 * 5, 1e-9);
+    EXPECT_GE(dc().main_doorsnedenr[1][1], 1);
+    EXPECT_EQ(m().basis_geg_trunk_DC[3].keuze_kortsluitvermogen_voeding, 1);
+    EXPECT_DOUBLE_EQ(m().basis_geg_trunk_DC[3].kortsluitvermogen_voeding_max, 12.5);
+    EXPECT_EQ(m().basis_geg_trunk_DC[3].Unet, 230);
+    EXPECT_DOUBLE_EQ(m().zlk_trunk_DC[3].lengte, 77) << "no take-over keeps the sub-trunk's own zuded";
+    EXPECT_EQ(dc(3).sub_omschr[0], QStringLiteral("pumps"));
+
+    const StamvelmoUiterlijk u = dc_stamvelmo_uiterlijk();
+    EXPECT_TRUE(u.sub);
+    EXPECT_EQ(u.aftakking, 7);
+    EXPECT_EQ(u.sluiten_opschrift, QStringLiteral("&Close sub 3"));
+
+    // The close notice with its "niet meer tonen": the flag is set and the main trunk returns.
+    model::zet_getoond(model::NoticeFlag::getoond_subtrunk_wordt_gesloten, 0);
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("subtrunk no. 3, connected to junction no. 7"));
+        EXPECT_EQ(sluiten_dc_stamvelmo(), Sluiten::hoofdstamvelmo_tonen);
+        EXPECT_EQ(user->messages().size(), 1u);
+    }
+    EXPECT_EQ(dc_stamvelmo_volgnr(), 0);
+    dc_stamvelmo_volgnr() = 3;
+    {
+        test::ScriptedScope user;
+        EXPECT_EQ(sluiten_dc_stamvelmo(), Sluiten::hoofdstamvelmo_tonen);
+        EXPECT_TRUE(user->messages().empty());
+    }
+    EXPECT_EQ(sluiten_dc_stamvelmo(), Sluiten::venster_sluiten);
+}
+
+// The summary the AC and the DC window share: the total, in MW above 9,999 kW.
+TEST_F(DcTrunk, TheSummaryShowsTheTotalAndTheShares)
+{
+    const QString kw = samenvatting_tekst(9999, SamenvattingFasen{9999, 0, 0, 9999}, QStringLiteral(" x"));
+    EXPECT_TRUE(kw.contains(QStringLiteral("9999 kW"))) << kw.toStdString();
+    const QString mw = samenvatting_tekst(10000, SamenvattingFasen{10000, 0, 0, 10000}, QStringLiteral(" x"));
+    EXPECT_TRUE(mw.contains(QStringLiteral(" 10.0 MW"))) << mw.toStdString();
+    EXPECT_TRUE(mw.contains(QStringLiteral("L1 = 10.0 MW"))) << mw.toStdString();
+    EXPECT_TRUE(mw.endsWith(QStringLiteral(" Criterion:  x"))) << mw.toStdString();
+}
+
+} // namespace
+} // namespace velmo::trunk
