@@ -96,7 +96,7 @@ void hoofdvelmo(const StamvelmoRun &run, bool vanuit_venster, bool kosten)
         print::printen_softstarter(4, 41, leeg, S);
         print::printen_frequentieomvormer(4, 41, leeg, B, m.zlk_trunk[v], S, 0);
     }
-    print::printen_velmo(4, 41, leeg, B, m.zlk_trunk[v], m.zlk_trunk_r2[v], S, titels(u"trunk.rapport.velmo"), 0, 0, 0,
+    print::printen_velmo(4, 41, leeg, B, m.zlk_trunk[v], m.zlk_trunk_r2[v], S, titels(u"print.single_zuded_report.t_zuded"), 0, 0, 0,
                          leeg, leeg, kosten, false, true, leeg, 766987);
     print::printen_CPR(4, 41, leeg, m.zlk_trunk[v], {});
     print::printen_functiebehoud_en_ex(4, 41, leeg, m.zlk_trunk[v], S);
@@ -123,7 +123,7 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
     regel();
     kop(u"trunk.rapport.aftakkingen_algemeen", true);
     print::printen_aarding_gegevens_deel1(4, 41, leeg, true, {}, Bb, Kb, m.zlk_branch_r2[v], Sb);
-    print::printen_voedingspunt(4, 42, leeg, Bb, Kb, Sb, titels(u"trunk.rapport.voedingspunt_tak"), false, true);
+    print::printen_voedingspunt(4, 42, leeg, Bb, Kb, Sb, titels(u"print.single_zuded_report.t_feeding_point"), false, true);
     print::printen_motor_gegevens(4, 42, leeg, Bb, Kb, Sb, false, false);
     print::printen_statischmetinschakel_gegevens(4, 42, leeg, Bb, Kb, Sb, false, false);
     print::printen_overigevoeding_gegevens(4, 42, leeg, Bb, Kb, Sb, false, false);
@@ -135,7 +135,7 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
     }
     print::printen_softstarter(4, 42, leeg, Sb);
     print::printen_frequentieomvormer(4, 42, leeg, Bb, Kb, Sb, 0);
-    print::printen_velmo(4, 42, leeg, Bb, Kb, m.zlk_branch_r2[v], Sb, titels(u"trunk.rapport.velmo"), 0, 0, 0, leeg, leeg,
+    print::printen_velmo(4, 42, leeg, Bb, Kb, m.zlk_branch_r2[v], Sb, titels(u"print.single_zuded_report.t_zuded"), 0, 0, 0, leeg, leeg,
                          kosten, false, false, leeg, 68768);
     print::printen_CPR(4, 42, leeg, Kb, {});
 
@@ -256,10 +256,9 @@ void kortsluitlengte(const StamvelmoRun &run)
             const QString tijd = taal == 0 ? getal(run.afschakeltijd_stamvelmo)
                                            : QString::number(run.afschakeltijd_stamvelmo, 'f', 1).rightJustified(3);
             const QStringList args{tijd, stroom_tekst(eind, ka), stroom_tekst(run.ik_afschakel_stamvelmo, ka)};
-            for (const char16_t *key : {u"trunk.rapport.kortsluit_in_orde1", u"trunk.rapport.kortsluit_in_orde2",
-                                        u"trunk.rapport.kortsluit_in_orde3"})
-                if (const QString text = tekst_met(key, args); !text.isEmpty())
-                    regel(text);
+            // German takes three report lines for what Dutch and English say in two.
+            for (const QString &text : tekst_met(u"trunk.rapport.kortsluit_in_orde", args).split(QLatin1Char('\n')))
+                regel(text);
             if (!model::program_state().trafomodule_verbonden_stamvelmo[v]) {
                 regel(tekst(u"trunk.rapport.selectiviteit"));
                 if (B.keuze_kortsluitvermogen_voeding == 0)
@@ -270,7 +269,7 @@ void kortsluitlengte(const StamvelmoRun &run)
         }
     }
     if (!B.doeGeenKortsluitberekening)
-        label_regel(u"trunk.rapport.max_kortsluitstroom", getal(B.kortsluitstroom_max / 1000), QStringLiteral(" [kA]"));
+        label_regel(u"zuded.Velmou12_form.see_also_maximum_current", getal(B.kortsluitstroom_max / 1000), QStringLiteral(" [kA]"));
     label_regel(u"trunk.rapport.du_hoofdvelmo", getal(run.du_stamvelmo), QStringLiteral(" %"));
     regel(tekst(u"trunk.rapport.du_aftakking") + getal(m.zlk_branch[v].dumax) + QStringLiteral(" %"));
     if (B.keuze_kortsluitvermogen_voeding == 0) {

@@ -63,7 +63,7 @@ void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool 
         print::print_trafo_schema(4, 0, 0.0, 0.0, model::program_state().trafomodule_verbonden_stamvelmo[v], B, S);
         print::print_veiligheid_stepup_ups_extravelmos(4, B, m.zlk_trunk[v], S, m.schakeling_trunk_r2[v], false);
     } else {
-        kop(u"trunk.schema.kop");
+        kop(u"print.station_schema.heading");
         regel();
     }
     const QString lettertype = print::printer_letterfont();

@@ -148,7 +148,7 @@ void Tvelmou4_form::B_printClick()
     print_pass(QStringLiteral("1/4"), QString(), stop);
     // A check that stopped leaves incomplete results: nothing is printed on them.
     if (stop || services::escape_vqm > 0) {
-        services::toon_bericht(u"trunk.print.gestopt");
+        services::toon_bericht(u"transformer.velmou3_graph.2");
     } else {
         m.printinfo.print_omschrijvingen = print_trunk_branchomschr_printen;
         print::TVelmoprinterinfo_al_form &dialoog = print::Velmoprinterinfo_al_form();
