@@ -40,6 +40,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 721: return project_layout_721();
     case 720: return project_layout_720();
     case 711: return project_layout_711();
+    case 710: return project_layout_710();
     default: return std::nullopt;
     }
 }
@@ -56,6 +57,7 @@ const BlockLayout* older_block_layout(int version_line)
     case 721: return &block_layout_721();
     case 720: return &block_layout_720();
     case 711: return &block_layout_711();
+    case 710: return &block_layout_710();
     default: return nullptr;
     }
 }

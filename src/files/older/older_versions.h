@@ -45,6 +45,7 @@ std::span<const ProjectSection> project_layout_720();
 const BlockLayout& block_layout_720();
 std::span<const ProjectSection> project_layout_711();
 const BlockLayout& block_layout_711();
+std::span<const ProjectSection> project_layout_710();
 // The block of 7.1.0, for the layouts of its files and of older versions' blocks.
 const BlockLayout& block_layout_710();
 

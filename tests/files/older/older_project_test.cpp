@@ -170,13 +170,16 @@ protected:
     }
     // Opens "<base>.zlk" of an older version through Open, answering the version messages and,
     // for a file before 7.5.0, the notice on the renumbered laying methods (before 7.2.0 also the
-    // notices of builds before 7.2.0-60 and -62).
+    // notices of builds before 7.2.0-60 and -62, before 7.1.1 those of the 7.1.1 builds).
     bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true, int version = 760)
     {
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            if (version < 711)  // a 7.1.0 file has no build: every notice of the 7.1.1 builds
+                for (const char* notice : {"IEC 60287-1", "711-41", "711-42", "711-45"})
+                    user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
             if (version < 720) {
                 user->answer_message(platform::ResultFirst, QStringLiteral("720-60"));
                 user->answer_message(platform::ResultFirst, QStringLiteral("720-62"));
@@ -229,7 +232,8 @@ protected:
                : version() == 730 ? QStringLiteral("7.3.0-20")
                : version() == 721 ? QStringLiteral("7.2.1-20")
                : version() == 720 ? QStringLiteral("7.2.0-70")
-                                  : QStringLiteral("7.1.1-64");
+               : version() == 711 ? QStringLiteral("7.1.1-64")
+                                  : QString();  // 7.1.0 files hold no build
     }
 };
 
@@ -241,7 +245,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     set_older_project();
     const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
                v730 = version() <= 730, v721 = version() == 721, v720 = version() <= 720,  // v730: 7.3.0 and older
-               v711 = version() == 711;
+               v711 = version() <= 711, v710 = version() == 710;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
@@ -259,10 +263,11 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
         // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
         {QStringLiteral("window settings and tool inputs"),
-         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
+         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
          38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + 1},
         // 2001 trunk entries: trunk 9 has data with n = 2.
+        // 7.1.0: the transformer window's state and the temperature unit in the tail.
         // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
         {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : v711 ? 2000 + 854 - 57 - 56 - 1 : 2000 + 854},
     };
@@ -279,6 +284,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
                                      : v741 ? std::vector{38, 37, 40, 40, 40}
                                      : v740 ? std::vector{40, 11, 40, 37, 40}
                                      : v721 ? std::vector{40, 40, 40, 40, 40}
+                                     : v710 ? std::vector{20, 16, 20, 20, 20}
                                      : v711 ? std::vector{19, 11, 20, 20, 20}
                                      : v720 ? std::vector{17, 1, 16, 12, 13}
                                      : v730 ? std::vector{37, 24, 40, 27, 40}
@@ -313,9 +319,9 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     set_older_project();
     model::data_model().trunk[0].gelijktijdigheid = 0.8;
     const QByteArray written = write_older(QStringLiteral("older"), version(), build());
-    // 7.1.1 keeps its build in the reserve area; line 2 is not read.
+    // 7.1.1 keeps its build in the reserve area, 7.1.0 has none; line 2 is not read.
     ASSERT_TRUE(written.startsWith(QByteArray::number(version()) + "\r\n" +
-                                   (version() == 711 ? QByteArray("0") : build().toLatin1()) + "\r\n"));
+                                   (version() <= 711 ? QByteArray("0") : build().toLatin1()) + "\r\n"));
     // The current file's note-pad lines are notes in an older file.
     write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
     ASSERT_TRUE(test::make_shipped_new_project());
@@ -333,7 +339,8 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(m.basis_geg_afgaand.tag_nr, version() >= 720 ? QStringLiteral("P-7 pump") : QString())
         << "7.1.1 holds no tag";
     EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
-    EXPECT_EQ(m.zlk_afgaand.afgeschermd, 20) << "a build that needs no screen-code correction";
+    // A 7.1.0 file has no build: its screen codes are those of builds before 7.1.1-49, raised by one.
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, version() == 710 ? 21 : 20) << "a build that needs no screen-code correction";
     EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
     EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
     EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
@@ -1124,6 +1131,42 @@ TEST_F(OlderProject, v711_TailValues)
     }
 }
 
+// 7.1.0: the transformer's block before the medium voltage's, and the tail's temperature unit
+// (a text: "0" and "true" are degrees Celsius) and transformer window state.
+TEST_F(OlderProject, v710_BlockOrderAndTemperatureUnit)
+{
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    m.zlk_trafo.lengte = 33;
+    m.zlk_MS.lengte = 44;
+    model::project_globals().trafoform_trafo_is_actief = 3;
+    write_older(QStringLiteral("base"), 710, QString());
+    const LineFinder lines = find_lines(project_layout_710());
+    EXPECT_LT(lines.file_line(&m.zlk_trafo.lengte), lines.file_line(&m.zlk_MS.lengte));
+    const int unit = lines.starts.value(QStringLiteral("reserve area")) + 2;
+    ASSERT_EQ(lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2, unit + 1000);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_EQ(base[unit], "3\r") << "the transformer window's state follows the unit";
+    struct Case {
+        const char* unit;
+        bool celsius;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"true", true}, Case{"TRUE", true}, Case{"FALSE", false},
+                          Case{"1", false}, Case{"", false}}) {
+        write_changed(base, {{unit, c.unit}});
+        services::GradenCF_is_C = !c.celsius;
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 710)) << c.unit;
+        }
+        EXPECT_EQ(services::GradenCF_is_C, c.celsius) << c.unit;
+        EXPECT_EQ(model::data_model().zlk_trafo.lengte, 33);
+        EXPECT_EQ(model::data_model().zlk_MS.lengte, 44);
+        EXPECT_EQ(model::project_globals().trafoform_trafo_is_actief, 3);
+        EXPECT_TRUE(files::versienr_van_file_volledig.isEmpty()) << "a 7.1.0 file holds no build";
+    }
+}
+
 // The blocks of 7.1.1 and 7.1.0 on their own (their files' layouts are not described yet): one
 // block written in the layout and read back into a fresh project. 7.1.1: the intermittent-ground
 // flag and kind, the tray flag, route 2 a copy of route 1; 7.1.0: the ship's periods' defaults and
@@ -1366,7 +1409,7 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740, 730, 721, 720, 711),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760, 751, 750, 741, 740, 730, 721, 720, 711, 710),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
