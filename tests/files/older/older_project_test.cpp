@@ -1242,7 +1242,7 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
         const char* build;
     };
     for (const Case& c : {Case{760, "7.6.0-12"}, Case{741, "7.4.1-12"}, Case{740, "7.4.0-20"}, Case{730, "7.3.0-20"},
-                          Case{721, "7.2.1-20"}, Case{720, "7.2.0-70"}, Case{711, "7.1.1-64"}}) {
+                          Case{721, "7.2.1-20"}, Case{720, "7.2.0-70"}, Case{711, "7.1.1-64"}, Case{710, ""}}) {
         ASSERT_TRUE(test::make_shipped_new_project());
         set_older_project();
         model::data_model().zlk_afgaand.afgeschermd = 2;
@@ -1253,14 +1253,17 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
         const LineFinder lines = find_lines(*older_project_layout(c.version));
         const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
         const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
-        // 7.1.1 holds its build after the block.
+        // 7.1.1 holds its build after the block; 7.1.0 none, a count of sets and the module
+        // numbers after the block.
         QList<QByteArray> set{QByteArray::number(c.version) + "\r"};
-        if (c.version != 711)
+        if (c.version >= 720)
             set.append(build.toLatin1() + "\r");
-        set += {"5\r", "51\r", "old set\r"};
+        set += c.version == 710 ? QList<QByteArray>{"1\r", "old set\r"} : QList<QByteArray>{"5\r", "51\r", "old set\r"};
         set += project.mid(first, after - first);
         if (c.version == 711)
             set.append(build.toLatin1() + "\r");
+        if (c.version == 710)
+            set += {"5\r", "51\r"};
         for (int i = 0; i < 100; ++i)
             set.append("0\r");
         QFile file(folder.filePath(QStringLiteral("old.pmt")));
@@ -1278,6 +1281,9 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
             test::ScriptedScope user;
             user->answer_message(platform::ResultFirst, QStringLiteral("761"));
             user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            if (c.version < 711)
+                for (const char* notice : {"IEC 60287-1", "711-41", "711-42", "711-45"})
+                    user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
             if (c.version < 720) {
                 user->answer_message(platform::ResultFirst, QStringLiteral("720-60"));
                 user->answer_message(platform::ResultFirst, QStringLiteral("720-62"));
@@ -1290,11 +1296,74 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
         }
         EXPECT_EQ(description, QStringLiteral("old set")) << c.version;
         EXPECT_EQ(m.zlk_paramset[4].lengte, 55.5) << c.version;
-        EXPECT_EQ(m.zlk_paramset[4].afgeschermd, 20) << c.version << ": screen codes times ten";
+        // 7.1.0 has no build: its codes are raised by one first (builds before 7.1.1-49).
+        EXPECT_EQ(m.zlk_paramset[4].afgeschermd, c.version == 710 ? 30 : 20) << c.version << ": screen codes times ten";
         EXPECT_EQ(m.zlk_paramset[4].legwijze, c.version < 750 ? 5 : 3) << c.version;
         EXPECT_EQ(m.zlk_afgaand.afgeschermd, 2) << c.version;
         EXPECT_EQ(m.zlk_afgaand.legwijze, 3) << c.version;
         EXPECT_EQ(m.zlk_paramset[3].afgeschermd, 3) << c.version;
+    }
+}
+
+// A 7.1.0 parameter-set file: a count other than 1 is refused before anything is read; a set
+// exported from another window is imported and told afterwards.
+TEST_F(OlderProject, v710_ParameterSetCountAndModule)
+{
+    set_older_project();
+    model::data_model().zlk_afgaand.lengte = 55.5;
+    const QList<QByteArray> project = write_older(QStringLiteral("older"), 710, QString()).split('\n');
+    const LineFinder lines = find_lines(project_layout_710());
+    const int first = lines.starts.value(QStringLiteral("single outgoing zuded")) + 1;
+    const int after = lines.starts.value(QStringLiteral("upstream protection")) + 1;
+    struct Case {
+        const char* count;
+        const char* module[2];
+        bool imported;
+        const char* told;  // a part of the message after the conversion question, or null
+    };
+    const Case cases[] = {
+        {"1", {"5", "51"}, true, nullptr},
+        {"1", {"0", "7"}, true, nullptr},
+        {"1", {"1", "0"}, true, "exported from the single zuded module"},
+        {"2", {"5", "51"}, false, "more than 1 parameter set"},
+        {"x", {"5", "51"}, false, "more than 1 parameter set"},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> set{"710\r", QByteArray(c.count) + "\r", "old set\r"};
+        set += project.mid(first, after - first);
+        set += {QByteArray(c.module[0]) + "\r", QByteArray(c.module[1]) + "\r"};
+        for (int i = 0; i < 100; ++i)
+            set.append("0\r");
+        QFile file(folder.filePath(QStringLiteral("old.pmt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(set.join('\n') + "\n");
+        file.close();
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        m.zlk_paramset[4].lengte = 3;
+        QString description = QStringLiteral("kept");
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (c.imported)  // the corrections' notices, then the module's warning after the set was taken
+            for (const char* notice : {"IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62", "In version 7.5.0"})
+                user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+        if (c.told != nullptr)
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.told));
+        const bool read = read_parameter_set_file(folder.filePath(QStringLiteral("old.pmt")), 5, 51, false, description,
+                                                  {m.basis_geg_paramset[4], m.zlk_paramset[4], m.zlk_paramset_r2[4],
+                                                   m.schakeling_paramset[4], m.schakeling_paramset_r2[4]});
+        EXPECT_EQ(read, c.imported) << c.count << " " << c.module[0];
+        EXPECT_EQ(m.zlk_paramset[4].lengte, c.imported ? 55.5 : 3) << c.count << " " << c.module[0];
+        EXPECT_EQ(description, c.imported ? QStringLiteral("old set") : QStringLiteral("kept"));
+        const auto& said = user->messages();
+        const bool warned = std::any_of(said.begin(), said.end(), [](const platform::MessageRequest& r) {
+            return r.line1.contains(QStringLiteral("exported from the"));
+        });
+        EXPECT_EQ(warned, c.told != nullptr && c.imported) << c.count << " " << c.module[0];
+        if (c.imported && c.told != nullptr) {
+            EXPECT_TRUE(said.back().line1.contains(QString::fromLatin1(c.told))) << said.back().line1.toStdString();
+        }
     }
 }
 
