@@ -9,7 +9,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/language.h"
-#include "../project_fixture.h"
+#include "../../project_fixture.h"
 
 namespace velmo::files {
 
