@@ -57,6 +57,13 @@ public:
             element = nullptr;
         // Past the end every line reads empty: the file was cut, which the block's end tells.
         past_end = file.at_end();
+        // An older file's coded line: its text converted into the field, as Open does.
+        if (line.source != nullptr && line.source->steps.convert != nullptr) {
+            const QString text = file.read_line();
+            if (element != nullptr && !line.source->steps.convert(text, element))
+                note_bad(line, Expected::Converted, {}, text.left(40));
+            return;
+        }
         switch (line.form) {
         case LineForm::Zero:
         case LineForm::Checksum: file.read_line(); return;
@@ -327,9 +334,11 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
     const bool old_version = version != services::versie_nummer;
     const BlockLayout &block = old_version ? *older_block_layout(version) : current_block_layout();
     // 7.1.1 holds its build after the block; later versions right after the version line.
-    // 7.1.0 holds no build: a count of sets first, and its module numbers after the block.
+    // 7.1.0 and older hold no build: a count of sets first, and (7.0.6, 7.1.0) the module
+    // numbers after the block.
     const bool build_after_block = old_version && version == 711;
     const bool counted = old_version && version <= 710;
+    const bool numbers_after_block = counted && version >= 706;
     if (counted) {
         versienr_van_file_volledig.clear();
         if (file.read_integer() != 1 || !file.error().ok()) {
@@ -378,7 +387,7 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         if (whole && build_after_block)
             versienr_van_file_volledig = file.read_line();
         int file_module = 0, file_sub = 0;
-        if (whole && counted) {
+        if (whole && numbers_after_block) {
             file_module = file.read_integer();
             file_sub = file.read_integer();
             whole = file.error().ok();
@@ -394,7 +403,7 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
             set.device = device;
             set.series = series;
             // The set is taken; a set of another window is told afterwards.
-            if (counted && !same_module(file_module, file_sub, module, sub))
+            if (numbers_after_block && !same_module(file_module, file_sub, module, sub))
                 services::toon_bericht(QStringLiteral("files.parameter_set_file.other_module"),
                                        {parameter_set_module_name(file_module, file_sub)});
         }

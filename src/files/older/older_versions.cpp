@@ -58,6 +58,11 @@ const BlockLayout* older_block_layout(int version_line)
     case 720: return &block_layout_720();
     case 711: return &block_layout_711();
     case 710: return &block_layout_710();
+    case 706: return &block_layout_706();
+    case 705: return &block_layout_705();
+    case 704: return &block_layout_704();
+    case 703: return &block_layout_703();
+    case 702: return &block_layout_702();
     default: return nullptr;
     }
 }
