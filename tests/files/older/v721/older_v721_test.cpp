@@ -40,6 +40,31 @@ TEST_F(OlderProject, v721_WizardAbsentAndResistivities)
     }
 }
 
+// The drive's efficiency class is a text compared exactly in files of 7.4.1 and older (the
+// layouts below 7.4.1 take the line from it; a 7.2.1 file here): "TRUE" is class 3, "2" and "1" their classes; "true" and an empty
+// line keep the class a New gives (3).
+TEST_F(OlderProject, v721_EfficiencyClassText)
+{
+    set_older_project();
+    write_older(QStringLiteral("base"), 721, QStringLiteral("7.2.1-20"));
+    const LineFinder lines = find_lines(project_layout_721());
+    const int line = lines.file_line(&model::data_model().aandrijfrendement.IE);
+    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const int of_new = model::data_model().aandrijfrendement.IE;
+    for (const auto& [text, read] :
+         {std::pair{"TRUE", 3}, {"2", 2}, {"1", 1}, {"true", of_new}, {"", of_new}}) {
+        QList<QByteArray> changed = base;
+        changed[line - 1] = QByteArray(text) + "\r";
+        write_bytes(QStringLiteral("changed"), changed.join('\n'));
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 721)) << text;
+        }
+        EXPECT_EQ(model::data_model().aandrijfrendement.IE, read) << text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(721),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 

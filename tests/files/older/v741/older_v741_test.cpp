@@ -158,31 +158,6 @@ TEST_F(OlderProject, v741_DiscountWidthsAndNotePadMarker)
     EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0));
 }
 
-// The drive's efficiency class is a text compared exactly (7.4.1 and, by their layouts, every
-// older version read here): "TRUE" is class 3, "2" and "1" their classes; "true" and an empty
-// line keep the class a New gives (3).
-TEST_F(OlderProject, v741_EfficiencyClassText)
-{
-    set_older_project();
-    write_older(QStringLiteral("base"), 741, QStringLiteral("7.4.1-12"));
-    const LineFinder lines = find_lines(project_layout_741());
-    const int line = lines.file_line(&model::data_model().aandrijfrendement.IE);
-    const QList<QByteArray> base = bytes_of(folder.filePath(QStringLiteral("base.zlk"))).split('\n');
-    ASSERT_TRUE(test::make_shipped_new_project());
-    const int of_new = model::data_model().aandrijfrendement.IE;
-    for (const auto& [text, read] :
-         {std::pair{"TRUE", 3}, {"2", 2}, {"1", 1}, {"true", of_new}, {"", of_new}}) {
-        QList<QByteArray> changed = base;
-        changed[line - 1] = QByteArray(text) + "\r";
-        write_bytes(QStringLiteral("changed"), changed.join('\n'));
-        {
-            test::ScriptedScope user;
-            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 741)) << text;
-        }
-        EXPECT_EQ(model::data_model().aandrijfrendement.IE, read) << text;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(741),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
