@@ -41,8 +41,8 @@ TEST_F(OlderProject, v721_WizardAbsentAndResistivities)
 }
 
 // The drive's efficiency class is a text compared exactly in files of 7.4.1 and older (the
-// layouts below 7.4.1 take the line from it; a 7.2.1 file here): "TRUE" is class 3, "2" and "1" their classes; "true" and an empty
-// line keep the class a New gives (3).
+// layouts below 7.4.1 take the line from it; a 7.2.1 file here): "TRUE" is class 3, "2" and
+// "1" their classes; "true" and an empty line keep the class a New gives (3).
 TEST_F(OlderProject, v721_EfficiencyClassText)
 {
     set_older_project();
