@@ -57,6 +57,13 @@ public:
             element = nullptr;
         // Past the end every line reads empty: the file was cut, which the block's end tells.
         past_end = file.at_end();
+        // An older file's coded line: its text converted into the field, as Open does.
+        if (line.source != nullptr && line.source->steps.convert != nullptr) {
+            const QString text = file.read_line();
+            if (element != nullptr && !line.source->steps.convert(text, element))
+                note_bad(line, Expected::Converted, {}, text.left(40));
+            return;
+        }
         switch (line.form) {
         case LineForm::Zero:
         case LineForm::Checksum: file.read_line(); return;
@@ -247,13 +254,19 @@ QString parameter_set_module_name(int module, int sub)
     return name;
 }
 
+// A file of module 0 or of the same window fits any window.
+bool same_module(int file_module, int file_sub, int module, int sub)
+{
+    return file_module == 0 || (file_module == module && file_sub == sub);
+}
+
 // The file's module and sub numbers against the caller's: a file of module 0 or of the same
 // window is taken, any other only when the user goes on.
 bool test_dezelfde_module(platform::TextReader &file, int module, int sub)
 {
     const int file_module = file.read_integer();
     const int file_sub = file.read_integer();
-    if (file_module == 0 || (file_module == module && file_sub == sub))
+    if (same_module(file_module, file_sub, module, sub))
         return true;
     const QString name = parameter_set_module_name(file_module, file_sub);
     services::Boodschap question;
@@ -321,11 +334,23 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
     const bool old_version = version != services::versie_nummer;
     const BlockLayout &block = old_version ? *older_block_layout(version) : current_block_layout();
     // 7.1.1 holds its build after the block; later versions right after the version line.
-    const bool build_after_block = old_version && version < 720;
-    if (!build_after_block)
-        versienr_van_file_volledig = file.read_line();
-    if (!test_dezelfde_module(file, module, sub))
-        return false;
+    // 7.1.0 and older hold no build: a count of sets first, and (7.0.6, 7.1.0) the module
+    // numbers after the block.
+    const bool build_after_block = old_version && version == 711;
+    const bool counted = old_version && version <= 710;
+    const bool numbers_after_block = counted && version >= 706;
+    if (counted) {
+        versienr_van_file_volledig.clear();
+        if (file.read_integer() != 1 || !file.error().ok()) {
+            services::toon_bericht(QStringLiteral("files.parameter_set_file.not_one_set"));
+            return false;
+        }
+    } else {
+        if (!build_after_block)
+            versienr_van_file_volledig = file.read_line();
+        if (!test_dezelfde_module(file, module, sub))
+            return false;
+    }
 
     bool whole = true;
     std::optional<BadLine> bad;
@@ -361,6 +386,12 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         whole = read_parameter_block(file, base, route1, route2, device, series, bad, block);
         if (whole && build_after_block)
             versienr_van_file_volledig = file.read_line();
+        int file_module = 0, file_sub = 0;
+        if (whole && numbers_after_block) {
+            file_module = file.read_integer();
+            file_sub = file.read_integer();
+            whole = file.error().ok();
+        }
         if (whole && old_version)
             correct_set_aside({&base, &route1, &route2, &device, &series}, module, sub, version);
         if (whole) {
@@ -371,6 +402,10 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
             set.route2 = route2;
             set.device = device;
             set.series = series;
+            // The set is taken; a set of another window is told afterwards.
+            if (numbers_after_block && !same_module(file_module, file_sub, module, sub))
+                services::toon_bericht(QStringLiteral("files.parameter_set_file.other_module"),
+                                       {parameter_set_module_name(file_module, file_sub)});
         }
     }
     if (bad)

@@ -1,6 +1,7 @@
 #include "files/version_corrections.h"
 
 #include "files/build_version.h"
+#include "files/older/early_corrections.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/list_table.h"
@@ -300,8 +301,16 @@ struct Step {
 };
 
 // The steps in the order they run; each tests its own condition, so a file gets every step
-// whose condition holds. Steps 1 to 16 and 18 of the oldest versions join this table with their readers.
+// whose condition holds. Steps 1 to 12 of the oldest versions join this table with their readers.
 constexpr Step correction_steps[] = {
+    {13, [](int v, const QString&) { return v < 670; },
+     [](model::DataModel& m, int, const QString&) { correction_before_670(m); }},
+    {14, [](int v, const QString&) { return v < 671; },
+     [](model::DataModel& m, int, const QString&) { correction_before_671(m); }},
+    {15, [](int v, const QString&) { return v < 672; },
+     [](model::DataModel& m, int, const QString&) { correction_before_672(m); }},
+    {16, [](int v, const QString&) { return v < 681; },
+     [](model::DataModel& m, int, const QString&) { correction_before_681(m); }},
     {17, [](int v, const QString&) { return v < 682; },
      [](model::DataModel& m, int, const QString&) {
          RecordPlaces p = all_older_places(0);
@@ -311,6 +320,8 @@ constexpr Step correction_steps[] = {
                  d.temp_panel = 99;
          });
      }},
+    {18, [](int v, const QString&) { return v < 702; },
+     [](model::DataModel& m, int, const QString&) { correction_before_702(m); }},
     {19, [](int v, const QString&) { return v < 703; },
      [](model::DataModel& m, int, const QString&) {
          RecordPlaces p;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -80,9 +81,31 @@ const Block741& block_741()
 // ---- the file -------------------------------------------------------------------------------
 
 struct File741 {
+    LineRun tools;
     LineRun window_settings;
     LineRun reserve;
 };
+
+// The drive's efficiency class as a text, compared exactly: "TRUE" or "3" is class 3, "2" and
+// "1" their classes; any other text keeps the class it had.
+bool efficiency_class_text(QStringView text, void* element)
+{
+    auto& efficiency_class = *static_cast<std::uint8_t*>(element);
+    if (text == u"TRUE" || text == u"3")
+        efficiency_class = 3;
+    else if (text == u"2")
+        efficiency_class = 2;
+    else if (text == u"1")
+        efficiency_class = 1;
+    return true;
+}
+
+LineRun tools_741(const LineRun& newer)
+{
+    Lines l = newer.lines;
+    line_of(l, "aandrijfrendement.IE").steps.convert = efficiency_class_text;
+    return {newer.name, l};
+}
 
 // The assembly price and the discount, which 7.5.0 reads and drops; the discount a real rounded
 // into its whole number.
@@ -117,7 +140,10 @@ std::span<const ProjectSection> project_layout_741()
         for (ProjectSection section : project_layout_750()) {
             if (section.block != nullptr)
                 section.block = &block_layout_741();
-            if (is_section(section, "window settings and tool inputs")) {
+            if (is_section(section, "tool inputs")) {
+                file.tools = tools_741(*section.run);
+                section.run = &file.tools;
+            } else if (is_section(section, "window settings and tool inputs")) {
                 file.window_settings = window_settings_741(*section.run);
                 section.run = &file.window_settings;
             } else if (is_section(section, "reserve area")) {

@@ -19,6 +19,58 @@ std::int32_t leading_whole(QStringView text)
     return ok ? value : 0;
 }
 
+bool leading_whole_within(QStringView text, std::int32_t& value)
+{
+    text = text.trimmed();
+    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    const qsizetype digits = end;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    if (end == digits) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    value = text.left(end).toInt(&ok);
+    return ok;
+}
+
+bool leading_real(QStringView text, double& value)
+{
+    text = text.trimmed();
+    qsizetype end = 0;
+    const auto digits = [&] {
+        const qsizetype from = end;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        return end > from;
+    };
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    bool any = digits();
+    if (end < text.size() && text[end] == u'.') {
+        ++end;
+        any = digits() || any;
+    }
+    if (!any) {
+        value = 0;
+        return true;
+    }
+    // An exponent only when digits follow it.
+    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
+        qsizetype at = end + 1;
+        if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+            ++at;
+        if (at < text.size() && text[at].isDigit()) {
+            end = at;
+            digits();
+        }
+    }
+    bool ok = false;
+    value = text.left(end).toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
 std::int32_t fire_resistance_minutes(QStringView text)
 {
     const QString upper = text.toString().toUpper();

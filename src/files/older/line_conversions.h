@@ -9,6 +9,13 @@ namespace velmo::files {
 // The whole number a text starts with (blanks, a sign, digits); 0 for a text without one.
 std::int32_t leading_whole(QStringView text);
 
+// The whole number a text starts with, as leading_whole; false when its digits go beyond 32 bits.
+bool leading_whole_within(QStringView text, std::int32_t& value);
+
+// The real number a text starts with (blanks, a sign, digits, a decimal point and digits, an
+// exponent); 0 for a text without one; false for a value beyond the reals.
+bool leading_real(QStringView text, double& value);
+
 // The fire-resistance line of older blocks: TRUE (any case) is 60 minutes, FALSE none, any
 // other text the whole number it starts with.
 std::int32_t fire_resistance_minutes(QStringView text);

@@ -40,6 +40,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 721: return project_layout_721();
     case 720: return project_layout_720();
     case 711: return project_layout_711();
+    case 710: return project_layout_710();
     default: return std::nullopt;
     }
 }
@@ -56,6 +57,12 @@ const BlockLayout* older_block_layout(int version_line)
     case 721: return &block_layout_721();
     case 720: return &block_layout_720();
     case 711: return &block_layout_711();
+    case 710: return &block_layout_710();
+    case 706: return &block_layout_706();
+    case 705: return &block_layout_705();
+    case 704: return &block_layout_704();
+    case 703: return &block_layout_703();
+    case 702: return &block_layout_702();
     default: return nullptr;
     }
 }

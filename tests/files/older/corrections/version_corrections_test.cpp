@@ -3,10 +3,13 @@
 #include "files/version_corrections.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "model/program_state.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/language.h"
-#include "../project_fixture.h"
+#include "../../project_fixture.h"
 
 namespace velmo::files {
 
@@ -41,7 +44,14 @@ const Case cases[] = {
     {true, 705, "", {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
      {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
       "version 7.5.0"}},
-    {true, 680, "", {17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+    {true, 680, "", {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+     {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+      "version 7.5.0"}},
+    // 6.7.1 skips orders 13 and 14; orders 13 to 16 and 18 tell nothing.
+    {true, 671, "", {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+     {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+      "version 7.5.0"}},
+    {true, 660, "", {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
      {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
       "version 7.5.0"}},
 };
@@ -209,6 +219,144 @@ TEST_F(Corrections, OlderVersionsValuesOnTheirPlaces)
         correctie_vorige_versie_params(m, true, 710, QString());
         user->clear_script();
         EXPECT_EQ(m.zlk_afgaand.temp_core_maxbedrijfstemp, 60) << name;
+    }
+    ASSERT_TRUE(test::make_shipped_new_project());
+}
+
+// Orders 13 to 16 and 18, each on the migration alone for the version just below its own, so that
+// the later orders change none of the values looked at: each step on its places and not beside
+// them (trunk 0 and branch 0 from order 15 on; parameter sets 51 to 2000 not by order 13).
+TEST_F(Corrections, OrdersBefore702OnTheirPlaces)
+{
+    const auto migrate = [](int version) {
+        test::ScriptedScope user;
+        for (std::size_t i = 0; i < 12; ++i)
+            user->answer_message(platform::ResultFirst);
+        correctie_vorige_versie_params(model::data_model(), true, version, QString());
+        user->clear_script();
+    };
+    // Order 13: a protection row whose second description starts with "=" stood for the next
+    // row; a row outside the table is row 10. The row moves once, a parameter set's too.
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::veiligheidtype& marked = model::veiligheidtypen()[7];
+        const QString kept = marked.omschr[1];
+        marked.omschr[1] = QStringLiteral("=next");
+        model::DataModel& m = model::data_model();
+        m.schakeling_afgaand.veiligheidtype_volgnr = 7;
+        m.schakeling_paramset[3].veiligheidtype_volgnr = 7;
+        m.schakeling_paramset[51].veiligheidtype_volgnr = 7;
+        m.schakeling_voorbev.veiligheidtype_volgnr = 0;
+        m.schakeling_trunk[0].veiligheidtype_volgnr = 2001;
+        m.schakeling_afgaand.tijd_thermisch_vanaf = 4.9;
+        m.schakeling_MS.tijd_thermisch_vanaf = 5;
+        m.schakeling_branch[0].tijd_thermisch_vanaf = 1;
+        m.schakeling_trunk[1].tijd_thermisch_vanaf = 1;
+        m.basis_geg_afgaand.lichaamsvochtigheid = -3;
+        m.basis_geg_trafo.lichaamsvochtigheid = -3;
+        m.schakeling_supply.circuit = 1;
+        m.schakeling_paramset[50].circuit = 1;
+        m.schakeling_paramset[51].circuit = 1;
+        m.schakeling_MS.circuit = 1;
+        m.schakeling_afgaand.circuit = 1;
+        m.schakeling_generator[2].circuit = 1;
+        m.schakeling_generator[5].circuit = 1;
+        migrate(660);
+        marked.omschr[1] = kept;
+        EXPECT_EQ(m.schakeling_afgaand.veiligheidtype_volgnr, 8);
+        EXPECT_EQ(m.schakeling_paramset[3].veiligheidtype_volgnr, 8) << "moved once, as the single zuded's";
+        EXPECT_EQ(m.schakeling_paramset[51].veiligheidtype_volgnr, 7) << "sets 51 to 2000 are not treated";
+        EXPECT_EQ(m.schakeling_voorbev.veiligheidtype_volgnr, 10);
+        EXPECT_EQ(m.schakeling_trunk[0].veiligheidtype_volgnr, 10);
+        EXPECT_EQ(m.schakeling_afgaand.tijd_thermisch_vanaf, 25.0);
+        EXPECT_EQ(m.schakeling_MS.tijd_thermisch_vanaf, 5.0);
+        EXPECT_EQ(m.schakeling_branch[0].tijd_thermisch_vanaf, 25.0);
+        EXPECT_EQ(m.schakeling_trunk[1].tijd_thermisch_vanaf, 1.0) << "trunk 0 only";
+        EXPECT_EQ(m.basis_geg_afgaand.lichaamsvochtigheid, 0);
+        EXPECT_EQ(m.schakeling_supply.circuit, 51);
+        EXPECT_EQ(m.schakeling_paramset[50].circuit, 51);
+        EXPECT_EQ(m.schakeling_paramset[51].circuit, 1);
+        EXPECT_EQ(m.schakeling_MS.circuit, 51) << "a motor on the medium voltage is a feeder";
+        EXPECT_EQ(m.schakeling_afgaand.circuit, 1);
+        EXPECT_EQ(m.schakeling_generator[2].circuit, 62);
+        EXPECT_EQ(m.schakeling_generator[5].circuit, 1);
+    }
+    // Order 14: the places coupled to the transformer module take its short-circuit data.
+    for (const int version : {670, 671}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        model::program_state().trafomodule_verbonden_afgaand = true;
+        model::program_state().trafomodule_verbonden_netwerk = false;
+        m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 0;
+        m.basis_geg_supply.keuze_kortsluitvermogen_voeding = 1;
+        m.stamvelmo_volgnr = 12;
+        migrate(version);
+        model::program_state().trafomodule_verbonden_afgaand = false;
+        EXPECT_EQ(m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, version < 671 ? 2 : 0) << version;
+        EXPECT_EQ(m.basis_geg_supply.keuze_kortsluitvermogen_voeding, 1) << version;
+        EXPECT_EQ(m.stamvelmo_volgnr, version < 671 ? 0 : 12) << version;
+    }
+    // Orders 15 and 16: generator voltage and ratio, the program's reactance, the open trunk, the
+    // PV inverter's values on every place, the special conductor limits and the supply's choice.
+    for (const int version : {671, 680, 681}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        const int limit = model::velmotypen()[1].velmomaxbedrijfstemp;
+        ASSERT_NE(limit, 99);
+        m.basis_geg_trafo.Unet = 400;
+        m.basis_geg_generator[3].Unet = 0;
+        m.schakeling_generator[3].stepup.overzet = 0;
+        m.basis_geg_branch[0].generatorXd_door_programma_berekend = false;
+        m.basis_geg_voorbev.generatorXd_door_programma_berekend = false;
+        m.trunk[0].ring = 0;
+        m.basis_geg_afgaand.zonnepaneelomv.rendementomvormer = 0;
+        m.basis_geg_paramset[1800].zonnepaneelomv.werkelijkeopbrengst = 0.5;
+        m.basis_geg_paramset[1800].zonnepaneelomv.cosphi = 0.7;
+        m.basis_geg_supply.kortsluit_spanningsdaling_voeding = 6;
+        for (model::lijst2* z : {&m.zlk_afgaand, &m.zlk_trunk[0], &m.zlk_paramset[1800], &m.zlk_pvarray1})
+            z->velmotype_volgnr = 1;
+        m.zlk_afgaand.temp_core_maxbedrijfstemp = 99;
+        m.zlk_trunk[0].temp_core_maxbedrijfstemp = -9999;
+        m.zlk_paramset[1800].temp_core_maxbedrijfstemp = -99;
+        m.zlk_pvarray1.temp_core_maxbedrijfstemp = 99;
+        m.basis_geg_supply.keuze_kortsluitvermogen_voeding = 4;
+        m.basis_geg_paramset[9].keuze_kortsluitvermogen_voeding = 0;
+        migrate(version);
+        const bool o15 = version < 672, o16 = version < 681;
+        EXPECT_EQ(m.basis_geg_generator[3].Unet, o15 ? 400 : 0) << version;
+        EXPECT_EQ(m.schakeling_generator[3].stepup.overzet, o15 ? 1.0 : 0.0) << version;
+        EXPECT_EQ(m.basis_geg_branch[0].generatorXd_door_programma_berekend, o15) << version;
+        EXPECT_FALSE(m.basis_geg_voorbev.generatorXd_door_programma_berekend) << version;
+        EXPECT_EQ(m.trunk[0].ring, o15 ? 1 : 0) << version;
+        EXPECT_EQ(m.basis_geg_afgaand.zonnepaneelomv.rendementomvormer, o15 ? 0.96 : 0.0) << version;
+        EXPECT_EQ(m.basis_geg_paramset[1800].zonnepaneelomv.werkelijkeopbrengst, o15 ? 0.85 : 0.5) << version;
+        EXPECT_EQ(m.basis_geg_paramset[1800].zonnepaneelomv.cosphi, o15 ? 0.9 : 0.7) << version;
+        EXPECT_EQ(m.zlk_afgaand.temp_core_maxbedrijfstemp, o15 ? limit : 99) << version;
+        EXPECT_EQ(m.zlk_pvarray1.temp_core_maxbedrijfstemp, 99) << "not the PV cables";
+        EXPECT_EQ(m.zlk_trunk[0].temp_core_maxbedrijfstemp, o16 ? limit : -9999) << version;
+        EXPECT_EQ(m.zlk_paramset[1800].temp_core_maxbedrijfstemp, o16 ? limit : -99) << version;
+        EXPECT_EQ(m.basis_geg_supply.keuze_kortsluitvermogen_voeding, o16 ? 1 : 4) << version;
+        EXPECT_EQ(m.basis_geg_supply.kortsluit_spanningsdaling_voeding, o16 ? 20.0 : 6.0) << version;
+        EXPECT_EQ(m.basis_geg_paramset[9].keuze_kortsluitvermogen_voeding, o16 ? 4 : 0) << version;
+    }
+    // Order 18: the series device starts as the device (not the medium voltage's), then the
+    // devices' time shifts are checked; trunk 0 is treated.
+    for (const int version : {701, 702}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        m.schakeling_afgaand.zekering = 63;
+        m.schakeling_afgaand_r2.zekering = 10;
+        m.schakeling_MS.zekering = 63;
+        m.schakeling_MS_r2.zekering = 10;
+        m.schakeling_trunk[0].zekering = 40;
+        m.schakeling_paramset[2000].zekering = 25;
+        migrate(version);
+        const bool o18 = version < 702;
+        EXPECT_EQ(m.schakeling_afgaand_r2.zekering, o18 ? 63 : 10) << version;
+        EXPECT_EQ(m.schakeling_MS_r2.zekering, 10) << version;
+        EXPECT_EQ(m.schakeling_trunk_r2[0].zekering, o18 ? 40 : m.schakeling_trunk_r2[1].zekering) << version;
+        EXPECT_EQ(m.schakeling_paramset_r2[2000].zekering, o18 ? 25 : m.schakeling_paramset_r2[1].zekering)
+            << version;
     }
     ASSERT_TRUE(test::make_shipped_new_project());
 }

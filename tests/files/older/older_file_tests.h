@@ -1,0 +1,244 @@
+#pragma once
+// The tests every older version's executable runs on its own layout (each instantiates them for
+// its version): the format's counts, the Open with its notice and Save, refused damage and the
+// fuzz run.
+#include "files/older/older_fixture.h"
+
+namespace velmo::files {
+
+// The counts the file format fixes independently of the description: section sizes, the block
+// reserve lines each section skips, and the trunk entries (7.6.0: 2 lines without data and
+// 16n + 32 with; 7.5.1: 1 line without data and 854 with).
+TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
+{
+    set_older_project();
+    const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
+               v730 = version() <= 730, v721 = version() == 721, v720 = version() <= 720,  // v730: 7.3.0 and older
+               v711 = version() <= 711, v710 = version() == 710;
+    const LineFinder lines = find_lines(layout());
+    const std::map<QString, int> sizes = {
+        {QStringLiteral("header"), v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
+        // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
+        {QStringLiteral("transformer module"), v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
+        {QStringLiteral("tool inputs"), 47},
+        {QStringLiteral("list cells"), 54000},
+        {QStringLiteral("list column widths"), 27},
+        {QStringLiteral("parameter-set descriptions"), 2000},
+        {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
+        {QStringLiteral("user zuded constructions"), v730 ? 2000 - 24 : 2000},  // 7.3.0: thermal values in the tail
+        {QStringLiteral("reserve area"), (v760 || v711 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
+        // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
+        {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
+        // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
+        // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
+        {QStringLiteral("window settings and tool inputs"),
+         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
+        {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
+         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + 1},
+        // 2001 trunk entries: trunk 9 has data with n = 2.
+        // 7.1.0: the transformer window's state and the temperature unit in the tail.
+        // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
+        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : v711 ? 2000 + 854 - 57 - 56 - 1 : 2000 + 854},
+    };
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lines.sizes.value(name), size) << name.toStdString();
+    EXPECT_EQ(lines.starts.contains(QStringLiteral("converter motor side")), !v750) << "7.5.0 had no converter places";
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
+                  lines.sizes.value(QStringLiteral("list and calculation settings")),
+              14 + (v730 ? 0 : 4))
+        << "7.3.0 keeps the resistivities in its tail";
+
+    // The reserve lines each block section skips.
+    const std::vector<int> skipped = v760   ? std::vector{40, 28, 37, 40, 40}
+                                     : v741 ? std::vector{38, 37, 40, 40, 40}
+                                     : v740 ? std::vector{40, 11, 40, 37, 40}
+                                     : v721 ? std::vector{40, 40, 40, 40, 40}
+                                     : v710 ? std::vector{20, 16, 20, 20, 20}
+                                     : v711 ? std::vector{19, 11, 20, 20, 20}
+                                     : v720 ? std::vector{17, 1, 16, 12, 13}
+                                     : v730 ? std::vector{37, 24, 40, 27, 40}
+                                     : v750 ? std::vector{38, 25, 36, 38, 38}
+                                            : std::vector{40, 39, 35, 37, 37};
+    const BlockLayout& b = block();
+    with_current_project(false, [&](ProjectSources& s) {
+        const LineRun* runs[] = {b.energy, b.route1, b.route2, b.circuitry, b.series};
+        for (int i = 0; i < 5; ++i) {
+            int fill = 0;
+            int reserve = 0;
+            std::vector<const LineRun*> section{runs[i]};
+            if (i == 1 && b.route1_rest != nullptr)
+                section.push_back(b.route1_rest);
+            for (const LineRun* run : section)
+                for (const BoundLine& line : bound_lines(*run, s)) {
+                    reserve += line.reserve ? 1 : 0;
+                    // The fill after the data lines (a dropped line of the data is a Zero line too).
+                    fill += line.reserve && line.form == LineForm::Zero && *line.source->fixed != '\0' ? 1 : 0;
+                }
+            EXPECT_EQ(fill, skipped[std::size_t(i)]) << runs[i]->name;
+            EXPECT_EQ(reserve, v720 ? 20 : 40) << runs[i]->name;
+        }
+        EXPECT_TRUE(b.series_marker->lines.empty()) << "no section header lines";
+    });
+    if (qEnvironmentVariableIsSet("VELMO_PRINT_LAYOUT"))
+        std::printf("%s", qPrintable(describe(layout())));
+}
+
+TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
+{
+    set_older_project();
+    model::data_model().trunk[0].gelijktijdigheid = 0.8;
+    const QByteArray written = write_older(QStringLiteral("older"), version(), build());
+    // 7.1.1 keeps its build in the reserve area, 7.1.0 has none; line 2 is not read.
+    ASSERT_TRUE(written.startsWith(QByteArray::number(version()) + "\r\n" +
+                                   (version() <= 711 ? QByteArray("0") : build().toLatin1()) + "\r\n"));
+    // The current file's note-pad lines are notes in an older file.
+    write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::clear_notitieblok1();
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("older"), user, true, version()));
+        const auto& said = user->messages();
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const platform::MessageRequest& m) {
+            return m.line1 == QStringLiteral("Loaded form version nr. %1.").arg(version());
+        }));
+    }
+    const model::DataModel& m = model::data_model();
+    EXPECT_TRUE(services::OudereVersie_ingeladen_ivm_u4);
+    EXPECT_EQ(m.basis_geg_afgaand.tag_nr, version() >= 720 ? QStringLiteral("P-7 pump") : QString())
+        << "7.1.1 holds no tag";
+    EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
+    // A 7.1.0 file has no build: its screen codes are those of builds before 7.1.1-49, raised by one.
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, version() == 710 ? 21 : 20) << "a build that needs no screen-code correction";
+    EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
+    EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
+    EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
+    EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
+    EXPECT_EQ(m.zlk_branch[9].lengte, 9);
+    EXPECT_EQ(m.zlk_paramset[12].lengte, 6) << "a description of one blank has its block";
+    EXPECT_EQ(m.rail.kVA_trafo, 1250);
+    EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
+    EXPECT_EQ(model::list_table().cells[3][25], QStringLiteral("2.5"));
+    EXPECT_EQ(model::list_table().cells[3][26], QStringLiteral("0")) << "the hours of a row with a tag";
+    EXPECT_EQ(services::notitieblok1().regels(),
+              (QStringList{QStringLiteral("old note"), QStringLiteral("-#-#-#-#-#-#-#-#-#-"), QStringLiteral("MEMO2")}))
+        << "the single note pad runs to the end of the file";
+    if (version() == 760) {
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 2);
+        EXPECT_TRUE(m.zlk_afgaand.is_NEC);
+        EXPECT_EQ(m.zlk_afgaand.millikencompensatie_Ks, 0.37);
+        EXPECT_EQ(m.zlk_afgaand.LCA_CO2.mantelrecyclebaar, 3);
+        EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
+    } else {
+        // No branch count in a 7.5.x file: the highest loaded branch is the count.
+        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 3);
+    }
+    if (version() == 751) {
+        EXPECT_EQ(m.trunk[1234].gelijktijdigheid, 0.8) << "one simultaneity for every trunk";
+        EXPECT_EQ(m.trunk[9].gelijktijdigheid, 0.8);
+    }
+
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    const double length = m.trunk[9].sub_lengte[3];
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    EXPECT_FALSE(services::OudereVersie_ingeladen_ivm_u4);
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
+    EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length) << "Save keeps every loaded branch";
+}
+
+// Damage is refused as in a current file: the line, the section and the field are named, and
+// the open project stays as it was (no notice of the older version, no correction).
+TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
+{
+    set_older_project();
+    const QByteArray written = write_older(QStringLiteral("base"), version(), QStringLiteral("7.5.0-12"));
+    const LineFinder lines = find_lines(layout());
+    const model::DataModel& m = model::data_model();
+    const int length = lines.file_line(&m.zlk_afgaand.lengte);
+    const int kva = lines.file_line(&m.rail.kVA_trafo);
+    const int branches = lines.file_line(&m.trunk[9].aantal_aftakkingen);
+    const int end_of_data = lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2;
+    const int block_end = lines.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 2;
+    const QList<QByteArray> base = written.split('\n');
+    struct Case {
+        const char* name;
+        int line;
+        QByteArray text;      // the line's new text; "cut" ends the file before the line
+        const char* message;  // a part of the fault message
+        const char* field;
+    };
+    const Case cases[] = {
+        {"letter in a real line", length, "8x", "line " , "lengte"},
+        {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
+        {"branch count 56", branches, "56", "line ", "aantal_aftakkingen"},
+        {"branch count -1", branches, "-1", "line ", "aantal_aftakkingen"},
+        {"wrong end of data", end_of_data, "end_of_all_data ", "end marker", "end_of_all_data"},
+        {"wrong block end", block_end, "end_of_do_load_basis_zlk_circuit", "end marker", "end_of_do_load"},
+        {"cut in the first block", length, "cut", "ends too early", "lengte"},
+        {"cut before the trunk tables", lines.starts.value(QStringLiteral("trunk cables")) + 2, "cut", "ends too early",
+         ""},
+        {"cut before the end of data", end_of_data, "cut", "ends too early", ""},
+    };
+    ASSERT_TRUE(test::make_shipped_new_project());
+    for (const Case& c : cases) {
+        if (c.line < 1)
+            continue;  // a line this version does not hold (7.5.1: the branch count)
+        QList<QByteArray> changed = base;
+        if (c.text == "cut")
+            changed = changed.mid(0, c.line - 1);
+        else
+            changed[c.line - 1] = c.text + "\r";
+        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
+        // One New serves every case: a refused file leaves the open project as it was.
+        model::data_model().zlk_afgaand.lengte = 4321;
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
+            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
+            ASSERT_EQ(user->messages().size(), 3u) << c.name << ": no notice after the refusal";
+            const QString said = user->messages().back().line1;
+            EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
+    }
+}
+
+// Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the
+// open project in place.
+TEST_P(OlderFile, MutatedFilesEndInAResult)
+{
+    set_older_project();
+    const QList<QByteArray> lines = write_older(QStringLiteral("older"), version(), build()).split('\n');
+    CountingUser user;
+    platform::UserInteraction* previous = platform::install_interaction(&user);
+    QRandomGenerator random{quint32(version())};
+    int refused = 0;
+    const int iterations = 12;
+    for (int i = 0; i < iterations; ++i) {
+        {
+            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(mutated(lines, random));
+        }
+        const model::DataModel* open_project = &model::data_model();
+        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
+            ++refused;
+            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
+        }
+    }
+    platform::install_interaction(previous);
+    EXPECT_GT(refused, iterations / 3) << "most damage is found";
+}
+
+}  // namespace velmo::files

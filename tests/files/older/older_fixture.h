@@ -1,0 +1,226 @@
+#pragma once
+// The fixture of the tests that open project files of older versions through the program's own
+// Open: each version's layout is written by the test from its description (no file of another
+// program), read back into known values, refused on damage exactly as a current file is, and
+// saved as a current file. The tests of one version are an executable of their own
+// (tests/files/older/v<version>/), so that the versions run beside each other.
+#include "files/older/older_versions.h"
+#include "files/project_layout.h"
+#include "files/parameter_set_file.h"
+#include "files/project_open.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+#include "model/data_model.h"
+#include "model/list_table.h"
+#include "model/program_state.h"
+#include "platform/text_reader.h"
+#include "platform/text_writer.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
+#include "../file_mutations.h"
+#include "../project_fixture.h"
+
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <cstring>
+
+
+namespace velmo::files {
+
+// Where every field and section lies in a file of a layout (0-based lines after the version line).
+class LineFinder final : public ProjectVisitor {
+public:
+    void section(const ProjectSection& s) override
+    {
+        current = QString::fromLatin1(s.name);
+        if (!starts.contains(current))
+            starts.insert(current, count);
+    }
+    void line(const BoundLine& line, void* element) override
+    {
+        if (element != nullptr && !elements.contains(element))
+            elements.insert(element, count);
+        if (line.form == LineForm::Fixed && !fixed_lines.contains(line.fixed))
+            fixed_lines.insert(line.fixed, count);
+        step();
+    }
+    void text(QString&) override { step(); }
+    void list_cell(QString&) override { step(); }
+    void column_width(int&) override { step(); }
+    void sheet_text(model::SpecSheets&, int, int) override { step(); }
+    void sheet_texts(model::SpecSheets& sheets) override
+    {
+        const int n = sheets.sheets() * sheets.fields();
+        count += n;
+        sizes[current] += n;
+    }
+    void fixed(const QString& text) override
+    {
+        fixed_texts.insert(text, count);
+        step();
+    }
+    void note_pad(services::NotePad& pad) override { count += int(pad.regels().size()); }
+    // The file line (1-based, the version line being line 1) of an element.
+    int file_line(const void* element) const { return elements.value(element, -10) + 2; }
+    QHash<const void*, int> elements;
+    QHash<QString, int> fixed_lines;
+    QHash<QString, int> fixed_texts;
+    QHash<QString, int> starts;
+    QHash<QString, int> sizes;
+    int count = 0;
+
+private:
+    void step()
+    {
+        ++count;
+        ++sizes[current];
+    }
+    QString current;
+};
+
+inline LineFinder find_lines(std::span<const ProjectSection> layout)
+{
+    LineFinder finder;
+    with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, finder, layout); });
+    return finder;
+}
+
+// The resolved description: every section with its lines, each line with its form and field.
+inline QString describe(std::span<const ProjectSection> layout)
+{
+    class Printer final : public ProjectVisitor {
+    public:
+        void section(const ProjectSection& s) override { out += QStringLiteral("== %1\n").arg(QString::fromLatin1(s.name)); }
+        void line(const BoundLine& line, void*) override
+        {
+            static const char* forms[] = {"I", "R", "B", "T", "0", "F", "C"};
+            out += QStringLiteral("%1 %2%3\n").arg(QString::fromLatin1(forms[int(line.form)]), line.path, line.fixed);
+        }
+        void text(QString&) override { out += QStringLiteral("T description\n"); }
+        void list_cell(QString&) override { ++cells; }
+        void column_width(int&) override { out += QStringLiteral("R width\n"); }
+        void sheet_text(model::SpecSheets&, int, int) override {}
+        void sheet_texts(model::SpecSheets& sheets) override
+        {
+            out += QStringLiteral("T sheets x %1\n").arg(sheets.sheets() * sheets.fields());
+        }
+        void fixed(const QString& text) override { out += QStringLiteral("F %1\n").arg(text); }
+        void note_pad(services::NotePad&) override { out += QStringLiteral("T note pad\n"); }
+        QString out;
+        int cells = 0;
+    } printer;
+    with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, printer, layout); });
+    return printer.out + QStringLiteral("list cells: %1\n").arg(printer.cells);
+}
+
+// Values in the kinds of home an older file fills, in the coding of the version.
+inline void set_older_project()
+{
+    model::DataModel& m = model::data_model();
+    m.basis_geg_afgaand.tag_nr = QStringLiteral("P-7 pump");
+    m.basis_geg_afgaand.kW = 22;
+    m.zlk_afgaand.lengte = 87.5;
+    m.zlk_afgaand.afgeschermd = 20;
+    m.zlk_afgaand.is_NEC = true;
+    m.zlk_afgaand.millikencompensatie_Ks = 0.37;
+    m.zlk_afgaand.LCA_CO2.mantelrecyclebaar = 3;
+    m.zlk_afgaand.aantalbanen_eronder_afstandmeerminder = 0;
+    m.zlk_afgaand.aantalbanen_ernaast_afstandmeerminder = 0;
+    m.zlk_afgaand.dubbele_legwijze_omschr = QStringLiteral("duct then tray");
+    m.zlk_afgaand_r2.lengte = 12.5;
+    m.schakeling_afgaand.fuse_in_serie = true;
+    m.schakeling_afgaand_r2.zekering = 80;
+    m.trunk[9].sub_kw[1] = 15;
+    m.trunk[9].sub_kw[3] = 2;
+    m.trunk[9].aantal_aftakkingen = 2;
+    m.trunk[9].sub_lengte[3] = 4.5;
+    m.zlk_trunk[9].lengte = 44;
+    m.zlk_branch[9].lengte = 9;
+    m.tabel_paramsets_omschr[12] = QStringLiteral(" ");
+    m.zlk_paramset[12].lengte = 6;
+    m.rail.kVA_trafo = 1250;
+    m.printinfo.projektnaam = QStringLiteral("Quay 4");
+    model::list_table().cells[3][0] = QStringLiteral("M-3");
+    model::list_table().cells[3][25] = QStringLiteral("2.5");
+    services::notitieblok1().set_regels({QStringLiteral("old note")});
+}
+
+class OlderProject : public ProjectOpenTest {
+protected:
+    // Writes the current project in the layout of `version` as "<base>.zlk".
+    QByteArray write_older(const QString& base, int version, const QString& build)
+    {
+        platform::TextWriter file;
+        const QString path = folder.filePath(base + QStringLiteral(".zlk"));
+        EXPECT_TRUE(file.open(path));
+        file.write_line(QString::number(version));
+        with_current_project(false, [&](ProjectSources& s) {
+            s.values.versie_string = build;
+            write_project(file, s, *older_project_layout(version));
+        });
+        EXPECT_TRUE(file.commit());
+        return bytes_of(path);
+    }
+    void write_bytes(const QString& base, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(base + QStringLiteral(".zlk")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Opens "<base>.zlk" of an older version through Open, answering the version messages and,
+    // for a file before 7.5.0, the notice on the renumbered laying methods (before 7.2.0 also the
+    // notices of builds before 7.2.0-60 and -62, before 7.1.1 those of the 7.1.1 builds).
+    bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true, int version = 760)
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (read_whole) {
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            if (version < 711)  // a 7.1.0 file has no build: every notice of the 7.1.1 builds
+                for (const char* notice : {"IEC 60287-1", "711-41", "711-42", "711-45"})
+                    user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            if (version < 720) {
+                user->answer_message(platform::ResultFirst, QStringLiteral("720-60"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("720-62"));
+            }
+            if (version < 750)
+                user->answer_message(platform::ResultFirst, QStringLiteral("In version 7.5.0, the laying meth"));
+        }
+        return do_load(folder.path(), base, 0);
+    }
+    // Writes `lines` with the changes (file line, text) as "changed.zlk" into a fresh New.
+    void write_changed(QList<QByteArray> lines, std::initializer_list<std::pair<int, QByteArray>> changes)
+    {
+        for (const auto& [line, text] : changes)
+            lines[line - 1] = text + "\r";
+        write_bytes(QStringLiteral("changed"), lines.join('\n'));
+        ASSERT_TRUE(test::make_shipped_new_project());
+    }
+};
+
+class OlderFile : public OlderProject, public ::testing::WithParamInterface<int> {
+protected:
+    int version() const { return GetParam(); }
+    std::span<const ProjectSection> layout() const { return *older_project_layout(version()); }
+    const BlockLayout& block() const { return *older_block_layout(version()); }
+    // Builds that need no screen-code correction (7.5.0-70: flexibility codes and panel
+    // temperatures only, without a notice).
+    QString build() const
+    {
+        return version() == 760   ? QStringLiteral("7.6.0-45")
+               : version() == 751 ? QStringLiteral("7.5.1-30")
+               : version() == 750 ? QStringLiteral("7.5.0-70")
+               : version() == 741 ? QStringLiteral("7.4.1-12")
+               : version() == 740 ? QStringLiteral("7.4.0-20")
+               : version() == 730 ? QStringLiteral("7.3.0-20")
+               : version() == 721 ? QStringLiteral("7.2.1-20")
+               : version() == 720 ? QStringLiteral("7.2.0-70")
+               : version() == 711 ? QStringLiteral("7.1.1-64")
+                                  : QString();  // 7.1.0 files hold no build
+    }
+};
+
+}  // namespace velmo::files

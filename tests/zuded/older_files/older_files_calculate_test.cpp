@@ -1,0 +1,95 @@
+// Calculate on a project opened from a file of each older version gives what it gives on the
+// same project opened from a current file: the feeder is written by the tests' fixture writer in
+// each version's layout and coding, opened through Open with its notices, and calculated as the
+// single-zuded window's Calculate does.
+#include "files/older/older_fixture.h"
+#include "files/project_writer.h"
+#include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/velmou1_form.h"
+
+namespace velmo::files {
+
+namespace {
+
+struct Outcome {
+    int doorsnedenr = 0;
+    int parallel = 0;
+    double zekering = 0;
+    int veiligheidtype_volgnr = 0;
+    double nom_stroom = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o)
+{
+    return out << "size " << o.doorsnedenr << " x" << o.parallel << ", fuse " << o.zekering << " (row "
+               << o.veiligheidtype_volgnr << "), " << o.nom_stroom << " A";
+}
+
+Outcome calculate()
+{
+    zuded::velmou1_form().zet_alles_u1_met_standaardwaarden();
+    {
+        test::ScriptedScope user;
+        test::answer_calculation_notices(*user);
+        EXPECT_TRUE(zuded::Bereken_afgaande_velmo(false, QString(), false, false, false));
+    }
+    const model::DataModel& m = model::data_model();
+    return {m.zlk_afgaand.doorsnedenr, m.zlk_afgaand.parallel, m.schakeling_afgaand.zekering,
+            m.schakeling_afgaand.veiligheidtype_volgnr, m.basis_geg_afgaand.nom_stroom};
+}
+
+class OlderFileCalculate : public OlderProject {
+protected:
+    void TearDown() override
+    {
+        zuded::release_velmou1_form();
+        OlderProject::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
+{
+    const std::pair<int, const char*> versions[] = {{760, "7.6.0-45"}, {751, "7.5.1-30"}, {750, "7.5.0-70"},
+                                                    {741, "7.4.1-12"}, {740, "7.4.0-20"}, {730, "7.3.0-20"},
+                                                    {721, "7.2.1-20"}, {720, "7.2.0-70"}, {711, "7.1.1-64"},
+                                                    {710, ""}};
+    test::set_heating_feeder();
+    model::DataModel& m = model::data_model();
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    // Before 7.5.0 the tray was laying method 3 (renumbered to 5 when the methods were extended).
+    const int tray = m.zlk_afgaand.legwijze;
+    for (const auto& [version, build] : versions) {
+        m.zlk_afgaand.legwijze = m.zlk_afgaand_r2.legwijze = version < 750 ? 3 : tray;
+        write_older(QStringLiteral("v%1").arg(version), version, QString::fromLatin1(build));
+    }
+    m.zlk_afgaand.legwijze = m.zlk_afgaand_r2.legwijze = tray;
+
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    const Outcome current = calculate();
+    // The feeder's known result: 72.9 A design current, an 80 A fuse.
+    ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
+    ASSERT_EQ(current.zekering, 80);
+    ASSERT_GE(current.doorsnedenr, 1);
+    for (const auto& [version, build] : versions) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("v%1").arg(version), user, true, version)) << version;
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray) << version;
+        EXPECT_EQ(calculate(), current) << version;
+    }
+}
+
+}  // namespace velmo::files
