@@ -25,6 +25,7 @@ LayingPanel::LayingPanel(QWidget *parent) : QGroupBox(parent)
 
 void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
+    hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
     // A laying method in or out of the ground changes what the route needs there; the ground

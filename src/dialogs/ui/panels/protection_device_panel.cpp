@@ -34,6 +34,7 @@ ProtectionDevicePanel::ProtectionDevicePanel(QWidget *parent) : QGroupBox(parent
 
 void ProtectionDevicePanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
+    hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     const auto device = [h](const char *path) { return place_field(*h, &PlaceRecords::schakeling, path); };
     binder.bind({.control = ui_.CbB_type_veiligheid, .step = then_host(host, PanelInput::device_type)});
@@ -42,7 +43,10 @@ void ProtectionDevicePanel::bind(model::RecordBinder &binder, CircuitPanelHost &
                  .field = device("th_bev"),
                  .reading = Reading::item_index,
                  .step = then_host(host, PanelInput::thermal_setting)});
-    binder.bind({.control = ui_.CbB_met_aardlek, .field = device("aardlek"), .reading = Reading::item_index});
+    binder.bind({.control = ui_.CbB_met_aardlek,
+                 .field = device("aardlek"),
+                 .reading = Reading::item_index,
+                 .step = then_host(host, PanelInput::earth_leakage)});
     binder.bind({.control = ui_.CbB_fuse_magnetisch,
                  .step = then_host(host, PanelInput::magnetic_setting,
                                    [h](model::Change &change) { h->place().schakeling->magnetische_instelling = magnetic_setting(change.text); })});
@@ -50,7 +54,10 @@ void ProtectionDevicePanel::bind(model::RecordBinder &binder, CircuitPanelHost &
                      h->place().schakeling_r2->magnetische_instelling = magnetic_setting(change.text);
                  }});
     // The spin boxes keep the focus: a second digit typed would otherwise land on Calculate.
-    binder.bind({.control = ui_.SPIN_veiligheid_plus, .field = device("fuse_plus"), .reading = Reading::spin_value});
+    binder.bind({.control = ui_.SPIN_veiligheid_plus,
+                 .field = device("fuse_plus"),
+                 .reading = Reading::spin_value,
+                 .step = then_host(host, PanelInput::step_up)});
     // No parallel devices at all is one device: the box shows it empty.
     const auto parallel_devices = [h](lijst5_of record, QSpinBox *spin) {
         return [h, record, spin](model::Change &) {

@@ -21,6 +21,7 @@ ZudedParametersPanel::ZudedParametersPanel(QWidget *parent) : QGroupBox(parent)
 
 void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
+    hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
     // A smallest size above the largest (or the reverse) is set back; both boxes show it.

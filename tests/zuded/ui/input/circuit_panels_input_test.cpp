@@ -18,6 +18,7 @@
 #include "services/unit_conversion.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "support/user_input.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
@@ -64,36 +65,7 @@ public:
     {
         return form.require<T>(QString::fromLatin1(name));
     }
-    // Types `text` key by key over what the control showed; the focus then leaves it.
-    static void type(const char *name, const QString &text, platform::Form &form = window())
-    {
-        QWidget *target = control(name, form);
-        QWidget *edit = target;
-        if (auto *box = qobject_cast<QComboBox *>(target)) {
-            box->lineEdit()->selectAll();
-            edit = box->lineEdit();
-        } else if (auto *line = qobject_cast<QLineEdit *>(target)) {
-            line->selectAll();
-        } else if (auto *spin = qobject_cast<QSpinBox *>(target)) {
-            spin->selectAll();
-        }
-        for (const QChar c : text)
-            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(edit, &out);
-    }
-    static void choose(const char *name, int index, platform::Form &form = window())
-    {
-        auto *box = control<QComboBox>(name, form);
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
-    static void tick(const char *name, bool checked, platform::Form &form = window())
-    {
-        auto *box = control<QCheckBox>(name, form);
-        box->setChecked(checked);
-        Q_EMIT box->clicked(checked);
-    }
+    static void type(const char *name, const QString &text, platform::Form &form = window()) { test::type_into(form, name, text); }
     // Opens the second-route dialog from the window, runs `edit` in it and presses OK.
     static void edit_route_two(const std::function<void(platform::Form &)> &edit)
     {
@@ -116,24 +88,12 @@ public:
     }
 };
 
-// What the user does in one input: a text typed, an item chosen or a box ticked.
-struct Action {
-    enum Kind { typed, chosen, ticked } kind;
-    const char *text = "";
-    int item = 0;
-};
-Action typed(const char *text) { return {Action::typed, text}; }
-Action chosen(int item) { return {Action::chosen, "", item}; }
-Action ticked(bool on) { return {Action::ticked, "", on ? 1 : 0}; }
+using test::chosen;
+using test::ticked;
+using test::typed;
+using Action = test::UserAction;
 
-void act(const char *control, const Action &action, platform::Form &form)
-{
-    switch (action.kind) {
-    case Action::typed: CircuitPanels::type(control, QString::fromLatin1(action.text), form); break;
-    case Action::chosen: CircuitPanels::choose(control, action.item, form); break;
-    case Action::ticked: CircuitPanels::tick(control, action.item != 0, form); break;
-    }
-}
+void act(const char *control, const Action &action, platform::Form &form) { test::act(form, control, action); }
 
 TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
 {
