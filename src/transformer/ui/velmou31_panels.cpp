@@ -13,6 +13,7 @@
 #include "ui_velmou31_form.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QSet>
 
 namespace velmo::transformer {
@@ -84,6 +85,10 @@ bool velmou31_shows(const QWidget &control) { return !not_shown_u31().contains(c
 void arrange_velmou31_panels(Tvelmou31_form &form)
 {
     Ui::velmou31_form &ui = form.ui();
+    // The form's panels carry no captions: the heading names the part of the station.
+    for (QGroupBox *panel : std::initializer_list<QGroupBox *>{ui.P_basis_geg, ui.P_velmo_konstruktie, ui.P_velmo_ligging,
+                                                               ui.P_velmo_params, ui.P_schakeling})
+        panel->setTitle(QString());
     // The station's voltage list stands where the panel has its voltage box.
     QGridLayout *base_rows = ui.P_basis_geg->findChild<QGridLayout *>(QStringLiteral("layout_basis_rows"));
     ui.P_basis_geg_u31->layout()->removeWidget(ui.CbB_spanning_u31);
