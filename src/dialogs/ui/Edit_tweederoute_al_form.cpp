@@ -176,7 +176,6 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                 sizing::melden_getoond_hsvelmos_flat_altijd1D();
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = p.CB_vertikaalgelegd, .field = field("vertikaalgelegd"), .reading = Reading::checked});
     b.bind({.control = p.CB_platvlakgelegd,
             .field = field("platvlakgelegd"),
             .reading = Reading::checked,
@@ -214,7 +213,6 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                     model::zet_afschermd_normaal(k.afgeschermd);
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = p.CB_meerderebuizenindegrond, .field = field("meerderebuizenindegrond"), .reading = Reading::checked});
     QCheckBox *correct = p.CB_corrigerenvoorhogebedrijfstemp;
     b.bind({.control = correct,
             .step = [correct](model::Change &) {

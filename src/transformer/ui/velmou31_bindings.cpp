@@ -241,7 +241,6 @@ void bind_laying(Tvelmou31_form &form)
         f->construction().CbB_type_velmo->setFocus();
         f->onthoud_parameters_u31();
     });
-    binder.bind({.control = form.laying().CB_vertikaalgelegd, .field = zlk_u31("vertikaalgelegd"), .reading = Reading::checked});
     binder.bind({.control = form.laying().CB_platvlakgelegd,
                  .field = zlk_u31("platvlakgelegd"),
                  .reading = Reading::checked,
@@ -252,7 +251,6 @@ void bind_laying(Tvelmou31_form &form)
                      dialogs::doe_aantalbanen_ernaastonder(module_u31, model::data_model().zlk_u31);
                      f->zet_velmo_ligging_controls_u31();
                  }});
-    binder.bind({.control = form.laying().CB_meerderebuizenindegrond, .field = zlk_u31("meerderebuizenindegrond"), .reading = Reading::checked});
     binder.bind({.control = form.laying().CB_corrigerenvoorhogebedrijfstemp,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
@@ -320,8 +318,6 @@ void bind_parameters(Tvelmou31_form &form)
                      else
                          model::data_model().zlk_u31.korterelevensduur = 0;
                  }});
-    binder.bind({.control = form.parameters().CB_MS_afgeschermd_nietcrossbonding, .field = zlk_u31("MS_afgeschermd_nietcrossbonding"),
-                 .reading = Reading::checked});
 }
 
 // The device data dialog on the chosen type; a cancel leaves the device as it was.
@@ -496,13 +492,8 @@ void bind_protection(Tvelmou31_form &form)
                      }
                      f->zet_veiligheid_controls_u31();
                  }});
-    for (auto [box, name] : {std::pair{form.protection().CB_parallel_gezamenlijk_beveiligd, "parallel_gezamenlijk_beveiligd"},
-                             std::pair{form.protection().CB_berekenenopbasisIbipvI2, "berekenenopbasisIbipvI2"}})
-        binder.bind({.control = box, .field = schakeling_u31(name), .reading = Reading::checked});
-    binder.bind({.control = form.protection().CB_automaten_tegen_elkaar,
-                 .field = schakeling_u31("automaten_tegen_elkaar"),
-                 .reading = Reading::checked,
-                 .step = [](model::Change &) { sizing::check_tegenelkaar_en_prcnt80(model::data_model().schakeling_u31); }});
+    binder.bind({.control = form.protection().CB_berekenenopbasisIbipvI2, .field = schakeling_u31("berekenenopbasisIbipvI2"),
+                 .reading = Reading::checked});
     // The limiting question keeps a limiting value the device already has. The box edits no
     // field itself, so its tick is read from the box.
     binder.bind({.control = form.protection().CB_limiterend,

@@ -97,6 +97,8 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::ambient_temperature),
                  .step_when_done = true});
     binder.bind({.control = ui_.CB_grondvelmo_is_in_buis, .field = zuded("grondvelmo_is_in_buis"), .reading = Reading::checked});
+    binder.bind({.control = ui_.CB_meerderebuizenindegrond, .field = zuded("meerderebuizenindegrond"), .reading = Reading::checked});
+    binder.bind({.control = ui_.CB_vertikaalgelegd, .field = zuded("vertikaalgelegd"), .reading = Reading::checked});
     // Depth and soil resistance as the check of a zuded in the ground takes them; no depth is 0.
     binder.bind({.control = ui_.CbB_grondvelmodiepte,
                  .field = zuded("grondvelmodiepte"),

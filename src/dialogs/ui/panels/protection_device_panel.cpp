@@ -1,6 +1,7 @@
 #include "dialogs/ui/panels/protection_device_panel.h"
 
 #include "model/lijst5.h"
+#include "sizing/questions_limiting.h"
 
 #include "ui_protection_device_panel.h"
 
@@ -53,6 +54,12 @@ void ProtectionDevicePanel::bind(model::RecordBinder &binder, CircuitPanelHost &
     binder.bind({.control = ui_.CbB_fuse_magnetisch_r2, .step = [h](model::Change &change) {
                      h->place().schakeling_r2->magnetische_instelling = magnetic_setting(change.text);
                  }});
+    binder.bind({.control = ui_.CB_parallel_gezamenlijk_beveiligd, .field = device("parallel_gezamenlijk_beveiligd"), .reading = Reading::checked});
+    // Devices side by side heating each other with the full load above 80 %: the user is warned.
+    binder.bind({.control = ui_.CB_automaten_tegen_elkaar,
+                 .field = device("automaten_tegen_elkaar"),
+                 .reading = Reading::checked,
+                 .step = [h](model::Change &) { sizing::check_tegenelkaar_en_prcnt80(*h->place().schakeling); }});
     // The spin boxes keep the focus: a second digit typed would otherwise land on Calculate.
     binder.bind({.control = ui_.SPIN_veiligheid_plus,
                  .field = device("fuse_plus"),

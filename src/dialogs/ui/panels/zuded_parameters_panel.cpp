@@ -57,6 +57,7 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
                          r.zlk_r2->stroomvoerendeaders = cores;
                  }});
     binder.bind({.control = ui_.CbB_parallel_plus, .field = zuded("parallel_plus"), .reading = Reading::item_index});
+    binder.bind({.control = ui_.CB_MS_afgeschermd_nietcrossbonding, .field = zuded("MS_afgeschermd_nietcrossbonding"), .reading = Reading::checked});
     binder.bind({.control = ui_.CbB_aarde_buitenlangs_velmo,
                  .field = zuded("aarde_buitenlangs_velmo"),
                  .reading = Reading::item_index,

@@ -105,6 +105,7 @@ TEST_F(ParamsetPanels, EveryBoundInputReachesTheWorkingRecord)
         {"CbB_grondvelmodiepte", typed("0,8"), [] { return working().zlk->grondvelmodiepte; }, 0.8, Case::ground},
         {"CbB_grondweerstand", typed("1,5"), [] { return working().zlk->grondweerstand_d; }, 1.5, Case::ground},
         {"CB_grondvelmo_is_in_buis", ticked(true), [] { return double(working().zlk->grondvelmo_is_in_buis); }, 1, Case::ground},
+        {"CB_meerderebuizenindegrond", ticked(true), [] { return double(working().zlk->meerderebuizenindegrond); }, 1, Case::ground},
         // zuded parameters
         {"CbB_maxspanningsverlies", typed("3"), [] { return working().zlk->dumax; }, 3},
         {"CbB_harmonischen", typed("15"), [] { return double(working().zlk->harmonischen); }, 15},
@@ -117,6 +118,8 @@ TEST_F(ParamsetPanels, EveryBoundInputReachesTheWorkingRecord)
         {"SPIN_veiligheid_plus", typed("2"), [] { return double(working().schakeling->fuse_plus); }, 2},
         {"SPIN_veiligheid_parallel_ingesteld_door_gebruiker", typed("2"),
          [] { return double(working().schakeling->fuse_parallel_ingesteld_door_gebruiker); }, 2},
+        {"CB_parallel_gezamenlijk_beveiligd", ticked(true), [] { return double(working().schakeling->parallel_gezamenlijk_beveiligd); }, 1},
+        {"CB_automaten_tegen_elkaar", ticked(true), [] { return double(working().schakeling->automaten_tegen_elkaar); }, 1},
         {"E_Tr", typed("0,3"), [] { return working().schakeling->Tr_timeshift; }, 0.3},
         {"CbB_selektiviteit", chosen(1), [] { return double(working().schakeling->selektiviteit); }, 1},
     };

@@ -130,6 +130,8 @@ TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
         {"CbB_grondvelmodiepte", typed("0,8"), [] { return circuit().zlk->grondvelmodiepte; }, 0.8},
         {"CbB_grondweerstand", typed("1,5"), [] { return circuit().zlk->grondweerstand_d; }, 1.5},
         {"CbB_mantelkleur", chosen(2), [] { return double(circuit().zlk->manteleigenschappen.mantelkleur); }, 2},
+        {"CB_vertikaalgelegd", ticked(true), [] { return double(circuit().zlk->vertikaalgelegd); }, 1},
+        {"CB_meerderebuizenindegrond", ticked(true), [] { return double(circuit().zlk->meerderebuizenindegrond); }, 1},
         // zuded parameters
         {"CbB_maxspanningsverlies", typed("3"), [] { return circuit().zlk->dumax; }, 3},
         {"CbB_maxvelmodoorsnedenr", chosen(10), [] { return double(circuit().zlk->doorsnedemax_gekozen); }, 11},
@@ -137,6 +139,7 @@ TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
         {"CbB_stroomvoerendeaders", chosen(3), [] { return double(circuit().zlk->stroomvoerendeaders); }, 3},
         {"CbB_stroomvoerendeaders", chosen(3), [] { return double(circuit().zlk_r2->stroomvoerendeaders); }, 3},
         {"CbB_parallel_plus", chosen(1), [] { return double(circuit().zlk->parallel_plus); }, 1},
+        {"CB_MS_afgeschermd_nietcrossbonding", ticked(true), [] { return double(circuit().zlk->MS_afgeschermd_nietcrossbonding); }, 1},
         // protection device
         {"CbB_thermisch_instelbaar", chosen(1), [] { return double(circuit().schakeling->th_bev); }, 1},
         {"CbB_met_aardlek", chosen(1), [] { return double(circuit().schakeling->aardlek); }, 1},
@@ -144,6 +147,8 @@ TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
         {"CbB_fuse_magnetisch", typed("-"), [] { return circuit().schakeling->magnetische_instelling; }, 1000},
         {"CbB_fuse_magnetisch_r2", typed("5"), [] { return circuit().schakeling_r2->magnetische_instelling; }, 5},
         {"SPIN_veiligheid_plus", typed("2"), [] { return double(circuit().schakeling->fuse_plus); }, 2},
+        {"CB_parallel_gezamenlijk_beveiligd", ticked(true), [] { return double(circuit().schakeling->parallel_gezamenlijk_beveiligd); }, 1},
+        {"CB_automaten_tegen_elkaar", ticked(true), [] { return double(circuit().schakeling->automaten_tegen_elkaar); }, 1},
         {"SPIN_veiligheid_parallel_ingesteld_door_gebruiker", typed("2"),
          [] { return double(circuit().schakeling->fuse_parallel_ingesteld_door_gebruiker); }, 2},
         {"SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2", typed("3"),
@@ -244,6 +249,8 @@ TEST_F(CircuitPanels, EveryBoundInputOfTheSecondRouteReachesRouteTwo)
         {"CbB_grondweerstand", typed("1,5"), [route2] { return route2()->grondweerstand_d; }, 1.5, in_ground},
         {"CbB_grondvelmodiepte", typed("0,8"), [route2] { return route2()->grondvelmodiepte; }, 0.8, in_ground},
         {"CB_grondvelmo_is_in_buis", ticked(true), [route2] { return double(route2()->grondvelmo_is_in_buis); }, 1, in_ground},
+        {"CB_meerderebuizenindegrond", ticked(true), [route2] { return double(route2()->meerderebuizenindegrond); }, 1, in_ground},
+        {"CB_vertikaalgelegd", ticked(true), [route2] { return double(route2()->vertikaalgelegd); }, 1},
     };
     PlaceRecords r = circuit();
     r.zlk->dubbele_legwijze = true;
