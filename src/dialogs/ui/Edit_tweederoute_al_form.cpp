@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 
 #include <cmath>
 
@@ -121,6 +122,16 @@ public:
         return {.basis_geg = &state.basis_geg_r1, .zlk = &state.zlk_r2, .schakeling = &state.device};
     }
     model::lijst2 *first_route() override { return &state.zlk_r1; }
+    // Route 2 has no second route, nor the application and PV wizards of a whole circuit.
+    bool shows(const QWidget &control) const override
+    {
+        static const QSet<QString> not_shown = {
+            QStringLiteral("L_ligging1"),        QStringLiteral("CbB_velmo_legwijze_r2"), QStringLiteral("L_ligging2"),
+            QStringLiteral("L_velmo_configuratie1"), QStringLiteral("L_velmo_configuratie2"), QStringLiteral("CbB_velmo_configuratie_r2"),
+            QStringLiteral("CB_dubbele_legwijze"),   QStringLiteral("B_dubbele_legwijze"),    QStringLiteral("L_velmoofBedrading"),
+            QStringLiteral("B_wizard_toepassing"),   QStringLiteral("L_PVinfo"),              QStringLiteral("B_wizardPV")};
+        return !not_shown.contains(control.objectName());
+    }
     std::function<void(model::Change &)> step(PanelInput input) override
     {
         TEdit_tweederoute_al_form *f = &form_;
@@ -151,12 +162,6 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
     panel_ = ui.P_velmo_ligging;
     Ui::laying_panel &p = panel_->ui();
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Route 2 has no second route, nor the application and PV wizards of a whole circuit.
-    for (QWidget *w : std::initializer_list<QWidget *>{p.L_ligging1, p.CbB_velmo_legwijze_r2, p.L_ligging2, p.L_velmo_configuratie1,
-                                                       p.L_velmo_configuratie2, p.CbB_velmo_configuratie_r2, p.CB_dubbele_legwijze,
-                                                       p.B_dubbele_legwijze, p.L_velmoofBedrading, p.B_wizard_toepassing, p.L_PVinfo,
-                                                       p.B_wizardPV})
-        w->hide();
     const auto field = [](const char *path) { return model::field_of(route2, path); };
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { remember(); });
     host_ = std::make_unique<RouteTwoHost>(*this);
@@ -171,7 +176,6 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                 sizing::melden_getoond_hsvelmos_flat_altijd1D();
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = p.CB_vertikaalgelegd, .field = field("vertikaalgelegd"), .reading = Reading::checked});
     b.bind({.control = p.CB_platvlakgelegd,
             .field = field("platvlakgelegd"),
             .reading = Reading::checked,
@@ -209,7 +213,6 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                     model::zet_afschermd_normaal(k.afgeschermd);
                 zet_velmo_ligging_controls_r2();
             }});
-    b.bind({.control = p.CB_meerderebuizenindegrond, .field = field("meerderebuizenindegrond"), .reading = Reading::checked});
     QCheckBox *correct = p.CB_corrigerenvoorhogebedrijfstemp;
     b.bind({.control = correct,
             .step = [correct](model::Change &) {

@@ -14,7 +14,10 @@
 #include "texts/screen_text_table.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
+#include <map>
+#include <mutex>
 #include <optional>
 
 Q_LOGGING_CATEGORY(velmo_screen_texts, "velmo.texts", QtWarningMsg)
@@ -84,24 +87,35 @@ std::optional<int> colour_setting(const QString &name)
 // reads what earlier rows of this run set.
 // The text a window's own tables of `folder` give a control's property: its last literal row in
 // run order. A window is made on first use, so a copy from one not made yet reads this.
+// The compiled tables never change: each window's values of a language are gathered once, as a
+// window with many copies would otherwise read the whole source table again for every row.
 std::optional<QVariant> table_value(const QString &folder, const QString &window, const QString &control,
                                     const QString &property)
 {
-    std::optional<QVariant> value;
-    for (const RunStep &step : screen_text_run())
-        if (step.kind == RunStep::Kind::Block && step.window == window)
-            for (const ScreenTextRow &row : screen_text_table(folder, step.table).rows)
-                if ((row.control == control || (control.isEmpty() && row.control == window))
-                    && row.property.compare(property, Qt::CaseInsensitive) == 0) {
+    using Values = QHash<QString, std::optional<QVariant>>; // "control.property", the property in lower case
+    static std::mutex guard;
+    static std::map<std::pair<QString, QString>, Values> gathered;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = gathered.find({folder, window});
+    if (found == gathered.end()) {
+        Values values;
+        for (const RunStep &step : screen_text_run())
+            if (step.kind == RunStep::Kind::Block && step.window == window)
+                for (const ScreenTextRow &row : screen_text_table(folder, step.table).rows) {
+                    std::optional<QVariant> &value = values[row.control + QLatin1Char('.') + row.property.toLower()];
                     if (row.values.value(0).startsWith(QLatin1Char('$')) && !row.values.value(0).startsWith(QLatin1String("$$")))
                         value.reset();
-                    else if (property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0)
+                    else if (row.property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0)
                         value = QVariant(row.values);
                     else
                         value = QVariant(row.values.value(0).startsWith(QLatin1String("$$")) ? row.values.value(0).mid(1)
                                                                                            : row.values.value(0));
                 }
-    return value;
+        found = gathered.emplace(std::pair(folder, window), std::move(values)).first;
+    }
+    // A row of the window itself names the window as its control.
+    const QString key = (control.isEmpty() ? window : control) + QLatin1Char('.') + property.toLower();
+    return found->second.value(key);
 }
 
 std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &row, const QString &folder, QString &why)

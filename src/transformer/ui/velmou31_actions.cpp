@@ -16,7 +16,9 @@
 #include "sizing/questions_fixed_sizes.h"
 #include "sizing/questions_ground.h"
 
-#include "ui_velmou31_form.h"
+#include "dialogs/ui/panels/base_data_panel.h"
+#include "dialogs/ui/panels/laying_panel.h"
+#include "dialogs/ui/panels/zuded_construction_panel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,7 +39,7 @@ void brandklasse_gekozen(Tvelmou31_form &form)
 {
     model::lijst2 &k = model::data_model().zlk_u31;
     model::lijst210 &r = k.brandklassen;
-    QComboBox *box = form.ui().CbB_brand_en_rookklasse;
+    QComboBox *box = form.construction().CbB_brand_en_rookklasse;
     if (box->currentIndex() <= 0) {
         if (dialogs::do_opvragen_CPR_land(k)) {
             r.is_vast_ingesteld = 0;
@@ -72,7 +74,7 @@ void Tvelmou31_form::zet_brandklasse_u31()
     model::lijst2 &k = model::data_model().zlk_u31;
     model::lijst210 &r = k.brandklassen;
     const model::ProgramState &g = model::program_state();
-    QComboBox *box = ui_->CbB_brand_en_rookklasse;
+    QComboBox *box = construction().CbB_brand_en_rookklasse;
     if (brandklasse_vraag_tekst_.isNull())
         brandklasse_vraag_tekst_ = box->itemText(0);
     const bool set_by_user = r.is_vast_ingesteld == 1;
@@ -94,33 +96,32 @@ void Tvelmou31_form::zet_brandklasse_u31()
 
 void install_velmou31_actions(Tvelmou31_form &form)
 {
-    Ui::velmou31_form &ui = form.ui();
     Tvelmou31_form *f = &form;
-    form.binder().bind({.control = ui.CbB_brand_en_rookklasse, .step = [f](model::Change &) { brandklasse_gekozen(*f); }});
+    form.binder().bind({.control = form.construction().CbB_brand_en_rookklasse, .step = [f](model::Change &) { brandklasse_gekozen(*f); }});
     // Opening the list: it is the user's own choice from here on.
-    form.on_click(ui.CbB_brand_en_rookklasse, [f] {
+    form.on_click(form.construction().CbB_brand_en_rookklasse, [f] {
         const model::ProgramState &g = model::program_state();
-        platform::set_colour(f->ui().CbB_brand_en_rookklasse, g.Kleur_edit);
-        platform::set_font_colour(f->ui().CbB_brand_en_rookklasse, g.Kleur_edit_font);
+        platform::set_colour(f->construction().CbB_brand_en_rookklasse, g.Kleur_edit);
+        platform::set_font_colour(f->construction().CbB_brand_en_rookklasse, g.Kleur_edit_font);
     });
-    form.on_click(ui.B_type_velmo_wizard, [f] {
+    form.on_click(form.construction().B_type_velmo_wizard, [f] {
         if (dialogs::do_Wizard_velmokeuze(own_module_u31, 0, QString(), model::data_model().zlk_u31, true)) {
             f->zet_velmo_konstruktie_controls_u31();
             f->zet_velmo_params_controls_u31();
             f->onthoud_parameters_u31();
         }
-        f->ui().CbB_type_velmo->setFocus();
+        f->construction().CbB_type_velmo->setFocus();
     });
-    form.on_click(ui.B_grondweerstand_wizard, [f] {
+    form.on_click(form.laying().B_grondweerstand_wizard, [f] {
         model::DataModel &d = model::data_model();
         if (sizing::doe_wizards_grondweerstand(module_u31_actions, 0, QString(), d.basis_geg_u31, d.zlk_u31))
             f->zet_velmo_controls_u31();
     });
-    fixed_section_label(form, ui.L_afscherming_vast,
+    fixed_section_label(form, form.construction().L_afscherming_vast,
                         [](model::lijst2 &k) { sizing::melden_opvragen_afgeschermdisvastedoorsnede(module_u31_actions, k); });
-    fixed_section_label(form, ui.L_aarde_vast, [](model::lijst2 &k) { sizing::melden_opvragen_aardeisvastedoorsnede(k); });
-    fixed_section_label(form, ui.L_nul_vast, [](model::lijst2 &k) { sizing::melden_opvragen_nulisvastedoorsnede(k); });
-    form.on_click(ui.B_tonen_info_kortsluiting_mag_langere_tijd_staan,
+    fixed_section_label(form, form.construction().L_aarde_vast, [](model::lijst2 &k) { sizing::melden_opvragen_aardeisvastedoorsnede(k); });
+    fixed_section_label(form, form.construction().L_nul_vast, [](model::lijst2 &k) { sizing::melden_opvragen_nulisvastedoorsnede(k); });
+    form.on_click(form.base().B_tonen_info_kortsluiting_mag_langere_tijd_staan,
                   [] { engineering::tonen_info_kortsluiting_mag_langere_tijd_staan(); });
 }
 

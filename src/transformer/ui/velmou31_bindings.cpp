@@ -16,6 +16,12 @@
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
 #include "dialogs/ui/device_type_list.h"
+#include "dialogs/ui/panels/circuit_panel.h"
+#include "dialogs/ui/panels/base_data_panel.h"
+#include "dialogs/ui/panels/laying_panel.h"
+#include "dialogs/ui/panels/protection_device_panel.h"
+#include "dialogs/ui/panels/zuded_construction_panel.h"
+#include "dialogs/ui/panels/zuded_parameters_panel.h"
 #include "dialogs/ui/zuded_type_list.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
@@ -72,10 +78,6 @@ model::FieldRef zlk_u31(const char *path)
 {
     return model::field_of([]() -> model::lijst2 & { return model::data_model().zlk_u31; }, path);
 }
-model::FieldRef zlk_u31_r2(const char *path)
-{
-    return model::field_of([]() -> model::lijst2 & { return model::data_model().zlk_u31_r2; }, path);
-}
 model::FieldRef schakeling_u31(const char *path)
 {
     return model::field_of([]() -> model::lijst5 & { return model::data_model().schakeling_u31; }, path);
@@ -88,6 +90,20 @@ model::FieldRef schakeling_u31_r2(const char *path)
 // An entered number as it was typed.
 QString number_text(double v) { return services::input_number_text(v); }
 
+// Only the listed step-ups are taken; any other number is reported and stores 0.
+std::function<void(model::Change &)> step_up(QSpinBox *spin, int module, bool route2)
+{
+    return [spin, module, route2](model::Change &change) {
+        model::lijst5 &s = route2 ? model::data_model().schakeling_u31_r2 : model::data_model().schakeling_u31;
+        s.fuse_plus = model::check_range_fuse_plus(module, 0, QString(), spin->text());
+        change.value = s.fuse_plus;
+        if (spin->value() != s.fuse_plus) {
+            const QSignalBlocker quiet(spin);
+            spin->setValue(s.fuse_plus);
+        }
+    };
+}
+
 void second_route_dialog(int module)
 {
     model::DataModel &d = model::data_model();
@@ -99,37 +115,6 @@ void bind_base(Tvelmou31_form &form)
     Ui::velmou31_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou31_form *f = &form;
-    binder.bind({.control = ui.CbB_freq,
-                 .field = basis_u31("freq"),
-                 .reading = Reading::whole_number,
-                 // Every calculation place of the project runs on one frequency.
-                 .step = [](model::Change &) { engineering::zet_alle_herzen_gelijk(model::data_model().basis_geg_u31.freq, true, true, true, true); },
-                 .step_when_done = true});
-    binder.bind({.control = ui.CbB_stroomstelsel,
-                 .field = basis_u31("stelsel"),
-                 .reading = Reading::item_plus_one,
-                 .step = [f](model::Change &) {
-                     model::DataModel &d = model::data_model();
-                     dialogs::do_voorbereiden_en_openen_aanrakingsveilig(module_u31, f->ui().CbB_stroomstelsel->currentIndex(),
-                                                                         d.basis_geg_u31, d.zlk_u31);
-                     f->zet_alles_u31();
-                 }});
-    binder.bind({.control = ui.CbB_aanraakveilig, .field = basis_u31("aanraak_veilig"), .reading = Reading::item_index});
-    binder.bind({.control = ui.CbB_aantalfasen,
-                 .step = [f](model::Change &) {
-                     model::DataModel &d = model::data_model();
-                     model::lijst1 &b = d.basis_geg_u31;
-                     int item = f->ui().CbB_aantalfasen->currentIndex();
-                     if (model::program_state().trafomodule_verbonden_netwerk)
-                         item = 1;
-                     b.acdc_is_ac = item != 2;
-                     b.fasen_is_3 = item == 1;
-                     dialogs::Check_DC_van_naar_AC_instellingen(module_u31, b, d.zlk_u31, d.schakeling_u31);
-                     dialogs::Check_DC_instellingen_typeautomaat(b, d.schakeling_u31);
-                     const model::lijst5 &s = d.schakeling_u31;
-                     d.zlk_u31.nul = item == 1 && !(model::is_voeding_I(s) || model::is_voeding_kW(s) || model::is_PV_kw(s)) ? 0 : 1;
-                     f->zet_alles_u31();
-                 }});
     binder.bind({.control = ui.CbB_spanning_u31,
                  .field = basis_u31("Unet"),
                  .reading = Reading::whole_number,
@@ -167,9 +152,7 @@ void bind_base(Tvelmou31_form &form)
             value = typed.value;
         };
     };
-    binder.bind({.control = ui.CbB_aanlooptijd, .step = standard_or_number(ui.CbB_aanlooptijd, &model::lijst1::aanlooptijd),
-                 .step_when_done = true});
-    binder.bind({.control = ui.CbB_aanloopstroom, .step = standard_or_number(ui.CbB_aanloopstroom, &model::lijst1::aanloopstroom),
+    binder.bind({.control = form.base().CbB_aanlooptijd, .step = standard_or_number(form.base().CbB_aanlooptijd, &model::lijst1::aanlooptijd),
                  .step_when_done = true});
     // Every typed efficiency is kept; no undo state for it.
     binder.bind({.control = ui.E_PVomvormerrendement,
@@ -177,61 +160,35 @@ void bind_base(Tvelmou31_form &form)
                  .format = [](double v) { return services::double_to_label(v, false, false, 0, 2).trimmed(); },
                  .marks_stale = false,
                  .undo = false});
-    binder.bind({.control = ui.CbB_is_eindgroep, .field = schakeling_u31("is_eindgroep"), .reading = Reading::item_index});
 }
 
 void bind_construction(Tvelmou31_form &form)
 {
-    Ui::velmou31_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou31_form *f = &form;
-    binder.bind({.control = ui.CbB_type_velmo,
-                 .step = [f](model::Change &change) {
-                     // The list only chooses; the zuded data dialog decides what the zuded takes.
-                     model::DataModel &d = model::data_model();
-                     const model::lijst2 kept = d.zlk_u31;
-                     f->ui().B_close->setFocus();
-                     const int chosen = f->ui().CbB_type_velmo->currentIndex();
-                     if (!dialogs::do_opvragen_velmogegevens(module_u31, 0, kept.velmotype_volgnr, chosen, d.basis_geg_u31, d.zlk_u31,
-                                                             d.schakeling_u31, false))
-                         d.zlk_u31 = kept;
-                     change.undo = false;
-                     f->zet_alles_u31();
-                 }});
-    binder.bind({.control = ui.CbB_afscherming,
-                 .step = [f](model::Change &change) {
-                     if (!sizing::doe_verwerken_CbB_afscherming(f->ui().CbB_afscherming->currentIndex(), model::data_model().zlk_u31)) {
-                         change.undo = false;
-                         return;
-                     }
-                     engineering::check_velmotypeisafgeschermd_maarisafgezet(model::data_model().zlk_u31);
-                     f->zet_alles_u31();
-                 }});
-    binder.bind({.control = ui.CbB_aarde, .field = zlk_u31("aarde"), .reading = Reading::item_index,
+    binder.bind({.control = form.construction().CbB_nul, .field = zlk_u31("nul"), .reading = Reading::item_index,
                  .step = [f](model::Change &) { f->zet_alles_u31(); }});
-    binder.bind({.control = ui.CbB_nul, .field = zlk_u31("nul"), .reading = Reading::item_index,
-                 .step = [f](model::Change &) { f->zet_alles_u31(); }});
-    binder.bind({.control = ui.CB_is_fb,
+    binder.bind({.control = form.construction().CB_is_fb,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      model::lijst2 &k = model::data_model().zlk_u31;
                      k.is_fb = change.value != 0 ? 60 : 0;
                      sizing::opvragen_velmo_voor_functiebehoud(module_u31, k, change.value != 0);
                  }});
-    binder.bind({.control = ui.CB_isolatie_extra, .field = zlk_u31("isolatie_extra"), .reading = Reading::checked});
-    binder.bind({.control = ui.CB_flexibel,
+    binder.bind({.control = form.construction().CB_isolatie_extra, .field = zlk_u31("isolatie_extra"), .reading = Reading::checked});
+    binder.bind({.control = form.construction().CB_flexibel,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
                      dialogs::doe_edit_flexibel_al(module_u31, model::data_model().zlk_u31);
                      f->zet_velmo_konstruktie_controls_u31();
                  }});
-    binder.bind({.control = ui.CbB_AWG, .field = zlk_u31("is_awg"), .reading = Reading::item_index,
+    binder.bind({.control = form.construction().CbB_AWG, .field = zlk_u31("is_awg"), .reading = Reading::item_index,
                  .step = [f](model::Change &) {
                      if (model::data_model().zlk_u31.velmotype_volgnr > 8)
                          model::instellen_mm2_AWG(model::data_model().zlk_u31.is_awg);
                      f->zet_velmo_params_controls_u31();
                  }});
-    binder.bind({.control = ui.CbB_max_core_temp,
+    binder.bind({.control = form.construction().CbB_max_core_temp,
                  .step = [](model::Change &change) {
                      model::lijst2 &k = model::data_model().zlk_u31;
                      const int type = k.velmotype_volgnr;
@@ -243,7 +200,7 @@ void bind_construction(Tvelmou31_form &form)
                      sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
                  },
                  .step_when_done = true});
-    binder.bind({.control = ui.CB_mantelparameters,
+    binder.bind({.control = form.construction().CB_mantelparameters,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
                      dialogs::doe_edit_mantelparameters_al(model::data_model().zlk_u31);
@@ -253,37 +210,10 @@ void bind_construction(Tvelmou31_form &form)
 
 void bind_laying(Tvelmou31_form &form)
 {
-    Ui::velmou31_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou31_form *f = &form;
-    binder.bind({.control = ui.CbB_velmo_legwijze,
-                 .field = zlk_u31("legwijze"),
-                 .reading = Reading::item_plus_one,
-                 .step = [f](model::Change &) {
-                     model::DataModel &d = model::data_model();
-                     sizing::doe_zlk_aanpassen_voorindegrond(d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31, false,
-                                                             f->ui().CbB_velmo_legwijze->currentIndex());
-                     f->zet_controls_in_de_grond_u31();
-                     f->zet_velmo_controls_u31();
-                 }});
-    binder.bind({.control = ui.CbB_velmo_legwijze_r2,
-                 .field = zlk_u31_r2("legwijze"),
-                 .reading = Reading::item_plus_one,
-                 .step = [f](model::Change &) {
-                     model::DataModel &d = model::data_model();
-                     sizing::doe_zlk_aanpassen_voorindegrond(d.zlk_u31, d.zlk_u31_r2, d.schakeling_u31, true,
-                                                             f->ui().CbB_velmo_legwijze_r2->currentIndex());
-                     second_route_dialog(module_u31);
-                     f->zet_controls_in_de_grond_u31();
-                 }});
-    binder.bind({.control = ui.CbB_velmo_configuratie, .field = zlk_u31("configuratie"), .reading = Reading::item_plus_one});
-    binder.bind({.control = ui.CbB_velmo_configuratie_r2,
-                 .field = zlk_u31_r2("configuratie"),
-                 .reading = Reading::item_plus_one,
-                 .step = [](model::Change &) { second_route_dialog(module_u31); }});
-    binder.bind({.control = ui.CbB_velmo_naast_elkaar, .field = zlk_u31("naast_elkaar"), .reading = Reading::item_plus_one});
-    binder.bind({.control = ui.CbB_onderlinge_afstand, .field = zlk_u31("onderlinge_afstand"), .reading = Reading::item_index});
-    binder.bind({.control = ui.CB_dubbele_legwijze,
+    binder.bind({.control = form.laying().CbB_onderlinge_afstand, .field = zlk_u31("onderlinge_afstand"), .reading = Reading::item_index});
+    binder.bind({.control = form.laying().CB_dubbele_legwijze,
                  .field = zlk_u31("dubbele_legwijze"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &change) {
@@ -300,36 +230,28 @@ void bind_laying(Tvelmou31_form &form)
                      f->zet_alles_u31();
                  }});
     // The second route's own dialog on this form's records and undo, as the route's lists do.
-    form.on_click(ui.B_dubbele_legwijze, [f] {
+    form.on_click(form.laying().B_dubbele_legwijze, [f] {
         second_route_dialog(module_u31);
         f->zet_velmo_controls_u31();
     });
-    form.on_click(ui.B_velmo_legwijze_wizard, [f] {
+    form.on_click(form.laying().B_velmo_legwijze_wizard, [f] {
         model::DataModel &d = model::data_model();
         if (dialogs::do_Wizard_legwijzeconfiguratie(1, 0, QString(), d.basis_geg_u31, d.zlk_u31, false, true, f->x() - f->pixels(200)))
             f->zet_alles_u31();
-        f->ui().CbB_type_velmo->setFocus();
+        f->construction().CbB_type_velmo->setFocus();
         f->onthoud_parameters_u31();
     });
-    binder.bind({.control = ui.CB_vertikaalgelegd, .field = zlk_u31("vertikaalgelegd"), .reading = Reading::checked});
-    binder.bind({.control = ui.CB_platvlakgelegd,
+    binder.bind({.control = form.laying().CB_platvlakgelegd,
                  .field = zlk_u31("platvlakgelegd"),
                  .reading = Reading::checked,
                  .step = [](model::Change &) { sizing::melden_getoond_hsvelmos_flat_altijd1D(); }});
-    binder.bind({.control = ui.CB_aantalbanen_ernaastonder,
+    binder.bind({.control = form.laying().CB_aantalbanen_ernaastonder,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
                      dialogs::doe_aantalbanen_ernaastonder(module_u31, model::data_model().zlk_u31);
                      f->zet_velmo_ligging_controls_u31();
                  }});
-    binder.bind({.control = ui.CbB_grondvelmodiepte, .field = zlk_u31("grondvelmodiepte"), .unit = Unit::length});
-    binder.bind({.control = ui.CbB_grondweerstand,
-                 .field = zlk_u31("grondweerstand_d"),
-                 .format = number_text,
-                 .step = [f](model::Change &) { f->zet_controls_in_de_grond_u31(); }});
-    binder.bind({.control = ui.CB_grondvelmo_is_in_buis, .field = zlk_u31("grondvelmo_is_in_buis"), .reading = Reading::checked});
-    binder.bind({.control = ui.CB_meerderebuizenindegrond, .field = zlk_u31("meerderebuizenindegrond"), .reading = Reading::checked});
-    binder.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
+    binder.bind({.control = form.laying().CB_corrigerenvoorhogebedrijfstemp,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      model::DataModel &d = model::data_model();
@@ -340,46 +262,10 @@ void bind_laying(Tvelmou31_form &form)
 
 void bind_parameters(Tvelmou31_form &form)
 {
-    Ui::velmou31_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou31_form *f = &form;
-    binder.bind({.control = ui.CbB_velmo_lengte,
-                 .field = zlk_u31("lengte"),
-                 .unit = Unit::length,
-                 .minimum = 0.01,
-                 .maximum = 99999,
-                 .format = [](double shown) { return services::input_number_text(shown); },
-                 .step = [](model::Change &) {
-                     if (!services::GradenCF_is_C)
-                         model::data_model().zlk_u31.lengte = std::round(model::data_model().zlk_u31.lengte);
-                 },
-                 .step_when_done = true});
-    binder.bind({.control = ui.CbB_omg_temp,
-                 .field = zlk_u31("temp_amb"),
-                 .unit = Unit::temperature,
-                 .format = [](double shown) { return services::double_to_label(std::round(shown), false, true, 0, 1).trimmed(); },
-                 .step = [](model::Change &) {
-                     model::lijst2 &k = model::data_model().zlk_u31;
-                     k.temp_amb = std::round(k.temp_amb);
-                     sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
-                 },
-                 .step_when_done = true});
-    binder.bind({.control = ui.CbB_maxspanningsverlies, .field = zlk_u31("dumax"), .format = number_text});
-    binder.bind({.control = ui.CbB_harmonischen, .field = zlk_u31("harmonischen"), .reading = Reading::whole_number});
-    const auto size_bound = [f](bool largest) {
-        return [f, largest](model::Change &) {
-            if (!sizing::check_min_max_gekozen_doorsnede(largest, model::data_model().zlk_u31)) {
-                f->binder().fill(f->ui().CbB_maxvelmodoorsnedenr);
-                f->binder().fill(f->ui().CbB_minvelmodoorsnedenr);
-            }
-        };
-    };
-    binder.bind({.control = ui.CbB_maxvelmodoorsnedenr, .field = zlk_u31("doorsnedemax_gekozen"), .reading = Reading::item_plus_one,
-                 .step = size_bound(true)});
-    binder.bind({.control = ui.CbB_minvelmodoorsnedenr, .field = zlk_u31("doorsnedemin_gekozen"), .reading = Reading::item_plus_one,
-                 .step = size_bound(false)});
-    binder.bind({.control = ui.CbB_parallel_plus, .field = zlk_u31("parallel_plus"), .reading = Reading::item_index});
-    binder.bind({.control = ui.CbB_een_aderig,
+    binder.bind({.control = form.parameters().CbB_harmonischen, .field = zlk_u31("harmonischen"), .reading = Reading::whole_number});
+    binder.bind({.control = form.construction().CbB_een_aderig,
                  .field = zlk_u31("een_aderig"),
                  .reading = Reading::item_index,
                  .step = [f](model::Change &) {
@@ -389,11 +275,11 @@ void bind_parameters(Tvelmou31_form &form)
                      if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
                              services::toon_bericht(u"transformer.velmou31.enkeladerig");
                          k.een_aderig = by_type == 1;
-                         f->binder().fill(f->ui().CbB_een_aderig);
+                         f->binder().fill(f->construction().CbB_een_aderig);
                      }
                      f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
                  }});
-    binder.bind({.control = ui.CB_naast_elkaar_ivmparallmeetellen,
+    binder.bind({.control = form.parameters().CB_naast_elkaar_ivmparallmeetellen,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      if (change.value != 0)
@@ -401,14 +287,14 @@ void bind_parameters(Tvelmou31_form &form)
                      else
                          model::data_model().zlk_u31.naast_elkaar_ivmparallmeetellen = 0;
                  }});
-    binder.bind({.control = ui.CB_doeGeen_dumax_motor_start, .field = zlk_u31("doeGeen_dumax_motor_start"), .reading = Reading::checked});
-    binder.bind({.control = ui.CB_grond_intermittend,
+    binder.bind({.control = form.parameters().CB_doeGeen_dumax_motor_start, .field = zlk_u31("doeGeen_dumax_motor_start"), .reading = Reading::checked});
+    binder.bind({.control = form.parameters().CB_grond_intermittend,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      if (change.value != 0)
                          dialogs::do_edit_grondcyclus(model::data_model().zlk_u31, true);
                  }});
-    binder.bind({.control = ui.CB_schip_intermittend,
+    binder.bind({.control = form.parameters().CB_schip_intermittend,
                  .field = zlk_u31("schip_intermittend"),
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
@@ -416,7 +302,7 @@ void bind_parameters(Tvelmou31_form &form)
                      if (change.value != 0)
                          sizing::opvragen_factor_schip_intermittend(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
                  }});
-    binder.bind({.control = ui.CB_isboegschroef,
+    binder.bind({.control = form.parameters().CB_isboegschroef,
                  .field = zlk_u31("isboegschroef"),
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
@@ -424,7 +310,7 @@ void bind_parameters(Tvelmou31_form &form)
                      if (change.value != 0)
                          sizing::opvragen_factor_isboegschroef(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
                  }});
-    binder.bind({.control = ui.CB_korterelevensduur,
+    binder.bind({.control = form.parameters().CB_korterelevensduur,
                  .reading = Reading::checked,
                  .step = [](model::Change &change) {
                      if (change.value != 0)
@@ -432,15 +318,13 @@ void bind_parameters(Tvelmou31_form &form)
                      else
                          model::data_model().zlk_u31.korterelevensduur = 0;
                  }});
-    binder.bind({.control = ui.CB_MS_afgeschermd_nietcrossbonding, .field = zlk_u31("MS_afgeschermd_nietcrossbonding"),
-                 .reading = Reading::checked});
 }
 
 // The device data dialog on the chosen type; a cancel leaves the device as it was.
 void device_type_changed(Tvelmou31_form &form, model::Change &change, bool route2)
 {
     model::DataModel &d = model::data_model();
-    QComboBox *box = route2 ? form.ui().CbB_type_veiligheid_r2 : form.ui().CbB_type_veiligheid;
+    QComboBox *box = route2 ? form.protection().CbB_type_veiligheid_r2 : form.protection().CbB_type_veiligheid;
     model::lijst5 &device = route2 ? d.schakeling_u31_r2 : d.schakeling_u31;
     const model::lijst5 kept = device;
     if (route2) {
@@ -462,64 +346,123 @@ void device_type_changed(Tvelmou31_form &form, model::Change &change, bool route
     form.zet_alles_u31();
 }
 
+// The sub-form panels' host: the working records are the place, and each change the panels
+// pass on does here what this form's handler does after it (the module is 3 toward the shared
+// dialogs; the refill is this form's own).
+class Velmou31PanelHost final : public dialogs::CircuitPanelHost {
+public:
+    explicit Velmou31PanelHost(Tvelmou31_form &form) : form_(form) {}
+    model::PlaceRecords place() override { return model::place_records(model::data_model(), model::Place::u31); }
+    bool shows(const QWidget &control) const override;
+    std::function<void(model::Change &)> step(dialogs::PanelInput input) override;
+
+private:
+    Tvelmou31_form &form_;
+};
+
+bool Velmou31PanelHost::shows(const QWidget &control) const { return velmou31_shows(control); }
+
+std::function<void(model::Change &)> Velmou31PanelHost::step(dialogs::PanelInput input)
+{
+    using dialogs::PanelInput;
+    Tvelmou31_form *f = &form_;
+    switch (input) {
+    // Every calculation place of the project runs on one frequency.
+    case PanelInput::frequency:
+        return [](model::Change &) { engineering::zet_alle_herzen_gelijk(model::data_model().basis_geg_u31.freq, true, true, true, true); };
+    case PanelInput::earthing_system:
+        return [f](model::Change &) {
+            model::DataModel &d = model::data_model();
+            dialogs::do_voorbereiden_en_openen_aanrakingsveilig(module_u31, f->base().CbB_stroomstelsel->currentIndex(), d.basis_geg_u31,
+                                                                d.zlk_u31);
+            f->zet_alles_u31();
+        };
+    case PanelInput::phases:
+        return [f](model::Change &) {
+            model::DataModel &d = model::data_model();
+            model::lijst1 &b = d.basis_geg_u31;
+            int item = f->base().CbB_aantalfasen->currentIndex();
+            if (model::program_state().trafomodule_verbonden_netwerk)
+                item = 1;
+            b.acdc_is_ac = item != 2;
+            b.fasen_is_3 = item == 1;
+            dialogs::Check_DC_van_naar_AC_instellingen(module_u31, b, d.zlk_u31, d.schakeling_u31);
+            dialogs::Check_DC_instellingen_typeautomaat(b, d.schakeling_u31);
+            const model::lijst5 &s = d.schakeling_u31;
+            d.zlk_u31.nul = item == 1 && !(model::is_voeding_I(s) || model::is_voeding_kW(s) || model::is_PV_kw(s)) ? 0 : 1;
+            f->zet_alles_u31();
+        };
+    case PanelInput::zuded_type:
+        return [f](model::Change &change) {
+            // The list only chooses; the zuded data dialog decides what the zuded takes.
+            model::DataModel &d = model::data_model();
+            const model::lijst2 kept = d.zlk_u31;
+            f->ui().B_close->setFocus();
+            const int chosen = f->construction().CbB_type_velmo->currentIndex();
+            if (!dialogs::do_opvragen_velmogegevens(module_u31, 0, kept.velmotype_volgnr, chosen, d.basis_geg_u31, d.zlk_u31,
+                                                    d.schakeling_u31, false))
+                d.zlk_u31 = kept;
+            change.undo = false;
+            f->zet_alles_u31();
+        };
+    case PanelInput::screen:
+        return [f](model::Change &change) {
+            if (!sizing::doe_verwerken_CbB_afscherming(f->construction().CbB_afscherming->currentIndex(), model::data_model().zlk_u31)) {
+                change.undo = false;
+                return;
+            }
+            engineering::check_velmotypeisafgeschermd_maarisafgezet(model::data_model().zlk_u31);
+            f->zet_alles_u31();
+        };
+    case PanelInput::earth_core: return [f](model::Change &) { f->zet_alles_u31(); };
+    case PanelInput::laying:
+        return [f](model::Change &) {
+            f->zet_controls_in_de_grond_u31();
+            f->zet_velmo_controls_u31();
+        };
+    case PanelInput::laying_r2:
+        return [f](model::Change &) {
+            second_route_dialog(module_u31);
+            f->zet_controls_in_de_grond_u31();
+        };
+    case PanelInput::configuration_r2: return [](model::Change &) { second_route_dialog(module_u31); };
+    case PanelInput::length:
+        return [](model::Change &) {
+            // A length typed in feet is kept to the whole metre.
+            if (!services::GradenCF_is_C)
+                model::data_model().zlk_u31.lengte = std::round(model::data_model().zlk_u31.lengte);
+        };
+    case PanelInput::ambient_temperature:
+        return [](model::Change &) {
+            model::lijst2 &k = model::data_model().zlk_u31;
+            k.temp_amb = std::round(k.temp_amb);
+            sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
+        };
+    case PanelInput::soil_resistance: return [f](model::Change &) { f->zet_controls_in_de_grond_u31(); };
+    case PanelInput::device_type: return [f](model::Change &change) { device_type_changed(*f, change, false); };
+    case PanelInput::device_type_r2: return [f](model::Change &change) { device_type_changed(*f, change, true); };
+    case PanelInput::thermal_setting:
+    case PanelInput::earth_leakage: return [f](model::Change &) { f->zet_veiligheid_controls_u31(); };
+    case PanelInput::step_up: return step_up(f->protection().SPIN_veiligheid_plus, module_u31, false);
+    default: return {};
+    }
+}
+
+
 void bind_protection(Tvelmou31_form &form)
 {
     Ui::velmou31_form &ui = form.ui();
     model::RecordBinder &binder = form.binder();
     Tvelmou31_form *f = &form;
-    binder.bind({.control = ui.CbB_type_veiligheid,
-                 .step = [f](model::Change &change) { device_type_changed(*f, change, false); }});
-    binder.bind({.control = ui.CbB_type_veiligheid_r2,
-                 .step = [f](model::Change &change) { device_type_changed(*f, change, true); }});
-    // "-" is no magnetic trip.
-    const auto magnetic = [](bool route2) {
-        return [route2](model::Change &change) {
-            model::lijst5 &s = route2 ? model::data_model().schakeling_u31_r2 : model::data_model().schakeling_u31;
-            if (change.text.trimmed() == QStringLiteral("-"))
-                s.magnetische_instelling = 1000;
-        };
-    };
-    const auto magnetic_text = [](double v) { return v >= 999.99 ? QStringLiteral("-") : services::double_to_label(v, false, true, 0, 1).trimmed(); };
-    binder.bind({.control = ui.CbB_fuse_magnetisch, .field = schakeling_u31("magnetische_instelling"), .format = magnetic_text,
-                 .step = magnetic(false)});
-    binder.bind({.control = ui.CbB_fuse_magnetisch_r2, .field = schakeling_u31_r2("magnetische_instelling"), .format = magnetic_text,
-                 .step = magnetic(true)});
-    const auto refill = [f](model::Change &) { f->zet_veiligheid_controls_u31(); };
-    binder.bind({.control = ui.CbB_thermisch_instelbaar, .field = schakeling_u31("th_bev"), .reading = Reading::item_index, .step = refill});
-    binder.bind({.control = ui.CbB_met_aardlek, .field = schakeling_u31("aardlek"), .reading = Reading::item_index, .step = refill});
     binder.bind({.control = ui.E_Tr, .field = schakeling_u31("Tr_timeshift"), .format = number_text});
     binder.bind({.control = ui.CbB_selektiviteit, .field = schakeling_u31("selektiviteit"), .reading = Reading::item_index});
     form.on_click(ui.CbB_selektiviteit_thermische_vanaftijd, [f] {
         engineering::opvragen_CbB_selektiviteit_thermische_vanaftijd(module_u31, model::data_model().schakeling_u31);
         f->onthoud_parameters_u31();
     });
-    // Only the listed step-ups are taken; any other number is reported and stores 0.
-    const auto step_up = [](QSpinBox *spin, int module, bool route2) {
-        return [spin, module, route2](model::Change &change) {
-            model::lijst5 &s = route2 ? model::data_model().schakeling_u31_r2 : model::data_model().schakeling_u31;
-            s.fuse_plus = model::check_range_fuse_plus(module, 0, QString(), spin->text());
-            change.value = s.fuse_plus;
-            if (spin->value() != s.fuse_plus) {
-                const QSignalBlocker quiet(spin);
-                spin->setValue(s.fuse_plus);
-            }
-        };
-    };
-    binder.bind({.control = ui.SPIN_veiligheid_plus, .field = schakeling_u31("fuse_plus"), .reading = Reading::spin_value,
-                 .step = step_up(ui.SPIN_veiligheid_plus, module_u31, false)});
-    binder.bind({.control = ui.SPIN_veiligheid_plus_r2, .field = schakeling_u31_r2("fuse_plus"), .reading = Reading::spin_value,
-                 .step = step_up(ui.SPIN_veiligheid_plus_r2, 1, true)});
-    binder.bind({.control = ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
-                 .field = schakeling_u31("fuse_parallel_ingesteld_door_gebruiker"),
-                 .reading = Reading::spin_value,
-                 .step = [f](model::Change &) {
-                     model::lijst5 &s = model::data_model().schakeling_u31;
-                     if (s.fuse_parallel_ingesteld_door_gebruiker < 1) {
-                         s.fuse_parallel_ingesteld_door_gebruiker = 1;
-                         f->ui().SPIN_veiligheid_parallel_ingesteld_door_gebruiker->clear();
-                     }
-                 }});
-    binder.bind({.control = ui.CbB_instantaneous,
+    binder.bind({.control = form.protection().SPIN_veiligheid_plus_r2, .field = schakeling_u31_r2("fuse_plus"), .reading = Reading::spin_value,
+                 .step = step_up(form.protection().SPIN_veiligheid_plus_r2, 1, true)});
+    binder.bind({.control = form.protection().CbB_instantaneous,
                  .step = [](model::Change &change) {
                      model::lijst5 &s = model::data_model().schakeling_u31;
                      const model::TypedValue v = model::read_typed_number(change.text);
@@ -527,16 +470,16 @@ void bind_protection(Tvelmou31_form &form)
                      if (v.valid && v.value > 0.001)
                          s.instantaneous = 1;
                  }});
-    binder.bind({.control = ui.CbB_temp_panel,
+    binder.bind({.control = form.protection().CbB_temp_panel,
                  .step = [f](model::Change &change) {
                      model::lijst5 &s = model::data_model().schakeling_u31;
-                     if (f->ui().CbB_temp_panel->currentIndex() == 0 && change.text == f->ui().CbB_temp_panel->itemText(0))
+                     if (f->protection().CbB_temp_panel->currentIndex() == 0 && change.text == f->protection().CbB_temp_panel->itemText(0))
                          s.temp_panel = 99;
                      else
                          s.temp_panel = std::round(model::from_shown_unit(Unit::temperature, model::read_typed_number(change.text).value));
                  },
                  .step_when_done = true});
-    binder.bind({.control = ui.CB_veiligheid_in_serie,
+    binder.bind({.control = form.protection().CB_veiligheid_in_serie,
                  .field = schakeling_u31("fuse_in_serie"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &change) {
@@ -549,44 +492,39 @@ void bind_protection(Tvelmou31_form &form)
                      }
                      f->zet_veiligheid_controls_u31();
                  }});
-    for (auto [box, name] : {std::pair{ui.CB_parallel_gezamenlijk_beveiligd, "parallel_gezamenlijk_beveiligd"},
-                             std::pair{ui.CB_berekenenopbasisIbipvI2, "berekenenopbasisIbipvI2"}})
-        binder.bind({.control = box, .field = schakeling_u31(name), .reading = Reading::checked});
-    binder.bind({.control = ui.CB_automaten_tegen_elkaar,
-                 .field = schakeling_u31("automaten_tegen_elkaar"),
-                 .reading = Reading::checked,
-                 .step = [](model::Change &) { sizing::check_tegenelkaar_en_prcnt80(model::data_model().schakeling_u31); }});
+    binder.bind({.control = form.protection().CB_berekenenopbasisIbipvI2, .field = schakeling_u31("berekenenopbasisIbipvI2"),
+                 .reading = Reading::checked});
     // The limiting question keeps a limiting value the device already has. The box edits no
     // field itself, so its tick is read from the box.
-    binder.bind({.control = ui.CB_limiterend,
+    binder.bind({.control = form.protection().CB_limiterend,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
                      model::lijst5 &s = model::data_model().schakeling_u31;
-                     sizing::ingestelde_CB_limiterend_opvragen(f->ui().CB_limiterend->isChecked(), s);
-                     f->ui().CB_limiterend->setChecked(s.limiterend >= 1);
+                     sizing::ingestelde_CB_limiterend_opvragen(f->protection().CB_limiterend->isChecked(), s);
+                     f->protection().CB_limiterend->setChecked(s.limiterend >= 1);
                  }});
-    binder.bind({.control = ui.CB_automaat_is_DC_geschikt,
+    binder.bind({.control = form.protection().CB_automaat_is_DC_geschikt,
                  .field = schakeling_u31("automaat_is_DC_geschikt"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
                      model::DataModel &d = model::data_model();
                      sizing::doe_verwerken_keuze_DC(module_u31, d.basis_geg_u31, d.schakeling_u31);
-                     f->binder().fill(f->ui().CB_automaat_is_DC_geschikt);
+                     f->binder().fill(f->protection().CB_automaat_is_DC_geschikt);
                  }});
-    binder.bind({.control = ui.CB_automaat_is_n50Hz_geschikt,
+    binder.bind({.control = form.protection().CB_automaat_is_n50Hz_geschikt,
                  .field = schakeling_u31("automaat_is_n50Hz_geschikt"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
                      model::DataModel &d = model::data_model();
                      sizing::doe_verwerken_keuze_n50Hz(1, d.basis_geg_u31, d.schakeling_u31);
-                     f->binder().fill(f->ui().CB_automaat_is_n50Hz_geschikt);
+                     f->binder().fill(f->protection().CB_automaat_is_n50Hz_geschikt);
                  }});
-    binder.bind({.control = ui.CB_prcnt80_is_nvt,
+    binder.bind({.control = form.protection().CB_prcnt80_is_nvt,
                  .reading = Reading::checked,
                  .step = [f](model::Change &) {
-                     f->ui().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(model::data_model().schakeling_u31));
+                     f->protection().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(model::data_model().schakeling_u31));
                  }});
-    form.on_click(ui.B_electrip_instellingen, [f] {
+    form.on_click(form.protection().B_electronictrip, [f] {
         dialogs::do_Edit_electronictrip(model::data_model().schakeling_u31);
         f->onthoud_parameters_u31();
     });
@@ -611,9 +549,9 @@ void bind_protection(Tvelmou31_form &form)
             device = kept;
         }
     };
-    form.on_click(ui.B_type_veiligheid, [pick_device] { pick_device(false, false); });
-    form.on_click(ui.IMG_is_favoriet_veiligheid, [pick_device] { pick_device(true, false); });
-    form.on_click(ui.B_type_veiligheid_r2, [pick_device] { pick_device(false, true); });
+    form.on_click(form.protection().B_type_veiligheid, [pick_device] { pick_device(false, false); });
+    form.on_click(form.protection().IMG_is_favoriet_veiligheid, [pick_device] { pick_device(true, false); });
+    form.on_click(form.protection().B_type_veiligheid_r2, [pick_device] { pick_device(false, true); });
     const auto pick_zuded = [f](bool favourites) {
         model::DataModel &d = model::data_model();
         const QPoint corner = f->mapToGlobal(QPoint(0, 0));
@@ -624,11 +562,16 @@ void bind_protection(Tvelmou31_form &form)
             f->onthoud_parameters_u31();
         }
     };
-    form.on_click(ui.B_type_velmo, [pick_zuded] { pick_zuded(false); });
-    form.on_click(ui.IMG_is_favoriet_velmo, [pick_zuded] { pick_zuded(true); });
+    form.on_click(form.construction().B_type_velmo, [pick_zuded] { pick_zuded(false); });
+    form.on_click(form.construction().IMG_is_favoriet_velmo, [pick_zuded] { pick_zuded(true); });
 }
 
 } // namespace
+
+std::unique_ptr<dialogs::CircuitPanelHost> make_velmou31_host(Tvelmou31_form &form)
+{
+    return std::make_unique<Velmou31PanelHost>(form);
+}
 
 void bind_velmou31_controls(Tvelmou31_form &form)
 {

@@ -1,6 +1,11 @@
 #include "transformer/ui/velmou31_form.h"
 
 #include "dialogs/ui/help_notes_popup.h"
+#include "dialogs/ui/panels/base_data_panel.h"
+#include "dialogs/ui/panels/laying_panel.h"
+#include "dialogs/ui/panels/protection_device_panel.h"
+#include "dialogs/ui/panels/zuded_construction_panel.h"
+#include "dialogs/ui/panels/zuded_parameters_panel.h"
 #include "engineering/protection_texts.h"
 #include "engineering/circuit_texts.h"
 #include "engineering/installation_standards.h"
@@ -167,6 +172,13 @@ void kies_item(const model::RecordBinder &binder, QComboBox *box, int item)
         box->setCurrentIndex(item >= 0 && item < box->count() ? item : -1);
 }
 
+// The magnetic setting as the list shows it: "-" for none (out of reach).
+void show_magnetic(const model::RecordBinder &binder, QComboBox *box, double setting)
+{
+    if (!binder.is_editing(box))
+        box->setEditText(setting >= 999.99 ? QStringLiteral("-") : services::double_to_label(setting, false, true, 0, 1).trimmed());
+}
+
 // The size label of a fixed-section choice, with its series caption.
 QString vaste_doorsnede_tekst(int nr)
 {
@@ -181,8 +193,15 @@ Tvelmou31_form::Tvelmou31_form(QWidget *parent)
 {
     Ui::velmou31_form &ui = *ui_;
     setup_ui(ui);
+    arrange_velmou31_panels(*this);
     vul_lijsten_u31(*this);
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { onthoud_parameters_u31(); });
+    host_ = make_velmou31_host(*this);
+    ui.P_basis_geg->bind(*binder_, *host_);
+    ui.P_velmo_konstruktie->bind(*binder_, *host_);
+    ui.P_velmo_ligging->bind(*binder_, *host_);
+    ui.P_velmo_params->bind(*binder_, *host_);
+    ui.P_schakeling->bind(*binder_, *host_);
     bind_velmou31_controls(*this);
     install_velmou31_actions(*this);
     install_velmou31_help(*this);
@@ -196,6 +215,12 @@ Tvelmou31_form::Tvelmou31_form(QWidget *parent)
 }
 
 Tvelmou31_form::~Tvelmou31_form() = default;
+
+Ui::base_data_panel &Tvelmou31_form::base() { return ui_->P_basis_geg->ui(); }
+Ui::zuded_construction_panel &Tvelmou31_form::construction() { return ui_->P_velmo_konstruktie->ui(); }
+Ui::laying_panel &Tvelmou31_form::laying() { return ui_->P_velmo_ligging->ui(); }
+Ui::zuded_parameters_panel &Tvelmou31_form::parameters() { return ui_->P_velmo_params->ui(); }
+Ui::protection_device_panel &Tvelmou31_form::protection() { return ui_->P_schakeling->ui(); }
 
 void Tvelmou31_form::init_u31(int &code)
 {
@@ -214,8 +239,8 @@ void Tvelmou31_form::init_u31(int &code)
     ui.CbB_selektiviteit_thermische_vanaftijd->setVisible(!gensub);
     const bool starting = code == 31 || (code == 33 && engineering::eriseen_Generator_is_niet_pv());
     if (!gensub)
-        for (QWidget *w : std::initializer_list<QWidget *>{ui.L_aanlooptijd1, ui.L_aanlooptijd2, ui.CbB_aanlooptijd,
-                                                           ui.L_aanloopstroom1, ui.L_aanloopstroom2, ui.CbB_aanloopstroom})
+        for (QWidget *w : std::initializer_list<QWidget *>{base().L_aanlooptijd1, base().L_aanlooptijd2, base().CbB_aanlooptijd,
+                                                           base().L_aanloopstroom1, base().L_aanloopstroom2, base().CbB_aanloopstroom})
             w->setVisible(starting);
     code = 3;
     check_values();
@@ -246,21 +271,21 @@ void Tvelmou31_form::zet_alles_u31()
 
 void Tvelmou31_form::zet_MS_afgeschermd_nietcrossbonding_in_form_u31()
 {
-    ui_->CB_MS_afgeschermd_nietcrossbonding->setVisible(model::data_model().basis_geg_u31.Unet > 2999);
+    parameters().CB_MS_afgeschermd_nietcrossbonding->setVisible(model::data_model().basis_geg_u31.Unet > 2999);
 }
 
 void Tvelmou31_form::zet_basis_geg_u31()
 {
     Ui::velmou31_form &ui = *ui_;
     model::lijst1 &b = model::data_model().basis_geg_u31;
-    kies_item(*binder_, ui.CbB_aantalfasen, !b.acdc_is_ac ? 2 : b.fasen_is_3 ? 1 : 0);
+    kies_item(*binder_, base().CbB_aantalfasen, !b.acdc_is_ac ? 2 : b.fasen_is_3 ? 1 : 0);
     // The voltage the box holds: between phases, or phase to neutral for one phase and DC.
-    ui.L_secundaire_trafo_spanning1->setText(engineering::captionspanning_op_form(b));
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_freq, ui.CbB_stroomstelsel, ui.CbB_aanraakveilig,
+    base().L_secundaire_trafo_spanning1->setText(engineering::captionspanning_op_form(b));
+    for (QWidget *w : std::initializer_list<QWidget *>{base().CbB_freq, base().CbB_stroomstelsel, base().CbB_aanraakveilig,
                                                        ui.CbB_spanning_u31, ui.CB_doeGeenKortsluitberekening,
                                                        ui.CB_incl_terugwerking_en_nauwkeurigheidspanning,
                                                        ui.CB_kortsluitingmaglangerduren, ui.E_PVomvormerrendement,
-                                                       ui.CbB_is_eindgroep})
+                                                       base().CbB_is_eindgroep})
         binder_->fill(w);
     if (ui.CB_kortsluitingmaglangerduren->isHidden())
         b.kortsluitingmaglangerduren = false;
@@ -270,14 +295,14 @@ void Tvelmou31_form::zet_basis_geg_u31()
                                                         "Kurzschluss bestimmte Zeit gestatten  (") +
                                                   time + taal3(" sec)", " sec)", " Sek)"));
     }
-    ui.CbB_aanlooptijd->setCurrentIndex(b.aanlooptijd < 0.0001 ? 0 : -1);
+    base().CbB_aanlooptijd->setCurrentIndex(b.aanlooptijd < 0.0001 ? 0 : -1);
     if (b.aanlooptijd >= 0.0001)
-        ui.CbB_aanlooptijd->setEditText(services::double_to_label(b.aanlooptijd, false, true, 0, 1).trimmed());
+        base().CbB_aanlooptijd->setEditText(services::double_to_label(b.aanlooptijd, false, true, 0, 1).trimmed());
     // The first listed factor that is not below the stored one; standard beyond the list.
     int item = 0;
     if (b.aanloopstroom >= 0.0001) {
-        for (int i = 1; i < ui.CbB_aanloopstroom->count(); ++i) {
-            const model::TypedValue v = model::read_typed_number(ui.CbB_aanloopstroom->itemText(i));
+        for (int i = 1; i < base().CbB_aanloopstroom->count(); ++i) {
+            const model::TypedValue v = model::read_typed_number(base().CbB_aanloopstroom->itemText(i));
             if (!v.valid || v.value > 14.999)
                 break;
             if (v.value + 0.0001 >= b.aanloopstroom) {
@@ -286,9 +311,9 @@ void Tvelmou31_form::zet_basis_geg_u31()
             }
         }
     }
-    ui.CbB_aanloopstroom->setCurrentIndex(item);
-    if (!ui.CbB_aanloopstroom->isHidden() || !ui.CbB_aanlooptijd->isHidden()) {
-        ui.CbB_aanlooptijd->setToolTip(taal3(" De inrushcurrent van de transformator is, 1ste cyclus: ",
+    base().CbB_aanloopstroom->setCurrentIndex(item);
+    if (!base().CbB_aanloopstroom->isHidden() || !base().CbB_aanlooptijd->isHidden()) {
+        base().CbB_aanlooptijd->setToolTip(taal3(" De inrushcurrent van de transformator is, 1ste cyclus: ",
                                              " The inrush current of the transformer is, first cycle: ",
                                              " Der Inrushstrom des Transformators ist, erste Zyclus: ") +
                                        services::double_to_label(model::data_model().rail.inrushcurrent_trafo, false, true, 0, 1).trimmed() +
@@ -305,34 +330,33 @@ void Tvelmou31_form::zet_velmo_controls_u31()
 
 void Tvelmou31_form::zet_velmo_konstruktie_controls_u31()
 {
-    Ui::velmou31_form &ui = *ui_;
     model::lijst2 &k = model::data_model().zlk_u31;
     if (k.velmotype_volgnr > 8)
         model::instellen_mm2_AWG(k.is_awg);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_aarde, ui.CbB_nul, ui.CB_isolatie_extra, ui.CbB_AWG})
+    for (QWidget *w : std::initializer_list<QWidget *>{construction().CbB_aarde, construction().CbB_nul, construction().CB_isolatie_extra, construction().CbB_AWG})
         binder_->fill(w);
-    kies_item(*binder_, ui.CbB_type_velmo, k.velmotype_volgnr);
-    kies_item(*binder_, ui.CbB_afscherming, engineering::omzetten_afgeschermd_naar_CbB_afscherming(k.afgeschermd));
+    kies_item(*binder_, construction().CbB_type_velmo, k.velmotype_volgnr);
+    kies_item(*binder_, construction().CbB_afscherming, engineering::omzetten_afgeschermd_naar_CbB_afscherming(k.afgeschermd));
     // The type's own maximum temperature shows as the default.
-    if (!binder_->is_editing(ui.CbB_max_core_temp)) {
+    if (!binder_->is_editing(construction().CbB_max_core_temp)) {
         const int own = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
         if (k.temp_core_maxbedrijfstemp == own)
-            ui.CbB_max_core_temp->setCurrentIndex(0);
+            construction().CbB_max_core_temp->setCurrentIndex(0);
         else
-            ui.CbB_max_core_temp->setEditText(QString::number(std::lround(model::to_shown_unit(model::Unit::temperature,
+            construction().CbB_max_core_temp->setEditText(QString::number(std::lround(model::to_shown_unit(model::Unit::temperature,
                                                                                                k.temp_core_maxbedrijfstemp))));
     }
-    ui.CB_is_fb->setChecked(engineering::check_is_fb(k));
-    ui.CB_flexibel->setChecked(engineering::is_flexibelclass56(k.flexibel));
+    construction().CB_is_fb->setChecked(engineering::check_is_fb(k));
+    construction().CB_flexibel->setChecked(engineering::is_flexibelclass56(k.flexibel));
     const bool fixed_shown = hoogste_niveau();
     const struct {
         QLabel *label;
         bool fixed;
         int nr;
     } fixed_sections[] = {
-        {ui.L_afscherming_vast, k.afgeschermd == 40, k.afgeschermdvastedoorsnedenr},
-        {ui.L_aarde_vast, k.aarde == 5, k.aardevastedoorsnedenr},
-        {ui.L_nul_vast, k.nul == 5, k.nulvastedoorsnedenr},
+        {construction().L_afscherming_vast, k.afgeschermd == 40, k.afgeschermdvastedoorsnedenr},
+        {construction().L_aarde_vast, k.aarde == 5, k.aardevastedoorsnedenr},
+        {construction().L_nul_vast, k.nul == 5, k.nulvastedoorsnedenr},
     };
     for (const auto &f : fixed_sections) {
         const bool shown = fixed_shown && f.fixed && f.nr >= 1 && f.nr <= 31;
@@ -340,42 +364,43 @@ void Tvelmou31_form::zet_velmo_konstruktie_controls_u31()
         if (shown)
             f.label->setText(vaste_doorsnede_tekst(f.nr));
     }
-    ui.L_beschermingsader->setText(k.nul == 0 ? taal3("Aarddraad (PEN)", "Earth core (PEN)", "Erdleiter (PEN)")
+    construction().L_beschermingsader->setText(k.nul == 0 ? taal3("Aarddraad (PEN)", "Earth core (PEN)", "Erdleiter (PEN)")
                                               : taal3("Aarddraad", "Earth core", "Erdleiter"));
-    ui.L_max_core_temp2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
+    construction().L_max_core_temp2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
     zet_brandklasse_u31();
     const bool sheath = engineering::velmoheeftmantel(k);
-    ui.CB_mantelparameters->setVisible(sheath);
+    construction().CB_mantelparameters->setVisible(sheath);
     if (!sheath)
         engineering::mantel_clear_eigenschappen(k);
     const model::lijst270 &sheath_set = k.manteleigenschappen;
-    ui.CB_mantelparameters->setChecked(sheath_set.manteluitvoering != 0 || sheath_set.mantelkleur != 0 ||
+    construction().CB_mantelparameters->setChecked(sheath_set.manteluitvoering != 0 || sheath_set.mantelkleur != 0 ||
                                        sheath_set.mantelgeribbeldoppervlak != 0);
 }
 
 void Tvelmou31_form::zet_velmo_ligging_controls_u31()
 {
-    Ui::velmou31_form &ui = *ui_;
     model::lijst2 &k = model::data_model().zlk_u31;
     if (k.legwijze != 6 && k.onderlinge_afstand > 2)
         k.onderlinge_afstand = 2;
-    QComboBox *spacing = ui.CbB_onderlinge_afstand;
+    QComboBox *spacing = laying().CbB_onderlinge_afstand;
     if (!binder_->is_editing(spacing)) {
         const QSignalBlocker quiet(spacing);
         spacing->clear();
         spacing->addItems(model::toekennen_items_CbB_onderlinge_afstand(k));
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_velmo_legwijze, ui.CbB_velmo_legwijze_r2, ui.CbB_velmo_configuratie,
-                                                       ui.CbB_velmo_configuratie_r2, ui.CbB_velmo_naast_elkaar, spacing,
-                                                       ui.CB_dubbele_legwijze, ui.CB_vertikaalgelegd, ui.CB_platvlakgelegd,
-                                                       ui.CbB_grondvelmodiepte, ui.CbB_grondweerstand, ui.CB_corrigerenvoorhogebedrijfstemp,
-                                                       ui.CB_meerderebuizenindegrond, ui.CB_grondvelmo_is_in_buis})
+    kies_item(*binder_, laying().CbB_velmo_legwijze, k.legwijze - 1);
+    kies_item(*binder_, laying().CbB_velmo_legwijze_r2, model::data_model().zlk_u31_r2.legwijze - 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{laying().CbB_velmo_configuratie,
+                                                       laying().CbB_velmo_configuratie_r2, laying().CbB_velmo_naast_elkaar, spacing,
+                                                       laying().CB_dubbele_legwijze, laying().CB_vertikaalgelegd, laying().CB_platvlakgelegd,
+                                                       laying().CbB_grondvelmodiepte, laying().CbB_grondweerstand, laying().CB_corrigerenvoorhogebedrijfstemp,
+                                                       laying().CB_meerderebuizenindegrond, laying().CB_grondvelmo_is_in_buis})
         binder_->fill(w);
-    ui.B_dubbele_legwijze->setVisible(k.dubbele_legwijze);
-    ui.CB_corrigerenvoorhogebedrijfstemp->setChecked(k.corrigerenvoorhogebedrijfstemp);
-    ui.CB_aantalbanen_ernaastonder->setChecked(k.aantalbanen_eronder >= 1 || k.aantalbanen_ernaast >= 1);
-    ui.L_grondvelmodiepte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
-    ui.CbB_grondvelmodiepte->setToolTip(taal3(" de correctie faktor voor de diepte is ", " the correction factor for the depth is ",
+    laying().B_dubbele_legwijze->setVisible(k.dubbele_legwijze);
+    laying().CB_corrigerenvoorhogebedrijfstemp->setChecked(k.corrigerenvoorhogebedrijfstemp);
+    laying().CB_aantalbanen_ernaastonder->setChecked(k.aantalbanen_eronder >= 1 || k.aantalbanen_ernaast >= 1);
+    laying().L_grondvelmodiepte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
+    laying().CbB_grondvelmodiepte->setToolTip(taal3(" de correctie faktor voor de diepte is ", " the correction factor for the depth is ",
                                               " Der Korrekturfaktor für die Tiefe ist ") +
                                         services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte),
                                                                   false, true, 0, 1)
@@ -385,33 +410,32 @@ void Tvelmou31_form::zet_velmo_ligging_controls_u31()
 
 void Tvelmou31_form::zet_velmo_params_controls_u31()
 {
-    Ui::velmou31_form &ui = *ui_;
     model::lijst2 &k = model::data_model().zlk_u31;
     const QStringList sizes = model::toekennen_items_CbB_maxvelmodoorsnedenr(k);
-    for (QComboBox *box : {ui.CbB_maxvelmodoorsnedenr, ui.CbB_minvelmodoorsnedenr})
+    for (QComboBox *box : {parameters().CbB_maxvelmodoorsnedenr, parameters().CbB_minvelmodoorsnedenr})
         if (!binder_->is_editing(box) && box->count() != sizes.size()) {
             const QSignalBlocker quiet(box);
             box->clear();
             box->addItems(sizes);
         }
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_velmo_lengte, ui.CbB_omg_temp, ui.CbB_maxspanningsverlies, ui.CbB_harmonischen,
-                                                       ui.CbB_maxvelmodoorsnedenr, ui.CbB_minvelmodoorsnedenr, ui.CbB_parallel_plus,
-                                                       ui.CbB_een_aderig,
-                                                       ui.CB_doeGeen_dumax_motor_start, ui.CB_schip_intermittend, ui.CB_isboegschroef,
-                                                       ui.CB_MS_afgeschermd_nietcrossbonding})
+    for (QWidget *w : std::initializer_list<QWidget *>{laying().CbB_velmo_lengte, laying().CbB_omg_temp, parameters().CbB_maxspanningsverlies, parameters().CbB_harmonischen,
+                                                       parameters().CbB_maxvelmodoorsnedenr, parameters().CbB_minvelmodoorsnedenr, parameters().CbB_parallel_plus,
+                                                       construction().CbB_een_aderig,
+                                                       parameters().CB_doeGeen_dumax_motor_start, parameters().CB_schip_intermittend, parameters().CB_isboegschroef,
+                                                       parameters().CB_MS_afgeschermd_nietcrossbonding})
         binder_->fill(w);
-    ui.CB_naast_elkaar_ivmparallmeetellen->setChecked(k.naast_elkaar_ivmparallmeetellen >= 1);
-    ui.CB_korterelevensduur->setChecked(k.korterelevensduur >= 1);
-    ui.L_velmo_lengte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
-    ui.L_omgevingstemp2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
-    ui.L_maxvelmodoorsnedenr2->setText(model::conductor_tables().sizes.mm2AWG_caption);
-    ui.L_minvelmodoorsnedenr2->setText(model::conductor_tables().sizes.mm2AWG_caption);
+    parameters().CB_naast_elkaar_ivmparallmeetellen->setChecked(k.naast_elkaar_ivmparallmeetellen >= 1);
+    parameters().CB_korterelevensduur->setChecked(k.korterelevensduur >= 1);
+    laying().L_velmo_lengte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
+    laying().L_omgevingstemp2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
+    parameters().L_maxvelmodoorsnedenr2->setText(model::conductor_tables().sizes.mm2AWG_caption);
+    parameters().L_minvelmodoorsnedenr2->setText(model::conductor_tables().sizes.mm2AWG_caption);
     const engineering::GroundFlags ground = engineering::checks_in_de_grond(k, model::data_model().zlk_u31_r2);
     const bool intermittent = ground.anywhere && !engineering::eenvande_Enormen_b(k);
-    ui.CB_grond_intermittend->setVisible(intermittent);
+    parameters().CB_grond_intermittend->setVisible(intermittent);
     if (!intermittent)
         k.grond_intermittend_keuze = 0;
-    ui.CB_grond_intermittend->setChecked(k.grond_intermittend_keuze >= 1);
+    parameters().CB_grond_intermittend->setChecked(k.grond_intermittend_keuze >= 1);
     zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
 }
 
@@ -425,87 +449,89 @@ void Tvelmou31_form::zet_veiligheid_controls_u31()
         return;
     const bool fuse = model::is_zekering(s);
     const bool level2 = hoogste_niveau();
-    kies_item(*binder_, ui.CbB_type_veiligheid, s.veiligheidtype_volgnr);
-    if (!binder_->is_editing(ui.CbB_temp_panel)) {
+    kies_item(*binder_, protection().CbB_type_veiligheid, s.veiligheidtype_volgnr);
+    if (!binder_->is_editing(protection().CbB_temp_panel)) {
         if (s.temp_panel == 99)
-            ui.CbB_temp_panel->setCurrentIndex(0);
+            protection().CbB_temp_panel->setCurrentIndex(0);
         else
-            ui.CbB_temp_panel->setEditText(QString::number(std::lround(model::to_shown_unit(model::Unit::temperature, s.temp_panel))));
+            protection().CbB_temp_panel->setEditText(QString::number(std::lround(model::to_shown_unit(model::Unit::temperature, s.temp_panel))));
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.CbB_thermisch_instelbaar, ui.CbB_met_aardlek, ui.E_Tr,
-                                                       ui.CbB_selektiviteit, ui.SPIN_veiligheid_plus,
-                                                       ui.SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
-                                                       ui.CB_veiligheid_in_serie, ui.CB_parallel_gezamenlijk_beveiligd,
-                                                       ui.CB_automaat_is_DC_geschikt, ui.CB_automaat_is_n50Hz_geschikt,
-                                                       ui.CB_automaten_tegen_elkaar, ui.CB_berekenenopbasisIbipvI2})
+    for (QWidget *w : std::initializer_list<QWidget *>{protection().CbB_thermisch_instelbaar, protection().CbB_met_aardlek, ui.E_Tr,
+                                                       ui.CbB_selektiviteit, protection().SPIN_veiligheid_plus,
+                                                       protection().SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
+                                                       protection().CB_veiligheid_in_serie, protection().CB_parallel_gezamenlijk_beveiligd,
+                                                       protection().CB_automaat_is_DC_geschikt, protection().CB_automaat_is_n50Hz_geschikt,
+                                                       protection().CB_automaten_tegen_elkaar, protection().CB_berekenenopbasisIbipvI2})
         binder_->fill(w);
-    ui.CB_limiterend->setChecked(s.limiterend >= 1);
-    ui.CB_automaat_is_DC_geschikt->setVisible(!b.acdc_is_ac && level2);
-    ui.CB_automaat_is_n50Hz_geschikt->setVisible(b.acdc_is_ac && (b.freq < model::program_state().ondergrens_5060Hz || b.freq > model::program_state().bovengrens_5060Hz));
-    ui.CB_prcnt80_is_nvt->setVisible(!fuse && level2);
-    if (ui.CB_prcnt80_is_nvt->isHidden())
+    protection().CB_limiterend->setChecked(s.limiterend >= 1);
+    protection().CB_automaat_is_DC_geschikt->setVisible(!b.acdc_is_ac && level2);
+    protection().CB_automaat_is_n50Hz_geschikt->setVisible(b.acdc_is_ac && (b.freq < model::program_state().ondergrens_5060Hz || b.freq > model::program_state().bovengrens_5060Hz));
+    protection().CB_prcnt80_is_nvt->setVisible(!fuse && level2);
+    if (protection().CB_prcnt80_is_nvt->isHidden())
         s.prcnt80_is_nvt = 1;
-    ui.CB_prcnt80_is_nvt->setChecked(s.prcnt80_is_nvt > 1.001);
+    protection().CB_prcnt80_is_nvt->setChecked(s.prcnt80_is_nvt > 1.001);
 
     const bool vsd = model::is_vsd_achterfo(s);
     const bool magnetic = !fuse && (model::automaat_is_magn_instelbaar(3, 0, QString(), s) ||
                                     model::veiligheidtypen()[s.veiligheidtype_volgnr].magnetisch == 0 || vsd);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.L_magnInstelbaar1, ui.L_magnInstelbaar2, ui.CbB_fuse_magnetisch})
+    for (QWidget *w : std::initializer_list<QWidget *>{protection().L_magnInstelbaar1, protection().L_magnInstelbaar2, protection().CbB_fuse_magnetisch})
         w->setVisible(magnetic);
-    binder_->fill(ui.CbB_fuse_magnetisch);
-    ui.CbB_fuse_magnetisch->setEnabled(!(model::automaat_is_tripclass(3, 0, QString(), s) &&
+    show_magnetic(*binder_, protection().CbB_fuse_magnetisch, s.magnetische_instelling);
+    protection().CbB_fuse_magnetisch->setEnabled(!(model::automaat_is_tripclass(3, 0, QString(), s) &&
                                          model::veiligheidtypen()[s.veiligheidtype_volgnr].magnetisch == 99));
     const bool thermal = !model::automaat_is_therm_instelbaar(3, 53212, QString(), 0, s, true) && !vsd;
-    ui.L_thermisch_instelbaar->setVisible(thermal);
-    ui.CbB_thermisch_instelbaar->setVisible(thermal);
+    protection().L_thermisch_instelbaar->setVisible(thermal);
+    protection().CbB_thermisch_instelbaar->setVisible(thermal);
     const bool leakage = !model::automaat_is_met_aardlek(3, 0, QString(), s, false) && !vsd;
-    ui.L_aarddet->setVisible(leakage);
-    ui.CbB_met_aardlek->setVisible(leakage);
+    protection().L_aarddet->setVisible(leakage);
+    protection().CbB_met_aardlek->setVisible(leakage);
 
     // The device in series, below the first.
     const bool series = s.fuse_in_serie;
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.L_typebeveiliging_r2, ui.CbB_type_veiligheid_r2, ui.B_type_veiligheid_r2,
-                                                       ui.L_veiligheid_plus_r2, ui.SPIN_veiligheid_plus_r2})
+    for (QWidget *w : std::initializer_list<QWidget *>{protection().L_type_veiligheid_r2, protection().CbB_type_veiligheid_r2, protection().B_type_veiligheid_r2,
+                                                       protection().SPIN_veiligheid_plus_r2})
         w->setVisible(series);
     const model::lijst5 &s2 = m.schakeling_u31_r2;
     const bool magnetic2 = series && model::automaat_is_magn_instelbaar(3, 0, QString(), s2);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.L_magnInstelbaar1_r2, ui.L_magnInstelbaar2_r2, ui.CbB_fuse_magnetisch_r2})
-        w->setVisible(magnetic2);
+    protection().CbB_fuse_magnetisch_r2->setVisible(magnetic2);
     if (series) {
-        kies_item(*binder_, ui.CbB_type_veiligheid_r2, s2.veiligheidtype_volgnr);
-        binder_->fill(ui.SPIN_veiligheid_plus_r2);
-        binder_->fill(ui.CbB_fuse_magnetisch_r2);
+        kies_item(*binder_, protection().CbB_type_veiligheid_r2, s2.veiligheidtype_volgnr);
+        binder_->fill(protection().SPIN_veiligheid_plus_r2);
+        show_magnetic(*binder_, protection().CbB_fuse_magnetisch_r2, s2.magnetische_instelling);
     }
 
     const bool breaker = model::is_automaat(s);
-    ui.L_instantaneous->setVisible(breaker);
-    ui.CbB_instantaneous->setVisible(breaker);
-    ui.CbB_instantaneous->setEnabled(breaker);
-    if (!binder_->is_editing(ui.CbB_instantaneous)) {
+    protection().L_instantaneous->setVisible(breaker);
+    protection().CbB_instantaneous->setVisible(breaker);
+    protection().CbB_instantaneous->setEnabled(breaker);
+    if (!binder_->is_editing(protection().CbB_instantaneous)) {
         if (s.instantaneous != 0)
-            ui.CbB_instantaneous->setEditText(services::double_to_label(s.instantaneous_instelling, false, true, 0, 1).trimmed());
+            protection().CbB_instantaneous->setEditText(services::double_to_label(s.instantaneous_instelling, false, true, 0, 1).trimmed());
         else
-            ui.CbB_instantaneous->setCurrentIndex(0);
+            protection().CbB_instantaneous->setCurrentIndex(0);
     }
-    ui.L_temp_panel2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
+    protection().L_temp_panel2->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
 }
 
 void Tvelmou31_form::zet_controls_in_de_grond_u31()
 {
-    Ui::velmou31_form &ui = *ui_;
     const model::lijst2 &k = model::data_model().zlk_u31;
     const model::lijst2 &k2 = model::data_model().zlk_u31_r2;
     const bool route2 = k.dubbele_legwijze;
     const bool r1_ground = k.legwijze == 6;
     const bool r2_ground = route2 && k2.legwijze == 6;
     const bool ground = r1_ground || r2_ground;
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.P_ground1, ui.P_ground2, ui.CB_grond_intermittend})
+    const Ui::laying_panel &l = laying();
+    for (QWidget *w : std::initializer_list<QWidget *>{l.L_grondvelmodiepte1, l.CbB_grondvelmodiepte, l.L_grondvelmodiepte2, l.L_grondweerstand1,
+                                                       l.CbB_grondweerstand, l.L_grondweerstand2, l.B_grondweerstand_wizard,
+                                                       l.CB_grondvelmo_is_in_buis, l.CB_meerderebuizenindegrond,
+                                                       l.CB_corrigerenvoorhogebedrijfstemp, parameters().CB_grond_intermittend})
         w->setVisible(ground);
-    ui.CbB_velmo_configuratie->setVisible(!r1_ground);
-    ui.L_velmo_configuratie->setVisible(!r1_ground || (route2 && k2.legwijze != 6));
-    ui.CbB_velmo_legwijze_r2->setVisible(route2);
-    ui.CbB_velmo_configuratie_r2->setVisible(route2 && k2.legwijze != 6);
-    ui.CB_schip_intermittend->setVisible(!r1_ground || (route2 && k2.legwijze != 6));
+    laying().CbB_velmo_configuratie->setVisible(!r1_ground);
+    laying().L_velmo_configuratie->setVisible(!r1_ground || (route2 && k2.legwijze != 6));
+    laying().CbB_velmo_legwijze_r2->setVisible(route2);
+    laying().CbB_velmo_configuratie_r2->setVisible(route2 && k2.legwijze != 6);
+    parameters().CB_schip_intermittend->setVisible(!r1_ground || (route2 && k2.legwijze != 6));
 }
 
 void Tvelmou31_form::onthoud_parameters_u31()

@@ -12,6 +12,15 @@
 
 namespace Ui {
 class velmou31_form;
+class base_data_panel;
+class zuded_construction_panel;
+class laying_panel;
+class zuded_parameters_panel;
+class protection_device_panel;
+}
+
+namespace velmo::dialogs {
+class CircuitPanelHost;
 }
 
 namespace velmo::model {
@@ -26,7 +35,14 @@ public:
     explicit Tvelmou31_form(QWidget *parent = nullptr);
     ~Tvelmou31_form() override;
 
+    // The form's own controls; the circuit panels it places (base data, zuded construction,
+    // laying, zuded parameters, protection) carry the rest.
     Ui::velmou31_form &ui() { return *ui_; }
+    Ui::base_data_panel &base();
+    Ui::zuded_construction_panel &construction();
+    Ui::laying_panel &laying();
+    Ui::zuded_parameters_panel &parameters();
+    Ui::protection_device_panel &protection();
     model::RecordBinder &binder() { return *binder_; }
 
     // Prepares the form for the kind of circuit in `code` (31 medium voltage, 32 transformer,
@@ -61,13 +77,21 @@ public:
 private:
     std::unique_ptr<Ui::velmou31_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
+    std::unique_ptr<dialogs::CircuitPanelHost> host_;
     QString brandklasse_vraag_tekst_; // the fire class list's first item as the list has it
 };
 
 Tvelmou31_form &velmou31_form();
 void release_velmou31_form();
 
-// Binds the form's inputs to the working records (one table per panel).
+// The panels' host: the working records as their place, the form's own work after a change.
+std::unique_ptr<dialogs::CircuitPanelHost> make_velmou31_host(Tvelmou31_form &form);
+// Places the form's own rows inside the panels they belong to and hides what the panels
+// carry that this form does not show.
+void arrange_velmou31_panels(Tvelmou31_form &form);
+bool velmou31_shows(const QWidget &control);
+// Binds the form's own inputs, and the panel inputs the panels leave to their window, to the
+// working records.
 void bind_velmou31_controls(Tvelmou31_form &form);
 // The fire class list, the wizards, the fixed-section labels and the short-circuit overview.
 void install_velmou31_actions(Tvelmou31_form &form);

@@ -171,7 +171,6 @@ void bind_construction_handlers(Tvelmou1_form &form)
                      f->zet_velmo_konstruktie_controls_u1();
                      f->zet_velmo_ligging_controls_u1();
                  }});
-    binder.bind({.control = ui.CB_meerderebuizenindegrond, .field = zlk_field("meerderebuizenindegrond"), .reading = Reading::checked});
     binder.bind({.control = ui.CB_millikencompensatie,
                  .field = zlk_field("millikencompensatie"),
                  .reading = Reading::checked,

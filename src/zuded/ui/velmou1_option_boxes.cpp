@@ -305,19 +305,12 @@ void bind_option_boxes(Tvelmou1_form &form)
         QWidget *control;
         model::FieldRef field;
     } plain[] = {
-        {ui.CB_vertikaalgelegd, zlk_field("vertikaalgelegd")},
-        {ui.CB_parallel_gezamenlijk_beveiligd, schakeling_field("parallel_gezamenlijk_beveiligd")},
-        {ui.CB_MS_afgeschermd_nietcrossbonding, zlk_field("MS_afgeschermd_nietcrossbonding")},
         {ui.CB_kontinuebelasting_enmaximaal, zlk_field("kontinuebelasting_enmaximaal")},
         {ui.CB_spanningsverlies_bij_stroom_iz, zlk_field("spanningsverlies_bij_stroom_iz")},
         {ui.CB_incl_terugwerking_en_nauwkeurigheidspanning, basis_field("incl_terugwerking_en_nauwkeurigheidspanning")},
     };
     for (const auto &option : plain)
         binder.bind({.control = option.control, .field = option.field, .reading = Reading::checked});
-    binder.bind({.control = ui.CB_automaten_tegen_elkaar,
-                 .field = schakeling_field("automaten_tegen_elkaar"),
-                 .reading = Reading::checked,
-                 .step = [](model::Change &) { sizing::check_tegenelkaar_en_prcnt80(rec().schakeling_afgaand); }});
     binder.bind({.control = ui.CB_kleinerezekeringtoegestaan,
                  .field = schakeling_field("kleinerezekeringtoegestaan"),
                  .reading = Reading::checked,

@@ -24,6 +24,7 @@ BaseDataPanel::BaseDataPanel(QWidget *parent) : QGroupBox(parent)
 
 void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
+    hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     const auto basis = [h](const char *path) { return place_field(*h, &PlaceRecords::basis_geg, path); };
     const auto device = [h](const char *path) { return place_field(*h, &PlaceRecords::schakeling, path); };

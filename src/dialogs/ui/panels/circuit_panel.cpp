@@ -17,6 +17,13 @@ std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInpu
     };
 }
 
+void hide_unshown(QWidget &panel, const CircuitPanelHost &host)
+{
+    for (QWidget *control : panel.findChildren<QWidget *>())
+        if (!host.shows(*control))
+            control->hide();
+}
+
 void keep_typed_entries(QWidget &panel)
 {
     for (QComboBox *box : panel.findChildren<QComboBox *>())

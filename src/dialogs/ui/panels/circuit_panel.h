@@ -24,7 +24,7 @@ enum class PanelInput {
     // zuded parameters
     largest_size, smallest_size, max_voltage_drop,
     // protection device
-    device_type, device_type_r2, thermal_setting, magnetic_setting, parallel_devices_r2,
+    device_type, device_type_r2, thermal_setting, magnetic_setting, parallel_devices_r2, earth_leakage, step_up,
     // upstream device
     upstream_type, selectivity,
 };
@@ -43,6 +43,13 @@ public:
     // The module's own work after the user changed `input`, run after the panel's; empty when
     // the module does nothing more.
     virtual std::function<void(model::Change &)> step(PanelInput input) = 0;
+    // Whether the window shows `control` of a panel it places: a window that offers a smaller
+    // set of a group's inputs hides the others once, when the panel is bound.
+    virtual bool shows(const QWidget &control) const
+    {
+        (void)control;
+        return true;
+    }
 };
 
 // The field `path` of one record of the host's place, as a binding row names it.
@@ -61,6 +68,9 @@ model::FieldRef upstream_field(CircuitPanelHost &host, Record *model::PlaceRecor
 // The panel's own work on a change, then the module's.
 std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInput input,
                                                 std::function<void(model::Change &)> own = {});
+
+// Hides the controls of `panel` that the host does not show.
+void hide_unshown(QWidget &panel, const CircuitPanelHost &host);
 
 // Every editable box of a panel holds what is typed: its list offers, it does not complete.
 void keep_typed_entries(QWidget &panel);

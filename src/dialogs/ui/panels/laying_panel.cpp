@@ -25,6 +25,7 @@ LayingPanel::LayingPanel(QWidget *parent) : QGroupBox(parent)
 
 void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
+    hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
     // A laying method in or out of the ground changes what the route needs there; the ground
@@ -96,6 +97,8 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::ambient_temperature),
                  .step_when_done = true});
     binder.bind({.control = ui_.CB_grondvelmo_is_in_buis, .field = zuded("grondvelmo_is_in_buis"), .reading = Reading::checked});
+    binder.bind({.control = ui_.CB_meerderebuizenindegrond, .field = zuded("meerderebuizenindegrond"), .reading = Reading::checked});
+    binder.bind({.control = ui_.CB_vertikaalgelegd, .field = zuded("vertikaalgelegd"), .reading = Reading::checked});
     // Depth and soil resistance as the check of a zuded in the ground takes them; no depth is 0.
     binder.bind({.control = ui_.CbB_grondvelmodiepte,
                  .field = zuded("grondvelmodiepte"),

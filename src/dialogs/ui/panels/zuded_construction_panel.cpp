@@ -20,6 +20,7 @@ ZudedConstructionPanel::ZudedConstructionPanel(QWidget *parent) : QGroupBox(pare
 
 void ZudedConstructionPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
+    hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     // The list only chooses; the module's dialog decides what the zuded takes.
     binder.bind({.control = ui_.CbB_type_velmo, .step = then_host(host, PanelInput::zuded_type)});

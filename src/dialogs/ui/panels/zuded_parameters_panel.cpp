@@ -21,6 +21,7 @@ ZudedParametersPanel::ZudedParametersPanel(QWidget *parent) : QGroupBox(parent)
 
 void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
 {
+    hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
     // A smallest size above the largest (or the reverse) is set back; both boxes show it.
@@ -56,6 +57,7 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
                          r.zlk_r2->stroomvoerendeaders = cores;
                  }});
     binder.bind({.control = ui_.CbB_parallel_plus, .field = zuded("parallel_plus"), .reading = Reading::item_index});
+    binder.bind({.control = ui_.CB_MS_afgeschermd_nietcrossbonding, .field = zuded("MS_afgeschermd_nietcrossbonding"), .reading = Reading::checked});
     binder.bind({.control = ui_.CbB_aarde_buitenlangs_velmo,
                  .field = zuded("aarde_buitenlangs_velmo"),
                  .reading = Reading::item_index,

@@ -195,7 +195,8 @@ TEST_F(ParamsetForm, UndoStepsBackOneChangeAtATime)
         type(form, "CbB_velmo_lengte", QStringLiteral("3"));
         platform::click(form, QStringLiteral("IMG_undo"));
         EXPECT_DOUBLE_EQ(m().zlk_u31.lengte, 2);
-        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_velmo_lengte"))->currentText(), QStringLiteral("2"));
+        // The length shows as the zuded window shows it, after a blank.
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_velmo_lengte"))->currentText().trimmed(), QStringLiteral("2"));
         platform::click(form, QStringLiteral("IMG_undo"));
         EXPECT_DOUBLE_EQ(m().zlk_u31.lengte, 10);
         platform::click(form, QStringLiteral("B_cancel"));

@@ -18,6 +18,7 @@
 #include "services/unit_conversion.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "support/user_input.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
@@ -64,36 +65,7 @@ public:
     {
         return form.require<T>(QString::fromLatin1(name));
     }
-    // Types `text` key by key over what the control showed; the focus then leaves it.
-    static void type(const char *name, const QString &text, platform::Form &form = window())
-    {
-        QWidget *target = control(name, form);
-        QWidget *edit = target;
-        if (auto *box = qobject_cast<QComboBox *>(target)) {
-            box->lineEdit()->selectAll();
-            edit = box->lineEdit();
-        } else if (auto *line = qobject_cast<QLineEdit *>(target)) {
-            line->selectAll();
-        } else if (auto *spin = qobject_cast<QSpinBox *>(target)) {
-            spin->selectAll();
-        }
-        for (const QChar c : text)
-            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(edit, &out);
-    }
-    static void choose(const char *name, int index, platform::Form &form = window())
-    {
-        auto *box = control<QComboBox>(name, form);
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
-    static void tick(const char *name, bool checked, platform::Form &form = window())
-    {
-        auto *box = control<QCheckBox>(name, form);
-        box->setChecked(checked);
-        Q_EMIT box->clicked(checked);
-    }
+    static void type(const char *name, const QString &text, platform::Form &form = window()) { test::type_into(form, name, text); }
     // Opens the second-route dialog from the window, runs `edit` in it and presses OK.
     static void edit_route_two(const std::function<void(platform::Form &)> &edit)
     {
@@ -116,24 +88,12 @@ public:
     }
 };
 
-// What the user does in one input: a text typed, an item chosen or a box ticked.
-struct Action {
-    enum Kind { typed, chosen, ticked } kind;
-    const char *text = "";
-    int item = 0;
-};
-Action typed(const char *text) { return {Action::typed, text}; }
-Action chosen(int item) { return {Action::chosen, "", item}; }
-Action ticked(bool on) { return {Action::ticked, "", on ? 1 : 0}; }
+using test::chosen;
+using test::ticked;
+using test::typed;
+using Action = test::UserAction;
 
-void act(const char *control, const Action &action, platform::Form &form)
-{
-    switch (action.kind) {
-    case Action::typed: CircuitPanels::type(control, QString::fromLatin1(action.text), form); break;
-    case Action::chosen: CircuitPanels::choose(control, action.item, form); break;
-    case Action::ticked: CircuitPanels::tick(control, action.item != 0, form); break;
-    }
-}
+void act(const char *control, const Action &action, platform::Form &form) { test::act(form, control, action); }
 
 TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
 {
@@ -170,6 +130,8 @@ TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
         {"CbB_grondvelmodiepte", typed("0,8"), [] { return circuit().zlk->grondvelmodiepte; }, 0.8},
         {"CbB_grondweerstand", typed("1,5"), [] { return circuit().zlk->grondweerstand_d; }, 1.5},
         {"CbB_mantelkleur", chosen(2), [] { return double(circuit().zlk->manteleigenschappen.mantelkleur); }, 2},
+        {"CB_vertikaalgelegd", ticked(true), [] { return double(circuit().zlk->vertikaalgelegd); }, 1},
+        {"CB_meerderebuizenindegrond", ticked(true), [] { return double(circuit().zlk->meerderebuizenindegrond); }, 1},
         // zuded parameters
         {"CbB_maxspanningsverlies", typed("3"), [] { return circuit().zlk->dumax; }, 3},
         {"CbB_maxvelmodoorsnedenr", chosen(10), [] { return double(circuit().zlk->doorsnedemax_gekozen); }, 11},
@@ -177,6 +139,7 @@ TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
         {"CbB_stroomvoerendeaders", chosen(3), [] { return double(circuit().zlk->stroomvoerendeaders); }, 3},
         {"CbB_stroomvoerendeaders", chosen(3), [] { return double(circuit().zlk_r2->stroomvoerendeaders); }, 3},
         {"CbB_parallel_plus", chosen(1), [] { return double(circuit().zlk->parallel_plus); }, 1},
+        {"CB_MS_afgeschermd_nietcrossbonding", ticked(true), [] { return double(circuit().zlk->MS_afgeschermd_nietcrossbonding); }, 1},
         // protection device
         {"CbB_thermisch_instelbaar", chosen(1), [] { return double(circuit().schakeling->th_bev); }, 1},
         {"CbB_met_aardlek", chosen(1), [] { return double(circuit().schakeling->aardlek); }, 1},
@@ -184,6 +147,8 @@ TEST_F(CircuitPanels, EveryBoundInputReachesTheRecordOfItsPlace)
         {"CbB_fuse_magnetisch", typed("-"), [] { return circuit().schakeling->magnetische_instelling; }, 1000},
         {"CbB_fuse_magnetisch_r2", typed("5"), [] { return circuit().schakeling_r2->magnetische_instelling; }, 5},
         {"SPIN_veiligheid_plus", typed("2"), [] { return double(circuit().schakeling->fuse_plus); }, 2},
+        {"CB_parallel_gezamenlijk_beveiligd", ticked(true), [] { return double(circuit().schakeling->parallel_gezamenlijk_beveiligd); }, 1},
+        {"CB_automaten_tegen_elkaar", ticked(true), [] { return double(circuit().schakeling->automaten_tegen_elkaar); }, 1},
         {"SPIN_veiligheid_parallel_ingesteld_door_gebruiker", typed("2"),
          [] { return double(circuit().schakeling->fuse_parallel_ingesteld_door_gebruiker); }, 2},
         {"SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2", typed("3"),
@@ -284,6 +249,8 @@ TEST_F(CircuitPanels, EveryBoundInputOfTheSecondRouteReachesRouteTwo)
         {"CbB_grondweerstand", typed("1,5"), [route2] { return route2()->grondweerstand_d; }, 1.5, in_ground},
         {"CbB_grondvelmodiepte", typed("0,8"), [route2] { return route2()->grondvelmodiepte; }, 0.8, in_ground},
         {"CB_grondvelmo_is_in_buis", ticked(true), [route2] { return double(route2()->grondvelmo_is_in_buis); }, 1, in_ground},
+        {"CB_meerderebuizenindegrond", ticked(true), [route2] { return double(route2()->meerderebuizenindegrond); }, 1, in_ground},
+        {"CB_vertikaalgelegd", ticked(true), [route2] { return double(route2()->vertikaalgelegd); }, 1},
     };
     PlaceRecords r = circuit();
     r.zlk->dubbele_legwijze = true;
