@@ -3,6 +3,7 @@
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/module_window.h"
 #include "model/animation_setting.h"
+#include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "services/catalogue.h"
@@ -187,7 +188,15 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                      },
                                      .functietoets = [this](int key, Qt::KeyboardModifiers modifiers) {
                                          do_global_functionkey_check(key, modifiers);
-                                     }});
+                                     },
+                                     .extra_velmos = [] {
+                                         model::DataModel &m = model::data_model();
+                                         const int v = m.stamvelmo_volgnr;
+                                         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(
+                                             4, m.basis_geg_trunk[v], m.schakeling_trunk[v],
+                                             model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(v)], 0);
+                                     },
+                                     .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
     transformer::installeer_functietoetsen_u3(
         [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.

@@ -15,6 +15,7 @@
 #include "texts/ui/window_texts.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_window_steps.h"
+#include "trunk/ui/velmou4_editing.h"
 
 #include "ui_velmou4_form.h"
 
@@ -119,11 +120,14 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     };
     installeer_stamvelmo_venster_stappen(std::move(stappen));
     new ActivatieFilter(*this);
+    bewerken_ = new Velmou4Bewerken(*this);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
-        const bool calculate = event.key() == Qt::Key_F9;
+        // Enter and F9 calculate the trunk once; Enter never reaches a field as a character.
+        const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+        const bool calculate = enter || event.key() == Qt::Key_F9;
         if (calculate && ui_->B_Calculate->isEnabled())
-            B_CalculateClick();
+            bewerken_->bereken_eenmaal();
         // The program-wide shortcut keys (save, open, print, ...) work from this window too.
         if (shell().functietoets)
             shell().functietoets(event.key(), event.modifiers());
@@ -131,7 +135,11 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     });
 }
 
-Tvelmou4_form::~Tvelmou4_form() = default;
+Tvelmou4_form::~Tvelmou4_form()
+{
+    // The editing part watches the rows, which go after the window's own members.
+    delete bewerken_;
+}
 
 QString Tvelmou4_form::status(int panel) const { return (panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1)->text(); }
 
@@ -163,6 +171,7 @@ void Tvelmou4_form::zet_subtrunk_uiterlijk(bool sub)
 
 void Tvelmou4_form::FormActivate()
 {
+    bewerken_->reset_voor_knoppen_omlaag();
     if (shell().venster_actief_menu)
         shell().venster_actief_menu();
     if (model::data_model().stamvelmo_volgnr == 0)
@@ -247,5 +256,7 @@ void start_stamvelmo()
 }
 
 void installeer_velmou4_shell(Velmou4Shell installed) { shell() = std::move(installed); }
+
+const Velmou4Shell &velmou4_shell() { return shell(); }
 
 } // namespace velmo::trunk

@@ -29,6 +29,8 @@ struct lijst41;
 
 namespace velmo::trunk {
 
+class Velmou4Bewerken;
+
 // The control families of one row, in the order of the row description.
 enum class Kolom {
     E_lengte_main, E_doorsnede_main, L_doorsnede_main,
@@ -78,6 +80,9 @@ public:
     void zet_status(int panel, const QString &text);
     QString status(int panel) const;
 
+    // The column buttons, branch menus, options, pictures and keys beyond typing.
+    Velmou4Bewerken &bewerken() { return *bewerken_; }
+
     void B_CalculateClick();
     void BB_CloseClick();
     void FormActivate();
@@ -104,6 +109,7 @@ private:
     std::array<Velmou4Rij, aantal_rijen + 1> rijen_;
     bool subtrunk_uiterlijk_ = false;
     int getoonde_trunk_ = -1; // the trunk whose results the rows show
+    Velmou4Bewerken *bewerken_ = nullptr; // a child of the form
 
 };
 
@@ -122,7 +128,12 @@ struct Velmou4Shell {
     std::function<void()> opslaan;
     std::function<void()> venster_actief_menu;
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> functietoets;
+    // The extra zuded of the trunk's supply (the extra-cables dialog for the trunk shown).
+    std::function<void()> extra_velmos;
+    // Tips (true) or notices switched on or off for the run; true when they are now on.
+    std::function<bool(bool tips)> tips_of_meldingen_aanuit;
 };
 void installeer_velmou4_shell(Velmou4Shell shell);
+const Velmou4Shell &velmou4_shell();
 
 } // namespace velmo::trunk
