@@ -16,6 +16,7 @@
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/velmou4_editing.h"
+#include "trunk/ui/velmou4_help.h"
 
 #include "ui_velmou4_form.h"
 
@@ -121,6 +122,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     installeer_stamvelmo_venster_stappen(std::move(stappen));
     new ActivatieFilter(*this);
     bewerken_ = new Velmou4Bewerken(*this);
+    install_velmou4_help(*this);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
         // Enter and F9 calculate the trunk once; Enter never reaches a field as a character.

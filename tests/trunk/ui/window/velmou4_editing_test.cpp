@@ -5,6 +5,7 @@
 
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "trunk/phase_rotation.h"
 #include "trunk/ui/velmou41_opener.h"
 #include "trunk/ui/velmou4_editing.h"
@@ -396,6 +397,50 @@ TEST_F(TrunkEditing, ThePicturesOpenTheParameterDialogOnTheirParts)
     model::project_globals().laatste_form_dat_aktief_was = 52;
     klik(QStringLiteral("IMG_veiligheid"));
     EXPECT_EQ(geopend.size(), 4);
+}
+
+// Every field, picture and panel gives its help; every row of a family that of its first row.
+TEST_F(TrunkEditing, EveryRowOfAFamilyGivesTheHelpOfItsFirstRow)
+{
+    struct Geval {
+        const char *control, *sleutel;
+    };
+    const Geval families[] = {
+        {"E_lengte_main_", "velmou4.E_lengte_main_1"},   {"E_doorsnede_main_", "velmou4.E_doorsnede_main_1"},
+        {"E_fuse_sub_", "velmou4.E_fuse_sub_1"},         {"E_lengte_sub_", "velmou4.E_lengte_sub_1"},
+        {"E_doorsnede_sub_", "velmou4.E_doorsnede_sub_1"}, {"E_kw_sub_", "velmou4.E_kw_sub_1"},
+        {"CB_aftakkingIsmotor", "velmou4.CB_aftakkingIsmotor1"}, {"SE_Br_veiligheid_plus", "velmou1.SPIN_veiligheid_plus"},
+        {"L_branchnr_", "velmou4.L_branchnr_1"},         {"E_omschr", "velmou4.E_omschr0"},
+        {"IMG_br_fuse_", "velmou4.IMG_br_fuse_1"},       {"CB_restartL123_", "velmou4.CB_restartL123"},
+    };
+    const Geval eigen[] = {
+        {"E_kortsluitstroom_min", "velmou4.E_kortsluitstroom"}, {"P_knoppen", "general.stamvelmo"},
+        {"P_voedingsinfo", "general.stamvelmo"},                {"E_gelijktijdigheid", "velmou4.E_gelijktijdigheid"},
+        {"B_copy_mainlengte_omlaag", "velmou4.B_copy_mainlengte_omlaag"}, {"BB_Close", "Velmou1.B_close"},
+        {"IMG_trafo1", "velmou3.IMG_trafo1"},                  {"CB_ring", "velmou4.CB_ring"},
+    };
+    branches(3, 2, 20, 15);
+    start_stamvelmo();
+    for (const Geval &g : families)
+        for (int n : {1, 30, 55}) {
+            services::info_help_reset();
+            ASSERT_TRUE(venster().give_help(ctl(rij_naam(g.control, n)), false)) << g.control << n;
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(g.sleutel)) << g.control << n;
+        }
+    for (const Geval &g : eigen) {
+        services::info_help_reset();
+        ASSERT_TRUE(venster().give_help(ctl(QString::fromLatin1(g.control)), false)) << g.control;
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(g.sleutel)) << g.control;
+    }
+    // The general trunk topics stay behind a field without a base of its own.
+    services::info_help_reset();
+    venster().give_help(ctl(QStringLiteral("E_kw_totaal")), false);
+    venster().give_help(ctl(QStringLiteral("E_dU_totaal")), false);
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou4.E_dU_totaal"));
+    EXPECT_EQ(services::infoHelp.zie_ook[1].link, QStringLiteral("general.stamvelmo_ongelijkebelasting"));
+    services::info_help_reset();
+    venster().give_help(ctl(QStringLiteral("E_fuse_sub_4")), false);
+    EXPECT_EQ(services::infoHelp.image_filenaam[0], QStringLiteral("E_fuse_sub_1.jpg"));
 }
 
 } // namespace
