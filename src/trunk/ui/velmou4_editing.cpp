@@ -77,7 +77,6 @@ const KopieKnop kopie_knoppen[] = {
 };
 
 // The parts of the parameter dialog each picture opens it with.
-const QStringList delen_trunk_velmo{QStringLiteral("GB_trunk"), QStringLiteral("P_Tr_velmo_ligging"), QStringLiteral("P_Tr_velmo_konstruktie")};
 const QStringList delen_trunk_schakeling{QStringLiteral("GB_trunk"), QStringLiteral("P_Tr_schakeling")};
 const QStringList delen_branch_velmo{QStringLiteral("GB_branch"), QStringLiteral("P_Br_velmo_ligging"), QStringLiteral("P_Br_velmo_konstruktie")};
 const QStringList delen_branch_schakeling{QStringLiteral("GB_branch"), QStringLiteral("P_Br_schakeling")};
@@ -132,6 +131,15 @@ Velmou4Bewerken::Velmou4Bewerken(Tvelmou4_form &form) : QObject(&form), form_(fo
     ui.E_omschr0->installEventFilter(this);
     ui.ScrollBox1->viewport()->installEventFilter(this);
 
+    // The column buttons keep their place while hidden, so the rows do not move when they show.
+    for (const BewerkKolomRij &k : bewerk_kolom_rijen)
+        for (const char *naam : k.knoppen)
+            if (naam) {
+                QWidget *knop = form.require<QWidget>(QString::fromLatin1(naam));
+                QSizePolicy beleid = knop->sizePolicy();
+                beleid.setRetainSizeWhenHidden(true);
+                knop->setSizePolicy(beleid);
+            }
     for (const KopieKnop &k : kopie_knoppen)
         form.on_click(form.require<QAbstractButton>(QString::fromLatin1(k.knop)), [this, kolom = k.kolom] { kopieer_omlaag_knop(kolom); });
     form.on_click(ui.B_shift_mainlengte_up, [this] { schuif_main(true); });
@@ -151,15 +159,12 @@ Velmou4Bewerken::Velmou4Bewerken(Tvelmou4_form &form) : QObject(&form), form_(fo
                         .step = [this](model::Change &change) { gelijktijdigheid_ingevoerd(change.text); },
                         .marks_stale = false, .undo = false, .step_when_done = true});
 
-    // The scheme's pictures.
-    form.on_click(ui.IMG_stamvelmo, [] {
-        if (!lijst_modus())
-            open_edit_form_u4(delen_trunk_velmo);
-    });
-    form.on_click(ui.IMG_veiligheid, [] {
-        if (!lijst_modus())
-            open_edit_form_u4(delen_trunk_schakeling);
-    });
+    // The feed's pictures: the trunk's protection and its top piece open the trunk's switching.
+    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_stamvelmobovenstestuk)})
+        form.on_click(beeld, [] {
+            if (!lijst_modus())
+                open_edit_form_u4(delen_trunk_schakeling);
+        });
     // The trunk's protection field opens the same as its picture.
     form.on_click(ui.E_fuse_main, [] {
         if (!lijst_modus())
@@ -515,11 +520,10 @@ void Velmou4Bewerken::na_rijen_zetten()
     // pictures not while the zuded list owns the supply.
     const bool dialoog = open_edit_form_u4_beschikbaar();
     const bool voeding = !lijst_modus();
-    ui.IMG_stamvelmo->setVisible(dialoog);
-    ui.IMG_veiligheid->setVisible(dialoog);
+    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_stamvelmobovenstestuk)})
+        beeld->setCursor(dialoog && voeding ? Qt::PointingHandCursor : Qt::ArrowCursor);
     ui.IMG_extravelmos->setVisible(bool(velmou4_shell().extra_velmos));
-    for (QWidget *beeld : {ui.IMG_stamvelmo, ui.IMG_veiligheid, ui.IMG_extravelmos})
-        beeld->setCursor(voeding ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ui.IMG_extravelmos->setCursor(voeding ? Qt::PointingHandCursor : Qt::ArrowCursor);
     ui.IMG_trafo1->setCursor(Qt::PointingHandCursor);
     ui.IMG_notitie->setCursor(Qt::PointingHandCursor);
     for (int n = 1; n <= aantal_rijen; ++n)

@@ -385,12 +385,12 @@ TEST_F(TrunkEditing, ThePicturesOpenTheParameterDialogOnTheirParts)
     installeer_open_edit_form_u4([&geopend](const QStringList &delen) { geopend.append(delen); });
     branches(3, 2, 20, 15);
     start_stamvelmo();
-    ASSERT_TRUE(klik(QStringLiteral("IMG_stamvelmo")));
+    ASSERT_TRUE(klik(QStringLiteral("IMG_stamvelmobovenstestuk")));
     ASSERT_TRUE(klik(QStringLiteral("IMG_veiligheid")));
     ASSERT_TRUE(klik(QStringLiteral("IMG_branchvelmo3")));
     ASSERT_TRUE(klik(QStringLiteral("IMG_br_fuse_40")));
     ASSERT_EQ(geopend.size(), 4);
-    EXPECT_EQ(geopend[0], (QStringList{"GB_trunk", "P_Tr_velmo_ligging", "P_Tr_velmo_konstruktie"}));
+    EXPECT_EQ(geopend[0], (QStringList{"GB_trunk", "P_Tr_schakeling"}));
     EXPECT_EQ(geopend[1], (QStringList{"GB_trunk", "P_Tr_schakeling"}));
     EXPECT_EQ(geopend[2], (QStringList{"GB_branch", "P_Br_velmo_ligging", "P_Br_velmo_konstruktie"}));
     EXPECT_EQ(geopend[3], (QStringList{"GB_branch", "P_Br_schakeling"}));
