@@ -14,6 +14,7 @@
 #include "services/language.h"
 #include "texts/ui/window_texts.h"
 #include "trunk/sub_trunk.h"
+#include "trunk/trunk_status.h"
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_help.h"
@@ -120,6 +121,11 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
             form->clear_results(false, true);
     };
     installeer_stamvelmo_venster_stappen(std::move(stappen));
+    // The calculation's progress shows in the window's own status line too.
+    installeer_status_venster([form = QPointer<Tvelmou4_form>(this)](const QString &tekst) {
+        if (form)
+            form->zet_status(1, tekst);
+    });
     new ActivatieFilter(*this);
     bewerken_ = new Velmou4Bewerken(*this);
     install_velmou4_help(*this);

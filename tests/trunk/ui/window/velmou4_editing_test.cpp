@@ -7,6 +7,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "trunk/phase_rotation.h"
+#include "trunk/trunk_status.h"
 #include "trunk/ui/velmou41_opener.h"
 #include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_form.h"
@@ -441,6 +442,18 @@ TEST_F(TrunkEditing, EveryRowOfAFamilyGivesTheHelpOfItsFirstRow)
     services::info_help_reset();
     venster().give_help(ctl(QStringLiteral("E_fuse_sub_4")), false);
     EXPECT_EQ(services::infoHelp.image_filenaam[0], QStringLiteral("E_fuse_sub_1.jpg"));
+}
+
+// The calculation's status texts reach the window's status line.
+TEST_F(TrunkEditing, TheCalculationsStatusTextsReachTheWindow)
+{
+    branches(3, 2, 20, 15);
+    start_stamvelmo();
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    statusbar_berekeningsfout();
+    EXPECT_EQ(ctl<QLabel>(QStringLiteral("L_statusbar1"))->text(), QStringLiteral("error detected in the calculation"));
+    EXPECT_EQ(user->statuses().value(0), QStringLiteral("error detected in the calculation"));
 }
 
 } // namespace
