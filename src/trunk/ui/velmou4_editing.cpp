@@ -150,8 +150,9 @@ Velmou4Bewerken::Velmou4Bewerken(Tvelmou4_form &form) : QObject(&form), form_(fo
 
     // The ring: 2 closes the trunk to its feed through segment 56, 1 leaves it open.
     form.binder().bind({.control = ui.CB_ring,
-                        .step = [this](model::Change &change) {
-                            huidige_trunk().ring = change.value != 0 ? 2 : 1;
+                        .reading = model::Reading::checked,
+                        .step = [this](model::Change &) {
+                            huidige_trunk().ring = form_.ui().CB_ring->isChecked() ? 2 : 1;
                             form_.zet_stamvelmo_controls();
                         },
                         .marks_stale = false, .undo = false});

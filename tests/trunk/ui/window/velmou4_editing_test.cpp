@@ -20,7 +20,11 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace velmo::trunk::fixtures {
 namespace {
@@ -454,6 +458,58 @@ TEST_F(TrunkEditing, TheCalculationsStatusTextsReachTheWindow)
     statusbar_berekeningsfout();
     EXPECT_EQ(ctl<QLabel>(QStringLiteral("L_statusbar1"))->text(), QStringLiteral("error detected in the calculation"));
     EXPECT_EQ(user->statuses().value(0), QStringLiteral("error detected in the calculation"));
+}
+
+// The ring box stores 2 or 1; the window's menu ticks the run's tips and notices switches; the
+// wheel scrolls the rows 12 pixels a notch.
+TEST_F(TrunkEditing, RingMenuAndWheelDoWhatTheySay)
+{
+    branches(55, 1, 10, 5);
+    start_stamvelmo();
+    ctl<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    EXPECT_EQ(trunk().ring, 2);
+    EXPECT_TRUE(ctl(QStringLiteral("L_verklaring_laatste_stuk"))->isVisibleTo(&venster()));
+    ctl<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    EXPECT_EQ(trunk().ring, 1);
+
+    model::tips_worden_getoond_in_deze_sessie = false;
+    model::meldingen_worden_getoond_in_deze_sessie = true;
+    auto *menu = venster().findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(ctl<QAction>(QStringLiteral("PMNU_tipsonoff"))->isChecked());
+    EXPECT_TRUE(ctl<QAction>(QStringLiteral("PMNU_meldingenonoff"))->isChecked());
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("red number"));
+        ctl<QAction>(QStringLiteral("PMNU_Aftakkingerbijeraf"))->trigger();
+    }
+    // The menu's Calculate runs the trunk once.
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        ctl<QAction>(QStringLiteral("PMNU_Calculate1"))->trigger();
+        user->clear_script();
+    }
+    EXPECT_NE(tekst(QStringLiteral("E_kw_totaal")), QStringLiteral(" -"));
+
+    auto *rijen = ctl<QScrollArea>(QStringLiteral("ScrollBox1"));
+    QScrollBar *balk = rijen->verticalScrollBar();
+    ASSERT_GT(balk->maximum(), 100);
+    balk->setValue(5);
+    const auto wiel = [rijen](int delta) {
+        QWheelEvent event(QPointF(5, 5), rijen->viewport()->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(rijen->viewport(), &event);
+    };
+    wiel(120);
+    EXPECT_EQ(balk->value(), 0);
+    wiel(-120);
+    EXPECT_EQ(balk->value(), 12);
+    wiel(7);
+    EXPECT_EQ(balk->value(), 12);
+    wiel(-15);
+    EXPECT_EQ(balk->value(), 13);
 }
 
 } // namespace
