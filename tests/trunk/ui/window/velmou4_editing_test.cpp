@@ -5,6 +5,7 @@
 
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
+#include "transformer/ui/velmou3_form.h"
 #include "services/help_reference.h"
 #include "trunk/phase_rotation.h"
 #include "trunk/trunk_status.h"
@@ -34,6 +35,7 @@ protected:
     void TearDown() override
     {
         installeer_open_edit_form_u4({});
+        transformer::release_velmou3_form();
         release_velmou4_form();
         TrunkProject::TearDown();
     }
@@ -510,6 +512,37 @@ TEST_F(TrunkEditing, RingMenuAndWheelDoWhatTheySay)
     EXPECT_EQ(balk->value(), 12);
     wiel(-15);
     EXPECT_EQ(balk->value(), 13);
+}
+
+// The transformer picture offers the trunk's power to the transformer calculation when the
+// transformer has a rating, then opens the station window; without a rating it asks nothing.
+TEST_F(TrunkEditing, TheTransformerPictureOffersThePowerAndOpensTheStation)
+{
+    branches(3, 2, 20, 15);
+    basis().kW = 48;
+    model::data_model().basis_geg_trafo.kW = 400;
+    start_stamvelmo();
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        user->answer_message(platform::ResultFirst, QStringLiteral("(48 kW)"));
+        platform::ModalDriver driver;
+        bool geopend = false;
+        driver.expect(QStringLiteral("velmou3_form"), [&geopend](platform::Form &) { geopend = true; });
+        ASSERT_TRUE(klik(QStringLiteral("IMG_trafo1")));
+        EXPECT_TRUE(geopend);
+        EXPECT_EQ(model::data_model().basis_geg_trafo.kW, 48);
+        user->clear_script();
+    }
+    model::data_model().basis_geg_trafo.kW = 0.5;
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou3_form"), [](platform::Form &) {});
+    klik(QStringLiteral("IMG_trafo1"));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(user->messages().empty());
+    EXPECT_EQ(model::data_model().basis_geg_trafo.kW, 0.5);
 }
 
 } // namespace
