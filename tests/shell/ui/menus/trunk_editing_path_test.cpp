@@ -107,5 +107,25 @@ TEST_F(TrunkEditingPath, EditedRowsComeBackAfterSaveNewOpen)
     EXPECT_EQ(calculate(), before);
 }
 
+// The feed's extra-cables picture opens the extra-cables dialog on the trunk's own supply.
+TEST_F(TrunkEditingPath, TheExtraCablesPictureOpensItsDialog)
+{
+    model::niet_meer_tonen(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening);
+    menu_item("MNU_trunk_berekening")->trigger();
+    trunk::Tvelmou4_form &window = trunk::velmou4_form();
+    QWidget *picture = window.require<QWidget>(QStringLiteral("IMG_extravelmos"));
+    ASSERT_TRUE(picture->isVisible());
+    ModalDriver driver;
+    bool opened = false;
+    driver.expect(QStringLiteral("Velmou14_al_form"), [&opened](Form &) { opened = true; });
+    // The dialog reports the size numbers a New leaves at 0 on the trunk's extra zudeds, which it
+    // corrects: that is the dialog's own, not the picture's.
+    user->set_failure_handler([](const QString &) {});
+    muis_klik(picture);
+    user->set_failure_handler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(driver.pending(), 0);
+}
+
 } // namespace
 } // namespace velmo::shell
