@@ -340,7 +340,8 @@ void Velmou4Bewerken::kopieer_omlaag_knop(BewerkKolom kolom)
 bool Velmou4Bewerken::do_button_shift(bool omschrijving, bool omhoog)
 {
     const int r = onthouden(omschrijving ? BewerkKolom::omschr : BewerkKolom::main_lengte);
-    const QString stam = omschrijving ? QStringLiteral("trunk.velmou4.schuif.omschr.") : QStringLiteral("trunk.velmou4.schuif.main.");
+    const QStringView weigering = omschrijving ? u"trunk.velmou4.schuif.omschr.weigering" : u"trunk.velmou4.schuif.main.weigering";
+    const QStringView melding = omschrijving ? u"trunk.velmou4.schuif.omschr.melding" : u"trunk.velmou4.schuif.main.melding";
     if (model::getoond(model::NoticeFlag::getoond_button_shift_omschr_u4) == 0) {
         const auto woorden = [&](int taal) {
             // Languages without these words get neither.
@@ -354,10 +355,10 @@ bool Velmou4Bewerken::do_button_shift(bool omschrijving, bool omhoog)
             return QStringList{richting, QString::number(r), staart};
         };
         if (r < 0) {
-            services::boodschap(services::catalogue_message_per_language(QString(stam + QStringLiteral("weigering")), woorden));
+            services::boodschap(services::catalogue_message_per_language(weigering, woorden));
             return false;
         }
-        const int antwoord = services::boodschap(services::catalogue_message_per_language(QString(stam + QStringLiteral("melding")), woorden));
+        const int antwoord = services::boodschap(services::catalogue_message_per_language(melding, woorden));
         if (antwoord == 7)
             return false;
         if (antwoord == 2)
