@@ -545,5 +545,35 @@ TEST_F(TrunkEditing, TheTransformerPictureOffersThePowerAndOpensTheStation)
     EXPECT_EQ(model::data_model().basis_geg_trafo.kW, 0.5);
 }
 
+// A sub-trunk label opens the sub-trunk its branch feeds; a number beyond the trunks opens
+// nothing and is told.
+TEST_F(TrunkEditing, ASubTrunkLabelOpensItsSubTrunkAndRefusesANumberBeyondTheTrunks)
+{
+    branches(4, 2, 20, 15);
+    trunk().sub_circuit[3] = 66;
+    trunk().sub_stamvelmonr_aftakking[3] = 12;
+    trunk().sub_circuit[4] = 66;
+    trunk().sub_stamvelmonr_aftakking[4] = 2001;
+    {
+        // The row set-up tells of the number once.
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("branch 4"));
+        start_stamvelmo();
+    }
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        ASSERT_TRUE(klik(QStringLiteral("L_stamvelmonr_aftakking4")));
+        EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
+        EXPECT_FALSE(user->messages().empty()) << "the refusal is told";
+        user->clear_script();
+    }
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(klik(QStringLiteral("L_stamvelmonr_aftakking3")));
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 12);
+    user->clear_script();
+}
+
 } // namespace
 } // namespace velmo::trunk::fixtures
