@@ -6,6 +6,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "model/ui/record_binding.h"
+#include "platform/state_reset.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "services/catalogue.h"
@@ -99,6 +100,13 @@ bool lees_factor(const QString &text, double &value)
 }
 
 QString factor_tekst(double f) { return services::double_to_label_opgegeven_nauwkeurig(f, 3, 1); }
+
+bool &rij1_gewaarschuwd()
+{
+    static bool gewaarschuwd = false;
+    return gewaarschuwd;
+}
+const platform::StateReset rij1_gewaarschuwd_reset{[] { rij1_gewaarschuwd() = false; }};
 
 } // namespace
 
@@ -240,6 +248,12 @@ bool Velmou4Bewerken::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == ui.E_omschr0 && event->type() == QEvent::Leave) {
         ophalen(BewerkKolom::omschr, QApplication::focusWidget());
+        return false;
+    }
+    // Leaving branch 1's power at 0 while later branches have one: the project would not keep
+    // the trunk, which is told once a run.
+    if (event->type() == QEvent::FocusOut && watched == form_.rij(1)[Kolom::E_kw_sub]) {
+        waarschuw_rij1_zonder_vermogen(false);
         return false;
     }
     const bool druk = event->type() == QEvent::MouseButtonPress;
@@ -431,6 +445,19 @@ void Velmou4Bewerken::doe_popup_branchnr_click(int n)
     branchnr_menu_->popup(label->mapToGlobal(QPoint(form_.pixels(20), form_.pixels(10))));
 }
 
+void Velmou4Bewerken::waarschuw_rij1_zonder_vermogen(bool altijd)
+{
+    const model::lijst41 &t = huidige_trunk();
+    bool later = false;
+    for (int n = 2; n <= aantal_rijen; ++n)
+        later = later || t.sub_kw[n] > 0.0001;
+    if (t.sub_kw[1] > 0.0001 || !later || (!altijd && rij1_gewaarschuwd()))
+        return;
+    if (!altijd)
+        rij1_gewaarschuwd() = true;
+    services::toon_bericht(u"trunk.velmou4.rij1_zonder_vermogen");
+}
+
 void Velmou4Bewerken::aftakkingtussenvoegen(int a)
 {
     const RijBewerking uitkomst = trunk::aftakkingtussenvoegen(huidige_trunk(), a);
@@ -441,7 +468,7 @@ void Velmou4Bewerken::aftakkingtussenvoegen(int a)
     rijen_na_verplaatsing(a);
     // The project keeps a trunk only when its first branch has a power.
     if (a == 1)
-        services::toon_bericht(u"trunk.velmou4.rij1_zonder_vermogen");
+        waarschuw_rij1_zonder_vermogen(true);
 }
 
 void Velmou4Bewerken::aftakkingverwijderen(int a)
@@ -450,8 +477,8 @@ void Velmou4Bewerken::aftakkingverwijderen(int a)
     if (trunk::aftakkingverwijderen(huidige_trunk(), a).uitkomst != RijBewerking::gedaan)
         return;
     rijen_na_verplaatsing(a);
-    if (a == 1 && had_vermogen && huidige_trunk().sub_kw[1] <= 0.0001)
-        services::toon_bericht(u"trunk.velmou4.rij1_zonder_vermogen");
+    if (a == 1 && had_vermogen)
+        waarschuw_rij1_zonder_vermogen(true);
 }
 
 void Velmou4Bewerken::rijen_na_verplaatsing(int vanaf)

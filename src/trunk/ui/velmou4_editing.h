@@ -53,6 +53,9 @@ private:
     void schuif_omschr(bool omhoog);
     void kopieer_omschrijving();
     void rijen_na_verplaatsing(int vanaf);
+    // Tells that the project keeps a trunk only while branch 1 has a power; `altijd` after the
+    // user's own insertion or deletion, else once a run.
+    void waarschuw_rij1_zonder_vermogen(bool altijd);
     void gelijktijdigheid_ingevoerd(const QString &text);
     void trafo_klik();
     void bouw_menus();

@@ -313,6 +313,16 @@ TEST_F(TrunkEditing, InsertingIsRefusedWhenRow55HoldsAPowerAndRow1WithoutPowerIs
     venster().bewerken().aftakkingtussenvoegen(1);
     EXPECT_EQ(trunk().sub_kw[1], 0);
     EXPECT_EQ(trunk().sub_kw[2], 2);
+    user.verify_done();
+
+    // A 0 typed in branch 1 is told when the entry ends, once a run.
+    trunk().sub_kw[1] = 2;
+    venster().zet_stamvelmo_controls();
+    user->answer_message(platform::ResultFirst, QStringLiteral("Branch 1"));
+    typ(QStringLiteral("E_kw_sub_1"), QStringLiteral("0"));
+    EXPECT_EQ(trunk().sub_kw[1], 0);
+    user.verify_done();
+    typ(QStringLiteral("E_kw_sub_1"), QStringLiteral("0"));
 }
 
 // A restart box stores its flag and renumbers the phases at once, on every row alike.
