@@ -337,6 +337,12 @@ void Velmou4Bewerken::kopieer_omlaag_knop(BewerkKolom kolom)
         return;
     }
     model::lijst41 &t = huidige_trunk();
+    // A sub-trunk is coupled one branch at a time, with its own number: a copied code would
+    // leave a sub-trunk row without one.
+    if (kolom == BewerkKolom::typeofload && t.sub_circuit[r] == 66) {
+        services::toon_bericht(u"trunk.velmou4.kopie.sub_geweigerd", {QString::number(r)});
+        return;
+    }
     kopieer_omlaag(t, knop->veld, r);
     ++r;
     const int rij = r;

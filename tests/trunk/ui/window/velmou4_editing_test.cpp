@@ -118,6 +118,17 @@ TEST_F(TrunkEditing, CopyDownFillsTheColumnFromTheRowClickedLast)
     binnen(QStringLiteral("CB_aftakkingIsmotor3"));
     ASSERT_TRUE(klik(QStringLiteral("B_sub_typeofload")));
     EXPECT_EQ(trunk().sub_circuit[4], 10);
+    // A sub-trunk branch is not copied: the row below would be a sub-trunk without a number.
+    trunk().sub_circuit[4] = 66;
+    trunk().sub_stamvelmonr_aftakking[4] = 9;
+    venster().zet_stamvelmo_controls();
+    binnen(QStringLiteral("CB_aftakkingIsmotor4"));
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("Branch 4 feeds a sub-trunk"));
+        ASSERT_TRUE(klik(QStringLiteral("B_sub_typeofload")));
+    }
+    EXPECT_EQ(trunk().sub_circuit[5], 51);
     // The boxes of the last rows remember their row as the first ones do.
     binnen(QStringLiteral("CB_aftakkingIsmotor50"));
     EXPECT_EQ(venster().bewerken().onthouden(BewerkKolom::typeofload), 50);
