@@ -1053,6 +1053,9 @@ void render_all(Renderer &r)
         velmo::platform::click(trunk, QStringLiteral("BB_fase_systeem"));
         r.save_as(trunk, QStringLiteral("velmou4_form_na_wizard"));
         trunk.hide();
+        velmo::platform::install_interaction(shown);
+    });
+
     r.run("DC trunk window", [&] {
         // The example of a first opening (15 branches) at 230 V DC, calculated; then 55
         // branches on a ring; then sub-trunk 3 on branch 4.

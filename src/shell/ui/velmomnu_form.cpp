@@ -3,6 +3,7 @@
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/module_window.h"
 #include "model/animation_setting.h"
+#include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "services/catalogue.h"
@@ -200,7 +201,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                      .print_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main)
                                              main->activeer_print_menu_commands(4);
-                                     }});
+                                     },
+                                     .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
         if (main) {
             main->file_opslaan_inladen_menu_commandos_enabled(true, true);

@@ -14,11 +14,14 @@
 #include "services/language.h"
 #include "texts/ui/window_texts.h"
 #include "trunk/sub_trunk.h"
+#include "trunk/trunk_status.h"
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou4_wizard.h"
 #include "trunk/ui/trunk_window_activation.h"
 #include "trunk/ui/trunk_window_fit.h"
+#include "trunk/ui/velmou4_editing.h"
+#include "trunk/ui/velmou4_help.h"
 
 #include "ui_velmou4_form.h"
 
@@ -127,11 +130,20 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     verbind_voedingspaneel(*this);
     // The window's activation: the file and print menus, and the rows without stale results.
     bij_activering_van_elders(*this, [this] { FormActivate(); });
+    // The calculation's progress shows in the window's own status line too.
+    installeer_status_venster([form = QPointer<Tvelmou4_form>(this)](const QString &tekst) {
+        if (form)
+            form->zet_status(1, tekst);
+    });
+    bewerken_ = new Velmou4Bewerken(*this);
+    install_velmou4_help(*this);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
-        const bool calculate = event.key() == Qt::Key_F9;
+        // Enter and F9 calculate the trunk once; Enter never reaches a field as a character.
+        const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+        const bool calculate = enter || event.key() == Qt::Key_F9;
         if (calculate && ui_->B_Calculate->isEnabled())
-            B_CalculateClick();
+            bewerken_->bereken_eenmaal();
         // The program-wide shortcut keys (save, open, print, ...) work from this window too.
         if (shell().functietoets)
             shell().functietoets(event.key(), event.modifiers());
@@ -139,7 +151,11 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     });
 }
 
-Tvelmou4_form::~Tvelmou4_form() = default;
+Tvelmou4_form::~Tvelmou4_form()
+{
+    // The editing part watches the rows, which go after the window's own members.
+    delete bewerken_;
+}
 
 QString Tvelmou4_form::status(int panel) const { return (panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1)->text(); }
 
@@ -171,6 +187,7 @@ void Tvelmou4_form::zet_subtrunk_uiterlijk(bool sub)
 
 void Tvelmou4_form::FormActivate()
 {
+    bewerken_->reset_voor_knoppen_omlaag();
     if (shell().venster_actief_menu)
         shell().venster_actief_menu();
     if (model::data_model().stamvelmo_volgnr == 0)
@@ -252,5 +269,7 @@ void velmou4_print_menu()
     if (shell().print_menu)
         shell().print_menu();
 }
+
+const Velmou4Shell &velmou4_shell() { return shell(); }
 
 } // namespace velmo::trunk

@@ -30,6 +30,8 @@ struct lijst41;
 
 namespace velmo::trunk {
 
+class Velmou4Bewerken;
+
 class Tvelmou4_form final : public platform::Form {
     Q_OBJECT
 public:
@@ -54,6 +56,9 @@ public:
     void nummers_aftakkingen_vullen();
     void zet_status(int panel, const QString &text);
     QString status(int panel) const;
+
+    // The column buttons, branch menus, options, pictures and keys beyond typing.
+    Velmou4Bewerken &bewerken() { return *bewerken_; }
 
     void B_CalculateClick();
     void BB_CloseClick();
@@ -87,6 +92,7 @@ private:
     StamvelmoRijen rijen_;
     bool subtrunk_uiterlijk_ = false;
     int getoonde_trunk_ = -1; // the trunk whose results the rows show
+    Velmou4Bewerken *bewerken_ = nullptr; // a child of the form
 
 };
 
@@ -109,8 +115,11 @@ struct Velmou4Shell {
     std::function<bool(bool import)> csv_formaat;
     // The main menu's print commands for the trunk (after a calculation).
     std::function<void()> print_menu;
+    // Tips (true) or notices switched on or off for the run; true when they are now on.
+    std::function<bool(bool tips)> tips_of_meldingen_aanuit;
 };
 void installeer_velmou4_shell(Velmou4Shell shell);
+const Velmou4Shell &velmou4_shell();
 // The installed CSV notice; true when none is installed.
 bool velmou4_csv_formaat(bool import);
 void velmou4_print_menu();

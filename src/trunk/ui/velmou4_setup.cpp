@@ -21,6 +21,7 @@
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_totals.h"
 #include "trunk/ui/feed_display.h"
+#include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_form.h"
 #include "trunk/ui/velmou4_intern.h"
 #include "trunk/ui/velmou4_wizard.h"
@@ -257,7 +258,7 @@ void Tvelmou4_form::zet_stamvelmo_controls()
             ui.E_werkelijkebelasting->setText(belasting);
     }
     const QString gelijktijdig = services::double_to_label_opgegeven_nauwkeurig(t.gelijktijdigheid, 3, 1);
-    if (ui.E_gelijktijdigheid->text() != gelijktijdig)
+    if (!binder_->is_editing(ui.E_gelijktijdigheid) && ui.E_gelijktijdigheid->text() != gelijktijdig)
         ui.E_gelijktijdigheid->setText(gelijktijdig);
 
     // A sub-trunk row without a description of its own takes its sub-trunk's; a number outside
@@ -277,6 +278,7 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     zet_zichtbaar(ui.L_verklaring_laatste_stuk, t.ring == 2);
     zet_sub_restartL123();
     vul_lasttypen();
+    bewerken_->na_rijen_zetten();
     zet_status(1, velmou4_tekst(u"trunk.velmou4.scherm_bijgewerkt"));
 }
 

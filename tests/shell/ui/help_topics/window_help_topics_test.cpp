@@ -14,6 +14,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "transformer/ui/velmou3_form.h"
+#include "trunk/ui/velmou4_form.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/velmou1_form.h"
@@ -72,6 +73,7 @@ protected:
         zuded::release_Velmou12_form();
         zuded::release_velmou1_form();
         transformer::release_velmou3_form();
+        trunk::release_velmou4_form();
     }
 
     // F1 on `control` of `window`: the viewer's text and whether it offers the see-also list.
@@ -137,6 +139,10 @@ TEST_F(WindowHelpTopics, F1OnFieldsOfEachWindowOpensTheirTopicInTheWindowsLangua
         {[&] () -> platform::Form & { return converter; }, "CbB_harmonische_prim", "edit_vsd_al_form.CbB_harmonische_prim", false},
         {[&] () -> platform::Form & { return arc_flash; }, "E_werkafstand1", "Wizard_vlamboog_al.E_werkafstand", false},
         {[&] () -> platform::Form & { return settings; }, "E_maxparallel", "instellingen_berekening_al.E_maxparallel", false},
+        // A trunk row's field gives the help of its family's first row.
+        {[] () -> platform::Form & { return trunk::velmou4_form(); }, "E_kw_sub_30", "velmou4.E_kw_sub_1", true},
+        {[] () -> platform::Form & { return trunk::velmou4_form(); }, "E_gelijktijdigheid", "velmou4.E_gelijktijdigheid", true},
+        {[] () -> platform::Form & { return trunk::velmou4_form(); }, "E_omschr56", "velmou4.E_omschr0", true},
     };
     for (const int language : {0, 1, 2}) {
         services::taal = language;
