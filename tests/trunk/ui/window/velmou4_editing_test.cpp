@@ -3,6 +3,7 @@
 // pictures that open the parameter dialog, and Enter or F9 that calculate once.
 #include "trunk/trunk_fixture.h"
 
+#include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
 #include "transformer/ui/velmou3_form.h"
@@ -535,13 +536,17 @@ TEST_F(TrunkEditing, RingMenuAndWheelDoWhatTheySay)
     EXPECT_EQ(balk->value(), 13);
 }
 
-// The transformer picture offers the trunk's power to the transformer calculation when the
-// transformer has a rating, then opens the station window; without a rating it asks nothing.
+// The transformer picture, shown while the station feeds the trunk, offers the trunk's power to
+// the transformer calculation when the transformer has a rating, then opens the station window;
+// without a rating it asks nothing.
 TEST_F(TrunkEditing, TheTransformerPictureOffersThePowerAndOpensTheStation)
 {
     branches(3, 2, 20, 15);
     basis().kW = 48;
     model::data_model().basis_geg_trafo.kW = 400;
+    auto &gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[0];
+    const bool was_gekoppeld = gekoppeld;
+    gekoppeld = true;
     start_stamvelmo();
     {
         test::ScriptedScope user;
@@ -564,6 +569,7 @@ TEST_F(TrunkEditing, TheTransformerPictureOffersThePowerAndOpensTheStation)
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(user->messages().empty());
     EXPECT_EQ(model::data_model().basis_geg_trafo.kW, 0.5);
+    gekoppeld = was_gekoppeld;
 }
 
 // A sub-trunk label opens the sub-trunk its branch feeds; a number beyond the trunks opens
