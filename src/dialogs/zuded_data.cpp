@@ -172,7 +172,10 @@ void choices_answered_before(const model::velmotype &type, const model::velmotyp
     const ZudedDataOpen before = open_boxes(previous_type, superconducting);
     ZudedDataOpen asked;
     asked.afscherming = now.afscherming && before.afscherming && c.afscherming == 0;
-    asked.aarde = now.aarde && before.aarde && c.aarde == 0;
+    // The earth is asked every time: it is the protective conductor, and the standard button
+    // takes the earth from where its box stands, so a box already on the phase size would
+    // make that button take the earth away.
+    asked.aarde = false;
     asked.nul = now.nul && before.nul && c.nul == 0;
     asked.een_aderig = now.een_aderig && before.een_aderig && c.een_aderig == 0;
     asked.flexibel = now.flexibel && before.flexibel && c.flexibel == 0;
@@ -187,7 +190,6 @@ void choices_answered_before(const model::velmotype &type, const model::velmotyp
             box = value;
     };
     take(asked.afscherming, answered.afscherming, 7, c.afscherming);
-    take(asked.aarde, answered.aarde, 6, c.aarde);
     take(asked.nul, answered.nul, 6, c.nul);
     take(asked.een_aderig, answered.een_aderig, 2, c.een_aderig);
     take(asked.flexibel, answered.flexibel, int(classes.size()), c.flexibel);
@@ -205,7 +207,6 @@ void choices_answered_before(const model::velmotype &type, const model::velmotyp
     if (c.afscherming == answered.afscherming && asked.afscherming && answered.afgeschermd_materiaal >= 0 &&
         answered.afgeschermd_materiaal <= screen_materials().size())
         c.afgeschermd_materiaal = answered.afgeschermd_materiaal;
-    size(c.aarde == answered.aarde && asked.aarde, answered.aarde_doorsnede, c.aarde_doorsnede);
     size(c.nul == answered.nul && asked.nul, answered.nul_doorsnede, c.nul_doorsnede);
 }
 

@@ -64,7 +64,8 @@ void choices_as_previous(const model::lijst2 &previous, const ZudedDataOpen &ope
 
 // The open boxes still on "--kiezen--" that the circuit's previous zuded already answered: where
 // the previous type left the same property open, the user chose it for this circuit, and a new
-// type does not ask again. A previous value that is no entry of its box stays to be chosen.
+// type does not ask again. A previous value that is no entry of its box stays to be chosen, and
+// so does the earth, whatever the previous zuded had.
 void choices_answered_before(const model::velmotype &type, const model::velmotype &previous_type, bool superconducting,
                              const model::lijst2 &previous, bool second_route, ZudedDataChoices &choices);
 

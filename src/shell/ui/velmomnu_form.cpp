@@ -156,7 +156,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
              zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
              if (gekoppeld)
                  zuded::set_advanced_u1(zuded_window, 2, false);
-             zuded::onthoud_parameters_u1(zuded_window);
+             zuded::toon_koppeling_u1(zuded_window, true);
          }});
     // A frequency typed in the transformer window reloads the single zuded's motor powers.
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });

@@ -157,7 +157,7 @@ TEST_F(ZudedDataDialog, OpenChoicesMustBeMadeBeforeOk)
 // box asks.
 TEST_F(ZudedDataDialog, ChoicesMadeForTheCircuitAreNotAskedAgain)
 {
-    const auto opens_three = [](model::velmotype &t) { t.nul_aanwezig = t.flexibel = t.functiebehoud = 99; };
+    const auto opens_three = [](model::velmotype &t) { t.nul_aanwezig = t.flexibel = t.functiebehoud = t.aarde_aanwezig = 99; };
     const int first = catalogue_row([](const model::velmotype &) { return true; }, opens_three);
     const int second = catalogue_row([first](const model::velmotype &t) { return &t != &model::velmotypen()[first]; },
                                      opens_three);
@@ -173,6 +173,9 @@ TEST_F(ZudedDataDialog, ChoicesMadeForTheCircuitAreNotAskedAgain)
         EXPECT_EQ(box(form, "CbB_nul")->currentIndex(), 3);
         EXPECT_EQ(box(form, "CbB_flexibel")->currentIndex(), 3);
         EXPECT_EQ(box(form, "CbB_is_fb")->currentIndex(), 2);
+        // The protective earth is chosen every time.
+        EXPECT_EQ(box(form, "CbB_aarde")->currentIndex(), 0);
+        choose(form, "CbB_aarde", 2);
         platform::click(form, QStringLiteral("B_close"));
     });
     ASSERT_TRUE(ask(second, zuded));
@@ -182,6 +185,7 @@ TEST_F(ZudedDataDialog, ChoicesMadeForTheCircuitAreNotAskedAgain)
     EXPECT_EQ(zuded.nul, 2);
     EXPECT_EQ(zuded.flexibel, 5);
     EXPECT_EQ(zuded.is_fb, 30);
+    EXPECT_EQ(zuded.aarde, 1);
 
     // The previous type fixed the neutral: the new type asks for it, and only for it.
     model::velmotypen()[second].nul_aanwezig = 1;
@@ -190,6 +194,7 @@ TEST_F(ZudedDataDialog, ChoicesMadeForTheCircuitAreNotAskedAgain)
     driver.expect(dialog, [](Form &form) {
         EXPECT_EQ(box(form, "CbB_nul")->currentIndex(), 0);
         EXPECT_EQ(box(form, "CbB_flexibel")->currentIndex(), 3);
+        choose(form, "CbB_aarde", 2);
         platform::click(form, QStringLiteral("B_close"));
     });
     driver.expect(dialog, [](Form &form) {

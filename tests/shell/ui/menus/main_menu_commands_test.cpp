@@ -3,6 +3,7 @@
 #include "shell/ui/main_menu_fixture.h"
 
 #include "model/notice_flags.h"
+#include "zuded/ui/velmou1_state_ui.h"
 
 namespace velmo::shell {
 namespace {
@@ -470,6 +471,49 @@ TEST_F(MainMenuCommands, LanguageItemsRenameTheMenuAndCountryItemsNameTheStandar
     menu_item("SMNU_land_be")->trigger();
     EXPECT_EQ(services::land, 11);
     EXPECT_EQ(menu_item("SMNU_taal_nl")->text(), QStringLiteral("Flemish"));
+}
+
+} // namespace
+} // namespace velmo::shell
+namespace velmo::shell {
+namespace {
+
+// The distributor's busbar caption in the zuded diagram repeats the breaking-capacity result:
+// it shows the calculated value after Calculate, and after a coupling made in the transformer
+// window opened from the menu it shows the station's busbar (unknown until the station runs),
+// never the uncoupled value left behind; the results calculated on the other supply are marked.
+TEST_F(MainMenuCommands, DiagramBusbarCaptionFollowsTheResultAndTheCoupling)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::DataModel &m = model::data_model();
+    model::program_state().advanced_version_advancedmode = 2;
+    m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
+    m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+    // The save offer and the sizing's notices are not the subject here.
+    user->set_failure_handler([](const QString &) {});
+    zuded_window.zet_alles_u1();
+    ASSERT_TRUE(platform::click(zuded_window, QStringLiteral("B_calculate")));
+    ASSERT_TRUE(zuded::u1_is_berekend);
+    const auto caption = [&](const char *name) { return zuded_window.require<QLabel>(QString::fromLatin1(name))->text(); };
+    const QString icu = zuded_window.require<QLineEdit>(QStringLiteral("E_veiligheid_Icu"))->text();
+    ASSERT_FALSE(icu.trimmed().isEmpty());
+    EXPECT_EQ(caption("L_velmomodule_LS_busbar_Ik"), icu + QStringLiteral(" kA"));
+
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &station = transformer::velmou3_form();
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand")));
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_FALSE(zuded::u1_is_berekend);
+    EXPECT_EQ(caption("L_velmomodule_LS_busbar_Ik"), QStringLiteral(" ? kA"));
+
+    ASSERT_TRUE(platform::click(zuded_window, QStringLiteral("B_calculate")));
+    station.zet_alle_controls();
+    EXPECT_EQ(caption("L_velmomodule_LS_busbar_Ik"), station.require<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text());
+    EXPECT_TRUE(caption("L_velmomodule_LS_busbar_Ik").startsWith(QStringLiteral("Ik = ")));
+    station.hide();
+    model::program_state().trafomodule_verbonden_afgaand = false;
+    zuded::release_velmou1_form();
 }
 
 } // namespace
