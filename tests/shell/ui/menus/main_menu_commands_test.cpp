@@ -434,6 +434,23 @@ TEST_F(MainMenuCommands, ViewMenuLanguageItemSwitchesToGerman)
     EXPECT_EQ(services::taal, 2);
     EXPECT_TRUE(german->isChecked());
     EXPECT_EQ(language->title(), QStringLiteral("Sprachen")) << "the menu in the new language";
+    // The file buttons speak it too, their captions as their hints.
+    const struct {
+        const char *button, *caption, *hint;
+    } buttons[] = {{"SB_clearvariablesonly", "Neu", "Neue Berechnung starten"},
+                   {"SB_open", "Öffnen", "Berechnung öffnen"},
+                   {"SB_save", "Speichern", nullptr},
+                   {"SB_saveas", "Speichern unter", "Berechnung speichern als"},
+                   {"SB_lastfiles", "Zuletzt", nullptr},
+                   {"SB_print", "Drucken", "Ausdrucken"}};
+    for (const auto &b : buttons) {
+        auto *button = menu_control<QToolButton>(b.button);
+        ASSERT_NE(button, nullptr) << b.button;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption)) << b.button;
+        if (b.hint) {
+            EXPECT_EQ(button->toolTip().trimmed(), QString::fromUtf8(b.hint)) << b.button;
+        }
+    }
 }
 
 TEST_F(MainMenuCommands, LanguageItemsRenameTheMenuAndCountryItemsNameTheStandard)
