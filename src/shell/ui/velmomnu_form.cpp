@@ -32,6 +32,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/Velmou15_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/velmou4_form.h"
@@ -149,6 +150,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     transformer::installeer_extravelmo_dialoog([](model::lijst1 &basis, model::lijst5 &schakeling) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(3, basis, schakeling, true, 0);
     });
+    transformer::installeer_eco_trafo([] { zuded::doe_eco_grafic_u15_trafo(); });
     transformer::installeer_koppeling_gevolgen(
         {.toon_in_hoofdvenster = [] { Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu(); },
          .afgaand_gewijzigd = [](bool gekoppeld) {

@@ -4,6 +4,12 @@
 
 #include "model/notice_flags.h"
 #include "zuded/ui/velmou1_state_ui.h"
+#include "services/number_text.h"
+#include "model/conductor_tables.h"
+#include "support/iec60228.h"
+#include "zuded/eco_sweep.h"
+#include "zuded/ui/economic_chart.h"
+#include "zuded/ui/Velmou15_al_form.h"
 
 namespace velmo::shell {
 namespace {
@@ -535,3 +541,99 @@ TEST_F(MainMenuCommands, DiagramBusbarCaptionFollowsTheResultAndTheCoupling)
 
 } // namespace
 } // namespace velmo::shell
+
+namespace velmo::shell {
+namespace {
+
+// The transformer window's Eco button sweeps the permitted drop of the transformer's zuded: the
+// chart offers the transformer's calculate button only, its cheapest drop is the smallest sum
+// of investment and loss cost, the loss cost of a size lies between the hand sums with the
+// IEC 60228 conductor at 20 °C and at 90 °C, and the zuded keeps its own drop when the chart
+// closes.
+TEST_F(MainMenuCommands, TransformerEcoButtonSweepsTheTransformerZuded)
+{
+    model::DataModel &m = model::data_model();
+    model::ProgramState &g = model::program_state();
+    g.dumax_eco = 1.5;
+    g.kwh_tarief = 0.25;
+    m.basis_geg_afgaand.bedrijfs_uren = 4000;
+    m.basis_geg_afgaand.bedrijfs_uren_jaren = 10;
+    m.basis_geg_afgaand.werkelijke_werktuig_belasting = 80;
+    m.basis_geg_afgaand.eco_isopCO2 = false;
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::project_globals().trafoform_generator_is_actief = 0;
+    // A multicore XLPE zuded, as the price list holds it: the single zuded's type.
+    m.zlk_trafo.velmotype_volgnr = m.zlk_afgaand.velmotype_volgnr;
+    m.zlk_trafo.velmotype_serienr = m.zlk_afgaand.velmotype_serienr;
+    m.zlk_trafo.een_aderig = false;
+    // Long enough for the permitted drop to decide its size.
+    m.zlk_trafo.lengte = 150;
+    const double own_drop = m.zlk_trafo.dumax;
+    user->set_failure_handler([](const QString &) {});  // the station's notices are not the subject
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &station = transformer::velmou3_form();
+    ASSERT_TRUE(station.find<QWidget>(QStringLiteral("B_calculate_optimum"))->isVisibleTo(&station));
+    // The station calculated first, as the user has it before asking for the optimum.
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_calculate")));
+    ASSERT_GE(m.zlk_trafo.doorsnedenr, 1);
+
+    // Loss cost by hand for the zuded as it stands, with its conductor at `celsius`.
+    const auto loss_by_hand = [&m](double celsius) {
+        const model::lijst2 &k = m.zlk_trafo;
+        const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+        EXPECT_TRUE(test::iec60228_cu.count(mm2)) << mm2;
+        const double r = test::iec60228_cu.at(mm2) / 1000 * k.lengte / std::max(k.parallel, 1) *
+                         (1 + test::alpha_cu * (celsius - 20));
+        const double i = m.basis_geg_trafo.nom_stroom * 0.8;
+        return 3 * i * i * r / 1000 * 4000 * 0.25 * 10;
+    };
+    zuded::EcoResultaat result;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou15_al_form"), [&](Form &form) {
+        EXPECT_TRUE(form.find<QWidget>(QStringLiteral("B_bereken_zlk_trafo"))->isVisibleTo(&form));
+        EXPECT_FALSE(form.find<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->isVisibleTo(&form));
+        ASSERT_TRUE(platform::click(form, QStringLiteral("B_bereken_zlk_trafo")));
+        result = static_cast<zuded::TVelmou15_al_form &>(form).resultaat();
+        ASSERT_TRUE(result.gevonden);
+        ASSERT_GE(result.punten.size(), 2u);
+        EXPECT_EQ(static_cast<zuded::TVelmou15_al_form &>(form).chart().punten(zuded::EconomicChart::beide).size(),
+                  result.punten.size());
+        // The smallest drops cannot be met over 150 m: skipped, not the end of the sweep.
+        EXPECT_GE(result.mislukt, 1);
+        EXPECT_GT(result.punten.front().investering, result.punten.back().investering) << "a thicker zuded costs more";
+        EXPECT_LT(result.punten.front().energie, result.punten.back().energie) << "and loses less";
+        double cheapest = 1e37;
+        for (const zuded::EcoPunt &p : result.punten) {
+            EXPECT_NEAR(p.totaal, p.investering + p.energie, 1e-9);
+            cheapest = std::min(cheapest, p.totaal);
+        }
+        EXPECT_DOUBLE_EQ(result.beste_totaal, cheapest);
+        EXPECT_DOUBLE_EQ(m.zlk_trafo.dumax, result.beste_dumax) << "calculated at the cheapest drop while open";
+        EXPECT_EQ(form.find<QLineEdit>(QStringLiteral("E_du_goedkoopst"))->text(),
+                  services::double_to_label(result.beste_dumax, false, false, 0, 0).trimmed());
+        // Two sizes: the cheapest drop's and the next larger one.
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step);
+            const std::optional<zuded::EcoKosten> cost = zuded::eco_kosten_trafo();
+            ASSERT_TRUE(cost);
+            EXPECT_GT(cost->investering, 0);
+            EXPECT_GE(cost->energie, loss_by_hand(20) * 0.999);
+            EXPECT_LE(cost->energie, loss_by_hand(90) * 1.001);
+            ++m.zlk_trafo.doorsnedenr;
+        }
+        m.zlk_trafo.doorsnedenr -= 2;
+        user->answer_message(platform::ResultFirst, QStringLiteral("maximum voltage loss"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_calculate_optimum")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(m.zlk_trafo.dumax, own_drop);
+    station.hide();
+    g.dumax_eco = 0;
+    zuded::release_Velmou15_al_form();
+}
+
+} // namespace
+} // namespace velmo::shell
+
