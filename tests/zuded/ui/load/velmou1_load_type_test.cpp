@@ -18,6 +18,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,17 @@ TEST_F(LoadType, StartingMethodAndConverterSides)
     }
     EXPECT_EQ(model::data_model().afgaand_is_in_prim_en_sec_fo, 1);
     EXPECT_EQ(records().schakeling_afgaand.circuit, 42);
+    // The notice beside the new side choice shows, and a click on its text puts it away.
+    const auto notice_shown = [] { return window().require<QWidget>(QStringLiteral("P_voorachterFO1"))->isVisibleTo(&window()); };
+    EXPECT_TRUE(notice_shown());
+    EXPECT_EQ(window().require<QLabel>(QStringLiteral("L_voorachterFO"))->text(),
+              QStringLiteral("Here a choice has been added for to toggle between the zuded connected before versus rear of the "
+                             "frequency converter. Calculate first before toggling here."));
+    QWidget *text = window().require<QWidget>(QStringLiteral("L_voorachterFO"));
+    const QPointF centre = QRectF(text->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, text->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &release);
+    EXPECT_FALSE(notice_shown());
     const model::lijst2 before_converter = records().zlk_afgaand;
     auto *sides = window().require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"));
     test::ScriptedScope user;
