@@ -150,7 +150,6 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     transformer::installeer_extravelmo_dialoog([](model::lijst1 &basis, model::lijst5 &schakeling) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(3, basis, schakeling, true, 0);
     });
-    transformer::installeer_eco_trafo([] { zuded::doe_eco_grafic_u15_trafo(); });
     transformer::installeer_koppeling_gevolgen(
         {.toon_in_hoofdvenster = [] { Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu(); },
          .afgaand_gewijzigd = [](bool gekoppeld) {
@@ -164,6 +163,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });
     transformer::installeer_opslaan_u3([] { save_project_command(); });
     transformer::installeer_tips_aanuit_u3([](bool tips) { return meldingen_of_tips_aanuit(tips); });
+    // The transformer window's Eco button: the economic chart on the transformer's zuded.
+    transformer::installeer_eco_trafo([] { zuded::doe_eco_grafic_u15_trafo(); });
     transformer::installeer_venster_actief_menu_u3([main = QPointer<Tvelmomnu_form>(this)] {
         if (main) {
             main->file_opslaan_inladen_menu_commandos_enabled(true, true);
