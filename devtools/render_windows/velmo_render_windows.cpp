@@ -967,6 +967,13 @@ void render_all(Renderer &r)
             velmo::platform::click(form, QStringLiteral("B_close"));
         });
         velmo::zuded::doe_eco_grafic_u15({});
+        // The same chart behind the transformer window's "Eco": the station's zuded, in money.
+        driver.expect([&r](Form &form) {
+            velmo::platform::click(form, QStringLiteral("B_bereken_zlk_trafo"));
+            r.save_as(form, QStringLiteral("Velmou15_al_form_trafo"));
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        velmo::zuded::doe_eco_grafic_u15_trafo();
         velmo::model::lijst16 &levels = m.optimum_belastingsvariaties;
         const double kw[] = {50, 40, 25, 10};
         const int hours[] = {1000, 2500, 3000, 1500};

@@ -165,6 +165,51 @@ void choices_as_previous(const model::lijst2 &previous, const ZudedDataOpen &ope
         c.isolatie_extra = previous.isolatie_extra ? 2 : 1;
 }
 
+void choices_answered_before(const model::velmotype &type, const model::velmotype &previous_type, bool superconducting,
+                             const model::lijst2 &previous, bool second_route, ZudedDataChoices &c)
+{
+    const ZudedDataOpen now = open_boxes(type, superconducting);
+    const ZudedDataOpen before = open_boxes(previous_type, superconducting);
+    ZudedDataOpen asked;
+    asked.afscherming = now.afscherming && before.afscherming && c.afscherming == 0;
+    // The earth is asked every time: it is the protective conductor, and the standard button
+    // takes the earth from where its box stands, so a box already on the phase size would
+    // make that button take the earth away.
+    asked.aarde = false;
+    asked.nul = now.nul && before.nul && c.nul == 0;
+    asked.een_aderig = now.een_aderig && before.een_aderig && c.een_aderig == 0;
+    asked.flexibel = now.flexibel && before.flexibel && c.flexibel == 0;
+    asked.gearmeerd = now.gearmeerd && before.gearmeerd && c.gearmeerd == 0;
+    asked.is_fb = now.is_fb && before.is_fb && c.is_fb == 0;
+    asked.vertind = now.vertind && before.vertind && c.vertind == 0;
+    asked.isolatie_extra = now.isolatie_extra && before.isolatie_extra && c.isolatie_extra == 0;
+    ZudedDataChoices answered = c;
+    choices_as_previous(previous, asked, second_route, answered);
+    const auto take = [](bool ask, int value, int entries, int &box) {
+        if (ask && value >= 1 && value <= entries)
+            box = value;
+    };
+    take(asked.afscherming, answered.afscherming, 7, c.afscherming);
+    take(asked.nul, answered.nul, 6, c.nul);
+    take(asked.een_aderig, answered.een_aderig, 2, c.een_aderig);
+    take(asked.flexibel, answered.flexibel, int(classes.size()), c.flexibel);
+    take(asked.gearmeerd, answered.gearmeerd, 2, c.gearmeerd);
+    take(asked.is_fb, answered.is_fb, int(fire_times.size()), c.is_fb);
+    take(asked.vertind, answered.vertind, 2, c.vertind);
+    take(asked.isolatie_extra, answered.isolatie_extra, 2, c.isolatie_extra);
+    // The fixed sizes (and the screen's material) come with the kind they belong to.
+    constexpr int sizes = 31;
+    const auto size = [](bool taken, int index, int &box) {
+        if (taken && index >= 0 && index < sizes)
+            box = index;
+    };
+    size(c.afscherming == answered.afscherming && asked.afscherming, answered.afgeschermd_doorsnede, c.afgeschermd_doorsnede);
+    if (c.afscherming == answered.afscherming && asked.afscherming && answered.afgeschermd_materiaal >= 0 &&
+        answered.afgeschermd_materiaal <= screen_materials().size())
+        c.afgeschermd_materiaal = answered.afgeschermd_materiaal;
+    size(c.nul == answered.nul && asked.nul, answered.nul_doorsnede, c.nul_doorsnede);
+}
+
 void choices_as_default(const model::velmotype &type, const ZudedDataOpen &open, const model::lijst1 &base,
                         const model::lijst5 &device, int laying_method, ZudedDataChoices &c)
 {

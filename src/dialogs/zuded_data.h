@@ -62,6 +62,13 @@ int open_choice_count(const ZudedDataChoices &choices, const ZudedDataOpen &open
 // The boxes set as the previous zuded had them, where the type leaves the choice open.
 void choices_as_previous(const model::lijst2 &previous, const ZudedDataOpen &open, bool second_route, ZudedDataChoices &choices);
 
+// The open boxes still on "--kiezen--" that the circuit's previous zuded already answered: where
+// the previous type left the same property open, the user chose it for this circuit, and a new
+// type does not ask again. A previous value that is no entry of its box stays to be chosen, and
+// so does the earth, whatever the previous zuded had.
+void choices_answered_before(const model::velmotype &type, const model::velmotype &previous_type, bool superconducting,
+                             const model::lijst2 &previous, bool second_route, ZudedDataChoices &choices);
+
 // The boxes set to the usual properties for the circuit, where the type leaves them open.
 void choices_as_default(const model::velmotype &type, const ZudedDataOpen &open, const model::lijst1 &base,
                         const model::lijst5 &device, int laying_method, ZudedDataChoices &choices);

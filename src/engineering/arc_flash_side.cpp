@@ -8,6 +8,7 @@
 #include "model/lijst5.h"
 #include "services/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::engineering {
@@ -96,6 +97,13 @@ QString arc_side_advice(const model::lijst17 &side, const model::lijst5 &device)
             any = any || side.incidentalenergy_IEEE[c] >= 0;
         if (!any)
             return value_text(QStringLiteral("vlamboog.onbekend"));
+        // The device's rating gives the advice only where the calculated energy asks for no
+        // arc-rated clothing: from category 1 on, the clothing follows the calculated value.
+        int category = 0;
+        for (int c = arc_open_air; c <= arc_zuded; ++c)
+            category = std::max(category, side.risico[c]);
+        if (category >= 1)
+            return value_text(QStringLiteral("vlamboog.advies.3"));
     }
     return bepaal_bescherming_tegen_vlamboog(device);
 }

@@ -40,7 +40,8 @@ QString arc_validity_notice(double bolted_current);
 bool arc_in_ieee_range(double bolted_current);
 bool arc_in_nfpa_range(double bolted_current);
 
-// The protective clothing advice of a side: the device's advice, or "unknown" when the side
+// The protective clothing advice of a side: the device's advice, "full based on calculated
+// value" when a calculated energy reaches hazard category 1 or more, or "unknown" when the side
 // has a current but none of its incident energies could be computed.
 QString arc_side_advice(const model::lijst17 &side, const model::lijst5 &device);
 

@@ -13,7 +13,9 @@
 #include "services/string_helpers.h"
 #include "services/words.h"
 #include "sizing/device_services.h"
+#include "sizing/short_circuit_protection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::print::protection {
@@ -116,6 +118,23 @@ void print_overload_check(const Call &call)
     }
 }
 
+// The tripping value in the short-circuit range. A breaker whose magnetic setting the section
+// prints shows what that setting trips at when the smallest fault at the zuded's end stays
+// below it: the check then finds the device clearing that fault on its delayed range, at a
+// current lower than the setting, which beside "Im =" reads as a contradiction. Otherwise the
+// check's current is the setting's.
+double short_circuit_trip_value(const Call &call)
+{
+    const model::lijst5 &d = call.device;
+    const double smallest_fault = call.base.kortsluitstroom_min;
+    if (d.Ikafschakel <= 0 || smallest_fault <= 0 ||
+        !model::automaat_is_magn_instelbaar(call.module, call.context, call.origin, d) ||
+        model::veiligheidtypen()[d.veiligheidtype_volgnr].magnetisch == 0)
+        return d.Ikafschakel;
+    const double setting = sizing::kortsluit_afschakelstroom(call.module, call.context, d, call.base);
+    return smallest_fault < setting ? std::max(d.Ikafschakel, setting) : d.Ikafschakel;
+}
+
 } // namespace
 
 bool print_rating_block(const Call &call, bool rating_bold)
@@ -135,10 +154,11 @@ bool print_rating_block(const Call &call, bool rating_bold)
     const QString overload_145 = with_index_mark(l_overload_145_lead, text_of(u_div_145));
     if (!overload_145.isEmpty())
         section_line(column, filled_label(overload_145) + number(d.I2_div_145, value_width, true) + amp);
-    if (d.Ikafschakel < 1800)
-        row(l_short_circuit_trip, number(d.Ikafschakel, value_width), amp);
+    const double trip = short_circuit_trip_value(call);
+    if (trip < 1800)
+        row(l_short_circuit_trip, number(trip, value_width), amp);
     else
-        row(l_short_circuit_trip, number(d.Ikafschakel / 1000, value_width), kiloamp);
+        row(l_short_circuit_trip, number(trip / 1000, value_width), kiloamp);
     print_parallel_devices(call);
     return true;
 }

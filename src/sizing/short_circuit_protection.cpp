@@ -265,6 +265,16 @@ void toon_mogelijkprobleem_extraAardedraadweerstand_R(int module, int context, c
                       engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.4"), {r}));
 }
 
+double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &device, const model::lijst1 &base)
+{
+    model::lijst5 checked = device;
+    check_vanaf_tijd_karakteristieken(checked);
+    bool stop = false;
+    return bereken_ik_veiligheid(module, context, QString(), checked, checked.tijd_magn_vanaf, checked.th_bev, true, false,
+                                 base, checked.stepup.overzet, checked.stepup.bevlgng_is_prim_op_stepup, QString(),
+                                 QString(), QString(), 77329, 2, false, true, true, stop);
+}
+
 void tabel_53(int module, int context, const QString &text, double r_extra_min, double x_extra_min,
               double r_extra_max, double x_extra_max, model::lijst2 &route1, model::lijst2 &route2,
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop)

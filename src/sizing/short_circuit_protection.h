@@ -32,6 +32,12 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
               KortsluitBron &source);
 
+// The current at which the device trips in its short-circuit range: its characteristic at the
+// start of that range, the time the check above first asks it. A fault the device clears only
+// later, on its delayed range, leaves the check's tripping current below this one; what the
+// device is set to stays this one.
+double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &device, const model::lijst1 &base);
+
 // A zuded over two routes is one zuded: both take the larger parallel count, or at equal
 // counts the larger size number. Nothing happens for one route.
 void maak_zlk_en_zlk_r2_doorsneden_gelijk(int module, int context, const QString &text, const model::lijst1 &base,

@@ -2,7 +2,9 @@
 
 #include "engineering/life_cycle_emissions.h"
 #include "engineering/zuded_price.h"
+#include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/size_series.h"
 #include "platform/message_run.h"
@@ -10,6 +12,9 @@
 #include "services/guarded_math.h"
 #include "services/language.h"
 #include "services/taskbar_progress.h"
+#include "sizing/conductor_temperature.h"
+#include "sizing/impedance.h"
+#include "transformer/bereken_transformator.h"
 #include "zuded/bereken_afgaande_velmo.h"
 
 #include <algorithm>
@@ -157,6 +162,112 @@ EcoResultaat eco_sweep_afgaand(const std::function<void(double)> &toon_dumax)
         }
     }
     services::icontaskbar_gereed_endaarna_pauzestand(true, !r.gevonden);
+    return r;
+}
+
+namespace {
+
+// The station as its own window calculates it, without re-running the coupled calculations:
+// as the single zuded's calculation it would be skipped whenever that zuded is not coupled, and
+// every step would price the same zuded.
+bool station_berekenen() { return transformer::bereken_transformator(15, 0, QString(), false, 3, true); }
+
+} // namespace
+
+std::optional<EcoKosten> eco_kosten_trafo()
+{
+    model::DataModel &m = model::data_model();
+    const model::lijst1 &b = m.basis_geg_trafo;
+    model::lijst2 &k = m.zlk_trafo;
+    const model::lijst5 &s = m.schakeling_trafo;
+    bool fout = false;
+    engineering::velmo_prijs(15, 0, QString(), b, k, m.zlk_trafo_r2, s, 1338, fout);
+    if (!fout)
+        engineering::velmo_montagetijd(15, 0, QString(), b, k, m.zlk_trafo_r2, s, 1339, fout);
+    if (fout)
+        return std::nullopt;
+    const model::ProgramState &g = model::program_state();
+    // The station has no operating data of its own: the single zuded's years, hours and load.
+    const model::lijst1 &gebruik = m.basis_geg_afgaand;
+    bool stop = false;
+    double oppervlak = 0;
+    const int temperatuur = sizing::bepaal_ader_temp(15, 0, QString(), oppervlak, k.doorsnedenr, k.parallel, b.nom_stroom, k, s,
+                                                     b, false, true, 22352, 150010, stop);
+    double r = 0, xl = 0, xc = 0, verlies = 0;
+    sizing::bepaal_impedantie(15, 0, QStringLiteral("u15"), sizing::geleider_fase, k.doorsnedenr, k.parallel, k.lengte,
+                              temperatuur, r, xl, xc, verlies, k, b, 97721, stop);
+    // A star-delta connection runs two zudeds, each with half the loss.
+    if (model::is_ster_d(s) && b.fasen_is_3 && b.acdc_is_ac)
+        r /= 2;
+    const double n = b.fasen_is_3 ? 3 : 2;
+    const double i = b.nom_stroom * gebruik.werkelijke_werktuig_belasting / 100;
+    const double kw = i * i * r * n / 1000;
+    return EcoKosten{k.netto_prijs + k.montage_tijd * g.prijsmontageuur,
+                     kw * gebruik.bedrijfs_uren * g.kwh_tarief * gebruik.bedrijfs_uren_jaren};
+}
+
+EcoResultaat eco_sweep_trafo(const std::function<void(double)> &toon_dumax)
+{
+    const platform::MessageRun message_run;
+    model::lijst2 &k = model::data_model().zlk_trafo;
+    EcoResultaat r;
+    r.oude_dumax = k.dumax;
+    const double grens = eco_dumax_grens();
+    double beste = 1e37;
+    double beste_dumax = 0.1;
+    double investering = 0;
+    bool prijsfout = false;
+    k.dumax = 0.1;
+    for (;;) {
+        k.dumax += eco_stap;
+        if (prijsfout) {
+            k.dumax += na_prijsfout_extra;
+            prijsfout = false;
+        }
+        if (toon_dumax)
+            toon_dumax(k.dumax);
+        r.geprobeerd.push_back(k.dumax);
+        // The notice that the transformer is too small for the coupled zuded comes once per step.
+        model::zet_getoond(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11, 0);
+        if (!station_berekenen()) {
+            // A drop too small for the zuded to be sized at is no candidate, as in the single
+            // zuded's sweep: the smallest drops of a long transformer zuded cannot be met.
+            ++r.mislukt;
+            k.dumax += eco_stap;
+            if (r.mislukt > toegestane_fouten) {
+                r.afgebroken = true;
+                k.dumax = r.oude_dumax;
+                return r;
+            }
+            if (k.dumax > grens - 0.0001)
+                break;
+            continue;
+        }
+        const std::optional<EcoKosten> kosten = eco_kosten_trafo();
+        prijsfout = !kosten;
+        investering = kosten ? kosten->investering : 0;
+        if (kosten) {
+            const EcoPunt punt{k.dumax, kosten->investering, kosten->energie, kosten->investering + kosten->energie};
+            if (punt.totaal < beste) {
+                beste = punt.totaal;
+                beste_dumax = k.dumax;
+            }
+            r.punten.push_back(punt);
+        }
+        if (k.dumax > grens - 0.0001 || (investering <= 0.0001 && k.doorsnedenr >= 3 && !prijsfout))
+            break;
+    }
+    if (investering <= 0.0001) {
+        services::toon_bericht(u"zuded.eco_sweep.3");
+        k.dumax = r.oude_dumax;
+        return r;
+    }
+    k.dumax = beste_dumax;
+    if (toon_dumax)
+        toon_dumax(k.dumax);
+    r.gevonden = station_berekenen();
+    r.beste_dumax = beste_dumax;
+    r.beste_totaal = beste;
     return r;
 }
 

@@ -51,6 +51,16 @@ double eco_dumax_grens();
 // the base data's `eco_isopCO2`); nothing when the zuded's price cannot be estimated.
 std::optional<EcoKosten> eco_kosten_afgaand(const AfgaandRun &run);
 
+// The investment and the energy lost over the service years of the transformer's zuded as the
+// station calculation just sized it, in money: price and mounting hours, and the losses at the
+// true mean load of the single zuded's operating data; nothing when the zuded has no price.
+std::optional<EcoKosten> eco_kosten_trafo();
+
+// The same sweep for the transformer's zuded, each step a station calculation from 0.2 %. Ends
+// at the highest drop or at a free zuded; a drop the station cannot be calculated at is skipped,
+// the fifth such ends the sweep (`afgebroken`). The caller puts the zuded's own drop back.
+EcoResultaat eco_sweep_trafo(const std::function<void(double)> &toon_dumax = {});
+
 // The sweep over the records of the single zuded. `toon_dumax` is told each drop before it is
 // calculated (the windows show it).
 EcoResultaat eco_sweep_afgaand(const std::function<void(double)> &toon_dumax = {});

@@ -77,7 +77,10 @@ TEST_F(ArcFlashSection, TwentyKiloampereAtTheSwitchgear)
     EXPECT_EQ(lines[1], QStringLiteral("LOCATION BEFORE THE PROTECTION DEVICE"));
     EXPECT_EQ(lines[2], line("Ik", QStringLiteral("20"), QStringLiteral("   [kA]")));
     EXPECT_EQ(lines[3], line("Working distance", QStringLiteral("46"), QStringLiteral("   [cm]")));
-    EXPECT_EQ(lines[4], line("Flame-resistant protection required", engineering::bepaal_bescherming_tegen_vlamboog(s)));
+    // The switchgear's 12.8 J/cm² is risk class 1 (below): arc-rated clothing by the calculated
+    // value, whatever the small device's rating would advise.
+    EXPECT_EQ(engineering::bepaal_bescherming_tegen_vlamboog(s), QStringLiteral("not necessary"));
+    EXPECT_EQ(lines[4], line("Flame-resistant protection required", QStringLiteral("full based on calculated value")));
     EXPECT_TRUE(lines.contains(QStringLiteral("LOCATION END OF ZUDED")));
 
     const QStringList gear = switchgear_lines();

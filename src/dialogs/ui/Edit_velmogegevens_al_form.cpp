@@ -315,7 +315,12 @@ void TEdit_velmogegevens_al_form::fill()
     }
 
     const ZudedDataOpen open = open_boxes(t, super);
-    show_choices(choices_for_type(t, super, read_choices()));
+    ZudedDataChoices choices = choices_for_type(t, super, read_choices());
+    const int previous_row = working.vorig.velmotype_volgnr;
+    if (previous_row >= 1 && previous_row <= model::velmotypen_aantal)
+        choices_answered_before(t, model::velmotypen()[previous_row], super, working.vorig, working.zlk.dubbele_legwijze,
+                                choices);
+    show_choices(choices);
     const struct {
         const char *box;
         bool enabled;

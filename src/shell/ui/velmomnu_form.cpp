@@ -34,6 +34,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/Velmou15_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/feed_display.h"
@@ -165,12 +166,14 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
              zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
              if (gekoppeld)
                  zuded::set_advanced_u1(zuded_window, 2, false);
-             zuded::onthoud_parameters_u1(zuded_window);
+             zuded::toon_koppeling_u1(zuded_window, true);
          }});
     // A frequency typed in the transformer window reloads the single zuded's motor powers.
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });
     transformer::installeer_opslaan_u3([] { save_project_command(); });
     transformer::installeer_tips_aanuit_u3([](bool tips) { return meldingen_of_tips_aanuit(tips); });
+    // The transformer window's Eco button: the economic chart on the transformer's zuded.
+    transformer::installeer_eco_trafo([] { zuded::doe_eco_grafic_u15_trafo(); });
     transformer::installeer_venster_actief_menu_u3([main = QPointer<Tvelmomnu_form>(this)] {
         if (main) {
             main->file_opslaan_inladen_menu_commandos_enabled(true, true);

@@ -1,5 +1,6 @@
 // The transformer window's buttons that open the dialogs of its parts: a generator's own data,
-// a generator's step-up transformer, and the extra cables behind the transformer.
+// a generator's step-up transformer, the extra cables behind the transformer and the economic
+// chart of its zuded.
 #include "transformer/ui/velmou3_form.h"
 
 #include "dialogs/ui/Edit_generator_al_form.h"
@@ -23,7 +24,15 @@ std::function<void(model::lijst1 &, model::lijst5 &)> &extravelmo_dialoog()
     return installed;
 }
 
+std::function<void()> &eco_trafo()
+{
+    static std::function<void()> installed;
+    return installed;
+}
+
 } // namespace
+
+void installeer_eco_trafo(std::function<void()> open) { eco_trafo() = std::move(open); }
 
 void installeer_extravelmo_dialoog(std::function<void(model::lijst1 &, model::lijst5 &)> open)
 {
@@ -85,6 +94,16 @@ void installeer_commando_knoppen_u3(Tvelmou3_form &form)
         f->zet_trafo_controls_in_form();
     };
     form.on_click(ui.B_extravelmo, extra);
+    // The sweep leaves the zuded calculated at the cheapest drop with its own drop back: the
+    // window's results wait for a new calculation.
+    ui.B_calculate_optimum->setVisible(bool(eco_trafo()));
+    form.on_click(ui.B_calculate_optimum, [f] {
+        if (!eco_trafo())
+            return;
+        eco_trafo()();
+        f->zet_hints(false);
+        f->zet_trafo_controls_in_form();
+    });
     // A click on an extra zuded's text is a click on its panel.
     for (QWidget *label : {ui.L_extravelmo_voltagedrop1, ui.L_extravelmo_voltagedrop2, ui.L_extravelmo_voltagedrop3})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -143,5 +143,8 @@ void doe_B_generator_stepupClick(Tvelmou3_form &form, int g, double kva, bool vr
 // The extra-cables dialog of the single-zuded calculation, on the transformer's records; the
 // program installs it at start (unset: the button does nothing).
 void installeer_extravelmo_dialoog(std::function<void(model::lijst1 &, model::lijst5 &)> open);
+// The economic cross-section chart on the transformer's zuded; the program installs it at start
+// (unset: the Eco button is hidden).
+void installeer_eco_trafo(std::function<void()> open);
 
 } // namespace velmo::transformer

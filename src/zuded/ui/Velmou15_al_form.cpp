@@ -57,6 +57,7 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
         return false;
     });
     on_click(ui.B_bereken_zlk_afgaand, [this] { B_bereken_zlk_afgaandClick(); });
+    on_click(ui.B_bereken_zlk_trafo, [this] { B_bereken_zlk_trafoClick(); });
     on_click(ui.B_close, [this] { B_closeClick(); });
     on_click(ui.B_LCA, [] {
         model::DataModel &m = model::data_model();
@@ -114,8 +115,9 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
 
 EconomicChart &TVelmou15_al_form::chart() { return *require<EconomicChart>(QStringLiteral("Chart1")); }
 
-void TVelmou15_al_form::vullen()
+void TVelmou15_al_form::vullen(bool afgaand)
 {
+    afgaand_ = afgaand;
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(b.bedrijfs_uren_jaren)), 0, 0));
     require<QLineEdit>(QStringLiteral("E_running_hours"))->setText(engineering::getal_tekst(b.bedrijfs_uren));
@@ -129,13 +131,17 @@ void TVelmou15_al_form::vullen()
     chart().wissen();
     chart().set_legenda();
     resultaat_ = {};
-    require<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->setFocus();
+    // One zuded is swept: its button is offered; the transformer's is swept in money only.
+    require<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->setVisible(afgaand);
+    require<QWidget>(QStringLiteral("B_bereken_zlk_trafo"))->setVisible(!afgaand);
+    require<QWidget>(QStringLiteral("CB_eco_isopCO2"))->setVisible(afgaand);
+    require<QWidget>(afgaand ? QStringLiteral("B_bereken_zlk_afgaand") : QStringLiteral("B_bereken_zlk_trafo"))->setFocus();
 }
 
 void TVelmou15_al_form::zet_knoppen_visible_financieel_LCA()
 {
     const bool co2 = model::data_model().basis_geg_afgaand.eco_isopCO2;
-    require<QWidget>(QStringLiteral("B_LCA"))->setVisible(co2);
+    require<QWidget>(QStringLiteral("B_LCA"))->setVisible(co2 && afgaand_);
     require<QCheckBox>(QStringLiteral("CB_eco_isopCO2"))->setChecked(co2);
     zet_waarde_titel();
 }
@@ -143,7 +149,7 @@ void TVelmou15_al_form::zet_knoppen_visible_financieel_LCA()
 void TVelmou15_al_form::zet_waarde_titel()
 {
     // The chart's values are kilograms in CO2 mode, money otherwise.
-    chart().set_waarde_titel(model::data_model().basis_geg_afgaand.eco_isopCO2
+    chart().set_waarde_titel(afgaand_ && model::data_model().basis_geg_afgaand.eco_isopCO2
                                  ? QStringLiteral("kg CO₂")
                                  : QStringLiteral("──►  ") + model::program_state().currency_symbol);
 }
@@ -159,6 +165,22 @@ void TVelmou15_al_form::B_bereken_zlk_afgaandClick()
         if (toon_in_zuded_venster)
             toon_in_zuded_venster(dumax);
     });
+    toon_resultaat();
+}
+
+void TVelmou15_al_form::B_bereken_zlk_trafoClick()
+{
+    platform::BusyCursor busy;
+    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
+    chart().wissen();
+    platform::set_colour(optimum, grijs);
+    resultaat_ = eco_sweep_trafo([optimum](double dumax) { optimum->setText(engineering::getal_tekst(dumax)); });
+    toon_resultaat();
+}
+
+void TVelmou15_al_form::toon_resultaat()
+{
+    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
     std::vector<QPointF> inv, en, som;
     for (const EcoPunt &p : resultaat_.punten) {
         inv.emplace_back(p.dumax, p.investering);
@@ -215,6 +237,16 @@ void doe_eco_grafic_u15(std::function<void(double)> toon_dumax)
     form.show_modal();
     form.toon_in_zuded_venster = {};
     // The window only shows the cheapest drop: the zuded keeps its own, whichever way it closed.
+    k.dumax = dumax;
+}
+
+void doe_eco_grafic_u15_trafo()
+{
+    model::lijst2 &k = model::data_model().zlk_trafo;
+    const double dumax = k.dumax;
+    TVelmou15_al_form &form = Velmou15_al_form();
+    form.vullen(false);
+    form.show_modal();
     k.dumax = dumax;
 }
 

@@ -265,6 +265,9 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool sides_shown = invoer.fo_zijde >= 1 && m2 && model::is_vsd(s);
     vis("RG_voorachterFO", sides_shown);
     vis("P_voorachterFO", sides_shown);
+    // The notice on the new side choice goes with the choice.
+    if (!sides_shown)
+        vis("P_voorachterFO1", false);
     if (sides_shown)
         require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"))->set_item_index(invoer.fo_zijde == 2 ? 1 : 0);
 

@@ -6,6 +6,7 @@
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
 #include "dialogs/ui/device_type_list.h"
 #include "engineering/design_load.h"
+#include "model/prior_choice.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/message_run.h"
@@ -40,15 +41,14 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
     model::DataModel &d = rec();
     change.marks_stale = change.undo = false;
     form.set_kleuren_vande_panelen_u1();
-    const model::lijst5 kept_vorig = d.schakeling_afgaand_vorig;
-    d.schakeling_afgaand_vorig = d.schakeling_afgaand;
+    const model::VorigeSchakelingKeuze prior(d, model::PriorDevice::afgaand);
     form.ui().B_calculate->setFocus();
     if (!design_current(d.basis_geg_afgaand))
         return;
     if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_afgaand.veiligheidtype_volgnr,
                                                  form.ui().CbB_type_veiligheid->currentIndex(), d.basis_geg_afgaand, d.zlk_afgaand,
                                                  d.schakeling_afgaand, false, false, false, false)) {
-        d.schakeling_afgaand_vorig = kept_vorig;
+        prior.herstel();
         form.binder().fill(form.ui().CbB_type_veiligheid);
         return;
     }
@@ -69,8 +69,7 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
 void own_device_from_list(Tvelmou1_form &form, bool favourites)
 {
     model::DataModel &d = rec();
-    const model::lijst5 kept_vorig = d.schakeling_afgaand_vorig;
-    d.schakeling_afgaand_vorig = d.schakeling_afgaand;
+    const model::VorigeSchakelingKeuze prior(d, model::PriorDevice::afgaand);
     if (!favourites && !design_current(d.basis_geg_afgaand))
         return;
     form.set_kleuren_vande_panelen_u1();
@@ -87,11 +86,12 @@ void own_device_from_list(Tvelmou1_form &form, bool favourites)
         reset_hints_met_berekeningsresultaat_u1(form, false, favourites ? 130 : 53);
         onthoud_parameters_u1(form);
     } else if (favourites) {
-        d.schakeling_afgaand = d.schakeling_afgaand_vorig;
-        d.schakeling_afgaand_vorig = kept_vorig;
+        // The device as it was before the list, and the prior one as it was before that.
+        model::wissel_met_vorige_schakeling(d, model::PriorDevice::afgaand);
+        prior.herstel();
         form.zet_veiligheid_controls_u1();
     } else {
-        d.schakeling_afgaand_vorig = kept_vorig;
+        prior.herstel();
     }
     zet_gids_u1(form);
 }
@@ -125,7 +125,7 @@ void route2_device_from_list(Tvelmou1_form &form)
 void upstream_device_from_favourites(Tvelmou1_form &form)
 {
     model::DataModel &d = rec();
-    d.schakeling_voorbev_vorig = d.schakeling_voorbev;
+    model::onthoud_vorige_schakeling(d, model::PriorDevice::voorbev);
     form.set_kleuren_vande_panelen_u1();
     const QPoint corner = form.mapToGlobal(QPoint(0, 0));
     model::lijst1 base = d.basis_geg_afgaand;
@@ -163,8 +163,7 @@ void upstream_type_changed(Tvelmou1_form &form, model::Change &change)
     model::DataModel &d = rec();
     model::lijst1 base = d.basis_geg_afgaand;
     model::lijst2 upstream_zuded = d.zlk_voorbev;
-    const model::lijst5 kept_vorig = d.schakeling_voorbev_vorig;
-    d.schakeling_voorbev_vorig = d.schakeling_voorbev;
+    const model::VorigeSchakelingKeuze prior(d, model::PriorDevice::voorbev);
     if (!design_current(d.basis_geg_afgaand)) {
         change.marks_stale = change.undo = false;
         return;
@@ -177,7 +176,7 @@ void upstream_type_changed(Tvelmou1_form &form, model::Change &change)
                                                 d.schakeling_voorbev, false, true, false, false)) {
         form.vis("B_type_veiligheid_voorbev_vorig", display_level_2() && d.schakeling_voorbev.selektiviteit > 0);
     } else {
-        d.schakeling_voorbev_vorig = kept_vorig;
+        prior.herstel();
         form.binder().fill(form.ui().CbB_type_veiligheid_voorbev);
     }
     form.zet_voorbev_veiligheid_controls();

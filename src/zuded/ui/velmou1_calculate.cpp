@@ -107,6 +107,8 @@ bool Tvelmou1_form::B_calculateClick()
         platform::set_colour(u.CbB_velmo_lengte, ps.Kleur_edit);
         platform::set_font_colour(u.CbB_velmo_lengte, ps.Kleur_edit_font);
         max_afstand_isbezig_u1 = false;
+        // The notice on the converter's sides asked for this calculation first.
+        vis("P_voorachterFO1", false);
         // What this level hides takes its plain value: the calculation sees what is shown.
         zet_alles_u1_met_standaardwaarden();
         reset_hints_met_berekeningsresultaat_u1(*this, false, 3);

@@ -23,6 +23,7 @@ namespace {
 
 void B_calculate_ecoClick(Tvelmou1_form &form)
 {
+    const bool was_calculated = u1_is_berekend;
     services::icontaskbar_init(0, 1, 0);
     enable_bereken_knoppen_u1(form, false);
     model::zet_getoond(model::NoticeFlag::getoond_starthint_u1, 1);
@@ -32,10 +33,14 @@ void B_calculate_ecoClick(Tvelmou1_form &form)
         combo->setEditText(services::double_to_label(dumax, false, false, 0, 0));
         combo->repaint();
     });
-    // The zuded holds its own permitted drop again but the sizes of the sweep's last
-    // calculation: the window shows the records and asks for a new calculation.
+    // The zuded holds its own permitted drop again but the sizes and results of the sweep's last
+    // calculation. The sweep only shows a moment what another drop would cost: a window that
+    // was calculated is calculated again on the zuded's own drop, so that it shows the design's
+    // sizes and results, not the sweep's; one that was not asks for a calculation.
     form.zet_alles_u1();
     reset_hints_met_berekeningsresultaat_u1(form, false, 78);
+    if (was_calculated)
+        form.B_calculateClick();
 }
 
 void B_optimum_bij_belastingvariatieClick(Tvelmou1_form &form)

@@ -8,8 +8,11 @@
 #include "model/circuit_codes.h"
 #include "model/program_state.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/help_reference.h"
+#include "services/help_references.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/value_query.h"
@@ -126,7 +129,7 @@ void construction_for_load()
     model::toon_melding(flag, services::catalogue_message(notice));
 }
 
-void terminal_group_question()
+void terminal_group_question(Tvelmou1_form &form)
 {
     model::lijst5 &s = rec().schakeling_afgaand;
     if (model::is_generator_kw(s)) {
@@ -137,26 +140,39 @@ void terminal_group_question()
         s.is_eindgroep = 1;
         return;
     }
-    // The guide panel, which asks this itself, is not part of the window yet.
-    if (!model::mag_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig))
+    // The guide asks this itself while it is shown.
+    if (form.shown("P_gids") || !model::mag_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig))
         return;
     const bool motor = model::is_motor(s);
     const int kind = motor ? 0 : model::is_PV(s) ? 1 : model::is_voeding_kw_met_inschakelstroom(s) ? 2 : 3;
     const char16_t *const names[] = {u"zuded.velmou1_load_type.14", u"zuded.velmou1_load_type.15",
                                      u"zuded.velmou1_load_type.16", u"zuded.velmou1_load_type.17"};
-    // The help viewer is not part of this window yet, so the third button is the
-    // do-not-ask-again at once.
-    services::Boodschap question = services::catalogue_message(
-        QStringLiteral("zuded.velmou1_load_type.18"),
-        {services::interface_text(names[kind]), engineering::is_eindgroep_naar_text(0, true), engineering::is_eindgroep_naar_text(1, true)});
-    question.focus = motor ? 2 : 1;
-    const int pressed = services::boodschap(question);
-    if (pressed == 1)
-        s.is_eindgroep = 0;
-    else if (pressed == 7)
-        s.is_eindgroep = 1;
-    else
-        model::niet_meer_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig);
+    const QStringList words{services::interface_text(names[kind]), engineering::is_eindgroep_naar_text(0, true),
+                            engineering::is_eindgroep_naar_text(1, true)};
+    // The third button opens the field's help the first time and asks again; after that it is
+    // the do-not-ask-again.
+    for (bool help_opened = false;;) {
+        services::Boodschap question = services::catalogue_message(
+            help_opened ? QStringLiteral("zuded.velmou1_load_type.18") : QStringLiteral("zuded.velmou1_load_type.19"), words);
+        question.focus = motor ? 2 : 1;
+        const int pressed = services::boodschap(question);
+        if (pressed == platform::ResultFirst) {
+            s.is_eindgroep = 0;
+            return;
+        }
+        if (pressed == platform::ResultSecond) {
+            s.is_eindgroep = 1;
+            return;
+        }
+        if (help_opened) {
+            model::niet_meer_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig);
+            return;
+        }
+        help_opened = true;
+        services::info_help_reset();
+        services::fill_help_reference(QStringLiteral("toekennen_CbB_is_eindgroepMouseEnter"));
+        services::load_help_text(Qt::Key_F1);
+    }
 }
 
 void load_type_changed(Tvelmou1_form &form)
@@ -209,7 +225,7 @@ void load_type_changed(Tvelmou1_form &form)
         if (model::program_state().advanced_version_advancedmode == 0)
             (item == 1 ? static_cast<QWidget *>(ui.CbB_kw) : ui.E_nom_stroom)->setVisible(false);
     }
-    terminal_group_question();
+    terminal_group_question(form);
     form.zet_ivm_wijzigen_belastingtype();
 }
 

@@ -52,7 +52,10 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
         for (const char *name : {"L_trafo_data_1", "L_trafo_data_2", "L_iswelofniet_trafobeveiliging", "L_velmomodule_LS_busbar_Ik",
                                  "L_ingevoerdekA_of_trafokA", "IMG_trafo", "IMG_rail_bovenste_deel"})
             vis(name, m1);
-        set_text("L_ingevoerdekA_of_trafokA", services::double_to_label(m.rail.Iktrafo / 1000, false, true, 0, 0) + QStringLiteral(" kA"));
+        // Before the station has run there is no transformer current to show.
+        set_text("L_ingevoerdekA_of_trafokA", m.rail.Iktrafo > 0
+                                                  ? services::double_to_label(m.rail.Iktrafo / 1000, false, true, 0, 0) + QStringLiteral(" kA")
+                                                  : QStringLiteral("? kA"));
         const char *const main_distributor[] = {"Hoofdverdeler", "Main distributor", "Hauptverteiler", "Distributeur principal",
                                                 "Distribuidor principal"};
         if (j >= 0 && j <= 4)

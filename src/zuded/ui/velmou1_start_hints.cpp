@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 #include "platform/windows_colour.h"
+#include "services/help_reference.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_lists.h"
 
@@ -114,17 +115,26 @@ void start_hints_set_to_oval_u1(Tvelmou1_form &form)
         if (!panel->findChild<QObject *>(QString::fromLatin1(RoundedShape::name), Qt::FindDirectChildrenOnly))
             new RoundedShape(panel, shape.diameter);
     }
-    // A hint stands out from the panels it points at; a click on it dismisses all of them.
+    // A hint stands out from the panels it points at; a click on it dismisses all of them. The
+    // text of the last one (the results are in the purple fields) only puts that one away.
     for (const StartHint &hint : start_hints) {
         QWidget *frame = form.require<QWidget>(QString::fromLatin1(hint.frame));
         QWidget *panel = form.require<QWidget>(QString::fromLatin1(hint.panel));
         platform::set_colour(frame, platform::colours::clMedGray);
         platform::set_colour(panel, platform::colours::clCream);
-        for (QWidget *part : {frame, panel})
-            form.on_click(part, [&form] {
+        const bool results_text = &hint == &start_hints[3];
+        form.on_click(frame, [&form] {
+            start_hints_gezien_u1(form);
+            form.vis("P_starthier_u1_41", false);
+        });
+        form.on_click(panel, [&form, results_text] {
+            if (results_text) {
+                services::info_help_reset();
+            } else {
                 start_hints_gezien_u1(form);
-                form.vis("P_starthier_u1_41", false);
-            });
+            }
+            form.vis("P_starthier_u1_41", false);
+        });
     }
 }
 

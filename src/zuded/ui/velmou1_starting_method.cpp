@@ -11,6 +11,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/radio_group.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -97,6 +98,8 @@ void both_sides_chosen(Tvelmou1_form &form)
     // The mode is still 0 here, so selecting the side runs nothing.
     form.ui().RG_voorachterFO->set_item_index(0);
     form.vis("RG_voorachterFO", true);
+    // A notice beside the new choice says what it is for and that it waits for a calculation.
+    form.vis("P_voorachterFO1", true);
     ophalen_zlk_afgaand_prim_fo();
     services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.8"));
     model::DataModel &d = rec();
@@ -187,6 +190,7 @@ void side_changed(Tvelmou1_form &form, model::Change &change)
         change.marks_stale = change.undo = false;
         return;
     }
+    form.vis("P_voorachterFO1", false);
     platform::RadioGroup *sides = form.ui().RG_voorachterFO;
     if (sides->item_index() == 1) {
         if (!d.afgaand_is_in_prim_en_sec_fo_primisberekend) {
@@ -224,6 +228,10 @@ void bind_starting_method(Tvelmou1_form &form)
     Tvelmou1_form *f = &form;
     form.binder().bind({.control = form.ui().CbB_wijze_van_aanlopen, .step = [f](model::Change &c) { starting_method_changed(*f, c); }});
     form.binder().bind({.control = form.ui().RG_voorachterFO, .step = [f](model::Change &c) { side_changed(*f, c); }});
+    // A click on the notice or its arrow puts it away.
+    for (QWidget *part : {static_cast<QWidget *>(form.ui().L_voorachterFO), static_cast<QWidget *>(form.ui().P_voorachterFO2)})
+        form.on_click(part, [f] { f->vis("P_voorachterFO1", false); });
+    form.ui().P_voorachterFO2->set_caption(QStringLiteral("▲"));
 }
 
 } // namespace velmo::zuded

@@ -138,6 +138,9 @@ void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculate
     else if (m.afgaand_is_in_prim_en_sec_fo == 0)
         m.afgaand_is_in_prim_en_sec_fo_primisberekend = false;
     zet_resultaat_hints(form, calculated);
+    // The diagram's busbar caption repeats the breaking-capacity field: it follows the result
+    // now shown or marked, not the field as it stood before.
+    form.zet_images_en_teksten_inschema_linksboven();
 }
 
 void vergeet_resultaten_u1()

@@ -13,6 +13,10 @@ class Tvelmou1_form;
 // Sets u1_is_berekend to `calculated`, marks the main result fields stale (false) and runs all
 // result-hint setters in their fixed order. `caller` only tells who asked.
 void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculated, int caller);
+// The supply as a coupling or uncoupling with the station left it: the diagram, the supply
+// and upstream controls, and, when the coupling `changed`, the results marked as belonging to
+// the supply before and one undo step.
+void toon_koppeling_u1(Tvelmou1_form &form, bool changed);
 
 // After a New or an Open: no result of the project it replaced stays on screen. The results the
 // last run wrote to the zuded window are emptied, its detail window closes, the kept run is

@@ -10,17 +10,24 @@
 
 namespace velmo::zuded {
 
+void toon_koppeling_u1(Tvelmou1_form &form, bool changed)
+{
+    form.zet_images_en_teksten_inschema_linksboven();
+    form.zet_basis_geg_controls_u1();
+    form.zet_voorbev_veiligheid_controls();
+    if (!changed)
+        return;
+    // The zuded has another supply now: what it showed was calculated on the one before.
+    reset_hints_met_berekeningsresultaat_u1(form, false, 79);
+    onthoud_parameters_u1(form);
+}
+
 void B_totrafo2Click(Tvelmou1_form &form)
 {
     model::DataModel &m = model::data_model();
     const int keuze = m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding;
     transformer::start_trafo(false, true);
-    form.zet_images_en_teksten_inschema_linksboven();
-    form.zet_basis_geg_controls_u1();
-    form.zet_voorbev_veiligheid_controls();
-    // Coupling or uncoupling there changed the supply of this zuded: one undo step for it.
-    if (m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding != keuze)
-        onthoud_parameters_u1(form);
+    toon_koppeling_u1(form, m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding != keuze);
 }
 
 void install_velmou1_transformer_link(Tvelmou1_form &form)

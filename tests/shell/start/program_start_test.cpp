@@ -186,6 +186,35 @@ TEST_F(ProgramStart, StartsWithANewProjectAndTheMainWindow)
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 1);
 }
 
+// The zuded window's supply caption is written by its result setters, not by the screen texts:
+// after a language switch from the View menu of a started program it speaks the new language,
+// as the rest of the window does.
+TEST_F(ProgramStart, SupplyCaptionFollowsALanguageSwitch)
+{
+    expect_f1_tip();
+    ASSERT_TRUE(start_program(options).run_event_loop);
+    control<QAction>("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    ASSERT_EQ(model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 0) << "the New's supply by its voltage drop";
+    const auto caption = [&zuded_window] {
+        return zuded_window.find<QLabel>(QStringLiteral("L_instellen_voedingskracht1"))->text();
+    };
+    EXPECT_EQ(caption(), QStringLiteral("(Set to voltage drop mains:"));
+    const struct {
+        const char *item, *notice, *caption;
+    } switches[] = {{"SMNU_taal_de", "andere Sprache", "(Eingestellt auf Spannungsbeschränkung Einspeisungspunkt:"},
+                    {"SMNU_taal_nl", "andere taal", "(Ingesteld op spanningsdaling voedingspunt:"}};
+    for (const auto &s : switches) {
+        SCOPED_TRACE(s.item);
+        QAction *item = control<QAction>(s.item);
+        ASSERT_TRUE(item->isEnabled());
+        user->answer_message(platform::ResultFirst, QString::fromUtf8(s.notice));
+        item->trigger();
+        EXPECT_EQ(caption(), QString::fromUtf8(s.caption));
+    }
+    zuded::release_velmou1_form();
+}
+
 TEST_F(ProgramStart, ASettingsFileWithAVeryLongLineStartsAsUsual)
 {
     // A value of 10 MB that some other program left in the settings: the start reads the file

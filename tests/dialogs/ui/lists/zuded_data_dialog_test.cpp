@@ -151,6 +151,63 @@ TEST_F(ZudedDataDialog, OpenChoicesMustBeMadeBeforeOk)
     EXPECT_EQ(zuded.afgeschermdvastedoorsnedemateriaal, QStringLiteral("Cu"));
 }
 
+// A new type does not ask again what the user chose for the circuit under the previous type:
+// where both types leave a property open, the box stands on the zuded's value and OK takes it
+// without a word. Where the previous type fixed the property, the user never chose it and the
+// box asks.
+TEST_F(ZudedDataDialog, ChoicesMadeForTheCircuitAreNotAskedAgain)
+{
+    const auto opens_three = [](model::velmotype &t) { t.nul_aanwezig = t.flexibel = t.functiebehoud = t.aarde_aanwezig = 99; };
+    const int first = catalogue_row([](const model::velmotype &) { return true; }, opens_three);
+    const int second = catalogue_row([first](const model::velmotype &t) { return &t != &model::velmotypen()[first]; },
+                                     opens_three);
+    ASSERT_NE(first, second);
+    model::lijst2 zuded = model::data_model().zlk_afgaand;
+    zuded.velmotype_volgnr = first;
+    zuded.nul = 2;          // half the phase size
+    zuded.flexibel = 5;     // class 5
+    zuded.is_fb = 30;       // E30
+    test::ScriptedScope user;  // no message is expected
+    platform::ModalDriver driver;
+    driver.expect(dialog, [](Form &form) {
+        EXPECT_EQ(box(form, "CbB_nul")->currentIndex(), 3);
+        EXPECT_EQ(box(form, "CbB_flexibel")->currentIndex(), 3);
+        EXPECT_EQ(box(form, "CbB_is_fb")->currentIndex(), 2);
+        // The protective earth is chosen every time.
+        EXPECT_EQ(box(form, "CbB_aarde")->currentIndex(), 0);
+        choose(form, "CbB_aarde", 2);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(ask(second, zuded));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(user->pending(), 0);
+    EXPECT_EQ(zuded.velmotype_volgnr, second);
+    EXPECT_EQ(zuded.nul, 2);
+    EXPECT_EQ(zuded.flexibel, 5);
+    EXPECT_EQ(zuded.is_fb, 30);
+    EXPECT_EQ(zuded.aarde, 1);
+
+    // The previous type fixed the neutral: the new type asks for it, and only for it.
+    model::velmotypen()[second].nul_aanwezig = 1;
+    zuded.velmotype_volgnr = second;
+    user->answer_message(1, QStringLiteral("   You must still be make a choice."));
+    driver.expect(dialog, [](Form &form) {
+        EXPECT_EQ(box(form, "CbB_nul")->currentIndex(), 0);
+        EXPECT_EQ(box(form, "CbB_flexibel")->currentIndex(), 3);
+        choose(form, "CbB_aarde", 2);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    driver.expect(dialog, [](Form &form) {
+        choose(form, "CbB_nul", 2);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(ask(first, zuded));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(user->pending(), 0);
+    EXPECT_EQ(zuded.nul, 1);
+    EXPECT_EQ(zuded.flexibel, 5);
+}
+
 // A fixed earth needs its size: on the first size one choice is still open.
 TEST_F(ZudedDataDialog, FixedEarthNeedsItsSize)
 {

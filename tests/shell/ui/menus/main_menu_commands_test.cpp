@@ -3,6 +3,13 @@
 #include "shell/ui/main_menu_fixture.h"
 
 #include "model/notice_flags.h"
+#include "zuded/ui/velmou1_state_ui.h"
+#include "services/number_text.h"
+#include "model/conductor_tables.h"
+#include "support/iec60228.h"
+#include "zuded/eco_sweep.h"
+#include "zuded/ui/economic_chart.h"
+#include "zuded/ui/Velmou15_al_form.h"
 
 namespace velmo::shell {
 namespace {
@@ -433,6 +440,23 @@ TEST_F(MainMenuCommands, ViewMenuLanguageItemSwitchesToGerman)
     EXPECT_EQ(services::taal, 2);
     EXPECT_TRUE(german->isChecked());
     EXPECT_EQ(language->title(), QStringLiteral("Sprachen")) << "the menu in the new language";
+    // The file buttons speak it too, their captions as their hints.
+    const struct {
+        const char *button, *caption, *hint;
+    } buttons[] = {{"SB_clearvariablesonly", "Neu", "Neue Berechnung starten"},
+                   {"SB_open", "Öffnen", "Berechnung öffnen"},
+                   {"SB_save", "Speichern", nullptr},
+                   {"SB_saveas", "Speichern unter", "Berechnung speichern als"},
+                   {"SB_lastfiles", "Zuletzt", nullptr},
+                   {"SB_print", "Drucken", "Ausdrucken"}};
+    for (const auto &b : buttons) {
+        auto *button = menu_control<QToolButton>(b.button);
+        ASSERT_NE(button, nullptr) << b.button;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption)) << b.button;
+        if (b.hint) {
+            EXPECT_EQ(button->toolTip().trimmed(), QString::fromUtf8(b.hint)) << b.button;
+        }
+    }
 }
 
 TEST_F(MainMenuCommands, LanguageItemsRenameTheMenuAndCountryItemsNameTheStandard)
@@ -474,3 +498,142 @@ TEST_F(MainMenuCommands, LanguageItemsRenameTheMenuAndCountryItemsNameTheStandar
 
 } // namespace
 } // namespace velmo::shell
+namespace velmo::shell {
+namespace {
+
+// The distributor's busbar caption in the zuded diagram repeats the breaking-capacity result:
+// it shows the calculated value after Calculate, and after a coupling made in the transformer
+// window opened from the menu it shows the station's busbar (unknown until the station runs),
+// never the uncoupled value left behind; the results calculated on the other supply are marked.
+TEST_F(MainMenuCommands, DiagramBusbarCaptionFollowsTheResultAndTheCoupling)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::DataModel &m = model::data_model();
+    model::program_state().advanced_version_advancedmode = 2;
+    m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 1;
+    m.basis_geg_afgaand.doeGeenKortsluitberekening = false;
+    // The save offer and the sizing's notices are not the subject here.
+    user->set_failure_handler([](const QString &) {});
+    zuded_window.zet_alles_u1();
+    ASSERT_TRUE(platform::click(zuded_window, QStringLiteral("B_calculate")));
+    ASSERT_TRUE(zuded::u1_is_berekend);
+    const auto caption = [&](const char *name) { return zuded_window.require<QLabel>(QString::fromLatin1(name))->text(); };
+    const QString icu = zuded_window.require<QLineEdit>(QStringLiteral("E_veiligheid_Icu"))->text();
+    ASSERT_FALSE(icu.trimmed().isEmpty());
+    EXPECT_EQ(caption("L_velmomodule_LS_busbar_Ik"), icu + QStringLiteral(" kA"));
+
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &station = transformer::velmou3_form();
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_connect_trafo_met_afgaand")));
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_FALSE(zuded::u1_is_berekend);
+    EXPECT_EQ(caption("L_velmomodule_LS_busbar_Ik"), QStringLiteral(" ? kA"));
+
+    ASSERT_TRUE(platform::click(zuded_window, QStringLiteral("B_calculate")));
+    station.zet_alle_controls();
+    EXPECT_EQ(caption("L_velmomodule_LS_busbar_Ik"), station.require<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text());
+    EXPECT_TRUE(caption("L_velmomodule_LS_busbar_Ik").startsWith(QStringLiteral("Ik = ")));
+    station.hide();
+    model::program_state().trafomodule_verbonden_afgaand = false;
+    zuded::release_velmou1_form();
+}
+
+} // namespace
+} // namespace velmo::shell
+
+namespace velmo::shell {
+namespace {
+
+// The transformer window's Eco button sweeps the permitted drop of the transformer's zuded: the
+// chart offers the transformer's calculate button only, its cheapest drop is the smallest sum
+// of investment and loss cost, the loss cost of a size lies between the hand sums with the
+// IEC 60228 conductor at 20 °C and at 90 °C, and the zuded keeps its own drop when the chart
+// closes.
+TEST_F(MainMenuCommands, TransformerEcoButtonSweepsTheTransformerZuded)
+{
+    model::DataModel &m = model::data_model();
+    model::ProgramState &g = model::program_state();
+    g.dumax_eco = 1.5;
+    g.kwh_tarief = 0.25;
+    m.basis_geg_afgaand.bedrijfs_uren = 4000;
+    m.basis_geg_afgaand.bedrijfs_uren_jaren = 10;
+    m.basis_geg_afgaand.werkelijke_werktuig_belasting = 80;
+    m.basis_geg_afgaand.eco_isopCO2 = false;
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::project_globals().trafoform_generator_is_actief = 0;
+    // A multicore XLPE zuded, as the price list holds it: the single zuded's type.
+    m.zlk_trafo.velmotype_volgnr = m.zlk_afgaand.velmotype_volgnr;
+    m.zlk_trafo.velmotype_serienr = m.zlk_afgaand.velmotype_serienr;
+    m.zlk_trafo.een_aderig = false;
+    // Long enough for the permitted drop to decide its size.
+    m.zlk_trafo.lengte = 150;
+    const double own_drop = m.zlk_trafo.dumax;
+    user->set_failure_handler([](const QString &) {});  // the station's notices are not the subject
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &station = transformer::velmou3_form();
+    ASSERT_TRUE(station.find<QWidget>(QStringLiteral("B_calculate_optimum"))->isVisibleTo(&station));
+    // The station calculated first, as the user has it before asking for the optimum.
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_calculate")));
+    ASSERT_GE(m.zlk_trafo.doorsnedenr, 1);
+
+    // Loss cost by hand for the zuded as it stands, with its conductor at `celsius`.
+    const auto loss_by_hand = [&m](double celsius) {
+        const model::lijst2 &k = m.zlk_trafo;
+        const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+        EXPECT_TRUE(test::iec60228_cu.count(mm2)) << mm2;
+        const double r = test::iec60228_cu.at(mm2) / 1000 * k.lengte / std::max(k.parallel, 1) *
+                         (1 + test::alpha_cu * (celsius - 20));
+        const double i = m.basis_geg_trafo.nom_stroom * 0.8;
+        return 3 * i * i * r / 1000 * 4000 * 0.25 * 10;
+    };
+    zuded::EcoResultaat result;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou15_al_form"), [&](Form &form) {
+        EXPECT_TRUE(form.find<QWidget>(QStringLiteral("B_bereken_zlk_trafo"))->isVisibleTo(&form));
+        EXPECT_FALSE(form.find<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->isVisibleTo(&form));
+        ASSERT_TRUE(platform::click(form, QStringLiteral("B_bereken_zlk_trafo")));
+        result = static_cast<zuded::TVelmou15_al_form &>(form).resultaat();
+        ASSERT_TRUE(result.gevonden);
+        ASSERT_GE(result.punten.size(), 2u);
+        EXPECT_EQ(static_cast<zuded::TVelmou15_al_form &>(form).chart().punten(zuded::EconomicChart::beide).size(),
+                  result.punten.size());
+        // The smallest drops cannot be met over 150 m: skipped, not the end of the sweep.
+        EXPECT_GE(result.mislukt, 1);
+        EXPECT_GT(result.punten.front().investering, result.punten.back().investering) << "a thicker zuded costs more";
+        EXPECT_LT(result.punten.front().energie, result.punten.back().energie) << "and loses less";
+        double cheapest = 1e37;
+        for (const zuded::EcoPunt &p : result.punten) {
+            EXPECT_NEAR(p.totaal, p.investering + p.energie, 1e-9);
+            cheapest = std::min(cheapest, p.totaal);
+        }
+        EXPECT_DOUBLE_EQ(result.beste_totaal, cheapest);
+        EXPECT_DOUBLE_EQ(m.zlk_trafo.dumax, result.beste_dumax) << "calculated at the cheapest drop while open";
+        EXPECT_EQ(form.find<QLineEdit>(QStringLiteral("E_du_goedkoopst"))->text(),
+                  services::double_to_label(result.beste_dumax, false, false, 0, 0).trimmed());
+        // Two sizes: the cheapest drop's and the next larger one.
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step);
+            const std::optional<zuded::EcoKosten> cost = zuded::eco_kosten_trafo();
+            ASSERT_TRUE(cost);
+            EXPECT_GT(cost->investering, 0);
+            EXPECT_GE(cost->energie, loss_by_hand(20) * 0.999);
+            EXPECT_LE(cost->energie, loss_by_hand(90) * 1.001);
+            ++m.zlk_trafo.doorsnedenr;
+        }
+        m.zlk_trafo.doorsnedenr -= 2;
+        user->answer_message(platform::ResultFirst, QStringLiteral("maximum voltage loss"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_calculate_optimum")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(m.zlk_trafo.dumax, own_drop);
+    station.hide();
+    g.dumax_eco = 0;
+    zuded::release_Velmou15_al_form();
+}
+
+} // namespace
+} // namespace velmo::shell
+

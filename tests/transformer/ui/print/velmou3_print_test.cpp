@@ -233,3 +233,37 @@ TEST_F(StationPrint, NothingIsPrintedWhenThereIsNothingToPrintOrTheRunStopsOrThe
 
 } // namespace
 } // namespace velmo::transformer::fixtures
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+// One 630 kVA, 6 % transformer whose 80 m zuded leaves a smallest fault that the 1000 A
+// breaker, magnetic at 10 In (+/-20 %), clears only on its delayed range: the report's tripping
+// value is still what the device is set to, not the lower current of that fault.
+TEST_F(StationPrint, SecondaryTrippingValueIsTheDeviceSetting)
+{
+    model::DataModel &dm = model::data_model();
+    station({630, 6, 6500}, 10000, 500, 250, 1);
+    dm.schakeling_trafo.magnetische_instelling = 10;
+    dm.zlk_trafo.lengte = 80;
+    dm.rail.kVA_generator[1] = 0;
+    model::project_globals().trafoform_generator_is_actief = 0;
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    ASSERT_EQ(dm.schakeling_trafo.zekering, 1000);
+    ASSERT_LT(dm.schakeling_trafo.Ikafschakel, 11000) << "the fault is cleared on the delayed range";
+    platform::ModalDriver driver;
+    print_in(driver, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformer.pdf")));
+    const qsizetype secondary = text.indexOf(QStringLiteral("PROTECTION DEVICE SECONDARY"));
+    ASSERT_GE(secondary, 0) << text.toStdString();
+    const QString section = text.mid(secondary, 1500);
+    EXPECT_TRUE(section.contains(QStringLiteral("Nominal current (In) : 1000 [A]"))) << section.toStdString();
+    EXPECT_TRUE(section.contains(QStringLiteral("Magnetic adjusted to : 10.0 x In (+/-20%)"))) << section.toStdString();
+    EXPECT_TRUE(section.contains(QStringLiteral("Im = 10.0 [kA]"))) << section.toStdString();
+    EXPECT_TRUE(section.contains(QStringLiteral("Tripping value short circuit : 12.0 [kA]"))) << section.toStdString();
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures

@@ -80,6 +80,9 @@ class EcoChartClose : public EconomicWindows, public ::testing::WithParamInterfa
 TEST_P(EcoChartClose, ThePermittedDropIsTheZudedsOwnAgain)
 {
     const CloseCase &c = GetParam();
+    const QString design_size = text(velmou1_form(), "E_doorsnede");
+    const QString design_drop = text(velmou1_form(), "E_resultaat_du_velmo");
+    const int design_number = model::data_model().zlk_afgaand.doorsnedenr;
     test::ScriptedScope user;
     platform::ModalDriver driver;
     std::vector<double> points;
@@ -110,7 +113,12 @@ TEST_P(EcoChartClose, ThePermittedDropIsTheZudedsOwnAgain)
     EXPECT_FALSE(optimum.isEmpty());
     EXPECT_EQ(model::data_model().zlk_afgaand.dumax, 5);
     EXPECT_EQ(velmou1_form().require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->currentText().trimmed(), QStringLiteral("5"));
-    EXPECT_FALSE(u1_is_berekend);
+    // The window was calculated before the sweep and shows the design again, not the sweep's
+    // last zuded: calculated on the zuded's own drop.
+    EXPECT_TRUE(u1_is_berekend);
+    EXPECT_EQ(model::data_model().zlk_afgaand.doorsnedenr, design_number);
+    EXPECT_EQ(text(velmou1_form(), "E_doorsnede"), design_size);
+    EXPECT_EQ(text(velmou1_form(), "E_resultaat_du_velmo"), design_drop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EcoChartClose, ::testing::Values(CloseCase{"button", true}, CloseCase{"close_box", false}),

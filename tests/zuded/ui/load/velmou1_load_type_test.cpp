@@ -7,15 +7,20 @@
 #include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
+#include "services/help_reference.h"
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/fo_sides.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +35,16 @@ protected:
         services::taal = 1;
         test::set_heating_feeder();
         window().zet_alles_u1();
+        // The guide leads to the terminal-group field itself; these tests are about the window
+        // without it, which asks.
+        gids_u1_vrijgegevenomtetonen() = 0;
+        zet_gids_u1(window());
     }
-    void TearDown() override { release_velmou1_form(); }
+    void TearDown() override
+    {
+        gids_u1_vrijgegevenomtetonen() = 1;
+        release_velmou1_form();
+    }
 
     static Tvelmou1_form &window() { return velmou1_form(); }
     static model::DataModel &records() { return model::data_model(); }
@@ -116,6 +129,48 @@ TEST_F(LoadType, MotorNoticeAndTerminalGroupQuestion)
     user->answer_message(platform::ResultFirst, QStringLiteral("a terminal group?"));
     choose("CbB_belastingtype", 0);
     EXPECT_EQ(records().schakeling_afgaand.is_eindgroep, 0);
+}
+
+// The question's third button opens the terminal-group field's help and asks again; the second
+// time it is the do-not-ask-again, and the field keeps its value.
+TEST_F(LoadType, TerminalGroupQuestionOpensItsHelpOnceThenStopsAsking)
+{
+    int opened = 0;
+    services::set_help_opener([&opened] { ++opened; });
+    const int before = records().schakeling_afgaand.is_eindgroep;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("Since it is a motor"));
+        user->answer_message(platform::ResultThird, QStringLiteral("a terminal group?"));
+        user->answer_message(platform::ResultThird, QStringLiteral("a terminal group?"));
+        choose("CbB_belastingtype", 0);
+        const auto &asked = user->messages();
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_EQ(asked[1].buttons.value(2).remove(QLatin1Char('&')).toLower(), QStringLiteral("open help"));
+        EXPECT_EQ(asked[2].buttons.value(2).remove(QLatin1Char('&')).toLower(), QStringLiteral("not show again"));
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou1.CbB_is_eindgroep"));
+    EXPECT_EQ(records().schakeling_afgaand.is_eindgroep, before);
+    EXPECT_FALSE(model::mag_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig));
+    {
+        test::ScriptedScope user;  // the load's notice, and the question no more
+        user->answer_message(platform::ResultFirst, QStringLiteral("in a TN system"));
+        choose("CbB_belastingtype", 2);
+    }
+    services::set_help_opener({});
+}
+
+// While the guide is shown it leads to the terminal-group field, so the load type asks nothing.
+TEST_F(LoadType, TheGuideLeadsToTheTerminalGroupInsteadOfTheQuestion)
+{
+    gids_u1_vrijgegevenomtetonen() = 1;
+    zet_gids_u1(window());
+    ASSERT_TRUE(window().require<QWidget>(QStringLiteral("P_gids"))->isVisibleTo(&window()));
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("Since it is a motor"));
+    choose("CbB_belastingtype", 0);
+    EXPECT_EQ(user->pending(), 0);
 }
 
 // Into a generator and out again: the generator dialog edits the load's records (OK writes,
@@ -223,6 +278,17 @@ TEST_F(LoadType, StartingMethodAndConverterSides)
     }
     EXPECT_EQ(model::data_model().afgaand_is_in_prim_en_sec_fo, 1);
     EXPECT_EQ(records().schakeling_afgaand.circuit, 42);
+    // The notice beside the new side choice shows, and a click on its text puts it away.
+    const auto notice_shown = [] { return window().require<QWidget>(QStringLiteral("P_voorachterFO1"))->isVisibleTo(&window()); };
+    EXPECT_TRUE(notice_shown());
+    EXPECT_EQ(window().require<QLabel>(QStringLiteral("L_voorachterFO"))->text(),
+              QStringLiteral("Here a choice has been added for to toggle between the zuded connected before versus rear of the "
+                             "frequency converter. Calculate first before toggling here."));
+    QWidget *text = window().require<QWidget>(QStringLiteral("L_voorachterFO"));
+    const QPointF centre = QRectF(text->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, text->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &release);
+    EXPECT_FALSE(notice_shown());
     const model::lijst2 before_converter = records().zlk_afgaand;
     auto *sides = window().require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"));
     test::ScriptedScope user;

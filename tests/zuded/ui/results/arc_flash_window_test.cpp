@@ -2,6 +2,7 @@
 // Calculate, the working distance as its one input, the question whether to print it, and the
 // printed report that then carries the arc-flash block.
 #include "services/startup_state.h"
+#include "engineering/arc_flash.h"
 #include "engineering/arc_flash_side.h"
 #include "services/startup_state.h"
 #include "model/arc_flash_records.h"
@@ -125,6 +126,41 @@ TEST_F(ArcFlashWindow, ShowsBothLocationsTakesTheWorkingDistanceAndPrints)
     EXPECT_TRUE(text.contains(QStringLiteral("ARC ENERGY"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("LOCATION END OF ZUDED")));
     EXPECT_TRUE(text.contains(QStringLiteral("For installation part switchgear:")));
+}
+
+// The advice beside the categories never says less than they ask: close to the arc the energy
+// reaches category 1 or more and the advice follows the calculated value; far enough away every
+// category is 0 and the device's rating gives the advice again.
+TEST_F(ArcFlashWindow, AdviceNeverContradictsTheCategories)
+{
+    test::set_heating_feeder();
+    Tvelmou1_form &window = velmou1_form();
+    window.zet_alles_u1();
+    test::ScriptedScope user;
+    test::answer_calculation_notices(*user);
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    user->answer_message(platform::ResultFirst, QStringLiteral("A calculation window is next opened"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("Should the arc flash calculation be printed"));
+    const auto highest = [] {
+        int category = -1;
+        for (int c = 0; c <= 3; ++c)
+            category = std::max(category, model::data_model().vlamboog[1].risico[c]);
+        return category;
+    };
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_vlamboog_al_form"), [&](Form &form) {
+        const QString by_rating = engineering::bepaal_bescherming_tegen_vlamboog(model::data_model().schakeling_afgaand);
+        ASSERT_NE(by_rating, QStringLiteral("full based on calculated value")) << "a small device";
+        type(form, QStringLiteral("E_werkafstand1"), QStringLiteral("2"));
+        ASSERT_GE(highest(), 1);
+        EXPECT_EQ(shown(form, QStringLiteral("E_PPE1")), QStringLiteral("full based on calculated value"));
+        type(form, QStringLiteral("E_werkafstand1"), QStringLiteral("5000"));
+        ASSERT_EQ(highest(), 0);
+        EXPECT_EQ(shown(form, QStringLiteral("E_PPE1")), by_rating);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_Vlamboog")));
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 TEST_F(ArcFlashWindow, ASupplyGivenByAVoltageDropIsRefused)

@@ -9,6 +9,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "services/settings_access.h"
+#include "services/help_reference.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/heating_feeder.h"
@@ -232,11 +233,14 @@ TEST_F(ZudedWindowState, StartHintsLeadToTheFirstCalculation)
         EXPECT_FALSE(visible(name)) << name;
     EXPECT_TRUE(visible("P_starthier_u1_41"));
     EXPECT_NE(model::getoond(model::NoticeFlag::getoond_starthint_u1), 0);
+    // A click on its text puts the hint away and leaves F1 on no field's topic.
+    services::infoHelp.item_tag = QStringLiteral("velmou1.CbB_kw");
     QWidget *hint = window().require<QWidget>(QStringLiteral("P_starthier_u1_4"));
     const QPointF centre = QRectF(hint->rect()).center();
     QMouseEvent release(QEvent::MouseButtonRelease, centre, hint->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(hint, &release);
     EXPECT_FALSE(visible("P_starthier_u1_41"));
+    EXPECT_TRUE(services::infoHelp.item_tag.isEmpty());
     window().hide();
 }
 
