@@ -91,6 +91,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"velmou32_form", ZoomKind::scaled, false},
     {"velmou331_form", ZoomKind::scaled, true},
     {"velmou4_form", ZoomKind::scaled, false},
+    {"velmou41_form", ZoomKind::scaled, false},
     {"Velmou9_form", ZoomKind::scaled, false},
     {"Kiesmodule_form", ZoomKind::scaled, true},
     {"Wizard_enkeladerig_al_form", ZoomKind::scaled, false},

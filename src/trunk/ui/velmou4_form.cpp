@@ -15,6 +15,7 @@
 #include "texts/ui/window_texts.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_window_steps.h"
+#include "trunk/ui/velmou41_form.h"
 
 #include "ui_velmou4_form.h"
 
@@ -91,6 +92,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     bind_instellingen();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    on_click(ui_->B_editCabledata, [] { B_editCabledataClick(); });
     ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     on_click(ui_->IMG_save, [] {
         if (shell().opslaan)
@@ -117,6 +119,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
         if (form)
             form->clear_results(false, true);
     };
+    zet_velmou41_stappen(stappen);
     installeer_stamvelmo_venster_stappen(std::move(stappen));
     new ActivatieFilter(*this);
     set_key_preview(true);

@@ -211,10 +211,10 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     for (int n = 1; n <= aantal_rijen; ++n)
         subs_in_gebruik = subs_in_gebruik || t.sub_circuit[n] == 66;
     zet_zichtbaar(ui.P_Sub_subnr, hoofd && subs_in_gebruik);
-    // The parameter dialog and the phase-system wizard are not in this version: their caption and
-    // buttons stay hidden rather than offer something that does nothing.
-    zet_zichtbaar(ui.P_kop_instellen, false);
-    zet_zichtbaar(ui.B_editCabledata, false);
+    // The phase-system wizard is not in this version: its button stays hidden rather than offer
+    // something that does nothing. The parameter dialog edits every trunk.
+    zet_zichtbaar(ui.P_kop_instellen, true);
+    zet_zichtbaar(ui.B_editCabledata, true);
     zet_zichtbaar(ui.BB_fase_systeem, false);
     if (uiterlijk.sub)
         zet_tekst(ui.L_tagnr_netwerklijst, uiterlijk.label);

@@ -53,6 +53,7 @@
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
 #include "trunk/ui/velmou4_form.h"
+#include "trunk/ui/velmou41_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
@@ -163,6 +164,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou32_form", [] { return &transformer::velmou32_form(); }},
         {"velmou331_form", [] { return &transformer::velmou331_form(); }},
         {"velmou4_form", [] { return &trunk::velmou4_form(); }},
+        {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
         {"Kiesmodule_form", [] { return &shell::Kiesmodule_form(); }},
         {"Wizard_enkeladerig_al_form", [] { return &dialogs::Wizard_enkeladerig_al_form(); }},
