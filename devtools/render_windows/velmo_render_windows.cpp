@@ -85,6 +85,7 @@
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
+#include "trunk/ui/velmou41_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou31_form.h"
@@ -1010,6 +1011,9 @@ void render_all(Renderer &r)
         Renderer::settle();
         velmo::platform::click(trunk, QStringLiteral("B_Calculate"));
         r.save_as(trunk, QStringLiteral("velmou4_form_5"));
+        // Its parameter dialog, from Edit zuded data: both halves with the results of the run.
+        r.answer(driver, "B_cancel");
+        velmo::platform::click(trunk, QStringLiteral("B_editCabledata"));
         for (int n = 6; n <= 55; ++n) {
             t.sub_kw[n] = 1.5;
             t.sub_lengte[n] = 8;
@@ -1027,6 +1031,12 @@ void render_all(Renderer &r)
         m.stamvelmo_volgnr = 3;
         trunk.zet_stamvelmo_controls();
         r.save_as(trunk, QStringLiteral("velmou4_form_sub"));
+        // On a sub-trunk the dialog edits the laying and construction only.
+        driver.expect([&r](velmo::platform::Form &form) {
+            r.save_as(form, QStringLiteral("velmou41_form_sub"));
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
+        velmo::platform::click(trunk, QStringLiteral("B_editCabledata"));
         m.stamvelmo_volgnr = 0;
         trunk.hide();
         velmo::platform::install_interaction(shown);
@@ -1764,6 +1774,7 @@ int main(int argc, char **argv)
     velmo::transformer::release_velmou32_form();
     velmo::shell::release_Velmou9_form();
     velmo::transformer::release_velmou31_form();
+    velmo::trunk::release_velmou41_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     velmo::dialogs::release_Edit_DrieTweefasenkortsl_al_form();

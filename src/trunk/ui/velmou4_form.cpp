@@ -22,6 +22,7 @@
 #include "trunk/ui/trunk_window_fit.h"
 #include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_help.h"
+#include "trunk/ui/velmou41_form.h"
 
 #include "ui_velmou4_form.h"
 
@@ -79,6 +80,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     on_click(ui_->B_imexport, [this] { B_imexportClick(); });
     connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
     connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
+    on_click(ui_->B_editCabledata, [] { B_editCabledataClick(); });
     ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     on_click(ui_->IMG_save, [] {
         if (shell().opslaan)
@@ -118,6 +120,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
         if (form)
             doe_B_instellen_voedingskracht(*form);
     };
+    zet_velmou41_stappen(stappen);
     installeer_stamvelmo_venster_stappen(std::move(stappen));
     const auto fase_systeem = [this] {
         do_BB_fase_systeemClick(*this);

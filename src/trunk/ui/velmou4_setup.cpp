@@ -205,9 +205,9 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     for (int n = 1; n <= aantal_rijen; ++n)
         subs_in_gebruik = subs_in_gebruik || t.sub_circuit[n] == 66;
     zet_zichtbaar(ui.P_Sub_subnr, hoofd && subs_in_gebruik);
-    // The parameter dialog is not in this version: its button stays hidden rather than offer
-    // something that does nothing.
-    zet_zichtbaar(ui.B_editCabledata, false);
+    // The parameter dialog edits every trunk.
+    zet_zichtbaar(ui.P_kop_instellen, true);
+    zet_zichtbaar(ui.B_editCabledata, true);
     if (uiterlijk.sub)
         zet_tekst(ui.L_tagnr_netwerklijst, uiterlijk.label);
     else if (hoofd)

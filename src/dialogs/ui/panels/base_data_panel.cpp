@@ -28,17 +28,22 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     CircuitPanelHost *h = &host;
     const auto basis = [h](const char *path) { return place_field(*h, &PlaceRecords::basis_geg, path); };
     const auto device = [h](const char *path) { return place_field(*h, &PlaceRecords::schakeling, path); };
+    // A row of a control the host binds with a row of its own is left out.
+    const auto bind = [&binder, h](model::FieldBinding row) {
+        if (!h->binds_itself(row.control))
+            binder.bind(std::move(row));
+    };
     // What the user enters shows as it was typed; the one the calculation derives from it (the
     // current of a power, the power factor of a standard motor) as a result.
-    binder.bind({.control = ui_.E_cosinus,
-                 .field = basis("cosphi"),
-                 .minimum = 0,
-                 .maximum = 1,
-                 .format = [h](double v) {
-                     const PlaceRecords r = h->place();
-                     return engineering::cosphi_entered(*r.basis_geg, *r.schakeling) ? services::input_number_text(v, 1)
-                                                                                   : services::double_to_label_opgegeven_nauwkeurig(v, 3, 1);
-                 }});
+    bind({.control = ui_.E_cosinus,
+          .field = basis("cosphi"),
+          .minimum = 0,
+          .maximum = 1,
+          .format = [h](double v) {
+              const PlaceRecords r = h->place();
+              return engineering::cosphi_entered(*r.basis_geg, *r.schakeling) ? services::input_number_text(v, 1)
+                                                                            : services::double_to_label_opgegeven_nauwkeurig(v, 3, 1);
+          }});
     binder.bind({.control = ui_.E_nom_stroom,
                  .field = basis("nom_stroom"),
                  .minimum = 0,
@@ -72,13 +77,13 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step_when_done = true});
     binder.bind({.control = ui_.CbB_aantalfasen, .step = then_host(host, PanelInput::phases)});
     // The circuit's voltage in whole volts.
-    binder.bind({.control = ui_.CbB_secundaire_trafo_spanning,
-                 .field = basis("Unet"),
-                 .reading = Reading::whole_number,
-                 .minimum = 1,
-                 .maximum = 500000,
-                 .step = then_host(host, PanelInput::voltage),
-                 .step_when_done = true});
+    bind({.control = ui_.CbB_secundaire_trafo_spanning,
+          .field = basis("Unet"),
+          .reading = Reading::whole_number,
+          .minimum = 1,
+          .maximum = 500000,
+          .step = then_host(host, PanelInput::voltage),
+          .step_when_done = true});
     binder.bind({.control = ui_.CbB_stroomstelsel,
                  .field = basis("stelsel"),
                  .reading = Reading::item_plus_one,

@@ -50,6 +50,10 @@ public:
         (void)control;
         return true;
     }
+    // A control of the panel that the window binds with a row of its own, which the panel's
+    // table then leaves out (the trunk dialog's voltage boxes stand for the trunk's
+    // phase-to-neutral voltage, not for the place's own); none by default.
+    virtual bool binds_itself(const QWidget *control) { return false; }
 };
 
 // The field `path` of one record of the host's place, as a binding row names it.

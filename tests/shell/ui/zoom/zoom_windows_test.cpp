@@ -55,6 +55,7 @@
 #include "trunk/ui/velmou42_form.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
+#include "trunk/ui/velmou41_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
@@ -167,6 +168,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou4_form", [] { return &trunk::velmou4_form(); }},
         {"velmou42_form", [] { return &trunk::velmou42_form(); }},
         {"velmou2_form", [] { return &trunk::velmou2_form(); }},
+        {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
         {"Kiesmodule_form", [] { return &shell::Kiesmodule_form(); }},
         {"Wizard_enkeladerig_al_form", [] { return &dialogs::Wizard_enkeladerig_al_form(); }},

@@ -1,0 +1,210 @@
+// Opening the trunk and branch parameter dialog on a caller's records, with what Cancel puts
+// back; the AC trunk window's opening and its Edit zuded data button; and the steps of the trunk
+// calculation that need the dialog.
+#include "trunk/ui/velmou41_form.h"
+
+#include "model/data_model.h"
+#include "model/project_globals.h"
+#include "platform/ui/busy_cursor.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "trunk/trunk_result.h"
+#include "trunk/trunk_window_steps.h"
+#include "trunk/ui/velmou41_half.h"
+#include "trunk/ui/velmou41_opener.h"
+#include "trunk/ui/velmou4_form.h"
+
+#include "ui_velmou41_form.h"
+#include "ui_velmou4_form.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <utility>
+
+namespace velmo::trunk {
+
+namespace {
+
+// Rows of an array place back as they were, in place: a row keeps its address, so whatever
+// holds a record of the place still holds it.
+template <class A>
+void u41_rijen_terug(A &live, const A &bewaard)
+{
+    QList<long> rijen;
+    live.for_each_written([&rijen](long i) { rijen.append(i); });
+    bewaard.for_each_written([&rijen](long i) { rijen.append(i); });
+    for (long i : std::as_const(rijen))
+        live[i] = std::as_const(bewaard)[i];
+    live.set_unwritten(bewaard.unwritten());
+}
+
+// Every record the dialog may change, as it was when the dialog opened: the ten records of the
+// trunk number and its trunk record, and the base data the dialog's frequency and voltage reach
+// in the other places (all trunks' frequency; the voltage of the places the station feeds).
+class U41Bewaard {
+public:
+    explicit U41Bewaard(const Velmou41Plaats &plaats) : plaats_(plaats)
+    {
+        model::DataModel &m = model::data_model();
+        trunk_ = kopie(model::place_records(m, plaats.trunk, plaats.nummer));
+        takken_ = kopie(model::place_records(m, plaats.branches, plaats.nummer));
+        if (plaats.is_dc())
+            trunk_dc_ = std::as_const(m.trunk_DC)[plaats.nummer];
+        else
+            trunk_ac_ = std::as_const(m.trunk)[plaats.nummer];
+        afgaand_ = m.basis_geg_afgaand;
+        voorbev_ = m.basis_geg_voorbev;
+        trafo_ = m.basis_geg_trafo;
+        ms_ = m.basis_geg_MS;
+        generator_ = m.basis_geg_generator;
+        gensub_ = m.basis_geg_gensub;
+        supply_ = m.basis_geg_supply;
+        pvarray1_ = m.basis_geg_pvarray1;
+        pvarray2_ = m.basis_geg_pvarray2;
+        basis_trunk_ = m.basis_geg_trunk;
+        basis_branch_ = m.basis_geg_branch;
+        basis_paramset_ = m.basis_geg_paramset;
+    }
+
+    void terugzetten() const
+    {
+        model::DataModel &m = model::data_model();
+        m.basis_geg_afgaand = afgaand_;
+        m.basis_geg_voorbev = voorbev_;
+        m.basis_geg_trafo = trafo_;
+        m.basis_geg_MS = ms_;
+        m.basis_geg_generator = generator_;
+        m.basis_geg_gensub = gensub_;
+        m.basis_geg_supply = supply_;
+        m.basis_geg_pvarray1 = pvarray1_;
+        m.basis_geg_pvarray2 = pvarray2_;
+        u41_rijen_terug(m.basis_geg_trunk, basis_trunk_);
+        u41_rijen_terug(m.basis_geg_branch, basis_branch_);
+        u41_rijen_terug(m.basis_geg_paramset, basis_paramset_);
+        terug(model::place_records(m, plaats_.trunk, plaats_.nummer), trunk_);
+        terug(model::place_records(m, plaats_.branches, plaats_.nummer), takken_);
+        if (plaats_.is_dc())
+            m.trunk_DC[plaats_.nummer] = trunk_dc_;
+        else
+            m.trunk[plaats_.nummer] = trunk_ac_;
+    }
+
+private:
+    struct Records {
+        model::lijst1 basis;
+        model::lijst2 zlk, zlk_r2;
+        model::lijst5 schakeling, schakeling_r2;
+    };
+    static Records kopie(const model::PlaceRecords &r)
+    {
+        return {*r.basis_geg, *r.zlk, *r.zlk_r2, *r.schakeling, *r.schakeling_r2};
+    }
+    static void terug(const model::PlaceRecords &r, const Records &k)
+    {
+        *r.basis_geg = k.basis;
+        *r.zlk = k.zlk;
+        *r.zlk_r2 = k.zlk_r2;
+        *r.schakeling = k.schakeling;
+        *r.schakeling_r2 = k.schakeling_r2;
+    }
+
+    Velmou41Plaats plaats_;
+    Records trunk_, takken_;
+    model::lijst41 trunk_ac_;
+    model::lijst21 trunk_dc_;
+    model::lijst1 afgaand_, voorbev_, trafo_, ms_, gensub_, supply_, pvarray1_, pvarray2_;
+    model::GeneratorArray<model::lijst1> generator_;
+    model::RowArray<model::lijst1> basis_trunk_, basis_branch_;
+    model::ParamsetArray<model::lijst1> basis_paramset_;
+};
+
+QString u41_opentekst(QStringView key) { return services::catalogue_text(key, services::taal); }
+
+} // namespace
+
+int open_velmou41(const Velmou41Plaats &plaats)
+{
+    Tvelmou41_form &form = velmou41_form();
+    const U41Bewaard bewaard(plaats);
+    form.zet_plaats(plaats);
+    form.begin_opening();
+    const int uitkomst = form.show_modal();
+    if (uitkomst == platform::modal_cancel) {
+        bewaard.terugzetten();
+        // What Enter calculated belongs to the records put back no more.
+        if (form.heeft_berekend())
+            reset_stamvelmo_resultaat(plaats.nummer);
+    }
+    return uitkomst;
+}
+
+int open_edit_form_u4()
+{
+    model::DataModel &m = model::data_model();
+    const int i = m.stamvelmo_volgnr;
+    Tvelmou4_form &venster = velmou4_form();
+    Tvelmou41_form &form = velmou41_form();
+    {
+        const platform::BusyCursor busy;
+        if (services::taal >= 0 && services::taal <= 2)
+            venster.zet_status(1, u41_opentekst(u"trunk.velmou41.status_wijzigen"));
+        form.helft(Helft::trunk).ui().E_trajectomschrijving->clear();
+        form.helft(Helft::branch).ui().E_trajectomschrijving->clear();
+    }
+    // A trunk of the zuded list gets its trunk settings from the list again.
+    if (model::project_globals().laatste_form_dat_aktief_was > 4 && i >= 1)
+        services::toon_bericht(u"trunk.velmou41.netwerk_overschrijft");
+    const int uitkomst = open_velmou41(Velmou41Plaats::ac(i));
+    if (services::taal >= 0 && services::taal <= 2)
+        venster.zet_status(1, u41_opentekst(uitkomst == platform::modal_ok ? u"trunk.velmou41.status_gesloten"
+                                                                   : u"trunk.velmou41.status_niets_gewijzigd"));
+    // The rows show the trunk as it now is, without results of records that changed.
+    venster.clear_results(false, true);
+    venster.zet_stamvelmo_controls();
+    venster.ui().B_Calculate->setFocus();
+    return uitkomst;
+}
+
+void B_editCabledataClick()
+{
+    model::DataModel &m = model::data_model();
+    const bool hoofd = m.stamvelmo_volgnr == 0;
+    Tvelmou41_form &form = velmou41_form();
+    form.toon_delen(hoofd ? Tvelmou41_form::Delen::alle : Tvelmou41_form::Delen::ligging_en_konstruktie);
+    m.undo_u41_aantal = 0;
+    form.ui().IMG_undo->hide();
+    open_edit_form_u4();
+}
+
+void open_edit_form_u4_op_delen(const QStringList &namen)
+{
+    Tvelmou41_form &form = velmou41_form();
+    form.toon_alleen(namen);
+    open_edit_form_u4();
+    form.toon_delen(Tvelmou41_form::Delen::alle);
+}
+
+void zet_velmou41_stappen(StamvelmoVensterStappen &stappen)
+{
+    installeer_open_edit_form_u4(open_edit_form_u4_op_delen);
+    // "Set branching" of the check on a full three-phase system: the branches' base data only.
+    stappen.aftakkingen_instellen = [] {
+        Tvelmou41_form &form = velmou41_form();
+        form.toon_delen(Tvelmou41_form::Delen::basis_geg_aftakkingen);
+        open_edit_form_u4();
+        form.toon_delen(Tvelmou41_form::Delen::alle);
+    };
+    stappen.motor_toerentallen = [] {
+        Tvelmou41_form *form = velmou41_form_if_made();
+        if (!form)
+            return;
+        // The trunk the calculation starts on, unless the dialog is open on its own records.
+        if (!form->isVisible())
+            form->zet_plaats(Velmou41Plaats::ac(model::data_model().stamvelmo_volgnr));
+        form->inlezen_motor_kws_u41();
+    };
+}
+
+} // namespace velmo::trunk
