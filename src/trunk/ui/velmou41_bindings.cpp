@@ -435,10 +435,6 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                          z.grond_intermittend_keuze = 0;
                      cyclus->setChecked(z.grond_intermittend_keuze > 0);
                  }});
-    binder.bind({.control = p.CB_MS_afgeschermd_nietcrossbonding,
-                 .field = zuded("MS_afgeschermd_nietcrossbonding"),
-                 .reading = Reading::checked,
-                 .step = [f](Change &) { f->zet_MS_afgeschermd_nietcrossbonding_in_form_u41(); }});
 
     // Protection device.
     QComboBox *paneel = s.CbB_temp_panel;
@@ -454,8 +450,6 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                  },
                  .number_entry = true,
                  .step_when_done = true});
-    binder.bind({.control = s.CB_parallel_gezamenlijk_beveiligd, .field = device("parallel_gezamenlijk_beveiligd"), .reading = Reading::checked});
-    binder.bind({.control = s.CB_automaten_tegen_elkaar, .field = device("automaten_tegen_elkaar"), .reading = Reading::checked});
     binder.bind({.control = s.CB_berekenenopbasisIbipvI2, .field = device("berekenenopbasisIbipvI2"), .reading = Reading::checked});
     QCheckBox *limiterend = s.CB_limiterend;
     binder.bind({.control = limiterend, .step = [f, h, limiterend](Change &) {

@@ -188,7 +188,9 @@ void open_edit_form_u4_op_delen(const QStringList &namen)
 
 void zet_velmou41_stappen(StamvelmoVensterStappen &stappen)
 {
-    installeer_open_edit_form_u4(open_edit_form_u4_op_delen);
+    // Kept when one is installed already (a test's stand-in).
+    if (!open_edit_form_u4_beschikbaar())
+        installeer_open_edit_form_u4(open_edit_form_u4_op_delen);
     // "Set branching" of the check on a full three-phase system: the branches' base data only.
     stappen.aftakkingen_instellen = [] {
         Tvelmou41_form &form = velmou41_form();

@@ -25,6 +25,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -157,6 +158,31 @@ TEST_F(ParameterDialog, ASubTrunkShowsOnlyLayingAndConstruction)
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(m().zlk_branch[4].temp_amb, 35) << "the sub-trunk's own branch records";
     EXPECT_NE(m().zlk_branch[0].temp_amb, 35);
+}
+
+// A branch picture of the trunk window opens the dialog on the branch zuded's laying and
+// construction only; afterwards the dialog shows every part again.
+TEST_F(ParameterDialog, ABranchPictureOpensTheDialogOnItsPartsOnly)
+{
+    start_stamvelmo();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou41_form"), [](Form &form) {
+        for (const char *shown : {"GB_branch", "P_Br_velmo_ligging", "P_Br_velmo_konstruktie"})
+            EXPECT_FALSE(form.require<QWidget>(QString::fromLatin1(shown))->isHidden()) << shown;
+        for (const char *hidden : {"GB_trunk", "P_Br_schakeling", "P_Br_basis_geg", "P_Br_imexport", "GB_result"})
+            EXPECT_TRUE(form.require<QWidget>(QString::fromLatin1(hidden))->isHidden()) << hidden;
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    QWidget *picture = velmou4_form().require<QWidget>(QStringLiteral("IMG_branchvelmo3"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), picture->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), picture->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(picture, &press);
+    QCoreApplication::sendEvent(picture, &release);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_FALSE(velmou41_form().require<QWidget>(QStringLiteral("P_Tr_schakeling"))->isHidden());
+    EXPECT_FALSE(velmou41_form().require<QWidget>(QStringLiteral("GB_trunk"))->isHidden());
 }
 
 // Typing into both halves writes the records of each half at once; Close keeps them and the
