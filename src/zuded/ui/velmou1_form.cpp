@@ -389,6 +389,7 @@ void toon_velmou1()
     form.show();
     form.raise();
     form.activateWindow();
+    tell_about_revealed_buttons();
 }
 
 void velmou1_texts_renewed()

@@ -1,9 +1,11 @@
 #include "zuded/ui/velmou1_panel_mouse.h"
 
 #include "model/animation_setting.h"
+#include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hover_reveal.h"
+#include "services/boodschap.h"
 #include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_help.h"
@@ -68,6 +70,18 @@ void install_velmou1_panel_mouse(Tvelmou1_form &form)
         form.on_click(cable, [f] { f->doe_B_extravelmo_u1(1); });
     }
     install_reveals(form);
+}
+
+void tell_about_revealed_buttons()
+{
+    if (model::program_state().advanced_version_advancedmode < 1 || !model::animatie() ||
+        !model::mag_tonen(model::NoticeFlag::getoond_knoppen_links_u1_visible))
+        return;
+    services::Boodschap notice;
+    notice.set_texts(QStringLiteral("zuded.velmou1_panel_mouse.1"));
+    notice.kind = services::soort_info;
+    notice.focus = 2;
+    model::toon_melding(model::NoticeFlag::getoond_knoppen_links_u1_visible, notice);
 }
 
 } // namespace velmo::zuded

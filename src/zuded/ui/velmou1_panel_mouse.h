@@ -10,4 +10,8 @@ class Tvelmou1_form;
 // Installed after the help hooks.
 void install_velmou1_panel_mouse(Tvelmou1_form &form);
 
+// Tells the user, when the window comes up with animation on at display level 1 or 2, that
+// buttons wait for the mouse, until "niet meer tonen".
+void tell_about_revealed_buttons();
+
 } // namespace velmo::zuded

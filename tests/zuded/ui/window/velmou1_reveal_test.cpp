@@ -1,11 +1,13 @@
 // With the setting "Animatie" on, the zuded window's auxiliary buttons show only while the mouse
 // is over their panel or the focus is inside it; with it off they are always shown. Veiled or
 // not, they stay in the window's layout and in reach of a click and of Tab.
+#include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/ui/hover_reveal.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "services/settings_access.h"
+#include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -124,6 +126,33 @@ TEST_F(ZudedReveal, TabIntoTheZudedTypeButtonsShowsThem)
     EXPECT_TRUE(control(QStringLiteral("B_type_velmo"))->hasFocus());
     EXPECT_EQ(shown(), QStringList({QStringLiteral("B_type_velmo"), QStringLiteral("B_type_velmo_wizard"),
                                     QStringLiteral("B_type_velmo_vorig")}));
+}
+
+// Bringing the window up with animation on at level 1 or 2 tells of the buttons that wait for
+// the mouse, each time until the user answers "niet meer tonen".
+TEST_F(ZudedReveal, BringingTheWindowUpTellsOfTheButtonsUntilNotShownAgain)
+{
+    const model::NoticeFlag flag = model::NoticeFlag::getoond_knoppen_links_u1_visible;
+    const int saved_flag = model::getoond(flag);
+    model::zet_getoond(flag, 0);
+    model::ProgramState &g = model::program_state();
+    const struct {
+        const char *animation;
+        int level;
+        int answer;   // 0: no notice expected
+    } cases[] = {{"TRUE", 0, 0}, {"FALSE", 2, 0}, {"TRUE", 1, platform::ResultFirst}, {"TRUE", 2, platform::ResultFirst},
+                 {"TRUE", 2, platform::ResultSecond}, {"TRUE", 2, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.animation) + " level " + std::to_string(c.level));
+        set_animation(QString::fromLatin1(c.animation));
+        g.advanced_version_advancedmode = c.level;
+        test::ScriptedScope user;
+        if (c.answer != 0)
+            user->answer_message(c.answer, QStringLiteral("buttons that become visible only if you hover the mouse"));
+        toon_velmou1();
+    }
+    EXPECT_NE(model::getoond(flag), 0);
+    model::zet_getoond(flag, saved_flag);
 }
 
 } // namespace
