@@ -553,6 +553,16 @@ void render_all(Renderer &r)
             form.pas_grootte_aan(r.fit_checked);
             r.save_as(form, QStringLiteral("velmou1_form_level%1").arg(level));
         }
+        // With the setting "Animatie" on, the auxiliary buttons wait for the mouse at their panels.
+        {
+            const QString general = velmo::services::keyname_registry_tbv_generalsettings;
+            const QString animation = velmo::services::read_from_registry(general, QStringLiteral("Animatie"));
+            velmo::services::write_to_registry(general, QStringLiteral("Animatie"), QStringLiteral("TRUE"));
+            form.zet_alles_u1();
+            r.save_as(form, QStringLiteral("velmou1_form_animated"));
+            velmo::services::write_to_registry(general, QStringLiteral("Animatie"), animation);
+            form.zet_alles_u1();
+        }
         // The converter and the calculator floating over the window, as the popup opens them.
         form.require<QAction>(QStringLiteral("PAB_opentool"))->trigger();
         form.require<QAction>(QStringLiteral("PAB_rekenmachine"))->trigger();

@@ -1,5 +1,6 @@
 #include "zuded/ui/velmou1_form.h"
 
+#include "platform/ui/hover_reveal.h"
 #include "platform/ui/scroll_fit.h"
 #include "zuded/ui/velmou1_economic_buttons.h"
 #include "services/startup_state.h"
@@ -259,6 +260,8 @@ void Tvelmou1_form::zet_alles_u1()
     corrects_records_ = false;
     const std::unique_ptr<bool, void (*)(bool *)> restore(&corrects_records_, [](bool *flag) { *flag = true; });
     vul_alle_panelen();
+    // The animation setting may have changed since the last refill.
+    platform::refresh_hover_reveals(*this);
 }
 
 void Tvelmou1_form::zet_alles_u1_met_standaardwaarden()
@@ -386,6 +389,7 @@ void toon_velmou1()
     form.show();
     form.raise();
     form.activateWindow();
+    tell_about_revealed_buttons();
 }
 
 void velmou1_texts_renewed()
