@@ -1,5 +1,5 @@
-// The circuit blocks of versions 7.0.6 to 7.0.2 (their project files are not read yet; their
-// parameter-set files are): one block of the single zuded written in the version's layout,
+// The circuit blocks of versions 7.0.6 to 7.0.2 (their project files are tested in
+// older_v70x_test.cpp): one block of the single zuded written in the version's layout,
 // lines changed, and read back into a fresh project; and the parameter-set file of each version
 // imported through the program's import.
 #include "files/older/older_fixture.h"
