@@ -83,6 +83,7 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
     ASSERT_EQ(current.zekering, 80);
     ASSERT_GE(current.doorsnedenr, 1);
     for (const auto& [version, build] : versions) {
+        SCOPED_TRACE(version);
         ASSERT_TRUE(test::make_shipped_new_project());
         {
             test::ScriptedScope user;

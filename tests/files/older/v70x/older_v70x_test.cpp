@@ -56,6 +56,42 @@ TEST_F(OlderProject, v706_OptionsColumnAndTail)
     }
 }
 
+// The tail's converted numbers are range-checked: a bad one is refused with its line and field,
+// and the open project stays.
+TEST_F(OlderProject, v70x_TailNumbersOutsideTheirRangeAreRefused)
+{
+    struct Case {
+        int version;
+        int offset;  // from the tail's first line
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {706, 1, "32", "user_zuded[1].doorsneden_max"}, {706, 1, "-1", "user_zuded[1].doorsneden_max"},
+        {706, 16, "x", "doorsneden_aantal"},           {706, 16, "", "doorsneden_aantal"},
+        {705, 0, "100000001", "netvermogen_mva_min"},  {705, 0, "12.5", "netvermogen_mva_min"},
+    };
+    for (const int version : {706, 705}) {
+        set_older_project();
+        const QList<QByteArray> base = write_older(QStringLiteral("base"), version, QString()).split('\n');
+        const int tail = reserve_start(find_lines(*older_project_layout(version)));
+        for (const Case& c : cases) {
+            if (c.version != version)
+                continue;
+            write_changed(base, {{tail + c.offset, c.text}});
+            model::data_model().zlk_afgaand.lengte = 4321;
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("line %1").arg(tail + c.offset));
+            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0)) << c.text;
+            EXPECT_TRUE(user->messages().back().line1.contains(QString::fromLatin1(c.field)))
+                << user->messages().back().line1.toStdString();
+            EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.text;
+        }
+    }
+}
+
 // 7.0.5: the minimum network power is the tail's first line; below 1 it is the maximum.
 TEST_F(OlderProject, v705_MinimumNetworkPower)
 {
