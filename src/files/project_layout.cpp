@@ -684,19 +684,24 @@ IntegerRange bound_range(const LineRun& run, const char* field, model::FieldType
     return {std::max(range->least, 0), std::min(range->most, 255)};
 }
 
-// The data model's lines "trunk[a-b].field": one line per trunk, bound within the trunk record
-// (the trunk records are created when first written, so they have no place in the model).
+// The data model's lines "trunk[a-b].field" and "schakeling_trunk[a-b].field": one line per
+// trunk, bound within the trunk's record or its circuitry record (those records are created when
+// first written, so they have no place in the model).
 bool bind_trunk_lines(const LineRun& run, const ProjectLine& line, BoundLine b, std::vector<BoundLine>& bound)
 {
-    static const QRegularExpression trunk_path(QStringLiteral("^trunk\\[(\\d+)-(\\d+)\\]\\.(.+)$"));
+    static const QRegularExpression trunk_path(QStringLiteral("^(schakeling_)?trunk\\[(\\d+)-(\\d+)\\]\\.(.+)$"));
     const QRegularExpressionMatch match = trunk_path.match(QString::fromLatin1(line.field));
     if (!match.hasMatch())
         return false;
-    const model::RecordDescriptor& type = model::describe<model::lijst41>();
+    const bool circuitry = match.hasCaptured(1) && !match.captured(1).isEmpty();
+    if (circuitry)
+        b.scope = Scope::TrunkCircuitry;
+    const model::RecordDescriptor& type =
+        circuitry ? model::describe<model::lijst5>() : model::describe<model::lijst41>();
     void* sample = sample_record(type);
-    const QList<model::DefTarget> targets = model::resolve_targets(type, sample, match.captured(3));
-    const int first = match.captured(1).toInt();
-    const int last = match.captured(2).toInt();
+    const QList<model::DefTarget> targets = model::resolve_targets(type, sample, match.captured(4));
+    const int first = match.captured(2).toInt();
+    const int last = match.captured(3).toInt();
     if (targets.size() != 1 || !form_fits(line.form, targets.front().field->type) || line.extent != Extent::AsNamed ||
         first < 0 || last > model::max_stamvelmo || first > last)
         layout_fault(run, "not one trunk field", line.field);
@@ -899,6 +904,8 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
                                             line.extent == Extent::Language ? sources.taal : 0));
             if (steps.then != nullptr && record != nullptr)
                 steps.then(record);
+            if (steps.after_read != nullptr)
+                visitor.read_step(steps.after_read, sources);
             continue;
         }
         for (int i = line.extent == Extent::PointsFromZero ? 0 : 1; i <= points; ++i)
@@ -1001,6 +1008,8 @@ void* line_element(const ProjectSources& sources, const BoundLine& line, void* r
 {
     if (line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
         return nullptr;
+    if (line.trunk >= 0 && line.scope == Scope::TrunkCircuitry)
+        return element_in(reinterpret_cast<char*>(&sources.model.schakeling_trunk[line.trunk]), line, i);
     if (line.trunk >= 0)
         return element_in(reinterpret_cast<char*>(&sources.model.trunk[line.trunk]), line, i);
     if (line.scope == Scope::TrunkCircuitry)
@@ -1117,18 +1126,26 @@ private:
 };
 
 // A data-model line in a trunk record, visited as TrunkRows visits the trunk lines.
-void visit_trunk_line(const BoundLine& line, ProjectSources& sources, ProjectVisitor& visitor)
+template <class Record>
+void visit_trunk_line_in(model::RowArray<Record>& rows, const BoundLine& line, ProjectVisitor& visitor)
 {
-    model::RowArray<model::lijst41>& rows = sources.model.trunk;
     if (rows.is_written(line.trunk)) {
         visitor.line(line, element_in(reinterpret_cast<char*>(&rows[line.trunk]), line, 0));
         return;
     }
-    auto* shared = const_cast<model::lijst41*>(&std::as_const(rows).unwritten());
-    model::lijst41 scratch = *shared;
+    auto* shared = const_cast<Record*>(&std::as_const(rows).unwritten());
+    Record scratch = *shared;
     visitor.line(line, element_in(reinterpret_cast<char*>(&scratch), line, 0));
     if (!same_elements(std::span(&line, 1), &scratch, shared, false))
         rows[line.trunk] = scratch;
+}
+
+void visit_trunk_line(const BoundLine& line, ProjectSources& sources, ProjectVisitor& visitor)
+{
+    if (line.scope == Scope::TrunkCircuitry)
+        visit_trunk_line_in(sources.model.schakeling_trunk, line, visitor);
+    else
+        visit_trunk_line_in(sources.model.trunk, line, visitor);
 }
 
 }  // namespace

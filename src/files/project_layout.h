@@ -32,6 +32,7 @@ class NotePad;
 namespace velmo::files {
 
 struct ProjectValues;
+struct ProjectSources;
 
 inline constexpr int project_file_version = 761;
 inline constexpr int project_reserve_lines = 1000;
@@ -81,6 +82,9 @@ struct LineSteps {
     void (*then)(void* record) = nullptr;
     // The line is a text converted into the field; false when the text names no value.
     bool (*convert)(QStringView text, void* element) = nullptr;
+    // After the line, when a file is read: a step over what was read so far (a value put in
+    // by one read before it, a table read earlier). The writer does not run it.
+    void (*after_read)(ProjectSources& read) = nullptr;
 };
 
 struct ProjectLine {
@@ -241,6 +245,8 @@ public:
     // A circuit block: before its route-2 lines, and after its end marker.
     virtual void route2_begins(CircuitRecords) {}
     virtual void block_ends(CircuitRecords) {}
+    // A line's `after_read` step: a reader runs it on what it reads into.
+    virtual void read_step(void (*)(ProjectSources&), ProjectSources&) {}
 };
 
 // Walks the whole file in order. The block conditions (series device, trunk in use, set with

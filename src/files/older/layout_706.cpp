@@ -216,6 +216,7 @@ LineRun circuitry_706(const LineRun& newer)
     reserve.push_back(compensated);
     ProjectLine limiting{LineForm::Integer, "limiterend"};
     limiting.steps.convert = limiting_code;
+    limiting.steps.then = limiting_setting_from_code;  // the body's conversion ran on the body's line
     reserve.push_back(limiting);
     ProjectLine fixed_screen{LineForm::Integer, kept_name(extra(1, "afgeschermdvastedoorsnedenr"))};
     fixed_screen.steps.then = fixed_screen_for_all;

@@ -1,5 +1,6 @@
 // Files of version 7.5.1, told as their differences from those of version 7.6.0.
 #include "files/layout_building.h"
+#include "files/older/line_conversions.h"
 #include "files/older/older_versions.h"
 #include "model/data_model.h"
 #include "model/lijst1.h"
@@ -36,16 +37,6 @@ void route2_wizard_empty(void* record)
     wizard.aantal_keuzen = 1;
     wizard.aantal_ingevoerd = 1;
     wizard.berekend_aantal = worked_out;
-}
-
-// A limiting code of 2 or more without a setting was the setting itself.
-void limiting_setting_from_code(void* record)
-{
-    auto& device = *static_cast<model::lijst5*>(record);
-    if (device.limiterend >= 2 && device.limiterend_instelling <= 0.001) {
-        device.limiterend_instelling = device.limiterend;
-        device.limiterend = 2;
-    }
 }
 
 void thermal_tolerance_default(void* record)

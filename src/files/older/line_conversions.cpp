@@ -1,6 +1,7 @@
 #include "files/older/line_conversions.h"
 
 #include "model/lijst2.h"
+#include "model/lijst5.h"
 
 #include <QString>
 #include <cmath>
@@ -91,6 +92,15 @@ bool whole_from_real(QStringView text, void* element)
 void grouping_correction_off(void* record)
 {
     static_cast<model::lijst2*>(record)->naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = false;
+}
+
+void limiting_setting_from_code(void* record)
+{
+    auto& device = *static_cast<model::lijst5*>(record);
+    if (device.limiterend >= 2 && device.limiterend_instelling <= 0.001) {
+        device.limiterend_instelling = device.limiterend;
+        device.limiterend = 2;
+    }
 }
 
 }  // namespace velmo::files

@@ -28,4 +28,8 @@ bool whole_from_real(QStringView text, void* element);
 // 7.4.0 do not keep it).
 void grouping_correction_off(void* record);
 
+// A device's limiting code of 2 or more without a setting was the setting itself: the code
+// becomes 2 (limiting by a setting) with that setting.
+void limiting_setting_from_code(void* record);
+
 }  // namespace velmo::files

@@ -41,6 +41,11 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 720: return project_layout_720();
     case 711: return project_layout_711();
     case 710: return project_layout_710();
+    case 706: return project_layout_706();
+    case 705: return project_layout_705();
+    case 704: return project_layout_704();
+    case 703: return project_layout_703();
+    case 702: return project_layout_702();
     default: return std::nullopt;
     }
 }

@@ -48,8 +48,12 @@ const BlockLayout& block_layout_711();
 std::span<const ProjectSection> project_layout_710();
 // The block of 7.1.0, for the layouts of its files and of older versions' blocks.
 const BlockLayout& block_layout_710();
-// The blocks of 7.0.6 to 7.0.2 (parameter-set files; the project files of these versions are
-// not described yet).
+// The files of 7.0.6 to 7.0.2 (project_702_706.cpp) and their blocks.
+std::span<const ProjectSection> project_layout_706();
+std::span<const ProjectSection> project_layout_705();
+std::span<const ProjectSection> project_layout_704();
+std::span<const ProjectSection> project_layout_703();
+std::span<const ProjectSection> project_layout_702();
 const BlockLayout& block_layout_706();
 const BlockLayout& block_layout_705();
 const BlockLayout& block_layout_704();

@@ -14,42 +14,53 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     set_older_project();
     const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
                v730 = version() <= 730, v721 = version() == 721, v720 = version() <= 720,  // v730: 7.3.0 and older
-               v711 = version() <= 711, v710 = version() == 710;
+               v711 = version() <= 711, v710 = version() == 710, v706 = version() <= 706, v705 = version() <= 705,
+               v703 = version() <= 703;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
-        {QStringLiteral("header"), v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
+        {QStringLiteral("header"), v706 ? 8 : v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
         // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
-        {QStringLiteral("transformer module"), v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
+        {QStringLiteral("transformer module"), version() == 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
         {QStringLiteral("tool inputs"), 47},
         {QStringLiteral("list cells"), 54000},
         {QStringLiteral("list column widths"), 27},
         {QStringLiteral("parameter-set descriptions"), 2000},
         {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
-        {QStringLiteral("user zuded constructions"), v730 ? 2000 - 24 : 2000},  // 7.3.0: thermal values in the tail
-        {QStringLiteral("reserve area"), (v760 || v711 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
+        // 7.3.0: thermal values in the tail; 7.0.6: the application and largest size too; 7.0.5: no core
+        // sizes, and 30 sizes where later files hold 31.
+        {QStringLiteral("user zuded constructions"), v705 ? 1960 - 8 * (31 + 6) : v706 ? 2000 - 24 - 16 : v730 ? 2000 - 24 : 2000},
+        {QStringLiteral("reserve area"), (v705 ? 100 : v760 || v711 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
         // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
         // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
         {QStringLiteral("window settings and tool inputs"),
-         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
+         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v706 ? 34 : v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
-         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + 1},
+         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + (v706 ? 0 : 1)},  // 7.0.6: the sizes of the series in the tail
         // 2001 trunk entries: trunk 9 has data with n = 2.
         // 7.1.0: the transformer window's state and the temperature unit in the tail.
         // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
-        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32) : v711 ? 2000 + 854 - 57 - 56 - 1 : 2000 + 854},
+        // 7.0.6: the short-circuit basis in the tail; 7.0.3: 42 points and 41 dropped reals.
+        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32)
+                                         : v711 ? 2000 + 854 - 57 - 56 - 1 - (v706 ? 1 : 0) - (v703 ? 12 * 14 + 14 : 0)
+                                                : 2000 + 854},
     };
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lines.sizes.value(name), size) << name.toStdString();
     EXPECT_EQ(lines.starts.contains(QStringLiteral("converter motor side")), !v750) << "7.5.0 had no converter places";
     EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
                   lines.sizes.value(QStringLiteral("list and calculation settings")),
-              14 + (v730 ? 0 : 4))
-        << "7.3.0 keeps the resistivities in its tail";
+              14 + (v730 ? 0 : 4) - (v706 ? 1 : 0))
+        << "7.3.0 keeps the resistivities in its tail, 7.0.6 the upstream zuded's short-circuit length";
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = v760   ? std::vector{40, 28, 37, 40, 40}
+    const std::vector<int> skipped = version() == 706   ? std::vector{8, 8, 8, 0, 9}
+                                     : version() == 705 ? std::vector{10, 10, 10, 8, 8}
+                                     : version() == 704 ? std::vector{10, 10, 10, 10, 10}
+                                     : version() == 703 ? std::vector{10, 10, 10, 9, 10}
+                                     : version() == 702 ? std::vector{10, 8, 10, 10, 10}
+                                     : v760             ? std::vector{40, 28, 37, 40, 40}
                                      : v741 ? std::vector{38, 37, 40, 40, 40}
                                      : v740 ? std::vector{40, 11, 40, 37, 40}
                                      : v721 ? std::vector{40, 40, 40, 40, 40}
@@ -75,7 +86,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
                     fill += line.reserve && line.form == LineForm::Zero && *line.source->fixed != '\0' ? 1 : 0;
                 }
             EXPECT_EQ(fill, skipped[std::size_t(i)]) << runs[i]->name;
-            EXPECT_EQ(reserve, v720 ? 20 : 40) << runs[i]->name;
+            EXPECT_EQ(reserve, v706 ? 10 : v720 ? 20 : 40) << runs[i]->name;
         }
         EXPECT_TRUE(b.series_marker->lines.empty()) << "no section header lines";
     });
@@ -88,9 +99,13 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     set_older_project();
     model::data_model().trunk[0].gelijktijdigheid = 0.8;
     const QByteArray written = write_older(QStringLiteral("older"), version(), build());
-    // 7.1.1 keeps its build in the reserve area, 7.1.0 has none; line 2 is not read.
+    // 7.1.1 keeps its build in the reserve area, 7.1.0 has none; line 2 is not read. From 7.0.6
+    // down line 2 is the file's language.
     ASSERT_TRUE(written.startsWith(QByteArray::number(version()) + "\r\n" +
-                                   (version() <= 711 ? QByteArray("0") : build().toLatin1()) + "\r\n"));
+                                   (version() <= 706   ? QByteArray::number(model::project_globals().taal_van_de_file)
+                                    : version() <= 711 ? QByteArray("0")
+                                                       : build().toLatin1()) +
+                                   "\r\n"));
     // The current file's note-pad lines are notes in an older file.
     write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
     ASSERT_TRUE(test::make_shipped_new_project());
@@ -109,8 +124,10 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         << "7.1.1 holds no tag";
     EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
     // A 7.1.0 file has no build: its screen codes are those of builds before 7.1.1-49, raised by one.
-    EXPECT_EQ(m.zlk_afgaand.afgeschermd, version() == 710 ? 21 : 20) << "a build that needs no screen-code correction";
-    EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
+    EXPECT_EQ(m.zlk_afgaand.afgeschermd, version() <= 710 ? 21 : 20) << "a build that needs no screen-code correction";
+    if (version() > 705) {  // 7.0.5 and older hold route 2's laying method and configuration only
+        EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
+    }
     EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
     EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
     EXPECT_EQ(m.zlk_trunk[9].lengte, 44);

@@ -45,6 +45,9 @@ public:
             elements.insert(element, count);
         if (line.form == LineForm::Fixed && !fixed_lines.contains(line.fixed))
             fixed_lines.insert(line.fixed, count);
+        if (line.form == LineForm::Integer && !line.reserve && line.source != nullptr &&
+            line.source->steps.convert != nullptr && line.path == u"is_eindgroep")
+            final_circuit_texts.push_back(count);
         step();
     }
     void text(QString&) override { step(); }
@@ -70,6 +73,7 @@ public:
     QHash<QString, int> fixed_texts;
     QHash<QString, int> starts;
     QHash<QString, int> sizes;
+    QList<int> final_circuit_texts;  // the blocks' final-circuit lines that the version holds as texts
     int count = 0;
 
 private:
@@ -162,6 +166,15 @@ protected:
             write_project(file, s, *older_project_layout(version));
         });
         EXPECT_TRUE(file.commit());
+        if (version != 706)
+            return bytes_of(path);
+        // 7.0.6 writes a block's final-circuit code as the text FALSE or TRUE.
+        QList<QByteArray> lines = bytes_of(path).split('\n');
+        for (const int at : find_lines(*older_project_layout(version)).final_circuit_texts) {
+            QByteArray& line = lines[at + 1];
+            line = line == "1\r" ? QByteArray("TRUE\r") : line == "0\r" ? QByteArray("FALSE\r") : line;
+        }
+        write_bytes(base, lines.join('\n'));
         return bytes_of(path);
     }
     void write_bytes(const QString& base, const QByteArray& bytes)
@@ -179,6 +192,10 @@ protected:
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            if (version < 706)
+                user->answer_message(platform::ResultFirst, QStringLiteral("3600 sec, better"));
+            if (version <= 706)
+                user->answer_message(platform::ResultFirst, QStringLiteral("10E4 sec"));
             if (version < 711)  // a 7.1.0 file has no build: every notice of the 7.1.1 builds
                 for (const char* notice : {"IEC 60287-1", "711-41", "711-42", "711-45"})
                     user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));

@@ -56,7 +56,8 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
     const std::pair<int, const char*> versions[] = {{760, "7.6.0-45"}, {751, "7.5.1-30"}, {750, "7.5.0-70"},
                                                     {741, "7.4.1-12"}, {740, "7.4.0-20"}, {730, "7.3.0-20"},
                                                     {721, "7.2.1-20"}, {720, "7.2.0-70"}, {711, "7.1.1-64"},
-                                                    {710, ""}};
+                                                    {710, ""},         {706, ""},         {705, ""},
+                                                    {704, ""},         {703, ""},         {702, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     {
@@ -82,6 +83,7 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
     ASSERT_EQ(current.zekering, 80);
     ASSERT_GE(current.doorsnedenr, 1);
     for (const auto& [version, build] : versions) {
+        SCOPED_TRACE(version);
         ASSERT_TRUE(test::make_shipped_new_project());
         {
             test::ScriptedScope user;

@@ -1,5 +1,5 @@
-// The circuit blocks of versions 7.0.6 to 7.0.2 (their project files are not read yet; their
-// parameter-set files are): one block of the single zuded written in the version's layout,
+// The circuit blocks of versions 7.0.6 to 7.0.2 (their project files are tested in
+// older_v70x_test.cpp): one block of the single zuded written in the version's layout,
 // lines changed, and read back into a fresh project; and the parameter-set file of each version
 // imported through the program's import.
 #include "files/older/older_fixture.h"
@@ -144,7 +144,14 @@ TEST_F(OlderBlock, v706_Conversions)
         EXPECT_EQ(r.schakeling_afgaand.is_eindgroep, c.final_read) << c.name;
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(r.schakeling_afgaand.extravelmo[k + 1].afscherming, c.screens_read[k]) << c.name << " " << k + 1;
-        EXPECT_EQ(r.schakeling_afgaand.limiterend, c.limiting_read) << c.name;
+        // The code read; one of 2 or more without a setting is that setting (code 2), as in every
+        // file up to 7.5.1: the program knows no code above 2.
+        if (c.limiting_read >= 2) {
+            EXPECT_EQ(r.schakeling_afgaand.limiterend, 2) << c.name;
+            EXPECT_EQ(r.schakeling_afgaand.limiterend_instelling, c.limiting_read) << c.name;
+        } else {
+            EXPECT_EQ(r.schakeling_afgaand.limiterend, c.limiting_read) << c.name;
+        }
         for (int k = 1; k <= 3; ++k)
             EXPECT_EQ(r.schakeling_afgaand.extravelmo[k].afgeschermdvastedoorsnedenr, 4) << "reserve line 10 for all";
         EXPECT_EQ(r.zlk_afgaand.lengte, m.zlk_afgaand.lengte);
