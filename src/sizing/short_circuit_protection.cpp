@@ -270,9 +270,10 @@ double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &d
     model::lijst5 checked = device;
     check_vanaf_tijd_karakteristieken(checked);
     bool stop = false;
-    return bereken_ik_veiligheid(module, context, QString(), checked, checked.tijd_magn_vanaf, checked.th_bev, true, false,
-                                 base, checked.stepup.overzet, checked.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                 QString(), QString(), 77329, 2, false, true, true, stop);
+    return bereken_ik_veiligheid(module, context, QString(), checked, base, {.t = checked.tijd_magn_vanaf,
+        .th_index = checked.th_bev, .thermal_shift = true, .result_factor = checked.stepup.overzet,
+        .apply_factor = checked.stepup.bevlgng_is_prim_op_stepup, .e1 = 77329, .e2 = 2, .right = true, .quiet = true},
+        stop);
 }
 
 void tabel_53(int module, int context, const QString &text, double r_extra_min, double x_extra_min,
@@ -409,9 +410,10 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     const double non_adiabatic = model::definition_globals().niet_adiabatisch_faktor;
     const bool joint = device.parallel_gezamenlijk_beveiligd;
     const auto device_current = [&](double t, int error_number) {
-        return bereken_ik_veiligheid(module, context, text, device, t, device.th_bev, true, false, base,
-                                     device.stepup.overzet, device.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                     QString(), QString(), error_number, 2, false, true, false, stop);
+        return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .th_index = device.th_bev,
+            .thermal_shift = true, .result_factor = device.stepup.overzet,
+            .apply_factor = device.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = 2, .right = true},
+            stop);
     };
 
     // IEC 60364-4-43 434.5.2 with the k of Table 43A, besides the heating simulation (which starts

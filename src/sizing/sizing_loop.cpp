@@ -243,9 +243,9 @@ void bepaal_52_53_du(int module, int context, const QString &text, double r_extr
             S.I2_div_145 = bepaal_I2_div_145(module, context, text, K, S, B, 22353, stop);
             if (stop)
                 return;
-            S.I2 = bereken_ik_veiligheid(module, context, text, S, tijd_overbelasting_I2_tijd(), S.th_bev, true, false, B,
-                                         S.stepup.overzet, S.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                         QString(), 22354, 1, false, true, false, stop);
+            S.I2 = bereken_ik_veiligheid(module, context, text, S, B, {.t = tijd_overbelasting_I2_tijd(),
+                .th_index = S.th_bev, .thermal_shift = true, .result_factor = S.stepup.overzet,
+                .apply_factor = S.stepup.bevlgng_is_prim_op_stepup, .e1 = 22354, .e2 = 1, .right = true}, stop);
             if (stop)
                 return;
         }

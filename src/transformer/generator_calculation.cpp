@@ -190,10 +190,10 @@ bool generator_beveiliging(StationWorkingValues &w, ExtraStappenGenerator &extra
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_generator, QString(), k, s, b, 33807, w.stop);
     if (w.stop)
         return false;
-    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_generator, QString(), s,
-                                         sizing::tijd_overbelasting_I2_tijd(), s.th_bev, true, false, b,
-                                         s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                         QString(), 20011, 1, false, true, false, w.stop);
+    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_generator, QString(), s, b,
+        {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = s.th_bev, .thermal_shift = true,
+        .result_factor = s.stepup.overzet, .apply_factor = s.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011, .e2 = 1,
+        .right = true}, w.stop);
     return !w.stop;
 }
 

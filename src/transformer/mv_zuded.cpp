@@ -168,15 +168,14 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     // The device must hold the transformer's inrush at both of its points.
     bool stop_later = false;
     for (;;) {
-        const double i1 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b.aanlooptijd, s.th_bev,
-                                                        true, false, b, 1.0, false, QString(), QString(), QString(),
-                                                        77320, 2, true, false, false, w.stop);
+        const double i1 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b,
+            {.t = b.aanlooptijd, .th_index = s.th_bev, .thermal_shift = true, .e1 = 77320, .e2 = 2, .left = true},
+            w.stop);
         bool te_klein = b.aanloopstroom * bt.nom_stroom + 0.0001 > u * i1;
         if (!te_klein) {
-            const double i2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s,
-                                                            rail.trafo_inschakelduur, s.th_bev, true, false, b, 1.0,
-                                                            false, QString(), QString(), QString(), 77321, 2, true,
-                                                            false, false, stop_later);
+            const double i2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b,
+                {.t = rail.trafo_inschakelduur, .th_index = s.th_bev, .thermal_shift = true, .e1 = 77321, .e2 = 2,
+                .left = true}, stop_later);
             te_klein = rail.trafo_inschakelstroom_later * bt.nom_stroom + 0.0001 > u * i2;
         }
         if (!te_klein || w.stop || stop_later)
@@ -250,10 +249,10 @@ void MS_velmo_Berekening(StationWorkingValues &w)
 
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_ms, QString(), k, s, b, 33805, w.stop);
     if (!w.stop)
-        s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, sizing::tijd_overbelasting_I2_tijd(),
-                                             s.th_bev, true, false, b, s.stepup.overzet,
-                                             m.schakeling_MS_r2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                             QString(), 20011, 1, false, true, false, w.stop);
+        s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b,
+            {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = s.th_bev, .thermal_shift = true,
+            .result_factor = s.stepup.overzet, .apply_factor = m.schakeling_MS_r2.stepup.bevlgng_is_prim_op_stepup,
+            .e1 = 20011, .e2 = 1, .right = true}, w.stop);
     if (w.stop) {
         fout(QStringLiteral("transformer.station_zuded.5"), s);
         return einde();

@@ -67,11 +67,11 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
         if (!poging.mag)
             continue;
         ST.zekering = T.main_zekering;
-        const double ia = sizing::bereken_ik_veiligheid(
-            4, 41, QString(), ST, poging.t, ST.th_bev, false, true, BT, ST.stepup.overzet,
-            ST.stepup.bevlgng_is_prim_op_stepup, services::catalogue_text(poging.tekst, 0),
-            services::catalogue_text(poging.tekst, 1), services::catalogue_text(poging.tekst, 2), poging.code, 1, false,
-            true, false, stop);
+        const double ia = sizing::bereken_ik_veiligheid(4, 41, QString(), ST, BT, {.t = poging.t,
+            .th_index = ST.th_bev, .converter_limit = true, .result_factor = ST.stepup.overzet,
+            .apply_factor = ST.stepup.bevlgng_is_prim_op_stepup, .e1 = poging.code, .e2 = 1, .right = true}, stop,
+            {services::catalogue_text(poging.tekst, 0), services::catalogue_text(poging.tekst, 1),
+            services::catalogue_text(poging.tekst, 2)});
         if (poging.factor * BT.kortsluitstroom_min + 0.0001 > ia) {
             run.afschakeling_niet_gehaald = false;
             run.afschakeltijd_stamvelmo = poging.t;
@@ -124,10 +124,10 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         const double x = sizing::bepaal_I2_div_145(4, 410 + w, QString(), KT, ST, BT, 33801, f);
         ST.I2_div_145 = x;
         if (!f)
-            ST.I2 = sizing::bereken_ik_veiligheid(4, 410, QString(), ST, sizing::tijd_overbelasting_I2_tijd(), ST.th_bev,
-                                                  true, false, BT, ST.stepup.overzet,
-                                                  ST2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(),
-                                                  20011, 1, false, true, false, stop);
+            ST.I2 = sizing::bereken_ik_veiligheid(4, 410, QString(), ST, BT,
+                {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = ST.th_bev, .thermal_shift = true,
+                .result_factor = ST.stepup.overzet, .apply_factor = ST2.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011,
+                .e2 = 1, .right = true}, stop);
         // The capacity search starts from the smallest size at the segment's parallel count: the
         // parallel cables the run added stay (a new pass starts the count at 0).
         KT.doorsnedenr = 0;

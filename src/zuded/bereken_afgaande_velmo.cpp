@@ -211,9 +211,9 @@ bool serie_beveiliging(Rit &r, double i2_tijd)
     s2.I2_div_145 = i;
     if (s.I2_div_145 > i)
         s.I2_div_145 = i;
-    s2.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s2, i2_tijd, s2.th_bev, true, false, b,
-                                          s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                          QString(), 20011, 1, false, true, false, stop);
+    s2.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s2, b, {.t = i2_tijd, .th_index = s2.th_bev,
+        .thermal_shift = true, .result_factor = s.stepup.overzet, .apply_factor = s.stepup.bevlgng_is_prim_op_stepup,
+        .e1 = 20011, .e2 = 1, .right = true}, stop);
     return !stop;
 }
 
@@ -266,9 +266,9 @@ Vervolg berekenen(Rit &r)
     if (stop)
         return Vervolg::einde;
     const double i2_tijd = sizing::tijd_overbelasting_I2_tijd();
-    s.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s, i2_tijd, s.th_bev, true, false, b,
-                                         s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                         QString(), 20011, 1, false, true, false, stop);
+    s.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s, b, {.t = i2_tijd, .th_index = s.th_bev,
+        .thermal_shift = true, .result_factor = s.stepup.overzet, .apply_factor = s.stepup.bevlgng_is_prim_op_stepup,
+        .e1 = 20011, .e2 = 1, .right = true}, stop);
     if (stop)
         return Vervolg::gedeeltelijk_tonen;
     if (s.fuse_in_serie && !serie_beveiliging(r, i2_tijd))

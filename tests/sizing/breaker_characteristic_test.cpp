@@ -215,8 +215,7 @@ TEST_F(BreakerCharacteristic, SettableKindsTakeTheirSettings)
     }
     // Called after a failure, nothing is evaluated.
     stop = true;
-    EXPECT_EQ(bereken_ik_veiligheid(1, 0, QString(), device, 1, 0, false, false, base, 1, false, QString(), QString(),
-                                    QString(), 1, 1, true, false, false, stop),
+    EXPECT_EQ(bereken_ik_veiligheid(1, 0, QString(), device, base, {.t = 1, .e1 = 1, .e2 = 1, .left = true}, stop),
               0);
     EXPECT_TRUE(user->messages().empty());
 }
@@ -231,8 +230,8 @@ TEST_F(BreakerCharacteristic, ConverterLimitsTheRightSideToItsShortCircuitCurren
     base.nom_stroom = 20;
     const auto limited = [&](double t, bool left) {
         stop = false;
-        return bereken_ik_veiligheid(1, 0, QString(), device, t, 0, false, true, base, 1.0, false, QString(), QString(),
-                                     QString(), 1, 1, left, !left, false, stop);
+        return bereken_ik_veiligheid(1, 0, QString(), device, base, {.t = t, .converter_limit = true, .e1 = 1,
+            .e2 = 1, .left = left, .right = !left}, stop);
     };
     EXPECT_NEAR(limited(0.01, false), 1.5 * 20, 1e-9);
     EXPECT_NEAR(limited(1, false), 1.5 * 20, 1e-9);

@@ -86,8 +86,8 @@ protected:
 double left_current(const model::lijst5 &device, double t, const model::lijst1 &base)
 {
     bool stop = false;
-    const double i = sizing::bereken_ik_veiligheid(3, 31, QString(), device, t, device.th_bev, true, false, base, 1.0,
-                                                   false, QString(), QString(), QString(), 1, 2, true, false, false, stop);
+    const double i = sizing::bereken_ik_veiligheid(3, 31, QString(), device, base, {.t = t, .th_index = device.th_bev,
+        .thermal_shift = true, .e1 = 1, .e2 = 2, .left = true}, stop);
     EXPECT_FALSE(stop);
     return i;
 }
