@@ -33,9 +33,9 @@ struct DeviceCurrentRequest {
 // What the characteristic concerns, in Dutch, English and German, for the messages; the
 // messages name nothing when a text is empty.
 struct ConcernsTexts {
-    QString nl;
-    QString en;
-    QString de;
+    QString nl{};
+    QString en{};
+    QString de{};
 };
 
 // The current in A at which `device` operates in `request.t` seconds on the requested band side.
