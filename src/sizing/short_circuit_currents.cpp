@@ -159,10 +159,10 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     BovenstroomseSpanningsverliezen du;
     // The largest current leaves the devices' and contacts' resistances out (IEC 60909-0); the
     // smallest keeps them.
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        c.module, c.context, c.origin_text, maximum ? c.r_extra_max : c.r_extra_min,
-        maximum ? c.x_extra_max : c.x_extra_min, false, maximum, r_up, x_up, b, k, dev, 0, du, b.RX_is_standaard, b.RX,
-        !maximum, !maximum, false, c.stop);
+    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(c.module, c.context,
+        c.origin_text, b, k, dev, {.r_extra = maximum ? c.r_extra_max : c.r_extra_min,
+        .x_extra = maximum ? c.x_extra_max : c.x_extra_min, .maximum = maximum, .voedingsautomaat = !maximum,
+        .contact_en_automaat = !maximum}, r_up, x_up, du, b.RX_is_standaard, b.RX, c.stop);
     if (c.stop)
         return 0;
     lus_r += 2 * r_up;

@@ -153,9 +153,8 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, d
         double rx = supply.RX;
         BovenstroomseSpanningsverliezen upstream;
         bool supply_stop = false;  // the supply path starts its own flag afresh
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-            module, context, origin, r_extra, x_extra, false, false, r, x, supply, k, device, 0, upstream, rx_standard,
-            rx, false, false, false, supply_stop);
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module, context, origin,
+            supply, k, device, {.r_extra = r_extra, .x_extra = x_extra}, r, x, upstream, rx_standard, rx, supply_stop);
         if (supply_stop) {
             stop = true;
             return;

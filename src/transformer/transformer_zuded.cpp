@@ -224,15 +224,15 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     w.r_trafoverbinding = w.x_trafoverbinding = 0;
     w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        module_trafo, 2, QString(), 0, 0, false, true, w.r_trafoverbinding, w.x_trafoverbinding, b, k, s, 0, du,
-        b.RX_is_standaard, b.RX, true, true, false, w.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module_trafo, 2,
+        QString(), b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true},
+        w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX, w.stop);
     if (w.stop)
         return false;
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        module_trafo, 2, QString(), 0, 0, false, true, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, b, k, s, 0,
-        du, b.RX_is_standaard, b.RX, false, false, false, w.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module_trafo, 2,
+        QString(), b, k, s, {.maximum = true}, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, du,
+        b.RX_is_standaard, b.RX, w.stop);
     const auto fase = [&](double temperatuur, double &r, double &x) {
         double xc = 0, verlies = 0;
         sizing::bepaal_impedantie(module_trafo, context_trafo, QString(), sizing::geleider_fase, k.doorsnedenr,

@@ -166,9 +166,9 @@ void resultaten(StamvelmoRun &run)
     ontwerp.nom_stroom = T.main_stroom[1];
     ontwerp.cosphi = run.cosphi_segment[1];
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        4, 41, QString(), 0, 0, false, true, R, X, ontwerp, m.zlk_trunk[v], m.schakeling_trunk[v], 0, du,
-        BT.RX_is_standaard, BT.RX, true, true, false, run.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(4, 41, QString(), ontwerp,
+        m.zlk_trunk[v], m.schakeling_trunk[v], {.maximum = true, .voedingsautomaat = true,
+        .contact_en_automaat = true}, R, X, du, BT.RX_is_standaard, BT.RX, run.stop);
     if (run.stop)
         return;
     r.du_extravelmos = du.extravelmo;
