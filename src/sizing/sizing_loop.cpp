@@ -151,9 +151,9 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
         k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
                                           b.nom_stroom, k, s, b, false, false, site.temperature_code,
                                           site.temperature_after_grouping, stop);
-    bepaal_impedantie_heen_en_terug(module, context, text, k.doorsnedenr, k.parallel, k.lengte, k.zlk_adertemp, k.zlk_R,
-                                    k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, first ? *first : k, b,
-                                    site.impedance, stop);
+    bepaal_impedantie_heen_en_terug(module, context, text, first ? *first : k, b, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = site.impedance},
+        k.zlk_R, k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, stop);
     k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, k.doorsnedenr, k.parallel, k.lengte,
                                             b.nom_stroom, b.cosphi, false, true, 0, site.drop, stop);
     double surface = 0;

@@ -127,8 +127,8 @@ double bepaal_du_over_velmo(int module, int context, const QString &origin, cons
         }
     }
     double r = 0, xl = 0, xc = 0, loss = 0;
-    bepaal_impedantie(module, context, origin, geleider_fase, size, parallel, length, t, r, xl, xc, loss, zuded, base,
-                      92160, stop);
+    bepaal_impedantie(module, context, origin, geleider_fase, zuded, base, {.size = size, .parallel = parallel,
+        .length = length, .temperature = t, .error_number = 92160}, r, xl, xc, loss, stop);
     return spanningsverlies_du(module, context, origin, base, current, cosphi, r, xl, xc, zuded.harmonischen, 92161);
 }
 

@@ -382,10 +382,11 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
                                                      22355, 30001, w.stop);
     if (w.stop)
         return false;
-    sizing::bepaal_impedantie(module_trafo, context_generator, QStringLiteral("generator") + QString::number(i), 0,
-                              k.doorsnedenr, k.parallel, k.lengte, temperatuur, w.r_genverbinding[i],
-                              w.x_genverbinding[i], w.xc_genverbinding[i], w.diloss_genverbinding[i], k, b, 97733,
-                              w.stop);
+    sizing::bepaal_impedantie(module_trafo, context_generator, QStringLiteral("generator") + QString::number(i), 0, k,
+        b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
+        .temperature = static_cast<double>(temperatuur),
+        .error_number = 97733}, w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],
+        w.diloss_genverbinding[i], w.stop);
     if (w.stop) {
         res = {};
         return false;

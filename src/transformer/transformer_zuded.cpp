@@ -235,8 +235,9 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
         b.RX_is_standaard, b.RX, w.stop);
     const auto fase = [&](double temperatuur, double &r, double &x) {
         double xc = 0, verlies = 0;
-        sizing::bepaal_impedantie(module_trafo, context_trafo, QString(), sizing::geleider_fase, k.doorsnedenr,
-                                  k.parallel, k.lengte, temperatuur, r, x, xc, verlies, k, b, 97734, w.stop);
+        sizing::bepaal_impedantie(module_trafo, context_trafo, QString(), sizing::geleider_fase, k, b,
+            {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = temperatuur,
+            .error_number = 97734}, r, x, xc, verlies, w.stop);
     };
     double r_warm = 0, x_warm = 0, r_koud = 0, x_koud = 0;
     fase(sizing::kortsluit_temperatuur(k, false, k.zlk_adertemp), r_warm, x_warm);

@@ -102,8 +102,9 @@ VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom
     if (stop)
         return {};
     double r = 0, xl = 0, xc = 0, dielektrisch = 0;
-    sizing::bepaal_impedantie(4, context, QString(), sizing::geleider_fase, size, par, lengte, t, r, xl, xc,
-                              dielektrisch, k, b, imp_nr, stop);
+    sizing::bepaal_impedantie(4, context, QString(), sizing::geleider_fase, k, b, {.size = size, .parallel = par,
+        .length = lengte,
+        .temperature = static_cast<double>(t), .error_number = imp_nr}, r, xl, xc, dielektrisch, stop);
     if (model::is_ster_d(s))
         r /= 2;
     const double fasen = b.fasen_is_3 ? 3 : 2;
