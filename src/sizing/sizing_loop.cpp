@@ -154,8 +154,9 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
     bepaal_impedantie_heen_en_terug(module, context, text, first ? *first : k, b, {.size = k.doorsnedenr,
         .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = site.impedance},
         k.zlk_R, k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, stop);
-    k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, k.doorsnedenr, k.parallel, k.lengte,
-                                            b.nom_stroom, b.cosphi, false, true, 0, site.drop, stop);
+    k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .length = k.lengte, .current = b.nom_stroom, .cosphi = b.cosphi, .motor_start = false,
+        .temperature_from_load = true, .temperature = 0, .error_number = site.drop}, stop);
     double surface = 0;
     k.zlk_adertemp_bij_overbelasting = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel,
                                                         s.I2_div_145, k, s, b, false, true, site.overload_code,
@@ -170,8 +171,10 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
         + spanningsverlies_du(module, context, text, b, first ? b.kortsluitstroom_max : b.kortsluitstroom_min, 0.999,
                               k.zlk_R, k.zlk_XL, k.zlk_XC, 0, site.short_circuit);
     if (site.drop_again != 0)
-        k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, k.doorsnedenr, k.parallel, k.lengte,
-                                                b.nom_stroom, b.cosphi, false, true, 0, site.drop_again, stop);
+        k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, {.size = k.doorsnedenr,
+            .parallel = k.parallel, .length = k.lengte, .current = b.nom_stroom, .cosphi = b.cosphi,
+            .motor_start = false, .temperature_from_load = true, .temperature = 0, .error_number = site.drop_again},
+            stop);
 }
 
 void loop_notices(int module, int context, const QString &text, const model::lijst1 &b, const model::lijst2 &k)

@@ -82,8 +82,9 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
     T.sub_parallel[w] = KB.parallel;
 
     KB.lengte = T.sub_lengte[w];
-    sizing::kontrole_spanningsverlies(4, 42 + w, QString(), 0.0, 0.0, T.sub_stroom[w], run.cosphi_aftakking[w],
-                                      run.du_aftakking_max[w], BB, KB, KB2, SB, false, false, false, f);
+    sizing::kontrole_spanningsverlies(4, 42 + w, QString(), BB, KB, KB2, SB, {.current = T.sub_stroom[w],
+        .cosphi = run.cosphi_aftakking[w], .allowed = run.du_aftakking_max[w], .motor_start = false,
+        .record_level = false, .check_only = false}, f);
     if (f)
         return false;
     T.sub_lengte[w] = KB.lengte;

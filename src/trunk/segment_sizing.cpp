@@ -143,8 +143,9 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
 
         BT.nom_stroom = T.main_stroom[w];
         KT.lengte = T.main_lengte[w];
-        sizing::kontrole_spanningsverlies(4, 410 + w, QString(), 0.0, 0.0, T.main_stroom[w], run.cosphi_segment[w],
-                                          run.du_segment_max[w], BT, KT, KT2, ST, false, false, false, f);
+        sizing::kontrole_spanningsverlies(4, 410 + w, QString(), BT, KT, KT2, ST, {.current = T.main_stroom[w],
+            .cosphi = run.cosphi_segment[w], .allowed = run.du_segment_max[w], .motor_start = false,
+            .record_level = false, .check_only = false}, f);
         if (f)
             break;
         if (KT.doorsnedenr != size[w] || KT.parallel != par[w])
