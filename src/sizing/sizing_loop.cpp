@@ -215,10 +215,13 @@ bool voldoet_aan_arei_tabel_4_11(double mm2, double current, bool fuse)
     return true;
 }
 
-void bepaal_52_53_du(int module, int context, const QString &text, double r_extra_max, double x_extra_max,
-                     double r_extra_min, double x_extra_min, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
-                     model::lijst5 &S, model::lijst5 &S2, bool coupled, bool, bool &stop)
+void bepaal_52_53_du(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst1 &B,
+                     model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled, bool &stop)
 {
+    const double r_extra_max = extra.r_max;
+    const double x_extra_max = extra.x_max;
+    const double r_extra_min = extra.r_min;
+    const double x_extra_min = extra.x_min;
     // Its checks run again for every pass; each of their messages is shown once.
     const platform::MessageRun message_run;
     // 1. The grouping counts and the design current are back at their entry values on return.

@@ -13,15 +13,23 @@ struct lijst5;
 
 namespace velmo::sizing {
 
+// The extra impedances (Ω) in series with the supply for the largest and for the smallest fault
+// current.
+struct ExtraImpedances {
+    double r_max = 0;
+    double x_max = 0;
+    double r_min = 0;
+    double x_min = 0;
+};
+
 // B base data, K route 1 (results), K2 route 2 (when K has `dubbele_legwijze`), S the device,
-// S2 the device in series (when S has `fuse_in_serie`). The four extra impedances (Ω) lie in
-// series with the supply for the largest and for the smallest fault current. `coupled`: fed
-// by the transformer module. `stop` is set when a check refused or a step failed; the caller
+// S2 the device in series (when S has `fuse_in_serie`). `coupled`: fed by the transformer
+// module. `stop` is set when a check refused or a step failed; the caller
 // then abandons the calculation. The design current and grouping counts are back at their
 // entry values on return.
-void bepaal_52_53_du(int module, int context, const QString &text, double r_extra_max, double x_extra_max,
-                     double r_extra_min, double x_extra_min, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
-                     model::lijst5 &S, model::lijst5 &S2, bool coupled, bool reserved, bool &stop);
+void bepaal_52_53_du(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst1 &B,
+                     model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled,
+                     bool &stop);
 
 // Belgian domestic installations (AREI table 4.11): whether the size of `mm2` mm² may carry
 // `current` A behind a fuse (`fuse`) or a circuit breaker.

@@ -231,8 +231,9 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
     // A PV source gives too little fault current for a short-circuit length check.
     const bool zonder_kortsluiting = b.doeGeenKortsluitberekening;
     b.doeGeenKortsluitberekening = zonder_kortsluiting || pv;
-    sizing::bepaal_52_53_du(module_trafo, context_generator, tekst, r_bron, x_bron, r_bron, x_bron, b, k,
-                            m.zlk_generator_r2[i], s, m.schakeling_generator_r2[i], false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_generator, tekst, {.r_max = r_bron, .x_max = x_bron,
+        .r_min = r_bron, .x_min = x_bron}, b, k, m.zlk_generator_r2[i], s, m.schakeling_generator_r2[i], false,
+        w.stop);
     b.doeGeenKortsluitberekening = zonder_kortsluiting;
     if (w.stop) {
         if (k.kriteriumgrens.i_keuze == kriterium_kortsluitlengte)

@@ -126,8 +126,8 @@ bool bereken_gensub(StationWorkingValues &w)
     if (s.fuse_in_serie && !gensub_serie(m, inrush, w.stop))
         return false;
 
-    sizing::bepaal_52_53_du(module_trafo, context_gensub, QString(), 0, 0, 0, 0, b, k, m.zlk_gensub_r2, s,
-                            m.schakeling_gensub_r2, false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_gensub, QString(), {}, b, k, m.zlk_gensub_r2, s,
+        m.schakeling_gensub_r2, false, w.stop);
     if (w.stop)
         return false;
 

@@ -261,8 +261,8 @@ void MS_velmo_Berekening(StationWorkingValues &w)
 
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_MS_r2);
     b.keuze_kortsluitvermogen_voeding = 5;
-    sizing::bepaal_52_53_du(module_trafo, context_ms, QString(), w.r_net_max, w.x_net_max, w.r_net_min, w.x_net_min, b, k,
-                            m.zlk_MS_r2, s, m.schakeling_MS_r2, false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_ms, QString(), {.r_max = w.r_net_max, .x_max = w.x_net_max,
+        .r_min = w.r_net_min, .x_min = w.x_net_min}, b, k, m.zlk_MS_r2, s, m.schakeling_MS_r2, false, w.stop);
     if (w.stop) {
         reset_ms_resultaat();
     } else {

@@ -211,8 +211,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
                                       w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail};
     const std::complex<double> z0{w.r_trafo + 4 * w.r_rail, w.x_trafo + 4 * w.x_rail};
     const std::complex<double> min = halve_lus_kleinste(z1_min, z0);
-    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), r_max, x_max, min.real(), min.imag(), b, k,
-                            m.zlk_trafo_r2, s, m.schakeling_trafo_r2, false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), {.r_max = r_max, .x_max = x_max,
+        .r_min = min.real(), .x_min = min.imag()}, b, k, m.zlk_trafo_r2, s, m.schakeling_trafo_r2, false, w.stop);
     if (w.stop) {
         reset_trafo_resultaat();
         return false;

@@ -120,9 +120,9 @@ void dimensioneringslus(Rit &r, double r_extra, double x_extra)
 {
     model::DataModel &m = r.m;
     ++r.run.dimensioneringen;
-    sizing::bepaal_52_53_du(module_zuded, 0, r.run.vanaf_tekst, r_extra, x_extra, r_extra, x_extra,
-                            m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
-                            m.schakeling_afgaand_r2, r.ps.trafomodule_verbonden_afgaand, true, r.run.stop);
+    sizing::bepaal_52_53_du(module_zuded, 0, r.run.vanaf_tekst, {.r_max = r_extra, .x_max = x_extra, .r_min = r_extra,
+        .x_min = x_extra}, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
+        m.schakeling_afgaand_r2, r.ps.trafomodule_verbonden_afgaand, r.run.stop);
 }
 
 // The supply of a generator load is the generator itself: its fault current from its impedance.
