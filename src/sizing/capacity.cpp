@@ -93,8 +93,8 @@ void tabel_52(int module, int context, const QString &origin, double current, mo
     const auto ex_holds = [&](int size, int parallel) {
         if (!k.EX_ja)
             return true;
-        const int t = bepaal_ader_temp(module, context, origin, k.zlk_buitenkanttemp, size, parallel, b.nom_stroom, k,
-                                       device, b, false, false, 22341, 11021, stop);
+        const int t = bepaal_ader_temp(module, context, origin, k, device, b, {.size = size, .parallel = parallel,
+            .current = b.nom_stroom, .code1 = 22341, .code2 = 11021}, k.zlk_buitenkanttemp, stop);
         return t < ex_klasse_grens(k.EX_Tnr);
     };
 

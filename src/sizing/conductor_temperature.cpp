@@ -60,10 +60,17 @@ void report_skin_effect(const QString &subject, int freq, double section, int th
 
 } // namespace
 
-int bepaal_ader_temp(int module, int context, const QString &origin, double &surface, int size, int parallel,
-                     double current, const model::lijst2 &zuded, const model::lijst5 &device,
-                     const model::lijst1 &base, bool flag, bool use_current, int code1, int code2, bool &stop)
+int bepaal_ader_temp(int module, int context, const QString &origin, const model::lijst2 &zuded,
+                     const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
+                     double &surface, bool &stop)
 {
+    int size = query.size;
+    const int parallel = query.parallel;
+    const double current = query.current;
+    const bool flag = query.leave_surface;
+    const bool use_current = query.use_current;
+    const int code1 = query.code1;
+    const int code2 = query.code2;
     model::lijst2 k = zuded;
     if (k.naast_elkaar_ivmparallberekend >= 1)
         k.naast_elkaar = k.naast_elkaar_ivmparallberekend;

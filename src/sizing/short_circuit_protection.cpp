@@ -341,8 +341,8 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     const bool two = route1.dubbele_legwijze;
     const auto conductor_temperature = [&](const model::lijst2 &zuded, int s, int p, bool first, int code) {
         double surface = 0;
-        const double t = bepaal_ader_temp(module, context, text, surface, s, p, base.nom_stroom, zuded, device, base,
-                                          first, false, code, 11029, stop);
+        const double t = bepaal_ader_temp(module, context, text, zuded, device, base, {.size = s, .parallel = p,
+            .current = base.nom_stroom, .leave_surface = first, .code1 = code, .code2 = 11029}, surface, stop);
         if (!first && &zuded == &route1)
             route1.zlk_buitenkanttemp = surface;
         return t;

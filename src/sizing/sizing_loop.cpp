@@ -141,16 +141,16 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
     k.iz_velmo_tabelA52_config_en_legfaktoren
         = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, site.table_with_configuration)
         * bepaal_configuratie_factor(module, context, text, k.doorsnedenr, laying, b, k, s, false, stop);
-    k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
-                                      b.nom_stroom, k, s, b, false, false, site.temperature_code, site.temperature,
-                                      stop);
+    k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr, .parallel = k.parallel,
+        .current = b.nom_stroom, .code1 = site.temperature_code, .code2 = site.temperature}, k.zlk_buitenkanttemp,
+        stop);
     k.naast_elkaar = kept;
     k.iz_velmo_tabelA52_legfactoren
         = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, site.table_with_laying) * laying;
     if (site.temperature_after_grouping != 0)
-        k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
-                                          b.nom_stroom, k, s, b, false, false, site.temperature_code,
-                                          site.temperature_after_grouping, stop);
+        k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr,
+            .parallel = k.parallel, .current = b.nom_stroom, .code1 = site.temperature_code,
+            .code2 = site.temperature_after_grouping}, k.zlk_buitenkanttemp, stop);
     bepaal_impedantie_heen_en_terug(module, context, text, first ? *first : k, b, {.size = k.doorsnedenr,
         .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = site.impedance},
         k.zlk_R, k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, stop);
@@ -158,9 +158,9 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
         .parallel = k.parallel, .length = k.lengte, .current = b.nom_stroom, .cosphi = b.cosphi, .motor_start = false,
         .temperature_from_load = true, .temperature = 0, .error_number = site.drop}, stop);
     double surface = 0;
-    k.zlk_adertemp_bij_overbelasting = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel,
-                                                        s.I2_div_145, k, s, b, false, true, site.overload_code,
-                                                        site.overload, stop);
+    k.zlk_adertemp_bij_overbelasting = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .current = s.I2_div_145, .use_current = true, .code1 = site.overload_code,
+        .code2 = site.overload}, surface, stop);
     k.du_over_velmo_tijdens_motor_start = 0;
     if (model::is_motor(s))
         k.du_over_velmo_tijdens_motor_start = (first ? first->du_over_velmo_tijdens_motor_start : 0)

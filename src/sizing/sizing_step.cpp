@@ -132,8 +132,9 @@ void doe_bereken_bepaal_ader_temp_incl_r2(SizingContext &ctx, int module, int co
     model::lijst2 &k = *ctx.route1;
     model::lijst2 &k2 = *ctx.route2;
     double surface = 0;
-    k.zlk_adertemp = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel, ctx.base->nom_stroom,
-                                      k, *ctx.device, *ctx.base, false, false, error_number, 11029, ctx.stop);
+    k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, *ctx.device, *ctx.base, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .current = ctx.base->nom_stroom, .code1 = error_number, .code2 = 11029}, surface,
+        ctx.stop);
     k.zlk_buitenkanttemp = surface;
     if (!k.dubbele_legwijze || ctx.stop)
         return;
@@ -143,8 +144,9 @@ void doe_bereken_bepaal_ader_temp_incl_r2(SizingContext &ctx, int module, int co
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, text),
                           engineering::bericht_teksten(QStringLiteral("sizing.sizing_step.1"), {nr, one, two}));
     }
-    k2.zlk_adertemp = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel, ctx.base->nom_stroom,
-                                       k2, *ctx.device, *ctx.base, false, false, error_number, 11030, ctx.stop);
+    k2.zlk_adertemp = bepaal_ader_temp(module, context, text, k2, *ctx.device, *ctx.base, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .current = ctx.base->nom_stroom, .code1 = error_number, .code2 = 11030}, surface,
+        ctx.stop);
     k2.zlk_buitenkanttemp = surface;
 }
 

@@ -130,8 +130,8 @@ double bepaal_du_over_velmo(int module, int context, const QString &origin, cons
             t = zuded.temp_amb;
         } else {
             double surface = 0;
-            t = bepaal_ader_temp(module, context, origin, surface, size, parallel, base.nom_stroom, zuded, device, base,
-                                 false, false, error_number, 11028, stop);
+            t = bepaal_ader_temp(module, context, origin, zuded, device, base, {.size = size, .parallel = parallel,
+                .current = base.nom_stroom, .code1 = error_number, .code2 = 11028}, surface, stop);
         }
     }
     double r = 0, xl = 0, xc = 0, loss = 0;

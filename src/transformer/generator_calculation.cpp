@@ -378,9 +378,9 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
 
     // The zuded's values at its operating temperature.
     double buitenkant = k.zlk_buitenkanttemp;
-    const int temperatuur = sizing::bepaal_ader_temp(module_trafo, context_generator, QString(), buitenkant,
-                                                     k.doorsnedenr, k.parallel, b.nom_stroom, k, s, b, false, false,
-                                                     22355, 30001, w.stop);
+    const int temperatuur = sizing::bepaal_ader_temp(module_trafo, context_generator, QString(), k, s, b,
+        {.size = k.doorsnedenr, .parallel = k.parallel, .current = b.nom_stroom, .code1 = 22355, .code2 = 30001},
+        buitenkant, w.stop);
     if (w.stop)
         return false;
     sizing::bepaal_impedantie(module_trafo, context_generator, QStringLiteral("generator") + QString::number(i), 0, k,

@@ -97,8 +97,8 @@ VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom
     b.cosphi = cosphi;
     k.doorsnedenr = size;
     k.parallel = par;
-    const int t = sizing::bepaal_ader_temp(4, context, QString(), k.zlk_buitenkanttemp, size, par, stroom, k, s, b,
-                                           false, false, temp_nr1, temp_nr2, stop);
+    const int t = sizing::bepaal_ader_temp(4, context, QString(), k, s, b, {.size = size, .parallel = par,
+        .current = stroom, .code1 = temp_nr1, .code2 = temp_nr2}, k.zlk_buitenkanttemp, stop);
     if (stop)
         return {};
     double r = 0, xl = 0, xc = 0, dielektrisch = 0;

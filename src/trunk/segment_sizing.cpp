@@ -156,8 +156,8 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         if (run.segment_verkleind[w] && (par[w] > min_par || size[w] > min_size))
             --size[w];
 
-        const int t = sizing::bepaal_ader_temp(4, 411, QString(), KT.zlk_buitenkanttemp, size[w], par[w], BT.nom_stroom,
-                                               KT, ST, BT, false, false, 22356, 40010, f);
+        const int t = sizing::bepaal_ader_temp(4, 411, QString(), KT, ST, BT, {.size = size[w], .parallel = par[w],
+            .current = BT.nom_stroom, .code1 = 22356, .code2 = 40010}, KT.zlk_buitenkanttemp, f);
         if (f)
             break;
         double r = 0, xl = 0, xc = 0, verlies = 0;
