@@ -276,10 +276,14 @@ double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &d
         stop);
 }
 
-void tabel_53(int module, int context, const QString &text, double r_extra_min, double x_extra_min,
-              double r_extra_max, double x_extra_max, model::lijst2 &route1, model::lijst2 &route2,
-              model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop)
+void tabel_53(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst2 &route1,
+              model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages,
+              bool &stop)
 {
+    const double r_extra_min = extra.r_min;
+    const double x_extra_min = extra.x_min;
+    const double r_extra_max = extra.r_max;
+    const double x_extra_max = extra.x_max;
     KortsluitBronContext ctx;
     ctx.module = module;
     ctx.context = context;

@@ -5,6 +5,8 @@
 // checks after.
 #include <QString>
 
+#include "sizing/extra_impedances.h"
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -12,15 +14,6 @@ struct lijst5;
 }
 
 namespace velmo::sizing {
-
-// The extra impedances (Ω) in series with the supply for the largest and for the smallest fault
-// current.
-struct ExtraImpedances {
-    double r_max = 0;
-    double x_max = 0;
-    double r_min = 0;
-    double x_min = 0;
-};
 
 // B base data, K route 1 (results), K2 route 2 (when K has `dubbele_legwijze`), S the device,
 // S2 the device in series (when S has `fuse_in_serie`). `coupled`: fed by the transformer

@@ -333,8 +333,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
             if (ctx.kortsluitbron)
                 tabel_53(module, context, text, k, k2, dev, b, ctx.coupled, messages, stop, *ctx.kortsluitbron);
             else
-                tabel_53(module, context, text, ctx.r_extra_min, ctx.x_extra_min, ctx.r_extra_max, ctx.x_extra_max, k,
-                         k2, dev, b, ctx.coupled, messages, stop);
+                tabel_53(module, context, text, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
+                    .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b, ctx.coupled, messages, stop);
         };
         protection(s, !series);
         if (series) {

@@ -111,7 +111,8 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         BB.kortsluit_spanningsdaling_voeding = BT.kortsluit_spanningsdaling_voeding;
         const bool was_gekoppeld = gekoppeld;
         gekoppeld = false;
-        sizing::tabel_53(4, 42, tag, som_r, som_x, som_r, som_x, KB, KB2, SB, BB, false, true, f);
+        sizing::tabel_53(4, 42, tag, {.r_max = som_r, .x_max = som_x, .r_min = som_r, .x_min = som_x}, KB, KB2, SB,
+            BB, false, true, f);
         gekoppeld = was_gekoppeld;
         if (f)
             return false;
