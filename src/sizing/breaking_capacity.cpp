@@ -30,8 +30,7 @@ double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, dou
     lus_r += r_bij;
     lus_x += x_bij;
     return Bereken_grootste_kleinste_kortsluitstroom(module, context, QStringLiteral("kortsl-automaat"), lus_r, lus_x,
-                                                     true, terugwerking_stroom, b, zuded, s, true, false, false,
-                                                     foutnummer);
+        true, terugwerking_stroom, b, s, true, foutnummer);
 }
 
 } // namespace velmo::sizing

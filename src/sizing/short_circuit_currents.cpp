@@ -168,9 +168,9 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     lus_r += 2 * r_up;
     lus_x += 2 * x_up;
 
-    double stroom = Bereken_grootste_kleinste_kortsluitstroom(
-        c.module, c.context, c.origin_text, lus_r / 2, lus_x / 2, maximum, b.nom_stroom, b, k, dev,
-        b.incl_terugwerking_en_nauwkeurigheidspanning, !c.gekoppeld, false, maximum ? 333123 : 333124);
+    double stroom = Bereken_grootste_kleinste_kortsluitstroom(c.module, c.context, c.origin_text, lus_r / 2,
+        lus_x / 2, maximum, b.nom_stroom, b, dev, b.incl_terugwerking_en_nauwkeurigheidspanning,
+        maximum ? 333123 : 333124);
 
     if (engineering::er_is_een_ups(dev)) {
         double limiet = dev.UPS.Ik;

@@ -268,13 +268,12 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
         nr_min = 33318;
     }
     const QString tekst = QStringLiteral("generator");
-    const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst, r, x,
-                                                                           true, b.nom_stroom, b, k, s, false, false,
-                                                                           true, nr_max);
+    const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst, r,
+        x, true, b.nom_stroom, b, s, false, nr_max);
     w.ik_gen_max[i] = ik_max;
     b.kortsluitstroom_max = ik_max;
-    b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(
-        module_trafo, context_generator, tekst, r, x, false, b.nom_stroom, b, k, s, false, false, true, nr_min);
+    b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst,
+        r, x, false, b.nom_stroom, b, s, false, nr_min);
 }
 
 } // namespace

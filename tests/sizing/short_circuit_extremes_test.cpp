@@ -65,8 +65,7 @@ protected:
     }
     double current(double r, double x, bool largest, bool parts = false, double feedback = 0)
     {
-        return Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), r, x, largest, feedback, b, k, s, parts, false,
-                                                         false, 1);
+        return Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), r, x, largest, feedback, b, s, parts, 1);
     }
 
     model::lijst1 b;
@@ -127,8 +126,7 @@ TEST_F(ShortCircuitExtremes, VoltageFactorMotorFeedbackAndVoltageDip)
             break;
     }
     ASSERT_TRUE(engineering::is_generator_kw(generator));
-    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), 0, 0.1, true, 0, b, k, generator, false,
-                                                          false, false, 1),
+    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), 0, 0.1, true, 0, b, generator, false, 1),
                 2309.4 * 1.05, 0.05);
     // Motor feedback (shipped factor 1) on the partial currents, and on the result when the
     // circuit includes it.
