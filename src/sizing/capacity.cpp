@@ -85,7 +85,7 @@ void tabel_52(int module, int context, const QString &origin, double current, mo
     const int s0 = engineering::is_instrument(device) ? 1 : k.doorsnedemin_gekozen;
     const auto required_table_current = [&]() {
         double leg_faktor = 0;
-        double r = current / bepaal_configuratie_factor(module, context, origin, s0, leg_faktor, b, k, device, false, stop);
+        double r = current / bepaal_configuratie_factor(module, context, origin, s0, leg_faktor, b, k, stop);
         if (extra_factor > 0.0001)
             r *= extra_factor;
         return r;
@@ -138,7 +138,7 @@ void tabel_52(int module, int context, const QString &origin, double current, mo
         double leg_faktor = 0;
         k.iz_velmo_tabelA52_config_en_legfaktoren =
             stop ? 0.001
-                 : t * bepaal_configuratie_factor(module, context, origin, s, leg_faktor, b, k, device, false, stop);
+                 : t * bepaal_configuratie_factor(module, context, origin, s, leg_faktor, b, k, stop);
     } else {
         k.iz_velmo_tabelA52_config_en_legfaktoren = 0.001;
     }

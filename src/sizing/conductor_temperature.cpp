@@ -84,7 +84,7 @@ int bepaal_ader_temp(int module, int context, const QString &origin, const model
     const double per_cable = (use_current ? current : base.nom_stroom) / parallel;
     double leg_faktor = 0;
     const double capacity = zoek_stroom_in_tabel_52_op(module, context, origin, size, base, k, device, 63110)
-        * bepaal_configuratie_factor(module, context, origin, size, leg_faktor, base, k, device, flag, stop)
+        * bepaal_configuratie_factor(module, context, origin, size, leg_faktor, base, k, stop)
         * parallel_devices_for_temperature(device);
     if (stop)
         return 0;

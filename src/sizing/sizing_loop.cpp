@@ -140,7 +140,7 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
     double laying = 0;
     k.iz_velmo_tabelA52_config_en_legfaktoren
         = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, site.table_with_configuration)
-        * bepaal_configuratie_factor(module, context, text, k.doorsnedenr, laying, b, k, s, false, stop);
+        * bepaal_configuratie_factor(module, context, text, k.doorsnedenr, laying, b, k, stop);
     k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr, .parallel = k.parallel,
         .current = b.nom_stroom, .code1 = site.temperature_code, .code2 = site.temperature}, k.zlk_buitenkanttemp,
         stop);
