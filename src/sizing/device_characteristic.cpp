@@ -409,9 +409,15 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
 }
 
 double bereken_tijd_veiligheid(int module, int context, const QString &text, const model::lijst5 &device,
-                               double current, const model::lijst1 &base, int e1, int e2, bool left, bool right,
-                               double t_min, double t_max, bool &stop)
+                               const model::lijst1 &base, const DeviceTimeRequest &request, bool &stop)
 {
+    const double current = request.current;
+    const int e1 = request.e1;
+    const int e2 = request.e2;
+    const bool left = request.left;
+    const bool right = request.right;
+    const double t_min = request.t_min;
+    const double t_max = request.t_max;
     const auto at = [&](double t) {
         return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .e1 = e1, .e2 = e2, .left = left,
             .right = right}, stop);

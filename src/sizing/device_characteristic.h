@@ -45,12 +45,23 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
                              const model::lijst1 &base, const DeviceCurrentRequest &request, bool &stop,
                              const ConcernsTexts &concerns = {});
 
-// The time in s at which the device operates at `current` A on the requested band side, found
-// on the characteristic by bisection of log t between `t_min` and `t_max`: `t_min` when the
+// The time asked for: at `current` A on the band side `left` or `right`, searched between `t_min`
+// and `t_max` s; `e1`/`e2` go into the messages.
+struct DeviceTimeRequest {
+    double current = 0;
+    int e1 = 0;
+    int e2 = 0;
+    bool left = false;
+    bool right = false;
+    double t_min = 0;
+    double t_max = 0;
+};
+
+// The time in s at which the device operates at `request.current` A on the requested band side,
+// found on the characteristic by bisection of log t between `t_min` and `t_max`: `t_min` when the
 // current reaches the curve already at `t_min`, `t_max` when it stays below the curve even at
 // `t_max`. No thermal shift, converter limit or result factor.
 double bereken_tijd_veiligheid(int module, int context, const QString &text, const model::lijst5 &device,
-                               double current, const model::lijst1 &base, int e1, int e2, bool left, bool right,
-                               double t_min, double t_max, bool &stop);
+                               const model::lijst1 &base, const DeviceTimeRequest &request, bool &stop);
 
 } // namespace velmo::sizing

@@ -246,10 +246,12 @@ TEST_F(BreakerCharacteristic, TimeAtACurrentInvertsTheCurve)
     device.automaat_tolerantie_thermisch = 0;
     device.Tr_timeshift = 0.1 * 0.14 / (std::pow(10.0, 0.02) - 1);
     const double expected = 0.1 * 0.14 / (std::pow(2.0, 0.02) - 1);  // TMS 0.1 at 2 times the setting
-    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, 200, base, 1, 1, false, true, 0.001, 100000, stop),
+    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, base, {.current = 200, .e1 = 1, .e2 = 1,
+        .right = true, .t_min = 0.001, .t_max = 100000}, stop),
                 expected, 0.002 * expected);
     use_type(mcb_C, 16);
-    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, 1.45 * 16, base, 1, 1, false, true, 0.001, 100000, stop),
+    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, base, {.current = 1.45 * 16, .e1 = 1, .e2 = 1,
+        .right = true, .t_min = 0.001, .t_max = 100000}, stop),
                 3600, 1);
     EXPECT_FALSE(stop);
 }
