@@ -48,7 +48,7 @@ void BM_bepaal_52_53_du_typical_feeder(benchmark::State &state)
     }
     for (auto _ : state) {
         stop = false;
-        sizing::bepaal_52_53_du(1, 0, QString(), 0, 0, 0, 0, base, zuded, route2, device, device2, false, true, stop);
+        sizing::bepaal_52_53_du(1, 0, QString(), {}, base, zuded, route2, device, device2, false, stop);
         benchmark::DoNotOptimize(zuded.doorsnedenr);
         if (stop)
             state.SkipWithError("the calculation stopped");

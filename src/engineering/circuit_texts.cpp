@@ -131,8 +131,7 @@ QString samenstellen_cbboxitem_tabel_paramsets_omschr(int set, bool brackets)
 }
 
 void check_double_delen_door_nul(int error1, int error2, double &value, double replacement, const QString &dutch,
-                                 const QString &english, const QString &german, const QString &, const QString &,
-                                 const QString &)
+                                 const QString &english, const QString &german)
 {
     if (value >= 0.0001)
         return;

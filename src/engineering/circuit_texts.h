@@ -43,7 +43,6 @@ QString samenstellen_cbboxitem_tabel_paramsets_omschr(int set, bool brackets);
 // A value below 0.0001 is replaced by `replacement`, with an error message naming the error
 // numbers and the explanation.
 void check_double_delen_door_nul(int error1, int error2, double &value, double replacement, const QString &dutch,
-                                 const QString &english, const QString &german, const QString &, const QString &,
-                                 const QString &);
+                                 const QString &english, const QString &german);
 
 } // namespace velmo::engineering

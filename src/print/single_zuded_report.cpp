@@ -89,9 +89,9 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
     if (side != ConverterSide::supply)
         printen_frequentieomvormer(1, 0, empty, b, k, s, int(side));
     const ZudedLossFigures &losses = single_zuded_loss_figures();
-    printen_velmo(1, 0, empty, b, k, k2, s,
-                  titles_of(u"print.single_zuded_report.t_zuded"),
-                  0, 0, losses.power_loss, losses.energy_loss, losses.co2, costs, true, true, QString(), 67698);
+    printen_velmo(1, 0, empty, b, k, k2, s, {.titles = titles_of(u"print.single_zuded_report.t_zuded"),
+        .power_loss = losses.power_loss, .energy_loss_text = losses.energy_loss, .co2_text = losses.co2,
+        .cost = costs, .results = true, .bold_length = true, .reference = 67698});
     printen_CPR(1, 0, QStringLiteral(" "), k, {});
     printen_functiebehoud_en_ex(1, 0, empty, k, s);
     if (!sheet)

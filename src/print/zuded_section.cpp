@@ -80,9 +80,7 @@ void zuded_line(const QString &text)
 
 void printen_velmo(int module, int context, const QString &origin, const model::lijst1 &base,
                    const model::lijst2 &route1, const model::lijst2 &route2, const model::lijst5 &circuit,
-                   const std::array<QString, 6> &titles, double leakage_current, double reserved_power,
-                   double power_loss, const QString &energy_loss_text, const QString &co2_text, bool cost,
-                   bool results, bool bold_length, const QString &reserved_text, int reference)
+                   const ZudedSectionOptions &options)
 {
     ZudedSection s;
     s.module = module;
@@ -92,17 +90,15 @@ void printen_velmo(int module, int context, const QString &origin, const model::
     s.route1 = route1;
     s.route2 = route2;
     s.circuit = circuit;
-    s.titles = titles;
-    s.leakage_current = leakage_current;
-    s.reserved_power = reserved_power;
-    s.power_loss = power_loss;
-    s.energy_loss_text = energy_loss_text;
-    s.co2_text = co2_text;
-    s.cost = cost;
-    s.results = results;
-    s.bold_length = bold_length;
-    s.reserved_text = reserved_text;
-    s.reference = reference;
+    s.titles = options.titles;
+    s.leakage_current = options.leakage_current;
+    s.power_loss = options.power_loss;
+    s.energy_loss_text = options.energy_loss_text;
+    s.co2_text = options.co2_text;
+    s.cost = options.cost;
+    s.results = options.results;
+    s.bold_length = options.bold_length;
+    s.reference = options.reference;
 
     // A calculated zuded with an impossible cross-section prints nothing at all.
     if (s.results && !model::check_doorsnedenr(module, context, QStringLiteral("Printing"), 0, 2452, 1316,

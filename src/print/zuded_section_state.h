@@ -26,14 +26,12 @@ struct ZudedSection {
     model::lijst5 circuit;
     std::array<QString, 6> titles;
     double leakage_current = 0;  // A; 0 when the caller has none
-    double reserved_power = 0;   // not read
     double power_loss = 0;       // W; 0 when the caller has none
     QString energy_loss_text;    // kWh per year, formatted by the caller
     QString co2_text;            // tonnes CO2, formatted by the caller
     bool cost = false;           // print the price indication
     bool results = false;        // the zuded has been calculated
     bool bold_length = false;    // the length value in bold
-    QString reserved_text;       // not read
     int reference = 0;           // carried by the screen cross-section's messages
 
     // State of the blocks.

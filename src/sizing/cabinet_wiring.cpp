@@ -65,8 +65,9 @@ bool size_wire(int text_module, int text_context, int text_error, int impedance_
     if (stop)
         return false;
     double r = 0, xl = 0, xc = 0, loss = 0;
-    bepaal_impedantie(1, 0, empty, 0, wire.doorsnedenr, wire.parallel, wire.lengte, wiring_temperature, r, xl, xc, loss,
-                      wire, base, impedance_error, stop);
+    bepaal_impedantie(1, 0, empty, 0, wire, base, {.size = wire.doorsnedenr, .parallel = wire.parallel,
+        .length = wire.lengte, .temperature = wiring_temperature, .error_number = impedance_error}, r, xl, xc, loss,
+        stop);
     if (stop)
         return false;
     drop = spanningsverlies_du(1, 17, empty, base, base.nom_stroom, base.cosphi, r, xl, xc, wire.harmonischen,

@@ -85,7 +85,7 @@ void tabel_52(int module, int context, const QString &origin, double current, mo
     const int s0 = engineering::is_instrument(device) ? 1 : k.doorsnedemin_gekozen;
     const auto required_table_current = [&]() {
         double leg_faktor = 0;
-        double r = current / bepaal_configuratie_factor(module, context, origin, s0, leg_faktor, b, k, device, false, stop);
+        double r = current / bepaal_configuratie_factor(module, context, origin, s0, leg_faktor, b, k, stop);
         if (extra_factor > 0.0001)
             r *= extra_factor;
         return r;
@@ -93,8 +93,8 @@ void tabel_52(int module, int context, const QString &origin, double current, mo
     const auto ex_holds = [&](int size, int parallel) {
         if (!k.EX_ja)
             return true;
-        const int t = bepaal_ader_temp(module, context, origin, k.zlk_buitenkanttemp, size, parallel, b.nom_stroom, k,
-                                       device, b, false, false, 22341, 11021, stop);
+        const int t = bepaal_ader_temp(module, context, origin, k, device, b, {.size = size, .parallel = parallel,
+            .current = b.nom_stroom, .code1 = 22341, .code2 = 11021}, k.zlk_buitenkanttemp, stop);
         return t < ex_klasse_grens(k.EX_Tnr);
     };
 
@@ -138,7 +138,7 @@ void tabel_52(int module, int context, const QString &origin, double current, mo
         double leg_faktor = 0;
         k.iz_velmo_tabelA52_config_en_legfaktoren =
             stop ? 0.001
-                 : t * bepaal_configuratie_factor(module, context, origin, s, leg_faktor, b, k, device, false, stop);
+                 : t * bepaal_configuratie_factor(module, context, origin, s, leg_faktor, b, k, stop);
     } else {
         k.iz_velmo_tabelA52_config_en_legfaktoren = 0.001;
     }

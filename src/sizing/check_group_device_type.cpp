@@ -33,9 +33,9 @@ QString device_number(double value) { return services::double_to_label(value, fa
 double dc_unit_trip_current(const CheckPassContext &c, int second_error)
 {
     bool stop = false;
-    return bereken_ik_veiligheid(c.module, c.context, c.origin, c.S, c.S.tijd_magn_vanaf, 0, false, true, c.B,
-                                 c.S.stepup.overzet, c.S.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                 QString(), 93534, second_error, false, true, false, stop);
+    return bereken_ik_veiligheid(c.module, c.context, c.origin, c.S, c.B, {.t = c.S.tijd_magn_vanaf,
+        .converter_limit = true, .result_factor = c.S.stepup.overzet,
+        .apply_factor = c.S.stepup.bevlgng_is_prim_op_stepup, .e1 = 93534, .e2 = second_error, .right = true}, stop);
 }
 
 // The flag of the place the pass comes from for the time-delay notice; none for other places.

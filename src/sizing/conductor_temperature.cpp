@@ -60,10 +60,17 @@ void report_skin_effect(const QString &subject, int freq, double section, int th
 
 } // namespace
 
-int bepaal_ader_temp(int module, int context, const QString &origin, double &surface, int size, int parallel,
-                     double current, const model::lijst2 &zuded, const model::lijst5 &device,
-                     const model::lijst1 &base, bool flag, bool use_current, int code1, int code2, bool &stop)
+int bepaal_ader_temp(int module, int context, const QString &origin, const model::lijst2 &zuded,
+                     const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
+                     double &surface, bool &stop)
 {
+    int size = query.size;
+    const int parallel = query.parallel;
+    const double current = query.current;
+    const bool flag = query.leave_surface;
+    const bool use_current = query.use_current;
+    const int code1 = query.code1;
+    const int code2 = query.code2;
     model::lijst2 k = zuded;
     if (k.naast_elkaar_ivmparallberekend >= 1)
         k.naast_elkaar = k.naast_elkaar_ivmparallberekend;
@@ -77,7 +84,7 @@ int bepaal_ader_temp(int module, int context, const QString &origin, double &sur
     const double per_cable = (use_current ? current : base.nom_stroom) / parallel;
     double leg_faktor = 0;
     const double capacity = zoek_stroom_in_tabel_52_op(module, context, origin, size, base, k, device, 63110)
-        * bepaal_configuratie_factor(module, context, origin, size, leg_faktor, base, k, device, flag, stop)
+        * bepaal_configuratie_factor(module, context, origin, size, leg_faktor, base, k, stop)
         * parallel_devices_for_temperature(device);
     if (stop)
         return 0;

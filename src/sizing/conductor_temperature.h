@@ -10,14 +10,27 @@ struct lijst5;
 
 namespace velmo::sizing {
 
-// Conductor temperature in whole °C for size number `size` with `parallel` cables: the square
-// law between ambient and maximum temperature at the load current per cable over the
-// capacity per cable. `use_current` takes `current` as the load, otherwise the design current
-// of `base`; with either flag set `surface` is not written. Large sections above the
-// skin-effect limit that come out too hot are limited to half the maximum. A wrong size
-// number or a parallel count below 1 sets `stop` and gives 0.
-int bepaal_ader_temp(int module, int context, const QString &origin, double &surface, int size, int parallel,
-                     double current, const model::lijst2 &zuded, const model::lijst5 &device,
-                     const model::lijst1 &base, bool flag, bool use_current, int code1, int code2, bool &stop);
+// Which temperature is asked: size number `size` with `parallel` cables; `use_current` takes
+// `current` (A) as the load, otherwise the design current of the base record; with
+// `leave_surface` or `use_current` set the surface temperature is not written. `code1`/`code2`
+// are carried by the messages of a wrong size number.
+struct ConductorTemperatureQuery {
+    int size = 0;
+    int parallel = 1;
+    double current = 0;
+    bool leave_surface = false;
+    bool use_current = false;
+    int code1 = 0;
+    int code2 = 0;
+};
+
+// Conductor temperature in whole °C: the square law between ambient and maximum temperature at
+// the load current per cable over the capacity per cable; `surface` receives the surface
+// temperature unless the query leaves it alone. Large sections above the skin-effect limit that
+// come out too hot are limited to half the maximum. A wrong size number or a parallel count
+// below 1 sets `stop` and gives 0.
+int bepaal_ader_temp(int module, int context, const QString &origin, const model::lijst2 &zuded,
+                     const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
+                     double &surface, bool &stop);
 
 } // namespace velmo::sizing

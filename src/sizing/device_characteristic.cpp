@@ -269,12 +269,14 @@ QString characteristic_concerns_text(int language, const QString &x)
 
 } // namespace
 
-double bereken_ik_veiligheid(int module, int context, const QString &text, const model::lijst5 &device, double t,
-                             int th_index, bool thermal_shift, bool converter_limit, const model::lijst1 &base,
-                             double result_factor, bool apply_factor, const QString &concerns_nl,
-                             const QString &concerns_en, const QString &concerns_de, int e1, int e2, bool left,
-                             bool right, bool quiet, bool &stop)
+double bereken_ik_veiligheid(int module, int context, const QString &text, const model::lijst5 &device,
+                             const model::lijst1 &base, const DeviceCurrentRequest &request, bool &stop,
+                             const ConcernsTexts &concerns)
 {
+    const double t = request.t;
+    const int th_index = request.th_index;
+    const bool right = request.right;
+    const bool quiet = request.quiet;
     if (stop)
         return 0;
     // An unknown type row is reported and the default type evaluated, as the message says.
@@ -296,11 +298,11 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     e.t0 = t;
     e.i_zek = s->zekering;
     e.right = right;
-    e.e1 = e1;
-    e.e2 = e2;
-    e.concerns[0] = characteristic_concerns_text(0, concerns_nl);
-    e.concerns[1] = characteristic_concerns_text(1, concerns_en);
-    e.concerns[2] = characteristic_concerns_text(2, concerns_de);
+    e.e1 = request.e1;
+    e.e2 = request.e2;
+    e.concerns[0] = characteristic_concerns_text(0, concerns.nl);
+    e.concerns[1] = characteristic_concerns_text(1, concerns.en);
+    e.concerns[2] = characteristic_concerns_text(2, concerns.de);
 
     // The design current and rating referred to the zuded's side of a step-up transformer.
     const bool on_primary = s->stepup.bevlgng_is_prim_op_stepup;
@@ -309,7 +311,7 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
 
     double r = 0;
     bool corrections = true;
-    if (left == right) {
+    if (request.left == right) {
         engineering::zet_voortgang_fout();
         meld(kind_error, e.origin(), engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.15")));
         e.stop = true;
@@ -358,17 +360,17 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     if (!e.stop && corrections) {
         const model::DefinitionGlobals &g = model::definition_globals();
         // The thermal part moved to its setting.
-        if (th_index >= 1 && thermal_shift && t > 14.999 && e.kind != 16 && e.kind != 17) {
+        if (th_index >= 1 && request.thermal_shift && t > 14.999 && e.kind != 16 && e.kind != 17) {
             double i_set = std::max(0.01, base.nom_stroom * indexth_bev_naar_Ampinstelling(th_index, false));
             if (on_primary && ratio > 0)
                 i_set /= ratio;
-            const double i_i2 = bereken_ik_veiligheid(module, context, text, *s, tijd_overbelasting_I2_tijd(), 1, false,
-                                                      false, base, 1.0, on_primary, concerns_nl, concerns_en,
-                                                      concerns_de, 77311, 2, true, false, false, e.stop);
+            const double i_i2 = bereken_ik_veiligheid(module, context, text, *s, base,
+                {.t = tijd_overbelasting_I2_tijd(), .th_index = 1, .apply_factor = on_primary, .e1 = 77311, .e2 = 2,
+                .left = true}, e.stop, concerns);
             r = std::max(0.0, r - (i_i2 - i_set) / fuse_parallel_totaal(*s, 1001));
         }
         // A frequency converter delivers no more than its limit times the design current.
-        if (right && converter_limit && !e.stop
+        if (right && request.converter_limit && !e.stop
             && (engineering::is_vsd_inkast(*s) || engineering::is_vsd_achtergezamfo(*s))) {
             const double limit = s->freqomv.fo_kortsl_begrenzing;
             if (r * ratio > i_load * limit) {
@@ -398,8 +400,8 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
         stop = true;
         return 0;
     }
-    if (apply_factor)
-        r *= result_factor;
+    if (request.apply_factor)
+        r *= request.result_factor;
     const int parallel = fuse_parallel_totaal(*s, 1002);
     if (parallel > 1)
         r *= parallel;
@@ -407,12 +409,18 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
 }
 
 double bereken_tijd_veiligheid(int module, int context, const QString &text, const model::lijst5 &device,
-                               double current, const model::lijst1 &base, int e1, int e2, bool left, bool right,
-                               double t_min, double t_max, bool &stop)
+                               const model::lijst1 &base, const DeviceTimeRequest &request, bool &stop)
 {
+    const double current = request.current;
+    const int e1 = request.e1;
+    const int e2 = request.e2;
+    const bool left = request.left;
+    const bool right = request.right;
+    const double t_min = request.t_min;
+    const double t_max = request.t_max;
     const auto at = [&](double t) {
-        return bereken_ik_veiligheid(module, context, text, device, t, 0, false, false, base, 1.0, false, QString(),
-                                     QString(), QString(), e1, e2, left, right, false, stop);
+        return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .e1 = e1, .e2 = e2, .left = left,
+            .right = right}, stop);
     };
     if (stop || t_min <= 0 || t_max <= t_min)
         return 0;

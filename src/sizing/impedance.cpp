@@ -105,10 +105,15 @@ double bereken_capaciteit(int module, int context, const QString &origin, double
     return c;
 }
 
-void bepaal_impedantie(int module, int context, const QString &origin, int kind, int size, int parallel,
-                       double length, double temperature, double &r, double &xl, double &xc, double &dielectric_loss,
-                       const model::lijst2 &zuded, const model::lijst1 &base, int error_number, bool &stop)
+void bepaal_impedantie(int module, int context, const QString &origin, int kind, const model::lijst2 &zuded,
+                       const model::lijst1 &base, const ImpedanceQuery &query, double &r, double &xl, double &xc,
+                       double &dielectric_loss, bool &stop)
 {
+    int size = query.size;
+    int parallel = query.parallel;
+    double length = query.length;
+    double temperature = query.temperature;
+    const int error_number = query.error_number;
     if ((kind == geleider_aarde && zuded.aarde == 0) || (kind == geleider_nul && zuded.nul == 0)) {
         r = 1e37;
         xl = 1e37;
@@ -246,18 +251,17 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     }
 }
 
-void bepaal_impedantie_heen_en_terug(int module, int context, const QString &origin, int size, int parallel,
-                                     double length, double temperature, double &r_phase, double &r_neutral,
-                                     double &r_earth, double &xl, double &xc, double &dielectric_loss,
-                                     const model::lijst2 &zuded, const model::lijst1 &base, int error_number,
-                                     bool &stop)
+void bepaal_impedantie_heen_en_terug(int module, int context, const QString &origin, const model::lijst2 &zuded,
+                                     const model::lijst1 &base, const ImpedanceQuery &query, double &r_phase,
+                                     double &r_neutral, double &r_earth, double &xl, double &xc,
+                                     double &dielectric_loss, bool &stop)
 {
-    bepaal_impedantie(module, context, origin, geleider_nul, size, parallel, length, temperature, r_neutral, xl, xc,
-                      dielectric_loss, zuded, base, error_number, stop);
-    bepaal_impedantie(module, context, origin, geleider_aarde, size, parallel, length, temperature, r_earth, xl, xc,
-                      dielectric_loss, zuded, base, error_number, stop);
-    bepaal_impedantie(module, context, origin, geleider_fase, size, parallel, length, temperature, r_phase, xl, xc,
-                      dielectric_loss, zuded, base, error_number, stop);
+    bepaal_impedantie(module, context, origin, geleider_nul, zuded, base, query, r_neutral, xl, xc, dielectric_loss,
+                      stop);
+    bepaal_impedantie(module, context, origin, geleider_aarde, zuded, base, query, r_earth, xl, xc, dielectric_loss,
+                      stop);
+    bepaal_impedantie(module, context, origin, geleider_fase, zuded, base, query, r_phase, xl, xc, dielectric_loss,
+                      stop);
 }
 
 } // namespace velmo::sizing

@@ -20,19 +20,29 @@ double bereken_inductie(int module, int context, const QString &origin, double d
 double bereken_capaciteit(int module, int context, const QString &origin, double doorsnede_mm2,
                           const model::lijst1 &base, const model::lijst2 &zuded);
 
+// Which part of the route is evaluated: the cross-section row `size` (`doorsnedenr`), the number
+// of parallel cables, the length (m) and the conductor temperature (°C); `error_number` is
+// carried by the messages.
+struct ImpedanceQuery {
+    int size = 0;
+    int parallel = 1;
+    double length = 0;
+    double temperature = 20;
+    int error_number = 0;
+};
+
 // R (Ω), inductive reactance XL (Ω), capacitive reactance XC (Ω) and dielectric loss (W) of
-// the route at conductor temperature `temperature` (°C). A conductor the zuded does not have
-// gives R = XL = 1e37 and XC = 1e-37. Bad arguments are reported (with `error_number`),
-// replaced by safe values and set `stop`; `stop` is never cleared.
-void bepaal_impedantie(int module, int context, const QString &origin, int kind, int size, int parallel,
-                       double length, double temperature, double &r, double &xl, double &xc, double &dielectric_loss,
-                       const model::lijst2 &zuded, const model::lijst1 &base, int error_number, bool &stop);
+// conductor `kind` of the route. A conductor the zuded does not have gives R = XL = 1e37 and
+// XC = 1e-37. Bad arguments are reported (with `error_number`), replaced by safe values and set
+// `stop`; `stop` is never cleared.
+void bepaal_impedantie(int module, int context, const QString &origin, int kind, const model::lijst2 &zuded,
+                       const model::lijst1 &base, const ImpedanceQuery &query, double &r, double &xl, double &xc,
+                       double &dielectric_loss, bool &stop);
 
 // Neutral, earth and phase in one go; the reactances and loss are those of the phase.
-void bepaal_impedantie_heen_en_terug(int module, int context, const QString &origin, int size, int parallel,
-                                     double length, double temperature, double &r_phase, double &r_neutral,
-                                     double &r_earth, double &xl, double &xc, double &dielectric_loss,
-                                     const model::lijst2 &zuded, const model::lijst1 &base, int error_number,
-                                     bool &stop);
+void bepaal_impedantie_heen_en_terug(int module, int context, const QString &origin, const model::lijst2 &zuded,
+                                     const model::lijst1 &base, const ImpedanceQuery &query, double &r_phase,
+                                     double &r_neutral, double &r_earth, double &xl, double &xc,
+                                     double &dielectric_loss, bool &stop);
 
 } // namespace velmo::sizing

@@ -164,8 +164,7 @@ double bepaal_leg_faktor(int module, int context, const QString &origin, const m
 }
 
 double bepaal_configuratie_factor(int module, int context, const QString &origin, int size, double &leg_faktor,
-                                  const model::lijst1 &b, model::lijst2 &k, const model::lijst5 &, bool,
-                                  bool &stop)
+                                  const model::lijst1 &b, model::lijst2 &k, bool &stop)
 {
     k.f_afscherming = 1;
     k.f_grond_intermitterend = 1;

@@ -8,7 +8,6 @@
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
-struct lijst5;
 }
 
 namespace velmo::sizing {
@@ -19,7 +18,6 @@ double bepaal_leg_faktor(int module, int context, const QString &origin, const m
 // The configuration factor; `leg_faktor` receives the laying factor alone. `size` decides the
 // sheath gain (up to 16 mm² or above). A factor of 0 is reported, becomes 1 and sets `stop`.
 double bepaal_configuratie_factor(int module, int context, const QString &origin, int size, double &leg_faktor,
-                                  const model::lijst1 &base, model::lijst2 &zuded, const model::lijst5 &device,
-                                  bool unused, bool &stop);
+                                  const model::lijst1 &base, model::lijst2 &zuded, bool &stop);
 
 } // namespace velmo::sizing

@@ -161,8 +161,8 @@ DoorlaatEnergie doorlaat_i2t(int module, int context, const QString &text, const
     const double half_cycle = 0.5 / (base.acdc_is_ac && base.freq > 0 ? double(base.freq) : 50.0);
     const double longest = std::max(longest_time, half_cycle);
     bool failed = false;
-    double t = bereken_tijd_veiligheid(module, context, text, device, prospective, base, 77326, 1, false, true,
-                                       half_cycle, longest, failed);
+    double t = bereken_tijd_veiligheid(module, context, text, device, base, {.current = prospective, .e1 = 77326,
+        .e2 = 1, .right = true, .t_min = half_cycle, .t_max = longest}, failed);
     if (failed || !std::isfinite(t))
         t = longest;
     result.tijd = std::clamp(t, half_cycle, longest);

@@ -39,8 +39,9 @@ double bepaal_I2_div_145(int module, int context, const QString &text, model::li
     const double ratio = s.stepup.overzet;
     const bool on_primary = s.stepup.bevlgng_is_prim_op_stepup;
     const auto evaluate = [&](int th_index, bool shift, bool left, int e2) {
-        return bereken_ik_veiligheid(module, context, text, s, t_i2, th_index, shift, false, b, ratio, on_primary,
-                                     QString(), QString(), QString(), error_number, e2, left, !left, false, stop);
+        return bereken_ik_veiligheid(module, context, text, s, b, {.t = t_i2, .th_index = th_index,
+            .thermal_shift = shift, .result_factor = ratio, .apply_factor = on_primary, .e1 = error_number, .e2 = e2,
+            .left = left, .right = !left}, stop);
     };
     const bool switch_or_terminal = model::is_schakelaar_of_aansluitklem(s);
     if (s.th_bev == 0 && !s.berekenenopbasisIbipvI2 && !switch_or_terminal) {

@@ -39,9 +39,9 @@ double choice_left_current(int module, int context, const QString &text, const m
                            int th_index, bool shift, const model::lijst1 &base, double factor, int e1, bool quiet,
                            bool &stop)
 {
-    return bereken_ik_veiligheid(module, context, text, device, t, th_index, shift, false, base, factor,
-                                 device.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), e1, 2, true,
-                                 false, quiet, stop);
+    return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .th_index = th_index,
+        .thermal_shift = shift, .result_factor = factor, .apply_factor = device.stepup.bevlgng_is_prim_op_stepup,
+        .e1 = e1, .e2 = 2, .left = true, .quiet = quiet}, stop);
 }
 
 // The first rating of the make's file that, with `parallel` fuses, exceeds `required`; 0 when none.

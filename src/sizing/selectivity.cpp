@@ -34,14 +34,14 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(int module, int
     const auto compare = [&](double td, double tu, int ed, int eu) {
         if (!selective || stop)
             return;
-        const double i_d = bereken_ik_veiligheid(module, context, down_text, sd, td, sd.th_bev, false, true,
-                                                 downstream_base, ratio, sd.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                                 QString(), QString(), error_number, ed, false, true, false, stop);
+        const double i_d = bereken_ik_veiligheid(module, context, down_text, sd, downstream_base, {.t = td,
+            .th_index = sd.th_bev, .converter_limit = true, .result_factor = ratio,
+            .apply_factor = sd.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = ed, .right = true}, stop);
         if (stop)
             return;
-        const double i_u = bereken_ik_veiligheid(module, context, up_text, su, tu, su.th_bev, false, false, upstream_base,
-                                                 ratio, true, QString(), QString(), QString(), error_number, eu, true,
-                                                 false, false, stop);
+        const double i_u = bereken_ik_veiligheid(module, context, up_text, su, upstream_base, {.t = tu,
+            .th_index = su.th_bev, .result_factor = ratio, .apply_factor = true, .e1 = error_number, .e2 = eu,
+            .left = true}, stop);
         if (stop)
             return;
         if (i_d >= i_u + 0.01)

@@ -50,9 +50,8 @@ bool kleinste_stroom_is_fase_aarde()
 
 double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const QString &origin_text, double r,
                                                  double x, bool grootste, double terugwerking_stroom,
-                                                 model::lijst1 &basis, const model::lijst2 &,
-                                                 const model::lijst5 &schakeling, bool deelstromen, bool,
-                                                 bool, int foutnummer)
+                                                 model::lijst1 &basis, const model::lijst5 &schakeling,
+                                                 bool deelstromen, int foutnummer)
 {
     double z = std::sqrt(r * r + x * x);
     if (z < 1e-5) {

@@ -7,7 +7,6 @@
 
 namespace velmo::model {
 struct lijst1;
-struct lijst2;
 struct lijst5;
 }
 
@@ -34,13 +33,12 @@ double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &b
 bool kleinste_stroom_is_fase_aarde();
 
 // The current in A for R and X (Ω) of half the loop. `deelstromen` applies the factors to the
-// partial currents too and adds the motor feedback (`terugwerking` × `terugwerking_stroom`);
-// `trafo_correctie` is kept for the callers: the transformer's impedance correction is applied
-// to the transformer's R and X in the station's source impedance, not here.
+// partial currents too and adds the motor feedback (`terugwerking` × `terugwerking_stroom`).
+// The transformer's impedance correction is applied to the transformer's R and X in the
+// station's source impedance, not here.
 double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const QString &origin_text, double r,
                                                  double x, bool grootste, double terugwerking_stroom,
-                                                 model::lijst1 &basis, const model::lijst2 &zuded,
-                                                 const model::lijst5 &schakeling, bool deelstromen, bool,
-                                                 bool trafo_correctie, int foutnummer);
+                                                 model::lijst1 &basis, const model::lijst5 &schakeling,
+                                                 bool deelstromen, int foutnummer);
 
 } // namespace velmo::sizing

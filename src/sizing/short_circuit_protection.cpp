@@ -270,15 +270,20 @@ double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &d
     model::lijst5 checked = device;
     check_vanaf_tijd_karakteristieken(checked);
     bool stop = false;
-    return bereken_ik_veiligheid(module, context, QString(), checked, checked.tijd_magn_vanaf, checked.th_bev, true, false,
-                                 base, checked.stepup.overzet, checked.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                 QString(), QString(), 77329, 2, false, true, true, stop);
+    return bereken_ik_veiligheid(module, context, QString(), checked, base, {.t = checked.tijd_magn_vanaf,
+        .th_index = checked.th_bev, .thermal_shift = true, .result_factor = checked.stepup.overzet,
+        .apply_factor = checked.stepup.bevlgng_is_prim_op_stepup, .e1 = 77329, .e2 = 2, .right = true, .quiet = true},
+        stop);
 }
 
-void tabel_53(int module, int context, const QString &text, double r_extra_min, double x_extra_min,
-              double r_extra_max, double x_extra_max, model::lijst2 &route1, model::lijst2 &route2,
-              model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop)
+void tabel_53(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst2 &route1,
+              model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages,
+              bool &stop)
 {
+    const double r_extra_min = extra.r_min;
+    const double x_extra_min = extra.x_min;
+    const double r_extra_max = extra.r_max;
+    const double x_extra_max = extra.x_max;
     KortsluitBronContext ctx;
     ctx.module = module;
     ctx.context = context;
@@ -340,8 +345,8 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     const bool two = route1.dubbele_legwijze;
     const auto conductor_temperature = [&](const model::lijst2 &zuded, int s, int p, bool first, int code) {
         double surface = 0;
-        const double t = bepaal_ader_temp(module, context, text, surface, s, p, base.nom_stroom, zuded, device, base,
-                                          first, false, code, 11029, stop);
+        const double t = bepaal_ader_temp(module, context, text, zuded, device, base, {.size = s, .parallel = p,
+            .current = base.nom_stroom, .leave_surface = first, .code1 = code, .code2 = 11029}, surface, stop);
         if (!first && &zuded == &route1)
             route1.zlk_buitenkanttemp = surface;
         return t;
@@ -409,9 +414,10 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     const double non_adiabatic = model::definition_globals().niet_adiabatisch_faktor;
     const bool joint = device.parallel_gezamenlijk_beveiligd;
     const auto device_current = [&](double t, int error_number) {
-        return bereken_ik_veiligheid(module, context, text, device, t, device.th_bev, true, false, base,
-                                     device.stepup.overzet, device.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                     QString(), QString(), error_number, 2, false, true, false, stop);
+        return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .th_index = device.th_bev,
+            .thermal_shift = true, .result_factor = device.stepup.overzet,
+            .apply_factor = device.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = 2, .right = true},
+            stop);
     };
 
     // IEC 60364-4-43 434.5.2 with the k of Table 43A, besides the heating simulation (which starts

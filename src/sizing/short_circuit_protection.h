@@ -5,6 +5,8 @@
 // it does.
 #include <QString>
 
+#include "sizing/extra_impedances.h"
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -22,11 +24,11 @@ class KortsluitBron;
 // candidate is left in the global curve `kortsluitstroom_0_5sec`; the currents, end time and
 // end temperatures go into `base`, the touch-safety results and the tripping current into
 // `device` (every other change to it is undone). A zuded no candidate protects is reported
-// (when `messages`), marked in its criterion and sets `stop`. `r/x_extra_min/max` are the
-// upstream pairs for the smallest and the largest current.
-void tabel_53(int module, int context, const QString &text, double r_extra_min, double x_extra_min,
-              double r_extra_max, double x_extra_max, model::lijst2 &route1, model::lijst2 &route2,
-              model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop);
+// (when `messages`), marked in its criterion and sets `stop`. `extra` holds the upstream
+// pairs for the smallest and the largest current.
+void tabel_53(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst2 &route1,
+              model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages,
+              bool &stop);
 // The same on a given fault calculation.
 void tabel_53(int module, int context, const QString &text, model::lijst2 &route1, model::lijst2 &route2,
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,

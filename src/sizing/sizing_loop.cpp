@@ -140,26 +140,27 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
     double laying = 0;
     k.iz_velmo_tabelA52_config_en_legfaktoren
         = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, site.table_with_configuration)
-        * bepaal_configuratie_factor(module, context, text, k.doorsnedenr, laying, b, k, s, false, stop);
-    k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
-                                      b.nom_stroom, k, s, b, false, false, site.temperature_code, site.temperature,
-                                      stop);
+        * bepaal_configuratie_factor(module, context, text, k.doorsnedenr, laying, b, k, stop);
+    k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr, .parallel = k.parallel,
+        .current = b.nom_stroom, .code1 = site.temperature_code, .code2 = site.temperature}, k.zlk_buitenkanttemp,
+        stop);
     k.naast_elkaar = kept;
     k.iz_velmo_tabelA52_legfactoren
         = zoek_stroom_in_tabel_52_op(module, context, text, k.doorsnedenr, b, k, s, site.table_with_laying) * laying;
     if (site.temperature_after_grouping != 0)
-        k.zlk_adertemp = bepaal_ader_temp(module, context, text, k.zlk_buitenkanttemp, k.doorsnedenr, k.parallel,
-                                          b.nom_stroom, k, s, b, false, false, site.temperature_code,
-                                          site.temperature_after_grouping, stop);
-    bepaal_impedantie_heen_en_terug(module, context, text, k.doorsnedenr, k.parallel, k.lengte, k.zlk_adertemp, k.zlk_R,
-                                    k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, first ? *first : k, b,
-                                    site.impedance, stop);
-    k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, k.doorsnedenr, k.parallel, k.lengte,
-                                            b.nom_stroom, b.cosphi, false, true, 0, site.drop, stop);
+        k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr,
+            .parallel = k.parallel, .current = b.nom_stroom, .code1 = site.temperature_code,
+            .code2 = site.temperature_after_grouping}, k.zlk_buitenkanttemp, stop);
+    bepaal_impedantie_heen_en_terug(module, context, text, first ? *first : k, b, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = site.impedance},
+        k.zlk_R, k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, stop);
+    k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .length = k.lengte, .current = b.nom_stroom, .cosphi = b.cosphi, .motor_start = false,
+        .temperature_from_load = true, .temperature = 0, .error_number = site.drop}, stop);
     double surface = 0;
-    k.zlk_adertemp_bij_overbelasting = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel,
-                                                        s.I2_div_145, k, s, b, false, true, site.overload_code,
-                                                        site.overload, stop);
+    k.zlk_adertemp_bij_overbelasting = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .current = s.I2_div_145, .use_current = true, .code1 = site.overload_code,
+        .code2 = site.overload}, surface, stop);
     k.du_over_velmo_tijdens_motor_start = 0;
     if (model::is_motor(s))
         k.du_over_velmo_tijdens_motor_start = (first ? first->du_over_velmo_tijdens_motor_start : 0)
@@ -170,8 +171,10 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
         + spanningsverlies_du(module, context, text, b, first ? b.kortsluitstroom_max : b.kortsluitstroom_min, 0.999,
                               k.zlk_R, k.zlk_XL, k.zlk_XC, 0, site.short_circuit);
     if (site.drop_again != 0)
-        k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, k.doorsnedenr, k.parallel, k.lengte,
-                                                b.nom_stroom, b.cosphi, false, true, 0, site.drop_again, stop);
+        k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, {.size = k.doorsnedenr,
+            .parallel = k.parallel, .length = k.lengte, .current = b.nom_stroom, .cosphi = b.cosphi,
+            .motor_start = false, .temperature_from_load = true, .temperature = 0, .error_number = site.drop_again},
+            stop);
 }
 
 void loop_notices(int module, int context, const QString &text, const model::lijst1 &b, const model::lijst2 &k)
@@ -212,10 +215,13 @@ bool voldoet_aan_arei_tabel_4_11(double mm2, double current, bool fuse)
     return true;
 }
 
-void bepaal_52_53_du(int module, int context, const QString &text, double r_extra_max, double x_extra_max,
-                     double r_extra_min, double x_extra_min, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
-                     model::lijst5 &S, model::lijst5 &S2, bool coupled, bool, bool &stop)
+void bepaal_52_53_du(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst1 &B,
+                     model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled, bool &stop)
 {
+    const double r_extra_max = extra.r_max;
+    const double x_extra_max = extra.x_max;
+    const double r_extra_min = extra.r_min;
+    const double x_extra_min = extra.x_min;
     // Its checks run again for every pass; each of their messages is shown once.
     const platform::MessageRun message_run;
     // 1. The grouping counts and the design current are back at their entry values on return.
@@ -243,9 +249,9 @@ void bepaal_52_53_du(int module, int context, const QString &text, double r_extr
             S.I2_div_145 = bepaal_I2_div_145(module, context, text, K, S, B, 22353, stop);
             if (stop)
                 return;
-            S.I2 = bereken_ik_veiligheid(module, context, text, S, tijd_overbelasting_I2_tijd(), S.th_bev, true, false, B,
-                                         S.stepup.overzet, S.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                         QString(), 22354, 1, false, true, false, stop);
+            S.I2 = bereken_ik_veiligheid(module, context, text, S, B, {.t = tijd_overbelasting_I2_tijd(),
+                .th_index = S.th_bev, .thermal_shift = true, .result_factor = S.stepup.overzet,
+                .apply_factor = S.stepup.bevlgng_is_prim_op_stepup, .e1 = 22354, .e2 = 1, .right = true}, stop);
             if (stop)
                 return;
         }

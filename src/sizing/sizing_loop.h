@@ -5,6 +5,8 @@
 // checks after.
 #include <QString>
 
+#include "sizing/extra_impedances.h"
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -14,14 +16,13 @@ struct lijst5;
 namespace velmo::sizing {
 
 // B base data, K route 1 (results), K2 route 2 (when K has `dubbele_legwijze`), S the device,
-// S2 the device in series (when S has `fuse_in_serie`). The four extra impedances (Ω) lie in
-// series with the supply for the largest and for the smallest fault current. `coupled`: fed
-// by the transformer module. `stop` is set when a check refused or a step failed; the caller
+// S2 the device in series (when S has `fuse_in_serie`). `coupled`: fed by the transformer
+// module. `stop` is set when a check refused or a step failed; the caller
 // then abandons the calculation. The design current and grouping counts are back at their
 // entry values on return.
-void bepaal_52_53_du(int module, int context, const QString &text, double r_extra_max, double x_extra_max,
-                     double r_extra_min, double x_extra_min, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
-                     model::lijst5 &S, model::lijst5 &S2, bool coupled, bool reserved, bool &stop);
+void bepaal_52_53_du(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst1 &B,
+                     model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled,
+                     bool &stop);
 
 // Belgian domestic installations (AREI table 4.11): whether the size of `mm2` mm² may carry
 // `current` A behind a fuse (`fuse`) or a circuit breaker.

@@ -132,8 +132,9 @@ void doe_bereken_bepaal_ader_temp_incl_r2(SizingContext &ctx, int module, int co
     model::lijst2 &k = *ctx.route1;
     model::lijst2 &k2 = *ctx.route2;
     double surface = 0;
-    k.zlk_adertemp = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel, ctx.base->nom_stroom,
-                                      k, *ctx.device, *ctx.base, false, false, error_number, 11029, ctx.stop);
+    k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, *ctx.device, *ctx.base, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .current = ctx.base->nom_stroom, .code1 = error_number, .code2 = 11029}, surface,
+        ctx.stop);
     k.zlk_buitenkanttemp = surface;
     if (!k.dubbele_legwijze || ctx.stop)
         return;
@@ -143,8 +144,9 @@ void doe_bereken_bepaal_ader_temp_incl_r2(SizingContext &ctx, int module, int co
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, text),
                           engineering::bericht_teksten(QStringLiteral("sizing.sizing_step.1"), {nr, one, two}));
     }
-    k2.zlk_adertemp = bepaal_ader_temp(module, context, text, surface, k.doorsnedenr, k.parallel, ctx.base->nom_stroom,
-                                       k2, *ctx.device, *ctx.base, false, false, error_number, 11030, ctx.stop);
+    k2.zlk_adertemp = bepaal_ader_temp(module, context, text, k2, *ctx.device, *ctx.base, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .current = ctx.base->nom_stroom, .code1 = error_number, .code2 = 11030}, surface,
+        ctx.stop);
     k2.zlk_buitenkanttemp = surface;
 }
 
@@ -318,8 +320,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     const double drop_current = k.spanningsverlies_bij_stroom_iz ? k.parallel * k.iz_velmo_tabelA52_config_en_legfaktoren
                                                                  : b.nom_stroom;
     if (!stop)
-        kontrole_spanningsverlies(module, context, text, 0, 0, drop_current, b.cosphi, k.dumax, b, k, k2, s, false, true,
-                                  false, stop);
+        kontrole_spanningsverlies(module, context, text, b, k, k2, s, {.current = drop_current, .cosphi = b.cosphi,
+            .allowed = k.dumax, .motor_start = false, .record_level = true, .check_only = false}, stop);
     doe_bereken_bepaal_ader_temp_incl_r2(ctx, module, context, text, 89793);
 
     // 16. Protection against short circuit; with a device in series the less demanding one.
@@ -331,8 +333,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
             if (ctx.kortsluitbron)
                 tabel_53(module, context, text, k, k2, dev, b, ctx.coupled, messages, stop, *ctx.kortsluitbron);
             else
-                tabel_53(module, context, text, ctx.r_extra_min, ctx.x_extra_min, ctx.r_extra_max, ctx.x_extra_max, k,
-                         k2, dev, b, ctx.coupled, messages, stop);
+                tabel_53(module, context, text, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
+                    .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b, ctx.coupled, messages, stop);
         };
         protection(s, !series);
         if (series) {
@@ -365,10 +367,10 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         const int size = k.doorsnedenr, count = k.parallel;
         const QString criterion = k.kriteriumgrens.s_keuze;
         const double du = k.du_over_velmo, du1 = k.du_over_velmo1, du2 = k.du_over_velmo2;
-        kontrole_spanningsverlies(module, context, text, ctx.r_extra_min, ctx.x_extra_min,
-                                  engineering::motor_aanloopstroom(4064, s, b),
-                                  engineering::cosinus_tijdens_aanloop(b.kW, model::is_vsd_achterfo(s), b.acdc_is_ac),
-                                  k.dumax_motor_start, b, k, k2, s, true, false, false, stop);
+        kontrole_spanningsverlies(module, context, text, b, k, k2, s, {.r_extra = ctx.r_extra_min,
+            .x_extra = ctx.x_extra_min, .current = engineering::motor_aanloopstroom(4064, s, b),
+            .cosphi = engineering::cosinus_tijdens_aanloop(b.kW, model::is_vsd_achterfo(s), b.acdc_is_ac),
+            .allowed = k.dumax_motor_start, .motor_start = true, .record_level = false, .check_only = false}, stop);
         k.du_over_velmo = du;
         k.du_over_velmo1 = du1;
         k.du_over_velmo2 = du2;
@@ -383,8 +385,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
 
     // 18. The drop at the size reached, without raising it.
     if (!stop)
-        kontrole_spanningsverlies(module, context, text, 0, 0, drop_current, b.cosphi, k.dumax, b, k, k2, s, false, true,
-                                  true, stop);
+        kontrole_spanningsverlies(module, context, text, b, k, k2, s, {.current = drop_current, .cosphi = b.cosphi,
+            .allowed = k.dumax, .motor_start = false, .record_level = true, .check_only = true}, stop);
     if (stop)
         return restore_grouping();
 

@@ -14,8 +14,8 @@ SupplyPathServices standaard_voedingsdiensten()
                              double lengte, double temperatuur, double &r, double &x, const model::lijst2 &zuded,
                              const model::lijst1 &basis, int context_number, bool &stop) {
         double xc = 0, verlies = 0;
-        bepaal_impedantie(module, context, origin, geleider, doorsnedenr, parallel, lengte, temperatuur, r, x, xc,
-                          verlies, zuded, basis, context_number, stop);
+        bepaal_impedantie(module, context, origin, geleider, zuded, basis, {.size = doorsnedenr, .parallel = parallel,
+            .length = lengte, .temperature = temperatuur, .error_number = context_number}, r, x, xc, verlies, stop);
     };
     s.bereken_weerstand_automaat = [](const model::lijst1 &basis, const model::lijst5 &schakeling, bool extra) {
         return bereken_weerstand_automaat(0, 0, QString(), basis, schakeling, extra);

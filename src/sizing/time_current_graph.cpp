@@ -73,9 +73,10 @@ struct GraphEdge {
 
     double operator()(double t, bool right, int place, int sub) const
     {
-        return bereken_ik_veiligheid(module, context, text, device, t, th_index, thermal_shift, false, base,
-                                     device.stepup.overzet, device.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                     QString(), place, sub, !right, right, false, stop) *
+        return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .th_index = th_index,
+            .thermal_shift = thermal_shift, .result_factor = device.stepup.overzet,
+            .apply_factor = device.stepup.bevlgng_is_prim_op_stepup, .e1 = place, .e2 = sub, .left = !right,
+            .right = right}, stop) *
                factor;
     }
 };

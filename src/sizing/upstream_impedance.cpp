@@ -52,12 +52,18 @@ int extravelmo_type(bool cu_ipv_al)
 }
 
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-    int module, int context, const QString &origin_text, double r_extra, double x_extra, bool motorstart,
-    bool maximum, double &r, double &x, const model::lijst1 &basis_in, const model::lijst2 &zuded_in,
-    const model::lijst5 &schakeling_in, double du_velmo_motorstart, BovenstroomseSpanningsverliezen &du,
-    bool &RX_is_standaard, double &RX, bool voedingsautomaat, bool contact_en_automaat, bool korte_melding,
-    bool &stop)
+    int module, int context, const QString &origin_text, const model::lijst1 &basis_in,
+    const model::lijst2 &zuded_in, const model::lijst5 &schakeling_in, const UpstreamImpedanceOptions &options,
+    double &r, double &x, BovenstroomseSpanningsverliezen &du, bool &RX_is_standaard, double &RX, bool &stop)
 {
+    const double r_extra = options.r_extra;
+    const double x_extra = options.x_extra;
+    const bool motorstart = options.motorstart;
+    const bool maximum = options.maximum;
+    const double du_velmo_motorstart = options.du_velmo_motorstart;
+    const bool voedingsautomaat = options.voedingsautomaat;
+    const bool contact_en_automaat = options.contact_en_automaat;
+    const bool korte_melding = options.korte_melding;
     if (module != 1 && module != 3 && module != 4 && module != 5)
         return;
     model::lijst1 b = basis_in;

@@ -23,19 +23,32 @@ struct BovenstroomseSpanningsverliezen {
     double ups = 0, ups_start = 0, ups_kortsluiting = 0;
 };
 
-// What is added is the upstream part of half a fault loop: the loop takes it twice. `maximum`:
-// for the maximum short-circuit current (the smaller station impedance); for the minimum, a
-// station that feeds a phase-to-earth loop adds half its own share of that loop.
-// `voedingsautomaat`: with a supply in kA, add a breaker of 8 times the circuit's rating.
-// `contact_en_automaat`: add the contact resistance and the circuit device's resistance.
-// The outputs `RX_is_standaard` and `RX` receive the supply's R/X after a kA supply was split.
-// `stop` is set after a zero supply strength or a too large drop during motor start.
+// The choices of one evaluation. `r_extra`/`x_extra`: the entered extra impedance (Ω).
+// `motorstart`: evaluate the drops during motor start, with `du_velmo_motorstart` (%) the drop
+// over the zuded itself then. What is added is the upstream part of half a fault loop: the loop
+// takes it twice. `maximum`: for the maximum short-circuit current (the smaller station
+// impedance); for the minimum, a station that feeds a phase-to-earth loop adds half its own share
+// of that loop. `voedingsautomaat`: with a supply in kA, add a breaker of 8 times the circuit's
+// rating. `contact_en_automaat`: add the contact resistance and the circuit device's resistance.
+// `korte_melding`: the short form of the motor-start message.
+struct UpstreamImpedanceOptions {
+    double r_extra = 0;
+    double x_extra = 0;
+    bool motorstart = false;
+    bool maximum = false;
+    double du_velmo_motorstart = 0;
+    bool voedingsautomaat = false;
+    bool contact_en_automaat = false;
+    bool korte_melding = false;
+};
+
+// Adds the upstream resistance and reactance to `r` and `x` and sets the drops `du`. The outputs
+// `RX_is_standaard` and `RX` receive the supply's R/X after a kA supply was split. `stop` is set
+// after a zero supply strength or a too large drop during motor start.
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-    int module, int context, const QString &origin_text, double r_extra, double x_extra, bool motorstart,
-    bool maximum, double &r, double &x, const model::lijst1 &basis, const model::lijst2 &zuded,
-    const model::lijst5 &schakeling, double du_velmo_motorstart, BovenstroomseSpanningsverliezen &du,
-    bool &RX_is_standaard, double &RX, bool voedingsautomaat, bool contact_en_automaat, bool korte_melding,
-    bool &stop);
+    int module, int context, const QString &origin_text, const model::lijst1 &basis, const model::lijst2 &zuded,
+    const model::lijst5 &schakeling, const UpstreamImpedanceOptions &options, double &r, double &x,
+    BovenstroomseSpanningsverliezen &du, bool &RX_is_standaard, double &RX, bool &stop);
 
 // The zuded type an extra supply cable is computed with: the first type from row 11 up whose
 // conductor is copper exactly when the cable is (row 101 when none is).

@@ -112,31 +112,46 @@ double spanningsverlies_du(int module, int context, const QString &origin, const
 }
 
 double bepaal_du_over_velmo(int module, int context, const QString &origin, const model::lijst1 &base,
-                            const model::lijst2 &zuded, const model::lijst5 &device, int size, int parallel,
-                            double length, double current, double cosphi, bool motor_start,
-                            bool temperature_from_load, double temperature, int error_number, bool &stop)
+                            const model::lijst2 &zuded, const model::lijst5 &device, const VoltageDropQuery &query,
+                            bool &stop)
 {
+    const int size = query.size;
+    const int parallel = query.parallel;
+    const double length = query.length;
+    const double current = query.current;
+    const double cosphi = query.cosphi;
+    const bool motor_start = query.motor_start;
+    const bool temperature_from_load = query.temperature_from_load;
+    const double temperature = query.temperature;
+    const int error_number = query.error_number;
     double t = temperature;
     if (temperature_from_load) {
         if (motor_start) {
             t = zuded.temp_amb;
         } else {
             double surface = 0;
-            t = bepaal_ader_temp(module, context, origin, surface, size, parallel, base.nom_stroom, zuded, device, base,
-                                 false, false, error_number, 11028, stop);
+            t = bepaal_ader_temp(module, context, origin, zuded, device, base, {.size = size, .parallel = parallel,
+                .current = base.nom_stroom, .code1 = error_number, .code2 = 11028}, surface, stop);
         }
     }
     double r = 0, xl = 0, xc = 0, loss = 0;
-    bepaal_impedantie(module, context, origin, geleider_fase, size, parallel, length, t, r, xl, xc, loss, zuded, base,
-                      92160, stop);
+    bepaal_impedantie(module, context, origin, geleider_fase, zuded, base, {.size = size, .parallel = parallel,
+        .length = length, .temperature = t, .error_number = 92160}, r, xl, xc, loss, stop);
     return spanningsverlies_du(module, context, origin, base, current, cosphi, r, xl, xc, zuded.harmonischen, 92161);
 }
 
-void kontrole_spanningsverlies(int module, int context, const QString &origin, double r_extra, double x_extra, double current,
-                               double cosphi, double allowed, const model::lijst1 &base, model::lijst2 &k,
-                               model::lijst2 &k2, const model::lijst5 &device, bool motor_start, bool record_level,
-                               bool check_only, bool &stop)
+void kontrole_spanningsverlies(int module, int context, const QString &origin, const model::lijst1 &base,
+                               model::lijst2 &k, model::lijst2 &k2, const model::lijst5 &device,
+                               const VoltageDropCheck &check, bool &stop)
 {
+    const double r_extra = check.r_extra;
+    const double x_extra = check.x_extra;
+    const double current = check.current;
+    const double cosphi = check.cosphi;
+    const double allowed = check.allowed;
+    const bool motor_start = check.motor_start;
+    const bool record_level = check.record_level;
+    const bool check_only = check.check_only;
     if (record_level && !check_only)
         k.kriteriumgrens.spanningsverlies_niveau = 100;
     // The drops at load over the entered extra impedance and the extra supply cables, the
@@ -153,9 +168,8 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, d
         double rx = supply.RX;
         BovenstroomseSpanningsverliezen upstream;
         bool supply_stop = false;  // the supply path starts its own flag afresh
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-            module, context, origin, r_extra, x_extra, false, false, r, x, supply, k, device, 0, upstream, rx_standard,
-            rx, false, false, false, supply_stop);
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module, context, origin,
+            supply, k, device, {.r_extra = r_extra, .x_extra = x_extra}, r, x, upstream, rx_standard, rx, supply_stop);
         if (supply_stop) {
             stop = true;
             return;
@@ -190,23 +204,29 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, d
                 ++d;
             previous = k.du_over_velmo;
             if (!fire || motor_start || k.lengte <= 1) {
-                k.du_over_velmo1 = bepaal_du_over_velmo(module, context, origin, base, k, device, d, p, k.lengte,
-                                                        current, cosphi, motor_start, true, 0, 110010, stop);
+                k.du_over_velmo1 = bepaal_du_over_velmo(module, context, origin, base, k, device, {.size = d,
+                    .parallel = p, .length = k.lengte, .current = current, .cosphi = cosphi,
+                    .motor_start = motor_start, .temperature_from_load = true, .temperature = 0,
+                    .error_number = 110010}, stop);
                 k.du_over_velmo2 = k.dubbele_legwijze
-                                       ? bepaal_du_over_velmo(module, context, origin, base, k2, device, d, p, k2.lengte,
-                                                              current, cosphi, motor_start, true, 0, 110011, stop)
+                                       ? bepaal_du_over_velmo(module, context, origin, base, k2, device, {.size = d,
+                                           .parallel = p, .length = k2.lengte, .current = current, .cosphi = cosphi,
+                                           .motor_start = motor_start, .temperature_from_load = true,
+                                           .temperature = 0, .error_number = 110011}, stop)
                                        : 0;
                 k.du_over_velmo = k.du_over_velmo1 + k.du_over_velmo2;
             } else {
                 const double fire_temperature = engineering::omgevingstemp_bij_brandduur(k);
                 const double share = k.fb_deel / 100.0;
-                k.du_over_velmo1 = bepaal_du_over_velmo(module, context, origin, base, k, device, d, p,
-                                                        share * k.lengte, current, cosphi, motor_start, false,
-                                                        fire_temperature, 110012, stop);
+                k.du_over_velmo1 = bepaal_du_over_velmo(module, context, origin, base, k, device, {.size = d,
+                    .parallel = p, .length = share * k.lengte, .current = current, .cosphi = cosphi,
+                    .motor_start = motor_start, .temperature_from_load = false, .temperature = fire_temperature,
+                    .error_number = 110012}, stop);
                 if (std::nearbyint((1 - share) * k.lengte) >= 1)
-                    k.du_over_velmo1 += bepaal_du_over_velmo(module, context, origin, base, k, device, d, p,
-                                                             (1 - share) * k.lengte, current, cosphi, motor_start, true,
-                                                             0, 110013, stop);
+                    k.du_over_velmo1 += bepaal_du_over_velmo(module, context, origin, base, k, device, {.size = d,
+                        .parallel = p, .length = (1 - share) * k.lengte, .current = current, .cosphi = cosphi,
+                        .motor_start = motor_start, .temperature_from_load = true, .temperature = 0,
+                        .error_number = 110013}, stop);
                 k.du_over_velmo2 = 0;
                 k.du_over_velmo = k.du_over_velmo1;
             }

@@ -17,21 +17,48 @@ namespace velmo::sizing {
 double spanningsverlies_du(int module, int context, const QString &origin, const model::lijst1 &base, double current,
                            double cosphi, double r, double xl, double xc, int harmonics, int error_number);
 
-// Voltage drop in % over one route for a trial size number and parallel count. With
-// `temperature_from_load` the conductor runs at its temperature at the design current (at
-// ambient during motor start); otherwise at `temperature`.
+// One route evaluated for a trial size number (`doorsnedenr`) and parallel count, at `current`
+// (A) and `cosphi`. With `temperature_from_load` the conductor runs at its temperature at the
+// design current (at ambient during motor start); otherwise at `temperature` (°C).
+// `error_number` is carried by the messages.
+struct VoltageDropQuery {
+    int size = 0;
+    int parallel = 1;
+    double length = 0;  // m
+    double current = 0;
+    double cosphi = 1;
+    bool motor_start = false;
+    bool temperature_from_load = false;
+    double temperature = 20;
+    int error_number = 0;
+};
+
+// Voltage drop in % over one route.
 double bepaal_du_over_velmo(int module, int context, const QString &origin, const model::lijst1 &base,
-                            const model::lijst2 &zuded, const model::lijst5 &device, int size, int parallel,
-                            double length, double current, double cosphi, bool motor_start,
-                            bool temperature_from_load, double temperature, int error_number, bool &stop);
+                            const model::lijst2 &zuded, const model::lijst5 &device, const VoltageDropQuery &query,
+                            bool &stop);
+
+// The choices of one voltage-drop step: the entered extra impedance (Ω), the current (A) and
+// power factor the drop is taken at, the allowed drop (%), during motor start or not; with
+// `record_level` (and not `check_only`) the level is recorded; `check_only` evaluates the
+// record's own size without raising it.
+struct VoltageDropCheck {
+    double r_extra = 0;
+    double x_extra = 0;
+    double current = 0;
+    double cosphi = 1;
+    double allowed = 0;  // %
+    bool motor_start = false;
+    bool record_level = false;
+    bool check_only = false;
+};
 
 // The voltage-drop step of the sizing: from the record's size and parallel count upwards until
 // the drop over the zuded (both routes, or the fire part at fire temperature) is within
-// `allowed` %. Records the deciding criterion and the level unless `check_only`; a drop that
+// `check.allowed` %. Records the deciding criterion and the level unless `check_only`; a drop that
 // no allowed size meets is reported and sets `stop`.
-void kontrole_spanningsverlies(int module, int context, const QString &origin, double extra_r, double extra_x,
-                               double current, double cosphi, double allowed, const model::lijst1 &base,
+void kontrole_spanningsverlies(int module, int context, const QString &origin, const model::lijst1 &base,
                                model::lijst2 &route1, model::lijst2 &route2, const model::lijst5 &device,
-                               bool motor_start, bool record_level, bool check_only, bool &stop);
+                               const VoltageDropCheck &check, bool &stop);
 
 } // namespace velmo::sizing

@@ -190,10 +190,10 @@ bool generator_beveiliging(StationWorkingValues &w, ExtraStappenGenerator &extra
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_generator, QString(), k, s, b, 33807, w.stop);
     if (w.stop)
         return false;
-    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_generator, QString(), s,
-                                         sizing::tijd_overbelasting_I2_tijd(), s.th_bev, true, false, b,
-                                         s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                         QString(), 20011, 1, false, true, false, w.stop);
+    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_generator, QString(), s, b,
+        {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = s.th_bev, .thermal_shift = true,
+        .result_factor = s.stepup.overzet, .apply_factor = s.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011, .e2 = 1,
+        .right = true}, w.stop);
     return !w.stop;
 }
 
@@ -231,8 +231,9 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
     // A PV source gives too little fault current for a short-circuit length check.
     const bool zonder_kortsluiting = b.doeGeenKortsluitberekening;
     b.doeGeenKortsluitberekening = zonder_kortsluiting || pv;
-    sizing::bepaal_52_53_du(module_trafo, context_generator, tekst, r_bron, x_bron, r_bron, x_bron, b, k,
-                            m.zlk_generator_r2[i], s, m.schakeling_generator_r2[i], false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_generator, tekst, {.r_max = r_bron, .x_max = x_bron,
+        .r_min = r_bron, .x_min = x_bron}, b, k, m.zlk_generator_r2[i], s, m.schakeling_generator_r2[i], false,
+        w.stop);
     b.doeGeenKortsluitberekening = zonder_kortsluiting;
     if (w.stop) {
         if (k.kriteriumgrens.i_keuze == kriterium_kortsluitlengte)
@@ -267,13 +268,12 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
         nr_min = 33318;
     }
     const QString tekst = QStringLiteral("generator");
-    const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst, r, x,
-                                                                           true, b.nom_stroom, b, k, s, false, false,
-                                                                           true, nr_max);
+    const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst, r,
+        x, true, b.nom_stroom, b, s, false, nr_max);
     w.ik_gen_max[i] = ik_max;
     b.kortsluitstroom_max = ik_max;
-    b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(
-        module_trafo, context_generator, tekst, r, x, false, b.nom_stroom, b, k, s, false, false, true, nr_min);
+    b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst,
+        r, x, false, b.nom_stroom, b, s, false, nr_min);
 }
 
 } // namespace
@@ -377,15 +377,16 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
 
     // The zuded's values at its operating temperature.
     double buitenkant = k.zlk_buitenkanttemp;
-    const int temperatuur = sizing::bepaal_ader_temp(module_trafo, context_generator, QString(), buitenkant,
-                                                     k.doorsnedenr, k.parallel, b.nom_stroom, k, s, b, false, false,
-                                                     22355, 30001, w.stop);
+    const int temperatuur = sizing::bepaal_ader_temp(module_trafo, context_generator, QString(), k, s, b,
+        {.size = k.doorsnedenr, .parallel = k.parallel, .current = b.nom_stroom, .code1 = 22355, .code2 = 30001},
+        buitenkant, w.stop);
     if (w.stop)
         return false;
-    sizing::bepaal_impedantie(module_trafo, context_generator, QStringLiteral("generator") + QString::number(i), 0,
-                              k.doorsnedenr, k.parallel, k.lengte, temperatuur, w.r_genverbinding[i],
-                              w.x_genverbinding[i], w.xc_genverbinding[i], w.diloss_genverbinding[i], k, b, 97733,
-                              w.stop);
+    sizing::bepaal_impedantie(module_trafo, context_generator, QStringLiteral("generator") + QString::number(i), 0, k,
+        b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
+        .temperature = static_cast<double>(temperatuur),
+        .error_number = 97733}, w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],
+        w.diloss_genverbinding[i], w.stop);
     if (w.stop) {
         res = {};
         return false;

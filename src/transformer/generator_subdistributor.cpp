@@ -66,9 +66,9 @@ bool gensub_serie(model::DataModel &m, bool inrush, bool &stop)
     if (stop)
         return false;
     s.I2_div_145 = std::min(s.I2_div_145, v);
-    s2.I2 = sizing::bereken_ik_veiligheid(1, 0, QString(), s2, sizing::tijd_overbelasting_I2_tijd(), s2.th_bev, true,
-                                          false, b, s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                          QString(), QString(), 20011, 1, false, true, false, stop);
+    s2.I2 = sizing::bereken_ik_veiligheid(1, 0, QString(), s2, b, {.t = sizing::tijd_overbelasting_I2_tijd(),
+        .th_index = s2.th_bev, .thermal_shift = true, .result_factor = s.stepup.overzet,
+        .apply_factor = s.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011, .e2 = 1, .right = true}, stop);
     return !stop;
 }
 
@@ -126,8 +126,8 @@ bool bereken_gensub(StationWorkingValues &w)
     if (s.fuse_in_serie && !gensub_serie(m, inrush, w.stop))
         return false;
 
-    sizing::bepaal_52_53_du(module_trafo, context_gensub, QString(), 0, 0, 0, 0, b, k, m.zlk_gensub_r2, s,
-                            m.schakeling_gensub_r2, false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_gensub, QString(), {}, b, k, m.zlk_gensub_r2, s,
+        m.schakeling_gensub_r2, false, w.stop);
     if (w.stop)
         return false;
 

@@ -77,9 +77,10 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
     const double ik = b.kortsluitstroom_max;
     double r_koud = 0, x_koud = 0, xc = 0, verlies = 0;
     bool stop = false;
-    sizing::bepaal_impedantie(module_trafo, context_ms, QString(), sizing::geleider_fase, k.doorsnedenr, k.parallel,
-                              k.lengte, sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), r_koud, x_koud, xc,
-                              verlies, k, b, 97735, stop);
+    sizing::bepaal_impedantie(module_trafo, context_ms, QString(), sizing::geleider_fase, k, b,
+        {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
+        .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 97735}, r_koud, x_koud,
+        xc, verlies, stop);
     const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(module_trafo, context_ms, QString(),
                                                                      w.r_net_max + r_koud, w.x_net_max + x_koud, b);
     res.stootfaktor = kappa;
@@ -168,15 +169,14 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     // The device must hold the transformer's inrush at both of its points.
     bool stop_later = false;
     for (;;) {
-        const double i1 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b.aanlooptijd, s.th_bev,
-                                                        true, false, b, 1.0, false, QString(), QString(), QString(),
-                                                        77320, 2, true, false, false, w.stop);
+        const double i1 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b,
+            {.t = b.aanlooptijd, .th_index = s.th_bev, .thermal_shift = true, .e1 = 77320, .e2 = 2, .left = true},
+            w.stop);
         bool te_klein = b.aanloopstroom * bt.nom_stroom + 0.0001 > u * i1;
         if (!te_klein) {
-            const double i2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s,
-                                                            rail.trafo_inschakelduur, s.th_bev, true, false, b, 1.0,
-                                                            false, QString(), QString(), QString(), 77321, 2, true,
-                                                            false, false, stop_later);
+            const double i2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b,
+                {.t = rail.trafo_inschakelduur, .th_index = s.th_bev, .thermal_shift = true, .e1 = 77321, .e2 = 2,
+                .left = true}, stop_later);
             te_klein = rail.trafo_inschakelstroom_later * bt.nom_stroom + 0.0001 > u * i2;
         }
         if (!te_klein || w.stop || stop_later)
@@ -250,10 +250,10 @@ void MS_velmo_Berekening(StationWorkingValues &w)
 
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_ms, QString(), k, s, b, 33805, w.stop);
     if (!w.stop)
-        s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, sizing::tijd_overbelasting_I2_tijd(),
-                                             s.th_bev, true, false, b, s.stepup.overzet,
-                                             m.schakeling_MS_r2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                             QString(), 20011, 1, false, true, false, w.stop);
+        s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_ms, QString(), s, b,
+            {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = s.th_bev, .thermal_shift = true,
+            .result_factor = s.stepup.overzet, .apply_factor = m.schakeling_MS_r2.stepup.bevlgng_is_prim_op_stepup,
+            .e1 = 20011, .e2 = 1, .right = true}, w.stop);
     if (w.stop) {
         fout(QStringLiteral("transformer.station_zuded.5"), s);
         return einde();
@@ -261,8 +261,8 @@ void MS_velmo_Berekening(StationWorkingValues &w)
 
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_MS_r2);
     b.keuze_kortsluitvermogen_voeding = 5;
-    sizing::bepaal_52_53_du(module_trafo, context_ms, QString(), w.r_net_max, w.x_net_max, w.r_net_min, w.x_net_min, b, k,
-                            m.zlk_MS_r2, s, m.schakeling_MS_r2, false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_ms, QString(), {.r_max = w.r_net_max, .x_max = w.x_net_max,
+        .r_min = w.r_net_min, .x_min = w.x_net_min}, b, k, m.zlk_MS_r2, s, m.schakeling_MS_r2, false, w.stop);
     if (w.stop) {
         reset_ms_resultaat();
     } else {

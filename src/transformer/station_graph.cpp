@@ -206,8 +206,8 @@ void draw_curve_labels(const sizing::GraphAxes &axes)
     const auto label = [&](const char *key, const model::lijst1 &base, const model::lijst5 &device, double factor, bool apply,
                            PlotColour colour) {
         bool stop = false;
-        const double current = sizing::bereken_ik_veiligheid(3, 0, QString(), device, t, 0, false, false, base, factor, apply,
-                                                             QString(), QString(), QString(), 33150, 1, false, true, true, stop);
+        const double current = sizing::bereken_ik_veiligheid(3, 0, QString(), device, base, {.t = t,
+            .result_factor = factor, .apply_factor = apply, .e1 = 33150, .e2 = 1, .right = true, .quiet = true}, stop);
         double x = 0, y = 0;
         if (stop || !sizing::scale(current, t, axes, x, y))
             return;
@@ -322,9 +322,10 @@ private:
     static double magnetic_current(const Block &b, const model::lijst1 &base, const model::lijst5 &device)
     {
         bool stop = false;
-        const double current = sizing::bereken_ik_veiligheid(3, 310, QString(), device, 0.02, device.th_bev, true, false,
-                                                             b.magn_base ? *b.magn_base : base, b.magn_factor, b.magn_apply,
-                                                             QString(), QString(), QString(), 33151, 1, false, true, true, stop);
+        const double current = sizing::bereken_ik_veiligheid(3, 310, QString(), device,
+            b.magn_base ? *b.magn_base : base, {.t = 0.02, .th_index = device.th_bev, .thermal_shift = true,
+            .result_factor = b.magn_factor, .apply_factor = b.magn_apply, .e1 = 33151, .e2 = 1, .right = true,
+            .quiet = true}, stop);
         return stop ? 0 : current;
     }
 

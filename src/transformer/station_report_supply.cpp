@@ -274,8 +274,9 @@ void print_part_sections(const PartSections &sections, int context, const model:
     flags.print_selectiviteit = sections.print_selectiviteit;
     print::printen_beveiliging(3, context, empty, base, zuded, device, device, sections.device_titles, flags, empty,
                                true);
-    print::printen_velmo(3, context, empty, base, zuded, route2, device, sections.zuded_titles, 0, 0, 0, empty, empty,
-                         with_info, true, true, empty, sections.zuded_reference);
+    print::printen_velmo(3, context, empty, base, zuded, route2, device, {.titles = sections.zuded_titles,
+        .energy_loss_text = empty, .co2_text = empty, .cost = with_info, .results = true, .bold_length = true,
+        .reference = sections.zuded_reference});
     print::printen_CPR(3, context, empty, zuded, sections.fire_class_prefixes);
     print::printen_gegevens_kortsluitstroom(3, context, empty, sections.short_circuit_titles, base, zuded, route2,
                                             device, series);

@@ -18,10 +18,10 @@ namespace {
 // The power factor of a copy, with the program-error message and 0.85 when it is zero.
 double bewaakte_cosphi(double cosphi)
 {
-    engineering::check_double_delen_door_nul(
-        54543, 0, cosphi, 0.85, QStringLiteral("arbeidsfactor tijdens berekenden transformatorgegevens."),
+    engineering::check_double_delen_door_nul(54543, 0, cosphi, 0.85,
+        QStringLiteral("arbeidsfactor tijdens berekenden transformatorgegevens."),
         QStringLiteral("powerfactor while calculation transformerspecifications."),
-        QStringLiteral("Leistungsfaktor während berechnen Transformatordaten."), QString(), QString(), QString());
+        QStringLiteral("Leistungsfaktor während berechnen Transformatordaten."));
     return cosphi;
 }
 

@@ -238,9 +238,9 @@ bool controleer_selectiviteit_trafo(int module, int context, const QString &text
                 if (!volgende_grootte(w, k, m, 100032))
                     break;
                 grootste = u.zekering;
-                const double i = sizing::bereken_ik_veiligheid(module_trafo, 0, QString(), u, u.tijd_magn_vanaf, 0,
-                                                               true, false, bu, n, true, QString(), QString(),
-                                                               QString(), 76310, 2, true, false, false, stop);
+                const double i = sizing::bereken_ik_veiligheid(module_trafo, 0, QString(), u, bu,
+                    {.t = u.tijd_magn_vanaf, .thermal_shift = true, .result_factor = n, .apply_factor = true,
+                    .e1 = 76310, .e2 = 2, .left = true}, stop);
                 sel = i + 0.001 > bd.kortsluitstroom_max;
                 if (na_mislukte_stap(w, sel, k))
                     return einde();

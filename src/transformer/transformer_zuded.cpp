@@ -191,10 +191,10 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_trafo, QString(), k, s, b, 33806, w.stop);
     if (w.stop)
         return false;
-    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_trafo, QString(), s, sizing::tijd_overbelasting_I2_tijd(),
-                                         s.th_bev, true, false, b, s.stepup.overzet,
-                                         m.schakeling_trafo_r2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                         QString(), 20011, 1, false, true, false, w.stop);
+    s.I2 = sizing::bereken_ik_veiligheid(module_trafo, context_trafo, QString(), s, b,
+        {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = s.th_bev, .thermal_shift = true,
+        .result_factor = s.stepup.overzet, .apply_factor = m.schakeling_trafo_r2.stepup.bevlgng_is_prim_op_stepup,
+        .e1 = 20011, .e2 = 1, .right = true}, w.stop);
     if (w.stop)
         return false;
 
@@ -211,8 +211,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
                                       w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail};
     const std::complex<double> z0{w.r_trafo + 4 * w.r_rail, w.x_trafo + 4 * w.x_rail};
     const std::complex<double> min = halve_lus_kleinste(z1_min, z0);
-    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), r_max, x_max, min.real(), min.imag(), b, k,
-                            m.zlk_trafo_r2, s, m.schakeling_trafo_r2, false, true, w.stop);
+    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), {.r_max = r_max, .x_max = x_max,
+        .r_min = min.real(), .x_min = min.imag()}, b, k, m.zlk_trafo_r2, s, m.schakeling_trafo_r2, false, w.stop);
     if (w.stop) {
         reset_trafo_resultaat();
         return false;
@@ -224,19 +224,20 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     w.r_trafoverbinding = w.x_trafoverbinding = 0;
     w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        module_trafo, 2, QString(), 0, 0, false, true, w.r_trafoverbinding, w.x_trafoverbinding, b, k, s, 0, du,
-        b.RX_is_standaard, b.RX, true, true, false, w.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module_trafo, 2,
+        QString(), b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true},
+        w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX, w.stop);
     if (w.stop)
         return false;
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        module_trafo, 2, QString(), 0, 0, false, true, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, b, k, s, 0,
-        du, b.RX_is_standaard, b.RX, false, false, false, w.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module_trafo, 2,
+        QString(), b, k, s, {.maximum = true}, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, du,
+        b.RX_is_standaard, b.RX, w.stop);
     const auto fase = [&](double temperatuur, double &r, double &x) {
         double xc = 0, verlies = 0;
-        sizing::bepaal_impedantie(module_trafo, context_trafo, QString(), sizing::geleider_fase, k.doorsnedenr,
-                                  k.parallel, k.lengte, temperatuur, r, x, xc, verlies, k, b, 97734, w.stop);
+        sizing::bepaal_impedantie(module_trafo, context_trafo, QString(), sizing::geleider_fase, k, b,
+            {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = temperatuur,
+            .error_number = 97734}, r, x, xc, verlies, w.stop);
     };
     double r_warm = 0, x_warm = 0, r_koud = 0, x_koud = 0;
     fase(sizing::kortsluit_temperatuur(k, false, k.zlk_adertemp), r_warm, x_warm);

@@ -97,13 +97,14 @@ VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom
     b.cosphi = cosphi;
     k.doorsnedenr = size;
     k.parallel = par;
-    const int t = sizing::bepaal_ader_temp(4, context, QString(), k.zlk_buitenkanttemp, size, par, stroom, k, s, b,
-                                           false, false, temp_nr1, temp_nr2, stop);
+    const int t = sizing::bepaal_ader_temp(4, context, QString(), k, s, b, {.size = size, .parallel = par,
+        .current = stroom, .code1 = temp_nr1, .code2 = temp_nr2}, k.zlk_buitenkanttemp, stop);
     if (stop)
         return {};
     double r = 0, xl = 0, xc = 0, dielektrisch = 0;
-    sizing::bepaal_impedantie(4, context, QString(), sizing::geleider_fase, size, par, lengte, t, r, xl, xc,
-                              dielektrisch, k, b, imp_nr, stop);
+    sizing::bepaal_impedantie(4, context, QString(), sizing::geleider_fase, k, b, {.size = size, .parallel = par,
+        .length = lengte,
+        .temperature = static_cast<double>(t), .error_number = imp_nr}, r, xl, xc, dielektrisch, stop);
     if (model::is_ster_d(s))
         r /= 2;
     const double fasen = b.fasen_is_3 ? 3 : 2;
@@ -166,9 +167,9 @@ void resultaten(StamvelmoRun &run)
     ontwerp.nom_stroom = T.main_stroom[1];
     ontwerp.cosphi = run.cosphi_segment[1];
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        4, 41, QString(), 0, 0, false, true, R, X, ontwerp, m.zlk_trunk[v], m.schakeling_trunk[v], 0, du,
-        BT.RX_is_standaard, BT.RX, true, true, false, run.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(4, 41, QString(), ontwerp,
+        m.zlk_trunk[v], m.schakeling_trunk[v], {.maximum = true, .voedingsautomaat = true,
+        .contact_en_automaat = true}, R, X, du, BT.RX_is_standaard, BT.RX, run.stop);
     if (run.stop)
         return;
     r.du_extravelmos = du.extravelmo;

@@ -54,9 +54,9 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
     const double x = sizing::bepaal_I2_div_145(4, 42, tag, KB, SB, BB, 33800, f);
     SB.I2_div_145 = x;
     if (!f)
-        SB.I2 = sizing::bereken_ik_veiligheid(4, 42, QString(), SB, sizing::tijd_overbelasting_I2_tijd(), SB.th_bev, true,
-                                              false, BB, SB.stepup.overzet, SB2.stepup.bevlgng_is_prim_op_stepup,
-                                              QString(), QString(), QString(), 20011, 1, false, true, false, stop);
+        SB.I2 = sizing::bereken_ik_veiligheid(4, 42, QString(), SB, BB, {.t = sizing::tijd_overbelasting_I2_tijd(),
+            .th_index = SB.th_bev, .thermal_shift = true, .result_factor = SB.stepup.overzet,
+            .apply_factor = SB2.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011, .e2 = 1, .right = true}, stop);
     T.sub_ik_max[w] = T.sub_ik_min[w] = 0;
     T.sub_kriterium_keuze[w].clear();
     if (T.sub_lengte[w] <= 0.01) {
@@ -82,8 +82,9 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
     T.sub_parallel[w] = KB.parallel;
 
     KB.lengte = T.sub_lengte[w];
-    sizing::kontrole_spanningsverlies(4, 42 + w, QString(), 0.0, 0.0, T.sub_stroom[w], run.cosphi_aftakking[w],
-                                      run.du_aftakking_max[w], BB, KB, KB2, SB, false, false, false, f);
+    sizing::kontrole_spanningsverlies(4, 42 + w, QString(), BB, KB, KB2, SB, {.current = T.sub_stroom[w],
+        .cosphi = run.cosphi_aftakking[w], .allowed = run.du_aftakking_max[w], .motor_start = false,
+        .record_level = false, .check_only = false}, f);
     if (f)
         return false;
     T.sub_lengte[w] = KB.lengte;
@@ -110,7 +111,8 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         BB.kortsluit_spanningsdaling_voeding = BT.kortsluit_spanningsdaling_voeding;
         const bool was_gekoppeld = gekoppeld;
         gekoppeld = false;
-        sizing::tabel_53(4, 42, tag, som_r, som_x, som_r, som_x, KB, KB2, SB, BB, false, true, f);
+        sizing::tabel_53(4, 42, tag, {.r_max = som_r, .x_max = som_x, .r_min = som_r, .x_min = som_x}, KB, KB2, SB,
+            BB, false, true, f);
         gekoppeld = was_gekoppeld;
         if (f)
             return false;

@@ -67,11 +67,11 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
         if (!poging.mag)
             continue;
         ST.zekering = T.main_zekering;
-        const double ia = sizing::bereken_ik_veiligheid(
-            4, 41, QString(), ST, poging.t, ST.th_bev, false, true, BT, ST.stepup.overzet,
-            ST.stepup.bevlgng_is_prim_op_stepup, services::catalogue_text(poging.tekst, 0),
-            services::catalogue_text(poging.tekst, 1), services::catalogue_text(poging.tekst, 2), poging.code, 1, false,
-            true, false, stop);
+        const double ia = sizing::bereken_ik_veiligheid(4, 41, QString(), ST, BT, {.t = poging.t,
+            .th_index = ST.th_bev, .converter_limit = true, .result_factor = ST.stepup.overzet,
+            .apply_factor = ST.stepup.bevlgng_is_prim_op_stepup, .e1 = poging.code, .e2 = 1, .right = true}, stop,
+            {services::catalogue_text(poging.tekst, 0), services::catalogue_text(poging.tekst, 1),
+            services::catalogue_text(poging.tekst, 2)});
         if (poging.factor * BT.kortsluitstroom_min + 0.0001 > ia) {
             run.afschakeling_niet_gehaald = false;
             run.afschakeltijd_stamvelmo = poging.t;
@@ -124,10 +124,10 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         const double x = sizing::bepaal_I2_div_145(4, 410 + w, QString(), KT, ST, BT, 33801, f);
         ST.I2_div_145 = x;
         if (!f)
-            ST.I2 = sizing::bereken_ik_veiligheid(4, 410, QString(), ST, sizing::tijd_overbelasting_I2_tijd(), ST.th_bev,
-                                                  true, false, BT, ST.stepup.overzet,
-                                                  ST2.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(),
-                                                  20011, 1, false, true, false, stop);
+            ST.I2 = sizing::bereken_ik_veiligheid(4, 410, QString(), ST, BT,
+                {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = ST.th_bev, .thermal_shift = true,
+                .result_factor = ST.stepup.overzet, .apply_factor = ST2.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011,
+                .e2 = 1, .right = true}, stop);
         // The capacity search starts from the smallest size at the segment's parallel count: the
         // parallel cables the run added stay (a new pass starts the count at 0).
         KT.doorsnedenr = 0;
@@ -143,8 +143,9 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
 
         BT.nom_stroom = T.main_stroom[w];
         KT.lengte = T.main_lengte[w];
-        sizing::kontrole_spanningsverlies(4, 410 + w, QString(), 0.0, 0.0, T.main_stroom[w], run.cosphi_segment[w],
-                                          run.du_segment_max[w], BT, KT, KT2, ST, false, false, false, f);
+        sizing::kontrole_spanningsverlies(4, 410 + w, QString(), BT, KT, KT2, ST, {.current = T.main_stroom[w],
+            .cosphi = run.cosphi_segment[w], .allowed = run.du_segment_max[w], .motor_start = false,
+            .record_level = false, .check_only = false}, f);
         if (f)
             break;
         if (KT.doorsnedenr != size[w] || KT.parallel != par[w])
@@ -155,13 +156,15 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         if (run.segment_verkleind[w] && (par[w] > min_par || size[w] > min_size))
             --size[w];
 
-        const int t = sizing::bepaal_ader_temp(4, 411, QString(), KT.zlk_buitenkanttemp, size[w], par[w], BT.nom_stroom,
-                                               KT, ST, BT, false, false, 22356, 40010, f);
+        const int t = sizing::bepaal_ader_temp(4, 411, QString(), KT, ST, BT, {.size = size[w], .parallel = par[w],
+            .current = BT.nom_stroom, .code1 = 22356, .code2 = 40010}, KT.zlk_buitenkanttemp, f);
         if (f)
             break;
         double r = 0, xl = 0, xc = 0, verlies = 0;
-        sizing::bepaal_impedantie(4, 410 + w, QString(), sizing::geleider_fase, size[w], par[w], T.main_lengte[w], t, r,
-                                  xl, xc, verlies, KT, BT, 97737, stop);
+        sizing::bepaal_impedantie(4, 410 + w, QString(), sizing::geleider_fase, KT, BT, {.size = size[w],
+            .parallel = par[w], .length = T.main_lengte[w],
+            .temperature = static_cast<double>(t), .error_number = 97737}, r, xl, xc,
+            verlies, stop);
         const double du = sizing::spanningsverlies_du(4, 410 + w, QString(), BT, T.main_stroom[w], run.cosphi_segment[w],
                                                       r, xl, xc, KT.harmonischen, 977371);
         T.main_du[w] = du;

@@ -150,9 +150,8 @@ void alle_tegelijk_in(StamvelmoRun &run, double i_start)
         t = 3;
     int r = 0;
     while (true) {
-        const double i_af = sizing::bereken_ik_veiligheid(4, 41, QString(), ST, t, 0, false, false, BT, 1.0, false,
-                                                          QString(), QString(), QString(), 454534, 2, true, false,
-                                                          false, run.stop);
+        const double i_af = sizing::bereken_ik_veiligheid(4, 41, QString(), ST, BT, {.t = t, .e1 = 454534, .e2 = 2,
+            .left = true}, run.stop);
         if (i_start <= i_af)
             return;
         r = sizing::bepaal_zekering_rang_nummer(4, 41, QString(), ST.veiligheidtype_volgnr,

@@ -96,8 +96,9 @@ void hoofdvelmo(const StamvelmoRun &run, bool vanuit_venster, bool kosten)
         print::printen_softstarter(4, 41, leeg, S);
         print::printen_frequentieomvormer(4, 41, leeg, B, m.zlk_trunk[v], S, 0);
     }
-    print::printen_velmo(4, 41, leeg, B, m.zlk_trunk[v], m.zlk_trunk_r2[v], S, titels(u"print.single_zuded_report.t_zuded"), 0, 0, 0,
-                         leeg, leeg, kosten, false, true, leeg, 766987);
+    print::printen_velmo(4, 41, leeg, B, m.zlk_trunk[v], m.zlk_trunk_r2[v], S,
+        {.titles = titels(u"print.single_zuded_report.t_zuded"), .energy_loss_text = leeg, .co2_text = leeg,
+        .cost = kosten, .bold_length = true, .reference = 766987});
     print::printen_CPR(4, 41, leeg, m.zlk_trunk[v], {});
     print::printen_functiebehoud_en_ex(4, 41, leeg, m.zlk_trunk[v], S);
 }
@@ -135,8 +136,9 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
     }
     print::printen_softstarter(4, 42, leeg, Sb);
     print::printen_frequentieomvormer(4, 42, leeg, Bb, Kb, Sb, 0);
-    print::printen_velmo(4, 42, leeg, Bb, Kb, m.zlk_branch_r2[v], Sb, titels(u"print.single_zuded_report.t_zuded"), 0, 0, 0, leeg, leeg,
-                         kosten, false, false, leeg, 68768);
+    print::printen_velmo(4, 42, leeg, Bb, Kb, m.zlk_branch_r2[v], Sb,
+        {.titles = titels(u"print.single_zuded_report.t_zuded"), .energy_loss_text = leeg, .co2_text = leeg,
+        .cost = kosten, .reference = 68768});
     print::printen_CPR(4, 42, leeg, Kb, {});
 
     // Per branch, as soon as one branch with a length is a motor.

@@ -120,9 +120,9 @@ void dimensioneringslus(Rit &r, double r_extra, double x_extra)
 {
     model::DataModel &m = r.m;
     ++r.run.dimensioneringen;
-    sizing::bepaal_52_53_du(module_zuded, 0, r.run.vanaf_tekst, r_extra, x_extra, r_extra, x_extra,
-                            m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
-                            m.schakeling_afgaand_r2, r.ps.trafomodule_verbonden_afgaand, true, r.run.stop);
+    sizing::bepaal_52_53_du(module_zuded, 0, r.run.vanaf_tekst, {.r_max = r_extra, .x_max = x_extra, .r_min = r_extra,
+        .x_min = x_extra}, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
+        m.schakeling_afgaand_r2, r.ps.trafomodule_verbonden_afgaand, r.run.stop);
 }
 
 // The supply of a generator load is the generator itself: its fault current from its impedance.
@@ -211,9 +211,9 @@ bool serie_beveiliging(Rit &r, double i2_tijd)
     s2.I2_div_145 = i;
     if (s.I2_div_145 > i)
         s.I2_div_145 = i;
-    s2.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s2, i2_tijd, s2.th_bev, true, false, b,
-                                          s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                          QString(), 20011, 1, false, true, false, stop);
+    s2.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s2, b, {.t = i2_tijd, .th_index = s2.th_bev,
+        .thermal_shift = true, .result_factor = s.stepup.overzet, .apply_factor = s.stepup.bevlgng_is_prim_op_stepup,
+        .e1 = 20011, .e2 = 1, .right = true}, stop);
     return !stop;
 }
 
@@ -266,9 +266,9 @@ Vervolg berekenen(Rit &r)
     if (stop)
         return Vervolg::einde;
     const double i2_tijd = sizing::tijd_overbelasting_I2_tijd();
-    s.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s, i2_tijd, s.th_bev, true, false, b,
-                                         s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(),
-                                         QString(), 20011, 1, false, true, false, stop);
+    s.I2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), s, b, {.t = i2_tijd, .th_index = s.th_bev,
+        .thermal_shift = true, .result_factor = s.stepup.overzet, .apply_factor = s.stepup.bevlgng_is_prim_op_stepup,
+        .e1 = 20011, .e2 = 1, .right = true}, stop);
     if (stop)
         return Vervolg::gedeeltelijk_tonen;
     if (s.fuse_in_serie && !serie_beveiliging(r, i2_tijd))

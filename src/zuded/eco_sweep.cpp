@@ -191,11 +191,14 @@ std::optional<EcoKosten> eco_kosten_trafo()
     const model::lijst1 &gebruik = m.basis_geg_afgaand;
     bool stop = false;
     double oppervlak = 0;
-    const int temperatuur = sizing::bepaal_ader_temp(15, 0, QString(), oppervlak, k.doorsnedenr, k.parallel, b.nom_stroom, k, s,
-                                                     b, false, true, 22352, 150010, stop);
+    const int temperatuur = sizing::bepaal_ader_temp(15, 0, QString(), k, s, b, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .current = b.nom_stroom, .use_current = true, .code1 = 22352, .code2 = 150010},
+        oppervlak, stop);
     double r = 0, xl = 0, xc = 0, verlies = 0;
-    sizing::bepaal_impedantie(15, 0, QStringLiteral("u15"), sizing::geleider_fase, k.doorsnedenr, k.parallel, k.lengte,
-                              temperatuur, r, xl, xc, verlies, k, b, 97721, stop);
+    sizing::bepaal_impedantie(15, 0, QStringLiteral("u15"), sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
+        .parallel = k.parallel, .length = k.lengte,
+        .temperature = static_cast<double>(temperatuur), .error_number = 97721}, r, xl, xc,
+        verlies, stop);
     // A star-delta connection runs two zudeds, each with half the loss.
     if (model::is_ster_d(s) && b.fasen_is_3 && b.acdc_is_ac)
         r /= 2;

@@ -32,12 +32,15 @@ Impedantie bij_stroom(const model::lijst1 &b, const model::lijst2 &k, const mode
                       int plaats_temp, int plaats_z, int plaats_du, bool &stop)
 {
     double oppervlak = 0;
-    const int temp = sizing::bepaal_ader_temp(16, 0, QString(), oppervlak, maat, parallel, 0, k, s, b, true, false,
-                                              plaats_temp, plaats_temp == 22353 ? 16001 : 16002, stop);
+    const int temp = sizing::bepaal_ader_temp(16, 0, QString(), k, s, b, {.size = maat, .parallel = parallel,
+        .current = 0, .leave_surface = true, .code1 = plaats_temp, .code2 = plaats_temp == 22353 ? 16001 : 16002},
+        oppervlak, stop);
     Impedantie z;
     double xl = 0, xc = 0, verlies = 0;
-    sizing::bepaal_impedantie(16, 0, QStringLiteral("u16"), sizing::geleider_fase, maat, parallel, k.lengte, temp, z.r,
-                              xl, xc, verlies, k, b, plaats_z, stop);
+    sizing::bepaal_impedantie(16, 0, QStringLiteral("u16"), sizing::geleider_fase, k, b, {.size = maat,
+        .parallel = parallel, .length = k.lengte,
+        .temperature = static_cast<double>(temp), .error_number = plaats_z}, z.r, xl, xc,
+        verlies, stop);
     z.du = sizing::spanningsverlies_du(16, 0, QString(), b, b.nom_stroom, b.cosphi, z.r, xl, xc, k.harmonischen, plaats_du);
     return z;
 }

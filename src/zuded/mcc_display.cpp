@@ -97,8 +97,9 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
     w.hoogte = sizing::afmeting_MCC_veld(w.systeem, circuit, b.nom_stroom, w.fout);
     double r5 = 0, xl = 0, xc = 0, verlies = 0;
     if (!w.fout)
-        sizing::bepaal_impedantie(1, 0, QString(), sizing::geleider_fase, k.doorsnedenr, k.parallel, 5, k.zlk_adertemp, r5,
-                                  xl, xc, verlies, k, b, mcc_impedantie_fout, w.fout);
+        sizing::bepaal_impedantie(1, 0, QString(), sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
+            .parallel = k.parallel, .length = 5, .temperature = k.zlk_adertemp, .error_number = mcc_impedantie_fout},
+            r5, xl, xc, verlies, w.fout);
     if (w.fout) {
         u12("E_MCC_inbouwhoogte", result_text(QStringLiteral("mcc_fout")));
         return w;

@@ -52,10 +52,10 @@ struct Apparaten {
 bool upstream_breaker_houdt_ik(const Apparaten &a, double ik, const model::lijst1 &basis_iup, double t,
                                int nummer_iup)
 {
-    const double iup = sizing::bereken_ik_veiligheid(
-        module_selectiviteit, context_selectiviteit, QString(), a.sv, t, 0, false, false, basis_iup, a.s.stepup.overzet, true,
-        QStringLiteral("voorbeveiliging"), QStringLiteral("backup protection"), QStringLiteral("Vorsicherung"),
-        nummer_iup, 2, true, false, false, a.stop);
+    const double iup = sizing::bereken_ik_veiligheid(module_selectiviteit, context_selectiviteit, QString(), a.sv,
+        basis_iup, {.t = t, .result_factor = a.s.stepup.overzet, .apply_factor = true, .e1 = nummer_iup, .e2 = 2,
+        .left = true}, a.stop, {QStringLiteral("voorbeveiliging"), QStringLiteral("backup protection"),
+        QStringLiteral("Vorsicherung")});
     if (!(ik > iup) || a.stop)
         return true;
     // A converter in the switchboard limits the current its motor zuded can draw.
@@ -105,10 +105,10 @@ bool kandidaat_selectief(const Apparaten &a, int rank, int count)
     }
     if (model::is_motor(a.s) && !a.stop) {
         const double aanloop = engineering::motor_aanloopstroom(4035, a.s, a.b);
-        const double ist = sizing::bereken_ik_veiligheid(
-            module_selectiviteit, context_selectiviteit, QString(), a.sv, engineering::motor_aanlooptijd(a.s, a.b), 0, false,
-            false, a.b, a.s.stepup.overzet, true, QStringLiteral("Voorbeveiliging"),
-            QStringLiteral("backup protection"), QStringLiteral("Vorsicherung"), 14138, 2, true, false, false, a.stop);
+        const double ist = sizing::bereken_ik_veiligheid(module_selectiviteit, context_selectiviteit, QString(), a.sv,
+            a.b, {.t = engineering::motor_aanlooptijd(a.s, a.b), .result_factor = a.s.stepup.overzet,
+            .apply_factor = true, .e1 = 14138, .e2 = 2, .left = true}, a.stop, {QStringLiteral("Voorbeveiliging"),
+            QStringLiteral("backup protection"), QStringLiteral("Vorsicherung")});
         // The upstream device would trip during the start.
         if (aanloop > a.s.stepup.overzet * ist + 0.01)
             selectief = false;

@@ -43,9 +43,9 @@ bool graph_in_range(const model::lijst1 &base, const model::lijst5 &device)
 {
     const model::lijst5 &own = model::data_model().schakeling_afgaand;
     bool stop = false;
-    const double current = sizing::bereken_ik_veiligheid(1, 13, QString(), device, device.tijd_grafischweergeven_automaat_vanaf, 0,
-                                                         false, false, base, own.stepup.overzet, true, QString(), QString(),
-                                                         QString(), 28798, 1, false, true, false, stop);
+    const double current = sizing::bereken_ik_veiligheid(1, 13, QString(), device, base,
+        {.t = device.tijd_grafischweergeven_automaat_vanaf, .result_factor = own.stepup.overzet, .apply_factor = true,
+        .e1 = 28798, .e2 = 1, .right = true}, stop);
     return !stop && current < 100000;
 }
 

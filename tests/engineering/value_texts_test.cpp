@@ -218,12 +218,12 @@ TEST_F(ValueTexts, CircuitSupplyAndDevice)
     descriptions[1000] = saved1000;
 
     double divisor = 0.0001;
-    check_double_delen_door_nul(5, 6, divisor, 1, {}, {}, {}, {}, {}, {});
+    check_double_delen_door_nul(5, 6, divisor, 1, {}, {}, {});
     EXPECT_EQ(divisor, 0.0001);
     EXPECT_TRUE(user->messages().empty());
     user->answer_message(1, QStringLiteral("The value will be set to 1."));
     divisor = -5;
-    check_double_delen_door_nul(5, 6, divisor, 1, {}, QStringLiteral("voltage drop"), {}, {}, {}, {});
+    check_double_delen_door_nul(5, 6, divisor, 1, {}, QStringLiteral("voltage drop"), {});
     EXPECT_EQ(divisor, 1);
     EXPECT_EQ(user->messages().back().line1, QStringLiteral("Program error nr 5-6, (devide by zero),  voltage drop"));
 }

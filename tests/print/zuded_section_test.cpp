@@ -125,9 +125,9 @@ protected:
     {
         QStringList lines = printed([&] {
             printen_velmo(1, 0, QString(), b, k, k2, s,
-                          {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"),
-                           QStringLiteral("VARAD"), QStringLiteral("ZUDED"), QString()},
-                          0, 0, 0, QString(), QString(), false, results, true, QString(), 67698);
+                {.titles = {QStringLiteral("VELMO"), QStringLiteral("ZUDED"), QStringLiteral("VELMO"),
+                            QStringLiteral("VARAD"), QStringLiteral("ZUDED"), QString()},
+                .results = results, .bold_length = true, .reference = 67698});
         });
         for (qsizetype i = 0; i < lines.size(); ++i)
             if (QStringList{QStringLiteral("ROUTE"), QStringLiteral("VERLEGUNG"), QStringLiteral("RUTA"),

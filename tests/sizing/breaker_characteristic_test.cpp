@@ -215,8 +215,7 @@ TEST_F(BreakerCharacteristic, SettableKindsTakeTheirSettings)
     }
     // Called after a failure, nothing is evaluated.
     stop = true;
-    EXPECT_EQ(bereken_ik_veiligheid(1, 0, QString(), device, 1, 0, false, false, base, 1, false, QString(), QString(),
-                                    QString(), 1, 1, true, false, false, stop),
+    EXPECT_EQ(bereken_ik_veiligheid(1, 0, QString(), device, base, {.t = 1, .e1 = 1, .e2 = 1, .left = true}, stop),
               0);
     EXPECT_TRUE(user->messages().empty());
 }
@@ -231,8 +230,8 @@ TEST_F(BreakerCharacteristic, ConverterLimitsTheRightSideToItsShortCircuitCurren
     base.nom_stroom = 20;
     const auto limited = [&](double t, bool left) {
         stop = false;
-        return bereken_ik_veiligheid(1, 0, QString(), device, t, 0, false, true, base, 1.0, false, QString(), QString(),
-                                     QString(), 1, 1, left, !left, false, stop);
+        return bereken_ik_veiligheid(1, 0, QString(), device, base, {.t = t, .converter_limit = true, .e1 = 1,
+            .e2 = 1, .left = left, .right = !left}, stop);
     };
     EXPECT_NEAR(limited(0.01, false), 1.5 * 20, 1e-9);
     EXPECT_NEAR(limited(1, false), 1.5 * 20, 1e-9);
@@ -247,10 +246,12 @@ TEST_F(BreakerCharacteristic, TimeAtACurrentInvertsTheCurve)
     device.automaat_tolerantie_thermisch = 0;
     device.Tr_timeshift = 0.1 * 0.14 / (std::pow(10.0, 0.02) - 1);
     const double expected = 0.1 * 0.14 / (std::pow(2.0, 0.02) - 1);  // TMS 0.1 at 2 times the setting
-    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, 200, base, 1, 1, false, true, 0.001, 100000, stop),
+    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, base, {.current = 200, .e1 = 1, .e2 = 1,
+        .right = true, .t_min = 0.001, .t_max = 100000}, stop),
                 expected, 0.002 * expected);
     use_type(mcb_C, 16);
-    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, 1.45 * 16, base, 1, 1, false, true, 0.001, 100000, stop),
+    EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, base, {.current = 1.45 * 16, .e1 = 1, .e2 = 1,
+        .right = true, .t_min = 0.001, .t_max = 100000}, stop),
                 3600, 1);
     EXPECT_FALSE(stop);
 }

@@ -219,8 +219,8 @@ TEST_F(SizingTest, ExplosionClassRaisesTheSizeUntilTheConductorStaysBelowItsLimi
     tabel_52(1, 0, QString(), 90, zuded, base, device, 0, stop);
     ASSERT_FALSE(stop);
     double surface = 0;
-    const int t = bepaal_ader_temp(1, 0, QString(), surface, zuded.doorsnedenr, zuded.parallel, 0, zuded, device, base,
-                                   false, false, 0, 0, stop);
+    const int t = bepaal_ader_temp(1, 0, QString(), zuded, device, base, {.size = zuded.doorsnedenr,
+        .parallel = zuded.parallel, .current = 0, .code1 = 0, .code2 = 0}, surface, stop);
     EXPECT_FALSE(stop);
     EXPECT_GT(t, 30);
     EXPECT_LT(t, 85);

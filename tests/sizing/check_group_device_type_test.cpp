@@ -64,9 +64,9 @@ TEST_F(DeviceTypeChecks, DcPowerSupplyUnitAgainstTheDevice)
     device.stepup.bevlgng_is_prim_op_stepup = false;
     device.tijd_magn_vanaf = 0.02;
     bool stop = false;
-    const double trip = bereken_ik_veiligheid(1, 17, QString(), device, device.tijd_magn_vanaf, 0, false, true, base,
-                                              device.stepup.overzet, device.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                              QString(), QString(), 93534, 91235, false, true, false, stop);
+    const double trip = bereken_ik_veiligheid(1, 17, QString(), device, base, {.t = device.tijd_magn_vanaf,
+        .converter_limit = true, .result_factor = device.stepup.overzet,
+        .apply_factor = device.stepup.bevlgng_is_prim_op_stepup, .e1 = 93534, .e2 = 91235, .right = true}, stop);
     ASSERT_GT(trip, 1);
     base.DCvoeding.stroom_short = 1;
     base.DCvoeding.time_short = 0.1;

@@ -29,8 +29,8 @@ TEST_F(SizingTest, ConductorTemperatureFollowsTheSquareOfTheLoad)
     const Case cases[] = {{iz, 1, 90}, {iz / 2, 1, 52}, {iz, 2, 52}, {0, 1, 40}};
     for (const Case &c : cases) {
         double surface = -1;
-        const int t = bepaal_ader_temp(1, 0, QString(), surface, zuded.doorsnedenr, c.parallel, c.load, zuded, device,
-                                       base, false, true, 0, 0, stop);
+        const int t = bepaal_ader_temp(1, 0, QString(), zuded, device, base, {.size = zuded.doorsnedenr,
+            .parallel = c.parallel, .current = c.load, .use_current = true, .code1 = 0, .code2 = 0}, surface, stop);
         EXPECT_EQ(t, c.expected) << c.load << " A over " << c.parallel;
         EXPECT_EQ(surface, -1) << "a given load leaves the surface temperature alone";
     }
@@ -40,17 +40,19 @@ TEST_F(SizingTest, ConductorTemperatureFollowsTheSquareOfTheLoad)
     // scaled by the rise over 50 K.
     base.nom_stroom = iz;
     double surface = 0;
-    const int t = bepaal_ader_temp(1, 0, QString(), surface, zuded.doorsnedenr, 1, 0, zuded, device, base, false, false,
-                                   0, 0, stop);
+    const int t = bepaal_ader_temp(1, 0, QString(), zuded, device, base, {.size = zuded.doorsnedenr, .parallel = 1,
+        .current = 0, .code1 = 0, .code2 = 0}, surface, stop);
     EXPECT_EQ(t, 90);
     EXPECT_DOUBLE_EQ(surface, 90 - 50.0 / 50 * model::definition_globals().dTemp_isolatieversusbuitenkantmantel);
 
     // A size number out of range or no cable stops the calculation.
     user->answer_message(1, QStringLiteral("out of range"));
-    EXPECT_EQ(bepaal_ader_temp(1, 0, QString(), surface, 40, 1, 10, zuded, device, base, false, true, 1, 2, stop), 0);
+    EXPECT_EQ(bepaal_ader_temp(1, 0, QString(), zuded, device, base, {.size = 40, .parallel = 1, .current = 10,
+        .use_current = true, .code1 = 1, .code2 = 2}, surface, stop), 0);
     EXPECT_TRUE(stop);
     stop = false;
-    EXPECT_EQ(bepaal_ader_temp(1, 0, QString(), surface, 11, 0, 10, zuded, device, base, false, true, 1, 2, stop), 0);
+    EXPECT_EQ(bepaal_ader_temp(1, 0, QString(), zuded, device, base, {.size = 11, .parallel = 0, .current = 10,
+        .use_current = true, .code1 = 1, .code2 = 2}, surface, stop), 0);
     EXPECT_TRUE(stop);
 }
 

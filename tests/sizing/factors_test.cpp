@@ -78,14 +78,14 @@ TEST_F(SizingTest, LayingFactorsForLoadedCoresSpacingAndSheath)
     double leg = 0;
     // Eight loaded cores in a three-phase multi-core zuded: 0.57; four: none.
     zuded.stroomvoerendeaders = 8;
-    EXPECT_NEAR(bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, device, false, stop), 0.57, 1e-12);
+    EXPECT_NEAR(bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, stop), 0.57, 1e-12);
     zuded.stroomvoerendeaders = 4;
-    EXPECT_NEAR(bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, device, false, stop), 1, 1e-12);
+    EXPECT_NEAR(bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, stop), 1, 1e-12);
 
     // Spacing beyond two diameters above ground is stored as two: no grouping reduction.
     zuded.naast_elkaar = 6;
     zuded.onderlinge_afstand = 3;
-    bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, device, false, stop);
+    bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, stop);
     EXPECT_EQ(zuded.onderlinge_afstand, 2);
     EXPECT_EQ(zuded.f_naastelkaar, 1);
 
@@ -93,7 +93,7 @@ TEST_F(SizingTest, LayingFactorsForLoadedCoresSpacingAndSheath)
     zuded.manteleigenschappen.mantelkleur = 4;
     zuded.manteleigenschappen.mantelgeribbeldoppervlak = 1;
     zuded.manteleigenschappen.mantelgeribbeldoppervlak_faktor = 0.5;
-    bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, device, false, stop);
+    bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, stop);
     EXPECT_EQ(zuded.f_mantelinvloed, 0.7);
     EXPECT_FALSE(stop);
 
@@ -104,7 +104,7 @@ TEST_F(SizingTest, LayingFactorsForLoadedCoresSpacingAndSheath)
     zuded.EX_Tnr = 6;
     zuded.temp_amb = 85;
     user->answer_message(1, QStringLiteral("The factor for the zuded laying is calculated to 0."));
-    EXPECT_EQ(bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, device, false, stop), 1);
+    EXPECT_EQ(bepaal_configuratie_factor(1, 0, QString(), 11, leg, base, zuded, stop), 1);
     EXPECT_TRUE(stop);
 }
 

@@ -176,8 +176,8 @@ TEST_F(FuseCharacteristic, RatingMissingFromTheMakesFileStops)
     EXPECT_TRUE(last_message().endsWith(QStringLiteral("(Error nr. 11/22/1)")));
     user->clear_records();
     stop = false;
-    EXPECT_EQ(bereken_ik_veiligheid(1, 0, QString(), device, 10, 0, false, false, base, 1, false, QString(), QString(),
-                                    QString(), 1, 1, true, false, true, stop),
+    EXPECT_EQ(bereken_ik_veiligheid(1, 0, QString(), device, base, {.t = 10, .e1 = 1, .e2 = 1, .left = true,
+        .quiet = true}, stop),
               0);
     EXPECT_TRUE(stop);
     EXPECT_TRUE(user->messages().empty());  // quiet

@@ -56,13 +56,15 @@ void ImpedanceResistance::expect_resistances(const ResistanceCase (&cases)[N])
         EXPECT_DOUBLE_EQ(model::conductor_tables().sizes.mm2AWG[c.size], c.section);
         double r = 0, xl = 0, xc = 0, loss = 0;
         bool stop = false;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, c.size, 1, 1000, 20, r, xl, xc, loss, zuded, base, 1, stop);
+        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = c.size, .parallel = 1, .length = 1000,
+            .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(r, c.ohm_per_km, c.ohm_per_km * 0.005)
             << c.section << " mm² class " << c.flexibel << " type " << c.type;
         // Two cables in parallel halve it.
         double r2 = 0;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, c.size, 2, 1000, 20, r2, xl, xc, loss, zuded, base, 1, stop);
+        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = c.size, .parallel = 2, .length = 1000,
+            .temperature = 20, .error_number = 1}, r2, xl, xc, loss, stop);
         EXPECT_DOUBLE_EQ(r2, r / 2);
         EXPECT_EQ(xl, 0);
         EXPECT_EQ(xc, 1e20);
@@ -83,14 +85,17 @@ TEST_F(SizingTest, ReactanceFollowsTheFrequency)
         double r = 0, x50 = 0, x60 = 0, x400 = 0, xc = 0, loss = 0;
         bool stop = false;
         base.freq = 50;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, size, 1, 100, 20, r, x50, xc, loss, zuded, base, 1, stop);
+        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
+            .temperature = 20, .error_number = 1}, r, x50, xc, loss, stop);
         base.freq = 60;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, size, 1, 100, 20, r, x60, xc, loss, zuded, base, 1, stop);
+        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
+            .temperature = 20, .error_number = 1}, r, x60, xc, loss, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(x50 * 6, x60 * 5, 1e-12) << size;
         if (size <= 11) {  // larger sections lose area to the skin effect at 400 Hz
             base.freq = 400;
-            bepaal_impedantie(1, 0, QString(), geleider_fase, size, 1, 100, 20, r, x400, xc, loss, zuded, base, 1, stop);
+            bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1,
+                .length = 100, .temperature = 20, .error_number = 1}, r, x400, xc, loss, stop);
             EXPECT_NEAR(x50 * 8, x400, 1e-12) << size;
         }
         EXPECT_NEAR(x50, 0.08e-3 * 100, 0.08e-3 * 100 * 0.4) << size;
@@ -124,7 +129,8 @@ TEST_F(SizingTest, ReactanceOfLargeCablesFollowsTheNamedSource)
         zuded.doorsnedenr = size;
         double r = 0, xl = 0, xc = 0, loss = 0;
         bool stop = false;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, size, 1, 1000, 20, r, xl, xc, loss, zuded, base, 1, stop);
+        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 1000,
+            .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(xl, by_hand, 5e-5) << c.mm2;  // the file holds four decimals
         EXPECT_GT(xl, 0.07) << c.mm2;
@@ -147,8 +153,10 @@ TEST_F(SizingTest, DielectricLossGrowsWithTheLength)
     zuded.doorsnedenr = 11;
     double r = 0, xl = 0, xc_1km = 0, xc_2km = 0, loss_1km = 0, loss_2km = 0;
     bool stop = false;
-    bepaal_impedantie(1, 0, QString(), geleider_fase, 11, 1, 1000, 20, r, xl, xc_1km, loss_1km, zuded, base, 1, stop);
-    bepaal_impedantie(1, 0, QString(), geleider_fase, 11, 1, 2000, 20, r, xl, xc_2km, loss_2km, zuded, base, 1, stop);
+    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1000,
+        .temperature = 20, .error_number = 1}, r, xl, xc_1km, loss_1km, stop);
+    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 2000,
+        .temperature = 20, .error_number = 1}, r, xl, xc_2km, loss_2km, stop);
     ASSERT_FALSE(stop);
     ASSERT_GT(loss_1km, 0);
     EXPECT_NEAR(loss_2km / loss_1km, 2, 1e-9);
@@ -167,7 +175,8 @@ TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
     test::ScriptedScope user;
     double r = 0, xl = 0, xc = 0, loss = 0;
     bool stop = false;
-    bepaal_impedantie(1, 0, QString(), geleider_aarde, 11, 1, 100, 20, r, xl, xc, loss, zuded, base, 1, stop);
+    bepaal_impedantie(1, 0, QString(), geleider_aarde, zuded, base, {.size = 11, .parallel = 1, .length = 100,
+        .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
     EXPECT_EQ(r, 1e37);
     EXPECT_EQ(xl, 1e37);
     EXPECT_EQ(xc, 1e-37);
@@ -176,10 +185,12 @@ TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
 
     user->answer_message(1, QStringLiteral("Zuded length=0, error 4711"));
     double r_one_metre = 0;
-    bepaal_impedantie(1, 0, QString(), geleider_fase, 11, 1, 0, 20, r, xl, xc, loss, zuded, base, 4711, stop);
+    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 0,
+        .temperature = 20, .error_number = 4711}, r, xl, xc, loss, stop);
     EXPECT_TRUE(stop);
     bool unused = false;
-    bepaal_impedantie(1, 0, QString(), geleider_fase, 11, 1, 1, 20, r_one_metre, xl, xc, loss, zuded, base, 1, unused);
+    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1,
+        .temperature = 20, .error_number = 1}, r_one_metre, xl, xc, loss, unused);
     EXPECT_DOUBLE_EQ(r, r_one_metre);
 }
 

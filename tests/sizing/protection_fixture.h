@@ -109,8 +109,8 @@ protected:
     double at(double t, bool left)
     {
         stop = false;
-        return bereken_ik_veiligheid(1, 0, QStringLiteral("F1"), device, t, 0, false, false, base, 1.0, false, QString(),
-                                     QStringLiteral("test device"), QString(), 11, 22, left, !left, false, stop);
+        return bereken_ik_veiligheid(1, 0, QStringLiteral("F1"), device, base, {.t = t, .e1 = 11, .e2 = 22,
+            .left = left, .right = !left}, stop, {QString(), QStringLiteral("test device"), QString()});
     }
     double left_at(double t) { return at(t, true); }
     double right_at(double t) { return at(t, false); }

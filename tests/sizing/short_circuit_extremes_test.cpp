@@ -65,8 +65,7 @@ protected:
     }
     double current(double r, double x, bool largest, bool parts = false, double feedback = 0)
     {
-        return Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), r, x, largest, feedback, b, k, s, parts, false,
-                                                         false, 1);
+        return Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), r, x, largest, feedback, b, s, parts, 1);
     }
 
     model::lijst1 b;
@@ -127,8 +126,7 @@ TEST_F(ShortCircuitExtremes, VoltageFactorMotorFeedbackAndVoltageDip)
             break;
     }
     ASSERT_TRUE(engineering::is_generator_kw(generator));
-    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), 0, 0.1, true, 0, b, k, generator, false,
-                                                          false, false, 1),
+    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), 0, 0.1, true, 0, b, generator, false, 1),
                 2309.4 * 1.05, 0.05);
     // Motor feedback (shipped factor 1) on the partial currents, and on the result when the
     // circuit includes it.
@@ -164,8 +162,8 @@ TEST_F(ShortCircuitExtremes, SupplyGivenAsCurrentsByIec60909HandCalculation)
         BovenstroomseSpanningsverliezen du;
         bool rx_std = false, stop = false;
         double rx = 0;
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-            1, 0, QString(), 0, 0, false, largest, r, x, b, k, s, 0, du, rx_std, rx, false, false, false, stop);
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+            {.maximum = largest}, r, x, du, rx_std, rx, stop);
         EXPECT_FALSE(stop);
         return current(r, x, largest);
     };
@@ -230,8 +228,8 @@ TEST_F(ShortCircuitExtremes, ThreePhaseMaximumAtTheBusbarAndAtTheCableEndByHand)
         BovenstroomseSpanningsverliezen du;
         bool rx_std = false, stop = false;
         double rx = 0;
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-            1, 0, QString(), rq + rt, xq + xt, false, true, r, x, b, k, s, 0, du, rx_std, rx, false, false, false, stop);
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+            {.r_extra = rq + rt, .x_extra = xq + xt, .maximum = true}, r, x, du, rx_std, rx, stop);
         EXPECT_FALSE(stop);
         return current(r, x, true);
     };
@@ -255,8 +253,9 @@ TEST_F(ShortCircuitExtremes, UpstreamImpedancesOfTheSupplyPath)
     bool rx_std = false, stop = false;
     double rx = 0;
     auto upstream = [&](int module, bool maximum, double &r, double &x) {
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-            module, 0, QString(), 0.001, 0.002, false, maximum, r, x, b, k, s, 0, du, rx_std, rx, true, true, false, stop);
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module, 0, QString(), b, k, s,
+            {.r_extra = 0.001, .x_extra = 0.002, .maximum = maximum, .voedingsautomaat = true,
+            .contact_en_automaat = true}, r, x, du, rx_std, rx, stop);
     };
     // Modules outside the supply path leave everything alone.
     double r = 1, x = 2;
@@ -347,8 +346,8 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     double rx = 0, r = 0, x = 0;
     auto upstream = [&](bool maximum) {
         r = x = 0;
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-            1, 0, QString(), 0, 0, false, maximum, r, x, b, k, s, 0, du, rx_std, rx, false, false, false, stop);
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+            {.maximum = maximum}, r, x, du, rx_std, rx, stop);
     };
     // No supply in kA here: only the elements of the path. The stand-by UPS of 100 A at 400 V:
     // 400 · 4 % / 100 A / √3 = 0.0924 Ω.
@@ -372,16 +371,16 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     for (motor.circuit = 1; !engineering::is_motor(motor); ++motor.circuit) {
     }
     k.dumax_motor_start = 5;
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        1, 0, QString(), 0, 0, true, false, r, x, b, k, motor, 4.5, du, rx_std, rx, false, false, true, stop);
+    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, motor,
+        {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, r, x, du, rx_std, rx, stop);
     EXPECT_TRUE(stop);
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].line1.startsWith(QStringLiteral("Voltagedrop during motorstart to large. (>5")));
     EXPECT_EQ(rec.messages[0].line2,
               QStringLiteral("(if necessary check the checkbox for not doing this dU check in the blue panel)"));
     k.doeGeen_dumax_motor_start = true;
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        1, 0, QString(), 0, 0, true, false, r, x, b, k, motor, 4.5, du, rx_std, rx, false, false, true, stop);
+    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, motor,
+        {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, r, x, du, rx_std, rx, stop);
     EXPECT_FALSE(stop);
 }
 

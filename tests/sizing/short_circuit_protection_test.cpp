@@ -43,8 +43,9 @@ TEST_F(ShortCircuitTest, BelowATenthOfASecondEveryDeviceIsHeldToK2S2)
         use_type(c.serial, c.rating);
         if (c.let_through == c.largest_kA * c.largest_kA * 1e6 * 0.01) {
             bool failed = false;
-            ASSERT_LE(bereken_tijd_veiligheid(1, 0, QStringLiteral("F1"), device, c.largest_kA * 1000, base, 1, 2,
-                                              false, true, 0.001, 0.1, failed),
+            ASSERT_LE(bereken_tijd_veiligheid(1, 0, QStringLiteral("F1"), device, base,
+                {.current = c.largest_kA * 1000, .e1 = 1, .e2 = 2, .right = true, .t_min = 0.001, .t_max = 0.1},
+                failed),
                       0.01)
                 << "operates within half a cycle";
         }
@@ -239,8 +240,8 @@ TEST_F(ShortCircuitTest, LargeFuseOnAThinConductorRaisesTheSection)
     feeder(zuded_cu_pvc, 1.5, 20, 400, 3000);
     use_type(gG_D, 63);
     bool failed = false;
-    const double t_15 = bereken_tijd_veiligheid(1, 0, QStringLiteral("F1"), device, 400, base, 1, 2, false, true, 0.01,
-                                                100, failed);
+    const double t_15 = bereken_tijd_veiligheid(1, 0, QStringLiteral("F1"), device, base, {.current = 400, .e1 = 1,
+        .e2 = 2, .right = true, .t_min = 0.01, .t_max = 100}, failed);
     ASSERT_NEAR(k_copper(70, 160), 115, 0.5);
     ASSERT_GT(400.0 * 400.0 * t_15, 2 * 115.0 * 115.0 * 1.5 * 1.5) << "well outside the rule at 1.5 mm²";
     run();
@@ -331,7 +332,7 @@ TEST_F(ShortCircuitTest, TransformerTooSmallForTheLoadMayBeUncoupled)
     base.kW = 100;
     user->answer_message(1, QStringLiteral("The transformer is only but (10 kW)."));
     stop = false;
-    tabel_53(1, 0, QStringLiteral("F1"), 0, 0, 0, 0, zuded, route2, device, base, true, true, stop);
+    tabel_53(1, 0, QStringLiteral("F1"), {}, zuded, route2, device, base, true, true, stop);
     EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
     EXPECT_EQ(zuded.doorsnedenr, size_of(1.5));
     m.basis_geg_trafo = kept_trafo;

@@ -44,8 +44,7 @@ protected:
     void size()
     {
         stop = false;
-        bepaal_52_53_du(1, 0, QStringLiteral("F1"), 0, 0, 0, 0, base, zuded, route2, device, device2, false, true,
-                        stop);
+        bepaal_52_53_du(1, 0, QStringLiteral("F1"), {}, base, zuded, route2, device, device2, false, stop);
     }
 
     model::lijst5 device2;

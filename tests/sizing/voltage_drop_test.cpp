@@ -49,15 +49,15 @@ TEST_F(SizingTest, VoltageDropStepRaisesTheSizeUntilTheDropIsAllowed)
     bool stop = false;
 
     // Check only: the record's own size, nothing recorded.
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
-                              true, stop);
+    kontrole_spanningsverlies(1, 0, QString(), base, zuded, route2, device, {.current = 50, .cosphi = 0.8,
+        .allowed = 10, .motor_start = false, .record_level = true, .check_only = true}, stop);
     EXPECT_FALSE(stop);
     const double at_16 = zuded.du_over_velmo;
     EXPECT_GT(at_16, 3);
     EXPECT_EQ(zuded.doorsnedenr, 11);
 
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 3, base, zuded, route2, device, false, true,
-                              false, stop);
+    kontrole_spanningsverlies(1, 0, QString(), base, zuded, route2, device, {.current = 50, .cosphi = 0.8,
+        .allowed = 3, .motor_start = false, .record_level = true, .check_only = false}, stop);
     ASSERT_FALSE(stop);
     EXPECT_GT(zuded.doorsnedenr, 11);
     EXPECT_EQ(zuded.parallel, 1);
@@ -71,8 +71,9 @@ TEST_F(SizingTest, VoltageDropStepRaisesTheSizeUntilTheDropIsAllowed)
     // One size smaller would not do.
     const double chosen = zuded.du_over_velmo;
     bool unused = false;
-    const double smaller = bepaal_du_over_velmo(1, 0, QString(), base, zuded, device, zuded.doorsnedenr - 1, 1,
-                                                zuded.lengte, 50, 0.8, false, true, 0, 1, unused);
+    const double smaller = bepaal_du_over_velmo(1, 0, QString(), base, zuded, device, {.size = zuded.doorsnedenr - 1,
+        .parallel = 1, .length = zuded.lengte, .current = 50, .cosphi = 0.8, .motor_start = false,
+        .temperature_from_load = true, .temperature = 0, .error_number = 1}, unused);
     EXPECT_GT(smaller, 3);
     EXPECT_LT(chosen, smaller);
     EXPECT_TRUE(user->messages().empty());
@@ -94,8 +95,8 @@ TEST_F(SizingTest, VoltageDropStepCountsTheExtraSupplyCable)
     zuded.parallel = 1;
     test::ScriptedScope user;
     bool stop = false;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
-                              true, stop);
+    kontrole_spanningsverlies(1, 0, QString(), base, zuded, route2, device, {.current = 50, .cosphi = 0.8,
+        .allowed = 10, .motor_start = false, .record_level = true, .check_only = true}, stop);
     ASSERT_FALSE(stop);
     EXPECT_EQ(zuded.du_over_extravelmo, 0) << "no extra cable";
     const double own = zuded.du_over_velmo;
@@ -108,8 +109,8 @@ TEST_F(SizingTest, VoltageDropStepCountsTheExtraSupplyCable)
     cable.afscherming = 0;
     cable.adertemp = 70;
     cable.cu_ipv_al = true;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
-                              true, stop);
+    kontrole_spanningsverlies(1, 0, QString(), base, zuded, route2, device, {.current = 50, .cosphi = 0.8,
+        .allowed = 10, .motor_start = false, .record_level = true, .check_only = true}, stop);
     ASSERT_FALSE(stop);
     EXPECT_NEAR(zuded.du_over_extravelmo, 1.244, 0.005);
     EXPECT_EQ(zuded.du_over_velmo, own) << "the zuded's own drop is unchanged";
@@ -119,8 +120,8 @@ TEST_F(SizingTest, VoltageDropStepCountsTheExtraSupplyCable)
 
     // A stop the caller already had stays.
     stop = true;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 10, base, zuded, route2, device, false, true,
-                              true, stop);
+    kontrole_spanningsverlies(1, 0, QString(), base, zuded, route2, device, {.current = 50, .cosphi = 0.8,
+        .allowed = 10, .motor_start = false, .record_level = true, .check_only = true}, stop);
     EXPECT_TRUE(stop);
 }
 
@@ -136,8 +137,8 @@ TEST_F(SizingTest, VoltageDropStepReportsWhenNoSizeIsEnough)
     test::ScriptedScope user;
     user->answer_message(1, QStringLiteral("allowed voltage loss of 0.010% over the zuded length, by 50 A, 200 m length, and voltage 3x400 VAC."));
     bool stop = false;
-    kontrole_spanningsverlies(1, 0, QString(), 0, 0, 50, 0.8, 0.01, base, zuded, route2, device, false, true,
-                              false, stop);
+    kontrole_spanningsverlies(1, 0, QString(), base, zuded, route2, device, {.current = 50, .cosphi = 0.8,
+        .allowed = 0.01, .motor_start = false, .record_level = true, .check_only = false}, stop);
     EXPECT_TRUE(stop);
     EXPECT_EQ(zuded.kriteriumgrens.i_keuze, 3);
 }

@@ -86,8 +86,8 @@ protected:
 double left_current(const model::lijst5 &device, double t, const model::lijst1 &base)
 {
     bool stop = false;
-    const double i = sizing::bereken_ik_veiligheid(3, 31, QString(), device, t, device.th_bev, true, false, base, 1.0,
-                                                   false, QString(), QString(), QString(), 1, 2, true, false, false, stop);
+    const double i = sizing::bereken_ik_veiligheid(3, 31, QString(), device, base, {.t = t, .th_index = device.th_bev,
+        .thermal_shift = true, .e1 = 1, .e2 = 2, .left = true}, stop);
     EXPECT_FALSE(stop);
     return i;
 }
@@ -183,8 +183,9 @@ TEST_F(StationZudedTest, MediumVoltageShortCircuitAgainstIec60909)
         const std::complex<double> net(z_q * 0.1 / std::sqrt(1.01), z_q / std::sqrt(1.01));
         double r_20 = 0, x_l = 0, x_c = 0, loss = 0;
         bool stop = false;
-        sizing::bepaal_impedantie(3, 31, QString(), sizing::geleider_fase, m.zlk_MS.doorsnedenr, m.zlk_MS.parallel,
-                                  m.zlk_MS.lengte, 20, r_20, x_l, x_c, loss, m.zlk_MS, m.basis_geg_MS, 1, stop);
+        sizing::bepaal_impedantie(3, 31, QString(), sizing::geleider_fase, m.zlk_MS, m.basis_geg_MS,
+            {.size = m.zlk_MS.doorsnedenr, .parallel = m.zlk_MS.parallel, .length = m.zlk_MS.lengte,
+            .temperature = 20, .error_number = 1}, r_20, x_l, x_c, loss, stop);
         const std::complex<double> z = net + std::complex<double>(r_20, x_l);
         const double back_feed = model::definition_globals().terugwerking * m.basis_geg_MS.nom_stroom;
         const double ik = 1.1 * u / (std::sqrt(3.0) * std::abs(z)) + back_feed;

@@ -165,9 +165,9 @@ TEST_F(TransformerSelectivityTest, FullSelectivityClimbsAboveTheFaultCurrent)
     const double full = up.zekering;
     EXPECT_GT(full, partial);
     bool failed = false;
-    const double magnetic_start = sizing::bereken_ik_veiligheid(3, 0, QString(), up, up.tijd_magn_vanaf, 0, true, false,
-                                                                lv_base, 1, true, QString(), QString(), QString(), 1, 2,
-                                                                true, false, false, failed);
+    const double magnetic_start = sizing::bereken_ik_veiligheid(3, 0, QString(), up, lv_base,
+        {.t = up.tijd_magn_vanaf, .thermal_shift = true, .apply_factor = true, .e1 = 1, .e2 = 2, .left = true},
+        failed);
     EXPECT_GT(magnetic_start, 6000);
 
     down.instantaneous = 1;

@@ -73,8 +73,9 @@ TEST_F(TrunkProject, ShortCircuitAtTheEndAndAtTheBranchPointsByHand)
             double oppervlak = 0;
             bool stop = false;
             const int parallel = t.main_parallel[1][w];
-            const int temp = sizing::bepaal_ader_temp(4, 411, QString(), oppervlak, fixtures::size_nr(16), parallel,
-                                                      t.main_stroom[w], kt, st, bt, false, true, 0, 0, stop);
+            const int temp = sizing::bepaal_ader_temp(4, 411, QString(), kt, st, bt, {.size = fixtures::size_nr(16),
+                .parallel = parallel, .current = t.main_stroom[w], .use_current = true, .code1 = 0, .code2 = 0},
+                oppervlak, stop);
             const std::complex<double> segment(100 * r20_16mm2 * (1 + alfa_cu * (temp - 20)) / parallel,
                                                100 * lambda / parallel);
             z += segment;

@@ -82,8 +82,9 @@ TEST_F(TrunkProject, StreetLightingByHand)
         ASSERT_EQ(t.main_parallel[1][w], 1);
         double oppervlak = 0;
         bool stop = false;
-        const int temp = sizing::bepaal_ader_temp(4, 411, QString(), oppervlak, fixtures::size_nr(16), 1, t.main_stroom[w], kt,
-                                                  m.schakeling_trunk[0], basis(), false, true, 0, 0, stop);
+        const int temp = sizing::bepaal_ader_temp(4, 411, QString(), kt, m.schakeling_trunk[0], basis(),
+            {.size = fixtures::size_nr(16), .parallel = 1, .current = t.main_stroom[w], .use_current = true,
+            .code1 = 0, .code2 = 0}, oppervlak, stop);
         const double rho = 1.15e-3 * 16 * (1 + 0.00393 * (temp - 20));
         const double cos_phi = std::min(1.0, t.main_kw[w] * 1000 / (std::sqrt(3.0) * 400 * t.main_stroom[w]));
         const double u = (rho * 30 / 16 * cos_phi + 0.08e-3 * 30 * std::sqrt(1 - cos_phi * cos_phi)) * t.main_stroom[w];

@@ -140,9 +140,9 @@ TEST_F(RecordedGraph, FuseFeederShowsItsDesignCurrentBandI2AndLegend)
             const double t_next = t * 1.06;
             bool stop = false;
             const auto edge = [&](double at) {
-                return sizing::bereken_ik_veiligheid(1, 0, QString(), s, at, 0, false, false, b, s.stepup.overzet,
-                                                     s.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(),
-                                                     1, 1, !right, right, false, stop);
+                return sizing::bereken_ik_veiligheid(1, 0, QString(), s, b, {.t = at,
+                    .result_factor = s.stepup.overzet, .apply_factor = s.stepup.bevlgng_is_prim_op_stepup, .e1 = 1,
+                    .e2 = 1, .left = !right, .right = right}, stop);
             };
             const double i = edge(t), i_next = edge(t_next);
             ASSERT_FALSE(stop);
@@ -239,9 +239,9 @@ TEST_F(RecordedGraph, CircuitBreakerBandHasItsInstantaneousPart)
     ASSERT_EQ(drawn.size(), 4);
     const auto edge = [&](double t, bool right) {
         bool failed = false;
-        return sizing::bereken_ik_veiligheid(1, 0, QString(), breaker, t, 0, false, false, b, breaker.stepup.overzet,
-                                             breaker.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(),
-                                             1, 1, !right, right, false, failed);
+        return sizing::bereken_ik_veiligheid(1, 0, QString(), breaker, b, {.t = t,
+            .result_factor = breaker.stepup.overzet, .apply_factor = breaker.stepup.bevlgng_is_prim_op_stepup,
+            .e1 = 1, .e2 = 1, .left = !right, .right = right}, failed);
     };
     EXPECT_TRUE(has_line(drawn, x_of(edge(0.01, false)), y_of(0.013), x_of(edge(0.01, false)), y_of(0.095)));
     EXPECT_TRUE(has_line(drawn, x_of(edge(0.01, true)), y_of(0.013), x_of(edge(0.01, true)), y_of(0.105)));

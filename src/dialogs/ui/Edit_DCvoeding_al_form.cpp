@@ -173,10 +173,9 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
         QString value = services::nvt();
         if (r.evaluated) {
             bool stop = false;
-            const double current = sizing::bereken_ik_veiligheid(0, 0, QString(), s, r.t, 0, false, r.converter_flag, b,
-                                                                 s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup,
-                                                                 QString(), QString(), QString(), 93534, r.number, false,
-                                                                 true, false, stop);
+            const double current = sizing::bereken_ik_veiligheid(0, 0, QString(), s, b, {.t = r.t,
+                .converter_limit = r.converter_flag, .result_factor = s.stepup.overzet,
+                .apply_factor = s.stepup.bevlgng_is_prim_op_stepup, .e1 = 93534, .e2 = r.number, .right = true}, stop);
             value = stop        ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.8")
                     : converter ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.9", {engineering::getal_tekst(current)})
                                 : engineering::getal_tekst(current) + QStringLiteral(" A");

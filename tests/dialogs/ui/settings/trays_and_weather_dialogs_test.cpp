@@ -190,12 +190,12 @@ TEST_F(LayingDialogs, WeatherSlidersAndTheFactorTheyGive)
         double leg = 0;
         bool stop = false;
         const model::DataModel &m = model::data_model();
-        sizing::bepaal_configuratie_factor(1, 0, QString(), 16, leg, m.basis_geg_afgaand, zuded, m.schakeling_afgaand, false, stop);
+        sizing::bepaal_configuratie_factor(1, 0, QString(), 16, leg, m.basis_geg_afgaand, zuded, stop);
         EXPECT_NEAR(zuded.f_eris_windzonstof, 1 / (c.ok_stores * (zuded.eris_altijdwind_faktor_max - 1) + 1), 1e-12);
         // In the ground no wind, sun or dust factor applies.
         model::lijst2 buried = zuded;
         buried.legwijze = 6;
-        sizing::bepaal_configuratie_factor(1, 0, QString(), 16, leg, m.basis_geg_afgaand, buried, m.schakeling_afgaand, false, stop);
+        sizing::bepaal_configuratie_factor(1, 0, QString(), 16, leg, m.basis_geg_afgaand, buried, stop);
         EXPECT_DOUBLE_EQ(buried.f_eris_windzonstof, 1.0);
     }
 }
