@@ -15,6 +15,7 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/real_load.h"
 #include "trunk/trunk_calculate.h"
+#include "trunk/ui/trunk_column_editing.h"
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_window_activation.h"
 #include "trunk/ui/trunk_window_fit.h"
@@ -72,6 +73,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 0, 1, 3);
     bind_rijen();
     bind_instellingen();
+    bouw_bewerken();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
     // A branch's sub-trunk link opens the sub-trunk it feeds.
@@ -185,6 +187,7 @@ void Tvelmou2_form::FormActivate()
     if (u2_shell().venster_actief_menu)
         u2_shell().venster_actief_menu();
     clear_results(false, true);
+    kolommen_->reset_voor_knoppen_omlaag();
     // Every activation shows the main DC trunk; a first opening finds the example in it.
     dc_stamvelmo_volgnr() = 0;
     dc_voorbeeld_in_lege_hoofdtrunk();

@@ -42,6 +42,7 @@ public:
     model::RecordBinder &binder() { return *binder_; }
     // Rows 1..56.
     const Velmou4Rij &rij(int n) const { return rijen_[std::size_t(n - 1)]; }
+    const StamvelmoRijen &rijen() const { return rijen_; }
 
     // The whole window from the trunk `stamvelmo_volgnr` and its records.
     void zet_stamvelmo_controls();
