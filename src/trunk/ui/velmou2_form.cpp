@@ -22,6 +22,7 @@
 
 #include "ui_velmou2_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -76,6 +77,9 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bouw_bewerken();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    on_click(ui_->B_imexport, [this] { B_imexportClick(); });
+    connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
+    connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
     // A branch's sub-trunk link opens the sub-trunk it feeds.
     for (int n = 1; n <= aantal_rijen; ++n)
         on_click(rij(n)[Kolom::L_stamvelmonr_aftakking], [this, n] {

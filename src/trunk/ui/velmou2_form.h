@@ -25,6 +25,7 @@ class RecordBinder;
 namespace velmo::trunk {
 
 class KolomBewerken;
+struct TrunkCsvVenster;
 
 class Tvelmou2_form final : public platform::Form {
     Q_OBJECT
@@ -55,6 +56,11 @@ public:
     void aftakkingtussenvoegen(int a);
     void aftakkingverwijderen(int a);
 
+    // The import/export menu and its two items.
+    void B_imexportClick();
+    void PMNU_ExportClick();
+    void PMNU_ImportClick();
+
     void B_CalculateClick();
     void BB_CloseClick();
     void FormActivate();
@@ -73,6 +79,7 @@ private:
     void zet_subtrunk_uiterlijk(bool sub);
     void bouw_bewerken();
     void gelijktijdigheid_ingevoerd(const QString &text);
+    TrunkCsvVenster csv_venster();
 
     std::unique_ptr<Ui::velmou2_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;

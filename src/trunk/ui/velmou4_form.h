@@ -31,6 +31,7 @@ struct lijst41;
 namespace velmo::trunk {
 
 class Velmou4Bewerken;
+struct TrunkCsvVenster;
 
 class Tvelmou4_form final : public platform::Form {
     Q_OBJECT
@@ -69,6 +70,8 @@ public:
     void B_imexportClick();
     void PMNU_ExportClick();
     void PMNU_ImportClick();
+    // What the shared import/export menu needs of this window.
+    TrunkCsvVenster csv_venster();
     void FormActivate();
     // The window shows a sub-trunk: its caption, locked description and place.
     void zet_subtrunk_uiterlijk(bool sub);

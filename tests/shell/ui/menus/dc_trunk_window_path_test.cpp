@@ -4,6 +4,7 @@
 // closes the window and keeps the DC trunks.
 #include "shell/ui/main_menu_fixture.h"
 
+#include "files/csv_fields.h"
 #include "model/conductor_tables.h"
 #include "services/number_text.h"
 #include "shell/ui/module_openers.h"
@@ -13,6 +14,8 @@
 #include "trunk/ui/velmou4_form.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -380,6 +383,101 @@ TEST_F(DcTrunkWindowPath, TheSimultaneityFactorIsRefusedOutside0To1)
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(scroll->viewport(), &wheel);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 88);
+}
+
+// The DC window's Im/Export menu through the shared CSV menu: the export calculates first, writes
+// every input at full precision with a size for every segment and "-" where there is none, and
+// the import from row 1 gives every input back exactly, with point or comma decimals, with or
+// without quotes; a malformed file is refused naming its line and no row changes.
+TEST_F(DcTrunkWindowPath, TheCsvExportAndImportKeepEveryInputOfTheDcTrunk)
+{
+    trunk::Tvelmou2_form &window = open();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const files::CsvSettings saved = files::csv_settings();
+    files::CSV_seperator = QLatin1Char(';');
+    // The calculate-first notice was set not to show again.
+    for (int i = 0; i < model::notice_flag_count(); ++i)
+        model::niet_meer_tonen(model::notice_flag_at(i), 1);
+    model::data_model().basis_geg_trunk_DC[0].Unet = 230;
+    dc_edit().sub_kw[2] = 19.999;
+    dc_edit().main_lengte[3] = 123.456;
+    dc_edit().sub_lengte[4] = 0.3333;
+    dc_edit().sub_circuit[5] = 212;
+    const QString path = folder.filePath(QStringLiteral("dc.csv"));
+    struct Geval {
+        bool quotes;
+        int decimal_index;
+    };
+    for (const Geval g : {Geval{false, 0}, Geval{true, 1}}) {
+        SCOPED_TRACE(g.quotes);
+        files::csv_settings().quotes = g.quotes;
+        files::csv_settings().decimal_index = g.decimal_index;
+        QFile::remove(path);
+        user->answer_message(platform::ResultThird, QStringLiteral("You have not yet saved the calculation"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+        user->answer_file(path);
+        user->answer_message(platform::ResultFirst, QStringLiteral("The export list is created in a CSV file"));
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_imexport")));
+        control<QAction>(QStringLiteral("PMNU_Export"))->trigger();
+        user.verify_done();
+        EXPECT_GT(dc().main_doorsnedenr[1][1], 0) << "the export calculated first";
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1 + 15);
+        const QString q = g.quotes ? QStringLiteral("\"") : QString();
+        const QString decimal = g.decimal_index == 1 ? QStringLiteral(".") : QStringLiteral(",");
+        EXPECT_TRUE(lines[3].startsWith(q + QStringLiteral("123") + decimal + QStringLiteral("456") + q)) << lines[3].toStdString();
+        EXPECT_TRUE(lines[2].contains(q + QStringLiteral("19") + decimal + QStringLiteral("999") + q)) << lines[2].toStdString();
+        for (int n = 1; n <= 15; ++n) {
+            const QStringList fields = lines[n].split(QLatin1Char(';'));
+            ASSERT_EQ(fields.size(), 12) << n;
+            EXPECT_NE(fields[2], q + QStringLiteral("-") + q) << "segment " << n << " has a size";
+            EXPECT_EQ(fields[8], q + QStringLiteral("-") + q) << "no branch devices: " << n;
+        }
+
+        // Other inputs typed over, then the file read back from row 1.
+        const model::lijst21 exported = dc();
+        for (int n = 1; n <= 15; ++n) {
+            dc_edit().sub_kw[n] = 1;
+            dc_edit().main_lengte[n] = 1;
+            dc_edit().sub_lengte[n] = 1;
+            dc_edit().sub_circuit[n] = 201;
+        }
+        window.zet_stamvelmo_controls();
+        user->answer_values(QStringList{QStringLiteral("1"), {}, {}, {}}, QStringLiteral("Import from which branchnumber"));
+        user->answer_file(path);
+        user->answer_message(platform::ResultFirst, QStringLiteral("15 segments and branches imported."));
+        control<QAction>(QStringLiteral("PMNU_Import"))->trigger();
+        user.verify_done();
+        for (int n = 1; n <= 15; ++n) {
+            EXPECT_EQ(dc().sub_kw[n], exported.sub_kw[n]) << n;
+            EXPECT_EQ(dc().main_lengte[n], exported.main_lengte[n]) << n;
+            EXPECT_EQ(dc().sub_lengte[n], exported.sub_lengte[n]) << n;
+            EXPECT_EQ(dc().sub_circuit[n], exported.sub_circuit[n]) << n;
+        }
+        EXPECT_EQ(dc().sub_circuit[5], 212);
+    }
+
+    // A line of eleven fields refuses the file: nothing is written.
+    {
+        QFile bad(path);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write("h;h;h;h;h;h;h;h;h;h;h;h;\r\n5;-;-;1;2;-;-;-;-;-;1;201\r\n5;-;-;1;2;-;-;-;-;-;1\r\n");
+    }
+    const model::lijst21 before = dc();
+    user->answer_values(QStringList{QStringLiteral("1"), {}, {}, {}});
+    user->answer_file(path);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Line 3 has 11 fields"));
+    control<QAction>(QStringLiteral("PMNU_Import"))->trigger();
+    user.verify_done();
+    for (int n = 1; n <= 55; ++n) {
+        EXPECT_EQ(dc().sub_kw[n], before.sub_kw[n]) << n;
+        EXPECT_EQ(dc().main_lengte[n], before.main_lengte[n]) << n;
+    }
+    files::csv_settings() = saved;
+    files::set_CSV_seperator();
 }
 
 } // namespace
