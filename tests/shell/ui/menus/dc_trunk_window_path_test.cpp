@@ -274,6 +274,40 @@ TEST_F(DcTrunkWindowPath, TheBranchNumberMenuInsertsAndDeletesABranchRow)
     EXPECT_TRUE(control<QAction>(QStringLiteral("PMNU_Aftakkingtussenvoegen"))->text().startsWith(QStringLiteral("Insert branch, from incl. branch no. 3")));
 }
 
+// The branch number's menu names the row, not the number shown; a sub-trunk label whose link
+// lies beyond the sub-trunks opens nothing and says so.
+TEST_F(DcTrunkWindowPath, TheBranchMenuNamesItsRowAndABadSubTrunkLinkIsRefused)
+{
+    trunk::Tvelmou2_form &window = open();
+    dc_edit().nummerfirstpole = 10;
+    dc_edit().sub_omschr[4] = QStringLiteral("Pomp");
+    dc_edit().sub_omschr[5] = QStringLiteral("-");
+    window.zet_stamvelmo_controls();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_branchnr_4"))->text(), QStringLiteral("13"));
+    press(QStringLiteral("L_branchnr_4"));
+    EXPECT_EQ(control<QAction>(QStringLiteral("PMNU_Aftakkingtussenvoegen"))->text(), QStringLiteral("Insert branch, from incl. branch no. 4   (Pomp)"));
+    EXPECT_EQ(control<QAction>(QStringLiteral("PMNU_Aftakkingverwijderen"))->text(), QStringLiteral("Remove branch nr 4"));
+    press(QStringLiteral("L_branchnr_5"));
+    EXPECT_EQ(control<QAction>(QStringLiteral("PMNU_Aftakkingtussenvoegen"))->text(), QStringLiteral("Insert branch, from incl. branch no. 5"));
+    window.require<QMenu>(QStringLiteral("PMNU_invoegennieuweaftakking"))->hide();
+
+    dc_edit().sub_circuit[6] = 66;
+    dc_edit().sub_stamvelmonr_aftakking[6] = model::max_stamvelmo + 1;
+    const QString fout = QStringLiteral("on branch 6, the trunk zuded number is not correct");
+    // The rows' set-up tells of the link too, each time it runs.
+    user->answer_message(platform::ResultFirst, fout);
+    window.zet_stamvelmo_controls();
+    user.verify_done();
+    ASSERT_TRUE(shown(QStringLiteral("L_stamvelmonr_aftakking6")));
+    const model::lijst21 voor = dc();
+    user->answer_message(platform::ResultFirst, fout);
+    user->answer_message(platform::ResultFirst, fout);
+    press(QStringLiteral("L_stamvelmonr_aftakking6"));
+    user.verify_done();
+    EXPECT_EQ(trunk::dc_stamvelmo_volgnr(), 0);
+    EXPECT_EQ(dc().sub_kw[6], voor.sub_kw[6]);
+}
+
 // The column buttons work on the row clicked last, as in the AC trunk window: a copy-down fills
 // the column row by row, a description is copied with its number raised, the shifts ask first
 // and refuse what would lose a description; the notice's "annuleren" changes nothing.
