@@ -12,7 +12,8 @@ constexpr int sluitstuk = 56;
 bool heeft_tekst(const QString &text) { return !text.trimmed().isEmpty(); }
 
 // Row 55's entries that an insertion would push out of the trunk.
-bool rij_heeft_gegevens(const model::lijst41 &t, int n)
+template <class Trunk>
+bool rij_heeft_gegevens(const Trunk &t, int n)
 {
     return t.sub_kw[n] != 0 || t.main_lengte[n] != 0 || t.sub_lengte[n] != 0 || heeft_tekst(t.sub_omschr[n])
            || (t.sub_circuit[n] == 66 && t.sub_stamvelmonr_aftakking[n] != 0);
@@ -20,7 +21,8 @@ bool rij_heeft_gegevens(const model::lijst41 &t, int n)
 
 // What a user enters in a row travels with the row; the restart flag names the branch it
 // restarts the phase rotation at, so it travels too.
-void verplaats_rij(model::lijst41 &t, int van, int naar)
+template <class Trunk>
+void verplaats_rij(Trunk &t, int van, int naar)
 {
     t.main_lengte[naar] = t.main_lengte[van];
     t.sub_lengte[naar] = t.sub_lengte[van];
@@ -29,10 +31,12 @@ void verplaats_rij(model::lijst41 &t, int van, int naar)
     t.sub_kw[naar] = t.sub_kw[van];
     t.sub_omschr[naar] = t.sub_omschr[van];
     t.sub_fuse_plus[naar] = t.sub_fuse_plus[van];
-    t.sub_restartL123[naar] = t.sub_restartL123[van];
+    if constexpr (requires { t.sub_restartL123; })
+        t.sub_restartL123[naar] = t.sub_restartL123[van];
 }
 
-void leeg_rij(model::lijst41 &t, int n)
+template <class Trunk>
+void leeg_rij(Trunk &t, int n)
 {
     t.main_lengte[n] = 0;
     t.sub_lengte[n] = 0;
@@ -48,12 +52,14 @@ void leeg_rij(model::lijst41 &t, int n)
     t.sub_circuit[n] = 0;
     t.sub_fuse_plus[n] = 0;
     t.sub_omschr[n].clear();
-    t.sub_restartL123[n] = false;
+    if constexpr (requires { t.sub_restartL123; })
+        t.sub_restartL123[n] = false;
 }
 
 } // namespace
 
-bool kopieer_omlaag(model::lijst41 &t, KopieKolom kolom, int r)
+template <class Trunk>
+bool kopieer_omlaag(Trunk &t, KopieKolom kolom, int r)
 {
     if (r < 1 || r > laatste_aftakking - 1)
         return false;
@@ -77,7 +83,8 @@ bool kopieer_omlaag(model::lijst41 &t, KopieKolom kolom, int r)
     return true;
 }
 
-bool kopieer_omschrijving_omlaag(model::lijst41 &t, int r)
+template <class Trunk>
+bool kopieer_omschrijving_omlaag(Trunk &t, int r)
 {
     if (r < 1 || r > laatste_aftakking - 1)
         return false;
@@ -85,7 +92,8 @@ bool kopieer_omschrijving_omlaag(model::lijst41 &t, int r)
     return true;
 }
 
-RijBewerking schuif_main_lengte(model::lijst41 &t, int a, bool omhoog)
+template <class Trunk>
+RijBewerking schuif_main_lengte(Trunk &t, int a, bool omhoog)
 {
     if (omhoog) {
         if (a < 2 || a > laatste_aftakking)
@@ -105,7 +113,8 @@ RijBewerking schuif_main_lengte(model::lijst41 &t, int a, bool omhoog)
     return {RijBewerking::gedaan, a};
 }
 
-RijBewerking schuif_omschrijvingen(model::lijst41 &t, int r, bool omhoog)
+template <class Trunk>
+RijBewerking schuif_omschrijvingen(Trunk &t, int r, bool omhoog)
 {
     if (omhoog) {
         if (r < 2 || r > laatste_aftakking)
@@ -125,7 +134,8 @@ RijBewerking schuif_omschrijvingen(model::lijst41 &t, int r, bool omhoog)
     return {RijBewerking::gedaan, r};
 }
 
-RijBewerking aftakkingtussenvoegen(model::lijst41 &t, int a)
+template <class Trunk>
+RijBewerking aftakkingtussenvoegen(Trunk &t, int a)
 {
     if (a < 1 || a > laatste_aftakking)
         return {};
@@ -137,7 +147,8 @@ RijBewerking aftakkingtussenvoegen(model::lijst41 &t, int a)
     return {RijBewerking::gedaan, a};
 }
 
-RijBewerking aftakkingverwijderen(model::lijst41 &t, int a)
+template <class Trunk>
+RijBewerking aftakkingverwijderen(Trunk &t, int a)
 {
     if (a < 1 || a > laatste_aftakking)
         return {};
@@ -146,5 +157,16 @@ RijBewerking aftakkingverwijderen(model::lijst41 &t, int a)
     leeg_rij(t, laatste_aftakking);
     return {RijBewerking::gedaan, a};
 }
+
+#define VELMO_ROW_EDITING_INSTANTIATE(Trunk)                                                                       \
+    template bool kopieer_omlaag(Trunk &, KopieKolom, int);                                                        \
+    template bool kopieer_omschrijving_omlaag(Trunk &, int);                                                       \
+    template RijBewerking schuif_main_lengte(Trunk &, int, bool);                                                  \
+    template RijBewerking schuif_omschrijvingen(Trunk &, int, bool);                                               \
+    template RijBewerking aftakkingtussenvoegen(Trunk &, int);                                                     \
+    template RijBewerking aftakkingverwijderen(Trunk &, int);
+VELMO_ROW_EDITING_INSTANTIATE(model::lijst41)
+VELMO_ROW_EDITING_INSTANTIATE(model::lijst21)
+#undef VELMO_ROW_EDITING_INSTANTIATE
 
 } // namespace velmo::trunk

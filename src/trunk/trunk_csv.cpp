@@ -1,5 +1,7 @@
 #include "trunk/trunk_csv.h"
 
+#include "trunk/dc_trunk.h"
+
 #include "files/csv_fields.h"
 #include "model/conductor_tables.h"
 #include "model/velmotype.h"
@@ -50,6 +52,14 @@ bool csv_lastcode_bekend(int code)
 {
     for (int item = 0; item <= 5; ++item)
         if (sub_circuit_uit_item(item) == code)
+            return true;
+    return false;
+}
+
+bool csv_dc_lastcode_bekend(int code)
+{
+    for (int item = 0; item <= 5; ++item)
+        if (dc_sub_circuit_uit_item(item) == code)
             return true;
     return false;
 }

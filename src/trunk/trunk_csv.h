@@ -101,7 +101,7 @@ TrunkCsvInlezen trunk_csv_inlezen(TrunkCsvTabel<Trunk> &tabel, const QString &te
                 continue;
             // A code the rows do not offer, or a sub-trunk link without its number, keeps the
             // row's own code.
-            if (c == csv_circuit && !csv_lastcode_bekend(int(*w.getal))) {
+            if (c == csv_circuit && !TrunkCsvTabel<Trunk>::lastcode_bekend(int(*w.getal))) {
                 uitkomst.gemeld << trunk_csv_code_gemeld(rij.regel, int(*w.getal));
                 continue;
             }

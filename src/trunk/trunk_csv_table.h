@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <type_traits>
 
 namespace velmo::trunk {
 
@@ -40,8 +41,10 @@ QString csv_velmotype_naam(int velmotype_volgnr);
 // The mm² of a size number; "-" outside the size series.
 CsvCel csv_mm2(int doorsnedenr);
 
-// A load code the branch rows offer (the sub-trunk link 66 is not one a file may set).
+// A load code the branch rows offer (the sub-trunk link 66 is not one a file may set): the AC
+// codes, and the DC codes of a DC trunk.
 bool csv_lastcode_bekend(int code);
+bool csv_dc_lastcode_bekend(int code);
 
 // The table over one trunk record and its two zuded records.
 template <typename Trunk>
@@ -103,6 +106,15 @@ public:
         case csv_circuit: t_.sub_circuit[j] = int(value); break;
         default: break;
         }
+    }
+
+    // A load code a file may set in this trunk's rows.
+    static bool lastcode_bekend(int code)
+    {
+        if constexpr (std::is_same_v<Trunk, model::lijst21>)
+            return csv_dc_lastcode_bekend(code);
+        else
+            return csv_lastcode_bekend(code);
     }
 
     // Whether column c holds a whole number.

@@ -207,5 +207,58 @@ TEST(RowEditing, InsertIsRefusedWhenRow55HoldsData)
     EXPECT_EQ(t->sub_omschr[55], QString());
 }
 
+// The DC record is edited by the same functions: an insertion at row 55 only empties row 55,
+// deleting row 1 moves every row up with its sub-trunk link, rows 0 and 56 change nothing, and a
+// used row 55 or closing-segment length is refused as on the AC record.
+TEST(RowEditing, TheDcRecordMovesAndRefusesAsTheAcRecord)
+{
+    auto t = std::make_unique<model::lijst21>();
+    for (int n = 1; n <= 54; ++n) {
+        t->sub_kw[n] = n;
+        t->main_lengte[n] = 10 + n;
+    }
+    t->sub_circuit[7] = 66;
+    t->sub_stamvelmonr_aftakking[7] = 3;
+    t->sub_doorsnedenr[30] = 5;
+    const auto voor = *t;
+    for (int buiten : {0, 56}) {
+        EXPECT_EQ(aftakkingtussenvoegen(*t, buiten).uitkomst, RijBewerking::niets);
+        EXPECT_EQ(aftakkingverwijderen(*t, buiten).uitkomst, RijBewerking::niets);
+    }
+    EXPECT_EQ(t->sub_kw[1], 1);
+    EXPECT_EQ(aftakkingverwijderen(*t, 1).uitkomst, RijBewerking::gedaan);
+    for (int n = 1; n <= 53; ++n)
+        EXPECT_EQ(t->sub_kw[n], voor.sub_kw[n + 1]) << n;
+    EXPECT_EQ(t->sub_stamvelmonr_aftakking[6], 3);
+    EXPECT_EQ(t->sub_circuit[6], 66);
+    EXPECT_EQ(t->sub_doorsnedenr[30], 5) << "results stay at their row numbers";
+    EXPECT_EQ(t->sub_kw[55], 0);
+    EXPECT_EQ(aftakkingtussenvoegen(*t, 1).uitkomst, RijBewerking::gedaan);
+    for (int n = 2; n <= 54; ++n)
+        EXPECT_EQ(t->sub_kw[n], voor.sub_kw[n]) << n;
+    EXPECT_EQ(t->sub_kw[1], 0);
+    EXPECT_EQ(t->main_lengte[1], 0);
+
+    t->sub_kw[55] = 2;
+    EXPECT_EQ(aftakkingtussenvoegen(*t, 55).rij, 55);
+    EXPECT_EQ(t->sub_kw[55], 2);
+    t->sub_kw[55] = 0;
+    t->sub_omschr[55] = QStringLiteral("Kast 55");
+    EXPECT_EQ(aftakkingtussenvoegen(*t, 55).uitkomst, RijBewerking::geweigerd);
+    t->sub_omschr[55].clear();
+    t->main_lengte[55] = 4;
+    t->sub_kw[55] = 0;
+    ASSERT_EQ(aftakkingverwijderen(*t, 55).uitkomst, RijBewerking::gedaan);
+    EXPECT_EQ(t->main_lengte[55], 0) << "deleting row 55 only empties it";
+    EXPECT_EQ(t->main_lengte[54], voor.main_lengte[54]);
+
+    t->main_lengte[56] = 9;
+    EXPECT_EQ(schuif_main_lengte(*t, 3, false).rij, 56);
+    EXPECT_EQ(t->main_lengte[56], 9);
+    t->sub_omschr[5] = QStringLiteral("Groep 0099");
+    ASSERT_TRUE(kopieer_omschrijving_omlaag(*t, 5));
+    EXPECT_EQ(t->sub_omschr[6], QStringLiteral("Groep 0100"));
+}
+
 } // namespace
 } // namespace velmo::trunk

@@ -15,12 +15,14 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/real_load.h"
 #include "trunk/trunk_calculate.h"
+#include "trunk/ui/trunk_column_editing.h"
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_window_activation.h"
 #include "trunk/ui/trunk_window_fit.h"
 
 #include "ui_velmou2_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -72,8 +74,12 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 0, 1, 3);
     bind_rijen();
     bind_instellingen();
+    bouw_bewerken();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    on_click(ui_->B_imexport, [this] { B_imexportClick(); });
+    connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
+    connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
     // A branch's sub-trunk link opens the sub-trunk it feeds.
     for (int n = 1; n <= aantal_rijen; ++n)
         on_click(rij(n)[Kolom::L_stamvelmonr_aftakking], [this, n] {
@@ -185,6 +191,7 @@ void Tvelmou2_form::FormActivate()
     if (u2_shell().venster_actief_menu)
         u2_shell().venster_actief_menu();
     clear_results(false, true);
+    kolommen_->reset_voor_knoppen_omlaag();
     // Every activation shows the main DC trunk; a first opening finds the example in it.
     dc_stamvelmo_volgnr() = 0;
     dc_voorbeeld_in_lege_hoofdtrunk();

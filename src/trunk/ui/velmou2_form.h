@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class QMenu;
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,9 @@ class RecordBinder;
 }
 
 namespace velmo::trunk {
+
+class KolomBewerken;
+struct TrunkCsvVenster;
 
 class Tvelmou2_form final : public platform::Form {
     Q_OBJECT
@@ -43,6 +48,19 @@ public:
     QString status(int panel) const;
     void zet_status(int panel, const QString &text);
 
+    // The column buttons, the row moves and the remembered rows.
+    KolomBewerken &kolommen() { return *kolommen_; }
+    // The branch-number menu of row `n` (1..55), shown beside its number.
+    void doe_popup_branchnr_click(int n);
+    // Inserts an empty branch at `a` or deletes branch `a`, the menu's two items.
+    void aftakkingtussenvoegen(int a);
+    void aftakkingverwijderen(int a);
+
+    // The import/export menu and its two items.
+    void B_imexportClick();
+    void PMNU_ExportClick();
+    void PMNU_ImportClick();
+
     void B_CalculateClick();
     void BB_CloseClick();
     void FormActivate();
@@ -59,10 +77,15 @@ private:
     void zet_aftakking_type(int n, int index);
     void vul_lasttypen();
     void zet_subtrunk_uiterlijk(bool sub);
+    void bouw_bewerken();
+    void gelijktijdigheid_ingevoerd(const QString &text);
+    TrunkCsvVenster csv_venster();
 
     std::unique_ptr<Ui::velmou2_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
     StamvelmoRijen rijen_;
+    KolomBewerken *kolommen_ = nullptr; // a child of the form
+    QMenu *branchnr_menu_ = nullptr;
     bool subtrunk_uiterlijk_ = false;
     int getoonde_trunk_ = -1;
 };

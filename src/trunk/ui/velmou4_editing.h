@@ -3,9 +3,9 @@
 // a column from the row clicked last in it, the branch-number menu that inserts or deletes a
 // whole branch row, the trunk options the rows hang on (ring, simultaneity factor), the
 // window's pictures and right-click menus, and Enter or F9 that calculate the trunk once.
-#include <QObject>
+#include "trunk/ui/trunk_column_editing.h"
 
-#include <array>
+#include <QObject>
 
 class QAction;
 class QMenu;
@@ -15,10 +15,6 @@ namespace velmo::trunk {
 
 class Tvelmou4_form;
 
-// The columns whose last clicked row the buttons act on.
-enum class BewerkKolom { main_lengte, sub_fuse_plus, sub_lengte, sub_kw, typeofload, omschr };
-inline constexpr int bewerk_kolommen = int(BewerkKolom::omschr) + 1;
-
 class Velmou4Bewerken final : public QObject {
 public:
     explicit Velmou4Bewerken(Tvelmou4_form &form);
@@ -26,7 +22,7 @@ public:
     // Every column without a remembered row and all column buttons hidden (on activation).
     void reset_voor_knoppen_omlaag();
     // The row last clicked in a column, -1 for none.
-    int onthouden(BewerkKolom kolom) const { return onthouden_[std::size_t(kolom)]; }
+    int onthouden(BewerkKolom kolom) const { return kolommen_->onthouden(kolom); }
 
     // The branch-number menu of row `n` (1..55), built for that row and shown beside its label.
     void doe_popup_branchnr_click(int n);
@@ -44,15 +40,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int kolom_van(const QWidget *control) const;
-    void ophalen(BewerkKolom kolom, const QWidget *control);
-    void toon_knoppen(BewerkKolom kolom, bool zichtbaar);
-    void kopieer_omlaag_knop(BewerkKolom kolom);
-    bool do_button_shift(bool omschrijving, bool omhoog);
-    void schuif_main(bool omhoog);
-    void schuif_omschr(bool omhoog);
-    void kopieer_omschrijving();
-    void rijen_na_verplaatsing(int vanaf);
     // Tells that the project keeps a trunk only while branch 1 has a power; `altijd` after the
     // user's own insertion or deletion, else once a run.
     void waarschuw_rij1_zonder_vermogen(bool altijd);
@@ -61,7 +48,7 @@ private:
     void bouw_menus();
 
     Tvelmou4_form &form_;
-    std::array<int, bewerk_kolommen> onthouden_{-1, -1, -1, -1, -1, -1};
+    KolomBewerken *kolommen_ = nullptr; // a child of the form
     QMenu *branchnr_menu_ = nullptr;
     QMenu *venster_menu_ = nullptr;
     QMenu *notitie_menu_ = nullptr;

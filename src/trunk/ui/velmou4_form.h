@@ -31,6 +31,7 @@ struct lijst41;
 namespace velmo::trunk {
 
 class Velmou4Bewerken;
+struct TrunkCsvVenster;
 
 class Tvelmou4_form final : public platform::Form {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
     model::RecordBinder &binder() { return *binder_; }
     // Rows 1..56.
     const Velmou4Rij &rij(int n) const { return rijen_[std::size_t(n - 1)]; }
+    const StamvelmoRijen &rijen() const { return rijen_; }
 
     // The whole window from the trunk `stamvelmo_volgnr` and its records.
     void zet_stamvelmo_controls();
@@ -68,6 +70,8 @@ public:
     void B_imexportClick();
     void PMNU_ExportClick();
     void PMNU_ImportClick();
+    // What the shared import/export menu needs of this window.
+    TrunkCsvVenster csv_venster();
     void FormActivate();
     // The window shows a sub-trunk: its caption, locked description and place.
     void zet_subtrunk_uiterlijk(bool sub);

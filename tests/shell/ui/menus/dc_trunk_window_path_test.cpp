@@ -4,15 +4,24 @@
 // closes the window and keeps the DC trunks.
 #include "shell/ui/main_menu_fixture.h"
 
+#include "files/csv_fields.h"
 #include "model/conductor_tables.h"
 #include "services/number_text.h"
 #include "shell/ui/module_openers.h"
 #include "trunk/dc_trunk.h"
+#include "trunk/ui/trunk_column_editing.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace velmo::shell {
 namespace {
@@ -62,6 +71,30 @@ protected:
         EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_Calculate")));
         platform::install_interaction(scripted);
     }
+    // A press of the left mouse button, as a user starts editing a field or clicks a label.
+    static void press(const QString &name)
+    {
+        QWidget *w = control<QWidget>(name);
+        const QPointF at(2, 2);
+        QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &up);
+    }
+    static bool shown(const QString &name) { return control<QWidget>(name)->isVisible(); }
+    static QString text(const QString &name) { return control(name)->text(); }
+    // The branch number's menu of row `n`, and one of its items chosen.
+    static void menu_item_of_branch(int n, const char *item)
+    {
+        press(QStringLiteral("L_branchnr_%1").arg(n));
+        auto *menu = trunk::velmou2_form().require<QMenu>(QStringLiteral("PMNU_invoegennieuweaftakking"));
+        EXPECT_TRUE(menu->isVisible()) << n;
+        auto *action = trunk::velmou2_form().require<QAction>(QString::fromLatin1(item));
+        EXPECT_TRUE(menu->actions().contains(action));
+        menu->hide();
+        action->trigger();
+    }
+    static model::lijst21 &dc_edit(int v = 0) { return model::data_model().trunk_DC[v]; }
     static const model::lijst21 &dc(int v = 0) { return std::as_const(model::data_model().trunk_DC)[v]; }
 };
 
@@ -182,6 +215,303 @@ TEST_F(DcTrunkWindowPath, ASubTrunkOpensFromItsBranchAndTheAcWindowKeepsItsOwnTr
     EXPECT_EQ(trunk::dc_stamvelmo_volgnr(), 0);
     EXPECT_TRUE(trunk::velmou2_form().isVisible());
     EXPECT_EQ(control<QPushButton>(QStringLiteral("BB_Close"))->text(), QStringLiteral("&Close"));
+}
+
+// The branch number's menu inserts an empty branch at row 3 of the example's 15 and deletes it
+// again: the entries move with their sub-trunk link, the moved rows show no result until the
+// next Calculate, and an insertion that would push out a used row 55 is refused naming it.
+TEST_F(DcTrunkWindowPath, TheBranchNumberMenuInsertsAndDeletesABranchRow)
+{
+    trunk::Tvelmou2_form &window = open();
+    model::data_model().basis_geg_trunk_DC[0].Unet = 230;
+    dc_edit().sub_circuit[5] = 66;
+    dc_edit().sub_stamvelmonr_aftakking[5] = 2;
+    dc_edit().sub_omschr[4] = QStringLiteral("Pomp 4");
+    for (int n = 1; n <= 15; ++n)
+        dc_edit().sub_lengte[n] = n;
+    calculate();
+    const model::lijst21 voor = dc();
+    ASSERT_NE(text(QStringLiteral("E_doorsnede_sub_2")), QStringLiteral(" -"));
+    const QString rij2 = text(QStringLiteral("E_doorsnede_sub_2"));
+
+    menu_item_of_branch(3, "PMNU_Aftakkingtussenvoegen");
+    EXPECT_EQ(dc().sub_kw[3], 0);
+    EXPECT_EQ(dc().sub_lengte[3], 0);
+    EXPECT_TRUE(dc().sub_omschr[3].isEmpty());
+    for (int n = 4; n <= 16; ++n) {
+        EXPECT_EQ(dc().sub_kw[n], voor.sub_kw[n - 1]) << n;
+        EXPECT_EQ(dc().sub_lengte[n], voor.sub_lengte[n - 1]) << n;
+        EXPECT_EQ(dc().sub_circuit[n], voor.sub_circuit[n - 1]) << n;
+        EXPECT_EQ(dc().main_lengte[n], voor.main_lengte[n - 1]) << n;
+    }
+    EXPECT_EQ(dc().sub_omschr[5], QStringLiteral("Pomp 4"));
+    EXPECT_EQ(dc().sub_stamvelmonr_aftakking[6], 2) << "the sub-trunk link moves with its branch";
+    EXPECT_EQ(dc().sub_stamvelmonr_aftakking[5], 0);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_stamvelmonr_aftakking6"))->text(), QStringLiteral("--> 2"));
+    EXPECT_EQ(text(QStringLiteral("E_kw_sub_3")), text(QStringLiteral("E_kw_sub_40")));
+    EXPECT_EQ(text(QStringLiteral("E_doorsnede_sub_2")), rij2) << "the rows above keep their results";
+    for (int n : {3, 4, 10, 16})
+        for (const char *family : {"E_doorsnede_sub_", "E_doorsnede_main_", "E_fuse_sub_"})
+            EXPECT_EQ(text(QString::fromLatin1(family) + QString::number(n)), QStringLiteral(" -")) << family << n;
+
+    menu_item_of_branch(3, "PMNU_Aftakkingverwijderen");
+    for (int n = 1; n <= 55; ++n) {
+        EXPECT_EQ(dc().sub_kw[n], voor.sub_kw[n]) << n;
+        EXPECT_EQ(dc().sub_circuit[n], voor.sub_circuit[n]) << n;
+        EXPECT_EQ(dc().sub_stamvelmonr_aftakking[n], voor.sub_stamvelmonr_aftakking[n]) << n;
+        EXPECT_EQ(dc().sub_omschr[n], voor.sub_omschr[n]) << n;
+    }
+
+    // Row 55 in use: nothing moves, and the message names the row.
+    dc_edit().sub_kw[55] = 1;
+    window.zet_stamvelmo_controls();
+    const model::lijst21 vol = dc();
+    user->answer_message(platform::ResultFirst, QStringLiteral("branch 55, the last one, holds data"));
+    menu_item_of_branch(3, "PMNU_Aftakkingtussenvoegen");
+    user.verify_done();
+    for (int n = 1; n <= 55; ++n)
+        EXPECT_EQ(dc().sub_kw[n], vol.sub_kw[n]) << n;
+    EXPECT_TRUE(control<QAction>(QStringLiteral("PMNU_Aftakkingtussenvoegen"))->text().startsWith(QStringLiteral("Insert branch, from incl. branch no. 3")));
+}
+
+// The branch number's menu names the row, not the number shown; a sub-trunk label whose link
+// lies beyond the sub-trunks opens nothing and says so.
+TEST_F(DcTrunkWindowPath, TheBranchMenuNamesItsRowAndABadSubTrunkLinkIsRefused)
+{
+    trunk::Tvelmou2_form &window = open();
+    dc_edit().nummerfirstpole = 10;
+    dc_edit().sub_omschr[4] = QStringLiteral("Pomp");
+    dc_edit().sub_omschr[5] = QStringLiteral("-");
+    window.zet_stamvelmo_controls();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_branchnr_4"))->text(), QStringLiteral("13"));
+    press(QStringLiteral("L_branchnr_4"));
+    EXPECT_EQ(control<QAction>(QStringLiteral("PMNU_Aftakkingtussenvoegen"))->text(), QStringLiteral("Insert branch, from incl. branch no. 4   (Pomp)"));
+    EXPECT_EQ(control<QAction>(QStringLiteral("PMNU_Aftakkingverwijderen"))->text(), QStringLiteral("Remove branch nr 4"));
+    press(QStringLiteral("L_branchnr_5"));
+    EXPECT_EQ(control<QAction>(QStringLiteral("PMNU_Aftakkingtussenvoegen"))->text(), QStringLiteral("Insert branch, from incl. branch no. 5"));
+    window.require<QMenu>(QStringLiteral("PMNU_invoegennieuweaftakking"))->hide();
+
+    dc_edit().sub_circuit[6] = 66;
+    dc_edit().sub_stamvelmonr_aftakking[6] = model::max_stamvelmo + 1;
+    const QString fout = QStringLiteral("on branch 6, the trunk zuded number is not correct");
+    // The rows' set-up tells of the link too, each time it runs.
+    user->answer_message(platform::ResultFirst, fout);
+    window.zet_stamvelmo_controls();
+    user.verify_done();
+    ASSERT_TRUE(shown(QStringLiteral("L_stamvelmonr_aftakking6")));
+    const model::lijst21 voor = dc();
+    user->answer_message(platform::ResultFirst, fout);
+    user->answer_message(platform::ResultFirst, fout);
+    press(QStringLiteral("L_stamvelmonr_aftakking6"));
+    user.verify_done();
+    EXPECT_EQ(trunk::dc_stamvelmo_volgnr(), 0);
+    EXPECT_EQ(dc().sub_kw[6], voor.sub_kw[6]);
+}
+
+// The column buttons work on the row clicked last, as in the AC trunk window: a copy-down fills
+// the column row by row, a description is copied with its number raised, the shifts ask first
+// and refuse what would lose a description; the notice's "annuleren" changes nothing.
+TEST_F(DcTrunkWindowPath, TheColumnButtonsCopyDownAndShiftFromTheRowClickedLast)
+{
+    open();
+    for (int i = 0; i < model::notice_flag_count(); ++i)
+        model::niet_meer_tonen(model::notice_flag_at(i), 1);
+    EXPECT_FALSE(shown(QStringLiteral("B_sub_lengte_omlaag")));
+    dc_edit().sub_lengte[5] = 17.25;
+    const double lengte9 = dc().sub_lengte[9];
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    press(QStringLiteral("E_lengte_sub_5"));
+    ASSERT_TRUE(shown(QStringLiteral("B_sub_lengte_omlaag")));
+    EXPECT_FALSE(shown(QStringLiteral("B_copy_omschr_down")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_sub_lengte_omlaag")));
+    for (int n = 6; n <= 8; ++n)
+        EXPECT_EQ(dc().sub_lengte[n], 17.25) << n;
+    EXPECT_EQ(dc().sub_lengte[9], lengte9);
+    EXPECT_EQ(trunk::velmou2_form().kolommen().onthouden(trunk::BewerkKolom::sub_lengte), 8);
+
+    // Powers from row 54 fill row 55 and stop there.
+    dc_edit().sub_kw[54] = 2.5;
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    press(QStringLiteral("E_kw_sub_54"));
+    EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_sub_kw_omlaag")));
+    EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_sub_kw_omlaag")));
+    EXPECT_EQ(dc().sub_kw[55], 2.5);
+
+    // "annuleren" to the notice leaves the record and the remembered row.
+    model::zet_getoond(model::NoticeFlag::getoond_B_copy_mainlengte_omlaag, 0);
+    dc_edit().main_lengte[2] = 40;
+    const double lengte3 = dc().main_lengte[3];
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    press(QStringLiteral("E_lengte_main_2"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("length input field"));
+    EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_copy_mainlengte_omlaag")));
+    user.verify_done();
+    EXPECT_EQ(dc().main_lengte[3], lengte3);
+    EXPECT_EQ(trunk::velmou2_form().kolommen().onthouden(trunk::BewerkKolom::main_lengte), 2);
+
+    // Descriptions copied down with the number at their end raised.
+    dc_edit().sub_omschr[5] = QStringLiteral("Pomp 9");
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    press(QStringLiteral("E_omschr5"));
+    EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_copy_omschr_down")));
+    EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_copy_omschr_down")));
+    EXPECT_EQ(dc().sub_omschr[6], QStringLiteral("Pomp 10"));
+    EXPECT_EQ(dc().sub_omschr[7], QStringLiteral("Pomp 11"));
+    EXPECT_EQ(text(QStringLiteral("E_omschr7")), QStringLiteral("Pomp 11"));
+    EXPECT_TRUE(shown(QStringLiteral("B_copy_omschr_down")));
+    EXPECT_FALSE(shown(QStringLiteral("B_shift_omschr_up")));
+
+    // A shift down that would push out description 56 is refused naming it; without one it moves.
+    dc_edit().ring = 2;
+    dc_edit().sub_omschr[56] = QStringLiteral("Terug");
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    press(QStringLiteral("E_omschr6"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("description 56 would be lost"));
+    EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_shift_omschr_down")));
+    user.verify_done();
+    EXPECT_EQ(dc().sub_omschr[7], QStringLiteral("Pomp 11"));
+    dc_edit().sub_omschr[56].clear();
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    press(QStringLiteral("E_omschr6"));
+    EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_shift_omschr_down")));
+    EXPECT_TRUE(dc().sub_omschr[6].isEmpty());
+    EXPECT_EQ(dc().sub_omschr[7], QStringLiteral("Pomp 10"));
+    EXPECT_EQ(dc().sub_omschr[8], QStringLiteral("Pomp 11"));
+    // Down from row 56 and up from the trunk's own description are refused.
+    for (const auto &[field, button] : {std::pair{"E_omschr56", "B_shift_omschr_down"}, std::pair{"E_omschr0", "B_shift_omschr_up"}}) {
+        press(QString::fromLatin1(field));
+        const model::lijst21 was = dc();
+        user->answer_message(platform::ResultFirst, QStringLiteral("It is not possible to shift"));
+        EXPECT_TRUE(platform::click(trunk::velmou2_form(), QString::fromLatin1(button))) << button;
+        user.verify_done();
+        for (int n = 0; n <= 56; ++n)
+            EXPECT_EQ(dc().sub_omschr[n], was.sub_omschr[n]) << field << n;
+    }
+}
+
+// The simultaneity factor takes digits above 0 up to 1 when the entry ends and belongs to this DC
+// trunk alone; anything else is refused with a message and the field shows the stored factor.
+TEST_F(DcTrunkWindowPath, TheSimultaneityFactorIsRefusedOutside0To1)
+{
+    open();
+    dc_edit().gelijktijdigheid = 1;
+    dc_edit(2).gelijktijdigheid = 1;
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    const QString getoond = text(QStringLiteral("E_gelijktijdigheid"));
+    for (const char *fout : {"0", "-0.2", "1,5", "0,8x"}) {
+        user->answer_message(platform::ResultFirst, QStringLiteral("simultaneity factor"));
+        type(QStringLiteral("E_gelijktijdigheid"), QString::fromLatin1(fout));
+        EXPECT_EQ(dc().gelijktijdigheid, 1) << fout;
+        EXPECT_EQ(text(QStringLiteral("E_gelijktijdigheid")), getoond) << fout;
+        user.verify_done();
+    }
+    type(QStringLiteral("E_gelijktijdigheid"), QStringLiteral("0,8"));
+    EXPECT_EQ(dc().gelijktijdigheid, 0.8);
+    EXPECT_EQ(dc(2).gelijktijdigheid, 1);
+
+    // One notch of the wheel scrolls the rows 12 pixels.
+    auto *scroll = control<QScrollArea>(QStringLiteral("ScrollBox1"));
+    scroll->verticalScrollBar()->setValue(100);
+    ASSERT_EQ(scroll->verticalScrollBar()->value(), 100);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(scroll->viewport(), &wheel);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 88);
+}
+
+// The DC window's Im/Export menu through the shared CSV menu: the export calculates first, writes
+// every input at full precision with a size for every segment and "-" where there is none, and
+// the import from row 1 gives every input back exactly, with point or comma decimals, with or
+// without quotes; a malformed file is refused naming its line and no row changes.
+TEST_F(DcTrunkWindowPath, TheCsvExportAndImportKeepEveryInputOfTheDcTrunk)
+{
+    trunk::Tvelmou2_form &window = open();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const files::CsvSettings saved = files::csv_settings();
+    files::CSV_seperator = QLatin1Char(';');
+    // The calculate-first notice was set not to show again.
+    for (int i = 0; i < model::notice_flag_count(); ++i)
+        model::niet_meer_tonen(model::notice_flag_at(i), 1);
+    model::data_model().basis_geg_trunk_DC[0].Unet = 230;
+    dc_edit().sub_kw[2] = 19.999;
+    dc_edit().main_lengte[3] = 123.456;
+    dc_edit().sub_lengte[4] = 0.3333;
+    dc_edit().sub_circuit[5] = 212;
+    const QString path = folder.filePath(QStringLiteral("dc.csv"));
+    struct Geval {
+        bool quotes;
+        int decimal_index;
+    };
+    for (const Geval g : {Geval{false, 0}, Geval{true, 1}}) {
+        SCOPED_TRACE(g.quotes);
+        files::csv_settings().quotes = g.quotes;
+        files::csv_settings().decimal_index = g.decimal_index;
+        QFile::remove(path);
+        user->answer_message(platform::ResultThird, QStringLiteral("You have not yet saved the calculation"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+        user->answer_file(path);
+        user->answer_message(platform::ResultFirst, QStringLiteral("The export list is created in a CSV file"));
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_imexport")));
+        control<QAction>(QStringLiteral("PMNU_Export"))->trigger();
+        user.verify_done();
+        EXPECT_GT(dc().main_doorsnedenr[1][1], 0) << "the export calculated first";
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1 + 15);
+        const QString q = g.quotes ? QStringLiteral("\"") : QString();
+        const QString decimal = g.decimal_index == 1 ? QStringLiteral(".") : QStringLiteral(",");
+        EXPECT_TRUE(lines[3].startsWith(q + QStringLiteral("123") + decimal + QStringLiteral("456") + q)) << lines[3].toStdString();
+        EXPECT_TRUE(lines[2].contains(q + QStringLiteral("19") + decimal + QStringLiteral("999") + q)) << lines[2].toStdString();
+        for (int n = 1; n <= 15; ++n) {
+            const QStringList fields = lines[n].split(QLatin1Char(';'));
+            ASSERT_EQ(fields.size(), 12) << n;
+            EXPECT_NE(fields[2], q + QStringLiteral("-") + q) << "segment " << n << " has a size";
+            EXPECT_EQ(fields[8], q + QStringLiteral("-") + q) << "no branch devices: " << n;
+        }
+
+        // Other inputs typed over, then the file read back from row 1.
+        const model::lijst21 exported = dc();
+        for (int n = 1; n <= 15; ++n) {
+            dc_edit().sub_kw[n] = 1;
+            dc_edit().main_lengte[n] = 1;
+            dc_edit().sub_lengte[n] = 1;
+            dc_edit().sub_circuit[n] = 201;
+        }
+        window.zet_stamvelmo_controls();
+        user->answer_values(QStringList{QStringLiteral("1"), {}, {}, {}}, QStringLiteral("Import from which branchnumber"));
+        user->answer_file(path);
+        user->answer_message(platform::ResultFirst, QStringLiteral("15 segments and branches imported."));
+        control<QAction>(QStringLiteral("PMNU_Import"))->trigger();
+        user.verify_done();
+        for (int n = 1; n <= 15; ++n) {
+            EXPECT_EQ(dc().sub_kw[n], exported.sub_kw[n]) << n;
+            EXPECT_EQ(dc().main_lengte[n], exported.main_lengte[n]) << n;
+            EXPECT_EQ(dc().sub_lengte[n], exported.sub_lengte[n]) << n;
+            EXPECT_EQ(dc().sub_circuit[n], exported.sub_circuit[n]) << n;
+        }
+        EXPECT_EQ(dc().sub_circuit[5], 212);
+    }
+
+    // A line of eleven fields refuses the file: nothing is written.
+    {
+        QFile bad(path);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write("h;h;h;h;h;h;h;h;h;h;h;h;\r\n5;-;-;1;2;-;-;-;-;-;1;201\r\n5;-;-;1;2;-;-;-;-;-;1\r\n");
+    }
+    const model::lijst21 before = dc();
+    user->answer_values(QStringList{QStringLiteral("1"), {}, {}, {}});
+    user->answer_file(path);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Line 3 has 11 fields"));
+    control<QAction>(QStringLiteral("PMNU_Import"))->trigger();
+    user.verify_done();
+    for (int n = 1; n <= 55; ++n) {
+        EXPECT_EQ(dc().sub_kw[n], before.sub_kw[n]) << n;
+        EXPECT_EQ(dc().main_lengte[n], before.main_lengte[n]) << n;
+    }
+    files::csv_settings() = saved;
+    files::set_CSV_seperator();
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The import/export menu both trunk windows share: the export calculates the trunk shown first,
+// asks about the CSV format and before it replaces a file, and writes the table at full
+// precision; the import reads the rows back from the row the user names and refuses a
+// malformed file naming its line, changing no row.
+#include "trunk/trunk_csv.h"
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace velmo::trunk {
+
+// What a window gives the menu.
+struct TrunkCsvVenster {
+    QWidget *knop = nullptr; // the Im/Export button the menu drops from
+    QAction *importeren = nullptr;
+    QAction *exporteren = nullptr;
+    std::function<void(int panel, const QString &text)> zet_status;
+    std::function<void()> bereken;           // the window's Calculate
+    std::function<void(bool aan)> knoppen;   // its calculate, print and close buttons
+    std::function<void()> rijen_zetten;      // its rows set up again from the record
+    std::function<bool()> invoer_af;         // a pending entry finished (false: it was refused)
+    std::function<QString()> tekst;          // the table of the trunk shown, its branch count set
+    std::function<TrunkCsvInlezen(const QString &text, int vanaf)> inlezen;
+};
+
+void toon_imexport_menu(const TrunkCsvVenster &venster);
+void trunk_csv_exporteren(const TrunkCsvVenster &venster);
+void trunk_csv_importeren(const TrunkCsvVenster &venster);
+
+} // namespace velmo::trunk

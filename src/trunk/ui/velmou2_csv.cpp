@@ -1,0 +1,62 @@
+// The DC trunk window's import/export menu: the DC trunk's rows written to a CSV file and read
+// back from a chosen row on, through the trunk windows' shared menu and table.
+#include "model/data_model.h"
+#include "model/ui/record_binding.h"
+#include "services/language.h"
+#include "trunk/dc_trunk.h"
+#include "trunk/trunk_totals.h"
+#include "trunk/ui/trunk_csv_menu.h"
+#include "trunk/ui/velmou2_form.h"
+
+#include "ui_velmou2_form.h"
+
+#include <QAction>
+
+namespace velmo::trunk {
+
+namespace {
+
+// The DC trunk shown with its two zuded records; all its branches share the one branch record.
+TrunkCsvTabel<model::lijst21> dc_csv_tabel()
+{
+    model::DataModel &m = model::data_model();
+    const int v = dc_stamvelmo_volgnr();
+    return TrunkCsvTabel<model::lijst21>(m.trunk_DC[v], std::as_const(m).zlk_trunk_DC[v], std::as_const(m).zlk_branch_DC[v]);
+}
+
+} // namespace
+
+TrunkCsvVenster Tvelmou2_form::csv_venster()
+{
+    TrunkCsvVenster v;
+    v.knop = ui_->B_imexport;
+    v.importeren = ui_->PMNU_Import;
+    v.exporteren = ui_->PMNU_Export;
+    v.zet_status = [this](int panel, const QString &text) { zet_status(panel, text); };
+    v.bereken = [this] { B_CalculateClick(); };
+    v.knoppen = [this](bool aan) {
+        for (QWidget *knop : {static_cast<QWidget *>(ui_->B_Calculate), static_cast<QWidget *>(ui_->BB_Close),
+                              static_cast<QWidget *>(ui_->B_imexport)})
+            knop->setEnabled(aan);
+    };
+    v.rijen_zetten = [this] { zet_stamvelmo_controls(); };
+    v.invoer_af = [this] { return binder_->finish_pending(); };
+    v.tekst = [] {
+        TrunkCsvTabel<model::lijst21> tabel = dc_csv_tabel();
+        bepaal_variabele_aantal_aftakkingen(tabel.trunk());
+        return trunk_csv_tekst(tabel, tabel.trunk().aantal_aftakkingen, services::taal);
+    };
+    v.inlezen = [](const QString &text, int vanaf) {
+        TrunkCsvTabel<model::lijst21> tabel = dc_csv_tabel();
+        return trunk_csv_inlezen(tabel, text, vanaf);
+    };
+    return v;
+}
+
+void Tvelmou2_form::B_imexportClick() { toon_imexport_menu(csv_venster()); }
+
+void Tvelmou2_form::PMNU_ExportClick() { trunk_csv_exporteren(csv_venster()); }
+
+void Tvelmou2_form::PMNU_ImportClick() { trunk_csv_importeren(csv_venster()); }
+
+} // namespace velmo::trunk
