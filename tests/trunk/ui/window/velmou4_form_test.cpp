@@ -337,5 +337,98 @@ TEST_F(TrunkWindow, TheScreenTextsApplyInEachLanguage)
     services::taal = 1;
 }
 
+// The frame tells a sub-trunk from the main trunk: the feed and right-hand panels, the title
+// bar with the column headers and the rows' background change colour, and change back on
+// return to the main trunk.
+TEST_F(TrunkWindow, ASubTrunkHasTheFrameColoursOfItsOwn)
+{
+    branches(8, 2, 20, 15);
+    trunk().sub_circuit[7] = 66;
+    trunk().sub_stamvelmonr_aftakking[7] = 3;
+    start_stamvelmo();
+    const struct {
+        const char *name;
+        QColor hoofd, sub;
+    } cases[] = {
+        {"P_voedingsinfo", QColor(253, 253, 253), QColor(217, 215, 176)},
+        {"P_knoppen_rechtsboven_onder", QColor(253, 253, 253), QColor(217, 215, 176)},
+        {"P_titelbalk1", QColor(229, 229, 229), QColor(211, 211, 203)},
+        {"P_sub_kw", QColor(229, 229, 229), QColor(211, 211, 203)},
+        {"P_Sub_subnr", QColor(229, 229, 229), QColor(211, 211, 203)},
+        {"P_rijen", QColor(255, 255, 255), QColor(217, 215, 176)},
+    };
+    const auto shown = [](const char *name) {
+        QWidget *w = control(QString::fromLatin1(name));
+        EXPECT_TRUE(w->autoFillBackground()) << name << " paints its colour";
+        return w->palette().color(w->backgroundRole());
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shown(c.name), c.hoofd) << c.name;
+    model::data_model().stamvelmo_volgnr = 3;
+    window().zet_stamvelmo_controls();
+    for (const auto &c : cases)
+        EXPECT_EQ(shown(c.name), c.sub) << c.name;
+    model::data_model().stamvelmo_volgnr = 0;
+    window().zet_stamvelmo_controls();
+    for (const auto &c : cases)
+        EXPECT_EQ(shown(c.name), c.hoofd) << c.name;
+    // The command buttons' panel takes the settings' button colour.
+    QWidget *knoppen = control(QStringLiteral("P_knoppen"));
+    const int knop_kleur = model::program_state().kleur_knoppen_panel;
+    EXPECT_EQ(knoppen->palette().color(knoppen->backgroundRole()),
+              QColor(knop_kleur & 0xFF, (knop_kleur >> 8) & 0xFF, (knop_kleur >> 16) & 0xFF));
+}
+
+// Behind extra supply cables and a step-up transformer the feed panel shows the main trunk's
+// own short-circuit current, lower than the supply's; without both it shows none, and a supply
+// of 0 kA leaves its notice to Calculate.
+TEST_F(TrunkWindow, TheFeedShowsTheCurrentBehindExtraCablesAndStepUp)
+{
+    branches(3, 10, 20, 15);
+    model::lijst1 &b = basis();
+    b.keuze_kortsluitvermogen_voeding = 1;
+    b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_min = 10;
+    b.kortsluitvermogen_voeding_max_onbegrensd = b.kortsluitvermogen_voeding_min_onbegrensd = 10;
+    model::lijst5 &s = model::data_model().schakeling_trunk[0];
+    start_stamvelmo();
+    auto *ik = control<QLabel>(QStringLiteral("L_Ik_voeding"));
+    EXPECT_FALSE(ik->isVisibleTo(&window())) << "nothing lies between the supply and the trunk";
+
+    s.stepup.kVA = 400;
+    s.stepup.R_stepup = 0.005;
+    s.stepup.X_stepup = 0.016;
+    s.stepup.overzet = 2.5;
+    s.extravelmo[1].lengte = 40;
+    s.extravelmo[1].doorsnedenr = size_nr(95);
+    s.extravelmo[1].parallel = 1;
+    s.extravelmo[1].cu_ipv_al = true;
+    window().zet_stamvelmo_controls();
+    ASSERT_TRUE(ik->isVisibleTo(&window()));
+    ASSERT_TRUE(ik->text().startsWith(QStringLiteral("Ik = ")) && ik->text().endsWith(QStringLiteral(" kA"))) << ik->text().toStdString();
+    const double ka = ik->text().mid(5).chopped(3).toDouble();
+    // At least the step-up's own impedance lies behind the supply: 400 V / √3 / 16.8 mΩ = 13.8 kA
+    // is the ceiling without the supply, the supply's 10 kA the ceiling without the step-up.
+    EXPECT_GT(ka, 1.0);
+    EXPECT_LT(ka, 10.0);
+    EXPECT_EQ(s.stepup.overzet, 2.5) << "the ratio is back as it was";
+
+    // A sub-trunk has no current of its own in the panel.
+    model::data_model().schakeling_trunk[3] = s;
+    model::data_model().basis_geg_trunk[3] = b;
+    model::data_model().stamvelmo_volgnr = 3;
+    window().zet_stamvelmo_controls();
+    EXPECT_EQ(ik->text(), QString());
+    model::data_model().stamvelmo_volgnr = 0;
+
+    // A supply of 0 kA: no notice from the screen's refresh, the given value shows.
+    b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_max_onbegrensd = 0;
+    {
+        test::ScriptedScope user;
+        window().zet_stamvelmo_controls();
+        EXPECT_TRUE(user->messages().empty());
+    }
+    EXPECT_EQ(ik->text(), QStringLiteral("Ik = 0.0 kA"));
+}
+
 } // namespace
 } // namespace velmo::trunk::fixtures
