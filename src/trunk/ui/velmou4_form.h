@@ -117,6 +117,9 @@ struct Velmou4Shell {
     std::function<void()> print_menu;
     // Tips (true) or notices switched on or off for the run; true when they are now on.
     std::function<bool(bool tips)> tips_of_meldingen_aanuit;
+    // The main window's title anew from the project (after the print-job dialog, which may
+    // change what it shows).
+    std::function<void()> vensterkoppen_vernieuwen;
 };
 void installeer_velmou4_shell(Velmou4Shell shell);
 const Velmou4Shell &velmou4_shell();
