@@ -430,5 +430,75 @@ TEST_F(TrunkWindow, TheFeedShowsTheCurrentBehindExtraCablesAndStepUp)
     EXPECT_EQ(ik->text(), QStringLiteral("Ik = 0.0 kA"));
 }
 
+// The start-here hints show on a first use at the simple display levels; typing in the first
+// row puts away the hint that asks for it, and a click on any hint (the example included) or
+// the first Calculate puts all of them away for good.
+TEST_F(TrunkWindow, StartHintsLeadAFirstUserUntilDismissed)
+{
+    const char *frames[] = {"P_starthier01", "P_starthier11", "P_starthier31", "P_starthier41"};
+    const auto shown = [&frames] {
+        QStringList names;
+        for (const char *f : frames)
+            if (control(QString::fromLatin1(f))->isVisibleTo(&window()))
+                names << QString::fromLatin1(f);
+        return names.join(u' ').toStdString();
+    };
+    const auto click = [](const char *name) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(control(QString::fromLatin1(name)), &release);
+    };
+    branches(3, 10, 20, 15);
+    const struct {
+        int level;
+        const char *dismiss;
+    } cases[] = {{0, "L_starthier1"}, {1, "Image19"}, {0, "P_starthier41"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dismiss);
+        model::program_state().advanced_version_advancedmode = c.level;
+        model::zet_getoond(model::NoticeFlag::getoond_starthint_u4, 0);
+        start_stamvelmo();
+        EXPECT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier31 P_starthier41");
+        type(QStringLiteral("E_kw_sub_2"), QStringLiteral("4"));
+        EXPECT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier31 P_starthier41") << "only the first row's entry follows the hint";
+        type(QStringLiteral("E_kw_sub_1"), QStringLiteral("4"));
+        EXPECT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier41");
+        click(c.dismiss);
+        EXPECT_EQ(shown(), "");
+        EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u4), 1);
+        release_velmou4_form();
+        start_stamvelmo();
+        EXPECT_EQ(shown(), "") << "dismissed for good";
+        release_velmou4_form();
+    }
+
+    // The expert level never shows them; the first Calculate dismisses them.
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u4, 0);
+    model::program_state().advanced_version_advancedmode = 2;
+    start_stamvelmo();
+    EXPECT_EQ(shown(), "");
+    release_velmou4_form();
+    model::program_state().advanced_version_advancedmode = 0;
+    start_stamvelmo();
+    ASSERT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier31 P_starthier41");
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_Calculate")));
+    }
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u4), 1);
+
+    // The thermal segment option is stored nowhere and read by no calculation: it stays hidden,
+    // with its caption and help.
+    services::taal = 0;
+    texts::zet_teksten_van_venster(QStringLiteral("velmou4_form"));
+    auto *thermisch = control<QCheckBox>(QStringLiteral("CB_segment_thermisch_niet_berekenen_op_veiligheid"));
+    EXPECT_FALSE(thermisch->isVisibleTo(&window()));
+    EXPECT_TRUE(thermisch->text().startsWith(QStringLiteral("Het 2e en volgende segmenten"))) << thermisch->text().toStdString();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_starthier0"))->text().replace(QLatin1Char('\r'), QLatin1Char('\n')),
+              QStringLiteral("1) Deze vertikale lijn is bedoeld de stamvelmo.\n (de maximaal 55 aftakkingen staan horizontaal naar rechts)"));
+    services::taal = 1;
+}
+
 } // namespace
 } // namespace velmo::trunk::fixtures
