@@ -1019,6 +1019,13 @@ void render_all(Renderer &r)
         // Fitted to the screen the renderer runs on; the rows scroll.
         trunk.pas_grootte_aan_scherm();
         Renderer::settle();
+        // As a first user sees it: the start-here hints, until the first Calculate.
+        const int niveau = std::exchange(velmo::model::program_state().advanced_version_advancedmode, 0);
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u4, 0);
+        velmo::trunk::starthier_u4_visible(trunk);
+        Renderer::settle();
+        r.save_as(trunk, QStringLiteral("velmou4_form_starthier"));
+        velmo::model::program_state().advanced_version_advancedmode = niveau;
         velmo::platform::click(trunk, QStringLiteral("B_Calculate"));
         r.save_as(trunk, QStringLiteral("velmou4_form_5"));
         // Its parameter dialog, from Edit zuded data: both halves with the results of the run.

@@ -8,6 +8,7 @@
 #include "model/program_state.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/program_state.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
 #include "shell/recent_files_menu.h"
@@ -205,7 +206,12 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                          if (main)
                                              main->activeer_print_menu_commands(4);
                                      },
-                                     .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
+                                     .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); },
+                                     .vensterkoppen_vernieuwen = [main = QPointer<Tvelmomnu_form>(this)] {
+                                         if (main)
+                                             main->header_form_velmomnu(services::projekt_filepath,
+                                                                        services::project_title_name());
+                                     }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
         if (main) {
             main->file_opslaan_inladen_menu_commandos_enabled(true, true);

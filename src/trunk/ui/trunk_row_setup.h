@@ -37,6 +37,14 @@ void zet_lasttypen(const StamvelmoRijen &rijen, const QStringList &items, const 
 // A value in a result hint: no exponent, no rounding, no width.
 inline QString hint_getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
 
+// The frame of both trunk windows: the feed and right-hand panels, the column headers and the
+// rows' background take the main trunk's colours or, on a sub-trunk, the sub-trunk's, so the
+// two are told apart at a glance. The controls are found by their names; a window lacking one
+// skips it.
+void zet_kaderkleuren(QWidget &venster, bool hoofd);
+// The command buttons' panel `P_knoppen` in the settings' button colour.
+void zet_knoppenpaneel_kleur(QWidget &venster);
+
 // How the window shows its rows.
 struct RijenUiterlijk {
     bool hoofd = true;           // the main trunk: a sub-trunk row's power is magenta

@@ -1,7 +1,9 @@
 #include "trunk/ui/trunk_rows.h"
 #include "trunk/ui/trunk_row_setup.h"
 
+#include "model/program_state.h"
 #include "model/ui/record_binding.h"
+#include "platform/ui/controls.h"
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -126,6 +128,42 @@ void rij_zet_zichtbaar(QWidget *control, bool visible)
 {
     if (control && control->isVisibleTo(control->parentWidget()) != visible)
         control->setVisible(visible);
+}
+
+namespace {
+
+// A program write that touches the control only when its colour changes.
+void zet_kleur(QWidget *control, int kleur)
+{
+    if (control && control->property("velmo_kleur").toInt() != kleur) {
+        platform::set_colour(control, kleur);
+        control->setProperty("velmo_kleur", kleur);
+    }
+}
+
+} // namespace
+
+void zet_kaderkleuren(QWidget &venster, bool hoofd)
+{
+    constexpr int kader_hoofd = 0xFDFDFD, kop_hoofd = 0xE5E5E5, wit = 0xFFFFFF;
+    constexpr int kader_sub = 0xB0D7D9, kop_sub = 0xCBD3D3;
+    const auto zoek = [&venster](const char *naam) { return venster.findChild<QWidget *>(QLatin1String(naam)); };
+    for (const char *paneel : {"P_voedingsinfo", "P_rechtsboven_tbv_schaduwimage", "P_knoppen_rechtsboven_onder",
+                               "P_knoppen_rechtsboven_boven"})
+        zet_kleur(zoek(paneel), hoofd ? kader_hoofd : kader_sub);
+    for (const char *kop : {"P_titelbalk1", "P_titelbalk2", "P_titelbalk3", "P_main_lengte", "P_sub_fuse_plus", "P_sub_lengte",
+                            "P_sub_kw", "P_sub_circuit", "P_Sub_subnr", "P_sub_omschr"})
+        zet_kleur(zoek(kop), hoofd ? kop_hoofd : kop_sub);
+    // The scroll box shows the rows' panel, which fills it.
+    zet_kleur(zoek("P_rijen"), hoofd ? wit : kader_sub);
+}
+
+void zet_knoppenpaneel_kleur(QWidget &venster)
+{
+    const model::ProgramState &g = model::program_state();
+    const int kleur = g.kleur_knoppen_panel != 0 ? g.kleur_knoppen_panel : g.kleur_knoppen_panel_default;
+    if (kleur != 0)
+        zet_kleur(venster.findChild<QWidget *>(QStringLiteral("P_knoppen")), kleur);
 }
 
 void zet_rij_resultaten(const StamvelmoRijen &rijen, const QString &marker)

@@ -83,19 +83,7 @@ void Tvelmou2_form::zet_stamvelmo_controls()
     zet_status(1, u2_tekst(u"trunk.velmou4.scherm_bijwerken"));
 
     // A sub-trunk is told from the main trunk by its colours.
-    {
-        const int paneel = hoofd ? 0xFDFDFD : 0xB0D7D9;
-        for (QWidget *p : {static_cast<QWidget *>(ui.P_voedingsinfo), static_cast<QWidget *>(ui.P_knoppen_rechtsboven_boven)})
-            if (p->property("velmo_kleur").toInt() != paneel) {
-                platform::set_colour(p, paneel);
-                p->setProperty("velmo_kleur", paneel);
-            }
-        const int schema = hoofd ? 0xFFFFFF : 0xB0D7D9;
-        if (ui.P_rijen->property("velmo_kleur").toInt() != schema) {
-            platform::set_colour(ui.P_rijen, schema);
-            ui.P_rijen->setProperty("velmo_kleur", schema);
-        }
-    }
+    zet_kaderkleuren(*this, hoofd);
 
     // Another trunk shown: the rows show none of the one before's results.
     if (v != getoonde_trunk_) {

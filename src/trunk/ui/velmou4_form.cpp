@@ -140,6 +140,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     });
     bewerken_ = new Velmou4Bewerken(*this);
     install_velmou4_help(*this);
+    installeer_start_hints_u4(*this);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
         // Enter and F9 calculate the trunk once; Enter never reaches a field as a character.

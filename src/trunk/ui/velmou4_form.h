@@ -121,12 +121,20 @@ struct Velmou4Shell {
     std::function<void()> print_menu;
     // Tips (true) or notices switched on or off for the run; true when they are now on.
     std::function<bool(bool tips)> tips_of_meldingen_aanuit;
+    // The main window's title anew from the project (after the print-job dialog, which may
+    // change what it shows).
+    std::function<void()> vensterkoppen_vernieuwen;
 };
 void installeer_velmou4_shell(Velmou4Shell shell);
 const Velmou4Shell &velmou4_shell();
 // The installed CSV notice; true when none is installed.
 bool velmou4_csv_formaat(bool import);
 void velmou4_print_menu();
+// The start-here hints show while they are due (not yet dismissed, not at the expert display
+// level), with the rows scrolled to the top; dismissing them puts them away for good.
+void starthier_u4_visible(Tvelmou4_form &form);
+void start_hints_gezien_u4(Tvelmou4_form &form);
+void installeer_start_hints_u4(Tvelmou4_form &form);
 // The window's calculate commands (Calculate, Print, Close, Save and the two dialogs) on or off.
 void enable_bereken_knoppen_u4(Tvelmou4_form &form, bool aan);
 

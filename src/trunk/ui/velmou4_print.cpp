@@ -153,6 +153,8 @@ void Tvelmou4_form::B_printClick()
         m.printinfo.print_omschrijvingen = print_trunk_branchomschr_printen;
         print::TVelmoprinterinfo_al_form &dialoog = print::Velmoprinterinfo_al_form();
         if (dialoog.open(trunk_print_request(m, n))) {
+            if (const auto &vernieuwen = velmou4_shell().vensterkoppen_vernieuwen)
+                vernieuwen();
             const model::lijst41 &T = std::as_const(m).trunk[n];
             print_trunk_branchomschr_printen = false;
             for (int N = 1; N <= 55 && !print_trunk_branchomschr_printen; ++N)

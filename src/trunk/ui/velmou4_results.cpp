@@ -109,6 +109,7 @@ void Tvelmou4_form::B_CalculateClick()
     stappen.knoppen = [this](bool aan) { enable_bereken_knoppen_u4(*this, aan); };
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     stappen.menu_bijwerken = [] { velmou4_print_menu(); };
+    stappen.starthint_verbergen = [this] { starthier_u4_visible(*this); };
     stappen.resultaten_tonen = [this](bool gestopt) {
         bool fout = gestopt;
         schermbijwerken_metberekendegegevens_u4(fout);

@@ -57,6 +57,12 @@ void Tvelmou4_form::bind_rijen()
         }
 }
 
-void Tvelmou4_form::rij_ingevoerd(int n) { check_aantal_aftakkingen_tijdens_invoeren(huidige_trunk(), n); }
+void Tvelmou4_form::rij_ingevoerd(int n)
+{
+    check_aantal_aftakkingen_tijdens_invoeren(huidige_trunk(), n);
+    // The hint that asks for the first row's lengths and loads has been followed.
+    if (n == 1)
+        ui_->P_starthier31->hide();
+}
 
 } // namespace velmo::trunk

@@ -3,6 +3,7 @@
 // controls whose text or state changes, since it runs on every activation, after every Calculate
 // and after every load-type choice.
 #include "engineering/electrical_formulas.h"
+#include "engineering/supply_topology.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -16,6 +17,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "trunk/branch_count.h"
+#include "trunk/feed_short_circuit.h"
 #include "trunk/phase_rotation.h"
 #include "trunk/real_load.h"
 #include "trunk/sub_trunk.h"
@@ -38,6 +40,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <optional>
 
 namespace velmo::trunk {
 
@@ -180,6 +183,10 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     zet_status(0, hoofd ? velmou4_tekst(u"trunk.velmou4.kop_hoofd") : velmou4_tekst(u"trunk.velmou4.kop_sub", {QString::number(v)}));
     zet_status(1, velmou4_tekst(u"trunk.velmou4.scherm_bijwerken"));
 
+    // A sub-trunk is told from the main trunk by its colours.
+    zet_kaderkleuren(*this, hoofd);
+    zet_knoppenpaneel_kleur(*this);
+
     // Another trunk shown: the rows and totals show none of the one before's results.
     if (v != getoonde_trunk_) {
         getoonde_trunk_ = v;
@@ -226,10 +233,18 @@ void Tvelmou4_form::zet_stamvelmo_controls()
         ik_bron = getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA");
     }
     zet_tekst(ui.L_Ik_trafomodule, ik_bron);
-    zet_tekst(ui.L_Ik_voeding, hoofd && basis.keuze_kortsluitvermogen_voeding == 1
-                                   ? QStringLiteral("Ik = ") + getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA")
-                                   : QString());
-    zet_zichtbaar(ui.L_Ik_voeding, !ui.L_Ik_voeding->text().isEmpty());
+    // Behind extra cables and a step-up transformer the trunk starts with a current of its own:
+    // on the main trunk the calculated minimum, else the one given with the supply.
+    QString ik_begin = hoofd && basis.keuze_kortsluitvermogen_voeding == 1
+                           ? QStringLiteral("Ik = ") + getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA")
+                           : QString();
+    if (hoofd)
+        if (const std::optional<double> ik = ik_begin_hoofdstamvelmo())
+            ik_begin = QStringLiteral("Ik = ") + getal(*ik / 1000) + QStringLiteral(" kA");
+    zet_tekst(ui.L_Ik_voeding, ik_begin);
+    const model::lijst5 &schakeling = std::as_const(m).schakeling_trunk[v];
+    zet_zichtbaar(ui.L_Ik_voeding, basis.keuze_kortsluitvermogen_voeding >= 1 && engineering::er_is_een_extra_velmo(schakeling) >= 1
+                                       && engineering::er_is_een_stepup(schakeling));
     toon_extravelmo_stepup_UPS_in_formu4(*this);
     weergegeven_trunk_en_branch_spannung_in_u4(*this);
 

@@ -337,5 +337,168 @@ TEST_F(TrunkWindow, TheScreenTextsApplyInEachLanguage)
     services::taal = 1;
 }
 
+// The frame tells a sub-trunk from the main trunk: the feed and right-hand panels, the title
+// bar with the column headers and the rows' background change colour, and change back on
+// return to the main trunk.
+TEST_F(TrunkWindow, ASubTrunkHasTheFrameColoursOfItsOwn)
+{
+    branches(8, 2, 20, 15);
+    trunk().sub_circuit[7] = 66;
+    trunk().sub_stamvelmonr_aftakking[7] = 3;
+    start_stamvelmo();
+    const struct {
+        const char *name;
+        QColor hoofd, sub;
+    } cases[] = {
+        {"P_voedingsinfo", QColor(253, 253, 253), QColor(217, 215, 176)},
+        {"P_knoppen_rechtsboven_onder", QColor(253, 253, 253), QColor(217, 215, 176)},
+        {"P_titelbalk1", QColor(229, 229, 229), QColor(211, 211, 203)},
+        {"P_sub_kw", QColor(229, 229, 229), QColor(211, 211, 203)},
+        {"P_Sub_subnr", QColor(229, 229, 229), QColor(211, 211, 203)},
+        {"P_rijen", QColor(255, 255, 255), QColor(217, 215, 176)},
+    };
+    const auto shown = [](const char *name) {
+        QWidget *w = control(QString::fromLatin1(name));
+        EXPECT_TRUE(w->autoFillBackground()) << name << " paints its colour";
+        return w->palette().color(w->backgroundRole());
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shown(c.name), c.hoofd) << c.name;
+    model::data_model().stamvelmo_volgnr = 3;
+    window().zet_stamvelmo_controls();
+    for (const auto &c : cases)
+        EXPECT_EQ(shown(c.name), c.sub) << c.name;
+    model::data_model().stamvelmo_volgnr = 0;
+    window().zet_stamvelmo_controls();
+    for (const auto &c : cases)
+        EXPECT_EQ(shown(c.name), c.hoofd) << c.name;
+    // The command buttons' panel takes the settings' button colour.
+    QWidget *knoppen = control(QStringLiteral("P_knoppen"));
+    const int knop_kleur = model::program_state().kleur_knoppen_panel;
+    EXPECT_EQ(knoppen->palette().color(knoppen->backgroundRole()),
+              QColor(knop_kleur & 0xFF, (knop_kleur >> 8) & 0xFF, (knop_kleur >> 16) & 0xFF));
+}
+
+// Behind extra supply cables and a step-up transformer the feed panel shows the main trunk's
+// own short-circuit current, lower than the supply's; without both it shows none, and a supply
+// of 0 kA leaves its notice to Calculate.
+TEST_F(TrunkWindow, TheFeedShowsTheCurrentBehindExtraCablesAndStepUp)
+{
+    branches(3, 10, 20, 15);
+    model::lijst1 &b = basis();
+    b.keuze_kortsluitvermogen_voeding = 1;
+    b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_min = 10;
+    b.kortsluitvermogen_voeding_max_onbegrensd = b.kortsluitvermogen_voeding_min_onbegrensd = 10;
+    model::lijst5 &s = model::data_model().schakeling_trunk[0];
+    start_stamvelmo();
+    auto *ik = control<QLabel>(QStringLiteral("L_Ik_voeding"));
+    EXPECT_FALSE(ik->isVisibleTo(&window())) << "nothing lies between the supply and the trunk";
+
+    s.stepup.kVA = 400;
+    s.stepup.R_stepup = 0.005;
+    s.stepup.X_stepup = 0.016;
+    s.stepup.overzet = 2.5;
+    s.extravelmo[1].lengte = 40;
+    s.extravelmo[1].doorsnedenr = size_nr(95);
+    s.extravelmo[1].parallel = 1;
+    s.extravelmo[1].cu_ipv_al = true;
+    window().zet_stamvelmo_controls();
+    ASSERT_TRUE(ik->isVisibleTo(&window()));
+    ASSERT_TRUE(ik->text().startsWith(QStringLiteral("Ik = ")) && ik->text().endsWith(QStringLiteral(" kA"))) << ik->text().toStdString();
+    const double ka = ik->text().mid(5).chopped(3).toDouble();
+    // At least the step-up's own impedance lies behind the supply: 400 V / √3 / 16.8 mΩ = 13.8 kA
+    // is the ceiling without the supply, the supply's 10 kA the ceiling without the step-up.
+    EXPECT_GT(ka, 1.0);
+    EXPECT_LT(ka, 10.0);
+    EXPECT_EQ(s.stepup.overzet, 2.5) << "the ratio is back as it was";
+
+    // A sub-trunk has no current of its own in the panel.
+    model::data_model().schakeling_trunk[3] = s;
+    model::data_model().basis_geg_trunk[3] = b;
+    model::data_model().stamvelmo_volgnr = 3;
+    window().zet_stamvelmo_controls();
+    EXPECT_EQ(ik->text(), QString());
+    model::data_model().stamvelmo_volgnr = 0;
+
+    // A supply of 0 kA: no notice from the screen's refresh, the given value shows.
+    b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_max_onbegrensd = 0;
+    {
+        test::ScriptedScope user;
+        window().zet_stamvelmo_controls();
+        EXPECT_TRUE(user->messages().empty());
+    }
+    EXPECT_EQ(ik->text(), QStringLiteral("Ik = 0.0 kA"));
+}
+
+// The start-here hints show on a first use at the simple display levels; typing in the first
+// row puts away the hint that asks for it, and a click on any hint (the example included) or
+// the first Calculate puts all of them away for good.
+TEST_F(TrunkWindow, StartHintsLeadAFirstUserUntilDismissed)
+{
+    const char *frames[] = {"P_starthier01", "P_starthier11", "P_starthier31", "P_starthier41"};
+    const auto shown = [&frames] {
+        QStringList names;
+        for (const char *f : frames)
+            if (control(QString::fromLatin1(f))->isVisibleTo(&window()))
+                names << QString::fromLatin1(f);
+        return names.join(u' ').toStdString();
+    };
+    const auto click = [](const char *name) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(control(QString::fromLatin1(name)), &release);
+    };
+    branches(3, 10, 20, 15);
+    const struct {
+        int level;
+        const char *dismiss;
+    } cases[] = {{0, "L_starthier1"}, {1, "Image19"}, {0, "P_starthier41"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dismiss);
+        model::program_state().advanced_version_advancedmode = c.level;
+        model::zet_getoond(model::NoticeFlag::getoond_starthint_u4, 0);
+        start_stamvelmo();
+        EXPECT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier31 P_starthier41");
+        type(QStringLiteral("E_kw_sub_2"), QStringLiteral("4"));
+        EXPECT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier31 P_starthier41") << "only the first row's entry follows the hint";
+        type(QStringLiteral("E_kw_sub_1"), QStringLiteral("4"));
+        EXPECT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier41");
+        click(c.dismiss);
+        EXPECT_EQ(shown(), "");
+        EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u4), 1);
+        release_velmou4_form();
+        start_stamvelmo();
+        EXPECT_EQ(shown(), "") << "dismissed for good";
+        release_velmou4_form();
+    }
+
+    // The expert level never shows them; the first Calculate dismisses them.
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u4, 0);
+    model::program_state().advanced_version_advancedmode = 2;
+    start_stamvelmo();
+    EXPECT_EQ(shown(), "");
+    release_velmou4_form();
+    model::program_state().advanced_version_advancedmode = 0;
+    start_stamvelmo();
+    ASSERT_EQ(shown(), "P_starthier01 P_starthier11 P_starthier31 P_starthier41");
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_Calculate")));
+    }
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u4), 1);
+
+    // The thermal segment option is stored nowhere and read by no calculation: it stays hidden,
+    // with its caption and help.
+    services::taal = 0;
+    texts::zet_teksten_van_venster(QStringLiteral("velmou4_form"));
+    auto *thermisch = control<QCheckBox>(QStringLiteral("CB_segment_thermisch_niet_berekenen_op_veiligheid"));
+    EXPECT_FALSE(thermisch->isVisibleTo(&window()));
+    EXPECT_TRUE(thermisch->text().startsWith(QStringLiteral("Het 2e en volgende segmenten"))) << thermisch->text().toStdString();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_starthier0"))->text().replace(QLatin1Char('\r'), QLatin1Char('\n')),
+              QStringLiteral("1) Deze vertikale lijn is bedoeld de stamvelmo.\n (de maximaal 55 aftakkingen staan horizontaal naar rechts)"));
+    services::taal = 1;
+}
+
 } // namespace
 } // namespace velmo::trunk::fixtures
