@@ -3,6 +3,8 @@
 // asks about the CSV format and before it replaces a file, and writes the table at full
 // precision; the import reads the rows back from the row the user names and refuses a
 // malformed file naming its line, changing no row.
+#include "services/language.h"
+#include "trunk/trunk_totals.h"
 #include "trunk/trunk_csv.h"
 
 #include <QString>
@@ -27,6 +29,22 @@ struct TrunkCsvVenster {
     std::function<QString()> tekst;          // the table of the trunk shown, its branch count set
     std::function<TrunkCsvInlezen(const QString &text, int vanaf)> inlezen;
 };
+
+// The table part of the menu for a window whose trunk shown `maak` gives: the export text with
+// the branch count set, and the import into that trunk.
+template <typename Maak>
+void zet_csv_tabel(TrunkCsvVenster &venster, Maak maak)
+{
+    venster.tekst = [maak] {
+        auto tabel = maak();
+        bepaal_variabele_aantal_aftakkingen(tabel.trunk());
+        return trunk_csv_tekst(tabel, tabel.trunk().aantal_aftakkingen, services::taal);
+    };
+    venster.inlezen = [maak](const QString &text, int vanaf) {
+        auto tabel = maak();
+        return trunk_csv_inlezen(tabel, text, vanaf);
+    };
+}
 
 void toon_imexport_menu(const TrunkCsvVenster &venster);
 void trunk_csv_exporteren(const TrunkCsvVenster &venster);

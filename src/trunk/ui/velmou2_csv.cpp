@@ -41,15 +41,7 @@ TrunkCsvVenster Tvelmou2_form::csv_venster()
     };
     v.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     v.invoer_af = [this] { return binder_->finish_pending(); };
-    v.tekst = [] {
-        TrunkCsvTabel<model::lijst21> tabel = dc_csv_tabel();
-        bepaal_variabele_aantal_aftakkingen(tabel.trunk());
-        return trunk_csv_tekst(tabel, tabel.trunk().aantal_aftakkingen, services::taal);
-    };
-    v.inlezen = [](const QString &text, int vanaf) {
-        TrunkCsvTabel<model::lijst21> tabel = dc_csv_tabel();
-        return trunk_csv_inlezen(tabel, text, vanaf);
-    };
+    zet_csv_tabel(v, [] { return dc_csv_tabel(); });
     return v;
 }
 

@@ -49,15 +49,7 @@ TrunkCsvVenster Tvelmou4_form::csv_venster()
     v.knoppen = [this](bool aan) { enable_bereken_knoppen_u4(*this, aan); };
     v.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     v.invoer_af = [this] { return binder_->finish_pending(); };
-    v.tekst = [] {
-        TrunkCsvTabel<model::lijst41> tabel = huidige_tabel();
-        bepaal_variabele_aantal_aftakkingen(tabel.trunk());
-        return trunk_csv_tekst(tabel, tabel.trunk().aantal_aftakkingen, services::taal);
-    };
-    v.inlezen = [](const QString &text, int vanaf) {
-        TrunkCsvTabel<model::lijst41> tabel = huidige_tabel();
-        return trunk_csv_inlezen(tabel, text, vanaf);
-    };
+    zet_csv_tabel(v, [] { return huidige_tabel(); });
     return v;
 }
 
