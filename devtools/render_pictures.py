@@ -22,10 +22,28 @@ SOURCES = ROOT / "devtools" / "pictures"
 
 # Source, then every file rendered from it (relative to data/). The grid-connection picture is
 # both a button's picture and a help picture, and the two are looked up in different folders.
+# A target given with a language is rendered with that language's texts (the source's
+# <switch systemLanguage> rows). A target named .jpg gets PNG data: the help references name
+# some pictures so, and Qt reads a picture by its content.
 PICTURES = [
     ("Netaansluitingen.svg", ["Pictures/Netaansluitingen.png", "Help/Netaansluitingen.png"]),
     ("ms-velmo-afscherming-afleiding.svg", ["Pictures/ms-velmo-afscherming-afleiding.bmp"]),
     ("BouwvormIEC61439.svg", ["Help/BouwvormIEC61439.png"]),
+    ("TT.svg", ["Help/TT.png"]),
+    ("TN-CS.svg", ["Help/TN-CS.png"]),
+    ("IT.svg", ["Help/IT.png"]),
+    ("CbB_velmo_naast_elkaar1.svg", ["Help/CbB_velmo_naast_elkaar1.png"]),
+    ("CbB_velmo_naast_elkaar2.svg", ["Help/CbB_velmo_naast_elkaar2.png"]),
+    ("CB_eenaderig_bundelsopafstand.svg", ["Help/CB_eenaderig_bundelsopafstand.png"]),
+    ("Configuraties_inschema.svg", ["Help/Configuraties_inschema.png"]),
+    ("CbB_aantalbanen_eronder1.svg", ["Help/CbB_aantalbanen_eronder1.png"]),
+    ("CbB_aantalbanen_eronder2.svg", ["Help/CbB_aantalbanen_eronder2.png"]),
+    ("CbB_aantalbanen_eronder3.svg", ["Help/CbB_aantalbanen_eronder3.png"]),
+    ("CbB_stroomvoerendeaders.svg", ["Help/CbB_stroomvoerendeaders.png"]),
+    ("Stamvelmo.svg", [("Help/Stamvelmo_nl.png", "nl"), ("Help/Stamvelmo_en.png", "en"),
+                       ("Help/Stamvelmo_de.png", "de")]),
+    ("E_fuse_sub_1.svg", ["Help/E_fuse_sub_1.jpg"]),
+    ("PEN-Splitsingop1punt.svg", ["Help/PEN-Splitsingop1punt.png"]),
 ]
 
 
@@ -121,9 +139,11 @@ def main():
         sys.exit("rsvg-convert not found (Debian: apt-get install librsvg2-bin)")
     with tempfile.TemporaryDirectory() as work:
         for source, targets in PICTURES:
-            png = pathlib.Path(work) / (pathlib.Path(source).stem + ".png")
-            subprocess.run([renderer, "--format=png", "--output", str(png), str(SOURCES / source)], check=True)
             for target in targets:
+                target, language = target if isinstance(target, tuple) else (target, "en")
+                png = pathlib.Path(work) / (pathlib.Path(source).stem + "_" + language + ".png")
+                subprocess.run([renderer, "--format=png", "--accept-language", language, "--output", str(png),
+                                str(SOURCES / source)], check=True)
                 path = ROOT / "data" / target
                 if path.suffix == ".bmp":
                     write_bmp(path, *read_png(png.read_bytes()))

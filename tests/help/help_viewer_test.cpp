@@ -5,11 +5,13 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
+#include "services/help_references.h"
 #include "services/language.h"
 #include "services/startup_state.h"
 #include "support/scripted.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -237,6 +239,67 @@ TEST(HelpViewerPictures, PicturesAreScaledIntoTheColumnAndAMissingOneIsReportedA
     EXPECT_FALSE(second_shown);
     EXPECT_TRUE(services::infoHelp.image_filenaam[1].isEmpty()) << "the missing picture's name is cleared";
     services::dir_help = saved_folder;
+}
+
+// The help pictures drawn by the project: each named by a reference opens in the viewer in every
+// language, with no missing-picture box (a .jpg name holds PNG data, read by its content).
+TEST(HelpViewerPictures, TheDrawnPicturesOfAReferenceOpenInEachLanguage)
+{
+    struct Case {
+        const char *reference;
+        int language;
+        const char *first_picture;
+        int pictures;
+    };
+    const Case cases[] = {
+        {"toekennen_CbB_stroomstelselMouseEnter", 1, "TT.png", 3},
+        {"toekennen_CbB_velmo_naast_elkaarMouseEnter", 0, "CbB_velmo_naast_elkaar1.png", 2},
+        {"toekennen_CbB_aantalbanen_eronderMouseEnter", 2, "CbB_aantalbanen_eronder1.png", 3},
+        {"toekennen_CbB_stroomvoerendeadersMouseEnter", 1, "CbB_stroomvoerendeaders.png", 1},
+        {"getoond_CB_eenaderig_bundelsopafstandMouseEnter", 1, "CB_eenaderig_bundelsopafstand.png", 1},
+        {"getoond_algemeen_stamvelmo", 0, "Stamvelmo_nl.png", 1},
+        {"getoond_algemeen_stamvelmo", 1, "Stamvelmo_en.png", 1},
+        {"getoond_algemeen_stamvelmo", 2, "Stamvelmo_de.png", 1},
+    };
+    platform::set_screen_factor(1.0);
+    const QString saved_folder = services::dir_help;
+    const int saved_language = services::taal;
+    services::dir_help = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reference);
+        services::taal = c.language;
+        install_help_viewer();
+        services::info_help_reset();
+        ASSERT_TRUE(services::fill_help_reference(QString::fromLatin1(c.reference)));
+        EXPECT_EQ(services::infoHelp.image_filenaam[0], QString::fromLatin1(c.first_picture));
+
+        test::ScriptedScope user;  // a missing picture's box would be unanswered and fail the test
+        platform::ModalDriver driver;
+        int shown = 0;
+        driver.expect(QStringLiteral("vqmhelp_form"), [&](platform::Form &viewer) {
+            for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}) {
+                const auto *image = viewer.findChild<QLabel *>(QString::fromLatin1(name));
+                if (image->isVisibleTo(&viewer) && !image->pixmap().isNull())
+                    ++shown;
+            }
+            platform::click(viewer, QStringLiteral("B_close"));
+        });
+        services::load_help_text(Qt::Key_F1);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(shown, c.pictures);
+    }
+    services::taal = saved_language;
+    services::dir_help = saved_folder;
+    services::info_help_reset();
+}
+
+TEST(HelpViewerPictures, EveryShippedHelpPictureReads)
+{
+    const QDir folder(QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help"));
+    const QStringList pictures = folder.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files);
+    EXPECT_GE(pictures.size(), 18);
+    for (const QString &name : pictures)
+        EXPECT_FALSE(QImage(folder.filePath(name)).isNull()) << name.toStdString();
 }
 
 } // namespace
