@@ -44,6 +44,18 @@ PICTURES = [
                        ("Help/Stamvelmo_de.png", "de")]),
     ("E_fuse_sub_1.svg", ["Help/E_fuse_sub_1.jpg"]),
     ("PEN-Splitsingop1punt.svg", ["Help/PEN-Splitsingop1punt.png"]),
+    ("Schema-aanraakveilig.svg", ["Help/Schema-aanraakveilig.png"]),
+    ("Thevenin.svg", [("Help/Thevenin_nl.png", "nl"), ("Help/Thevenin_en.png", "en"),
+                    ("Help/Thevenin_de.png", "de")]),
+    ("inwendigeweerstand.svg", [("Help/inwendigeweerstand_nl.png", "nl"), ("Help/inwendigeweerstand_en.png", "en"),
+                              ("Help/inwendigeweerstand_de.png", "de")]),
+    ("Symbolen_schakelaar.svg", [("Help/Symbolen_schakelaar_nl.png", "nl"), ("Help/Symbolen_schakelaar_en.png", "en"),
+                               ("Help/Symbolen_schakelaar_de.png", "de")]),
+    ("Velmodoorsnede.svg", [("Help/Velmodoorsnede-nl.png", "nl"), ("Help/Velmodoorsnede-en.png", "en"),
+                          ("Help/Velmodoorsnede-de.png", "de")]),
+    ("Extra_velmo.svg", ["Help/Extra_velmo.png"]),
+    ("CB_vertikaalgelegd.svg", ["Help/CB_vertikaalgelegd.jpg"]),
+    ("Enkeladerig_opblokken.svg", ["Help/Enkeladerig_opblokken.png"]),
 ]
 
 

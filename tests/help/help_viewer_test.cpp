@@ -260,6 +260,8 @@ TEST(HelpViewerPictures, TheDrawnPicturesOfAReferenceOpenInEachLanguage)
         {"getoond_algemeen_stamvelmo", 0, "Stamvelmo_nl.png", 1},
         {"getoond_algemeen_stamvelmo", 1, "Stamvelmo_en.png", 1},
         {"getoond_algemeen_stamvelmo", 2, "Stamvelmo_de.png", 1},
+        {"toekennen_CB_vertikaalgelegdMouseEnter", 1, "CB_vertikaalgelegd.jpg", 1},
+        {"toekennen_B_extravelmoMouseEnter", 2, "Extra_velmo.png", 2},
     };
     platform::set_screen_factor(1.0);
     const QString saved_folder = services::dir_help;
@@ -297,7 +299,7 @@ TEST(HelpViewerPictures, EveryShippedHelpPictureReads)
 {
     const QDir folder(QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help"));
     const QStringList pictures = folder.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files);
-    EXPECT_GE(pictures.size(), 18);
+    EXPECT_GE(pictures.size(), 34);
     for (const QString &name : pictures)
         EXPECT_FALSE(QImage(folder.filePath(name)).isNull()) << name.toStdString();
 }
