@@ -36,6 +36,8 @@ PICTURES = [
     ("CbB_velmo_naast_elkaar2.svg", ["Help/CbB_velmo_naast_elkaar2.png"]),
     ("CB_eenaderig_bundelsopafstand.svg", ["Help/CB_eenaderig_bundelsopafstand.png"]),
     ("Configuraties_inschema.svg", ["Help/Configuraties_inschema.png"]),
+    ("CbB_velmo_configuratie1.svg", ["Help/CbB_velmo_configuratie1.jpg"]),
+    ("CbB_velmo_configuratie2.svg", ["Help/CbB_velmo_configuratie2.jpg"]),
     ("CbB_aantalbanen_eronder1.svg", ["Help/CbB_aantalbanen_eronder1.png"]),
     ("CbB_aantalbanen_eronder2.svg", ["Help/CbB_aantalbanen_eronder2.png"]),
     ("CbB_aantalbanen_eronder3.svg", ["Help/CbB_aantalbanen_eronder3.png"]),

@@ -262,6 +262,7 @@ TEST(HelpViewerPictures, TheDrawnPicturesOfAReferenceOpenInEachLanguage)
         {"getoond_algemeen_stamvelmo", 2, "Stamvelmo_de.png", 1},
         {"toekennen_CB_vertikaalgelegdMouseEnter", 1, "CB_vertikaalgelegd.jpg", 1},
         {"toekennen_B_extravelmoMouseEnter", 2, "Extra_velmo.png", 2},
+        {"toekennen_CbB_velmo_configuratieMouseEnter", 0, "CbB_velmo_configuratie1.jpg", 3},
     };
     platform::set_screen_factor(1.0);
     const QString saved_folder = services::dir_help;
@@ -299,7 +300,7 @@ TEST(HelpViewerPictures, EveryShippedHelpPictureReads)
 {
     const QDir folder(QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help"));
     const QStringList pictures = folder.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files);
-    EXPECT_GE(pictures.size(), 34);
+    EXPECT_GE(pictures.size(), 36);
     for (const QString &name : pictures)
         EXPECT_FALSE(QImage(folder.filePath(name)).isNull()) << name.toStdString();
 }
