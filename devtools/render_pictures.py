@@ -58,6 +58,8 @@ PICTURES = [
     ("Extra_velmo.svg", ["Help/Extra_velmo.png"]),
     ("CB_vertikaalgelegd.svg", ["Help/CB_vertikaalgelegd.jpg"]),
     ("Enkeladerig_opblokken.svg", ["Help/Enkeladerig_opblokken.png"]),
+    ("dc-powerconnection.svg", ["Help/dc-powerconnection.png"]),
+    ("dc-powerconnection-bipolar.svg", ["Help/dc-powerconnection-bipolar.png"]),
 ]
 
 
