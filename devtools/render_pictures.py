@@ -60,6 +60,9 @@ PICTURES = [
     ("Enkeladerig_opblokken.svg", ["Help/Enkeladerig_opblokken.png"]),
     ("dc-powerconnection.svg", ["Help/dc-powerconnection.png"]),
     ("dc-powerconnection-bipolar.svg", ["Help/dc-powerconnection-bipolar.png"]),
+    ("Generatorstepup_prim_of_sec.svg", ["Help/Generatorstepup_prim_of_sec.png"]),
+    ("Trafo2.svg", ["Help/Trafo2.png"]),
+    ("E_doorsnede_trafovelmo.svg", ["Help/E_doorsnede_trafovelmo.jpg"]),
 ]
 
 
