@@ -10,6 +10,7 @@
 #include "services/startup_state.h"
 #include "support/scripted.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -268,6 +270,9 @@ TEST(HelpViewerPictures, TheDrawnPicturesOfAReferenceOpenInEachLanguage)
     const QString saved_folder = services::dir_help;
     const int saved_language = services::taal;
     services::dir_help = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help");
+    QStringList enlarged;
+    set_help_picture_window({[&](const QString &, const QString &, const QString &, const QString &file) { enlarged << file; },
+                             [] {}});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reference);
         services::taal = c.language;
@@ -285,12 +290,26 @@ TEST(HelpViewerPictures, TheDrawnPicturesOfAReferenceOpenInEachLanguage)
                 if (image->isVisibleTo(&viewer) && !image->pixmap().isNull())
                     ++shown;
             }
+            // A click on the first picture opens it enlarged.
+            auto *first = viewer.findChild<QLabel *>(QStringLiteral("Image1"));
+            const QPointF centre(first->width() / 2.0, first->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, centre, first->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, first->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(first, &press);
+            QApplication::sendEvent(first, &release);
             platform::click(viewer, QStringLiteral("B_close"));
         });
+        enlarged.clear();
         services::load_help_text(Qt::Key_F1);
         EXPECT_EQ(driver.pending(), 0);
         EXPECT_EQ(shown, c.pictures);
+        ASSERT_EQ(enlarged.size(), 1);
+        EXPECT_TRUE(enlarged.front().endsWith(QString::fromLatin1(c.first_picture))) << enlarged.front().toStdString();
+        EXPECT_FALSE(QImage(enlarged.front()).isNull());
     }
+    set_help_picture_window({});
     services::taal = saved_language;
     services::dir_help = saved_folder;
     services::info_help_reset();
