@@ -1,0 +1,229 @@
+// The cabinet heat balance and the transformer-room ventilation against hand calculations.
+#include "model/data_folders.h"
+#include "model/tool_records.h"
+#include "tools/cabinet_ventilation.h"
+#include "tools/room_ventilation.h"
+
+#include "support/scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velmo::tools {
+namespace {
+
+// A 800 × 400 × 2000 mm coated-steel cabinet standing against a wall: left, right and top free
+// (1.92 m²), 35 °C inside, 25 °C in the room, colour depth 80 %. One computer, two 7.5 kW starters
+// and two 7.5 kW converters: 100 + 2 × 19.7 + 2 × 3 % of 7.5 kW = 589.4 W.
+model::lijst61 sample_cabinet()
+{
+    model::lijst61 k;
+    k.lengte = 0.8;
+    k.diepte = 0.4;
+    k.hoogte = 2.0;
+    k.kasttemp = 35;
+    k.schakelruimtetemp = 25;
+    k.buitentemp = 30;
+    k.aantal_computer = 1;
+    k.aantal_contactor3w = 2;
+    k.aantal_FO1 = 2;
+    k.kWas_FO1 = 7.5;
+    k.gelijktijdig = 100;
+    k.linkerkant = k.rechterkant = k.bovenkant = true;
+    k.materiaal = 1;
+    k.kleurdiepte = 80;
+    return k;
+}
+
+TEST(CabinetVentilation, BalanceOfASampleCabinet)
+{
+    model::lijst61 k = sample_cabinet();
+    const CabinetBalance r = bereken_kastventilatie(k);
+    EXPECT_NEAR(r.totaal, 589.4, 1e-9);
+    // k = 1 / (1/79 + 1/8 + 1/8) with still air inside and out.
+    EXPECT_NEAR(r.k, 3.8072, 1e-4);
+    EXPECT_NEAR(r.convectie, 10 * 1.92 * 3.8072, 0.01);
+    // Stefan–Boltzmann between two grey walls of 4.48 (×10⁻⁸ W/m²K⁴): C12 = 3.7029.
+    EXPECT_NEAR(r.straling, 0.8 * 1.92 * 3.7029 * (std::pow(3.08, 4) - std::pow(2.98, 4)), 0.01);
+    EXPECT_NEAR(r.rest, 453.0, 0.01);
+    ASSERT_TRUE(r.advies_flow);
+    EXPECT_NEAR(*r.advies_flow, 453.0 * 3.1 / 10, 0.01);
+    EXPECT_EQ(k.werkelijkeflow, 140);
+    EXPECT_EQ(k.berekend_asvermogen, 191);  // about 1.36 W per m³/h
+
+    k.hoogtebovenzee = 1000;
+    EXPECT_NEAR(*kastventilatie_balans(k).advies_flow, 140.429 * 1.0844, 0.01);
+}
+
+TEST(CabinetVentilation, EdgeCases)
+{
+    {
+        SCOPED_TRACE("no free side: everything remains for the air");
+        model::lijst61 k = sample_cabinet();
+        k.linkerkant = k.rechterkant = k.bovenkant = false;
+        const CabinetBalance r = kastventilatie_balans(k);
+        EXPECT_GT(r.k, 0);
+        EXPECT_EQ(r.convectie, 0);
+        EXPECT_EQ(r.straling, 0);
+        EXPECT_DOUBLE_EQ(r.rest, r.totaal);
+    }
+    {
+        SCOPED_TRACE("simultaneity 0");
+        model::lijst61 k = sample_cabinet();
+        k.gelijktijdig = 0;
+        const CabinetBalance r = bereken_kastventilatie(k);
+        EXPECT_EQ(r.totaal, 0);
+        EXPECT_EQ(r.rest, 0);
+        EXPECT_EQ(*r.advies_flow, 0);
+        EXPECT_EQ(k.berekend_asvermogen, 0);
+    }
+    {
+        SCOPED_TRACE("convection alone above the heat: shown as the heat, nothing remains");
+        model::lijst61 k = sample_cabinet();
+        k.aantal_FO1 = 0;
+        k.aantal_contactor3w = 0;
+        k.aantal_computer = 0;
+        k.apartberekend = 20;
+        const CabinetBalance r = kastventilatie_balans(k);
+        EXPECT_DOUBLE_EQ(r.convectie, 20);
+        EXPECT_EQ(r.rest, 0);
+    }
+    {
+        SCOPED_TRACE("a cabinet cooler than the room takes heat in");
+        model::lijst61 k = sample_cabinet();
+        k.kasttemp = 20;
+        const CabinetBalance r = kastventilatie_balans(k);
+        EXPECT_LT(r.convectie, 0);
+        EXPECT_LT(r.straling, 0);
+        EXPECT_GT(r.rest, r.totaal);
+    }
+    {
+        SCOPED_TRACE("heat remains but the cabinet may not be warmer than its air: no flow, the record kept");
+        model::lijst61 k = sample_cabinet();
+        k.luchtdirectvanbuiten = true;
+        k.buitentemp = 35;
+        k.werkelijkeflow = 77;
+        k.berekend_asvermogen = 12;
+        const CabinetBalance r = bereken_kastventilatie(k);
+        EXPECT_GT(r.rest, 0);
+        EXPECT_FALSE(r.advies_flow);
+        EXPECT_EQ(k.werkelijkeflow, 77);
+        EXPECT_EQ(k.berekend_asvermogen, 12);
+    }
+    {
+        SCOPED_TRACE("an installed flow above the advice stays");
+        model::lijst61 k = sample_cabinet();
+        k.werkelijkeflow = 500;
+        bereken_kastventilatie(k);
+        EXPECT_EQ(k.werkelijkeflow, 500);
+    }
+}
+
+TEST(CabinetVentilation, RemainingHeatText)
+{
+    const struct {
+        double rest;
+        const char *value;
+        const char *unit;
+    } cases[] = {{1201.5, " 1.2", "[kW]"}, {1201, " 1200", "[W]"}, {1001, "1000", "[W]"},
+                 {151, "150", "[W]"},      {150, " 150", "[W]"}};
+    for (const auto &c : cases) {
+        const HeatText t = rest_warmte_tekst(c.rest);
+        EXPECT_EQ(t.value, QString::fromLatin1(c.value)) << c.rest;
+        EXPECT_EQ(t.unit, QString::fromLatin1(c.unit)) << c.rest;
+    }
+}
+
+class RoomVentilationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = model::dir_data_alg;
+        model::dir_data_alg = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/DataAlg");
+    }
+    void TearDown() override { model::dir_data_alg = saved; }
+    // An 800 kVA oil transformer at 10 kV with 20 m² of sunny wall and 10 m² of flat roof, a
+    // louvre height of 200 cm with 50 % passage, 30 °C air and 40 °C allowed.
+    static model::lijst62 sample_room()
+    {
+        model::lijst62 r;
+        r.kVA_benodigd = 800;
+        r.type_trafo = 1;
+        r.U_prim = 10;
+        r.muuropp = 20;
+        r.platdak = 10;
+        r.afstand = 200;
+        r.roosterrendement = 50;
+        r.luchttemp = 30;
+        r.maxtemp = 40;
+        return r;
+    }
+    QString saved;
+};
+
+TEST_F(RoomVentilationTest, SampleRoomAgainstTheShippedTable)
+{
+    model::lijst62 room = sample_room();
+    const auto r = bereken_trafoventilatie(room, 0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->nullastverlies, 585);   // the table's 800 kVA row
+    EXPECT_EQ(r->kortsluitverlies, 6000);
+    EXPECT_EQ(r->zon, 100 * 20 + 200 * 10);
+    EXPECT_EQ(r->warmte, 10585);
+    // Stack effect 4.25·P/1000·√(6/(H·ΔT³)) with H in metres, the louvre's passage and 10 % margin.
+    EXPECT_NEAR(r->inlaat_oppervlak, 5.4208, 1e-3);
+    // P / (ρ·c_p·ΔT) with ρ·c_p = 1.2 kJ/m³K.
+    EXPECT_NEAR(r->geforceerde_flow, 3175.5, 1e-6);
+    EXPECT_NEAR(r->ventilator_asvermogen, 144.02, 0.01);
+
+    // At 20 kV the same row: the table's uk already meets the higher voltage.
+    room.U_prim = 20;
+    EXPECT_EQ(bereken_trafoventilatie(room, 0)->kortsluitverlies, 6000);
+}
+
+TEST_F(RoomVentilationTest, StackEffectMatchesTheRuleOfThumbAndScales)
+{
+    // 10 kW through 2 m at 15 K: about 0.18·P/√H = 1.27 m² before louvre and margin.
+    model::lijst62 room = sample_room();
+    room.muuropp = room.platdak = 0;
+    room.luchttemp = 25;
+    room.roosterrendement = 100;
+    room.kVA_benodigd = 25;  // 663 W of losses
+    room.extrawarmtebron = (10000 - 663) / 1000.0;
+    const auto r = bereken_trafoventilatie(room, 0);
+    EXPECT_NEAR(r->inlaat_oppervlak / 1.1, 0.18 * 10 / std::sqrt(2.0), 0.01);
+    EXPECT_NEAR(r->geforceerde_flow, 2000, 1e-6);
+
+    model::lijst62 halved = room;
+    halved.roosterrendement = 50;
+    EXPECT_NEAR(bereken_trafoventilatie(halved, 0)->inlaat_oppervlak, 2 * r->inlaat_oppervlak, 1e-9);
+    const auto high = bereken_trafoventilatie(room, 1000);
+    EXPECT_NEAR(high->inlaat_oppervlak, r->inlaat_oppervlak * 1.0844, 1e-9);
+    EXPECT_NEAR(high->geforceerde_flow, r->geforceerde_flow * 1.0844, 1e-9);
+}
+
+TEST_F(RoomVentilationTest, RepairsOfImpossibleRooms)
+{
+    model::lijst62 room = sample_room();
+    room.afstand = 0;
+    room.roosterrendement = 0;
+    room.maxtemp = 30;
+    EXPECT_TRUE(herstel_transformatorkoeling(room));
+    EXPECT_EQ(room.afstand, 200);
+    EXPECT_EQ(room.roosterrendement, 60);
+    EXPECT_EQ(room.maxtemp, 31);
+    EXPECT_FALSE(herstel_transformatorkoeling(room));
+}
+
+TEST_F(RoomVentilationTest, AMissingTableIsReportedAndNothingIsCalculated)
+{
+    model::dir_data_alg = QStringLiteral("/nonexistent");
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("Trafo_oilfilled.dat"));
+    model::lijst62 room = sample_room();
+    EXPECT_FALSE(bereken_trafoventilatie(room, 0));
+}
+
+} // namespace
+} // namespace velmo::tools
