@@ -13,9 +13,9 @@ namespace velmo::model {
 // Cabinet ventilation.
 // Starts all zero; reset_new_project sets the fields a new project gives a fixed value.
 struct lijst61 {
-    double diepte = 0;                                // mm; cabinet depth
-    double lengte = 0;                                // mm; cabinet length
-    double hoogte = 0;                                // mm; cabinet height
+    double diepte = 0;                                // m (typed in mm); cabinet depth
+    double lengte = 0;                                // m (typed in mm); cabinet length
+    double hoogte = 0;                                // m (typed in mm); cabinet height
     std::int32_t kasttemp = 0;                        // °C; temperature allowed inside the cabinet
     std::int32_t schakelruimtetemp = 0;               // °C; temperature in the switch room
     std::int32_t buitentemp = 0;                      // °C; temperature outside the building
