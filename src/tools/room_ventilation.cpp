@@ -53,4 +53,9 @@ std::optional<RoomVentilation> bereken_trafoventilatie(model::lijst62 &ruimte, i
     return r;
 }
 
+double verversdebiet(const model::lijst75 &ruimte)
+{
+    return ruimte.ventilatievoud * (ruimte.hoogte / 100.0) * (ruimte.breedte / 100.0) * (ruimte.lengte / 100.0);
+}
+
 } // namespace velmo::tools

@@ -5,6 +5,7 @@
 
 namespace velmo::model {
 struct lijst62;
+struct lijst75;
 }
 
 namespace velmo::tools {
@@ -28,5 +29,8 @@ bool herstel_transformatorkoeling(model::lijst62 &ruimte);
 // type. Empty when the table cannot be read (already reported). The altitude is the site's,
 // kept with the cabinet.
 std::optional<RoomVentilation> bereken_trafoventilatie(model::lijst62 &ruimte, int hoogtebovenzee);
+
+// The air flow (m³/h) that refreshes a room of the given size (cm) the given times an hour.
+double verversdebiet(const model::lijst75 &ruimte);
 
 } // namespace velmo::tools

@@ -225,5 +225,15 @@ TEST_F(RoomVentilationTest, AMissingTableIsReportedAndNothingIsCalculated)
     EXPECT_FALSE(bereken_trafoventilatie(room, 0));
 }
 
+TEST(AirRefresh, RoomVolumeTimesTheAirChanges)
+{
+    model::lijst75 room;
+    room.ventilatievoud = 2;
+    room.hoogte = 300;
+    room.breedte = 500;
+    room.lengte = 1000;
+    EXPECT_DOUBLE_EQ(verversdebiet(room), 300);
+}
+
 } // namespace
 } // namespace velmo::tools
