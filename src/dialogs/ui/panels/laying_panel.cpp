@@ -93,7 +93,7 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .unit = Unit::temperature,
                  .minimum = -273,
                  .maximum = 999,
-                 .format = [](double shown) { return services::double_to_label(std::round(shown), true, true, 0, 1); },
+                 .format = [](double shown) { return services::input_number_text(shown, 1); },
                  .step = then_host(host, PanelInput::ambient_temperature),
                  .step_when_done = true});
     binder.bind({.control = ui_.CB_grondvelmo_is_in_buis, .field = zuded("grondvelmo_is_in_buis"), .reading = Reading::checked});

@@ -162,6 +162,21 @@ TEST_F(ZudedInput, TypedValuesReachTheRecords)
     }
 }
 
+// The ambient temperature box shows the stored temperature, not a coarse rounding of it, so
+// that leaving the box keeps what the record holds (35 °C once showed " 40" and became 40).
+TEST_F(ZudedInput, AmbientTemperatureShowsAndKeepsItsValue)
+{
+    for (const double stored : {35.0, 45.0, 27.0}) {
+        SCOPED_TRACE(stored);
+        records().zlk_afgaand.temp_amb = stored;
+        window().zet_alles_u1();
+        auto *box = control<QComboBox>("CbB_omg_temp");
+        EXPECT_EQ(box->currentText().trimmed(), QString::number(stored));
+        leave(box);
+        EXPECT_EQ(records().zlk_afgaand.temp_amb, stored);
+    }
+}
+
 // The power box holds what was typed: its list of motor powers completes nothing.
 TEST_F(ZudedInput, PowerBoxKeepsWhatIsTyped)
 {
