@@ -75,6 +75,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bind_rijen();
     bind_instellingen();
     bouw_bewerken();
+    bouw_commandos();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
     on_click(ui_->B_imexport, [this] { B_imexportClick(); });

@@ -8,6 +8,7 @@
 #include "trunk/ui/trunk_rows.h"
 
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 
@@ -64,6 +65,12 @@ public:
     void B_CalculateClick();
     void BB_CloseClick();
     void FormActivate();
+    // Enter, F9 and the right-click menu's Calculate: the entry being typed stored, then Calculate.
+    void bereken_eenmaal();
+    // The trunk and branch parameter dialog on the DC records of the trunk shown, with only the
+    // parts `delen` (its group and panel names); none named: Edit zuded data's parts (all on the
+    // main trunk, the laying and construction on a sub-trunk). The dialog's result.
+    int open_edit_form_u2(const QStringList &delen);
 
     // The window as large as its rows ask within `room` (the screen's available size less the
     // window's frame), where the rows scroll instead; the screen's variant uses the screen the
@@ -78,6 +85,7 @@ private:
     void vul_lasttypen();
     void zet_subtrunk_uiterlijk(bool sub);
     void bouw_bewerken();
+    void bouw_commandos();
     void gelijktijdigheid_ingevoerd(const QString &text);
     TrunkCsvVenster csv_venster();
 
