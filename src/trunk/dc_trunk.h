@@ -82,6 +82,16 @@ struct DcResultaatTeksten {
 };
 DcResultaatTeksten dc_resultaat_teksten(int v, bool &fout);
 
+// The totals of DC trunk `v` after its calculation: the total power in kW, the current at the
+// supply (segment 1's) in A and the trunk's length in m (the ring's closing segment with a ring).
+// The DC calculation gives no voltage drop and no short-circuit currents.
+struct DcTotalen {
+    double kw = 0;
+    double stroom = 0;
+    double lengte = 0;
+};
+DcTotalen dc_totalen(int v);
+
 // Sub-trunks of the main DC trunk, as the AC trunk's (see sub_trunk.h) on the DC records.
 // The load-type choice of branch `rij` of the shown DC trunk.
 KoppelUitkomst bepaal_dc_sub_circuit_uit_item(int rij, int item);

@@ -225,9 +225,10 @@ void Tvelmou2_form::B_CalculateClick()
         ui_->BB_Close->setEnabled(aan);
     };
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
-    stappen.resultaten_tonen = [this](bool) {
+    stappen.resultaten_tonen = [this](bool gestopt) {
         bool fout = false;
         schermbijwerken_metberekendegegevens_u2(fout);
+        zet_totalen(!gestopt);
     };
     clear_results(false, true);
     zet_status(0, QString());

@@ -42,7 +42,9 @@ public:
     void zet_stamvelmo_controls();
     // The stored sizes and ratings in the rows; `fout` becomes true on a size out of range.
     void schermbijwerken_metberekendegegevens_u2(bool &fout);
-    // The rows' results to " -" (`streep`) or the error word (`fout`); false when neither.
+    // The result group: the totals of the last calculation (`berekend`) or " -".
+    void zet_totalen(bool berekend);
+    // The rows' results and the totals to " -" (`streep`) or the error word (`fout`); false when neither.
     bool clear_results(bool fout, bool streep);
     void teken_ring();
     void nummers_aftakkingen_vullen();

@@ -154,6 +154,28 @@ void Tvelmou2_form::schermbijwerken_metberekendegegevens_u2(bool &fout)
     }
 }
 
-bool Tvelmou2_form::clear_results(bool fout, bool streep) { return wis_rij_resultaten(rijen_, fout, streep); }
+void Tvelmou2_form::zet_totalen(bool berekend)
+{
+    Ui::velmou2_form &ui = *ui_;
+    const DcTotalen totalen = dc_totalen(dc_stamvelmo_volgnr());
+    const auto waarde = [berekend](double value) {
+        return berekend ? services::double_to_label(value, false, false, 0, 1) : QStringLiteral(" -");
+    };
+    rij_zet_veld(ui.E_kw_totaal, waarde(totalen.kw));
+    rij_zet_veld(ui.E_A_totaal, waarde(totalen.stroom));
+    rij_zet_veld(ui.E_m_totaal, waarde(totalen.lengte));
+    // The DC calculation sizes on the capacity alone: it gives no criterion, voltage drop or
+    // short-circuit currents to show.
+    for (QLineEdit *leeg : {ui.E_kriterium, ui.E_dU_totaal, ui.E_kortsluitstroom_max, ui.E_kortsluitstroom_min})
+        rij_zet_veld(leeg, QStringLiteral(" -"));
+}
+
+bool Tvelmou2_form::clear_results(bool fout, bool streep)
+{
+    // The totals belong to the rows' results: they go with them.
+    if (fout || streep)
+        zet_totalen(false);
+    return wis_rij_resultaten(rijen_, fout, streep);
+}
 
 } // namespace velmo::trunk

@@ -578,6 +578,16 @@ TEST_F(DcTrunkWindowPath, AfterANewTheParameterDialogTakesTheVoltageAndCalculate
         EXPECT_NE(text(QStringLiteral("E_doorsnede_main_%1").arg(n)), QStringLiteral(" -")) << n;
     }
     EXPECT_EQ(window.status(1), QStringLiteral(" Calculation done, data on display updated"));
+    // The result group: 15 branches of 5 kW, the supply's current and 15 segments of 5 m; the DC
+    // calculation gives no voltage drop or short-circuit currents.
+    EXPECT_EQ(text(QStringLiteral("E_kw_totaal")), services::double_to_label(75, false, false, 0, 1));
+    EXPECT_EQ(text(QStringLiteral("E_A_totaal")), services::double_to_label(75000.0 / 220, false, false, 0, 1));
+    EXPECT_EQ(text(QStringLiteral("E_m_totaal")), services::double_to_label(75, false, false, 0, 1));
+    EXPECT_EQ(text(QStringLiteral("E_dU_totaal")), QStringLiteral(" -"));
+    EXPECT_EQ(text(QStringLiteral("E_kortsluitstroom_max")), QStringLiteral(" -"));
+    // Coming back to the window shows no totals of a calculation the rows no longer show.
+    window.FormActivate();
+    EXPECT_EQ(text(QStringLiteral("E_kw_totaal")), QStringLiteral(" -"));
 }
 
 // Each scheme picture opens the parameter dialog on the DC records with the parts of its page,
