@@ -220,10 +220,7 @@ void Tvelmou2_form::B_CalculateClick()
 {
     const int v = dc_stamvelmo_volgnr();
     StamvelmoBerekenStappen stappen;
-    stappen.knoppen = [this](bool aan) {
-        ui_->B_Calculate->setEnabled(aan);
-        ui_->BB_Close->setEnabled(aan);
-    };
+    stappen.knoppen = [this](bool aan) { enable_bereken_knoppen_u2(aan); };
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     stappen.resultaten_tonen = [this](bool gestopt) {
         bool fout = false;
@@ -240,6 +237,13 @@ void Tvelmou2_form::B_CalculateClick()
     QString hint = uitkomst.samenvatting;
     hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ui_->ScrollBox1->setToolTip(hint);
+}
+
+void Tvelmou2_form::enable_bereken_knoppen_u2(bool aan)
+{
+    for (QWidget *knop : {static_cast<QWidget *>(ui_->B_Calculate), static_cast<QWidget *>(ui_->IMG_save),
+                          static_cast<QWidget *>(ui_->B_editCabledata), static_cast<QWidget *>(ui_->BB_Close)})
+        knop->setEnabled(aan);
 }
 
 void Tvelmou2_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room); }

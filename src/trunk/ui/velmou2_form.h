@@ -65,6 +65,8 @@ public:
     void PMNU_ImportClick();
 
     void B_CalculateClick();
+    // The commands a calculation or an import holds: Calculate, save, Edit zuded data and Close.
+    void enable_bereken_knoppen_u2(bool aan);
     void BB_CloseClick();
     void FormActivate();
     // Enter, F9 and the right-click menu's Calculate: the entry being typed stored, then Calculate.
