@@ -229,6 +229,19 @@ TEST_F(DcTrunkWindowPath, ASubTrunkOpensFromItsBranchAndTheAcWindowKeepsItsOwnTr
     EXPECT_EQ(control<QPushButton>(QStringLiteral("BB_Close"))->text(), QStringLiteral("&Close sub 3"));
     EXPECT_EQ(control<QComboBox>(QStringLiteral("CB_aftakkingIsmotor1"))->count(), 6) << "a sub-trunk has no sub-trunks";
     EXPECT_TRUE(control<QLabel>(QStringLiteral("L_tagnr_netwerklijst"))->text().startsWith(QStringLiteral("Sub trunk zuded nr. 3 connected on branch 7")));
+    // A sub-trunk's pictures open the parameter dialog on its own DC records; Edit zuded data is
+    // the main trunk's.
+    EXPECT_FALSE(shown(QStringLiteral("B_editCabledata")));
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("velmou41_form"), [](Form &form) {
+            EXPECT_TRUE(trunk::velmou41_form().plaats().is_dc());
+            EXPECT_EQ(trunk::velmou41_form().plaats().nummer, 3);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        press(QStringLiteral("IMG_branchvelmo1"));
+        EXPECT_EQ(driver.pending(), 0);
+    }
 
     // The AC trunk window shows its own main trunk.
     EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
