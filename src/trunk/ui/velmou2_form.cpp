@@ -3,6 +3,7 @@
 #include "trunk/ui/velmou2_form.h"
 
 #include "model/data_model.h"
+#include "model/project_globals.h"
 #include "model/rating_steps.h"
 #include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
@@ -191,6 +192,10 @@ void Tvelmou2_form::FormActivate()
 {
     if (u2_shell().venster_actief_menu)
         u2_shell().venster_actief_menu();
+    // The trunk windows become the last active calculation: the supply's pictures are commands
+    // again after the zuded list had the supply.
+    if (dc_stamvelmo_volgnr() == 0)
+        model::project_globals().laatste_form_dat_aktief_was = 4;
     clear_results(false, true);
     kolommen_->reset_voor_knoppen_omlaag();
     // Every activation shows the main DC trunk; a first opening finds the example in it.

@@ -654,7 +654,13 @@ TEST_F(DcTrunkWindowPath, EachPictureOpensItsPageOnTheDcRecordsAndCancelRestores
         press(QStringLiteral("IMG_stamvelmo"));
         EXPECT_EQ(driver.pending(), 0);
     }
-    model::project_globals().laatste_form_dat_aktief_was = 4;
+    // Coming back to the window makes the trunk windows the last active calculation again.
+    trunk::velmou2_form().FormActivate();
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 4);
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou41_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+    press(QStringLiteral("IMG_veiligheid"));
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 // Enter in the parameter dialog opened from the DC window calculates the DC trunk; Cancel then
