@@ -26,6 +26,9 @@ namespace {
 
 int dc_volgnr = 0;
 const platform::StateReset dc_volgnr_reset{[] { dc_volgnr = 0; }};
+// A branch linked outside the trunks is told once a run, not on every refill of the rows.
+bool dc_nummer_fout_getoond = false;
+const platform::StateReset dc_nummer_fout_reset{[] { dc_nummer_fout_getoond = false; }};
 
 constexpr int dc_module = 2;
 constexpr int dc_tak_context = 22;
@@ -143,7 +146,8 @@ void zet_dc_substamvelmo_vermogens(int v)
                 continue;
             const int s = t.sub_stamvelmonr_aftakking[n];
             if (!dc_is_stamvelmonr(s)) {
-                services::toon_bericht(u"trunk.sub.nummer_fout", {QString::number(n)});
+                if (!std::exchange(dc_nummer_fout_getoond, true))
+                    services::toon_bericht(u"trunk.sub.nummer_fout", {QString::number(n)});
                 continue;
             }
             double L1 = 0, L2 = 0, L3 = 0;
@@ -158,6 +162,17 @@ void zet_dc_substamvelmo_vermogens(int v)
     t.totale_vermogen_stamvelmo =
         bereken_totale_vermogen_stamvelmo_DC(v, t.totale_vermogen_stamvelmo_L1, t.totale_vermogen_stamvelmo_L2,
                                              t.totale_vermogen_stamvelmo_L3);
+}
+
+void zet_dc_basis_op_dc(int v)
+{
+    if (v < 0 || v > model::max_stamvelmo)
+        return;
+    model::DataModel &m = model::data_model();
+    for (model::lijst1 *basis : {&m.basis_geg_trunk_DC[v], &m.basis_geg_branch_DC[v]}) {
+        basis->acdc_is_ac = false;
+        basis->fasen_is_3 = false;
+    }
 }
 
 DcStop bereken_dc_segmenten_en_takken(int v)
@@ -180,7 +195,7 @@ DcStop bereken_dc_segmenten_en_takken(int v)
         return {true, true};
     // Both sides are DC circuits judged on their design current.
     ST.berekenenopbasisIbipvI2 = SB.berekenenopbasisIbipvI2 = true;
-    BT.acdc_is_ac = BB.acdc_is_ac = false;
+    zet_dc_basis_op_dc(v);
     const int n = std::clamp(int(T.aantal_aftakkingen), 1, 55);
 
     for (int i = n; i >= 1; --i) {

@@ -1,4 +1,4 @@
-// The stored results of a DC trunk as the rows show them.
+// The stored results of a DC trunk as the rows and the result group show them.
 #include "trunk/dc_trunk.h"
 
 #include "engineering/section_texts.h"
@@ -18,6 +18,22 @@ int dc_foutnummer_tak(int n) { return 67710 + std::min(n, 41); }
 int dc_foutnummer_segment(int n) { return 67759 + n; }
 
 } // namespace
+
+DcTotalen dc_totalen(int v)
+{
+    DcTotalen totalen;
+    if (v < 0 || v > model::max_stamvelmo)
+        return totalen;
+    const model::lijst21 &t = std::as_const(model::data_model().trunk_DC)[v];
+    const int n = std::clamp(int(t.aantal_aftakkingen), 1, 55);
+    totalen.kw = t.totale_vermogen_stamvelmo;
+    totalen.stroom = t.main_stroom[1];
+    for (int i = 1; i <= n; ++i)
+        totalen.lengte += t.main_lengte[i];
+    if (t.ring == 2)
+        totalen.lengte += t.main_lengte[56];
+    return totalen;
+}
 
 DcResultaatTeksten dc_resultaat_teksten(int v, bool &fout)
 {

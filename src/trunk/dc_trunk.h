@@ -45,6 +45,11 @@ double bereken_totale_vermogen_stamvelmo_DC(int nr, double &L1, double &L2, doub
 // and the trunk's own total.
 void zet_dc_substamvelmo_vermogens(int v);
 
+// The base records of DC trunk `v` and its branches as DC circuits: not AC and without phases,
+// so a zuded has its two poles (and the earth) and is sized on two loaded conductors. The
+// records start as copies of the AC trunk's defaults, three-phase AC; the voltage is kept.
+void zet_dc_basis_op_dc(int v);
+
 // The sizing of DC trunk `v`: each branch's current P / U and its zuded by the capacity table,
 // then the segments in two passes from the last row to the first, each from the smallest
 // allowed size. The supply voltage must be above 0. True when nothing stopped; the two stop
@@ -76,6 +81,16 @@ struct DcResultaatTeksten {
     std::array<std::optional<QString>, 57> zuded_segment;  // [1..56]
 };
 DcResultaatTeksten dc_resultaat_teksten(int v, bool &fout);
+
+// The totals of DC trunk `v` after its calculation: the total power in kW, the current at the
+// supply (segment 1's) in A and the trunk's length in m (the ring's closing segment with a ring).
+// The DC calculation gives no voltage drop and no short-circuit currents.
+struct DcTotalen {
+    double kw = 0;
+    double stroom = 0;
+    double lengte = 0;
+};
+DcTotalen dc_totalen(int v);
 
 // Sub-trunks of the main DC trunk, as the AC trunk's (see sub_trunk.h) on the DC records.
 // The load-type choice of branch `rij` of the shown DC trunk.

@@ -2,6 +2,8 @@
 // two passes of the load codes, the branch count, the totals and the sub-trunks' hand-over.
 #include "trunk/trunk_fixture.h"
 
+#include "engineering/section_texts.h"
+#include "model/conductor_tables.h"
 #include "model/places.h"
 #include "sizing/table_current.h"
 #include "trunk/branch_count.h"
@@ -92,6 +94,31 @@ TEST_F(DcTrunk, TheCurrentIsPowerOverVoltageAndTheSizeTheSmallestThatCarriesIt)
     EXPECT_NEAR(t.main_stroom[1], 43.478, 0.001);
     expect_smallest_size(false, t.sub_doorsnedenr[1], t.sub_parallel[1], 10000.0 / 230);
     expect_smallest_size(true, t.main_doorsnedenr[1][1], t.main_parallel[1][1], 10000.0 / 230);
+}
+
+// The DC records start as copies of the AC trunk's three-phase defaults; a DC zuded has two
+// poles and the earth and is sized on two loaded conductors. With the fixture's laying 6 mm²
+// carries 58 A on two loaded conductors, not the 52 A of three (IEC 60364-5-52, XLPE, method C,
+// Tables B.52.3 and B.52.5).
+TEST_F(DcTrunk, ADcZudedIsSizedOnItsTwoPoles)
+{
+    ASSERT_TRUE(std::as_const(m().basis_geg_branch_DC)[0].fasen_is_3) << "the fixture's DC records are the AC defaults";
+    rows(1, 40 * 0.230, 20, 15);
+    calculate();
+    for (const model::lijst1 *basis : {&std::as_const(m().basis_geg_trunk_DC)[0], &std::as_const(m().basis_geg_branch_DC)[0]}) {
+        EXPECT_FALSE(basis->acdc_is_ac);
+        EXPECT_FALSE(basis->fasen_is_3);
+        EXPECT_EQ(basis->Unet, 230) << "the voltage is kept";
+    }
+    const auto &sizes = model::conductor_tables().sizes.mm2AWG;
+    int zes = 1;
+    while (sizes[zes] < 6)
+        ++zes;
+    ASSERT_EQ(sizes[zes], 6);
+    EXPECT_EQ(capacity(false, zes), 58);
+    expect_smallest_size(false, dc().sub_doorsnedenr[1], dc().sub_parallel[1], 40);
+    const model::PlaceRecords r = model::place_records(m(), model::Place::branch_DC, 0);
+    EXPECT_EQ(engineering::tel_aantal_aders(*r.zlk, *r.basis_geg, true), 3);
 }
 
 // Rows 10 and 11 of 5 kW: segment 10 carries 10 kW, segment 11 5 kW.

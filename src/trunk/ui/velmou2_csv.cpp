@@ -35,9 +35,8 @@ TrunkCsvVenster Tvelmou2_form::csv_venster()
     v.zet_status = [this](int panel, const QString &text) { zet_status(panel, text); };
     v.bereken = [this] { B_CalculateClick(); };
     v.knoppen = [this](bool aan) {
-        for (QWidget *knop : {static_cast<QWidget *>(ui_->B_Calculate), static_cast<QWidget *>(ui_->BB_Close),
-                              static_cast<QWidget *>(ui_->B_imexport)})
-            knop->setEnabled(aan);
+        enable_bereken_knoppen_u2(aan);
+        ui_->B_imexport->setEnabled(aan);
     };
     v.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     v.invoer_af = [this] { return binder_->finish_pending(); };

@@ -3,6 +3,7 @@
 #include "trunk/ui/velmou2_form.h"
 
 #include "model/data_model.h"
+#include "model/project_globals.h"
 #include "model/rating_steps.h"
 #include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
@@ -75,6 +76,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bind_rijen();
     bind_instellingen();
     bouw_bewerken();
+    bouw_commandos();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
     on_click(ui_->B_imexport, [this] { B_imexportClick(); });
@@ -190,6 +192,10 @@ void Tvelmou2_form::FormActivate()
 {
     if (u2_shell().venster_actief_menu)
         u2_shell().venster_actief_menu();
+    // The trunk windows become the last active calculation: the supply's pictures are commands
+    // again after the zuded list had the supply.
+    if (dc_stamvelmo_volgnr() == 0)
+        model::project_globals().laatste_form_dat_aktief_was = 4;
     clear_results(false, true);
     kolommen_->reset_voor_knoppen_omlaag();
     // Every activation shows the main DC trunk; a first opening finds the example in it.
@@ -219,14 +225,12 @@ void Tvelmou2_form::B_CalculateClick()
 {
     const int v = dc_stamvelmo_volgnr();
     StamvelmoBerekenStappen stappen;
-    stappen.knoppen = [this](bool aan) {
-        ui_->B_Calculate->setEnabled(aan);
-        ui_->BB_Close->setEnabled(aan);
-    };
+    stappen.knoppen = [this](bool aan) { enable_bereken_knoppen_u2(aan); };
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
-    stappen.resultaten_tonen = [this](bool) {
+    stappen.resultaten_tonen = [this](bool gestopt) {
         bool fout = false;
         schermbijwerken_metberekendegegevens_u2(fout);
+        zet_totalen(!gestopt);
     };
     clear_results(false, true);
     zet_status(0, QString());
@@ -238,6 +242,13 @@ void Tvelmou2_form::B_CalculateClick()
     QString hint = uitkomst.samenvatting;
     hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ui_->ScrollBox1->setToolTip(hint);
+}
+
+void Tvelmou2_form::enable_bereken_knoppen_u2(bool aan)
+{
+    for (QWidget *knop : {static_cast<QWidget *>(ui_->B_Calculate), static_cast<QWidget *>(ui_->IMG_save),
+                          static_cast<QWidget *>(ui_->B_editCabledata), static_cast<QWidget *>(ui_->BB_Close)})
+        knop->setEnabled(aan);
 }
 
 void Tvelmou2_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room); }

@@ -8,6 +8,7 @@
 #include "trunk/ui/trunk_rows.h"
 
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 
@@ -41,7 +42,9 @@ public:
     void zet_stamvelmo_controls();
     // The stored sizes and ratings in the rows; `fout` becomes true on a size out of range.
     void schermbijwerken_metberekendegegevens_u2(bool &fout);
-    // The rows' results to " -" (`streep`) or the error word (`fout`); false when neither.
+    // The result group: the totals of the last calculation (`berekend`) or " -".
+    void zet_totalen(bool berekend);
+    // The rows' results and the totals to " -" (`streep`) or the error word (`fout`); false when neither.
     bool clear_results(bool fout, bool streep);
     void teken_ring();
     void nummers_aftakkingen_vullen();
@@ -62,8 +65,16 @@ public:
     void PMNU_ImportClick();
 
     void B_CalculateClick();
+    // The commands a calculation or an import holds: Calculate, save, Edit zuded data and Close.
+    void enable_bereken_knoppen_u2(bool aan);
     void BB_CloseClick();
     void FormActivate();
+    // Enter, F9 and the right-click menu's Calculate: the entry being typed stored, then Calculate.
+    void bereken_eenmaal();
+    // The trunk and branch parameter dialog on the DC records of the trunk shown, with only the
+    // parts `delen` (its group and panel names); none named: Edit zuded data's parts (all on the
+    // main trunk, the laying and construction on a sub-trunk). The dialog's result.
+    int open_edit_form_u2(const QStringList &delen);
 
     // The window as large as its rows ask within `room` (the screen's available size less the
     // window's frame), where the rows scroll instead; the screen's variant uses the screen the
@@ -78,6 +89,7 @@ private:
     void vul_lasttypen();
     void zet_subtrunk_uiterlijk(bool sub);
     void bouw_bewerken();
+    void bouw_commandos();
     void gelijktijdigheid_ingevoerd(const QString &text);
     TrunkCsvVenster csv_venster();
 

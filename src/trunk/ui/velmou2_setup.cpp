@@ -109,8 +109,8 @@ void Tvelmou2_form::zet_stamvelmo_controls()
         sub_zonder_nr = sub_zonder_nr || (t.sub_circuit[n] == 66 && t.sub_stamvelmonr_aftakking[n] == 0);
     rij_zet_zichtbaar(ui.P_Sub_subnr, hoofd && sub_zonder_nr);
     rij_zet_tekst(ui.L_sec_v, QString::number(std::as_const(m.basis_geg_trunk_DC)[v].Unet) + QStringLiteral(" V DC"));
-    // The scheme pictures open the trunk and branch parameter dialog, which this version lacks.
-    rij_zet_zichtbaar(ui.IMG_veiligheid, false);
+    // The parameters are edited from here on the main trunk; a sub-trunk's from its pictures.
+    rij_zet_zichtbaar(ui.GB_editparameters, hoofd);
 
     nummers_aftakkingen_vullen();
     binder_->fill(ui.E_omschr0);
@@ -133,8 +133,7 @@ void Tvelmou2_form::zet_stamvelmo_controls()
     const QString eenheid = model::conductor_tables().sizes.mm2AWG_caption;
     rij_zet_tekst(ui.P_main_doorsnede, eenheid);
     rij_zet_tekst(ui.P_sub_doorsnede, eenheid);
-    // The scheme pictures open the trunk and branch parameter dialog, which this version lacks.
-    zet_rijen(rijen_, std::as_const(t), *binder_, RijenUiterlijk{.hoofd = hoofd, .schema_plaatjes = false, .eenheid = eenheid});
+    zet_rijen(rijen_, std::as_const(t), *binder_, RijenUiterlijk{.hoofd = hoofd, .schema_plaatjes = true, .eenheid = eenheid});
     vul_lasttypen();
     teken_ring();
     zet_status(1, u2_tekst(u"trunk.velmou4.scherm_bijgewerkt"));
@@ -155,6 +154,28 @@ void Tvelmou2_form::schermbijwerken_metberekendegegevens_u2(bool &fout)
     }
 }
 
-bool Tvelmou2_form::clear_results(bool fout, bool streep) { return wis_rij_resultaten(rijen_, fout, streep); }
+void Tvelmou2_form::zet_totalen(bool berekend)
+{
+    Ui::velmou2_form &ui = *ui_;
+    const DcTotalen totalen = dc_totalen(dc_stamvelmo_volgnr());
+    const auto waarde = [berekend](double value) {
+        return berekend ? services::double_to_label(value, false, false, 0, 1) : QStringLiteral(" -");
+    };
+    rij_zet_veld(ui.E_kw_totaal, waarde(totalen.kw));
+    rij_zet_veld(ui.E_A_totaal, waarde(totalen.stroom));
+    rij_zet_veld(ui.E_m_totaal, waarde(totalen.lengte));
+    // The DC calculation sizes on the capacity alone: it gives no criterion, voltage drop or
+    // short-circuit currents to show.
+    for (QLineEdit *leeg : {ui.E_kriterium, ui.E_dU_totaal, ui.E_kortsluitstroom_max, ui.E_kortsluitstroom_min})
+        rij_zet_veld(leeg, QStringLiteral(" -"));
+}
+
+bool Tvelmou2_form::clear_results(bool fout, bool streep)
+{
+    // The totals belong to the rows' results: they go with them.
+    if (fout || streep)
+        zet_totalen(false);
+    return wis_rij_resultaten(rijen_, fout, streep);
+}
 
 } // namespace velmo::trunk

@@ -27,6 +27,8 @@
 #include "texts/screen_text_table.h"
 #include "texts/ui/window_texts.h"
 #include "trunk/bereken_stamvelmo.h"
+#include "trunk/dc_trunk.h"
+#include "trunk/trunk_calculate.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/velmou41_half.h"
@@ -402,8 +404,13 @@ bool Tvelmou41_form::bereken()
         return false;
     bool stop = false;
     if (plaats_.is_dc()) {
-        // The DC trunk's calculation is the DC trunk window's; without it Enter does nothing.
-        return false;
+        // The DC trunk shown, by the DC calculation (a supply of 0 V is refused with its message).
+        const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(plaats_.nummer, StamvelmoBerekenStappen{}, QString());
+        berekend_ = berekend_ || uitkomst.uitgevoerd;
+        zet_controls_in_form(Helft::trunk);
+        zet_controls_in_form(Helft::branch);
+        zet_resultaten();
+        return uitkomst.uitgevoerd && !uitkomst.gestopt;
     }
     // The calculation sizes the trunk `stamvelmo_volgnr`: the one the dialog shows, for this run.
     model::DataModel &m = model::data_model();

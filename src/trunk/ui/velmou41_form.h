@@ -140,6 +140,11 @@ void install_velmou41_help(Tvelmou41_form &form);
 // its trunk record, and the voltage and frequency the dialog gives the other places.
 int open_velmou41(const Velmou41Plaats &plaats);
 
+// A trunk window's opening of the dialog on `plaats`: `status` (the window's status line) tells
+// that the parameters are being edited and how the dialog ended; the route descriptions start
+// empty. The parts shown are the caller's.
+int open_velmou41_voor_venster(const Velmou41Plaats &plaats, const std::function<void(const QString &)> &status);
+
 // The AC trunk window's opening of the dialog on the current trunk, with the
 // window's status text; the parts shown are the caller's.
 int open_edit_form_u4();

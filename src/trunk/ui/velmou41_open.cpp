@@ -133,10 +133,30 @@ int open_velmou41(const Velmou41Plaats &plaats)
     const int uitkomst = form.show_modal();
     if (uitkomst == platform::modal_cancel) {
         bewaard.terugzetten();
-        // What Enter calculated belongs to the records put back no more.
-        if (form.heeft_berekend())
+        // What Enter calculated belongs to the records put back no more (a DC trunk keeps its
+        // results in its trunk record, which is put back with the rest).
+        if (form.heeft_berekend() && !plaats.is_dc())
             reset_stamvelmo_resultaat(plaats.nummer);
     }
+    return uitkomst;
+}
+
+int open_velmou41_voor_venster(const Velmou41Plaats &plaats, const std::function<void(const QString &)> &status)
+{
+    Tvelmou41_form &form = velmou41_form();
+    // In a language without texts the status line keeps what it showed.
+    const bool met_tekst = services::taal >= 0 && services::taal <= 2;
+    {
+        const platform::BusyCursor busy;
+        if (met_tekst)
+            status(u41_opentekst(u"trunk.velmou41.status_wijzigen"));
+        form.helft(Helft::trunk).ui().E_trajectomschrijving->clear();
+        form.helft(Helft::branch).ui().E_trajectomschrijving->clear();
+    }
+    const int uitkomst = open_velmou41(plaats);
+    if (met_tekst)
+        status(u41_opentekst(uitkomst == platform::modal_ok ? u"trunk.velmou41.status_gesloten"
+                                                            : u"trunk.velmou41.status_niets_gewijzigd"));
     return uitkomst;
 }
 
@@ -145,21 +165,10 @@ int open_edit_form_u4()
     model::DataModel &m = model::data_model();
     const int i = m.stamvelmo_volgnr;
     Tvelmou4_form &venster = velmou4_form();
-    Tvelmou41_form &form = velmou41_form();
-    {
-        const platform::BusyCursor busy;
-        if (services::taal >= 0 && services::taal <= 2)
-            venster.zet_status(1, u41_opentekst(u"trunk.velmou41.status_wijzigen"));
-        form.helft(Helft::trunk).ui().E_trajectomschrijving->clear();
-        form.helft(Helft::branch).ui().E_trajectomschrijving->clear();
-    }
     // A trunk of the zuded list gets its trunk settings from the list again.
     if (model::project_globals().laatste_form_dat_aktief_was > 4 && i >= 1)
         services::toon_bericht(u"trunk.velmou41.netwerk_overschrijft");
-    const int uitkomst = open_velmou41(Velmou41Plaats::ac(i));
-    if (services::taal >= 0 && services::taal <= 2)
-        venster.zet_status(1, u41_opentekst(uitkomst == platform::modal_ok ? u"trunk.velmou41.status_gesloten"
-                                                                   : u"trunk.velmou41.status_niets_gewijzigd"));
+    const int uitkomst = open_velmou41_voor_venster(Velmou41Plaats::ac(i), [&venster](const QString &tekst) { venster.zet_status(1, tekst); });
     // The rows show the trunk as it now is, without results of records that changed.
     venster.clear_results(false, true);
     venster.zet_stamvelmo_controls();

@@ -24,6 +24,7 @@
 #include "trunk/ui/velmou41_opener.h"
 #include "trunk/ui/velmou4_form.h"
 #include "trunk/ui/velmou4_intern.h"
+#include "trunk/ui/trunk_window_menus.h"
 
 #include "ui_velmou4_form.h"
 
@@ -132,41 +133,14 @@ void Velmou4Bewerken::bouw_menus()
     connect(ui.PMNU_Aftakkingverwijderen, &QAction::triggered, this,
             [this] { aftakkingverwijderen(form_.ui().PMNU_Aftakkingverwijderen->data().toInt()); });
 
-    notitie_menu_ = new QMenu(&form_);
-    notitie_menu_->setObjectName(QStringLiteral("PMNU_notitieblok12"));
-    notitie_menu_->addAction(ui.PMNU_notitieblok1);
-    notitie_menu_->addAction(ui.PMNU_notitieblok2);
-    connect(ui.PMNU_notitieblok1, &QAction::triggered, this, [] { dialogs::open_project_note_pad(1); });
-    connect(ui.PMNU_notitieblok2, &QAction::triggered, this, [] { dialogs::open_project_note_pad(2); });
-    form_.on_click(ui.IMG_notitie, [this] {
-        QWidget *beeld = form_.ui().IMG_notitie;
-        notitie_menu_->popup(beeld->mapToGlobal(QPoint(form_.pixels(30), -form_.pixels(10))));
-    });
-
-    venster_menu_ = new QMenu(&form_);
-    venster_menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    for (QAction *item : {ui.PMNU_Calculate1, ui.PMNU_Aftakkingerbijeraf, ui.PMNU_Helponcurrentfield, ui.PMNU_rchtrmuisnotitieblok1,
-                          ui.PMNU_tipsonoff, ui.PMNU_meldingenonoff})
-        venster_menu_->addAction(item);
-    connect(ui.PMNU_Calculate1, &QAction::triggered, this, [this] { bereken_eenmaal(); });
-    connect(ui.PMNU_Aftakkingerbijeraf, &QAction::triggered, this, [] { services::toon_bericht(u"trunk.velmou4.aftakking_erbij_eraf"); });
-    connect(ui.PMNU_Helponcurrentfield, &QAction::triggered, this, [] { services::load_help_text(Qt::Key_F1); });
-    connect(ui.PMNU_rchtrmuisnotitieblok1, &QAction::triggered, this, [] { dialogs::open_project_note_pad(1); });
-    connect(ui.PMNU_tipsonoff, &QAction::triggered, this, [] {
-        if (velmou4_shell().tips_of_meldingen_aanuit)
-            velmou4_shell().tips_of_meldingen_aanuit(true);
-    });
-    connect(ui.PMNU_meldingenonoff, &QAction::triggered, this, [] {
-        if (velmou4_shell().tips_of_meldingen_aanuit)
-            velmou4_shell().tips_of_meldingen_aanuit(false);
-    });
-    // The ticks say what this run shows, each time the menu opens.
-    connect(venster_menu_, &QMenu::aboutToShow, this, [this] {
-        form_.ui().PMNU_tipsonoff->setChecked(model::tips_worden_getoond_in_deze_sessie);
-        form_.ui().PMNU_meldingenonoff->setChecked(model::meldingen_worden_getoond_in_deze_sessie);
-    });
-    for (QWidget *plek : {static_cast<QWidget *>(&form_), static_cast<QWidget *>(ui.ScrollBox1), static_cast<QWidget *>(ui.P_voedingsinfo)})
-        platform::set_popup_menu(plek, venster_menu_);
+    notitie_menu_ = bouw_notitiemenu(form_, *ui.PMNU_notitieblok1, *ui.PMNU_notitieblok2, *ui.IMG_notitie);
+    venster_menu_ = bouw_trunk_venstermenu(
+        form_,
+        {.bereken = ui.PMNU_Calculate1, .erbij_eraf = ui.PMNU_Aftakkingerbijeraf, .notitieblok1 = ui.PMNU_rchtrmuisnotitieblok1,
+         .help = ui.PMNU_Helponcurrentfield, .tips = ui.PMNU_tipsonoff, .meldingen = ui.PMNU_meldingenonoff,
+         .volgorde = {ui.PMNU_Calculate1, ui.PMNU_Aftakkingerbijeraf, ui.PMNU_Helponcurrentfield, ui.PMNU_rchtrmuisnotitieblok1,
+                      ui.PMNU_tipsonoff, ui.PMNU_meldingenonoff}},
+        [this] { bereken_eenmaal(); }, {&form_, ui.ScrollBox1, ui.P_voedingsinfo});
 }
 
 bool Velmou4Bewerken::eventFilter(QObject *watched, QEvent *event)

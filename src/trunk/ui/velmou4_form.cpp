@@ -20,6 +20,7 @@
 #include "trunk/ui/velmou4_wizard.h"
 #include "trunk/ui/trunk_window_activation.h"
 #include "trunk/ui/trunk_window_fit.h"
+#include "trunk/ui/trunk_window_menus.h"
 #include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_help.h"
 #include "trunk/ui/velmou41_form.h"
@@ -141,18 +142,8 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     bewerken_ = new Velmou4Bewerken(*this);
     install_velmou4_help(*this);
     installeer_start_hints_u4(*this);
-    set_key_preview(true);
-    on_key([this](QKeyEvent &event) {
-        // Enter and F9 calculate the trunk once; Enter never reaches a field as a character.
-        const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-        const bool calculate = enter || event.key() == Qt::Key_F9;
-        if (calculate && ui_->B_Calculate->isEnabled())
-            bewerken_->bereken_eenmaal();
-        // The program-wide shortcut keys (save, open, print, ...) work from this window too.
-        if (shell().functietoets)
-            shell().functietoets(event.key(), event.modifiers());
-        return calculate;
-    });
+    // Enter and F9 calculate the trunk once.
+    installeer_bereken_toetsen(*this, *ui_->B_Calculate, [this] { bewerken_->bereken_eenmaal(); });
 }
 
 Tvelmou4_form::~Tvelmou4_form()

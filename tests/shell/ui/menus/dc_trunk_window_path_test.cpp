@@ -6,22 +6,29 @@
 
 #include "files/csv_fields.h"
 #include "model/conductor_tables.h"
+#include "model/notice_flags.h"
+#include "model/project_globals.h"
 #include "services/number_text.h"
+#include "services/ui/vqmmemo_form.h"
 #include "shell/ui/module_openers.h"
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/trunk_column_editing.h"
 #include "trunk/ui/velmou2_form.h"
+#include "trunk/ui/velmou41_form.h"
 #include "trunk/ui/velmou4_form.h"
 
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace velmo::shell {
 namespace {
@@ -38,6 +45,7 @@ protected:
     void TearDown() override
     {
         trunk::release_velmou2_form();
+        trunk::release_velmou41_form();
         trunk::release_velmou4_form();
         MainMenuCommands::TearDown();
     }
@@ -94,6 +102,25 @@ protected:
         menu->hide();
         action->trigger();
     }
+    // Typing into a box of the parameter dialog, as a user does, and leaving it.
+    static void type_in_box(Form &form, const char *name, const QString &text)
+    {
+        auto *box = form.require<QComboBox>(QString::fromLatin1(name));
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        for (const QChar c : text)
+            platform::press_key(box->lineEdit(), c.unicode(), Qt::NoModifier, QString(c));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box->lineEdit(), &out);
+    }
+    // A New from the main window of a project that holds nothing yet, without choosing a module.
+    void new_project()
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+        menu_item("MNU_New1")->trigger();
+        EXPECT_EQ(driver.pending(), 0);
+    }
     static model::lijst21 &dc_edit(int v = 0) { return model::data_model().trunk_DC[v]; }
     static const model::lijst21 &dc(int v = 0) { return std::as_const(model::data_model().trunk_DC)[v]; }
 };
@@ -109,7 +136,8 @@ TEST_F(DcTrunkWindowPath, ThePictureOpensTheWindowAUserCalculatesAndNewClosesIt)
     EXPECT_EQ(control<QComboBox>(QStringLiteral("CB_aftakkingIsmotor12"))->currentText(), QStringLiteral("battery"));
     EXPECT_EQ(control<QComboBox>(QStringLiteral("CB_aftakkingIsmotor1"))->count(), 7);
     EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("CB_restartL123_1")), nullptr) << "a DC trunk has no phases";
-    EXPECT_FALSE(control<QWidget>(QStringLiteral("IMG_branchvelmo1"))->isVisibleTo(&window));
+    // The branch pictures show: they open the parameter dialog.
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("IMG_branchvelmo1"))->isVisibleTo(&window));
     EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
 
     // A user's rows: every entry is stored at once and raises the branch count.
@@ -161,7 +189,8 @@ TEST_F(DcTrunkWindowPath, ThePictureOpensTheWindowAUserCalculatesAndNewClosesIt)
         EXPECT_EQ(control(QStringLiteral("E_fuse_sub_%1").arg(n))->text(), QStringLiteral("-")) << "no device is chosen: " << n;
         shows(QStringLiteral("E_doorsnede_main_%1").arg(n), dc().main_doorsnedenr[1][n]);
     }
-    EXPECT_EQ(control(QStringLiteral("E_doorsnede_sub_1"))->text(), QStringLiteral("5x10")) << "43.5 A";
+    // A DC zuded has its two poles and the earth, not the five cores of the AC trunk's defaults.
+    EXPECT_EQ(control(QStringLiteral("E_doorsnede_sub_1"))->text(), QStringLiteral("3x10")) << "43.5 A";
     // Segment 1 carries the loads of pass 2: everything but the sometimes-load of row 20.
     EXPECT_NEAR(dc().main_kw[1], 10 + 2.5 + 13 * 5, 1e-9);
     EXPECT_EQ(window.status(1), QStringLiteral(" Calculation done, data on display updated"));
@@ -200,6 +229,19 @@ TEST_F(DcTrunkWindowPath, ASubTrunkOpensFromItsBranchAndTheAcWindowKeepsItsOwnTr
     EXPECT_EQ(control<QPushButton>(QStringLiteral("BB_Close"))->text(), QStringLiteral("&Close sub 3"));
     EXPECT_EQ(control<QComboBox>(QStringLiteral("CB_aftakkingIsmotor1"))->count(), 6) << "a sub-trunk has no sub-trunks";
     EXPECT_TRUE(control<QLabel>(QStringLiteral("L_tagnr_netwerklijst"))->text().startsWith(QStringLiteral("Sub trunk zuded nr. 3 connected on branch 7")));
+    // A sub-trunk's pictures open the parameter dialog on its own DC records; Edit zuded data is
+    // the main trunk's.
+    EXPECT_FALSE(shown(QStringLiteral("B_editCabledata")));
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("velmou41_form"), [](Form &form) {
+            EXPECT_TRUE(trunk::velmou41_form().plaats().is_dc());
+            EXPECT_EQ(trunk::velmou41_form().plaats().nummer, 3);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        press(QStringLiteral("IMG_branchvelmo1"));
+        EXPECT_EQ(driver.pending(), 0);
+    }
 
     // The AC trunk window shows its own main trunk.
     EXPECT_EQ(model::data_model().stamvelmo_volgnr, 0);
@@ -294,13 +336,15 @@ TEST_F(DcTrunkWindowPath, TheBranchMenuNamesItsRowAndABadSubTrunkLinkIsRefused)
     dc_edit().sub_circuit[6] = 66;
     dc_edit().sub_stamvelmonr_aftakking[6] = model::max_stamvelmo + 1;
     const QString fout = QStringLiteral("on branch 6, the trunk zuded number is not correct");
-    // The rows' set-up tells of the link too, each time it runs.
+    // The rows' set-up tells of the link once a run, not on every refill.
     user->answer_message(platform::ResultFirst, fout);
     window.zet_stamvelmo_controls();
+    window.zet_stamvelmo_controls();
+    window.FormActivate();
     user.verify_done();
     ASSERT_TRUE(shown(QStringLiteral("L_stamvelmonr_aftakking6")));
     const model::lijst21 voor = dc();
-    user->answer_message(platform::ResultFirst, fout);
+    // A click on the link is the user's own: it is told each time.
     user->answer_message(platform::ResultFirst, fout);
     press(QStringLiteral("L_stamvelmonr_aftakking6"));
     user.verify_done();
@@ -512,6 +556,207 @@ TEST_F(DcTrunkWindowPath, TheCsvExportAndImportKeepEveryInputOfTheDcTrunk)
     }
     files::csv_settings() = saved;
     files::set_CSV_seperator();
+}
+
+// After a New the DC supply has no voltage: Edit zuded data opens the parameter dialog on the DC
+// records, the user types the voltage, closes, and Calculate sizes every row of the example.
+TEST_F(DcTrunkWindowPath, AfterANewTheParameterDialogTakesTheVoltageAndCalculateSizesEveryRow)
+{
+    open();
+    new_project();
+    trunk::Tvelmou2_form &window = open();
+    ASSERT_EQ(std::as_const(model::data_model().basis_geg_trunk_DC)[0].Unet, 0);
+    const model::lijst1 ac = std::as_const(model::data_model().basis_geg_trunk)[0];
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("velmou41_form"), [](Form &form) {
+            EXPECT_TRUE(trunk::velmou41_form().plaats().is_dc());
+            type_in_box(form, "CbB_Br_secundaire_trafo_spanning", QStringLiteral("220"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_editCabledata")));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    const model::DataModel &m = model::data_model();
+    EXPECT_EQ(std::as_const(m.basis_geg_trunk_DC)[0].Unet, 220);
+    EXPECT_EQ(std::as_const(m.basis_geg_trunk)[0].Unet, ac.Unet) << "the AC trunk keeps its own supply";
+    EXPECT_FALSE(std::as_const(m.basis_geg_trunk_DC)[0].acdc_is_ac);
+
+    calculate();
+    EXPECT_NEAR(dc().sub_stroom[1], 5000.0 / 220, 1e-9);
+    EXPECT_NEAR(dc().main_stroom[1], 75000.0 / 220, 1e-9) << "pass 2 counts every load of the example";
+    for (int n = 1; n <= 15; ++n) {
+        EXPECT_GT(dc().sub_doorsnedenr[n], 0) << n;
+        EXPECT_NE(text(QStringLiteral("E_doorsnede_sub_%1").arg(n)), QStringLiteral(" -")) << n;
+        EXPECT_NE(text(QStringLiteral("E_doorsnede_main_%1").arg(n)), QStringLiteral(" -")) << n;
+    }
+    EXPECT_EQ(window.status(1), QStringLiteral(" Calculation done, data on display updated"));
+    // The result group: 15 branches of 5 kW, the supply's current and 15 segments of 5 m; the DC
+    // calculation gives no voltage drop or short-circuit currents.
+    EXPECT_EQ(text(QStringLiteral("E_kw_totaal")), services::double_to_label(75, false, false, 0, 1));
+    EXPECT_EQ(text(QStringLiteral("E_A_totaal")), services::double_to_label(75000.0 / 220, false, false, 0, 1));
+    EXPECT_EQ(text(QStringLiteral("E_m_totaal")), services::double_to_label(75, false, false, 0, 1));
+    EXPECT_EQ(text(QStringLiteral("E_dU_totaal")), QStringLiteral(" -"));
+    EXPECT_EQ(text(QStringLiteral("E_kortsluitstroom_max")), QStringLiteral(" -"));
+    // Coming back to the window shows no totals of a calculation the rows no longer show.
+    window.FormActivate();
+    EXPECT_EQ(text(QStringLiteral("E_kw_totaal")), QStringLiteral(" -"));
+}
+
+// Each scheme picture opens the parameter dialog on the DC records with the parts of its page,
+// and Cancel puts the records back; the supply's pictures do nothing while the zuded list owns
+// the supply, the trunk zuded's always opens.
+TEST_F(DcTrunkWindowPath, EachPictureOpensItsPageOnTheDcRecordsAndCancelRestoresThem)
+{
+    open();
+    const QStringList parts{"GB_trunk", "P_Tr_velmo_ligging", "P_Tr_velmo_konstruktie", "P_Tr_basis_geg", "P_Tr_schakeling",
+                            "GB_branch", "P_Br_velmo_ligging", "P_Br_velmo_konstruktie", "P_Br_basis_geg", "P_Br_schakeling",
+                            "GB_result"};
+    struct Page {
+        const char *picture;
+        QStringList shown;
+    };
+    const Page pages[] = {
+        {"IMG_veiligheid", {"GB_trunk", "P_Tr_schakeling"}},
+        {"E_fuse_main", {"GB_trunk", "P_Tr_schakeling"}},
+        {"IMG_stamvelmo", {"GB_trunk", "P_Tr_velmo_ligging", "P_Tr_velmo_konstruktie"}},
+        {"IMG_branchvelmo9", {"GB_branch", "P_Br_velmo_ligging", "P_Br_velmo_konstruktie"}},
+        {"IMG_br_fuse_3", {"GB_branch", "P_Br_schakeling"}},
+    };
+    model::data_model().basis_geg_trunk_DC[0].Unet = 110;
+    for (const Page &page : pages) {
+        SCOPED_TRACE(page.picture);
+        ModalDriver driver;
+        driver.expect(QStringLiteral("velmou41_form"), [&](Form &form) {
+            EXPECT_TRUE(trunk::velmou41_form().plaats().is_dc());
+            EXPECT_EQ(trunk::velmou41_form().plaats().nummer, 0);
+            for (const QString &part : parts)
+                EXPECT_EQ(form.require<QWidget>(part)->isVisible(), page.shown.contains(part)) << part.toStdString();
+            // What the dialog changed on the DC records goes when the user cancels.
+            model::data_model().basis_geg_trunk_DC[0].Unet = 999;
+            model::data_model().zlk_branch_DC[0].legwijze = 7;
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        const std::int32_t legwijze = std::as_const(model::data_model().zlk_branch_DC)[0].legwijze;
+        press(QString::fromLatin1(page.picture));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(std::as_const(model::data_model().basis_geg_trunk_DC)[0].Unet, 110);
+        EXPECT_EQ(std::as_const(model::data_model().zlk_branch_DC)[0].legwijze, legwijze);
+    }
+
+    model::project_globals().laatste_form_dat_aktief_was = 52;
+    {
+        ModalDriver driver;
+        press(QStringLiteral("IMG_veiligheid"));
+        press(QStringLiteral("E_fuse_main"));
+        EXPECT_TRUE(driver.unexpected().isEmpty());
+        driver.expect(QStringLiteral("velmou41_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+        press(QStringLiteral("IMG_stamvelmo"));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    // Coming back to the window makes the trunk windows the last active calculation again.
+    trunk::velmou2_form().FormActivate();
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 4);
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou41_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+    press(QStringLiteral("IMG_veiligheid"));
+    EXPECT_EQ(driver.pending(), 0);
+}
+
+// Enter in the parameter dialog opened from the DC window calculates the DC trunk; Cancel then
+// puts back what that calculation wrote.
+TEST_F(DcTrunkWindowPath, EnterInTheDialogCalculatesTheDcTrunkAndCancelPutsItBack)
+{
+    open();
+    model::data_model().basis_geg_trunk_DC[0].Unet = 230;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou41_form"), [](Form &form) {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        platform::press_key(&form, Qt::Key_Return);
+        platform::install_interaction(scripted);
+        EXPECT_NEAR(dc().sub_stroom[1], 5000.0 / 230, 1e-9);
+        EXPECT_GT(dc().sub_doorsnedenr[1], 0);
+        EXPECT_TRUE(form.isVisible()) << "Enter stays in the dialog";
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+    });
+    press(QStringLiteral("IMG_veiligheid"));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(dc().sub_stroom[1], 0);
+    EXPECT_EQ(dc().sub_doorsnedenr[1], 0);
+}
+
+// Enter in a field being typed, F9 and the right-click menu's Calculate each run the DC
+// calculation on what is shown, the typed entry included.
+TEST_F(DcTrunkWindowPath, EnterF9AndTheMenusCalculateRunTheDcCalculation)
+{
+    trunk::Tvelmou2_form &window = open();
+    model::data_model().basis_geg_trunk_DC[0].Unet = 230;
+    struct Trigger {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Trigger triggers[] = {
+        {"Enter", [] { platform::press_key(control(QStringLiteral("E_kw_sub_1")), Qt::Key_Return); }},
+        {"F9", [] { platform::press_key(control(QStringLiteral("E_kw_sub_1")), Qt::Key_F9); }},
+        {"menu", [] { control<QAction>(QStringLiteral("PMNU_Calculate1"))->trigger(); }},
+    };
+    int kw = 10;
+    for (const Trigger &trigger : triggers) {
+        SCOPED_TRACE(trigger.name);
+        QLineEdit *edit = control(QStringLiteral("E_kw_sub_1"));
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar c : QString::number(kw))
+            platform::press_key(edit, c.unicode(), Qt::NoModifier, QString(c));
+        window.clear_results(false, true);
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        trigger.run();
+        platform::install_interaction(scripted);
+        EXPECT_EQ(dc().sub_kw[1], kw);
+        EXPECT_NEAR(dc().sub_stroom[1], kw * 1000.0 / 230, 1e-9);
+        EXPECT_NE(text(QStringLiteral("E_doorsnede_sub_1")), QStringLiteral(" -"));
+        EXPECT_EQ(window.status(1), QStringLiteral(" Calculation done, data on display updated"));
+        kw += 10;
+    }
+    EXPECT_EQ(text(QStringLiteral("E_kw_sub_1")).trimmed(), QStringLiteral("30.00")) << "Enter types no character";
+}
+
+// The right-click menu holds the items in their order; its note pad 2, the note picture's menu
+// and the save picture do what they say.
+TEST_F(DcTrunkWindowPath, TheMenusNotePadsAndSavePictureAct)
+{
+    trunk::Tvelmou2_form &window = open();
+    auto *menu = window.require<QMenu>(QStringLiteral("PopupMenu1"));
+    QStringList items;
+    for (QAction *item : menu->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(items, (QStringList{"Calculate", "-", "Aftakking tussenvoegen, verwijderen", "-", "notitieblok 1", "notitieblok 2", "-",
+                                  "help op actieve veld", "Tips wel/niet meer tonen", "Meldingen wel/niet meer tonen"}));
+    model::tips_worden_getoond_in_deze_sessie = false;
+    model::meldingen_worden_getoond_in_deze_sessie = true;
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(control<QAction>(QStringLiteral("PMNU_tipsonoff"))->isChecked());
+    EXPECT_TRUE(control<QAction>(QStringLiteral("PMNU_meldingenonoff"))->isChecked());
+    user->answer_message(platform::ResultFirst, QStringLiteral("red number"));
+    control<QAction>(QStringLiteral("PMNU_Aftakkingerbijeraf"))->trigger();
+    user.verify_done();
+
+    control<QAction>(QStringLiteral("PMNU_rchtrmuisnotitieblok2"))->trigger();
+    EXPECT_TRUE(services::vqmmemo2_form().isVisible());
+    services::vqmmemo2_form().hide();
+    press(QStringLiteral("IMG_notitie"));
+    auto *pads = window.require<QMenu>(QStringLiteral("PMNU_notitieblok12"));
+    EXPECT_TRUE(pads->isVisible());
+    pads->hide();
+    control<QAction>(QStringLiteral("PMNU_notitieblok1"))->trigger();
+    EXPECT_TRUE(services::vqmmemo_form().isVisible());
+    services::vqmmemo_form().hide();
+
+    const QString path = documents.filePath(QStringLiteral("dc_window_save.zlk"));
+    user->answer_file(path);
+    press(QStringLiteral("IMG_save"));
+    user.verify_done();
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 } // namespace
