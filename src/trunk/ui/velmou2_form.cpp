@@ -77,6 +77,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bouw_bewerken();
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    on_click(ui_->B_print, [this] { B_printClick(); });
     on_click(ui_->B_imexport, [this] { B_imexportClick(); });
     connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
     connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
@@ -215,7 +216,9 @@ void Tvelmou2_form::BB_CloseClick()
     }
 }
 
-void Tvelmou2_form::B_CalculateClick()
+void Tvelmou2_form::B_CalculateClick() { bereken_met_venster(); }
+
+DcBerekenUitkomst Tvelmou2_form::bereken_met_venster()
 {
     const int v = dc_stamvelmo_volgnr();
     StamvelmoBerekenStappen stappen;
@@ -233,11 +236,12 @@ void Tvelmou2_form::B_CalculateClick()
     zet_status(1, services::interface_text(u"trunk.status.voorbereiden"));
     const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(v, stappen, QString());
     if (!uitkomst.uitgevoerd)
-        return;
+        return uitkomst;
     zet_status(1, services::interface_text(uitkomst.gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
     QString hint = uitkomst.samenvatting;
     hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ui_->ScrollBox1->setToolTip(hint);
+    return uitkomst;
 }
 
 void Tvelmou2_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room); }
@@ -276,5 +280,7 @@ void start_dc_stamvelmo()
 }
 
 void installeer_velmou2_shell(Velmou2Shell installed) { u2_shell() = std::move(installed); }
+
+const Velmou2Shell &velmou2_shell() { return u2_shell(); }
 
 } // namespace velmo::trunk

@@ -25,6 +25,7 @@ class RecordBinder;
 namespace velmo::trunk {
 
 class KolomBewerken;
+struct DcBerekenUitkomst;
 struct TrunkCsvVenster;
 
 class Tvelmou2_form final : public platform::Form {
@@ -62,6 +63,8 @@ public:
     void PMNU_ImportClick();
 
     void B_CalculateClick();
+    // The check calculation and the report of the DC trunk shown, with its sub-trunks, into one PDF.
+    void B_printClick();
     void BB_CloseClick();
     void FormActivate();
 
@@ -80,6 +83,8 @@ private:
     void bouw_bewerken();
     void gelijktijdigheid_ingevoerd(const QString &text);
     TrunkCsvVenster csv_venster();
+    // Calculate as the button does, the results shown in the rows.
+    DcBerekenUitkomst bereken_met_venster();
 
     std::unique_ptr<Ui::velmou2_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
@@ -98,10 +103,13 @@ void release_velmou2_form();
 void start_dc_stamvelmo();
 
 // What the shell gives the DC trunk window: the file and print menu states while the window is
-// active. Installed at start; unset it does nothing.
+// active, and the window titles renewed after the print-job dialog. Installed at start; unset
+// it does nothing.
 struct Velmou2Shell {
     std::function<void()> venster_actief_menu;
+    std::function<void()> vensterkoppen_vernieuwen;
 };
 void installeer_velmou2_shell(Velmou2Shell shell);
+const Velmou2Shell &velmou2_shell();
 
 } // namespace velmo::trunk
