@@ -11,6 +11,7 @@
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "texts/ui/window_texts.h"
 #include "trunk/branch_count.h"
 #include "trunk/dc_trunk.h"
 #include "trunk/real_load.h"
@@ -251,8 +252,10 @@ void Tvelmou2_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this
 Tvelmou2_form &velmou2_form()
 {
     QPointer<Tvelmou2_form> &form = u2_form_pointer();
-    if (!form)
+    if (!form) {
         form = new Tvelmou2_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
     return *form;
 }
 

@@ -13,6 +13,7 @@
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
@@ -417,6 +418,49 @@ TEST_F(DcTrunkWindowPath, TheSimultaneityFactorIsRefusedOutside0To1)
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(scroll->viewport(), &wheel);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 88);
+}
+
+// The window speaks the interface language, also after a switch from the View menu: its
+// captions and the column buttons' hover texts, those it shares with the AC trunk window in the
+// AC window's words; the captions the form fixes stay as they are.
+TEST_F(DcTrunkWindowPath, ItsCaptionsAndHoverTextsFollowTheInterfaceLanguage)
+{
+    open();
+    const struct {
+        const char *control;
+        bool hint;
+        const char *en, *de;
+    } texts[] = {
+        {"P_sub_lengte", false, "Length", "Länge"},
+        {"P_sub_fuse_plus", false, "Protection", "Schutz"},
+        {"B_print", false, "&Print", "&Ausdrucken"},
+        {"B_copy_mainlengte_omlaag", true, "Copy the length to the row below", "Länge in die Zeile darunter kopieren"},
+        {"B_sub_kw_omlaag", true, "Copy the power to the row below", "Leistung in die Zeile darunter kopieren"},
+        {"B_shift_omschr_down", true, "Shift the descriptions down from this row", "Beschreibungen ab dieser Zeile nach unten schieben"},
+        {"CB_ring", false, "Ring", "Ring"},
+    };
+    const auto shown = [](const char *name, bool hint) {
+        auto *w = control<QWidget>(QString::fromLatin1(name));
+        if (hint)
+            return w->toolTip();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return button->text();
+        return qobject_cast<QLabel *>(w)->text();
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(shown(t.control, t.hint), QString::fromUtf8(t.en)) << t.control;
+    // Every row's load type says what it offers, in the AC window's words.
+    const QString load_hint = trunk::velmou4_form().find<QWidget>(QStringLiteral("CB_aftakkingIsmotor1"))->toolTip();
+    EXPECT_FALSE(load_hint.isEmpty());
+    for (int row : {1, 30, 55})
+        EXPECT_EQ(control<QWidget>(QStringLiteral("CB_aftakkingIsmotor%1").arg(row))->toolTip(), load_hint) << row;
+
+    user->answer_message(platform::ResultFirst, QStringLiteral("andere Sprache"));
+    menu_item("SMNU_taal_de")->trigger();
+    ASSERT_EQ(services::taal, 2);
+    for (const auto &t : texts)
+        EXPECT_EQ(shown(t.control, t.hint), QString::fromUtf8(t.de)) << t.control;
+    EXPECT_EQ(trunk::velmou2_form().windowTitle(), QStringLiteral("branches"));
 }
 
 // The DC window's Im/Export menu through the shared CSV menu: the export calculates first, writes
