@@ -76,6 +76,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bind_rijen();
     bind_instellingen();
     bouw_bewerken();
+    install_velmou2_help(*this);
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
     on_click(ui_->B_print, [this] { B_printClick(); });

@@ -110,6 +110,12 @@ struct Velmou2Shell {
     std::function<void()> vensterkoppen_vernieuwen;
 };
 void installeer_velmou2_shell(Velmou2Shell shell);
+
+// The help reference of each control the window's help table names, given when the mouse
+// enters it and to F1 while it has the focus; `toekennen_velmou2_help` fills the one of
+// `control` (false when the table names none).
+void install_velmou2_help(Tvelmou2_form &form);
+bool toekennen_velmou2_help(const QString &control);
 const Velmou2Shell &velmou2_shell();
 
 } // namespace velmo::trunk
