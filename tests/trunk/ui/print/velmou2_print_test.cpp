@@ -157,13 +157,61 @@ TEST_F(DcTrunkPrint, ATrunkWithoutSubTrunksPrintsItsHeaderAndNoContents)
     EXPECT_EQ(seen.filter(QStringLiteral("The short-circuit power of the power supply is not specified.")).size(), 1);
 }
 
+// The voltage-drop warning: the allowed drops of trunk and branches together above 5 %, counted
+// twice when sub-trunks hang on the trunk; never without branch lengths and sub-trunks.
+TEST_F(DcTrunkPrint, TheVoltageDropWarningWeighsTheAllowedDrops)
+{
+    const struct {
+        bool subs, lengths;
+        double d;  // % of trunk and branches together
+        bool warned;
+    } cases[] = {
+        {false, true, 5.001, false}, {false, true, 5.01, true}, {true, false, 2.6, true},
+        {true, false, 2.5, false},   {false, false, 10, false},
+    };
+    model::DataModel &m = model::data_model();
+    const model::lijst21 with_subs = m.trunk_DC[0];
+    for (const auto &c : cases) {
+        model::lijst21 &t = m.trunk_DC[0];
+        t = with_subs;
+        for (int i = 1; i <= 4; ++i) {
+            t.sub_lengte[i] = c.lengths && i % 2 == 1 ? 10 : 0;
+            if (!c.subs && i % 2 == 0)
+                t.sub_stamvelmonr_aftakking[i] = 0;
+        }
+        m.zlk_trunk_DC[0].dumax = c.d / 2;
+        m.zlk_branch_DC[0].dumax = c.d / 2;
+        const QStringList seen = print(1);
+        EXPECT_EQ(seen.filter(QStringLiteral("allowable voltage drop")).size(), c.warned ? 1 : 0)
+            << c.subs << c.lengths << c.d << seen.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(DcTrunkPrint, DutchInterfaceEnglishPrintAndARefusedCheckWritesNothing)
 {
     services::taal = 0;
-    print(1);
+    model::data_model().basis_geg_trunk_DC[0].keuze_kortsluitvermogen_voeding = 0;
+    const QStringList seen = print(1);
     EXPECT_TRUE(pdf().contains(QStringLiteral("OVERVIEW BRANCHES")));
+    // The warning speaks the print language, the status line afterwards the interface's.
+    EXPECT_EQ(seen.filter(QStringLiteral("The short-circuit power of the power supply is not specified.")).size(), 1);
     EXPECT_EQ(services::taal, 0);
     EXPECT_EQ(window().status(1), QStringLiteral("Afdrukken gereed"));
+
+    // The print-job dialog cancelled: nothing printed, the window as before.
+    QFile::remove(folder.filePath(QStringLiteral("plant_trunc.pdf")));
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_back")); });
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(services::taal, 0);
+    EXPECT_EQ(window().status(1), QStringLiteral("Afdrukken gereed"));
+    EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_Calculate"))->isEnabled());
 
     // Without a supply voltage the check is refused: no dialog, no PDF.
     QFile::remove(folder.filePath(QStringLiteral("plant_trunc.pdf")));
