@@ -8,14 +8,7 @@
 #include "engineering/report_header.h"
 #include "model/data_model.h"
 #include "model/ui/record_binding.h"
-#include "platform/message_run.h"
-#include "platform/ui/busy_cursor.h"
-#include "print/ui/Velmoprinterinfo_al_form.h"
-#include "print/ui/report_print.h"
-#include "services/boodschap.h"
 #include "services/report_printer.h"
-#include "services/startup_state.h"
-#include "services/taskbar_progress.h"
 #include "trunk/bereken_stamvelmo.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_print.h"
@@ -65,57 +58,50 @@ void Tvelmou4_form::B_printClick()
 {
     if (!binder_->finish_pending())
         return;
-    const platform::MessageRun message_run;
-    const platform::BusyCursor busy;
-    services::icontaskbar_init(0, 1, 0);
-    const int interface_taal = services::taal;
-    enable_bereken_knoppen_u4(*this, false);
-    zet_status(1, velmou4_tekst(u"trunk.print.afdrukken"));
     model::DataModel &m = model::data_model();
     const int n = m.stamvelmo_volgnr;
-    bool subs = false;
-    print::ReportPdf pdf;
-    services::escape_vqm = 0;
     bool stop = false;
-    print_pass(QStringLiteral("1/4"), QString(), stop);
-    // A check that stopped leaves incomplete results: nothing is printed on them.
-    if (stop || services::escape_vqm > 0) {
-        services::toon_bericht(u"transformer.velmou3_graph.2");
-    } else {
-        m.printinfo.print_omschrijvingen = print_trunk_branchomschr_printen;
-        print::TVelmoprinterinfo_al_form &dialoog = print::Velmoprinterinfo_al_form();
-        if (dialoog.open(trunk_print_request(m.basis_geg_trunk[n].tag_nr, m.basis_geg_branch[n].kast_naam))) {
-            if (const auto &vernieuwen = velmou4_shell().vensterkoppen_vernieuwen)
-                vernieuwen();
-            const TrunkPrintRijen rijen = trunk_print_rijen(std::as_const(m).trunk[n]);
-            print_trunk_branchomschr_printen = rijen.branchomschr;
-            subs = rijen.subs;
-            trunk_print_waarschuwingen(rijen, m.zlk_trunk[n].dumax, m.zlk_branch[n].dumax,
-                                       m.basis_geg_trunk[n].keuze_kortsluitvermogen_voeding);
-            StamvelmoPrintOpdracht opdracht;
-            opdracht.kosten = dialoog.include_costs();
-            opdracht.branchomschr = print_trunk_branchomschr_printen;
-            ui_->P_voedingsinfo->hide();
-            ui_->ScrollBox1->hide();
-            const PrintTrunk printing(opdracht);
-            pdf = print::write_report_pdf(4, [n, rijen] { trunk_pdf_body(n, rijen); });
-            m.stamvelmo_volgnr = n;
-        }
-    }
-    services::taal = interface_taal;
-    print::finish_report_pdf(pdf);
-    print_pass(QStringLiteral("1/4"), QString(), stop);
-    if (subs)
-        zet_stamvelmo_controls();
-    bool fout = stop;
-    schermbijwerken_metberekendegegevens_u4(fout);
-    zet_totalen();
-    ui_->P_voedingsinfo->show();
-    ui_->ScrollBox1->show();
-    enable_bereken_knoppen_u4(*this, true);
-    ui_->B_Calculate->setFocus();
-    zet_status(1, velmou4_tekst(u"trunk.print.gereed"));
-    services::icontaskbar_gereed_endaarna_pauzestand(true, !pdf.failure.isEmpty());
+    TrunkPrintVenster venster;
+    venster.knoppen = [this](bool aan) {
+        enable_bereken_knoppen_u4(*this, aan);
+        if (aan)
+            ui_->B_Calculate->setFocus();
+    };
+    venster.status = [this](QStringView key) { zet_status(1, velmou4_tekst(key)); };
+    venster.schema_tonen = [this](bool zichtbaar) {
+        ui_->P_voedingsinfo->setVisible(zichtbaar);
+        ui_->ScrollBox1->setVisible(zichtbaar);
+    };
+    venster.controle = [&stop] {
+        print_pass(QStringLiteral("1/4"), QString(), stop);
+        return !stop;
+    };
+    venster.opdracht = [&m, n] { return trunk_print_request(m.basis_geg_trunk[n].tag_nr, m.basis_geg_branch[n].kast_naam); };
+    venster.vensterkoppen = velmou4_shell().vensterkoppen_vernieuwen;
+    venster.rijen = [&m, n] { return trunk_print_rijen(std::as_const(m).trunk[n]); };
+    venster.waarschuwingen = [&m, n](const TrunkPrintRijen &rijen) {
+        trunk_print_waarschuwingen(rijen, m.zlk_trunk[n].dumax, m.zlk_branch[n].dumax,
+                                   m.basis_geg_trunk[n].keuze_kortsluitvermogen_voeding);
+    };
+    venster.document = [n](const TrunkPrintRijen &rijen, bool kosten) {
+        StamvelmoPrintOpdracht opdracht;
+        opdracht.kosten = kosten;
+        opdracht.branchomschr = rijen.branchomschr;
+        const PrintTrunk printing(opdracht);
+        trunk_pdf_body(n, rijen);
+    };
+    // The trunk calculated again in the interface language shows its screen results.
+    venster.na_afloop = [this, &m, n, &stop](bool subs) {
+        m.stamvelmo_volgnr = n;
+        print_pass(QStringLiteral("1/4"), QString(), stop);
+        if (subs)
+            zet_stamvelmo_controls();
+        bool fout = stop;
+        schermbijwerken_metberekendegegevens_u4(fout);
+        zet_totalen();
+    };
+    venster.branchomschr = &print_trunk_branchomschr_printen;
+    print_trunk_venster(venster);
 }
 
 } // namespace velmo::trunk
