@@ -157,6 +157,21 @@ TEST_F(DcTrunkPrint, ATrunkWithoutSubTrunksPrintsItsHeaderAndNoContents)
     EXPECT_EQ(seen.filter(QStringLiteral("The short-circuit power of the power supply is not specified.")).size(), 1);
 }
 
+// A sub-trunk is named in the contents by its description's first 20 characters, by its number
+// when the description has one character only.
+TEST_F(DcTrunkPrint, TheContentsNameASubTrunkByItsDescriptionOrItsNumber)
+{
+    model::DataModel &m = model::data_model();
+    m.trunk_DC[1].sub_omschr[0] = QStringLiteral("x");
+    m.trunk_DC[2].sub_omschr[0] = QStringLiteral("pumps of the north basin");
+    ASSERT_EQ(m.trunk_DC[2].sub_omschr[0].size(), 24);
+    m.trunk_DC[2].sub_omschr[0] += QLatin1Char('1');
+    print(1);
+    const QString text = pdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded nr. 1, (Feeding:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded pumps of the north b, (Feeding:")));
+}
+
 // The voltage-drop warning: the allowed drops of trunk and branches together above 5 %, counted
 // twice when sub-trunks hang on the trunk; never without branch lengths and sub-trunks.
 TEST_F(DcTrunkPrint, TheVoltageDropWarningWeighsTheAllowedDrops)
