@@ -4,6 +4,7 @@
 #include "trunk/trunk_fixture.h"
 #include "trunk/ui/print/trunk_print_driver.h"
 
+#include "model/definition_globals.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
@@ -170,6 +171,30 @@ TEST_F(DcTrunkPrint, TheContentsNameASubTrunkByItsDescriptionOrItsNumber)
     const QString text = pdf();
     EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded nr. 1, (Feeding:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded pumps of the north b, (Feeding:")));
+}
+
+// A sub-trunk that cannot be sized on the feed copied in keeps its page, which says so; the rest
+// of the document is printed.
+TEST_F(DcTrunkPrint, ASubTrunkThatCannotBeSizedSaysSoOnItsPage)
+{
+    model::DataModel &m = model::data_model();
+    // 2 x 22 kW at 220 V: 100 A per branch, more than the smallest size sub-trunk 1 may take.
+    for (int i = 1; i <= 2; ++i)
+        m.trunk_DC[1].sub_kw[i] = 22;
+    m.zlk_branch_DC[1].doorsnedemax_gekozen = m.zlk_branch_DC[1].doorsnedemin_gekozen;
+    // One zuded per branch only.
+    const model::DefinitionGlobals was = model::definition_globals();
+    model::DefinitionGlobals one = was;
+    one.velmo_parallel_max = 1;
+    model::publish_definition_globals(one);
+    print(1);
+    model::publish_definition_globals(was);
+    const QString text = pdf();
+    EXPECT_EQ(text.count(QStringLiteral("The calculation of this sub-trunk stopped; there are no results to print.")), 1)
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SUB-TRUNK number 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SUB-TRUNK pumps")));
+    EXPECT_EQ(text.count(QStringLiteral("OVERVIEW BRANCHES")), 2);
 }
 
 // The voltage-drop warning: the allowed drops of trunk and branches together above 5 %, counted
