@@ -198,13 +198,22 @@ void overnemen_fromtrunk_to_trunk(int a, int b, int c, bool velmos_kopieren)
     voeding.kortsluitvermogen_voeding_min_onbegrensd = ka;
 }
 
-int gekoppelde_substamvelmo(const model::lijst41 &trunk, int rij)
+namespace {
+
+template <typename Trunk>
+int gekoppelde_sub(const Trunk &trunk, int rij)
 {
     if (!is_aftakking(rij))
         return 0;
     const int s = trunk.sub_stamvelmonr_aftakking[rij];
     return trunk.sub_circuit[rij] == sub_code && is_stamvelmonr(s) ? s : 0;
 }
+
+} // namespace
+
+int gekoppelde_substamvelmo(const model::lijst41 &trunk, int rij) { return gekoppelde_sub(trunk, rij); }
+
+int gekoppelde_substamvelmo(const model::lijst21 &trunk, int rij) { return gekoppelde_sub(trunk, rij); }
 
 int zoek_aftakkingnr_bij_substamvelmo(int sub)
 {

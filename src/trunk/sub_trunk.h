@@ -58,6 +58,7 @@ void overnemen_fromtrunk_to_trunk(int a, int b, int c, bool velmos_kopieren);
 // code and a number within 1..2000, else 0. A number from a file may be anything: only this one
 // is used as an index.
 int gekoppelde_substamvelmo(const model::lijst41 &trunk, int rij);
+int gekoppelde_substamvelmo(const model::lijst21 &trunk, int rij);
 
 // The branch of trunk 0 that feeds sub-trunk `sub`; 0 when none does.
 int zoek_aftakkingnr_bij_substamvelmo(int sub);

@@ -33,6 +33,7 @@
 #include "trunk/trunk_report_lines.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_run.h"
+#include "trunk/trunk_totals.h"
 
 #include <cmath>
 
@@ -309,12 +310,18 @@ bool stamvelmo_hoofdbeveiliging_getoond(int v, bool vanuit_venster)
 
 void kopje_subvelmo_nr_of_omschrijving(int a)
 {
+    if (a >= 1)
+        kopje_subvelmo_nr_of_omschrijving(a, std::as_const(model::data_model()).trunk[a].sub_omschr[0]);
+}
+
+void kopje_subvelmo_nr_of_omschrijving(int a, const QString &omschrijving)
+{
     if (a < 1)
         return;
     services::ReportPrinter *printer = services::report_printer();
     if (!printer)
         return;
-    QString naam = std::as_const(model::data_model()).trunk[a].sub_omschr[0];
+    QString naam = omschrijving;
     QString nummer;
     if (naam.size() <= 1 && tekst(u"trunk.rapport.sub_nummer", nummer))
         naam = nummer + QString::number(a);
@@ -331,6 +338,31 @@ void kopje_subvelmo_nr_of_omschrijving(int a)
         printer->set_bold(false);
     }
     regel();
+}
+
+TrunkRapportBron<model::lijst41> ac_rapport_bron(const StamvelmoRun &run, bool vanuit_venster)
+{
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    TrunkRapportBron<model::lijst41> bron(v, m.trunk[v], std::as_const(m).trunk[0], m.basis_geg_trunk[v], m.basis_geg_branch[v],
+                                          m.zlk_trunk[v], m.zlk_branch[v], m.schakeling_trunk[v], m.schakeling_branch[v]);
+    bron.cosphi_aftakking = &run.cosphi_aftakking;
+    bron.du_stamvelmo = run.du_stamvelmo;
+    bron.totale_lengte = [] { return bereken_totale_lengte_stamvelmo(false); };
+    if (v >= 1)
+        bron.sub_omschrijving = std::as_const(m).trunk[v].sub_omschr[0];
+    bron.hoofdbeveiliging = stamvelmo_hoofdbeveiliging_getoond(v, vanuit_venster);
+    bron.voedingsschema = v == 0;
+    bron.branchomschr = huidige_opdracht && huidige_opdracht->branchomschr;
+    // The totals the window shows, when they are this trunk's.
+    const StamvelmoResultaat &r = stamvelmo_resultaat();
+    if (r.stamvelmo == v) {
+        bron.dU_totaal = r.dU_totaal;
+        bron.kortsluitstroom_max = r.kortsluitstroom_max;
+        bron.kortsluitstroom_min = r.kortsluitstroom_min;
+        bron.A_totaal = r.A_totaal;
+    }
+    return bron;
 }
 
 void print_stamvelmo_secties(const StamvelmoRun &run, const QString &titel, bool vanuit_venster)

@@ -46,20 +46,21 @@ QString fasen_tekst(bool drie)
 
 } // namespace
 
-void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool kort_rapport, bool vanuit_venster)
+template <typename Trunk>
+void print_trunk_schema(const TrunkRapportBron<Trunk> &bron, const QString &titel, bool kort_rapport)
 {
     services::ReportPrinter *printer = services::report_printer();
     if (!printer)
         return;
-    model::DataModel &m = model::data_model();
-    const int v = run.v;
-    const model::lijst41 &T = std::as_const(m).trunk[v];
-    const model::lijst1 &B = m.basis_geg_trunk[v];
-    const model::lijst1 &Bb = m.basis_geg_branch[v];
-    const model::lijst5 &S = m.schakeling_trunk[v];
-    model::lijst5 &Sb = m.schakeling_branch[v];
+    const int v = bron.v;
+    const Trunk &T = bron.T;
+    const model::lijst1 &B = bron.B;
+    const model::lijst1 &Bb = bron.Bb;
+    const model::lijst5 &S = bron.S;
+    model::lijst5 &Sb = bron.Sb;
     const QString &eenheid = model::conductor_tables().sizes.mm2AWG_caption;
-    if (v == 0 && !kort_rapport) {
+    if (bron.voedingsschema && !kort_rapport) {
+        model::DataModel &m = model::data_model();
         print::print_trafo_schema(4, 0, 0.0, 0.0, model::program_state().trafomodule_verbonden_stamvelmo[v], B, S);
         print::print_veiligheid_stepup_ups_extravelmos(4, B, m.zlk_trunk[v], S, m.schakeling_trunk_r2[v], false);
     } else {
@@ -79,13 +80,16 @@ void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool 
         }
     }
     schema_regel(QStringLiteral("    Ik = ") + getal(B.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
-    QString D = expo0(T.main_zekering) + QStringLiteral(" A") + QStringLiteral(",  ");
+    // A DC trunk's feed device has no calculated rating while none is set.
+    const bool geen_zekering = !bron.wisselstroom && T.main_zekering < 0.0001;
+    QString D = (geen_zekering ? QStringLiteral("-") : expo0(T.main_zekering)) + QStringLiteral(" A") + QStringLiteral(",  ");
     const int type = S.veiligheidtype_volgnr;
     if (type >= 1 && type <= model::max_veiligheidtypen && services::taal >= 0 && services::taal <= 6)
         D += model::veiligheidtypen()[type].omschr[services::taal];
-    D += fasen_tekst(B.fasen_is_3);
+    if (bron.wisselstroom)
+        D += fasen_tekst(B.fasen_is_3);
     schema_regel(QStringLiteral("        ──┬──"));
-    if (stamvelmo_hoofdbeveiliging_getoond(v, vanuit_venster)) {
+    if (bron.hoofdbeveiliging) {
         if (type <= 2) {
             schema_regel(QStringLiteral("         ┌┴┐"));
             schema_regel(QStringLiteral("        ─┼─┼─ ") + D);
@@ -98,18 +102,20 @@ void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool 
     }
     schema_regel(QStringLiteral("          │"));
 
-    model::lijst2 &K = m.zlk_trunk[v];
-    model::lijst2 &Kb = m.zlk_branch[v];
+    model::lijst2 &K = bron.K;
+    model::lijst2 &Kb = bron.Kb;
     const int n = T.aantal_aftakkingen;
-    const QString in3 = QStringLiteral("  In = 3x"), in1 = QStringLiteral("  In = 1x");
+    // A DC current has no phase count.
+    const QString in3 = bron.wisselstroom ? QStringLiteral("  In = 3x") : QStringLiteral("  In = "),
+                  in1 = bron.wisselstroom ? QStringLiteral("  In = 1x") : QStringLiteral("  In = ");
     bool fout = false;
     for (int i = 1; i <= n && i <= 55; ++i) {
         K.doorsnedenr = T.main_doorsnedenr[1][i];
         K.parallel = T.main_parallel[1][i];
         const QString G = getal(T.main_lengte[i]) + QStringLiteral(" m") + (B.fasen_is_3 ? in3 : in1) + getal(T.main_stroom[i]) +
             QStringLiteral(" A  ") +
-            engineering::maak_string_van_velmo_doorsnede(4, 41, QString(), 67819, B, K, S, true, fout) + QLatin1Char(' ') + eenheid +
-            QStringLiteral("  dU = ") + getal(T.main_du[i]) + QLatin1Char('%');
+            engineering::maak_string_van_velmo_doorsnede(bron.module, bron.context_trunk, QString(), 67819, B, K, S, true, fout) +
+            QLatin1Char(' ') + eenheid + (bron.wisselstroom ? QStringLiteral("  dU = ") + getal(T.main_du[i]) + QLatin1Char('%') : QString());
         schema_regel(QStringLiteral("          │ "));
         schema_regel(QStringLiteral("          /── ") + G);
         schema_regel(QStringLiteral("          │ "));
@@ -127,10 +133,10 @@ void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool 
             Kb.doorsnedenr = T.sub_doorsnedenr[i];
             Kb.parallel = T.sub_parallel[i];
             H += QStringLiteral("  ") +
-                engineering::maak_string_van_velmo_doorsnede(4, 42 + i, QString(), 67820, Bb, Kb, Sb, true, fout) +
+                engineering::maak_string_van_velmo_doorsnede(bron.module, bron.context_tak + i, QString(), 67820, Bb, Kb, Sb, true, fout) +
                 QLatin1Char(' ') + eenheid;
         }
-        if (lengte >= 0.01)
+        if (lengte >= 0.01 && bron.wisselstroom)
             H += QStringLiteral("  dU = ") + getal(T.sub_du[i]) + QLatin1Char('%');
         const bool sub = T.sub_circuit[i] == 66 && T.sub_stamvelmonr_aftakking[i] > 0;
         QString C;
@@ -138,7 +144,7 @@ void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool 
             C += QString::number(T.sub_stamvelmonr_aftakking[i]);
         else
             C.clear();
-        const QString E = print_trunk() && print_trunk()->branchomschr && !T.sub_omschr[i].isEmpty()
+        const QString E = bron.branchomschr && !T.sub_omschr[i].isEmpty()
             ? QStringLiteral(", ") + T.sub_omschr[i].left(25)
             : QString();
         if (n < 10)
@@ -162,24 +168,29 @@ void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool 
             schema_regel(QStringLiteral("          │"));
     }
 
-    const StamvelmoResultaat &r = stamvelmo_resultaat();
-    const bool eigen = r.stamvelmo == v;
-    const auto resultaat = [eigen](const std::optional<double> &value) { return venster_waarde(eigen ? value : std::nullopt); };
     schema_regel();
     schema_regel();
     QString lengte_woord;
     if (tekst(u"trunk.schema.lengte", lengte_woord) && !lengte_woord.isEmpty())
-        schema_regel(lengte_woord + services::double_to_label(bereken_totale_lengte_stamvelmo(false), false, false, 0, 1) +
+        schema_regel(lengte_woord + services::double_to_label(bron.totale_lengte(), false, false, 0, 1) +
                      QStringLiteral(" m"));
-    schema_regel(QStringLiteral("     ∑dU     =") + resultaat(r.dU_totaal) + QStringLiteral(" %"));
-    schema_regel(QStringLiteral("     Ik max  =") + resultaat(r.kortsluitstroom_max) + QStringLiteral(" kA"));
-    schema_regel(QStringLiteral("     Ik min  =") + resultaat(r.kortsluitstroom_min) + QStringLiteral(" kA"));
+    schema_regel(QStringLiteral("     ∑dU     =") + venster_waarde(bron.dU_totaal) + QStringLiteral(" %"));
+    schema_regel(QStringLiteral("     Ik max  =") + venster_waarde(bron.kortsluitstroom_max) + QStringLiteral(" kA"));
+    schema_regel(QStringLiteral("     Ik min  =") + venster_waarde(bron.kortsluitstroom_min) + QStringLiteral(" kA"));
     schema_regel(QStringLiteral("     kW      =") + services::double_to_label(T.totale_vermogen_stamvelmo, false, false, 0, 1) +
                  QStringLiteral(" kW"));
-    schema_regel(QStringLiteral("     Inom    =") + resultaat(r.A_totaal) + QStringLiteral(" A"));
+    schema_regel(QStringLiteral("     Inom    =") + venster_waarde(bron.A_totaal) + QStringLiteral(" A"));
     schema_regel();
     printer->set_regelafstand_correctie(1.1);
     printer->set_font(print::printer_letterfont(), 10);
+}
+
+template void print_trunk_schema(const TrunkRapportBron<model::lijst41> &, const QString &, bool);
+template void print_trunk_schema(const TrunkRapportBron<model::lijst21> &, const QString &, bool);
+
+void print_stamvelmo_schema(const StamvelmoRun &run, const QString &titel, bool kort_rapport, bool vanuit_venster)
+{
+    print_trunk_schema(ac_rapport_bron(run, vanuit_venster), titel, kort_rapport);
 }
 
 } // namespace velmo::trunk

@@ -26,12 +26,18 @@ QString vast(double value, int width) { return services::double_to_label(value, 
 QString expo(double value, int width) { return services::double_to_label(value, true, false, width, 0); }
 QString links(const QString &text, int width) { return services::StringLinksAanvullen(text, width); }
 
-void segment_tabel(const StamvelmoRun &run)
+// A voltage drop or short-circuit current: "-" where the calculation gives none.
+template <typename Trunk>
+QString du_ik(const TrunkRapportBron<Trunk> &bron, double value, int width)
 {
-    model::DataModel &m = model::data_model();
-    const int v = run.v;
-    const model::lijst41 &T = std::as_const(m).trunk[v];
-    model::lijst2 &K = m.zlk_trunk[v];
+    return bron.wisselstroom ? expo(value, width) : QStringLiteral("-").rightJustified(width);
+}
+
+template <typename Trunk>
+void segment_tabel(const TrunkRapportBron<Trunk> &bron)
+{
+    const Trunk &T = bron.T;
+    model::lijst2 &K = bron.K;
     const QString &eenheid = model::conductor_tables().sizes.mm2AWG_caption;
     kop(u"trunk.rapport.overzicht_segmenten");
     regel();
@@ -49,21 +55,23 @@ void segment_tabel(const StamvelmoRun &run)
     const auto doorsnede = [&](int i, int foutnr) {
         K.doorsnedenr = T.main_doorsnedenr[1][i];
         K.parallel = T.main_parallel[1][i];
-        return engineering::maak_string_van_velmo_doorsnede(4, 41, QString(), foutnr, m.basis_geg_trunk[v], K,
-                                                            m.schakeling_trunk[v], true, fout);
+        return engineering::maak_string_van_velmo_doorsnede(bron.module, bron.context_trunk, QString(), foutnr, bron.B, K,
+                                                            bron.S, true, fout);
     };
     for (int i = 1; i <= 55; ++i) {
         ++nr;
         if (T.main_lengte[i] <= 0)
             continue;
         afstand += T.main_lengte[i];
+        const QString ik = bron.wisselstroom ? services::double_to_label(T.sub_Ik_voedingspunt[i] / deler, false, true, 12, 0)
+                                             : QStringLiteral("-").rightJustified(12);
         regel(QLatin1Char(' ') + links(QString::number(nr), 2) + vast(T.main_lengte[i], 9) + QStringLiteral("     ") +
-              vast(afstand, 6) + links(doorsnede(i, 67816), 20) + QLatin1Char(' ') + vast(T.main_stroom[i], 10) +
-              services::double_to_label(T.sub_Ik_voedingspunt[i] / deler, false, true, 12, 0) + expo(T.main_du[i], 10));
+              vast(afstand, 6) + links(doorsnede(i, 67816), 20) + QLatin1Char(' ') + vast(T.main_stroom[i], 10) + ik +
+              du_ik(bron, T.main_du[i], 10));
     }
     regel(QStringLiteral("     ________                                                        ________ "));
-    regel(QStringLiteral("     ") + services::int_to_label(int(std::lround(bereken_totale_lengte_stamvelmo(false))), 4, 0) +
-          QStringLiteral(" m") + QString(57, QLatin1Char(' ')) + expo(run.du_stamvelmo, 6) + QStringLiteral(" %"));
+    regel(QStringLiteral("     ") + services::int_to_label(int(std::lround(bron.totale_lengte())), 4, 0) + QStringLiteral(" m") +
+          QString(57, QLatin1Char(' ')) + du_ik(bron, bron.du_stamvelmo, 6) + QStringLiteral(" %"));
     if (T.ring == 2) {
         regel();
         ++nr;
@@ -76,18 +84,17 @@ void segment_tabel(const StamvelmoRun &run)
     regel();
 }
 
-void vermogen_regels(const StamvelmoRun &run)
+template <typename Trunk>
+void vermogen_regels(const TrunkRapportBron<Trunk> &bron)
 {
-    model::DataModel &m = model::data_model();
-    const int v = run.v;
-    model::lijst41 &T = m.trunk[v];
+    Trunk &T = bron.T;
     double P = T.totale_vermogen_stamvelmo, L1 = T.totale_vermogen_stamvelmo_L1, L2 = T.totale_vermogen_stamvelmo_L2,
            L3 = T.totale_vermogen_stamvelmo_L3;
-    if (v >= 1) {
-        const model::lijst41 &hoofd = std::as_const(m).trunk[0];
+    if (bron.v >= 1) {
+        const Trunk &hoofd = bron.hoofd;
         int tak = 0;
         for (int j = 1; j <= 55 && tak == 0; ++j)
-            if (hoofd.sub_stamvelmonr_aftakking[j] == v)
+            if (hoofd.sub_stamvelmonr_aftakking[j] == bron.v)
                 tak = j;
         if (tak == 0)
             return;
@@ -100,8 +107,8 @@ void vermogen_regels(const StamvelmoRun &run)
     const bool mw = P > 9999;
     const double f = mw ? 0.001 : 1;
     const QString eenheid = mw ? QStringLiteral(" MW") : QStringLiteral(" kW");
-    regel(QString(mw || v >= 1 ? 5 : 4, QLatin1Char(' ')) + vast(P * f, 7) + eenheid);
-    if (!m.basis_geg_trunk[v].driefase_velmo_gebruikt_voor_1of2fase_permast)
+    regel(QString(mw || bron.v >= 1 ? 5 : 4, QLatin1Char(' ')) + vast(P * f, 7) + eenheid);
+    if (!bron.wisselstroom || !bron.B.driefase_velmo_gebruikt_voor_1of2fase_permast)
         return;
     regel();
     regel(services::catalogue_text(u"trunk.fasen.verdeling", services::taal));
@@ -110,13 +117,12 @@ void vermogen_regels(const StamvelmoRun &run)
     regel(QStringLiteral("  L3 = ") + getal(L3 * f) + eenheid);
 }
 
-void aftakking_tabel(const StamvelmoRun &run)
+template <typename Trunk>
+void aftakking_tabel(const TrunkRapportBron<Trunk> &bron)
 {
-    model::DataModel &m = model::data_model();
-    const int v = run.v;
-    const model::lijst41 &T = std::as_const(m).trunk[v];
-    model::lijst2 &Kb = m.zlk_branch[v];
-    const model::lijst1 &Bb = m.basis_geg_branch[v];
+    const Trunk &T = bron.T;
+    model::lijst2 &Kb = bron.Kb;
+    const model::lijst1 &Bb = bron.Bb;
     kop(u"trunk.rapport.overzicht_aftakkingen");
     regel();
     QString titel;
@@ -131,15 +137,20 @@ void aftakking_tabel(const StamvelmoRun &run)
     for (int i = 1;; ++i) {
         const bool lengte = T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66;
         QString r = QLatin1Char(' ') + links(QString::number(T.nummerfirstpole - 1 + i), 2) + vast(T.sub_kw[i], 9);
-        r += Bb.acdc_is_ac ? vast(run.cosphi_aftakking[std::min(i, 56)], 9) : links(QStringLiteral("DC"), 9);
+        r += Bb.acdc_is_ac && bron.cosphi_aftakking ? vast((*bron.cosphi_aftakking)[std::min(i, 56)], 9)
+                                                    : links(QStringLiteral("DC"), 9);
         r += lengte && T.subs_met_beveiliging ? expo(T.sub_zekering[i], 11) : QString(9, QLatin1Char(' '));
         if (lengte) {
             Kb.doorsnedenr = T.sub_doorsnedenr[i];
             Kb.parallel = T.sub_parallel[i];
+            const QString ik = bron.wisselstroom
+                ? expo(T.sub_ik_max[std::min(i, 55)] / 1000, 4) + QLatin1Char('/') + expo(T.sub_ik_min[std::min(i, 55)] / 1000, 4)
+                : QStringLiteral("-").rightJustified(4);
             r += vast(T.sub_lengte[i], 8) +
-                links(engineering::maak_string_van_velmo_doorsnede(4, 42 + i, QString(), 67818, Bb, Kb, m.schakeling_branch[v], true, fout), 18) +
-                QStringLiteral("     ") + expo(T.sub_du[i], 4) + QStringLiteral("    ") + expo(T.sub_ik_max[std::min(i, 55)] / 1000, 4) +
-                QLatin1Char('/') + expo(T.sub_ik_min[std::min(i, 55)] / 1000, 4);
+                links(engineering::maak_string_van_velmo_doorsnede(bron.module, bron.context_tak + i, QString(), 67818, Bb, Kb,
+                                                                   bron.Sb, true, fout),
+                      18) +
+                QStringLiteral("     ") + du_ik(bron, T.sub_du[i], 4) + QStringLiteral("    ") + ik;
         } else {
             r += QString(42, QLatin1Char(' '));
         }
@@ -148,23 +159,32 @@ void aftakking_tabel(const StamvelmoRun &run)
             break;
     }
     regel(QStringLiteral("      ______"));
-    vermogen_regels(run);
+    vermogen_regels(bron);
     regel();
     services::ReportPrinter *printer = services::report_printer();
     printer->nieuwe_pagina_printer(1, true);
     printer->print_header_volgendepagina(1, true);
-    kopje_subvelmo_nr_of_omschrijving(v);
+    kopje_subvelmo_nr_of_omschrijving(bron.v, bron.sub_omschrijving);
     regel();
 }
 
 } // namespace
 
-void print_stamvelmo_tabellen(const StamvelmoRun &run)
+template <typename Trunk>
+void print_trunk_tabellen(const TrunkRapportBron<Trunk> &bron)
 {
     if (!services::report_printer())
         return;
-    segment_tabel(run);
-    aftakking_tabel(run);
+    segment_tabel(bron);
+    aftakking_tabel(bron);
+}
+
+template void print_trunk_tabellen(const TrunkRapportBron<model::lijst41> &);
+template void print_trunk_tabellen(const TrunkRapportBron<model::lijst21> &);
+
+void print_stamvelmo_tabellen(const StamvelmoRun &run)
+{
+    print_trunk_tabellen(ac_rapport_bron(run, false));
 }
 
 } // namespace velmo::trunk

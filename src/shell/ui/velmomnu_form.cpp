@@ -213,11 +213,16 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                                                         services::project_title_name());
                                      }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
-        if (main) {
-            main->file_opslaan_inladen_menu_commandos_enabled(true, true);
-            main->activeer_print_menu_commands(0);
-        }
-    }});
+                                         if (main) {
+                                             main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+                                             main->activeer_print_menu_commands(0);
+                                         }
+                                     },
+                                     .vensterkoppen_vernieuwen = [main = QPointer<Tvelmomnu_form>(this)] {
+                                         if (main)
+                                             main->header_form_velmomnu(services::projekt_filepath,
+                                                                        services::project_title_name());
+                                     }});
     transformer::installeer_functietoetsen_u3(
         [this](int key, Qt::KeyboardModifiers modifiers) { do_global_functionkey_check(key, modifiers); });
     // A calculation window in use gives the file commands and its own print commands.

@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "texts/ui/window_texts.h"
 #include "trunk/branch_count.h"
 #include "trunk/dc_trunk.h"
 #include "trunk/real_load.h"
@@ -77,8 +78,10 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bind_instellingen();
     bouw_bewerken();
     bouw_commandos();
+    install_velmou2_help(*this);
     on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
     on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
+    on_click(ui_->B_print, [this] { B_printClick(); });
     on_click(ui_->B_imexport, [this] { B_imexportClick(); });
     connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
     connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
@@ -221,7 +224,9 @@ void Tvelmou2_form::BB_CloseClick()
     }
 }
 
-void Tvelmou2_form::B_CalculateClick()
+void Tvelmou2_form::B_CalculateClick() { bereken_met_venster(); }
+
+DcBerekenUitkomst Tvelmou2_form::bereken_met_venster()
 {
     const int v = dc_stamvelmo_volgnr();
     StamvelmoBerekenStappen stappen;
@@ -237,11 +242,12 @@ void Tvelmou2_form::B_CalculateClick()
     zet_status(1, services::interface_text(u"trunk.status.voorbereiden"));
     const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(v, stappen, QString());
     if (!uitkomst.uitgevoerd)
-        return;
+        return uitkomst;
     zet_status(1, services::interface_text(uitkomst.gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
     QString hint = uitkomst.samenvatting;
     hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ui_->ScrollBox1->setToolTip(hint);
+    return uitkomst;
 }
 
 void Tvelmou2_form::enable_bereken_knoppen_u2(bool aan)
@@ -258,8 +264,10 @@ void Tvelmou2_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this
 Tvelmou2_form &velmou2_form()
 {
     QPointer<Tvelmou2_form> &form = u2_form_pointer();
-    if (!form)
+    if (!form) {
         form = new Tvelmou2_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
     return *form;
 }
 
@@ -287,5 +295,7 @@ void start_dc_stamvelmo()
 }
 
 void installeer_velmou2_shell(Velmou2Shell installed) { u2_shell() = std::move(installed); }
+
+const Velmou2Shell &velmou2_shell() { return u2_shell(); }
 
 } // namespace velmo::trunk

@@ -26,6 +26,7 @@ class RecordBinder;
 namespace velmo::trunk {
 
 class KolomBewerken;
+struct DcBerekenUitkomst;
 struct TrunkCsvVenster;
 
 class Tvelmou2_form final : public platform::Form {
@@ -67,6 +68,8 @@ public:
     void B_CalculateClick();
     // The commands a calculation or an import holds: Calculate, save, Edit zuded data and Close.
     void enable_bereken_knoppen_u2(bool aan);
+    // The check calculation and the report of the DC trunk shown, with its sub-trunks, into one PDF.
+    void B_printClick();
     void BB_CloseClick();
     void FormActivate();
     // Enter, F9 and the right-click menu's Calculate: the entry being typed stored, then Calculate.
@@ -92,6 +95,8 @@ private:
     void bouw_commandos();
     void gelijktijdigheid_ingevoerd(const QString &text);
     TrunkCsvVenster csv_venster();
+    // Calculate as the button does, the results shown in the rows.
+    DcBerekenUitkomst bereken_met_venster();
 
     std::unique_ptr<Ui::velmou2_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
@@ -110,10 +115,19 @@ void release_velmou2_form();
 void start_dc_stamvelmo();
 
 // What the shell gives the DC trunk window: the file and print menu states while the window is
-// active. Installed at start; unset it does nothing.
+// active, and the window titles renewed after the print-job dialog. Installed at start; unset
+// it does nothing.
 struct Velmou2Shell {
     std::function<void()> venster_actief_menu;
+    std::function<void()> vensterkoppen_vernieuwen;
 };
 void installeer_velmou2_shell(Velmou2Shell shell);
+
+// The help reference of each control the window's help table names, given when the mouse
+// enters it and to F1 while it has the focus; `toekennen_velmou2_help` fills the one of
+// `control` (false when the table names none).
+void install_velmou2_help(Tvelmou2_form &form);
+bool toekennen_velmou2_help(const QString &control);
+const Velmou2Shell &velmou2_shell();
 
 } // namespace velmo::trunk

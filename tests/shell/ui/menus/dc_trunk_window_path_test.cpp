@@ -8,6 +8,7 @@
 #include "model/conductor_tables.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
+#include "services/help_reference.h"
 #include "services/number_text.h"
 #include "services/ui/vqmmemo_form.h"
 #include "shell/ui/module_openers.h"
@@ -17,7 +18,9 @@
 #include "trunk/ui/velmou41_form.h"
 #include "trunk/ui/velmou4_form.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QEnterEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -461,6 +464,123 @@ TEST_F(DcTrunkWindowPath, TheSimultaneityFactorIsRefusedOutside0To1)
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(scroll->viewport(), &wheel);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 88);
+}
+
+// The window speaks the interface language, also after a switch from the View menu: its
+// captions and the column buttons' hover texts, those it shares with the AC trunk window in the
+// AC window's words; the captions the form fixes stay as they are.
+TEST_F(DcTrunkWindowPath, ItsCaptionsAndHoverTextsFollowTheInterfaceLanguage)
+{
+    open();
+    const struct {
+        const char *control;
+        bool hint;
+        const char *en, *de;
+    } texts[] = {
+        {"P_sub_lengte", false, "Length", "Länge"},
+        {"P_sub_fuse_plus", false, "Protection", "Schutz"},
+        {"B_print", false, "&Print", "&Ausdrucken"},
+        {"B_copy_mainlengte_omlaag", true, "Copy the length to the row below", "Länge in die Zeile darunter kopieren"},
+        {"B_sub_kw_omlaag", true, "Copy the power to the row below", "Leistung in die Zeile darunter kopieren"},
+        {"B_shift_omschr_down", true, "Shift the descriptions down from this row", "Beschreibungen ab dieser Zeile nach unten schieben"},
+        {"CB_ring", false, "Ring", "Ring"},
+    };
+    const auto shown = [](const char *name, bool hint) {
+        auto *w = control<QWidget>(QString::fromLatin1(name));
+        if (hint)
+            return w->toolTip();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return button->text();
+        return qobject_cast<QLabel *>(w)->text();
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(shown(t.control, t.hint), QString::fromUtf8(t.en)) << t.control;
+    // Every row's load type says what it offers, in the AC window's words.
+    const QString load_hint = trunk::velmou4_form().find<QWidget>(QStringLiteral("CB_aftakkingIsmotor1"))->toolTip();
+    EXPECT_FALSE(load_hint.isEmpty());
+    for (int row : {1, 30, 55})
+        EXPECT_EQ(control<QWidget>(QStringLiteral("CB_aftakkingIsmotor%1").arg(row))->toolTip(), load_hint) << row;
+
+    user->answer_message(platform::ResultFirst, QStringLiteral("andere Sprache"));
+    menu_item("SMNU_taal_de")->trigger();
+    ASSERT_EQ(services::taal, 2);
+    for (const auto &t : texts)
+        EXPECT_EQ(shown(t.control, t.hint), QString::fromUtf8(t.de)) << t.control;
+    EXPECT_EQ(trunk::velmou2_form().windowTitle(), QStringLiteral("branches"));
+}
+
+// The help each field gives: the family's key on its first rows only, the general trunk topics
+// behind most fields with the trunk picture, the fields that set a see-also or a picture of
+// their own, and the two that write over the reference the previous field left.
+TEST_F(DcTrunkWindowPath, EachFieldGivesItsHelpReference)
+{
+    open();
+    services::lijstinfoHelp &help = services::infoHelp;
+    // The mouse enters the control.
+    const auto enter = [](const QString &name) {
+        QWidget *w = control<QWidget>(name);
+        QEnterEvent in(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(w, &in);
+    };
+    const QString trunk_picture = QStringLiteral("Stamvelmo_en.png");
+    const struct {
+        const char *control;
+        const char *key;  // nullptr: entering it leaves the reference as it was
+    } cases[] = {
+        {"E_kw_sub_1", "velmou2.E_kw_sub_1"},         {"E_kw_sub_5", "velmou2.E_kw_sub_1"},
+        {"E_kw_sub_6", nullptr},                       {"E_lengte_main_6", "velmou2.E_lengte_main_1"},
+        {"E_lengte_main_7", nullptr},                  {"E_lengte_sub_3", "velmou2.E_lengte_sub_1"},
+        {"E_doorsnede_main_2", "velmou2.E_doorsnede_main_1"}, {"E_doorsnede_sub_5", "velmou2.E_doorsnede_sub_1"},
+        {"CB_aftakkingIsmotor5", "velmou2.CB_aftakkingIsmotor1"}, {"CB_aftakkingIsmotor30", nullptr},
+        {"E_fuse_sub_9", "velmou2.E_fuse_sub_1"},      {"E_fuse_sub_10", nullptr},
+        {"SE_Br_veiligheid_plus1", "velmou1.SPIN_veiligheid_plus"}, {"SE_Br_veiligheid_plus15", "velmou1.SPIN_veiligheid_plus"},
+        {"SE_Br_veiligheid_plus16", nullptr},         {"SE_Br_veiligheid_plus54", nullptr},
+        {"SE_Br_veiligheid_plus55", "velmou1.SPIN_veiligheid_plus"},
+        {"E_omschr0", "velmou2.E_omschr0"},            {"E_omschr30", "velmou2.E_omschr0"},
+        {"E_omschr56", "velmou2.E_omschr0"},           {"CB_ring", "velmou2.CB_ring"},
+        {"SE_nummerfirstpole", "velmou2.SE_nummerfirstpole"}, {"B_Calculate", "velmou2.B_Calculate"},
+        {"B_print", "velmou1.B_print"},               {"BB_Close", "Velmou1.B_close"},
+        {"B_copy_mainlengte_omlaag", "velmou2.CB_Grootsteplus1"}, {"ScrollBox1", "general.stamvelmo"},
+    };
+    for (const auto &c : cases) {
+        help.item_tag = QStringLiteral("before");
+        enter(QString::fromLatin1(c.control));
+        EXPECT_EQ(help.item_tag, c.key ? QString::fromLatin1(c.key) : QStringLiteral("before")) << c.control;
+    }
+    // The general trunk topics with the trunk picture; a branch device shows its own picture,
+    // the first size steps none, step 55 the trunk's.
+    enter(QStringLiteral("E_kw_sub_3"));
+    EXPECT_EQ(help.image_filenaam[0], trunk_picture);
+    EXPECT_EQ(help.zie_ook[1].link, QStringLiteral("general.stamvelmo_ongelijkebelasting"));
+    enter(QStringLiteral("E_fuse_sub_4"));
+    EXPECT_EQ(help.image_filenaam[0], QStringLiteral("E_fuse_sub_1.jpg"));
+    EXPECT_EQ(help.zie_ook[5].link, QStringLiteral("edit_stofwind_al.CB_eris_altijdwind"));
+    enter(QStringLiteral("SE_Br_veiligheid_plus7"));
+    EXPECT_TRUE(help.image_filenaam[0].isEmpty());
+    enter(QStringLiteral("SE_Br_veiligheid_plus55"));
+    EXPECT_EQ(help.image_filenaam[0], trunk_picture);
+    // The simultaneity points to the load factor, in the interface language.
+    enter(QStringLiteral("E_gelijktijdigheid"));
+    EXPECT_EQ(help.item_tag, QStringLiteral("velmou2.E_gelijktijdigheid"));
+    EXPECT_EQ(help.zie_ook[0].link, QStringLiteral("velmou2.E_werkelijkebelasting"));
+    EXPECT_EQ(help.zie_ook[0].visible, QStringLiteral("load factor"));
+    EXPECT_EQ(help.zie_ook[1].link, QStringLiteral("general.stamvelmo_ongelijkebelasting"));
+    enter(QStringLiteral("E_werkelijkebelasting"));
+    EXPECT_EQ(help.zie_ook[0].link, QStringLiteral("velmou2.E_gelijktijdigheid"));
+    EXPECT_EQ(help.zie_ook[0].visible, QStringLiteral("simultaneity"));
+    // The trunk's device writes its three protection topics over the general ones it finds.
+    enter(QStringLiteral("ScrollBox1"));
+    enter(QStringLiteral("E_fuse_main"));
+    EXPECT_EQ(help.item_tag, QStringLiteral("velmou2.E_fuse_main"));
+    EXPECT_EQ(help.zie_ook[0].link, QStringLiteral("velmou1.SPIN_veiligheid_plus"));
+    EXPECT_EQ(help.zie_ook[1].link, QStringLiteral("velmou1.CB_subsallestegelijkin"));
+    EXPECT_EQ(help.zie_ook[2].link, QStringLiteral("velmou1.CB_Grootsteplus1"));
+    EXPECT_EQ(help.zie_ook[3].link, QStringLiteral("general.stamvelmothermisch"));
+    EXPECT_EQ(help.image_filenaam[0], trunk_picture);
+    // Close gives its key alone.
+    enter(QStringLiteral("BB_Close"));
+    EXPECT_TRUE(help.zie_ook[0].link.isEmpty());
+    EXPECT_TRUE(help.image_filenaam[0].isEmpty());
 }
 
 // The DC window's Im/Export menu through the shared CSV menu: the export calculates first, writes

@@ -3,6 +3,7 @@
 // coupled sub-trunk from the feed at its branch; afterwards the window shows its screen results
 // in the interface language.
 #include "trunk/trunk_fixture.h"
+#include "trunk/ui/print/trunk_print_driver.h"
 
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
@@ -77,28 +78,8 @@ protected:
     }
     static Tvelmou4_form &window() { return velmou4_form(); }
     QStringList pdfs() const { return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
-    static void print_in(platform::ModalDriver &driver, int position)
-    {
-        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [position](platform::Form &form) {
-            form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(position);
-            platform::click(form, QStringLiteral("B_next"));
-        });
-    }
     // Print with a user who keeps the PDF closed and answers anything else with its first button.
-    QStringList print(int language)
-    {
-        platform::ModalDriver driver;
-        print_in(driver, language);
-        test::ScriptedScope user;
-        user->set_failure_handler([](const QString &) {});
-        user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
-        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_print")));
-        EXPECT_EQ(driver.pending(), 0);
-        QStringList seen;
-        for (const auto &m : user->messages())
-            seen << m.line1 + QLatin1Char(' ') + m.line2;
-        return seen;
-    }
+    static QStringList print(int language) { return print_window(window(), language); }
 
     QTemporaryDir folder;
     platform::RecordingDesktop desktop;

@@ -1,0 +1,268 @@
+// The DC trunk window's Print as a user runs it: the check calculation, the print-job dialog, the
+// warnings, then one PDF with the contents page, the main DC trunk and each linked sub-trunk, with
+// the currents P × 1000 / U; afterwards the window is as before in the interface language.
+#include "trunk/trunk_fixture.h"
+#include "trunk/ui/print/trunk_print_driver.h"
+
+#include "model/definition_globals.h"
+#include "platform/recording_desktop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal_driver.h"
+#include "services/program_state.h"
+#include "services/startup_state.h"
+#include "support/pdf_text.h"
+#include "trunk/dc_trunk.h"
+#include "trunk/ui/velmou2_form.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace velmo::trunk::fixtures {
+namespace {
+
+// A main DC trunk at 220 V: branch 1 2.2 kW, branch 2 feeds sub-trunk 1, branch 3 4.4 kW,
+// branch 4 feeds sub-trunk 2 ("pumps"); each sub-trunk has two branches of 1.1 kW.
+class DcTrunkPrint : public TrunkProject {
+protected:
+    void SetUp() override
+    {
+        TrunkProject::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("plant");
+        services::font_printer_default = QStringLiteral("Courier New");
+        previous_desktop = platform::install_desktop(&desktop);
+        model::DataModel &m = model::data_model();
+        for (int v = 0; v <= 3; ++v)
+            m.trunk_DC[v] = model::lijst21{};
+        m.basis_geg_trunk_DC[0].Unet = 220;
+        m.basis_geg_branch_DC[0].Unet = 220;
+        m.basis_geg_trunk_DC[0].keuze_kortsluitvermogen_voeding = 1;
+        model::lijst21 &t = m.trunk_DC[0];
+        t.ring = 1;
+        t.nummerfirstpole = 1;
+        t.gelijktijdigheid = 1;
+        t.werkelijkebelasting = 1;
+        for (int i = 1; i <= 4; ++i) {
+            t.main_lengte[i] = 20;
+            t.sub_lengte[i] = i % 2 == 1 ? 10 : 0;
+            t.sub_circuit[i] = i % 2 == 1 ? 201 : 66;
+        }
+        t.sub_kw[1] = 2.2;
+        t.sub_kw[3] = 4.4;
+        // A sub-trunk branch carries a small power until its sub-trunk's total is known.
+        t.sub_kw[2] = t.sub_kw[4] = 0.25;
+        t.sub_stamvelmonr_aftakking[2] = 1;
+        t.sub_stamvelmonr_aftakking[4] = 2;
+        t.aantal_aftakkingen = 4;
+        for (int s : {1, 2}) {
+            overnemen_dc_fromtrunk_to_trunk(0, s, true);
+            model::lijst21 &sub = m.trunk_DC[s];
+            sub.ring = 1;
+            sub.nummerfirstpole = 1;
+            sub.gelijktijdigheid = 1;
+            sub.werkelijkebelasting = 1;
+            for (int i = 1; i <= 2; ++i) {
+                sub.sub_kw[i] = 1.1;
+                sub.main_lengte[i] = 15;
+                sub.sub_lengte[i] = 6;
+                sub.sub_circuit[i] = 201;
+            }
+            sub.aantal_aftakkingen = 2;
+        }
+        m.trunk_DC[2].sub_omschr[0] = QStringLiteral("pumps");
+        start_dc_stamvelmo();
+    }
+    void TearDown() override
+    {
+        release_velmou2_form();
+        platform::install_desktop(previous_desktop);
+        TrunkProject::TearDown();
+    }
+    static Tvelmou2_form &window() { return velmou2_form(); }
+    QStringList pdfs() const { return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+    QString pdf() const { return test::pdf_text(folder.filePath(QStringLiteral("plant_trunc.pdf"))); }
+    static QStringList print(int language) { return print_window(window(), language); }
+
+    QTemporaryDir folder;
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous_desktop = nullptr;
+};
+
+TEST_F(DcTrunkPrint, ContentsMainTrunkAndBothSubTrunksWithTheirCurrents)
+{
+    const QStringList seen = print(1);
+    ASSERT_EQ(pdfs(), QStringList{QStringLiteral("plant_trunc.pdf")});
+    const QString text = pdf();
+    // The contents page names the main trunk and each sub-trunk with its feed.
+    EXPECT_TRUE(text.contains(QStringLiteral("CONTENT"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Parameters main trunk zuded")));
+    // The DC calculation gives no short circuit or voltage drop at a branch point: "-", not 0.
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded nr. 1, (Feeding: Ik = - kA, dU = - %)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded pumps, (Feeding: Ik = - kA, dU = - %)")));
+    // Each part: its title, its tables and its schematic.
+    EXPECT_TRUE(text.contains(QStringLiteral("TRUNK CALCULATION, Main trunk")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TRUNK CALCULATION, Sub-trunk nr. 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SUB-TRUNK pumps")));
+    EXPECT_EQ(text.count(QStringLiteral("OVERVIEW TRUNK SECTIONS")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("OVERVIEW BRANCHES")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("∑dU =")), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("Connected to main trunk zuded branch no. : 4")));
+    // Currents P × 1000 / U at 220 V: branches 2.2 kW → 10 A and 4.4 kW → 20 A; segment 1
+    // carries both (6.6 kW → 30 A), segment 3 the 4.4 kW; a sub-trunk's 1.1 kW branches 5 A
+    // each and its first segment 10 A. The sub-trunk rows add no power to the segments.
+    // A schematic line; a number may carry one decimal.
+    const auto schema = [&text](QString pattern) {
+        pattern.replace(QStringLiteral("#"), QStringLiteral("(\\.0)?"));
+        return text.count(QRegularExpression(QStringLiteral("(^|\n)\\s*") + pattern));
+    };
+    EXPECT_EQ(schema(QStringLiteral("/── 20# m In = 30# A ")), 1) << text.toStdString();
+    EXPECT_EQ(schema(QStringLiteral("/── 20# m In = 20# A ")), 2);
+    EXPECT_EQ(schema(QStringLiteral("1 ├──── 10# m In = 10# A ")), 1);
+    EXPECT_EQ(schema(QStringLiteral("2 ├──────────────► connecte with sub-trunk zuded nr. 1")), 1);
+    EXPECT_EQ(schema(QStringLiteral("3 ├──── 10# m In = 20# A ")), 1);
+    EXPECT_EQ(schema(QStringLiteral("4 └──────────────► connecte with sub-trunk zuded nr. 2")), 1);
+    EXPECT_EQ(schema(QStringLiteral("Inom = 30# A")), 1);
+    EXPECT_EQ(schema(QStringLiteral("/── 15# m In = 10# A ")), 2);
+    EXPECT_EQ(schema(QStringLiteral("/── 15# m In = 5# A ")), 2);
+    EXPECT_EQ(schema(QStringLiteral("2 └──── 6# m In = 5# A ")), 2);
+    // The DC calculation gives no voltage drop: none is printed as 0.
+    EXPECT_FALSE(text.contains(QStringLiteral("dU = 0%")));
+    // A supply with its short-circuit power given and no branch limits set: no warning.
+    EXPECT_TRUE(seen.filter(QStringLiteral("short-circuit power")).isEmpty()) << seen.join(u'\n').toStdString();
+    // The window is as before.
+    EXPECT_EQ(services::taal, 1);
+    EXPECT_EQ(dc_stamvelmo_volgnr(), 0);
+    EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
+    EXPECT_TRUE(window().find<QWidget>(QStringLiteral("ScrollBox1"))->isVisible());
+}
+
+TEST_F(DcTrunkPrint, ATrunkWithoutSubTrunksPrintsItsHeaderAndNoContents)
+{
+    model::lijst21 &t = model::data_model().trunk_DC[0];
+    for (int i : {2, 4}) {
+        t.sub_circuit[i] = 201;
+        t.sub_kw[i] = 1.1;
+        t.sub_stamvelmonr_aftakking[i] = 0;
+    }
+    // A sub-trunk code without a number is no sub-trunk.
+    t.sub_circuit[4] = 66;
+    model::data_model().basis_geg_trunk_DC[0].keuze_kortsluitvermogen_voeding = 0;
+    const QStringList seen = print(1);
+    const QString text = pdf();
+    EXPECT_FALSE(text.contains(QStringLiteral("CONTENT")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TRUNK CALCULATION")));
+    EXPECT_EQ(text.count(QStringLiteral("OVERVIEW BRANCHES")), 1);
+    EXPECT_EQ(seen.filter(QStringLiteral("The short-circuit power of the power supply is not specified.")).size(), 1);
+}
+
+// A sub-trunk is named in the contents by its description's first 20 characters, by its number
+// when the description has one character only.
+TEST_F(DcTrunkPrint, TheContentsNameASubTrunkByItsDescriptionOrItsNumber)
+{
+    model::DataModel &m = model::data_model();
+    m.trunk_DC[1].sub_omschr[0] = QStringLiteral("x");
+    m.trunk_DC[2].sub_omschr[0] = QStringLiteral("pumps of the north basin");
+    ASSERT_EQ(m.trunk_DC[2].sub_omschr[0].size(), 24);
+    m.trunk_DC[2].sub_omschr[0] += QLatin1Char('1');
+    print(1);
+    const QString text = pdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded nr. 1, (Feeding:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("▪ Sub trunk zuded pumps of the north b, (Feeding:")));
+}
+
+// A sub-trunk that cannot be sized on the feed copied in keeps its page, which says so; the rest
+// of the document is printed.
+TEST_F(DcTrunkPrint, ASubTrunkThatCannotBeSizedSaysSoOnItsPage)
+{
+    model::DataModel &m = model::data_model();
+    // 2 x 22 kW at 220 V: 100 A per branch, more than the smallest size sub-trunk 1 may take.
+    for (int i = 1; i <= 2; ++i)
+        m.trunk_DC[1].sub_kw[i] = 22;
+    m.zlk_branch_DC[1].doorsnedemax_gekozen = m.zlk_branch_DC[1].doorsnedemin_gekozen;
+    // One zuded per branch only.
+    const model::DefinitionGlobals was = model::definition_globals();
+    model::DefinitionGlobals one = was;
+    one.velmo_parallel_max = 1;
+    model::publish_definition_globals(one);
+    print(1);
+    model::publish_definition_globals(was);
+    const QString text = pdf();
+    EXPECT_EQ(text.count(QStringLiteral("The calculation of this sub-trunk stopped; there are no results to print.")), 1)
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SUB-TRUNK number 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SUB-TRUNK pumps")));
+    EXPECT_EQ(text.count(QStringLiteral("OVERVIEW BRANCHES")), 2);
+}
+
+// The voltage-drop warning: the allowed drops of trunk and branches together above 5 %, counted
+// twice when sub-trunks hang on the trunk; never without branch lengths and sub-trunks.
+TEST_F(DcTrunkPrint, TheVoltageDropWarningWeighsTheAllowedDrops)
+{
+    const struct {
+        bool subs, lengths;
+        double d;  // % of trunk and branches together
+        bool warned;
+    } cases[] = {
+        {false, true, 5.001, false}, {false, true, 5.01, true}, {true, false, 2.6, true},
+        {true, false, 2.5, false},   {false, false, 10, false},
+    };
+    model::DataModel &m = model::data_model();
+    const model::lijst21 with_subs = m.trunk_DC[0];
+    for (const auto &c : cases) {
+        model::lijst21 &t = m.trunk_DC[0];
+        t = with_subs;
+        for (int i = 1; i <= 4; ++i) {
+            t.sub_lengte[i] = c.lengths && i % 2 == 1 ? 10 : 0;
+            if (!c.subs && i % 2 == 0)
+                t.sub_stamvelmonr_aftakking[i] = 0;
+        }
+        m.zlk_trunk_DC[0].dumax = c.d / 2;
+        m.zlk_branch_DC[0].dumax = c.d / 2;
+        const QStringList seen = print(1);
+        EXPECT_EQ(seen.filter(QStringLiteral("allowable voltage drop")).size(), c.warned ? 1 : 0)
+            << c.subs << c.lengths << c.d << seen.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(DcTrunkPrint, DutchInterfaceEnglishPrintAndARefusedCheckWritesNothing)
+{
+    services::taal = 0;
+    model::data_model().basis_geg_trunk_DC[0].keuze_kortsluitvermogen_voeding = 0;
+    const QStringList seen = print(1);
+    EXPECT_TRUE(pdf().contains(QStringLiteral("OVERVIEW BRANCHES")));
+    // The warning speaks the print language, the status line afterwards the interface's.
+    EXPECT_EQ(seen.filter(QStringLiteral("The short-circuit power of the power supply is not specified.")).size(), 1);
+    EXPECT_EQ(services::taal, 0);
+    EXPECT_EQ(window().status(1), QStringLiteral("Afdrukken gereed"));
+
+    // The print-job dialog cancelled: nothing printed, the window as before.
+    QFile::remove(folder.filePath(QStringLiteral("plant_trunc.pdf")));
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_back")); });
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(services::taal, 0);
+    EXPECT_EQ(window().status(1), QStringLiteral("Afdrukken gereed"));
+    EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_Calculate"))->isEnabled());
+
+    // Without a supply voltage the check is refused: no dialog, no PDF.
+    QFile::remove(folder.filePath(QStringLiteral("plant_trunc.pdf")));
+    model::data_model().basis_geg_trunk_DC[0].Unet = 0;
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
+    EXPECT_EQ(window().status(1), QStringLiteral("Afdrukken gereed"));
+}
+
+} // namespace
+} // namespace velmo::trunk::fixtures
