@@ -379,6 +379,9 @@ Flow motor_en_overdimensionering(WalkState &state, const RowRead &row)
     const model::lijst5 &schakeling = std::as_const(dm.schakeling_grid)[r];
     const int over = dm.zlk_supply.overdimensionering;
     const bool motor = model::is_motor(schakeling);
+    // The standard rating is that of the motor as typed: the cell showing the rating of the
+    // power with its margin would raise the power again at every walk of one calculation.
+    const double kw_getypt = basis.kW;
     if (over >= 1) {
         const QString tag = row.tag.toUpper();
         const bool kastregel = tag == dm.kast.coden_0delaag || state.kasten_laag12.contains(tag);
@@ -400,7 +403,7 @@ Flow motor_en_overdimensionering(WalkState &state, const RowRead &row)
         double p = 0;
         for (const double rating : *tabel) {
             p = rating;
-            if (p + 0.0001 >= basis.kW)
+            if (p + 0.0001 >= kw_getypt)
                 break;
         }
         cells.set_text(r, kolom::kw, services::double_to_label(p, true, false, 0, 0));
