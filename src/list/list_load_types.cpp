@@ -136,6 +136,8 @@ void tel_consumer(WalkState &state, const RowRead &row, Teller teller)
 }
 
 QString kort_label(double value) { return services::double_to_label(value, false, false, 0, 0); }
+// A value the walk writes into a cell: every figure, so that the cell reads back as the value.
+QString cel_waarde(double value) { return services::input_number_text(value); }
 
 // An instrument or I/O row: its small current at 0.95; a row typed as three-phase is corrected
 // to 24 V DC in the cells and in the records, so that this walk already sizes it so.
@@ -159,9 +161,8 @@ Flow instrument_regel(WalkState &state, const RowRead &row, double stroom)
     basis.nom_stroom = stroom;
     basis.kW = engineering::bereken_kW_uit_I_en_U(basis, 1429);
     dm.zlk_grid[r].aarde = 1;
-    cells.set_text(r, kolom::kw, services::double_to_label(basis.kW, true, false, 0, 0));
-    cells.set_text(r, kolom::cos, basis.acdc_is_ac ? services::double_to_label_opgegeven_nauwkeurig(basis.cosphi, 3, 0)
-                                                   : QStringLiteral("-"));
+    cells.set_text(r, kolom::kw, cel_waarde(basis.kW));
+    cells.set_text(r, kolom::cos, services::double_to_label_opgegeven_nauwkeurig(basis.cosphi, 3, 0));
     if (!gecorrigeerd)
         return Flow::verder;
     const int antwoord = meld("list.type.instrument_24vdc", {row.tag, QString::number(r)});
@@ -188,16 +189,16 @@ Flow generator_vragen(WalkState &state, const RowRead &row)
     const QString rs = QString::number(r);
     const QString kw_text = cells.text(r, kolom::kw);
     if (std::abs(set.kW - getal(kw_text).value_or(basis.kW)) > 1.0) {
-        if (meld("list.type.generator_kw", {rs, row.tag, kw_text, kort_label(set.kW)}) == 2)
+        if (meld("list.type.generator_kw", {rs, row.tag, kw_text, cel_waarde(set.kW)}) == 2)
             return stop_bij_regel(row);
-        cells.set_text(r, kolom::kw, kort_label(set.kW));
+        cells.set_text(r, kolom::kw, cel_waarde(set.kW));
         basis.kW = set.kW;
     }
     const QString cos_text = cells.text(r, kolom::cos);
     if (std::abs(set.cosphi - getal(cos_text).value_or(basis.cosphi)) > 0.02) {
-        if (meld("list.type.generator_cos", {rs, row.tag, cos_text, kort_label(set.cosphi)}) == 2)
+        if (meld("list.type.generator_cos", {rs, row.tag, cos_text, cel_waarde(set.cosphi)}) == 2)
             return stop_bij_regel(row);
-        cells.set_text(r, kolom::cos, kort_label(set.cosphi));
+        cells.set_text(r, kolom::cos, cel_waarde(set.cosphi));
         basis.cosphi = set.cosphi;
     }
     return Flow::verder;

@@ -34,6 +34,8 @@ namespace {
 using model::NoticeFlag;
 
 QString getal_tekst(double value) { return services::double_to_label(value, false, false, 0, 0); }
+// A value the walk writes into a cell: every figure, so that the cell reads back as the value.
+QString cel_getal(double value) { return services::input_number_text(value); }
 QString rs(const RowRead &row) { return QString::number(row.r); }
 
 // Step 2: the row's voltage against the main supply, phase to neutral.
@@ -180,7 +182,7 @@ Flow beveiligingen(WalkState &state, const RowRead &row)
         eigen.magnetische_instelling = *m;
     } else {
         eigen.magnetische_instelling = model::veiligheidtypen()[eigen.veiligheidtype_volgnr].magnetisch;
-        cells.set_text(r, kolom::magnetisch, getal_tekst(eigen.magnetische_instelling));
+        cells.set_text(r, kolom::magnetisch, cel_getal(eigen.magnetische_instelling));
     }
     return Flow::verder;
 }
@@ -199,7 +201,7 @@ Flow lengte(WalkState &state, const RowRead &row)
             return stop_bij_regel(row);
         zlk.lengte = 60.0;
     }
-    state.cells.set_text(row.r, kolom::lengte, getal_tekst(zlk.lengte));
+    state.cells.set_text(row.r, kolom::lengte, cel_getal(zlk.lengte));
     return Flow::verder;
 }
 
@@ -406,7 +408,7 @@ Flow motor_en_overdimensionering(WalkState &state, const RowRead &row)
             if (p + 0.0001 >= kw_getypt)
                 break;
         }
-        cells.set_text(r, kolom::kw, services::double_to_label(p, true, false, 0, 0));
+        cells.set_text(r, kolom::kw, cel_getal(p));
     }
     if (basis.motor_heeft_standaard_cos && basis.acdc_is_ac) {
         basis.cosphi = model::is_vsd_naastmotor(schakeling) ? schakeling.freqomv.fo_arbeidsfactor

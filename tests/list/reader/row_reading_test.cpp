@@ -234,7 +234,7 @@ TEST_F(ListRowReading, OverDimensioningLeavesAStandardMotorAtTenPercent)
         EXPECT_DOUBLE_EQ(basis(2).kW, 10.0 * (1 + percent / 100.0));
         // 15 kW is a standard rating; the margin is not shown as a larger motor, so that a
         // second walk does not raise the power again.
-        EXPECT_EQ(cell(1, kolom::kw), QStringLiteral("15.0"));
+        EXPECT_EQ(cell(1, kolom::kw), QStringLiteral("15"));
     }
 }
 
