@@ -19,7 +19,7 @@
 namespace velmo::list::fixtures {
 
 class ListProject : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(test::make_shipped_new_project());
