@@ -8,6 +8,9 @@
 #include "services/catalogue.h"
 #include "services/language.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -70,11 +73,38 @@ CheckFlow dubbele_en_gelijkende_codes(bool zonder_kastchecks, const ListCells &c
     const int n = std::max(std::clamp(model::program_state().stringgrid_regels_aantal, 0, model::list_rows), 1);
     std::vector<Code> tags(std::size_t(n) + 1), kasten(std::size_t(n) + 1);
     std::vector<bool> compleet(std::size_t(n) + 1);
+    // The rows of each code and of each code after each rule, so that a row is compared only
+    // with the rows that can match it; the rows are then taken in table order, as a walk over
+    // every pair would meet them.
+    using Index = QHash<QString, std::vector<int>>;
+    Index tag_index;
+    std::array<Index, regels> tag_regel, kast_regel;
     for (int r = 1; r <= n; ++r) {
         tags[std::size_t(r)] = code_van(cells.text(r, kolom::tag));
         kasten[std::size_t(r)] = code_van(cells.text(r, kolom::kast));
         compleet[std::size_t(r)] = model::regel_u5_is_ingevuld(cells.table(), r) == 0;
+        if (tags[std::size_t(r)].telt()) {
+            tag_index[tags[std::size_t(r)].upper].push_back(r);
+            for (int k = 0; k < regels; ++k)
+                tag_regel[std::size_t(k)][tags[std::size_t(r)].regel[std::size_t(k)]].push_back(r);
+        }
+        if (kasten[std::size_t(r)].telt())
+            for (int k = 0; k < regels; ++k)
+                kast_regel[std::size_t(k)][kasten[std::size_t(r)].regel[std::size_t(k)]].push_back(r);
     }
+    const auto kandidaten = [](const Code &a, const std::array<Index, regels> &index, const Index *exact) {
+        std::vector<int> rows;
+        if (exact)
+            rows = exact->value(a.upper);
+        for (int k = 0; k < regels; ++k) {
+            const auto it = index[std::size_t(k)].constFind(a.regel[std::size_t(k)]);
+            if (it != index[std::size_t(k)].constEnd())
+                rows.insert(rows.end(), it->begin(), it->end());
+        }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        return rows;
+    };
     // Both codes of a pair go through the rule; the letter O too in board codes, so that "O0"
     // and "0O" are caught as look-alikes whichever row comes first.
     const auto lijkt = [](const Code &a, const Code &b, Regel regel) {
@@ -87,9 +117,9 @@ CheckFlow dubbele_en_gelijkende_codes(bool zonder_kastchecks, const ListCells &c
             continue;
         const Code &a = tags[std::size_t(i)];
         if (a.telt()) {
-            for (int j = 1; j <= n; ++j) {
+            for (const int j : kandidaten(a, tag_regel, &tag_index)) {
                 const Code &b = tags[std::size_t(j)];
-                if (j == i || !b.telt())
+                if (j == i)
                     continue;
                 if (a.upper == b.upper) {
                     services::Boodschap m = services::catalogue_message(
@@ -115,10 +145,8 @@ CheckFlow dubbele_en_gelijkende_codes(bool zonder_kastchecks, const ListCells &c
         if (zonder_kastchecks)
             continue;
         if (a.telt()) {
-            for (int j = 1; j <= n; ++j) {
+            for (const int j : kandidaten(a, kast_regel, nullptr)) {
                 const Code &b = kasten[std::size_t(j)];
-                if (!b.telt())
-                    continue;
                 for (Regel regel : volgorde_kast)
                     if (lijkt(a, b, regel))
                         return gevonden(2, regel, a, i, b, j);
@@ -127,10 +155,8 @@ CheckFlow dubbele_en_gelijkende_codes(bool zonder_kastchecks, const ListCells &c
         const Code &k = kasten[std::size_t(i)];
         if (!k.telt())
             continue;
-        for (int j = 1; j <= n; ++j) {
+        for (const int j : kandidaten(k, kast_regel, nullptr)) {
             const Code &b = kasten[std::size_t(j)];
-            if (!b.telt())
-                continue;
             for (Regel regel : volgorde_kast)
                 if (lijkt(k, b, regel))
                     return gevonden(3, regel, k, i, b, j);

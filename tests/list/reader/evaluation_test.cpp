@@ -21,6 +21,7 @@ struct Seen {
     int doorsnedenr_vooraf;
     bool andere_zijde;
     QString typical;
+    bool maten_behouden;
 };
 
 class ListEvaluation : public ListProject {
@@ -34,7 +35,7 @@ protected:
                 x.gestopt = overflow_row == x.row;
                 seen.push_back({x.row, x.basis.kW, x.basis.Unet, x.basis.fasen_is_3, x.schakeling.circuit, x.schakeling.zekering,
                                 x.zlk.lengte, x.zlk.harmonischen, x.doorsnedenr_vooraf, x.andere_zijde_fo,
-                                model::list_table().cells[x.row][kolom::typical]});
+                                model::list_table().cells[x.row][kolom::typical], x.maten_behouden});
                 kinds.push_back(e);
             });
     }
@@ -79,6 +80,21 @@ TEST_F(ListEvaluation, EachModeCallsItsEvaluatorWithItsArguments)
             EXPECT_EQ(seen[0].doorsnedenr_vooraf, c.vooraf);
         }
     }
+}
+
+TEST_F(ListEvaluation, SizesAreKeptOnlyForTheSupplyRowsOfSubDistributors)
+{
+    row(1, "P-1", "DOL", "11");
+    row(2, "db2", "V", "30");
+    model::data_model().kast.coden_1stelaag[1] = QStringLiteral("DB2");
+    model::data_model().kast.coden_1stelaag_aantal = 1;
+    test::ScriptedScope user;
+    ListWalk w = whole_walk(modus::per_kast);
+    w.maten_behouden = true;
+    lees_script(w);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].maten_behouden);
+    EXPECT_TRUE(seen[1].maten_behouden);
 }
 
 TEST_F(ListEvaluation, NoRowIsEvaluatedAfterACountedError)

@@ -113,5 +113,43 @@ TEST_F(ListWalkRules, ZeroPowerNeedsATrunkLink)
     EXPECT_EQ(list_run_state().number_of_errors_lijst, 1);
 }
 
+TEST_F(ListWalkRules, LevelFiltersTakeTheRowsOfTheBoardNowCalculated)
+{
+    // MCC1 feeds the motor P-1 and the board DB1; DB1 feeds a heater and the board DB2; DB2
+    // feeds two motors.
+    row(1, "P-1", "DOL", "11");
+    row(2, "DB1", "V", "30");
+    row(3, "HE-1", "V", "4", {{kolom::kast, QStringLiteral("db1")}});
+    row(4, "DB2", "V", "20", {{kolom::kast, QStringLiteral("DB1")}});
+    row(5, "P-5", "DOL", "7.5", {{kolom::kast, QStringLiteral("DB2")}});
+    row(6, "P-6", "DOL", "5.5", {{kolom::kast, QStringLiteral("DB2")}});
+    model::lijst55 &kast = model::data_model().kast;
+    kast.coden_1stelaag[1] = QStringLiteral("DB1");
+    kast.coden_1stelaag_aantal = 1;
+    kast.codenr_1stelaag = 1;
+    kast.coden_2delaag[1] = QStringLiteral("DB2");
+    kast.coden_2delaag_aantal = 1;
+    kast.codenr_2delaag = 1;
+    struct Case {
+        bool f0, f1, f2;
+        int motors, feeders;
+    };
+    for (const Case &c : {Case{true, false, false, 1, 1}, Case{false, true, false, 0, 2}, Case{false, false, true, 2, 0},
+                          Case{true, true, true, 3, 3}}) {
+        SCOPED_TRACE(std::to_string(c.f0) + std::to_string(c.f1) + std::to_string(c.f2));
+        test::ScriptedScope user;
+        ListWalk walk;
+        walk.modus = modus::iolijst;
+        walk.filter_0delaag = c.f0;
+        walk.filter_1stelaag = c.f1;
+        walk.filter_2delaag = c.f2;
+        lees_script(walk);
+        EXPECT_EQ(walk.aantal_motoren, c.motors);
+        EXPECT_EQ(walk.aantal_voedingen, c.feeders);
+        EXPECT_EQ(walk.regels_geevalueerd, c.motors + c.feeders);
+        EXPECT_FALSE(stopped());
+    }
+}
+
 }  // namespace
 }  // namespace velmo::list
