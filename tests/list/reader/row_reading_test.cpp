@@ -3,6 +3,7 @@
 #include "list_fixture.h"
 
 #include "list/list_cell_readers.h"
+#include "services/number_text.h"
 
 #include <cmath>
 
@@ -235,6 +236,26 @@ TEST_F(ListRowReading, OverDimensioningLeavesAStandardMotorAtTenPercent)
         // 15 kW is a standard rating; the margin is not shown as a larger motor, so that a
         // second walk does not raise the power again.
         EXPECT_EQ(cell(1, kolom::kw), QStringLiteral("15"));
+    }
+}
+
+TEST_F(ListRowReading, AStandardMotorShowsTheRatingOfTheTableOfItsFrequency)
+{
+    struct Case {
+        int freq;
+        const char *typed, *rating;
+    };
+    // 3 kW is a 50 Hz rating but no 60 Hz one; above every rating the last one is taken.
+    for (const Case &c : {Case{50, "3", "3"}, Case{60, "3", "3.7"}, Case{120, "16", "18.5"}, Case{50, "2,6", "3"},
+                          Case{50, "99999", "1000"}}) {
+        SCOPED_TRACE(std::to_string(c.freq) + " Hz " + c.typed);
+        SetUp();
+        model::data_model().basis_geg_paramset[1].freq = c.freq;
+        row(1, "P-1", "DOL", c.typed, {{kolom::opties, QStringLiteral("0")}});
+        walk();
+        EXPECT_EQ(cell(1, kolom::kw), QString::fromUtf8(c.rating));
+        EXPECT_TRUE(basis(1).motor_heeft_standaard_cos);
+        EXPECT_EQ(cell(1, kolom::cos), services::double_to_label_opgegeven_nauwkeurig(basis(1).cosphi, 3, 0));
     }
 }
 
