@@ -6,6 +6,7 @@
 #include "model/list_rows.h"
 #include "model/program_state.h"
 #include "platform/user_interaction.h"
+#include "services/dxf_drawing.h"
 #include "services/language.h"
 #include "services/taskbar_progress.h"
 
@@ -108,6 +109,8 @@ void end_walk(WalkState &state, int r)
         services::icontaskbar_foutstand();
         if (meld("list.walk.geen_tagnummers") == 2)
             run.stop_direct = true;
+        else if (walk.modus == modus::singleline)
+            services::dxf_footer();  // the single-line drawing is closed with what it holds
     }
 }
 
