@@ -3,6 +3,7 @@
 #include "list_fixture.h"
 
 #include "model/circuit_codes.h"
+#include "services/string_helpers.h"
 
 namespace velmo::list {
 namespace {
@@ -123,6 +124,38 @@ TEST_F(ListEvaluation, AnOverflowIsCountedAndTheWalkGoesOnAfterOk)
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(list_run_state().number_of_errors_lijst, 1);
     EXPECT_FALSE(stopped());
+}
+
+TEST_F(ListEvaluation, StopInTheOverflowMessageEndsTheWalkAtTheRow)
+{
+    row(1, "P-1", "DOL", "11");
+    row(2, "P-2", "DOL", "11");
+    overflow_row = 1;
+    test::ScriptedScope user;
+    user->answer_message(2, QStringLiteral("Line 1,  tagnr. 'P-1'."));
+    ListWalk w = whole_walk(modus::gehele_lijst);
+    lees_script(w);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(services::opgegeven_zoek_woorden[1], QStringLiteral("P-1"));
+}
+
+TEST_F(ListEvaluation, OnlyTheBoardPassAddsTheCo2AndEnergyTotals)
+{
+    row(1, "P-1", "DOL", "11");
+    set_list_evaluator(Evaluator::velmo, [](RowEvaluation &x) {
+        x.gestopt = false;
+        x.zlk.LCA_CO2.emissie_totaal = 12.5;  // rounds half to even: 12
+        x.basis.kWh = 30;
+    });
+    for (const int mode : {modus::gehele_lijst, modus::per_kast}) {
+        SCOPED_TRACE(mode);
+        test::ScriptedScope user;
+        ListWalk w = whole_walk(mode);
+        lees_script(w);
+        EXPECT_DOUBLE_EQ(w.lca_co2_som, mode == modus::per_kast ? 12 : 0);
+        EXPECT_DOUBLE_EQ(w.kwh_som, mode == modus::per_kast ? 30 : 0);
+    }
 }
 
 TEST_F(ListEvaluation, TheIsolatingSwitchAndConverterSideCablesOfTheListCalculation)

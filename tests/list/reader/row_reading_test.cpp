@@ -190,12 +190,24 @@ TEST_F(ListRowReading, ARowBehindASharedSoftStarterHasNoDeviceOfItsOwn)
     EXPECT_TRUE(device(1).veiligheid_is_achtergezam_geen_veiligheid);
     EXPECT_EQ(cell(1, kolom::veiligheid), QStringLiteral("-"));
 
-    SetUp();
-    row(1, "P-3", "DOL", "11", {{kolom::veiligheid, QStringLiteral("=")}});
-    walk({1});
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("No protection on line 1")));
-    EXPECT_TRUE(stopped());
+    for (const char *typed : {"=", "abc"}) {
+        SCOPED_TRACE(typed);
+        SetUp();
+        row(1, "P-3", "DOL", "11", {{kolom::veiligheid, QString::fromUtf8(typed)}});
+        walk({1});
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("No protection on line 1")));
+        EXPECT_TRUE(stopped());
+        EXPECT_EQ(cell(1, kolom::veiligheid), QString::fromUtf8(typed));
+    }
+}
+
+TEST_F(ListRowReading, ASecondDeviceOfZeroIsNone)
+{
+    row(1, "P-1", "DOL", "11", {{kolom::veiligheid2, QStringLiteral("0")}});
+    walk();
+    EXPECT_FALSE(device(1).fuse_in_serie);
+    EXPECT_EQ(cell(1, kolom::veiligheid2), QStringLiteral("-"));
 }
 
 TEST_F(ListRowReading, LengthScreenAndOptions)
