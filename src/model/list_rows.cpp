@@ -18,7 +18,6 @@ constexpr int column_options = 21;
 // Options from this value on link the row to a trunk zuded, which needs no power of its own.
 constexpr int trunk_link_options = 10000;
 
-const QString& list_cell(int row, int column) { return list_table().cells[row][column]; }
 
 bool blank_cell(const QString& text)
 {
@@ -39,24 +38,28 @@ int leading_whole_number_of(const QString& text)
     return ok ? value : 0;
 }
 
-bool row_power_filled(int row)
+bool row_power_filled(const ListTable& table, int row)
 {
-    const QString& power = list_cell(row, column_power);
+    const auto& cells = table.cells[row];
+    const QString& power = cells[column_power];
     static const QStringList zero = {QStringLiteral("0"), QStringLiteral("0,0"), QStringLiteral("0.0"),
                                      QStringLiteral("o"), QStringLiteral("o,o"), QStringLiteral("O")};
-    return (!blank_cell(power) && !zero.contains(power)) || leading_whole_number_of(list_cell(row, column_options)) >= trunk_link_options;
+    return (!blank_cell(power) && !zero.contains(power)) || leading_whole_number_of(cells[column_options]) >= trunk_link_options;
 }
 
 }  // namespace
 
-int regel_u5_is_ingevuld(int row)
+int regel_u5_is_ingevuld(int row) { return regel_u5_is_ingevuld(list_table(), row); }
+
+int regel_u5_is_ingevuld(const ListTable& table, int row)
 {
     if (row < 1 || row > list_rows)
         return -1;
-    const bool tag = !blank_cell(list_cell(row, column_tag));
-    const bool power = row_power_filled(row);
-    const bool description = !blank_cell(list_cell(row, column_description));
-    const bool panel = !blank_cell(list_cell(row, column_panel));
+    const auto& cells = table.cells[row];
+    const bool tag = !blank_cell(cells[column_tag]);
+    const bool power = row_power_filled(table, row);
+    const bool description = !blank_cell(cells[column_description]);
+    const bool panel = !blank_cell(cells[column_panel]);
     if (tag)
         return power && panel ? 0 : 1;
     if (power)
@@ -81,7 +84,7 @@ int bepaal_aantal_regels_in_de_tabel()
 int paramset_nr_van_regel(int row)
 {
     bool ok = false;
-    const int value = list_cell(row, column_param).trimmed().toInt(&ok);
+    const int value = list_table().cells[row][column_param].trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 

@@ -6,10 +6,14 @@
 
 namespace velmo::model {
 
+struct ListTable;
+
 // The class of a row by its cells: 0 complete (tag, power or trunk link, and switchboard), 1 a
 // tag without power or switchboard, 2 power and switchboard without a tag, 3 power only, 5 a
 // description only, -1 an empty row.
 int regel_u5_is_ingevuld(int row);
+// The same over a given table (a copy of the list that a calculation walks).
+int regel_u5_is_ingevuld(const ListTable& table, int row);
 
 // The rows in use: the list ends at the last complete row before the first five rows in a row
 // that are not complete. Sets and returns `stringgrid_regels_aantal`.

@@ -20,14 +20,28 @@ namespace velmo::zuded {
 
 namespace {
 
-// The list's load-type code of a circuit code (the list keeps its own table for reading).
+// The list's load-type code of a circuit in each list language (Dutch, English, German), as the
+// list reads it back. The two circuits the list has no code for take the nearest list load
+// type that keeps their behaviour: 50 the plain feeder of 51, 52 the inrush feeder of 54; 55 is
+// typed "X2" in the list (its "V1" would read as a valve).
 struct LoadTypeCode {
     int circuit;
-    const char *code;
+    const char *nl, *en, *de;
 };
 constexpr LoadTypeCode load_type_codes[] = {
-    {10, "DOL"}, {13, "SR"}, {20, "SD"}, {30, "SS"}, {40, "VSD"}, {42, "VSD2"}, {43, "VSD3"},
-    {50, "V"},   {51, "V"},  {52, "X"},  {54, "X"},  {60, "PV"},  {62, "G"},
+    {10, "DOL", "DOL", "DOL"}, {11, "D2S", "D2S", "D2S"}, {12, "REV", "REV", "REV"}, {13, "SR", "SR", "SR"},
+    {15, "A1", "V1", "S1"},    {16, "A2", "V2", "S2"},    {17, "A3", "V3", "S3"},    {18, "A4", "V4", "S4"},
+    {20, "SD", "SD", "SD"},    {30, "SS", "SS", "SS"},    {34, "SS4", "SS4", "SS4"}, {35, "SS5", "SS5", "SS5"},
+    {40, "FO", "FC", "FU"},    {41, "FO1", "FC1", "FU1"}, {42, "FO2", "FC2", "FU2"}, {43, "FO3", "FC3", "FU3"},
+    {44, "FO4", "FC4", "FU4"}, {45, "FO5", "FC5", "FU5"}, {50, "V", "F", "E"},       {51, "V", "F", "E"},
+    {52, "L", "L", "L"},       {53, "X", "X", "X"},       {54, "L", "L", "L"},       {55, "X2", "X2", "X2"},
+    {56, "R", "R", "R"},       {57, "N", "N", "N"},       {60, "PV", "PV", "PV"},    {62, "G", "G", "G"},
+    {65, "UPS", "UPS", "UPS"}, {66, "S", "S", "S"},       {71, "T", "T", "T"},       {74, "T4", "T4", "T4"},
+    {75, "T5", "T5", "T5"},    {110, "ID", "ID", "ID"},   {111, "ID-", "ID-", "ID-"}, {112, "IK", "IK", "IK"},
+    {115, "AD", "ED", "AD"},   {116, "AD-", "ED-", "AD-"}, {117, "AK", "EK", "AK"},  {120, "I2", "I2", "I2"},
+    {121, "IA", "IA", "IA"},   {122, "IA-", "IA-", "IA-"}, {123, "IAA", "IAA", "IAA"}, {130, "DI", "DI", "DE"},
+    {131, "DO", "DO", "DA"},   {132, "AI", "AI", "AE"},   {133, "AO", "AO", "AA"},   {140, "DI-", "DI-", "DE-"},
+    {141, "DO-", "DO-", "DA-"}, {142, "AI-", "AI-", "AE-"}, {143, "AO-", "AO-", "AA-"},
 };
 
 constexpr int column_tag = 0;
@@ -212,9 +226,10 @@ void write_to_list(const ListPlace &place, int language)
     cells[7] = b.fasen_is_3 ? QStringLiteral("3") : b.acdc_is_ac ? QStringLiteral("1") : QStringLiteral("DC");
     cells[8] = full_precision(b.cosphi);
     cells[9] = b.kast_naam;
+    const int list_language = list_text_language(language);
     for (const LoadTypeCode &code : load_type_codes)
         if (code.circuit == s.circuit)
-            cells[10] = QString::fromLatin1(code.code);
+            cells[10] = QString::fromLatin1(list_language == 0 ? code.nl : list_language == 1 ? code.en : code.de);
     cells[11] = QString::number(s.veiligheidtype_serienr);
     cells[12] = s.fuse_in_serie ? QString::number(m.schakeling_afgaand_r2.veiligheidtype_serienr) : QStringLiteral("-");
     cells[13] = full_precision(s.magnetische_instelling);

@@ -26,9 +26,10 @@ TEST_F(ListRowWritten, SupplyKindLoadCodeAndExactNumbers)
         const char *phases, *load_code;
     } cases[] = {
         {true, true, 10, 7.5, 123.4, "3", "DOL"},
-        {false, true, 43, 0.005, 0.1, "1", "VSD3"},
+        {false, true, 43, 0.005, 0.1, "1", "FU3"},
         {false, false, 60, 1e-7, 2500.75, "DC", "PV"},
-        {true, true, 66, 123456.789, 1, "3", "kept"},   // a code the list has no text for
+        {true, true, 66, 123456.789, 1, "3", "S"},
+        {true, true, 201, 1, 1, "3", "kept"},   // a DC trunk load, which the list has no code for
     };
     model::DataModel &m = model::data_model();
     int row = 0;

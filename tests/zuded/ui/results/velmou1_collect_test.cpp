@@ -119,7 +119,8 @@ TEST_F(ZudedCollect, NewTagTakesTheLowestSetNoRowNames)
     const model::DataModel &m = model::data_model();
     EXPECT_EQ(cells(13)[1], QStringLiteral("Heating"));
     const auto &r = cells(14);
-    const QStringList expected = {"H1", "collected", "", "", "50", "", "400", "3", "0.99", "MCC", "V", "",
+    // The feeder's code "F" is that of the list's language (English here).
+    const QStringList expected = {"H1", "collected", "", "", "50", "", "400", "3", "0.99", "MCC", "F", "",
                                   "-", "", "50", "5", "-", "0", "", "0", "0", "0", "-", "-", "1.0", "1.0", "", "0"};
     for (int column : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27})
         EXPECT_EQ(r[column], expected[column]) << column;

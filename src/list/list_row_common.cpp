@@ -1,0 +1,81 @@
+// The actions every stretch of the row walk shares.
+#include "list/list_row_steps.h"
+
+#include "list/list_run_state.h"
+#include "services/catalogue.h"
+#include "services/number_text.h"
+#include "services/string_helpers.h"
+
+#include <cmath>
+
+namespace velmo::list {
+
+namespace {
+
+// The column's heading in the list window's English, for the bad-number message.
+const char *kolom_naam(int column)
+{
+    switch (column) {
+    case kolom::kw: return "kW";
+    case kolom::cos: return "Cos";
+    case kolom::lengte: return "Length";
+    case kolom::afgeschermd: return "SWA";
+    case kolom::rendement: return "\u03b7 corr";
+    case kolom::bus: return "Bus";
+    case kolom::opties: return "Options";
+    case kolom::belasting: return "Load";
+    case kolom::gelijktijdigheid: return "Simult.";
+    case kolom::uren: return "hrs";
+    case kolom::noodvoeding: return "Emerg.";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+void tel_fout()
+{
+    ListRunState &run = list_run_state();
+    run.number_of_errors_lijst += 1;
+    run.er_is_een_error = true;
+}
+
+Flow stop_bij_regel(const RowRead &row)
+{
+    services::aantal_opgegeven_zoek_woorden = 1;
+    services::opgegeven_zoek_woorden[1] = row.tag;
+    list_run_state().stop_direct = true;
+    return Flow::einde;
+}
+
+int meld(const char *key, const QStringList &arguments)
+{
+    return services::toon_bericht(QString::fromLatin1(key), arguments);
+}
+
+Flow geen_getal(const RowRead &row, int column)
+{
+    tel_fout();
+    const int antwoord = meld("list.row.geen_getal",
+                              {QString::number(row.r), row.tag, QString::fromUtf8(kolom_naam(column)), QString::number(column + 1)});
+    return antwoord == 7 ? stop_bij_regel(row) : Flow::verder;
+}
+
+std::optional<double> getal(const QString &text) { return services::typed_number(text); }
+
+std::optional<int> geheel_getal(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+bool leeg_of_streep(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String(" ") || text == QLatin1String("  ") || text == QLatin1String("-")
+        || text == QLatin1String("_");
+}
+
+}  // namespace velmo::list

@@ -1,0 +1,217 @@
+// A row's first cells: its parameter set, tag, power, voltage, phases and their letters, power
+// factor and board, and whether the row belongs to the walk.
+#include "list/list_row_steps.h"
+
+#include "engineering/electrical_formulas.h"
+#include "engineering/supply_topology.h"
+#include "list/list_run_state.h"
+#include "model/data_model.h"
+#include "model/program_state.h"
+#include "services/number_text.h"
+
+#include <cmath>
+#include <utility>
+
+namespace velmo::list {
+
+namespace {
+
+constexpr double wortel3 = 1.73205080756888;
+
+int fase_letters(const QString &upper)
+{
+    static const std::pair<const char *, int> letters[] = {{"L1", 1}, {"L2", 2}, {"L3", 3}, {"L12", 12}, {"L13", 13}, {"L23", 23}};
+    for (const auto &[text, value] : letters)
+        if (upper == QLatin1String(text))
+            return value;
+    return 0;
+}
+
+// The tag as the records keep it: a control character (a pasted tab or line break) would
+// break the report and export lines, so it becomes "_".
+QString tag_voor_record(QString tag)
+{
+    for (QChar &c : tag)
+        if (c.unicode() < 32)
+            c = QLatin1Char('_');
+    return tag;
+}
+
+double overzet_verhouding(int ur, bool rij_3fase, int us, bool voeding_3fase)
+{
+    if (rij_3fase == voeding_3fase)
+        return std::abs(ur - us) > 2 ? double(us) / ur : 1.0;
+    if (rij_3fase)
+        return std::abs(ur - us * wortel3) > 2 ? us / (ur / wortel3) : 1.0;
+    return std::abs(ur * wortel3 - us) > 2 ? (us / wortel3) / ur : 1.0;
+}
+
+}  // namespace
+
+Flow lees_regel_basis(WalkState &state, RowRead &row)
+{
+    ListCells &cells = state.cells;
+    const int r = row.r;
+    model::DataModel &dm = model::data_model();
+    row.tag = cells.text(r, kolom::tag);
+    const QString rs = QString::number(r);
+
+    // Parameter set.
+    const std::optional<int> p = geheel_getal(cells.text(r, kolom::param));
+    if (!p || *p < 1 || *p > model::max_paramset) {
+        meld("list.row.parameter", {rs, row.tag});
+        return stop_bij_regel(row);
+    }
+    dm.tabel_paramset_nr_rij = *p;
+
+    // The results of earlier walks survive the copy of the parameter set.
+    model::lijst1 &basis = dm.basis_geg_grid[r];
+    model::lijst2 &zlk = dm.zlk_grid[r];
+    model::lijst5 &schakeling = dm.schakeling_grid[r];
+    model::lijst5 &schakeling_r2 = dm.schakeling_grid_r2[r];
+    const model::lijst1 basis_oud = basis;
+    const model::lijst2 zlk_oud = zlk;
+    const model::lijst5 schakeling_oud = schakeling;
+    const model::lijst5 schakeling_r2_oud = schakeling_r2;
+    basis = std::as_const(dm.basis_geg_paramset)[*p];
+    zlk = std::as_const(dm.zlk_paramset)[*p];
+    dm.zlk_grid_r2[r] = std::as_const(dm.zlk_paramset_r2)[*p];
+    schakeling = std::as_const(dm.schakeling_paramset)[*p];
+    schakeling_r2 = std::as_const(dm.schakeling_paramset_r2)[*p];
+    basis.kortsluitvermogen_voeding_max = state.walk.kortsluitvermogen_voeding_max;
+    basis.kortsluitvermogen_voeding_min = state.walk.kortsluitvermogen_voeding_min;
+    basis.kortsluitvermogen_voeding_max_onbegrensd = state.walk.kortsluitvermogen_voeding_max_onbegrensd;
+    basis.kortsluitvermogen_voeding_min_onbegrensd = state.walk.kortsluitvermogen_voeding_min_onbegrensd;
+    basis.kW = basis_oud.kW;
+    basis.nom_stroom = basis_oud.nom_stroom;
+    basis.cosphi = basis_oud.cosphi;
+    basis.Unet = basis_oud.Unet;
+    basis.fasen_is_3 = basis_oud.fasen_is_3;
+    basis.acdc_is_ac = basis_oud.acdc_is_ac;
+    basis.kortsluitstroom_max = basis_oud.kortsluitstroom_max;
+    basis.kortsluitstroom_min = basis_oud.kortsluitstroom_min;
+    basis.kortsluitstroom_piek = basis_oud.kortsluitstroom_piek;
+    basis.asymmetrie = basis_oud.asymmetrie;
+    schakeling.circuit = schakeling_oud.circuit;
+    schakeling.zekering = schakeling_oud.zekering;
+    schakeling.fuse_plus = schakeling_oud.fuse_plus;
+    schakeling.veiligheidtype_volgnr = schakeling_oud.veiligheidtype_volgnr;
+    schakeling_r2.zekering = schakeling_r2_oud.zekering;
+    schakeling_r2.veiligheidtype_volgnr = schakeling_r2_oud.veiligheidtype_volgnr;
+    zlk.doorsnedenr = zlk_oud.doorsnedenr;
+    zlk.parallel = zlk_oud.parallel;
+    zlk.harmonischen = zlk_oud.harmonischen;
+    zlk.zlk_R = zlk_oud.zlk_R;
+    zlk.zlk_XL = zlk_oud.zlk_XL;
+    zlk.du_over_velmo = zlk_oud.du_over_velmo;
+    row.fuse_plus_vooraf = schakeling_oud.fuse_plus;
+    row.doorsnedenr_vooraf = zlk_oud.doorsnedenr;
+    row.parallel_vooraf = zlk_oud.parallel;
+    row.harmonischen_vooraf = zlk_oud.harmonischen;
+
+    engineering::do_clear_stepup(false, schakeling);
+    schakeling.overzet_stroom_u5 = 1.0;
+    zlk.max_afstand = -1;
+
+    basis.tag_nr = tag_voor_record(row.tag);
+    row.omschrijving = cells.text(r, kolom::omschrijving);
+    row.reserve = cells.text(r, kolom::reserve);
+
+    // Power. A text that is no number is refused with its cell named, never read as 0.
+    bool vermogen_geen_getal = false;
+    if (const std::optional<double> kw = getal(cells.text(r, kolom::kw))) {
+        basis.kW = *kw;
+    } else {
+        basis.kW = 0;
+        vermogen_geen_getal = true;
+        if (geen_getal(row, kolom::kw) == Flow::einde)
+            return Flow::einde;
+    }
+
+    basis.L123 = fase_letters(cells.text(r, kolom::l123).toUpper());
+
+    const QString tag_upper = row.tag.toUpper();
+    const bool kastregel = tag_upper == state.kast0 || state.kasten_laag12.contains(tag_upper);
+    const int opties = geheel_getal(cells.text(r, kolom::opties)).value_or(0);
+    if (!vermogen_geen_getal && !kastregel && basis.kW < 0.00003 && opties < 10000) {
+        tel_fout();
+        meld("list.row.vermogen", {rs, row.tag, services::double_to_label(basis.kW, true, false, 0, 0),
+                                   cells.text(r, kolom::kast)});
+        return stop_bij_regel(row);
+    }
+
+    // Voltage and phases.
+    const std::optional<int> unet = geheel_getal(services::komma_naar_punt(cells.text(r, kolom::spanning)));
+    if (!unet) {
+        tel_fout();
+        meld("list.row.spanning", {rs, row.tag});
+        return stop_bij_regel(row);
+    }
+    basis.Unet = *unet;
+    const QString fasen = QString(cells.text(r, kolom::fasen)).remove(QLatin1Char(' ')).toUpper();
+    if (fasen == QLatin1String("3")) {
+        basis.fasen_is_3 = true;
+        basis.acdc_is_ac = true;
+    } else if (fasen == QLatin1String("1")) {
+        basis.fasen_is_3 = false;
+        basis.acdc_is_ac = true;
+    } else if (fasen == QLatin1String("DC")) {
+        basis.fasen_is_3 = false;
+        basis.acdc_is_ac = false;
+    } else {
+        tel_fout();
+        meld("list.row.fasen", {rs, row.tag});
+        return stop_bij_regel(row);
+    }
+
+    const model::lijst1 &voeding = dm.basis_geg_supply;
+    schakeling.overzet_stroom_u5 = basis.Unet > 0 ? overzet_verhouding(basis.Unet, basis.fasen_is_3, voeding.Unet, voeding.fasen_is_3) : 1.0;
+
+    // Phase letters of single-phase rows; a new letter is read into the record at once, so
+    // that this walk sizes and balances the row on the letter the table now shows.
+    const model::lijst1 &bron = model::program_state().trafomodule_verbonden_netwerk ? dm.basis_geg_trafo : voeding;
+    if (basis.fasen_is_3 || !bron.acdc_is_ac || !bron.fasen_is_3) {
+        basis.L123 = 0;
+        cells.set_text(r, kolom::l123, QStringLiteral("-"));
+    } else if (fase_letters(cells.text(r, kolom::l123).toUpper()) == 0) {
+        state.fase_teller = state.fase_teller % 3 + 1;
+        basis.L123 = state.fase_teller;
+        cells.set_text(r, kolom::l123, QStringLiteral("L") + QString::number(state.fase_teller));
+    }
+
+    // Power factor.
+    if (basis.acdc_is_ac) {
+        const QString cos_text = cells.text(r, kolom::cos);
+        const std::optional<double> cos = getal(cos_text);
+        if (!cos && !cos_text.trimmed().isEmpty()) {
+            if (geen_getal(row, kolom::cos) == Flow::einde)
+                return Flow::einde;
+        } else if (cos && *cos == 1.0) {
+            // A power factor of exactly 1 is read as 0.99, as the list has always done.
+            basis.cosphi = 0.99;
+            cells.set_text(r, kolom::cos, services::double_to_label_opgegeven_nauwkeurig(0.99, 3, 0));
+        } else {
+            cells.set_text(r, kolom::cos, engineering::omzetten_ingevoerde_cos(cos_text, basis.cosphi, basis));
+        }
+    } else {
+        cells.set_text(r, kolom::cos, QStringLiteral("-"));
+    }
+
+    // Board and the board filter.
+    row.kast = cells.text(r, kolom::kast).toUpper();
+    if (row.kast.isEmpty() || row.kast == QLatin1String(" ")) {
+        tel_fout();
+        meld("list.row.geen_kast", {rs, row.tag});
+        return stop_bij_regel(row);
+    }
+    const ListWalk &walk = state.walk;
+    row.telt = (walk.filter_0delaag && row.kast == state.kast0) || (walk.filter_1stelaag && row.kast == state.kast1_actueel)
+        || (walk.filter_2delaag && row.kast == state.kast2_actueel)
+        || (walk.filter_0delaag && walk.filter_1stelaag && walk.filter_2delaag);
+    if (row.telt)
+        ++state.geteld;
+    row.maten_behouden = walk.maten_behouden && state.kasten_laag12.contains(tag_upper);
+    return Flow::verder;
+}
+
+}  // namespace velmo::list

@@ -1,0 +1,69 @@
+// The stretches of the list walk that handle one row, in their order: the first cells and the
+// board filter, the load type, the remaining cells and checks, the evaluation. Each returns
+// whether the walk goes on or finishes at once (a stop at the row).
+#pragma once
+
+#include "list/list_cells.h"
+#include "list/list_walk.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace velmo::list {
+
+enum class Flow { verder, einde };
+
+// What the walk keeps while it runs (its locals).
+struct WalkState {
+    WalkState(ListWalk &w, ListCells &c) : walk(w), cells(c) {}
+    ListWalk &walk;
+    ListCells &cells;
+    int geteld = 0;        // rows that belong to the walk
+    int fase_teller = 0;   // phase rotation of single-phase rows without a letter
+    int unet_voeding = 0;  // the main supply's voltage at the start of the walk
+    // Board codes in capitals: the main board, every level-1 and level-2 board, and the boards
+    // of the walk now calculated; built once per walk.
+    QString kast0;
+    QSet<QString> kasten_laag12;
+    QString kast1_actueel, kast2_actueel;
+    // The standard motor ratings of "motor50.dat" and "motor60.dat", read at their first use.
+    std::optional<std::vector<double>> motoren50, motoren60;
+};
+
+// One row as it is read.
+struct RowRead {
+    int r = 0;
+    QString tag, omschrijving, reserve;
+    QString kast;  // column 9 in capitals
+    bool telt = false;         // the row belongs to the walk
+    bool maten_behouden = false;
+    // The values the row had before it was read.
+    int fuse_plus_vooraf = 0, doorsnedenr_vooraf = 0, parallel_vooraf = 0, harmonischen_vooraf = 0;
+    double belasting = 0, gelijktijdigheid = 0, uren = 0, noodvoeding = 0;
+};
+
+Flow lees_regel_basis(WalkState &state, RowRead &row);
+Flow lees_regel_typical(WalkState &state, RowRead &row);
+Flow lees_regel_checks(WalkState &state, RowRead &row);
+Flow evalueer_regel(WalkState &state, RowRead &row);
+
+// Common actions of the row steps.
+void tel_fout();                          // a counted error of the row
+Flow stop_bij_regel(const RowRead &row);  // the tag becomes the search word, the run stops
+// Shows a catalogue message of the list and returns the pressed button (1, 7 or 2).
+int meld(const char *key, const QStringList &arguments = {});
+// A number cell that holds text: reported with its row and column and counted; the cell is
+// left as it is. Finishes the walk when the user chooses Stop.
+Flow geen_getal(const RowRead &row, int column);
+
+// The number a cell holds (a decimal comma is read as a point, blanks around it allowed), or
+// nothing when it holds other text.
+std::optional<double> getal(const QString &text);
+std::optional<int> geheel_getal(const QString &text);
+// An empty cell or a placeholder ("-", "_", blanks).
+bool leeg_of_streep(const QString &text);
+
+}  // namespace velmo::list

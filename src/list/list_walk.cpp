@@ -1,0 +1,172 @@
+#include "list/list_walk.h"
+
+#include "list/list_row_steps.h"
+#include "list/list_run_state.h"
+#include "model/data_model.h"
+#include "model/list_rows.h"
+#include "model/program_state.h"
+#include "platform/user_interaction.h"
+#include "services/dxf_drawing.h"
+#include "services/language.h"
+#include "services/taskbar_progress.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmo::list {
+
+namespace {
+
+std::array<EvaluatorFunction, 6> &evaluators()
+{
+    static std::array<EvaluatorFunction, 6> table;
+    return table;
+}
+
+QString status_in_taal(const QString &nl, const QString &en, const QString &de)
+{
+    switch (services::taal) {
+    case 0: return nl;
+    case 1: return en;
+    case 2: return de;
+    default: return QString();
+    }
+}
+
+void toon_status(const QString &text) { platform::interaction().set_status(text); }
+
+void begin_walk(WalkState &state)
+{
+    ListWalk &walk = state.walk;
+    ListRunState &run = list_run_state();
+    walk.gestopt = false;
+    run.print_de_energie_regel = false;
+    walk.uitkomst = {};
+    walk.regels_geevalueerd = 0;
+    walk.aantal_motoren = walk.aantal_afsluiters = walk.aantal_voedingen = walk.aantal_overig =
+        walk.aantal_instrumenten = 0;
+    walk.lca_co2_som = walk.kwh_som = 0;
+    run.grootste_verbruiker_trafo = run.grootste_verbruiker_nsa = 0;
+    run.grootste_aanloopstroom_trafo = run.grootste_aanloopstroom_nsa = 0;
+    run.grootste_aanloopkw_trafo = run.grootste_aanloopkw_nsa = 0;
+    state.unet_voeding = model::data_model().basis_geg_supply.Unet;
+
+    const model::lijst55 &kast = model::data_model().kast;
+    state.kast0 = kast.coden_0delaag.toUpper();
+    for (int i = 1; i <= kast.coden_1stelaag_aantal && i <= 150; ++i)
+        state.kasten_laag12.insert(kast.coden_1stelaag[i].toUpper());
+    for (int i = 1; i <= kast.coden_2delaag_aantal && i <= 150; ++i)
+        state.kasten_laag12.insert(kast.coden_2delaag[i].toUpper());
+    if (kast.codenr_1stelaag >= 0 && kast.codenr_1stelaag <= 150)
+        state.kast1_actueel = kast.coden_1stelaag[kast.codenr_1stelaag].toUpper();
+    if (kast.codenr_2delaag >= 0 && kast.codenr_2delaag <= 150)
+        state.kast2_actueel = kast.coden_2delaag[kast.codenr_2delaag].toUpper();
+
+    const QString suffix = walk.modus == modus::per_kast || walk.modus == modus::optellen
+        ? QStringLiteral(" (") + walk.stap_nr + QLatin1Char('/') + walk.stap_aantal + QStringLiteral(")  ")
+        : QString();
+    toon_status(status_in_taal(walk.status_nl, walk.status_en, walk.status_de) + QStringLiteral(": ") + suffix);
+    bool nr_ok = false, aantal_ok = false;
+    const int nr = walk.stap_nr.toInt(&nr_ok);
+    const int aantal = walk.stap_aantal.toInt(&aantal_ok);
+    if (nr_ok && aantal_ok && aantal > 0)
+        services::icontaskbarprograss_update(100 * nr / aantal);
+
+    run.number_of_errors_lijst = 0;
+    run.er_is_een_error = false;
+}
+
+// The end of a walk that ran to its loop test.
+void end_walk(WalkState &state, int r)
+{
+    ListWalk &walk = state.walk;
+    ListRunState &run = list_run_state();
+    if (run.stop_direct)
+        return;
+    model::program_state().ingevulde_regels_aantal = r;
+    if (run.number_of_errors_lijst >= 5) {
+        toon_status(status_in_taal(QStringLiteral(" Gestopt na te veel fouten"), QStringLiteral(" Stopted after too many errors"),
+                                   QStringLiteral(" Angehalten aufgrund zu vieler Fehler")));
+        services::icontaskbar_foutstand();
+        meld("list.walk.te_veel_fouten");
+        run.stop_direct = true;
+        return;
+    }
+    if (state.geteld == 0 && !walk.filter_0delaag && !walk.filter_1stelaag && !walk.filter_2delaag) {
+        services::icontaskbar_foutstand();
+        meld("list.walk.geen_regels");
+        run.stop_direct = true;
+        return;
+    }
+    if (run.number_of_errors_lijst > 0)
+        toon_status(status_in_taal(QStringLiteral("          Gereed,   niet verder berekend ivm fouten"),
+                                   QStringLiteral("          Ready,    not further calculated because of erros"),
+                                   QStringLiteral("          Fertig,    nicht weiter berechnet weil Fehler")));
+    if (walk.gestopt)
+        toon_status(status_in_taal(QStringLiteral("          Gestopt"), QStringLiteral("          Stopped"),
+                                   QStringLiteral("          Gestoppt")));
+    if (state.geteld > 0 && walk.regels_geevalueerd == 0 && !walk.gestopt) {
+        services::icontaskbar_foutstand();
+        if (meld("list.walk.geen_tagnummers") == 2)
+            run.stop_direct = true;
+        else if (walk.modus == modus::singleline)
+            services::dxf_footer();  // the single-line drawing is closed with what it holds
+    }
+}
+
+}  // namespace
+
+void set_list_evaluator(Evaluator evaluator, EvaluatorFunction function)
+{
+    evaluators()[static_cast<std::size_t>(evaluator)] = std::move(function);
+}
+
+const EvaluatorFunction &list_evaluator(Evaluator evaluator) { return evaluators()[static_cast<std::size_t>(evaluator)]; }
+
+void lees_script(ListWalk &walk)
+{
+    ListCells cells;
+    lees_script(walk, cells);
+}
+
+void lees_script(ListWalk &walk, ListCells &cells)
+{
+    platform::UserInteraction &user = platform::interaction();
+    user.set_busy(true);
+    WalkState state(walk, cells);
+    begin_walk(state);
+    ListRunState &run = list_run_state();
+    const int aantal = model::program_state().stringgrid_regels_aantal;
+    // Row `laatste` + 1 is entered too: only its empty-field rule applies.
+    const int laatste = std::clamp(aantal, 0, model::list_rows);
+    int r = 0;
+    bool gestopt_bij_regel = false;
+    while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
+        ++r;
+        if (model::regel_u5_is_ingevuld(cells.table(), r) == 1) {
+            run.number_of_errors_lijst += 1;
+            const QString tag = cells.text(r, kolom::tag);
+            if (meld("list.walk.veld_leeg", {QString::number(r), tag}) == 2) {
+                RowRead row;
+                row.tag = tag;
+                stop_bij_regel(row);
+                gestopt_bij_regel = true;
+                break;
+            }
+        }
+        if (r > laatste || model::regel_u5_is_ingevuld(cells.table(), r) != 0 || run.number_of_errors_lijst >= 5)
+            continue;
+        RowRead row;
+        row.r = r;
+        if (lees_regel_basis(state, row) == Flow::einde || lees_regel_typical(state, row) == Flow::einde
+            || lees_regel_checks(state, row) == Flow::einde || evalueer_regel(state, row) == Flow::einde) {
+            gestopt_bij_regel = true;
+            break;
+        }
+    }
+    if (!gestopt_bij_regel)
+        end_walk(state, r);
+    user.set_busy(false);
+}
+
+}  // namespace velmo::list
