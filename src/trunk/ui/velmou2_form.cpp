@@ -253,7 +253,8 @@ DcBerekenUitkomst Tvelmou2_form::bereken_met_venster()
 void Tvelmou2_form::enable_bereken_knoppen_u2(bool aan)
 {
     for (QWidget *knop : {static_cast<QWidget *>(ui_->B_Calculate), static_cast<QWidget *>(ui_->IMG_save),
-                          static_cast<QWidget *>(ui_->B_editCabledata), static_cast<QWidget *>(ui_->BB_Close)})
+                          static_cast<QWidget *>(ui_->B_editCabledata), static_cast<QWidget *>(ui_->B_print),
+                          static_cast<QWidget *>(ui_->BB_Close)})
         knop->setEnabled(aan);
 }
 

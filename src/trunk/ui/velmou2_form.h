@@ -66,7 +66,7 @@ public:
     void PMNU_ImportClick();
 
     void B_CalculateClick();
-    // The commands a calculation or an import holds: Calculate, save, Edit zuded data and Close.
+    // The commands a calculation or an import holds: Calculate, save, Edit zuded data, Print and Close.
     void enable_bereken_knoppen_u2(bool aan);
     // The check calculation and the report of the DC trunk shown, with its sub-trunks, into one PDF.
     void B_printClick();
