@@ -62,8 +62,18 @@ const QMap<QString, ControlWaarde> &AfgaandDisplay::controls(Venster venster) co
 
 void AfgaandDisplay::clear()
 {
+    velmou1 = {};
     for (auto &window : windows_)
         window.clear();
+}
+
+QString ZudedWindowResults::keuze_tekst() const
+{
+    const QString tekst = keuze.text.value_or(QString());
+    if (keuze_toevoeging.isEmpty() || tekst.endsWith(keuze_toevoeging))
+        return tekst;
+    const bool scheiding = !tekst.isEmpty() && !tekst.endsWith(QLatin1Char(' '));
+    return tekst + (scheiding ? QStringLiteral(" ") : QString()) + keuze_toevoeging;
 }
 
 AfgaandDisplay &afgaand_display()

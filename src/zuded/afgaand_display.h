@@ -1,33 +1,28 @@
 #pragma once
 // What one calculation of the single outgoing zuded shows, kept apart from the windows: the
-// result groups compute from the records and write here by window and control name; the
-// windows put these values on their controls after the run (and tests read them without a
-// window). A control not named here keeps what it shows.
+// single-zuded window's results as a typed value (`ZudedWindowResults`); what the run shows in
+// the windows it opens or informs, by window and control name. The windows put these values on
+// their controls after the run (and tests read them without a window). A control not named here
+// keeps what it shows.
+#include "zuded/zuded_window_results.h"
+
 #include <QMap>
 #include <QString>
-#include <optional>
 
 namespace velmo::zuded {
 
-// The windows a run writes into.
+// The windows a run writes into by control name.
 enum class Venster {
-    velmou1,      // the single-zuded window
-    velmou12,     // its result detail window
+    velmou12,     // the single-zuded window's result detail window
     velmou14,     // the extra supply cables window
     trafo,        // the transformer window (the device label of a coupled zuded)
 };
 
-struct ControlWaarde {
-    std::optional<QString> text;
-    std::optional<bool> visible;
-    std::optional<bool> enabled;
-    std::optional<int> width;       // design pixels (the criterion bar)
-    std::optional<QString> hint;    // tooltip
-    std::optional<int> colour;      // background or fill, as the colour settings hold it (0xBBGGRR)
-};
-
 class AfgaandDisplay {
 public:
+    // The single-zuded window's results.
+    ZudedWindowResults velmou1;
+
     void text(Venster venster, const QString &control, const QString &value);
     void visible(Venster venster, const QString &control, bool value);
     void enabled(Venster venster, const QString &control, bool value);
@@ -45,7 +40,7 @@ public:
     void clear();
 
 private:
-    QMap<QString, ControlWaarde> windows_[4];
+    QMap<QString, ControlWaarde> windows_[3];
 };
 
 // The display of the last run, kept for the windows that open after it.

@@ -39,8 +39,8 @@ void toon_kriterium_groep(const AfgaandRun &, AfgaandDisplay &display)
                        : grens.i_keuze == 2 ? grens.kortsluitlengte_niveau
                        : grens.i_keuze == 3 ? grens.spanningsverlies_niveau
                                             : 0;
-    display.text(Venster::velmou1, QStringLiteral("E_keuze"), QLatin1Char(' ') + grens.s_keuze);
-    display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), bargraaf_breedte(niveau));
+    display.velmou1.keuze.text = QLatin1Char(' ') + grens.s_keuze;
+    display.velmou1.bargraaf.width = bargraaf_breedte(niveau);
 
     display.text(Venster::velmou12, QStringLiteral("E_aanraakspanning"),
                  double_to_label(s.aanraak_veilig_spanning_berekend, true, true, 0, 1));
@@ -78,18 +78,15 @@ void toon_voorbev_groep(const AfgaandRun &, AfgaandDisplay &display)
     const model::lijst5 &sv = m.schakeling_voorbev;
     const bool trafo_beveiliging = state.afgaande_voorbev_is_trafo_beveiliging;
     if (sv.zekering > 0.0001 && !(trafo_beveiliging && state.trafomodule_verbonden_afgaand)) {
-        display.text(Venster::velmou1, QStringLiteral("E_zekeringsterkte_voorbev"),
-                     sv.fuse_plus == 0 ? QStringLiteral(">=") + double_to_label(sv.zekering, false, false, 0, 0)
-                                       : double_to_label(sv.zekering, false, false, 0, 1));
+        display.velmou1.zekering_voorbev.text = sv.fuse_plus == 0 ? QStringLiteral(">=") + double_to_label(sv.zekering, false, false, 0, 0)
+                                                                  : double_to_label(sv.zekering, false, false, 0, 1);
         if (sv.fuse_parallel_ivm_met_fuse_out_of_range > 1) {
-            display.visible(Venster::velmou1, QStringLiteral("L_veiligheid_parallel_ivm_met_fuse_out_of_range"), true);
-            display.visible(Venster::velmou1, QStringLiteral("E_veiligheid_parallel_ivm_met_fuse_out_of_range"), true);
-            display.text(Venster::velmou1, QStringLiteral("E_veiligheid_parallel_ivm_met_fuse_out_of_range"),
-                         services::int_to_label(sv.fuse_parallel_ivm_met_fuse_out_of_range, 0, 1));
+            display.velmou1.parallel_buiten_bereik_label.visible = true;
+            display.velmou1.parallel_buiten_bereik.visible = true;
+            display.velmou1.parallel_buiten_bereik.text = services::int_to_label(sv.fuse_parallel_ivm_met_fuse_out_of_range, 0, 1);
         }
     } else if (trafo_beveiliging) {
-        display.text(Venster::velmou1, QStringLiteral("E_zekeringsterkte_voorbev"),
-                     QStringLiteral(">=") + double_to_label(m.schakeling_trafo.zekering, false, false, 0, 0));
+        display.velmou1.zekering_voorbev.text = QStringLiteral(">=") + double_to_label(m.schakeling_trafo.zekering, false, false, 0, 0);
     }
 }
 

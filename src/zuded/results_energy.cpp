@@ -160,17 +160,16 @@ void toon_verliezen(AfgaandRun &run, model::lijst1 &b, const model::lijst2 &k, V
     // Emission and consumption over the years; per invested unit only with a price.
     std::optional<QString> hint;
     if (k.netto_prijs > 0.001) {
-        display.text(Venster::velmou1, QStringLiteral("E_CO2kWh"),
-                     getal(v.co2_kton_over_jaren, f0001) + QStringLiteral(" / ") + getal(v.mwh_over_jaren, f0000));
+        display.velmou1.co2_kwh.text = getal(v.co2_kton_over_jaren, f0001) + QStringLiteral(" / ") + getal(v.mwh_over_jaren, f0000);
         const QString jaren = QString::number(std::nearbyint(y), 'f', 0);
         if (auto t = in_interface_language(u"zuded.results_energy.years", {jaren}))
-            display.text(Venster::velmou1, QStringLiteral("L_CO2kWh2"), *t);
+            display.velmou1.co2_kwh_eenheid.text = *t;
         hint = co2_hint(v.W, h, y, k.netto_prijs, g.CO2_kg_per_kWh);
     } else {
         hint = co2_hint_zonder_prijs();
     }
     if (hint)
-        display.hint(Venster::velmou1, QStringLiteral("E_CO2kWh"), *hint);
+        display.velmou1.co2_kwh.hint = *hint;
 }
 
 } // namespace

@@ -17,19 +17,19 @@ using services::double_to_label;
 void toon_reset_groep(AfgaandDisplay &display)
 {
     const model::DataModel &m = model::data_model();
-    const auto u1 = [&](const char *name, const QString &text) { display.text(Venster::velmou1, QLatin1String(name), text); };
+    ZudedWindowResults &u1 = display.velmou1;
     if (model::is_motor(m.schakeling_afgaand)) {
-        u1("E_cosinus", streepje);
-        u1("E_nom_stroom", streepje);
+        u1.cosinus.text = streepje;
+        u1.nom_stroom.text = streepje;
     }
-    for (const char *name :
-         {"E_kortsluiting_spanningsdaling_voedingspunt", "E_dikte", "E_resultaat_netto_prijs", "E_resultaat_montage_tijd",
-          "E_CO2kWh", "E_keuze", "E_zekeringsterkte_voorbev", "E_veiligheid_parallel_ivm_met_fuse_out_of_range",
-          "E_zekeringsterkte", "E_zekeringsterkte_r2", "L_extravelmo_voltagedrop_prim1", "L_extravelmo_voltagedrop_prim2",
-          "L_extravelmo_voltagedrop_prim3", "L_extravelmo_Icu", "L_veiligheid_inschema", "L_vermogenInSchema"})
-        u1(name, streepje);
-    u1("E_veiligheid_Icu", QString());
-    display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), 1);
+    for (ControlWaarde *reset :
+         {&u1.kortsluiting_spanningsdaling, &u1.dikte, &u1.netto_prijs, &u1.montage_tijd, &u1.co2_kwh, &u1.keuze,
+          &u1.zekering_voorbev, &u1.parallel_buiten_bereik, &u1.zekering, &u1.zekering_r2, &u1.extravelmo_du_prim[0],
+          &u1.extravelmo_du_prim[1], &u1.extravelmo_du_prim[2], &u1.extravelmo_icu, &u1.veiligheid_in_schema,
+          &u1.vermogen_in_schema})
+        reset->text = streepje;
+    u1.icu.text = QString();
+    u1.bargraaf.width = 1;
 
     for (const char *name :
          {"E_aanraakspanning", "E_afschakeltijd", "E_max_aardingsweerstand", "E_voltage_on_neutral",
@@ -56,26 +56,27 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
     model::lijst1 &b = m.basis_geg_afgaand;
     const model::lijst2 &k = m.zlk_afgaand;
     const model::lijst5 &s = m.schakeling_afgaand;
-    const auto u1 = [&](const char *name, const QString &text) { display.text(Venster::velmou1, QLatin1String(name), text); };
+    ZudedWindowResults &u1 = display.velmou1;
     const auto u12 = [&](const char *name, const QString &text) { display.text(Venster::velmou12, QLatin1String(name), text); };
 
     const double p = run.belasting_kw;
     const QString kw_text = services::duizendteken_toevoegen_double(p, double_to_label(p, false, false, 0, 0), 0);
     // An entered value stays as it was typed in its box; a derived one shows as a result.
-    u1("CbB_kw", engineering::kw_entered(s) ? services::input_number_text(p) : kw_text);
-    u1("L_vermogenInSchema", double_to_label(p, false, false, 0, 0) + QStringLiteral(" kW"));
+    u1.kw.text = engineering::kw_entered(s) ? services::input_number_text(p) : kw_text;
+    u1.vermogen_in_schema.text = double_to_label(p, false, false, 0, 0) + QStringLiteral(" kW");
     if (k.overdimensionering != 0) {
         const QString lead = result_text(QStringLiteral("overdimensionering"));
         if (!lead.isEmpty())
-            u1("L_overdimensionsering", lead + QString::number(k.overdimensionering) + QStringLiteral("%)"));
+            u1.overdimensionering.text = lead + QString::number(k.overdimensionering) + QStringLiteral("%)");
     } else {
-        u1("L_overdimensionsering", QString());
+        u1.overdimensionering.text = QString();
     }
-    u1("E_cosinus", engineering::cosphi_entered(b, s) ? services::input_number_text(b.cosphi, 1)
-                                         : services::double_to_label_opgegeven_nauwkeurig(b.cosphi, 3, 1));
-    u1("E_nom_stroom", engineering::current_entered(s) ? services::input_number_text(b.nom_stroom)
-                                          : services::duizendteken_toevoegen_double(
-                                                b.nom_stroom, services::double_to_label_extra_nauwkeurig(b.nom_stroom, 0, 0), 0));
+    u1.cosinus.text = engineering::cosphi_entered(b, s) ? services::input_number_text(b.cosphi, 1)
+                                                        : services::double_to_label_opgegeven_nauwkeurig(b.cosphi, 3, 1);
+    u1.nom_stroom.text = engineering::current_entered(s)
+                             ? services::input_number_text(b.nom_stroom)
+                             : services::duizendteken_toevoegen_double(b.nom_stroom,
+                                                                       services::double_to_label_extra_nauwkeurig(b.nom_stroom, 0, 0), 0);
     display.text(Venster::velmou14, QStringLiteral("L_extravelmo_info4"), kw_text + QStringLiteral(" kW"));
     m.grafische_info.circuit = s.circuit;
     m.grafische_info.stroom = b.nom_stroom;
@@ -98,11 +99,10 @@ void toon_beveiliging_groep(const AfgaandRun &, AfgaandDisplay &display, bool se
 {
     const model::DataModel &m = model::data_model();
     const model::lijst5 &s = serie ? m.schakeling_afgaand_r2 : m.schakeling_afgaand;
-    const QString suffix = serie ? QStringLiteral("_r2") : QString();
-    display.text(Venster::velmou1, QStringLiteral("E_zekeringsterkte") + suffix,
-                 engineering::zekering_naar_string_incl_dubbel(s, 1));
+    ZudedWindowResults &u1 = display.velmou1;
+    (serie ? u1.zekering_r2 : u1.zekering).text = engineering::zekering_naar_string_incl_dubbel(s, 1);
     const QString in_schema = engineering::zekering_naar_string_incl_dubbel(s, 0) + QStringLiteral(" A");
-    display.text(Venster::velmou1, QStringLiteral("L_veiligheid_inschema") + suffix, in_schema);
+    (serie ? u1.veiligheid_in_schema_r2 : u1.veiligheid_in_schema).text = in_schema;
     if (!serie)
         display.text(Venster::trafo, QStringLiteral("L_zekering_afgaand"),
                      model::program_state().trafomodule_verbonden_afgaand ? in_schema : QString());

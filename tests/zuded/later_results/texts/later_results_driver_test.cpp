@@ -2,6 +2,7 @@
 // supply of 10 kA at R/X 0.5 behind a 10 kV network, and what the run leaves in its numbers, the
 // records and the display the windows take over.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "model/arc_flash_records.h"
 
@@ -45,7 +46,7 @@ TEST_F(LaterResults, ThroughTheCalculation)
     EXPECT_NEAR(w.kortsluiting.benodigd_kA, 10, 1e-6);
     EXPECT_NEAR(S().kortsluitvastheid_automaat, 10000, 1e-3);
     EXPECT_NEAR(model::basis_geg_wizard_vlamboog().kortsluitstroom_max, 10000, 1e-3);
-    EXPECT_EQ(shown.text_of(Venster::velmou1, QStringLiteral("E_veiligheid_Icu")), QStringLiteral(" 10.0"));
+    EXPECT_EQ(zuded_window_text(shown, QStringLiteral("E_veiligheid_Icu")), QStringLiteral(" 10.0"));
     EXPECT_NEAR(B().kortsluit_spanningsdaling_voeding, B().kortsluitstroom_max / 100, 1e-9);
 
     // The loss over a year at the design current: 3 I² R with R by IEC 60228 at the conductor's

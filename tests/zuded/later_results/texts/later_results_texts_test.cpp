@@ -1,6 +1,7 @@
 // The texts the later result groups write, in each interface language: Dutch, English and
 // German have their own; another language leaves those controls as they are.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 #include "zuded/result_sentences.h"
 
 namespace velmo::zuded::fixtures {
@@ -86,17 +87,16 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         expect(shown, Venster::velmou12, "Label042", l.start_motor, QStringLiteral(" 7.0 In)"));
         expect(shown, Venster::velmou12, "Label522", l.nominal_motor, kw_motor);
         if (l.years) {
-            EXPECT_EQ(shown.text_of(Venster::velmou1, QStringLiteral("L_CO2kWh2")),
+            EXPECT_EQ(zuded_window_text(shown, QStringLiteral("L_CO2kWh2")),
                       QStringLiteral("15") + QString::fromUtf8(l.years));
         } else {
-            EXPECT_FALSE(shown.has(Venster::velmou1, QStringLiteral("L_CO2kWh2")));
+            EXPECT_FALSE(zuded_window_has(shown, QStringLiteral("L_CO2kWh2")));
         }
-        const auto &controls = shown.controls(Venster::velmou1);
-        const auto co2 = controls.constFind(QStringLiteral("E_CO2kWh"));
+        const std::optional<QString> co2 = shown.velmou1.co2_kwh.hint;
         if (l.hours) {
-            EXPECT_TRUE(co2->hint->startsWith(QString::fromUtf8(l.hours) + QStringLiteral("6000\r")));
+            EXPECT_TRUE(co2->startsWith(QString::fromUtf8(l.hours) + QStringLiteral("6000\r")));
         } else {
-            EXPECT_TRUE(co2 == controls.cend() || !co2->hint);
+            EXPECT_FALSE(co2);
         }
     }
 
@@ -110,12 +110,11 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         expect(shown, Venster::velmou12, "Label522", l.nominal_other, kw_load + QStringLiteral(" kW)"));
         expect(shown, Venster::velmou12, "Label500", l.info_other, kw_load + QStringLiteral(" kW."));
         expect(shown, Venster::velmou12, "Label546", l.at, QStringLiteral("300 MVA"));
-        const auto &controls = shown.controls(Venster::velmou1);
-        const auto co2 = controls.constFind(QStringLiteral("E_CO2kWh"));
+        const std::optional<QString> co2 = shown.velmou1.co2_kwh.hint;
         if (l.no_price) {
-            EXPECT_EQ(*co2->hint, QString::fromUtf8(l.no_price));
+            EXPECT_EQ(*co2, QString::fromUtf8(l.no_price));
         } else {
-            EXPECT_TRUE(co2 == controls.cend() || !co2->hint);
+            EXPECT_FALSE(co2);
         }
     }
 }
