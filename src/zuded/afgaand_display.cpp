@@ -63,6 +63,8 @@ const QMap<QString, ControlWaarde> &AfgaandDisplay::controls(Venster venster) co
 void AfgaandDisplay::clear()
 {
     velmou1 = {};
+    velmou14 = {};
+    trafo_zekering_afgaand = {};
     for (auto &window : windows_)
         window.clear();
 }

@@ -14,14 +14,16 @@ namespace velmo::zuded {
 // The windows a run writes into by control name.
 enum class Venster {
     velmou12,     // the single-zuded window's result detail window
-    velmou14,     // the extra supply cables window
-    trafo,        // the transformer window (the device label of a coupled zuded)
 };
 
 class AfgaandDisplay {
 public:
     // The single-zuded window's results.
     ZudedWindowResults velmou1;
+    // The extra supply cables window's.
+    ExtraCablesWindowResults velmou14;
+    // The device of a zuded coupled to the station, as the transformer window labels it.
+    ControlWaarde trafo_zekering_afgaand;
 
     void text(Venster venster, const QString &control, const QString &value);
     void visible(Venster venster, const QString &control, bool value);
@@ -40,7 +42,7 @@ public:
     void clear();
 
 private:
-    QMap<QString, ControlWaarde> windows_[3];
+    QMap<QString, ControlWaarde> windows_[1];
 };
 
 // The display of the last run, kept for the windows that open after it.

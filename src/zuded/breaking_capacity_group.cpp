@@ -128,8 +128,7 @@ void toon_voedingsdip(AfgaandRun &run, model::lijst1 &b, const model::lijst5 &s,
     display.text(Venster::velmou12, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt"), QStringLiteral(" ") + text);
     // The extra cables window shows the dip of this run, not one of an earlier run.
     if (!gevoed_door_trafo)
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
-                     QStringLiteral("dU(k) =") + text + QStringLiteral(" %"));
+        display.velmou14.dudaling_kortsluitstroom1.text = QStringLiteral("dU(k) =") + text + QStringLiteral(" %");
 }
 
 } // namespace

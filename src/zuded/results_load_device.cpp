@@ -77,7 +77,7 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
                              ? services::input_number_text(b.nom_stroom)
                              : services::duizendteken_toevoegen_double(b.nom_stroom,
                                                                        services::double_to_label_extra_nauwkeurig(b.nom_stroom, 0, 0), 0);
-    display.text(Venster::velmou14, QStringLiteral("L_extravelmo_info4"), kw_text + QStringLiteral(" kW"));
+    display.velmou14.vermogen.text = kw_text + QStringLiteral(" kW");
     m.grafische_info.circuit = s.circuit;
     m.grafische_info.stroom = b.nom_stroom;
 
@@ -104,8 +104,7 @@ void toon_beveiliging_groep(const AfgaandRun &, AfgaandDisplay &display, bool se
     const QString in_schema = engineering::zekering_naar_string_incl_dubbel(s, 0) + QStringLiteral(" A");
     (serie ? u1.veiligheid_in_schema_r2 : u1.veiligheid_in_schema).text = in_schema;
     if (!serie)
-        display.text(Venster::trafo, QStringLiteral("L_zekering_afgaand"),
-                     model::program_state().trafomodule_verbonden_afgaand ? in_schema : QString());
+        display.trafo_zekering_afgaand.text = model::program_state().trafomodule_verbonden_afgaand ? in_schema : QString();
 }
 
 } // namespace velmo::zuded

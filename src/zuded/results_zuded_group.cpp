@@ -62,10 +62,10 @@ void toon_velmo_groep(AfgaandRun &, AfgaandDisplay &display)
                               engineering::legwijze_nr_naar_text(k.legwijze, 2, false);
 
     const double lengte = k.lengte + (k.dubbele_legwijze ? m.zlk_afgaand_r2.lengte : 0.0);
-    display.text(Venster::velmou14, QStringLiteral("L_extravelmo_info2"),
-                 services::GradenCF_is_C ? double_to_label(lengte, false, false, 0, 0) + QStringLiteral(" m")
-                                         : double_to_label(services::m_to_ft(lengte), false, false, 0, 0) + QStringLiteral(" ft"));
-    display.text(Venster::velmou14, QStringLiteral("L_extravelmo_info3"), t + QLatin1Char(' ') + caption);
+    display.velmou14.lengte.text = services::GradenCF_is_C
+                                       ? double_to_label(lengte, false, false, 0, 0) + QStringLiteral(" m")
+                                       : double_to_label(services::m_to_ft(lengte), false, false, 0, 0) + QStringLiteral(" ft");
+    display.velmou14.constructie.text = t + QLatin1Char(' ') + caption;
 
     toon_velmo_plaatje(b, k, services::land, display);
     if (k.doorsnedenr >= 1 && k.doorsnedenr <= 31) {

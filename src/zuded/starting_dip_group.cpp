@@ -73,17 +73,15 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
     AanloopdipWaarden &w = run.waarden.aanloop;
     w = {};
 
-    display.visible(Venster::velmou14, QStringLiteral("L_extravelmo_dik_genoeg1"), false);
+    ExtraCablesWindowResults &u14 = display.velmou14;
+    u14.dik_genoeg.visible = false;
     if (!gevoed_door_trafo) {
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
-                     QStringLiteral("dU(k) =") + run.waarden.voedingsdip_tekst + QStringLiteral(" %"));
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2"), QString());
+        u14.dudaling_kortsluitstroom1.text = QStringLiteral("dU(k) =") + run.waarden.voedingsdip_tekst + QStringLiteral(" %");
+        u14.dudaling_kortsluitstroom2.text = QString();
     } else {
         // Fed by the station: its busbar current and short-circuit currents.
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
-                     transformer::busbar_stroom_tekst());
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2"),
-                     transformer::busbar_kortsluitstroom_tekst());
+        u14.dudaling_kortsluitstroom1.text = transformer::busbar_stroom_tekst();
+        u14.dudaling_kortsluitstroom2.text = transformer::busbar_kortsluitstroom_tekst();
     }
 
     // The supply path at the largest current, with the upstream device's breaker when the

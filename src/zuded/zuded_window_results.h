@@ -59,4 +59,13 @@ struct ZudedWindowResults {
     QString keuze_tekst() const;
 };
 
+// What the run shows in the extra supply cables window: the zuded the cables feed (its length
+// and construction) and its load, the supply's current and short-circuit currents or its dip
+// during the fault, and whether the cables are thick enough.
+struct ExtraCablesWindowResults {
+    ControlWaarde lengte, constructie, vermogen;
+    ControlWaarde dudaling_kortsluitstroom1, dudaling_kortsluitstroom2;
+    ControlWaarde dik_genoeg;
+};
+
 } // namespace velmo::zuded

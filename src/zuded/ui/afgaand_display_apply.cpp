@@ -115,6 +115,20 @@ void toon_zuded_window_results(platform::Form &form, const ZudedWindowResults &r
         toon_waarde(form, name, waarde);
 }
 
+void toon_extra_cables_results(platform::Form &form, const ExtraCablesWindowResults &results)
+{
+    const std::pair<const char *, const ControlWaarde *> shown[] = {
+        {"L_extravelmo_info2", &results.lengte},
+        {"L_extravelmo_info3", &results.constructie},
+        {"L_extravelmo_info4", &results.vermogen},
+        {"L_MCC_dudaling_kortsluitstroom1", &results.dudaling_kortsluitstroom1},
+        {"L_MCC_dudaling_kortsluitstroom2", &results.dudaling_kortsluitstroom2},
+        {"L_extravelmo_dik_genoeg1", &results.dik_genoeg},
+    };
+    for (const auto &[name, waarde] : shown)
+        toon_waarde(form, QString::fromLatin1(name), *waarde);
+}
+
 void wis_zuded_window_results(platform::Form &form, const ZudedWindowResults &results)
 {
     for (const auto &[name, waarde] : zuded_window_controls(results))

@@ -23,6 +23,8 @@ void wis_afgaand_display(platform::Form &form, Venster venster);
 // The single-zuded window's results on its controls, and their texts emptied, alike.
 void toon_zuded_window_results(platform::Form &form, const ZudedWindowResults &results);
 void wis_zuded_window_results(platform::Form &form, const ZudedWindowResults &results);
+// The extra supply cables window's results on its controls.
+void toon_extra_cables_results(platform::Form &form, const ExtraCablesWindowResults &results);
 // Each result of the window with the name of the control that shows it.
 std::vector<std::pair<QString, ControlWaarde>> zuded_window_controls(const ZudedWindowResults &results);
 

@@ -66,14 +66,14 @@ TEST_F(ResultGroups, LoadAndDevice)
     EXPECT_EQ(u1("CbB_kw"), QStringLiteral("50"));
     EXPECT_EQ(u1("E_cosinus"), QStringLiteral(" 0.99"));
     EXPECT_NEAR(getal_van(u1("E_nom_stroom")), 72.9, 0.05);
-    EXPECT_EQ(shown.text_of(Venster::velmou14, QStringLiteral("L_extravelmo_info4")), QStringLiteral("50 kW"));
+    EXPECT_EQ(shown.velmou14.vermogen.text.value_or(QString()), QStringLiteral("50 kW"));
     EXPECT_NEAR(getal_van(u12("E_kW")), 50, 0.5);
     EXPECT_NEAR(getal_van(u12("E_kVA")), 50.5, 0.5);
     EXPECT_NEAR(getal_van(u12("E_Stroom")), 72.9, 0.5);
     EXPECT_EQ(model::data_model().grafische_info.circuit, 51);
     // Not coupled to the transformer module: its device label is emptied.
-    EXPECT_TRUE(shown.has(Venster::trafo, QStringLiteral("L_zekering_afgaand")));
-    EXPECT_EQ(shown.text_of(Venster::trafo, QStringLiteral("L_zekering_afgaand")), QString());
+    EXPECT_TRUE(shown.trafo_zekering_afgaand.text);
+    EXPECT_EQ(shown.trafo_zekering_afgaand.text.value_or(QString()), QString());
 }
 
 // The zuded group: the construction, its length in the extra cables window, the picture of a
@@ -84,7 +84,7 @@ TEST_F(ResultGroups, ZudedCriterionAndMechanics)
     const model::DataModel &m = model::data_model();
     const QString caption = model::conductor_tables().sizes.mm2AWG_caption;
     EXPECT_TRUE(u1("L_doorsnede").endsWith(QStringLiteral("16 ") + caption)) << u1("L_doorsnede").toStdString();
-    EXPECT_EQ(shown.text_of(Venster::velmou14, QStringLiteral("L_extravelmo_info2")), QStringLiteral("50 m"));
+    EXPECT_EQ(shown.velmou14.lengte.text.value_or(QString()), QStringLiteral("50 m"));
     EXPECT_TRUE(u1("L_sh_mm2").endsWith(QLatin1Char(' ') + caption));
     EXPECT_DOUBLE_EQ(getal_van(u1("L_sh_mm2").chopped(caption.size())), 16);
     for (const char *core : {"SH_1", "SH_2", "SH_3", "SH_vulling"})

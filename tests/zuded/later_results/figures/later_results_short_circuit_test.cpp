@@ -152,7 +152,7 @@ TEST_P(BreakingCapacity, RequiredBreakingCapacityAtTheDevice)
     const QString text = QStringLiteral(" ") + services::double_to_label(dip, false, false, 0, 1);
     EXPECT_EQ(zuded_window("E_kortsluiting_spanningsdaling_voedingspunt"), text);
     EXPECT_EQ(detail("E_kortsluiting_spanningsdaling_voedingspunt"), text);
-    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1")),
+    EXPECT_EQ(display.velmou14.dudaling_kortsluitstroom1.text.value_or(QString()),
               QStringLiteral("dU(k) =") + text.mid(1) + QStringLiteral(" %"));
     EXPECT_TRUE(user->messages().empty());
 }
