@@ -125,7 +125,7 @@ void toon_voedingsdip(AfgaandRun &run, model::lijst1 &b, const model::lijst5 &s,
     }
     run.waarden.voedingsdip_tekst = text;
     display.velmou1.kortsluiting_spanningsdaling.text = QStringLiteral(" ") + text;
-    display.text(Venster::velmou12, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt"), QStringLiteral(" ") + text);
+    display.velmou12[Detail::kortsluiting_spanningsdaling_voedingspunt].text = QStringLiteral(" ") + text;
     // The extra cables window shows the dip of this run, not one of an earlier run.
     if (!gevoed_door_trafo)
         display.velmou14.dudaling_kortsluitstroom1.text = QStringLiteral("dU(k) =") + text + QStringLiteral(" %");

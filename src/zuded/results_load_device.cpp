@@ -31,23 +31,23 @@ void toon_reset_groep(AfgaandDisplay &display)
     u1.icu.text = QString();
     u1.bargraaf.width = 1;
 
-    for (const char *name :
-         {"E_aanraakspanning", "E_afschakeltijd", "E_max_aardingsweerstand", "E_voltage_on_neutral",
-          "E_resultaat_stroom_in", "E_resultaat_stroom_ia", "E_resultaat_stroom_iz", "E_resultaat_stroom_Ik_min",
-          "E_resultaat_stroom_ik_max", "E_resultaat_du_velmo", "E_resultaat_du_velmo_aanloop",
-          "E_resultaat_du_velmo_kortsluiting", "E_legfactor_grondweerstand", "E_legfactor_gronddiepte",
-          "E_legfactor_omgevingstemp", "E_legfactor_velmosnaastelkaar", "E_min_powersupply", "E_min_transformer_nodig",
-          "E_min_generator_nodig", "E_min_generatorturbo_nodig", "E_aanloop_spanningsdaling_voedingspunt",
-          "E_kortsluiting_spanningsdaling_voedingspunt", "E_In", "E_du", "E_W_loss", "E_kwh_loss", "E_CO2footprint",
-          "E_f_loss", "E_f_loss_years", "E_resultaat_netto_prijs", "E_resultaat_montage_tijd",
-          "E_resultaat_prijs_plus_montage", "E_velmogewicht", "E_velmogewicht_incl_isolatie", "E_trekkracht", "E_R",
-          "E_C", "E_L", "E_RC", "E_ZC50", "E_ZL50", "E_I50", "E_ZC1000", "E_ZL1000", "E_I1000", "E_ZC1000000",
-          "E_ZL1000000", "E_I1000000", "E_MCC_inbouwhoogte", "E_MCC_energy_loss", "E_shortcircuitcurrent_rail",
-          "E_kracht_tgv_kortsluitstroom", "E_HS", "E_HS_result_nominal_current", "E_HS_result_starting_current",
-          "E_HS_voltage_drop_nominal", "E_HS_voltage_drop_at_starting", "E_U_drop_netvermogen", "E_U_drop_smoorspoel"})
-        display.text(Venster::velmou12, QLatin1String(name), streepje);
-    for (const char *name : {"L_R", "L_XL", "L_rc", "E_adertemp"})
-        display.text(Venster::velmou12, QLatin1String(name), QString());
+    for (Detail name :
+         {Detail::aanraakspanning, Detail::afschakeltijd, Detail::max_aardingsweerstand, Detail::voltage_on_neutral,
+          Detail::resultaat_stroom_in, Detail::resultaat_stroom_ia, Detail::resultaat_stroom_iz, Detail::resultaat_stroom_ik_min,
+          Detail::resultaat_stroom_ik_max, Detail::resultaat_du_velmo, Detail::resultaat_du_velmo_aanloop,
+          Detail::resultaat_du_velmo_kortsluiting, Detail::legfactor_grondweerstand, Detail::legfactor_gronddiepte,
+          Detail::legfactor_omgevingstemp, Detail::legfactor_velmosnaastelkaar, Detail::min_powersupply, Detail::min_transformer_nodig,
+          Detail::min_generator_nodig, Detail::min_generatorturbo_nodig, Detail::aanloop_spanningsdaling_voedingspunt,
+          Detail::kortsluiting_spanningsdaling_voedingspunt, Detail::in, Detail::du, Detail::w_loss, Detail::kwh_loss, Detail::co2footprint,
+          Detail::f_loss, Detail::f_loss_years, Detail::resultaat_netto_prijs, Detail::resultaat_montage_tijd,
+          Detail::resultaat_prijs_plus_montage, Detail::velmogewicht, Detail::velmogewicht_incl_isolatie, Detail::trekkracht, Detail::r,
+          Detail::c, Detail::l, Detail::rc, Detail::zc50, Detail::zl50, Detail::i50, Detail::zc1000, Detail::zl1000, Detail::i1000, Detail::zc1000000,
+          Detail::zl1000000, Detail::i1000000, Detail::mcc_inbouwhoogte, Detail::mcc_energy_loss, Detail::shortcircuitcurrent_rail,
+          Detail::kracht_tgv_kortsluitstroom, Detail::hs, Detail::hs_result_nominal_current, Detail::hs_result_starting_current,
+          Detail::hs_voltage_drop_nominal, Detail::hs_voltage_drop_at_starting, Detail::u_drop_netvermogen, Detail::u_drop_smoorspoel})
+        display.velmou12[name].text = streepje;
+    for (Detail name : {Detail::r_label, Detail::xl_label, Detail::rc_label, Detail::adertemp})
+        display.velmou12[name].text = QString();
 }
 
 void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
@@ -57,7 +57,7 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
     const model::lijst2 &k = m.zlk_afgaand;
     const model::lijst5 &s = m.schakeling_afgaand;
     ZudedWindowResults &u1 = display.velmou1;
-    const auto u12 = [&](const char *name, const QString &text) { display.text(Venster::velmou12, QLatin1String(name), text); };
+    const auto u12 = [&](Detail name, const QString &text) { display.velmou12[name].text = text; };
 
     const double p = run.belasting_kw;
     const QString kw_text = services::duizendteken_toevoegen_double(p, double_to_label(p, false, false, 0, 0), 0);
@@ -81,17 +81,17 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
     m.grafische_info.circuit = s.circuit;
     m.grafische_info.stroom = b.nom_stroom;
 
-    u12("E_kW", double_to_label(engineering::bereken_kW_uit_I_en_U(b, 5589), true, false, 0, 1));
-    u12("E_kVA", double_to_label(engineering::bereken_kVA_uit_I_en_U(b, 6687) / 1000, true, false, 0, 1));
+    u12(Detail::kw, double_to_label(engineering::bereken_kW_uit_I_en_U(b, 5589), true, false, 0, 1));
+    u12(Detail::kva, double_to_label(engineering::bereken_kVA_uit_I_en_U(b, 6687) / 1000, true, false, 0, 1));
     // A converter in the switchboard draws its input current at its own power factor.
     const double stroom = model::is_vsd_achterfo(s) && s.freqomv.fo_arbeidsfactor > 0
                               ? b.nom_stroom * b.cosphi / s.freqomv.fo_arbeidsfactor
                               : b.nom_stroom;
-    u12("E_Stroom", double_to_label(stroom, true, false, 0, 1));
+    u12(Detail::stroom, double_to_label(stroom, true, false, 0, 1));
     if (!b.acdc_is_ac)
-        u12("E_cosinus", streepje);
+        u12(Detail::cosinus, streepje);
     else
-        u12("E_cosinus", services::double_to_label_opgegeven_nauwkeurig(
+        u12(Detail::cosinus, services::double_to_label_opgegeven_nauwkeurig(
                              model::is_vsd(s) ? s.freqomv.fo_arbeidsfactor : b.cosphi, 3, 1));
 }
 

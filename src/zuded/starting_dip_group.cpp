@@ -93,10 +93,8 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
         .du_velmo_motorstart = k.du_over_velmo_tijdens_motor_start, .voedingsautomaat = met_voorbev,
         .korte_melding = true}, w.R_voeding, w.X_voeding, du, b.RX_is_standaard, b.RX, run.stop);
     bewaar_dalingen(du, k);
-    display.text(Venster::velmou12, QStringLiteral("E_aanloop_extracabinet"),
-                 getal(k.du_over_extravelmo_tijdens_motor_start, f1001));
-    display.text(Venster::velmou12, QStringLiteral("E_kortsluiting_extracabinet"),
-                 getal(k.du_over_extravelmo_tijdens_kortsluiting, f1001));
+    display.velmou12[Detail::aanloop_extracabinet].text = getal(k.du_over_extravelmo_tijdens_motor_start, f1001);
+    display.velmou12[Detail::kortsluiting_extracabinet].text = getal(k.du_over_extravelmo_tijdens_kortsluiting, f1001);
 
     b.aanloop_sp_daling_in_MCC = 0;
     if (!engineering::is_motor(s))
@@ -105,10 +103,8 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
     if ((gevoed_door_trafo && driefasen_ac) || b.keuze_kortsluitvermogen_voeding == 1)
         w.dip = dip_bij_aanloop(b, s, w.R_voeding, w.X_voeding);
     b.aanloop_sp_daling_in_MCC = w.dip;
-    display.text(Venster::velmou12, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt"),
-                 w.dip == 0 ? QStringLiteral(" ") + services::nvt() : getal(w.dip, f1001));
-    display.text(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo_aanloop"),
-                 getal(k.du_over_velmo_tijdens_motor_start, f1001));
+    display.velmou12[Detail::aanloop_spanningsdaling_voedingspunt].text = w.dip == 0 ? QStringLiteral(" ") + services::nvt() : getal(w.dip, f1001);
+    display.velmou12[Detail::resultaat_du_velmo_aanloop].text = getal(k.du_over_velmo_tijdens_motor_start, f1001);
     if (w.dip + k.du_over_velmo_tijdens_motor_start > 24.999 && w.dip != 0)
         meld_grote_dip(w.dip, k.du_over_velmo_tijdens_motor_start);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace velmo::zuded {
@@ -57,6 +58,108 @@ struct ZudedWindowResults {
 
     // The criterion's text as the window shows it: with the marker behind it, once.
     QString keuze_tekst() const;
+};
+
+// The results of the single-zuded window's detail window: the currents, drops and derating
+// factors, the impedances and the MCC figures, losses and costs, mechanics, the medium-voltage
+// side and the captions that carry a figure.
+enum class Detail {
+    aanloop_extracabinet,
+    aanloop_spanningsdaling_voedingspunt,
+    aanloopstroom_bijschrift,
+    aanraakspanning,
+    adertemp,
+    afschakeltijd,
+    afstandrailgeleiders,
+    alle_info_bijschrift,
+    c,
+    co2footprint,
+    cosinus,
+    du,
+    f_loss,
+    f_loss_years,
+    hs,
+    hs_result_nominal_current,
+    hs_result_starting_current,
+    hs_voltage_drop_at_starting,
+    hs_voltage_drop_nominal,
+    i1000,
+    i1000000,
+    i50,
+    ik_max3_label,
+    ik_min3_label,
+    in,
+    kortsluiting_extracabinet,
+    kortsluiting_spanningsdaling_voedingspunt,
+    kracht_tgv_kortsluitstroom,
+    kracht_tgv_kortsluitstroom_piek,
+    kva,
+    kw,
+    kwh_loss,
+    l,
+    legfactor_gronddiepte,
+    legfactor_grondweerstand,
+    legfactor_omgevingstemp,
+    legfactor_velmosnaastelkaar,
+    length_of_rail_krachtberekening,
+    max_aardingsweerstand,
+    max_aardingsweerstand1_label,
+    max_aardingsweerstand2_label,
+    mcc_energy_loss,
+    mcc_inbouwhoogte,
+    min_generator_nodig,
+    min_generatorturbo_nodig,
+    min_powersupply,
+    min_transformer_nodig,
+    min_ups_nodig,
+    netvermogen_bijschrift,
+    nominale_stroom_bijschrift,
+    r,
+    r_label,
+    rc,
+    rc_label,
+    resultaat_du_velmo,
+    resultaat_du_velmo_aanloop,
+    resultaat_du_velmo_kortsluiting,
+    resultaat_montage_tijd,
+    resultaat_netto_prijs,
+    resultaat_prijs_plus_montage,
+    resultaat_stroom_ia,
+    resultaat_stroom_ik_max,
+    resultaat_stroom_ik_min,
+    resultaat_stroom_in,
+    resultaat_stroom_iz,
+    resultaat_stroom_izb,
+    shortcircuitcurrent_rail,
+    spanning_op_de_nul,
+    stromen_bij_spanning_bijschrift,
+    stroom,
+    stroom_door_de_nul,
+    trekkracht,
+    trekkracht2_label,
+    u_drop_netvermogen,
+    u_drop_smoorspoel,
+    velmogewicht,
+    velmogewicht2_label,
+    velmogewicht_incl_isolatie,
+    velmogewicht_incl_isolatie2_label,
+    voltage_on_neutral,
+    w_loss,
+    xl,
+    xl_label,
+    zc1000,
+    zc1000000,
+    zc50,
+    zl1000,
+    zl1000000,
+    zl50,
+    count
+};
+
+struct DetailWindowResults {
+    std::array<ControlWaarde, std::size_t(Detail::count)> values;
+    ControlWaarde &operator[](Detail result) { return values[std::size_t(result)]; }
+    const ControlWaarde &operator[](Detail result) const { return values[std::size_t(result)]; }
 };
 
 // What the run shows in the extra supply cables window: the zuded the cables feed (its length

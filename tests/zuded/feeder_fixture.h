@@ -41,7 +41,7 @@ protected:
     void TearDown() override { release_velmou1_form(); }
 
     QString u1(const char *name) const { return zuded_window_text(shown, QString::fromLatin1(name)); }
-    QString u12(const char *name) const { return shown.text_of(Venster::velmou12, QString::fromLatin1(name)); }
+    QString u12(const char *name) const { return detail_window_text(shown, QString::fromLatin1(name)); }
 
     AfgaandRun run;
     AfgaandDisplay shown;

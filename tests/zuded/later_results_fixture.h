@@ -154,7 +154,7 @@ protected:
         return v;
     }
 
-    QString detail(const char *control) const { return display.text_of(Venster::velmou12, QString::fromLatin1(control)); }
+    QString detail(const char *control) const { return detail_window_text(display, QString::fromLatin1(control)); }
     QString zuded_window(const char *control) const
     {
         return zuded_window_text(display, QString::fromLatin1(control));

@@ -148,7 +148,7 @@ void vergeet_resultaten_u1()
     if (auto *form = qobject_cast<Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
         wis_zuded_window_results(*form, afgaand_display().velmou1);
     if (TVelmou12_form *detail = Velmou12_form_if_made()) {
-        wis_afgaand_display(*detail, Venster::velmou12);
+        wis_detail_window_results(*detail, afgaand_display().velmou12);
         detail->hide();
     }
     afgaand_display().clear();

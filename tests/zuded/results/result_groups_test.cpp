@@ -112,7 +112,7 @@ TEST_F(ResultGroups, TheCalculationShowsTheGroups)
 {
     const AfgaandDisplay &run_display = afgaand_display();
     const auto zuded = [&](const char *name) { return zuded_window_text(run_display, QString::fromLatin1(name)); };
-    const auto detail = [&](const char *name) { return run_display.text_of(Venster::velmou12, QString::fromLatin1(name)); };
+    const auto detail = [&](const char *name) { return detail_window_text(run_display, QString::fromLatin1(name)); };
     EXPECT_EQ(zuded("E_zekeringsterkte"), QStringLiteral(" 80"));
     EXPECT_EQ(zuded("L_veiligheid_inschema"), QStringLiteral("80 A"));
     EXPECT_EQ(zuded("L_vermogenInSchema"), QStringLiteral("50 kW"));
@@ -148,7 +148,7 @@ TEST_F(ResultGroups, MaximumEarthingResistance)
         s.aardlek = aardlek;
         show_groups();
         for (const char *name : {"L_max_aardingsweerstand1", "L_max_aardingsweerstand2", "E_max_aardingsweerstand"})
-            EXPECT_EQ(shown.of(Venster::velmou12, QString::fromLatin1(name)).visible, std::optional<bool>(aardlek));
+            EXPECT_EQ(detail_window_value(shown, QString::fromLatin1(name)).visible, std::optional<bool>(aardlek));
         if (aardlek) {
             const QStringList parts = u12("E_max_aardingsweerstand").split(QLatin1Char('/'));
             ASSERT_EQ(parts.size(), 2);

@@ -39,7 +39,7 @@ TEST_F(LaterResults, ThroughTheCalculation)
     const double cosphi = B().cosphi, sin_phi = std::sqrt(1 - cosphi * cosphi);
     const double dip = sqrt3 * 100 * (ia * (cos_start * r + sin_start * x) - in * (cosphi * r + sin_phi * x)) / 400;
     EXPECT_NEAR(B().aanloop_sp_daling_in_MCC, dip, 1e-3 * dip);
-    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt")),
+    EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt")),
               services::double_to_label(B().aanloop_sp_daling_in_MCC, true, false, 0, 1));
 
     // The device at the supply point breaks the supply's 10 kA; the arc-flash window gets it.
@@ -59,7 +59,7 @@ TEST_F(LaterResults, ThroughTheCalculation)
     // The medium-voltage side: the network dips by c S_start / S"k.
     EXPECT_FALSE(w.hoogspanning.leeg);
     EXPECT_NEAR(w.hoogspanning.du_net, 1.1 * sqrt3 * 400 * ia / 250e6 * 100, 1e-9);
-    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_HS")), QStringLiteral("    10"));
+    EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_HS")), QStringLiteral("    10"));
 }
 
 } // namespace

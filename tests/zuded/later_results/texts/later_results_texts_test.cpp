@@ -56,14 +56,13 @@ protected:
         return text;
     }
 
-    static void expect(const AfgaandDisplay &shown, Venster venster, const char *control, const char *expected,
-                       const QString &rest = QString())
+    static void expect(const AfgaandDisplay &shown, const char *control, const char *expected, const QString &rest = QString())
     {
         const QString name = QString::fromLatin1(control);
         if (expected) {
-            EXPECT_EQ(shown.text_of(venster, name), QString::fromUtf8(expected) + rest) << control;
+            EXPECT_EQ(detail_window_text(shown, name), QString::fromUtf8(expected) + rest) << control;
         } else {
-            EXPECT_FALSE(shown.has(venster, name)) << control;
+            EXPECT_FALSE(detail_window_has(shown, name)) << control;
         }
     }
 };
@@ -84,8 +83,8 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         SCOPED_TRACE(l.taal);
         const QString kw_motor = kw_text(l.taal) + QStringLiteral(" kW)");
         const AfgaandDisplay shown = run_groups(l.taal, true);
-        expect(shown, Venster::velmou12, "Label042", l.start_motor, QStringLiteral(" 7.0 In)"));
-        expect(shown, Venster::velmou12, "Label522", l.nominal_motor, kw_motor);
+        expect(shown, "Label042", l.start_motor, QStringLiteral(" 7.0 In)"));
+        expect(shown, "Label522", l.nominal_motor, kw_motor);
         if (l.years) {
             EXPECT_EQ(zuded_window_text(shown, QStringLiteral("L_CO2kWh2")),
                       QStringLiteral("15") + QString::fromUtf8(l.years));
@@ -106,10 +105,10 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         SCOPED_TRACE(l.taal);
         const QString kw_load = kw_text(l.taal);
         const AfgaandDisplay shown = run_groups(l.taal, false);
-        expect(shown, Venster::velmou12, "Label042", l.start_other);
-        expect(shown, Venster::velmou12, "Label522", l.nominal_other, kw_load + QStringLiteral(" kW)"));
-        expect(shown, Venster::velmou12, "Label500", l.info_other, kw_load + QStringLiteral(" kW."));
-        expect(shown, Venster::velmou12, "Label546", l.at, QStringLiteral("300 MVA"));
+        expect(shown, "Label042", l.start_other);
+        expect(shown, "Label522", l.nominal_other, kw_load + QStringLiteral(" kW)"));
+        expect(shown, "Label500", l.info_other, kw_load + QStringLiteral(" kW."));
+        expect(shown, "Label546", l.at, QStringLiteral("300 MVA"));
         const std::optional<QString> co2 = shown.velmou1.co2_kwh.hint;
         if (l.no_price) {
             EXPECT_EQ(*co2, QString::fromUtf8(l.no_price));

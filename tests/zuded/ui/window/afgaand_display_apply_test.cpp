@@ -6,6 +6,7 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/afgaand_display_apply.h"
+#include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/zuded_window_shown.h"
 
@@ -28,6 +29,7 @@ protected:
     void TearDown() override
     {
         release_velmou1_form();
+        release_Velmou12_form();
         FeederTest::TearDown();
     }
 };
@@ -52,6 +54,14 @@ TEST_F(AfgaandDisplayOnWindow, EveryControlTheRunWritesExists)
     }
 }
 
+// Every result the detail window's table names is one of its controls.
+TEST_F(AfgaandDisplayOnWindow, EveryDetailResultHasItsControl)
+{
+    TVelmou12_form &detail = Velmou12_form();
+    for (const auto &[name, value] : detail_window_controls(afgaand_display().velmou12))
+        EXPECT_NE(detail.control(name), nullptr) << name.toStdString();
+}
+
 TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkipped)
 {
     Tvelmou1_form &window = velmou1_form();
@@ -65,8 +75,8 @@ TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkip
     display.velmou1.bargraaf.width = 40;
     display.velmou1.icu.colour = 0xB0B0B0;
     // Another window's values stay there.
-    display.text(Venster::velmou12, QStringLiteral("E_doorsnede"), QStringLiteral("detail"));
-    const QString size_before = window.require<QLineEdit>(QStringLiteral("E_doorsnede"))->text();
+    display.velmou12[Detail::cosinus].text = QStringLiteral("detail");
+    const QString cosine_before = window.require<QLineEdit>(QStringLiteral("E_cosinus"))->text();
 
     toon_zuded_window_results(window, display.velmou1);
 
@@ -79,7 +89,7 @@ TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkip
     EXPECT_TRUE(formula->isHidden());
     EXPECT_EQ(platform::design_geometry(window.require<QWidget>(QStringLiteral("P_bargraaf"))).width(), 40);
     EXPECT_EQ(platform::colour(window.require<QWidget>(QStringLiteral("E_veiligheid_Icu"))), 0xB0B0B0);
-    EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_doorsnede"))->text(), size_before);
+    EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_cosinus"))->text(), cosine_before);
 }
 
 } // namespace
