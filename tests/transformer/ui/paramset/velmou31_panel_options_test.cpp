@@ -124,24 +124,41 @@ TEST_F(ParamsetOptions, OkHandsEachOptionToThePartAndCancelLeavesIt)
     }
 }
 
-// A starting time is a number or the standard item; anything else is refused with a message and
-// the part keeps its time (the medium-voltage zuded shows the box).
-TEST_F(ParamsetOptions, AStartingTimeThatIsNoNumberIsRefused)
+// A starting time or an instantaneous setting is a number or an item of its list; anything else
+// is refused with a message and the part keeps its value (the starting time shows for the
+// medium-voltage zuded).
+TEST_F(ParamsetOptions, ATextThatIsNoNumberIsRefused)
 {
-    model::DataModel &m = model::data_model();
-    m.basis_geg_MS.aanlooptijd = 3;
-    user->answer_message(platform::ResultFirst, QStringLiteral("is not accepted"));
-    platform::ModalDriver driver;
-    driver.expect(QStringLiteral("velmou31_form"), [](Form &form) {
-        test::type_into(form, "CbB_aanlooptijd", QStringLiteral("2x"));
-        EXPECT_EQ(model::data_model().basis_geg_u31.aanlooptijd, 3);
-        test::type_into(form, "CbB_aanlooptijd", QStringLiteral("1,5"));
-        platform::click(form, QStringLiteral("B_close"));
-    });
-    edit_station_paramset({ms_place(), 31, QStringLiteral("t"), QStringLiteral("h"), 0});
-    EXPECT_EQ(driver.pending(), 0);
-    user.verify_done();
-    EXPECT_EQ(m.basis_geg_MS.aanlooptijd, 1.5);
+    const struct {
+        const char *control;
+        bool medium_voltage;
+        double *part;     // the station part's value
+        double *working;  // the form's working copy of it
+        const char *accepted;
+        double value;
+    } cases[] = {
+        {"CbB_aanlooptijd", true, &model::data_model().basis_geg_MS.aanlooptijd, &model::data_model().basis_geg_u31.aanlooptijd, "1,5",
+         1.5},
+        {"CbB_instantaneous", false, &model::data_model().schakeling_trafo.instantaneous_instelling,
+         &model::data_model().schakeling_u31.instantaneous_instelling, "25", 25},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        *c.part = 3;
+        user->answer_message(platform::ResultFirst, QStringLiteral("is not accepted"));
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou31_form"), [&c](Form &form) {
+            test::type_into(form, c.control, QStringLiteral("2x"));
+            EXPECT_EQ(*c.working, 3);
+            test::type_into(form, c.control, QString::fromLatin1(c.accepted));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        edit_station_paramset({c.medium_voltage ? ms_place() : trafo_place(), c.medium_voltage ? 31 : 32, QStringLiteral("t"),
+                               QStringLiteral("h"), 0});
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+        EXPECT_EQ(*c.part, c.value);
+    }
 }
 
 } // namespace
