@@ -34,6 +34,22 @@ void BM_open_zuded_window(benchmark::State &state)
 }
 BENCHMARK(BM_open_zuded_window)->Unit(benchmark::kMillisecond);
 
+// The refill of an open zuded window from its records, as New, Open and every refresh run it.
+void BM_refresh_zuded_window(benchmark::State &state)
+{
+    if (!project().ok) {
+        state.SkipWithError("initialize_variables failed");
+        return;
+    }
+    zuded::Tvelmou1_form &form = zuded::velmou1_form();
+    for (auto _ : state) {
+        form.zet_alles_u1();
+        benchmark::DoNotOptimize(&form);
+    }
+    zuded::release_velmou1_form();
+}
+BENCHMARK(BM_refresh_zuded_window)->Unit(benchmark::kMillisecond);
+
 void BM_open_parameter_set_form(benchmark::State &state)
 {
     if (!project().ok) {

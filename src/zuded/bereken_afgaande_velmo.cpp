@@ -95,15 +95,8 @@ QString kap_stroom_marker()
 
 void keuze_marker_toevoegen(Rit &r)
 {
-    const QString &marker = r.run.keuze_toevoeging;
-    if (marker.isEmpty())
-        return;
-    const QString tekst = r.display.text_of(Venster::velmou1, QStringLiteral("E_keuze"));
-    if (tekst.endsWith(marker))
-        return;
-    const bool scheiding = !tekst.isEmpty() && !tekst.endsWith(QLatin1Char(' '));
-    r.display.text(Venster::velmou1, QStringLiteral("E_keuze"),
-                   tekst + (scheiding ? QStringLiteral(" ") : QString()) + marker);
+    if (!r.run.keuze_toevoeging.isEmpty())
+        r.display.velmou1.keuze_toevoeging = r.run.keuze_toevoeging;
 }
 
 // Conductor area of all parallel cables: what the second sizing of a long high-voltage zuded is
@@ -258,7 +251,7 @@ Vervolg berekenen(Rit &r)
     const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
     sizing::bepaal_zekering(module_zuded, 0, QString(), inschakelstroom, b.nom_stroom, s, b, k, s.stepup.overzet,
                             s.stepup.bevlgng_is_prim_op_stepup, stop);
-    r.display.text(Venster::velmou1, QStringLiteral("E_keuze"), QLatin1Char(' ') + k.kriteriumgrens.s_keuze);
+    r.display.velmou1.keuze.text = QLatin1Char(' ') + k.kriteriumgrens.s_keuze;
     if (stop)
         return Vervolg::gedeeltelijk_tonen;
     toon_beveiliging_groep(run, r.display, false);
@@ -405,7 +398,7 @@ void nom_stroom_orgs_terugzetten(const AfgaandRun &run)
 
 void bereken_middels_formules_IEC60287(AfgaandDisplay &display)
 {
-    display.text(Venster::velmou1, QStringLiteral("L_IEC60287"), QString());
+    display.velmou1.iec60287.text = QString();
 }
 
 bool Bereken_afgaande_velmo(AfgaandRun &run)

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int grijs = 0xB0B0B0;
 
-const QString veld_icu = QStringLiteral("E_veiligheid_Icu");
 
 // The upstream device lowers the current: a current-limiting upstream breaker caps it at its
 // limiting setting; otherwise cascading with it lets through what its curve lets through.
@@ -125,12 +124,11 @@ void toon_voedingsdip(AfgaandRun &run, model::lijst1 &b, const model::lijst5 &s,
         meld_dip_fout(s.kortsluitvastheid_automaat, b.kortsluitstroom_max, gevoed_door_trafo);
     }
     run.waarden.voedingsdip_tekst = text;
-    display.text(Venster::velmou1, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt"), QStringLiteral(" ") + text);
-    display.text(Venster::velmou12, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt"), QStringLiteral(" ") + text);
+    display.velmou1.kortsluiting_spanningsdaling.text = QStringLiteral(" ") + text;
+    display.velmou12[Detail::kortsluiting_spanningsdaling_voedingspunt].text = QStringLiteral(" ") + text;
     // The extra cables window shows the dip of this run, not one of an earlier run.
     if (!gevoed_door_trafo)
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
-                     QStringLiteral("dU(k) =") + text + QStringLiteral(" %"));
+        display.velmou14.dudaling_kortsluitstroom1.text = QStringLiteral("dU(k) =") + text + QStringLiteral(" %");
 }
 
 } // namespace
@@ -148,22 +146,22 @@ void toon_kortsluitvastheid_groep(AfgaandRun &run, AfgaandDisplay &display)
     const int kleur = model::program_state().Kleur_resultaat_edit;
     switch (b.keuze_kortsluitvermogen_voeding) {
     case 0:
-        display.colour(Venster::velmou1, veld_icu, grijs);
-        display.text(Venster::velmou1, veld_icu, services::nvt());
+        display.velmou1.icu.colour = grijs;
+        display.velmou1.icu.text = services::nvt();
         model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 0;
         break;
     case 1:
         w.benodigd_kA = kortsluitvastheid_uit_voeding(run, b, s, m.schakeling_voorbev);
-        display.colour(Venster::velmou1, veld_icu, kleur);
-        display.text(Venster::velmou1, veld_icu, getal(w.benodigd_kA, f0001));
+        display.velmou1.icu.colour = kleur;
+        display.velmou1.icu.text = getal(w.benodigd_kA, f0001);
         model::basis_geg_wizard_vlamboog().kortsluitstroom_max = w.benodigd_kA * 1000;
         toon_voedingsdip(run, b, s, display);
         break;
     case 2:
         if (model::project_globals().r_MS_trafo_generator_MCC_max > 0.00001) {
             w.benodigd_kA = kortsluitvastheid_uit_trafomodule(b, m.zlk_afgaand, s);
-            display.colour(Venster::velmou1, veld_icu, kleur);
-            display.text(Venster::velmou1, veld_icu, getal(w.benodigd_kA, f0001));
+            display.velmou1.icu.colour = kleur;
+            display.velmou1.icu.text = getal(w.benodigd_kA, f0001);
             model::basis_geg_wizard_vlamboog().kortsluitstroom_max = s.kortsluitvastheid_automaat;
         }
         break;

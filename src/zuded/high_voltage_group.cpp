@@ -17,16 +17,16 @@ namespace velmo::zuded {
 
 namespace {
 
-const char *const hs_velden[] = {"E_HS", "E_HS_result_nominal_current", "E_HS_result_starting_current",
-                                  "E_HS_voltage_drop_nominal", "E_HS_voltage_drop_at_starting", "E_U_drop_netvermogen",
-                                  "E_U_drop_smoorspoel"};
+const Detail hs_velden[] = {Detail::hs, Detail::hs_result_nominal_current, Detail::hs_result_starting_current,
+                                  Detail::hs_voltage_drop_nominal, Detail::hs_voltage_drop_at_starting, Detail::u_drop_netvermogen,
+                                  Detail::u_drop_smoorspoel};
 
 void leeg_maken(AfgaandDisplay &display)
 {
-    toon_detail(display, QStringLiteral("Label522"), QString());
-    toon_detail(display, QStringLiteral("Label500"), QString());
-    for (const char *veld : hs_velden)
-        toon_detail(display, QString::fromLatin1(veld), streepje_hs);
+    toon_detail(display, Detail::nominale_stroom_bijschrift, QString());
+    toon_detail(display, Detail::alle_info_bijschrift, QString());
+    for (Detail veld : hs_velden)
+        toon_detail(display, veld, streepje_hs);
 }
 
 // Resistance (Ω/km) of the medium-voltage zuded by its size (1 to 10) and core metal; a size
@@ -46,9 +46,9 @@ void toon_bijschriften(bool motor, const QString &kw, AfgaandDisplay &display)
     const auto label500 = in_interface_language(motor ? u"zuded.high_voltage_group.all_info_motor"
                                          : u"zuded.high_voltage_group.all_info_load", {kw});
     if (label522)
-        toon_detail(display, QStringLiteral("Label522"), *label522);
+        toon_detail(display, Detail::nominale_stroom_bijschrift, *label522);
     if (label500)
-        toon_detail(display, QStringLiteral("Label500"), *label500);
+        toon_detail(display, Detail::alle_info_bijschrift, *label500);
 }
 
 } // namespace
@@ -75,31 +75,31 @@ void toon_hoogspanning_groep(AfgaandRun &run, AfgaandDisplay &display, bool leeg
 
     w.U_kV = uhv / 1000;
     w.I_nom = overzet * i;
-    toon_detail(display, QStringLiteral("E_HS"), QStringLiteral(" ") + str_vast(w.U_kV, 5, 0));
-    toon_detail(display, QStringLiteral("E_HS_result_nominal_current"), QStringLiteral(" ") + str_vast(w.I_nom, 5, 0));
+    toon_detail(display, Detail::hs, QStringLiteral(" ") + str_vast(w.U_kV, 5, 0));
+    toon_detail(display, Detail::hs_result_nominal_current, QStringLiteral(" ") + str_vast(w.I_nom, 5, 0));
     w.R_per_km = weerstand_hs_velmo(m.rail.doorsnedenr_HS_velmo, m.rail.kern_HS_velmo);
     w.du_nom = w.R_per_km * engineering::wortel3 * w.I_nom / uhv * 100;
-    toon_detail(display, QStringLiteral("E_HS_voltage_drop_nominal"), getal(w.du_nom, f1051));
+    toon_detail(display, Detail::hs_voltage_drop_nominal, getal(w.du_nom, f1051));
 
     if (!motor) {
-        for (const char *veld : {"E_HS_result_starting_current", "E_HS_voltage_drop_at_starting", "E_U_drop_netvermogen",
-                                 "E_U_drop_smoorspoel"})
-            toon_detail(display, QString::fromLatin1(veld), streepje);
+        for (Detail veld : {Detail::hs_result_starting_current, Detail::hs_voltage_drop_at_starting, Detail::u_drop_netvermogen,
+                                 Detail::u_drop_smoorspoel})
+            toon_detail(display, veld, streepje);
         if (auto bij = in_interface_language(u"zuded.high_voltage_group.at_mva", {services::int_to_label(m.rail.netvermogen_mva_max, 0, 0)}))
-            toon_detail(display, QStringLiteral("Label546"), *bij);
+            toon_detail(display, Detail::netvermogen_bijschrift, *bij);
         return;
     }
     w.I_start = ia * overzet;
-    toon_detail(display, QStringLiteral("E_HS_result_starting_current"), getal(w.I_start, f1001));
+    toon_detail(display, Detail::hs_result_starting_current, getal(w.I_start, f1001));
     w.du_start = w.R_per_km * engineering::wortel3 * w.I_start / uhv * 100;
-    toon_detail(display, QStringLiteral("E_HS_voltage_drop_at_starting"), getal(w.du_start, f1051));
+    toon_detail(display, Detail::hs_voltage_drop_at_starting, getal(w.du_start, f1051));
     // The network impedance is at the medium-voltage side, so it carries the starting current
     // referred to that side: √3 Z I_start / Uhv.
     w.Z_net = sizing::bereken_z_uit_MVA(m.rail.netvermogen_mva_max);
     w.du_net = w.Z_net * engineering::wortel3 * w.I_start / uhv * 100;
-    toon_detail(display, QStringLiteral("E_U_drop_netvermogen"), getal(w.du_net, f1050));
+    toon_detail(display, Detail::u_drop_netvermogen, getal(w.du_net, f1050));
     w.du_smoorspoel = 1 * engineering::wortel3 * w.I_start / uhv * 100;
-    toon_detail(display, QStringLiteral("E_U_drop_smoorspoel"), getal(w.du_smoorspoel, f1051));
+    toon_detail(display, Detail::u_drop_smoorspoel, getal(w.du_smoorspoel, f1051));
 }
 
 } // namespace velmo::zuded

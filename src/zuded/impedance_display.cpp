@@ -17,9 +17,9 @@ namespace {
 
 constexpr double twee_pi = 6.28318530718;
 
-void u12_tekst(AfgaandDisplay &display, const char *name, const QString &text)
+void u12_tekst(AfgaandDisplay &display, Detail name, const QString &text)
 {
-    display.text(Venster::velmou12, QLatin1String(name), text);
+    display.velmou12[name].text = text;
 }
 
 } // namespace
@@ -69,42 +69,42 @@ double toon_impedanties(double Ib, const model::lijst1 &base, const model::lijst
             r_tekst += tweede(w.Rn);
             l_r += result_text(QStringLiteral("fase_nul"));
         }
-        u12_tekst(display, "E_R", r_tekst);
-        u12_tekst(display, "E_XL", x_tekst);
-        u12_tekst(display, "L_R", l_r);
-        u12_tekst(display, "L_XL", l_xl);
+        u12_tekst(display, Detail::r, r_tekst);
+        u12_tekst(display, Detail::xl, x_tekst);
+        u12_tekst(display, Detail::r_label, l_r);
+        u12_tekst(display, Detail::xl_label, l_xl);
 
         // The frequency scalings use the circuit's own frequency.
         const double f = m.basis_geg_afgaand.freq;
         const double u = base.Unet;
         const bool met_c = w.Xc > 1e-30 && f > 0;
         const QString geen = streepje;
-        u12_tekst(display, "E_L", resultaat_getal(w.L * 1e6));
-        u12_tekst(display, "E_C", met_c ? resultaat_getal(w.C * 1e9) : geen);
-        u12_tekst(display, "E_ZL50", resultaat_getal(w.X * 1000));
-        u12_tekst(display, "E_ZL1000", f > 0 ? resultaat_getal(1000 / f * w.X * 1000) : geen);
-        u12_tekst(display, "E_ZL1000000", f > 0 ? resultaat_getal(1e6 / f * w.X * 1000) : geen);
-        u12_tekst(display, "E_ZC50", met_c ? resultaat_getal(w.Xc / 1000) : geen);
-        u12_tekst(display, "E_ZC1000", met_c ? resultaat_getal(w.Xc * f / 1000 / 1000) : geen);
-        u12_tekst(display, "E_ZC1000000", met_c ? resultaat_getal(w.Xc * f / 1e6 / 1000) : geen);
-        u12_tekst(display, "E_I50", met_c ? resultaat_getal(u / (2 * w.Xc) * 1000) : geen);
-        u12_tekst(display, "E_I1000", met_c ? resultaat_getal(u / (2 * w.Xc * f / 1000)) : geen);
-        u12_tekst(display, "E_I1000000", met_c ? resultaat_getal(u / (2 * w.Xc * f / 1e6) / 1000) : geen);
+        u12_tekst(display, Detail::l, resultaat_getal(w.L * 1e6));
+        u12_tekst(display, Detail::c, met_c ? resultaat_getal(w.C * 1e9) : geen);
+        u12_tekst(display, Detail::zl50, resultaat_getal(w.X * 1000));
+        u12_tekst(display, Detail::zl1000, f > 0 ? resultaat_getal(1000 / f * w.X * 1000) : geen);
+        u12_tekst(display, Detail::zl1000000, f > 0 ? resultaat_getal(1e6 / f * w.X * 1000) : geen);
+        u12_tekst(display, Detail::zc50, met_c ? resultaat_getal(w.Xc / 1000) : geen);
+        u12_tekst(display, Detail::zc1000, met_c ? resultaat_getal(w.Xc * f / 1000 / 1000) : geen);
+        u12_tekst(display, Detail::zc1000000, met_c ? resultaat_getal(w.Xc * f / 1e6 / 1000) : geen);
+        u12_tekst(display, Detail::i50, met_c ? resultaat_getal(u / (2 * w.Xc) * 1000) : geen);
+        u12_tekst(display, Detail::i1000, met_c ? resultaat_getal(u / (2 * w.Xc * f / 1000)) : geen);
+        u12_tekst(display, Detail::i1000000, met_c ? resultaat_getal(u / (2 * w.Xc * f / 1e6) / 1000) : geen);
 
         const double t = w.rc_tijd;
-        u12_tekst(display, "E_RC", resultaat_getal(t * 1e9));
+        u12_tekst(display, Detail::rc, resultaat_getal(t * 1e9));
         const auto rc = [](double value, const char *unit) {
             return QStringLiteral("T= ") + services::double_to_label(value, true, true, 0, 0) + QLatin1String(unit);
         };
-        u12_tekst(display, "L_rc", t < 1e-7   ? rc(t * 1e9, " [nsec]")
+        u12_tekst(display, Detail::rc_label, t < 1e-7   ? rc(t * 1e9, " [nsec]")
                              : t < 1e-4 ? rc(t * 1e6, " [usec]")
                              : t < 0.1  ? rc(t * 1000, " [msec]")
                                         : rc(t, " [sec]"));
-        u12_tekst(display, "E_adertemp", resultaat_getal(zuded.zlk_adertemp));
+        u12_tekst(display, Detail::adertemp, resultaat_getal(zuded.zlk_adertemp));
     }
     const QString lead = result_text(QStringLiteral("stromen_bij_spanning"));
     if (!lead.isEmpty())
-        u12_tekst(display, "Label337", lead + QString::number(base.Unet) +
+        u12_tekst(display, Detail::stromen_bij_spanning_bijschrift, lead + QString::number(base.Unet) +
                                      (base.acdc_is_ac ? QStringLiteral(" [VAC]") : QStringLiteral(" [VDC]")));
     return w.stroom;
 }

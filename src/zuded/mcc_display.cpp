@@ -92,7 +92,7 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
     const model::lijst1 &b = m.basis_geg_afgaand;
     const model::lijst2 &k = m.zlk_afgaand;
     const int circuit = m.schakeling_afgaand.circuit;
-    const auto u12 = [&](const char *name, const QString &text) { display.text(Venster::velmou12, QLatin1String(name), text); };
+    const auto u12 = [&](Detail name, const QString &text) { display.velmou12[name].text = text; };
 
     w.hoogte = sizing::afmeting_MCC_veld(w.systeem, circuit, b.nom_stroom, w.fout);
     double r5 = 0, xl = 0, xc = 0, verlies = 0;
@@ -101,21 +101,21 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
             .parallel = k.parallel, .length = 5, .temperature = k.zlk_adertemp, .error_number = mcc_impedantie_fout},
             r5, xl, xc, verlies, w.fout);
     if (w.fout) {
-        u12("E_MCC_inbouwhoogte", result_text(QStringLiteral("mcc_fout")));
+        u12(Detail::mcc_inbouwhoogte, result_text(QStringLiteral("mcc_fout")));
         return w;
     }
-    u12("E_MCC_inbouwhoogte", QLatin1Char(' ') + QString::number(w.hoogte).rightJustified(5, QLatin1Char(' ')));
+    u12(Detail::mcc_inbouwhoogte, QLatin1Char(' ') + QString::number(w.hoogte).rightJustified(5, QLatin1Char(' ')));
 
     w.verlies_kW = mcc_energieverlies(b.nom_stroom, r5, b.fasen_is_3, b.kW, circuit, b.acdc_is_ac);
-    u12("E_MCC_energy_loss", services::double_to_label(w.verlies_kW, true, true, 6, 1));
+    u12(Detail::mcc_energy_loss, services::double_to_label(w.verlies_kW, true, true, 6, 1));
     w.Ik_rail_kA = m.kortsluitstroom_0_5sec.stroom[rail_punt] / 1000;
-    u12("E_shortcircuitcurrent_rail", resultaat_getal(w.Ik_rail_kA));
+    u12(Detail::shortcircuitcurrent_rail, resultaat_getal(w.Ik_rail_kA));
 
     model::lijst31 &rail = m.rail;
-    u12("E_length_of_rail_krachtberekening", services::double_to_label(rail.raillengte_ivmkrachtberekening * 100, true, false, 0, 1));
+    u12(Detail::length_of_rail_krachtberekening, services::double_to_label(rail.raillengte_ivmkrachtberekening * 100, true, false, 0, 1));
     if (rail.railgeleiderafstand_ivmkrachtberekening < 0.001)
         rail.railgeleiderafstand_ivmkrachtberekening = 0.001;
-    u12("E_afstandrailgeleiders",
+    u12(Detail::afstandrailgeleiders,
         services::double_to_label(rail.railgeleiderafstand_ivmkrachtberekening * 100, true, false, 0, 1));
 
     const double ik = b.kortsluitstroom_max;
@@ -123,8 +123,8 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
     w.kracht = kracht_tussen_rails(ik, rail.raillengte_ivmkrachtberekening, rail.railgeleiderafstand_ivmkrachtberekening);
     w.kracht_piek = kracht_tussen_rails(kappa * std::sqrt(2.0) * ik, rail.raillengte_ivmkrachtberekening,
                                         rail.railgeleiderafstand_ivmkrachtberekening);
-    u12("E_kracht_tgv_kortsluitstroom", w.kracht ? resultaat_getal(*w.kracht) : streepje);
-    u12("E_kracht_tgv_kortsluitstroom_piek", w.kracht_piek ? resultaat_getal(*w.kracht_piek) : streepje);
+    u12(Detail::kracht_tgv_kortsluitstroom, w.kracht ? resultaat_getal(*w.kracht) : streepje);
+    u12(Detail::kracht_tgv_kortsluitstroom_piek, w.kracht_piek ? resultaat_getal(*w.kracht_piek) : streepje);
     return w;
 }
 

@@ -31,9 +31,9 @@ inline constexpr Formaat f1051{true, false, 5, 1};
 inline constexpr Formaat f1050{true, false, 5, 0};
 
 // A text in the result detail window.
-inline void toon_detail(AfgaandDisplay &display, const QString &control, const QString &text)
+inline void toon_detail(AfgaandDisplay &display, Detail result, const QString &text)
 {
-    display.text(Venster::velmou12, control, text);
+    display.velmou12[result].text = text;
 }
 
 // The plain conversion of `value` in `width` characters with `decimals` decimals: a point,

@@ -39,21 +39,17 @@ void toon_kriterium_groep(const AfgaandRun &, AfgaandDisplay &display)
                        : grens.i_keuze == 2 ? grens.kortsluitlengte_niveau
                        : grens.i_keuze == 3 ? grens.spanningsverlies_niveau
                                             : 0;
-    display.text(Venster::velmou1, QStringLiteral("E_keuze"), QLatin1Char(' ') + grens.s_keuze);
-    display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), bargraaf_breedte(niveau));
+    display.velmou1.keuze.text = QLatin1Char(' ') + grens.s_keuze;
+    display.velmou1.bargraaf.width = bargraaf_breedte(niveau);
 
-    display.text(Venster::velmou12, QStringLiteral("E_aanraakspanning"),
-                 double_to_label(s.aanraak_veilig_spanning_berekend, true, true, 0, 1));
-    display.text(Venster::velmou12, QStringLiteral("E_afschakeltijd"),
-                 double_to_label(s.aanraak_veilig_toegestanetijd_berekend, true, false, 0, 1));
-    for (const char *name : {"L_max_aardingsweerstand1", "L_max_aardingsweerstand2", "E_max_aardingsweerstand"})
-        display.visible(Venster::velmou12, QLatin1String(name), s.aardlek);
+    display.velmou12[Detail::aanraakspanning].text = double_to_label(s.aanraak_veilig_spanning_berekend, true, true, 0, 1);
+    display.velmou12[Detail::afschakeltijd].text = double_to_label(s.aanraak_veilig_toegestanetijd_berekend, true, false, 0, 1);
+    for (Detail name : {Detail::max_aardingsweerstand1_label, Detail::max_aardingsweerstand2_label, Detail::max_aardingsweerstand})
+        display.velmou12[name].visible = s.aardlek;
     if (s.aardlek)
-        display.text(Venster::velmou12, QStringLiteral("E_max_aardingsweerstand"),
-                     double_to_label(max_aarding_30mA, true, false, 0, 0) + QLatin1Char('/') +
-                         double_to_label(max_aarding_300mA, true, false, 0, 0));
-    display.text(Venster::velmou12, QStringLiteral("E_voltage_on_neutral"),
-                 k.nul >= 1 ? double_to_label(k.Spanning_op_de_nul, false, false, 0, 1) : services::nvt());
+        display.velmou12[Detail::max_aardingsweerstand].text = double_to_label(max_aarding_30mA, true, false, 0, 0) + QLatin1Char('/') +
+                         double_to_label(max_aarding_300mA, true, false, 0, 0);
+    display.velmou12[Detail::voltage_on_neutral].text = k.nul >= 1 ? double_to_label(k.Spanning_op_de_nul, false, false, 0, 1) : services::nvt();
 }
 
 void toon_mechanica_groep(AfgaandRun &, AfgaandDisplay &display)
@@ -61,14 +57,11 @@ void toon_mechanica_groep(AfgaandRun &, AfgaandDisplay &display)
     const model::DataModel &m = model::data_model();
     const model::lijst1 &b = m.basis_geg_afgaand;
     const model::lijst2 &k = m.zlk_afgaand;
-    display.text(Venster::velmou12, QStringLiteral("E_trekkracht"),
-                 double_to_label(engineering::velmo_trekkracht(1, 0, QString(), b, k, 4577), true, true, 0, 1));
-    display.text(Venster::velmou12, QStringLiteral("E_velmogewicht"),
-                 double_to_label(engineering::velmo_gewicht(1, 0, QString(), b, k, false), true, true, 0, 1));
-    display.text(Venster::velmou12, QStringLiteral("E_velmogewicht_incl_isolatie"),
-                 double_to_label(engineering::velmo_gewicht(1, 0, QString(), b, k, true), true, true, 0, 1));
-    for (const char *name : {"L_velmogewicht2", "L_velmogewicht_incl_isolatie2", "L_trekkracht2"})
-        display.text(Venster::velmou12, QLatin1String(name), QStringLiteral("kg"));
+    display.velmou12[Detail::trekkracht].text = double_to_label(engineering::velmo_trekkracht(1, 0, QString(), b, k, 4577), true, true, 0, 1);
+    display.velmou12[Detail::velmogewicht].text = double_to_label(engineering::velmo_gewicht(1, 0, QString(), b, k, false), true, true, 0, 1);
+    display.velmou12[Detail::velmogewicht_incl_isolatie].text = double_to_label(engineering::velmo_gewicht(1, 0, QString(), b, k, true), true, true, 0, 1);
+    for (Detail name : {Detail::velmogewicht2_label, Detail::velmogewicht_incl_isolatie2_label, Detail::trekkracht2_label})
+        display.velmou12[name].text = QStringLiteral("kg");
 }
 
 void toon_voorbev_groep(const AfgaandRun &, AfgaandDisplay &display)
@@ -78,18 +71,15 @@ void toon_voorbev_groep(const AfgaandRun &, AfgaandDisplay &display)
     const model::lijst5 &sv = m.schakeling_voorbev;
     const bool trafo_beveiliging = state.afgaande_voorbev_is_trafo_beveiliging;
     if (sv.zekering > 0.0001 && !(trafo_beveiliging && state.trafomodule_verbonden_afgaand)) {
-        display.text(Venster::velmou1, QStringLiteral("E_zekeringsterkte_voorbev"),
-                     sv.fuse_plus == 0 ? QStringLiteral(">=") + double_to_label(sv.zekering, false, false, 0, 0)
-                                       : double_to_label(sv.zekering, false, false, 0, 1));
+        display.velmou1.zekering_voorbev.text = sv.fuse_plus == 0 ? QStringLiteral(">=") + double_to_label(sv.zekering, false, false, 0, 0)
+                                                                  : double_to_label(sv.zekering, false, false, 0, 1);
         if (sv.fuse_parallel_ivm_met_fuse_out_of_range > 1) {
-            display.visible(Venster::velmou1, QStringLiteral("L_veiligheid_parallel_ivm_met_fuse_out_of_range"), true);
-            display.visible(Venster::velmou1, QStringLiteral("E_veiligheid_parallel_ivm_met_fuse_out_of_range"), true);
-            display.text(Venster::velmou1, QStringLiteral("E_veiligheid_parallel_ivm_met_fuse_out_of_range"),
-                         services::int_to_label(sv.fuse_parallel_ivm_met_fuse_out_of_range, 0, 1));
+            display.velmou1.parallel_buiten_bereik_label.visible = true;
+            display.velmou1.parallel_buiten_bereik.visible = true;
+            display.velmou1.parallel_buiten_bereik.text = services::int_to_label(sv.fuse_parallel_ivm_met_fuse_out_of_range, 0, 1);
         }
     } else if (trafo_beveiliging) {
-        display.text(Venster::velmou1, QStringLiteral("E_zekeringsterkte_voorbev"),
-                     QStringLiteral(">=") + double_to_label(m.schakeling_trafo.zekering, false, false, 0, 0));
+        display.velmou1.zekering_voorbev.text = QStringLiteral(">=") + double_to_label(m.schakeling_trafo.zekering, false, false, 0, 0);
     }
 }
 

@@ -46,7 +46,7 @@ void toon_minimale_voeding(const model::lijst1 &b, const model::lijst5 &s, Voedi
     const double p = b.fasen_is_3 ? i * b.Unet * engineering::wortel3 : i * b.Unet;  // VA
     const double ratio = v.aanloopverhouding;
     v.vermogen_kVA = p / 1000;
-    toon_detail(display, QStringLiteral("E_min_powersupply"), getal(v.vermogen_kVA, f1001));
+    toon_detail(display, Detail::min_powersupply, getal(v.vermogen_kVA, f1001));
 
     double pt = p;
     if (motor)
@@ -56,19 +56,19 @@ void toon_minimale_voeding(const model::lijst1 &b, const model::lijst5 &s, Voedi
     if (g.lichtaanwezig_transformator && engineering::trafomodule_is_verbonden(1)
         && v.transformator_kVA > model::data_model().rail.kVA_trafo + 0.0001)
         meld_flikkering();
-    toon_detail(display, QStringLiteral("E_min_transformer_nodig"), getal(v.transformator_kVA, f1101));
+    toon_detail(display, Detail::min_transformer_nodig, getal(v.transformator_kVA, f1101));
 
     v.generator_kVA = (motor ? (g.lichtaanwezig_generatordiesel ? p * ratio : p * ratio / 2) : p) / 1000;
-    toon_detail(display, QStringLiteral("E_min_generator_nodig"), getal(v.generator_kVA, f1101));
+    toon_detail(display, Detail::min_generator_nodig, getal(v.generator_kVA, f1101));
     v.turbogenerator_kVA = (motor ? p * 3 * ratio : p) / 1000;
-    toon_detail(display, QStringLiteral("E_min_generatorturbo_nodig"), getal(v.turbogenerator_kVA, f1101));
+    toon_detail(display, Detail::min_generatorturbo_nodig, getal(v.turbogenerator_kVA, f1101));
     v.ups_kVA = (motor && !g.UPS_mag_in_overload_tijdens_start ? p * ratio : p) / 1000;
-    toon_detail(display, QStringLiteral("E_min_UPS_nodig"), getal(v.ups_kVA, f1101));
+    toon_detail(display, Detail::min_ups_nodig, getal(v.ups_kVA, f1101));
 }
 
 // A short-circuit current in A below 99.9 A, else in kA; in quotes when the short-circuit
 // calculation is switched off (the value is then not a calculated one).
-void toon_kortsluitstroom(AfgaandDisplay &display, double stroom, const QString &eenheid_label, const QString &veld,
+void toon_kortsluitstroom(AfgaandDisplay &display, double stroom, Detail eenheid_label, Detail veld,
                           bool tussen_quotes)
 {
     const bool ampere = stroom < 99.9;
@@ -83,40 +83,40 @@ void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, co
                               const VoedingEnergieWaarden &v, AfgaandDisplay &display)
 {
     const double i = b.nom_stroom;
-    toon_detail(display, QStringLiteral("E_resultaat_stroom_in"), getal(i, f1001));
+    toon_detail(display, Detail::resultaat_stroom_in, getal(i, f1001));
     if (engineering::is_motor(s)) {
         if (auto t = in_interface_language(u"zuded.results_energy.starting_current_ratio", {str_vast(v.aanloopverhouding, 4, 1)}))
-            toon_detail(display, QStringLiteral("Label042"), *t);
-        toon_detail(display, QStringLiteral("E_resultaat_stroom_ia"), getal(v.aanloopstroom, f1001));
+            toon_detail(display, Detail::aanloopstroom_bijschrift, *t);
+        toon_detail(display, Detail::resultaat_stroom_ia, getal(v.aanloopstroom, f1001));
     } else {
         if (auto t = in_interface_language(u"zuded.results_energy.starting_current"))
-            toon_detail(display, QStringLiteral("Label042"), *t);
-        for (const char *veld : {"E_resultaat_stroom_ia", "E_aanloop_spanningsdaling_voedingspunt",
-                                 "E_resultaat_du_velmo_aanloop"})
-            toon_detail(display, QString::fromLatin1(veld), streepje_lang);
+            toon_detail(display, Detail::aanloopstroom_bijschrift, *t);
+        for (Detail veld : {Detail::resultaat_stroom_ia, Detail::aanloop_spanningsdaling_voedingspunt,
+                                 Detail::resultaat_du_velmo_aanloop})
+            toon_detail(display, veld, streepje_lang);
     }
-    toon_detail(display, QStringLiteral("E_resultaat_stroom_izb"), getal(k.iz_velmo_tabelA52_legfactoren, f1001));
-    toon_detail(display, QStringLiteral("E_resultaat_stroom_iz"), getal(k.iz_velmo_tabelA52_config_en_legfaktoren, f1001));
+    toon_detail(display, Detail::resultaat_stroom_izb, getal(k.iz_velmo_tabelA52_legfactoren, f1001));
+    toon_detail(display, Detail::resultaat_stroom_iz, getal(k.iz_velmo_tabelA52_config_en_legfaktoren, f1001));
 
-    toon_kortsluitstroom(display, b.kortsluitstroom_min, QStringLiteral("L_Ik_min3"),
-                         QStringLiteral("E_resultaat_stroom_Ik_min"), b.doeGeenKortsluitberekening);
-    toon_kortsluitstroom(display, b.kortsluitstroom_max, QStringLiteral("L_Ik_max3"),
-                         QStringLiteral("E_resultaat_stroom_ik_max"), b.doeGeenKortsluitberekening);
+    toon_kortsluitstroom(display, b.kortsluitstroom_min, Detail::ik_min3_label,
+                         Detail::resultaat_stroom_ik_min, b.doeGeenKortsluitberekening);
+    toon_kortsluitstroom(display, b.kortsluitstroom_max, Detail::ik_max3_label,
+                         Detail::resultaat_stroom_ik_max, b.doeGeenKortsluitberekening);
 
-    const std::pair<const char *, double> velden[] = {
-        {"E_resultaat_du_velmo", k.du_over_velmo},
-        {"E_resultaat_du_velmo_kortsluiting", k.du_over_velmo_tijdens_kortsluiting},
-        {"E_legfactor_grondweerstand", k.f_grondweerstand},
-        {"E_legfactor_gronddiepte", k.f_gronddiepte},
-        {"E_legfactor_omgevingstemp", k.f_omgevingstemp},
-        {"E_legfactor_velmosnaastelkaar", k.f_naastelkaar},
-        {"E_Stroom_door_de_nul", k.Stroom_door_de_nul},
-        {"E_Spanning_op_de_nul", k.Spanning_op_de_nul},
-        {"E_In", i},
-        {"E_du", k.du_over_velmo},
+    const std::pair<Detail, double> velden[] = {
+        {Detail::resultaat_du_velmo, k.du_over_velmo},
+        {Detail::resultaat_du_velmo_kortsluiting, k.du_over_velmo_tijdens_kortsluiting},
+        {Detail::legfactor_grondweerstand, k.f_grondweerstand},
+        {Detail::legfactor_gronddiepte, k.f_gronddiepte},
+        {Detail::legfactor_omgevingstemp, k.f_omgevingstemp},
+        {Detail::legfactor_velmosnaastelkaar, k.f_naastelkaar},
+        {Detail::stroom_door_de_nul, k.Stroom_door_de_nul},
+        {Detail::spanning_op_de_nul, k.Spanning_op_de_nul},
+        {Detail::in, i},
+        {Detail::du, k.du_over_velmo},
     };
     for (const auto &[veld, waarde] : velden)
-        toon_detail(display, QString::fromLatin1(veld), getal(waarde, f1001));
+        toon_detail(display, veld, getal(waarde, f1001));
 }
 
 // The loss of the phase conductors of route 1 over a year and the years of operation, its
@@ -145,32 +145,31 @@ void toon_verliezen(AfgaandRun &run, model::lijst1 &b, const model::lijst2 &k, V
     v.co2_kton_over_jaren = v.kwh_per_jaar * y * g.CO2_kg_per_kWh / 1000000;
     v.mwh_over_jaren = v.kwh_per_jaar * y / 1000;
 
-    toon_detail(display, QStringLiteral("E_W_loss"), getal(v.W, f0101));
-    toon_detail(display, QStringLiteral("E_kwh_loss"), getal(v.kwh_per_jaar, f0101));
+    toon_detail(display, Detail::w_loss, getal(v.W, f0101));
+    toon_detail(display, Detail::kwh_loss, getal(v.kwh_per_jaar, f0101));
     // The report prints the loss, its energy and its CO2 as shown here.
     print::single_zuded_loss_figures() = {v.W, getal(v.kwh_per_jaar, f0101), getal(v.co2_ton_per_jaar, f0001)};
-    toon_detail(display, QStringLiteral("E_f_loss"), getal(v.kosten_per_jaar, f0101));
-    toon_detail(display, QStringLiteral("E_f_loss_years"), getal(v.kosten_over_jaren, f0101));
-    toon_detail(display, QStringLiteral("E_CO2footprint"), getal(v.co2_ton_per_jaar, f0001));
-    toon_detail(display, QStringLiteral("E_resultaat_netto_prijs"), getal(k.netto_prijs, f0101));
-    toon_detail(display, QStringLiteral("E_resultaat_montage_tijd"), getal(k.montage_tijd, f0101));
-    toon_detail(display, QStringLiteral("E_resultaat_prijs_plus_montage"),
+    toon_detail(display, Detail::f_loss, getal(v.kosten_per_jaar, f0101));
+    toon_detail(display, Detail::f_loss_years, getal(v.kosten_over_jaren, f0101));
+    toon_detail(display, Detail::co2footprint, getal(v.co2_ton_per_jaar, f0001));
+    toon_detail(display, Detail::resultaat_netto_prijs, getal(k.netto_prijs, f0101));
+    toon_detail(display, Detail::resultaat_montage_tijd, getal(k.montage_tijd, f0101));
+    toon_detail(display, Detail::resultaat_prijs_plus_montage,
            getal(k.netto_prijs + k.montage_tijd * g.prijsmontageuur, f0101));
 
     // Emission and consumption over the years; per invested unit only with a price.
     std::optional<QString> hint;
     if (k.netto_prijs > 0.001) {
-        display.text(Venster::velmou1, QStringLiteral("E_CO2kWh"),
-                     getal(v.co2_kton_over_jaren, f0001) + QStringLiteral(" / ") + getal(v.mwh_over_jaren, f0000));
+        display.velmou1.co2_kwh.text = getal(v.co2_kton_over_jaren, f0001) + QStringLiteral(" / ") + getal(v.mwh_over_jaren, f0000);
         const QString jaren = QString::number(std::nearbyint(y), 'f', 0);
         if (auto t = in_interface_language(u"zuded.results_energy.years", {jaren}))
-            display.text(Venster::velmou1, QStringLiteral("L_CO2kWh2"), *t);
+            display.velmou1.co2_kwh_eenheid.text = *t;
         hint = co2_hint(v.W, h, y, k.netto_prijs, g.CO2_kg_per_kWh);
     } else {
         hint = co2_hint_zonder_prijs();
     }
     if (hint)
-        display.hint(Venster::velmou1, QStringLiteral("E_CO2kWh"), *hint);
+        display.velmou1.co2_kwh.hint = *hint;
 }
 
 } // namespace

@@ -51,32 +51,30 @@ void toon_velmo_groep(AfgaandRun &, AfgaandDisplay &display)
     model::lijst2 &k = m.zlk_afgaand;
     const model::SizeSystems &sizes = model::conductor_tables().sizes;
     const QString &caption = sizes.mm2AWG_caption;
-    const auto u1 = [&](const char *name, const QString &text) { display.text(Venster::velmou1, QLatin1String(name), text); };
+    ZudedWindowResults &u1 = display.velmou1;
 
     bool stop = false;
     const QString t = engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67809, b, k, m.schakeling_afgaand,
                                                                    false, stop);
-    u1("L_doorsnede", t + QLatin1Char(' ') + caption);
-    u1("E_doorsnede", doorsnede_veldtekst(t));
-    display.hint(Venster::velmou1, QStringLiteral("L_doorsnede"),
-                 result_text(QStringLiteral("type_woord")) + type_omschrijving(k) +
-                     result_text(QStringLiteral("legwijze_woord")) + engineering::legwijze_nr_naar_text(k.legwijze, 2, false));
+    u1.doorsnede_label.text = t + QLatin1Char(' ') + caption;
+    u1.doorsnede.text = doorsnede_veldtekst(t);
+    u1.doorsnede_label.hint = result_text(QStringLiteral("type_woord")) + type_omschrijving(k) + result_text(QStringLiteral("legwijze_woord")) +
+                              engineering::legwijze_nr_naar_text(k.legwijze, 2, false);
 
     const double lengte = k.lengte + (k.dubbele_legwijze ? m.zlk_afgaand_r2.lengte : 0.0);
-    display.text(Venster::velmou14, QStringLiteral("L_extravelmo_info2"),
-                 services::GradenCF_is_C ? double_to_label(lengte, false, false, 0, 0) + QStringLiteral(" m")
-                                         : double_to_label(services::m_to_ft(lengte), false, false, 0, 0) + QStringLiteral(" ft"));
-    display.text(Venster::velmou14, QStringLiteral("L_extravelmo_info3"), t + QLatin1Char(' ') + caption);
+    display.velmou14.lengte.text = services::GradenCF_is_C
+                                       ? double_to_label(lengte, false, false, 0, 0) + QStringLiteral(" m")
+                                       : double_to_label(services::m_to_ft(lengte), false, false, 0, 0) + QStringLiteral(" ft");
+    display.velmou14.constructie.text = t + QLatin1Char(' ') + caption;
 
     toon_velmo_plaatje(b, k, services::land, display);
     if (k.doorsnedenr >= 1 && k.doorsnedenr <= 31) {
-        display.text(Venster::velmou1, QStringLiteral("L_sh_mm2"),
-                     double_to_label(sizes.mm2AWG[k.doorsnedenr], false, false, 0, 0) + QLatin1Char(' ') + caption);
-        display.visible(Venster::velmou1, QStringLiteral("L_sh_mm2"), true);
+        u1.sh_mm2.text = double_to_label(sizes.mm2AWG[k.doorsnedenr], false, false, 0, 0) + QLatin1Char(' ') + caption;
+        u1.sh_mm2.visible = true;
     }
     if (k.parallel > 1) {
-        display.text(Venster::velmou1, QStringLiteral("L_sh_parallel"), services::int_to_label(k.parallel, 0, 0) + QStringLiteral(" x"));
-        display.visible(Venster::velmou1, QStringLiteral("L_sh_parallel"), true);
+        u1.sh_parallel.text = services::int_to_label(k.parallel, 0, 0) + QStringLiteral(" x");
+        u1.sh_parallel.visible = true;
     }
 
     stop = false;
@@ -90,20 +88,20 @@ void toon_velmo_groep(AfgaandRun &, AfgaandDisplay &display)
         else
             dikte.clear();
     }
-    u1("E_dikte", QStringLiteral(" ≈") + dikte);
+    u1.dikte.text = QStringLiteral(" ≈") + dikte;
 
     if (!engineering::is_busbar(k)) {
         // A price or time that cannot be estimated leaves its placeholder; the run goes on.
-        u1("E_resultaat_netto_prijs", streepje);
+        u1.netto_prijs.text = streepje;
         stop = false;
         engineering::velmo_prijs(1, 0, QString(), b, k, m.zlk_afgaand_r2, m.schakeling_afgaand, 1331, stop);
         if (!stop)
-            u1("E_resultaat_netto_prijs", double_to_label(k.netto_prijs, false, false, 0, 1));
-        u1("E_resultaat_montage_tijd", streepje_lang);
+            u1.netto_prijs.text = double_to_label(k.netto_prijs, false, false, 0, 1);
+        u1.montage_tijd.text = streepje_lang;
         stop = false;
         engineering::velmo_montagetijd(1, 0, QString(), b, k, m.zlk_afgaand_r2, m.schakeling_afgaand, 1332, stop);
         if (!stop)
-            u1("E_resultaat_montage_tijd", double_to_label(k.montage_tijd, false, false, 0, 1));
+            u1.montage_tijd.text = double_to_label(k.montage_tijd, false, false, 0, 1);
     }
 }
 

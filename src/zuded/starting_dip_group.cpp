@@ -73,17 +73,15 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
     AanloopdipWaarden &w = run.waarden.aanloop;
     w = {};
 
-    display.visible(Venster::velmou14, QStringLiteral("L_extravelmo_dik_genoeg1"), false);
+    ExtraCablesWindowResults &u14 = display.velmou14;
+    u14.dik_genoeg.visible = false;
     if (!gevoed_door_trafo) {
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
-                     QStringLiteral("dU(k) =") + run.waarden.voedingsdip_tekst + QStringLiteral(" %"));
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2"), QString());
+        u14.dudaling_kortsluitstroom1.text = QStringLiteral("dU(k) =") + run.waarden.voedingsdip_tekst + QStringLiteral(" %");
+        u14.dudaling_kortsluitstroom2.text = QString();
     } else {
         // Fed by the station: its busbar current and short-circuit currents.
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1"),
-                     transformer::busbar_stroom_tekst());
-        display.text(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2"),
-                     transformer::busbar_kortsluitstroom_tekst());
+        u14.dudaling_kortsluitstroom1.text = transformer::busbar_stroom_tekst();
+        u14.dudaling_kortsluitstroom2.text = transformer::busbar_kortsluitstroom_tekst();
     }
 
     // The supply path at the largest current, with the upstream device's breaker when the
@@ -95,10 +93,8 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
         .du_velmo_motorstart = k.du_over_velmo_tijdens_motor_start, .voedingsautomaat = met_voorbev,
         .korte_melding = true}, w.R_voeding, w.X_voeding, du, b.RX_is_standaard, b.RX, run.stop);
     bewaar_dalingen(du, k);
-    display.text(Venster::velmou12, QStringLiteral("E_aanloop_extracabinet"),
-                 getal(k.du_over_extravelmo_tijdens_motor_start, f1001));
-    display.text(Venster::velmou12, QStringLiteral("E_kortsluiting_extracabinet"),
-                 getal(k.du_over_extravelmo_tijdens_kortsluiting, f1001));
+    display.velmou12[Detail::aanloop_extracabinet].text = getal(k.du_over_extravelmo_tijdens_motor_start, f1001);
+    display.velmou12[Detail::kortsluiting_extracabinet].text = getal(k.du_over_extravelmo_tijdens_kortsluiting, f1001);
 
     b.aanloop_sp_daling_in_MCC = 0;
     if (!engineering::is_motor(s))
@@ -107,10 +103,8 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
     if ((gevoed_door_trafo && driefasen_ac) || b.keuze_kortsluitvermogen_voeding == 1)
         w.dip = dip_bij_aanloop(b, s, w.R_voeding, w.X_voeding);
     b.aanloop_sp_daling_in_MCC = w.dip;
-    display.text(Venster::velmou12, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt"),
-                 w.dip == 0 ? QStringLiteral(" ") + services::nvt() : getal(w.dip, f1001));
-    display.text(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo_aanloop"),
-                 getal(k.du_over_velmo_tijdens_motor_start, f1001));
+    display.velmou12[Detail::aanloop_spanningsdaling_voedingspunt].text = w.dip == 0 ? QStringLiteral(" ") + services::nvt() : getal(w.dip, f1001);
+    display.velmou12[Detail::resultaat_du_velmo_aanloop].text = getal(k.du_over_velmo_tijdens_motor_start, f1001);
     if (w.dip + k.du_over_velmo_tijdens_motor_start > 24.999 && w.dip != 0)
         meld_grote_dip(w.dip, k.du_over_velmo_tijdens_motor_start);
 }

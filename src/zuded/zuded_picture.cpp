@@ -26,16 +26,16 @@ void toon_velmo_plaatje(const model::lijst1 &base, const model::lijst2 &zuded, i
     const bool aarde = zuded.aarde > 0 && zuded.aarde != 4;
     const bool nul = zuded.nul > 0;
     const bool plat = zuded.een_aderig && zuded.platvlakgelegd;
-    const QString achtervoegsel = plat ? QStringLiteral("_platvlak") : QString();
+    ZudedWindowResults &u1 = display.velmou1;
     const auto ader = [&](int nr, unsigned rgb) {
-        const QString name = QStringLiteral("SH_%1").arg(nr) + achtervoegsel;
-        display.visible(Venster::velmou1, name, true);
-        display.colour(Venster::velmou1, name, bgr_van_rgb(rgb));
+        ControlWaarde &shape = (plat ? u1.aders_platvlak : u1.aders)[nr];
+        shape.visible = true;
+        shape.colour = bgr_van_rgb(rgb);
     };
 
     if (zuded.een_aderig)
         // The support under single-core cables (the window places it below the lowest core).
-        display.visible(Venster::velmou1, QStringLiteral("P_sh_ondersteuningenkeladerig"), true);
+        u1.sh_ondersteuning.visible = true;
 
     if (!base.acdc_is_ac) {
         ader(1, kleur.dc_plus);
@@ -70,9 +70,9 @@ void toon_velmo_plaatje(const model::lijst1 &base, const model::lijst2 &zuded, i
     }
 
     if (!zuded.een_aderig) {
-        display.visible(Venster::velmou1, QStringLiteral("SH_vulling"), true);
+        u1.sh_vulling.visible = true;
         if (zuded.afgeschermd > 0)
-            display.visible(Venster::velmou1, QStringLiteral("SH_afscherming"), true);
+            u1.sh_afscherming.visible = true;
     }
 }
 

@@ -3,6 +3,7 @@
 // shipped data: 50 kW of heating at 400 V three-phase, cos φ 0.99 (72.9 A), 50 m of four-core
 // Cu/XLPE on a tray alone in 30 °C air; an 80 A gG fuse and 16 mm² result.
 #include "model/data_model.h"
+#include "zuded/zuded_window_shown.h"
 #include "model/program_state.h"
 #include "services/language.h"
 #include "support/scripted.h"
@@ -39,8 +40,8 @@ protected:
 
     void TearDown() override { release_velmou1_form(); }
 
-    QString u1(const char *name) const { return shown.text_of(Venster::velmou1, QString::fromLatin1(name)); }
-    QString u12(const char *name) const { return shown.text_of(Venster::velmou12, QString::fromLatin1(name)); }
+    QString u1(const char *name) const { return zuded_window_text(shown, QString::fromLatin1(name)); }
+    QString u12(const char *name) const { return detail_window_text(shown, QString::fromLatin1(name)); }
 
     AfgaandRun run;
     AfgaandDisplay shown;

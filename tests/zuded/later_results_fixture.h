@@ -3,6 +3,7 @@
 // does it, ready for the later result groups: a 400 V three-phase circuit on a supply of known
 // short-circuit current (kA) with a given R/X, a copper XLPE zuded on a tray in 30 °C air.
 #include "model/conductor_tables.h"
+#include "zuded/zuded_window_shown.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -153,10 +154,10 @@ protected:
         return v;
     }
 
-    QString detail(const char *control) const { return display.text_of(Venster::velmou12, QString::fromLatin1(control)); }
+    QString detail(const char *control) const { return detail_window_text(display, QString::fromLatin1(control)); }
     QString zuded_window(const char *control) const
     {
-        return display.text_of(Venster::velmou1, QString::fromLatin1(control));
+        return zuded_window_text(display, QString::fromLatin1(control));
     }
 
     test::ScriptedScope user;

@@ -1,5 +1,6 @@
 // The cross-section picture of the zuded window: which cores show in which colour.
 #include "model/lijst1.h"
+#include "zuded/zuded_window_shown.h"
 #include "model/lijst2.h"
 #include "zuded/zuded_picture.h"
 
@@ -41,7 +42,7 @@ TEST(ZudedPicture, CoresByCircuitEarthNeutralAndPalette)
         toon_velmo_plaatje(base, zuded, c.land, shown);
         const QString suffix = c.flat ? QStringLiteral("_platvlak") : QString();
         for (int i = 0; i < 5; ++i) {
-            const ControlWaarde shape = shown.of(Venster::velmou1, QStringLiteral("SH_%1").arg(i + 1) + suffix);
+            const ControlWaarde shape = zuded_window_value(shown, QStringLiteral("SH_%1").arg(i + 1) + suffix);
             if (c.core[i] == none) {
                 EXPECT_FALSE(shape.visible) << i + 1;
             } else {
@@ -49,8 +50,8 @@ TEST(ZudedPicture, CoresByCircuitEarthNeutralAndPalette)
                 EXPECT_EQ(shape.colour, std::optional<int>(bgr_van_rgb(c.core[i]))) << i + 1;
             }
         }
-        EXPECT_EQ(shown.of(Venster::velmou1, QStringLiteral("SH_vulling")).visible.value_or(false), c.filler);
-        EXPECT_EQ(shown.of(Venster::velmou1, QStringLiteral("P_sh_ondersteuningenkeladerig")).visible.value_or(false),
+        EXPECT_EQ(zuded_window_value(shown, QStringLiteral("SH_vulling")).visible.value_or(false), c.filler);
+        EXPECT_EQ(zuded_window_value(shown, QStringLiteral("P_sh_ondersteuningenkeladerig")).visible.value_or(false),
                   c.single_core);
     }
 }

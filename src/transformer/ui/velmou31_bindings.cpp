@@ -74,17 +74,9 @@ model::FieldRef basis_u31(const char *path)
 {
     return model::field_of([]() -> model::lijst1 & { return model::data_model().basis_geg_u31; }, path);
 }
-model::FieldRef zlk_u31(const char *path)
-{
-    return model::field_of([]() -> model::lijst2 & { return model::data_model().zlk_u31; }, path);
-}
 model::FieldRef schakeling_u31(const char *path)
 {
     return model::field_of([]() -> model::lijst5 & { return model::data_model().schakeling_u31; }, path);
-}
-model::FieldRef schakeling_u31_r2(const char *path)
-{
-    return model::field_of([]() -> model::lijst5 & { return model::data_model().schakeling_u31_r2; }, path);
 }
 
 // An entered number as it was typed.
@@ -134,26 +126,6 @@ void bind_base(Tvelmou31_form &form)
                      f->zet_basis_geg_u31();
                      change.undo = false;
                  }});
-    // Item 0 is the standard; a text that is no number beeps and falls back to it.
-    const auto standard_or_number = [f](QComboBox *box, double model::lijst1::*field) {
-        return [f, box, field](model::Change &change) {
-            double &value = model::data_model().basis_geg_u31.*field;
-            if (box->currentIndex() == 0 && change.text == box->itemText(0)) {
-                value = 0;
-                return;
-            }
-            const model::TypedValue typed = model::read_typed_number(change.text);
-            if (!typed.valid) {
-                services::beep();
-                value = 0;
-                box->setCurrentIndex(0);
-                return;
-            }
-            value = typed.value;
-        };
-    };
-    binder.bind({.control = form.base().CbB_aanlooptijd, .step = standard_or_number(form.base().CbB_aanlooptijd, &model::lijst1::aanlooptijd),
-                 .step_when_done = true});
     // Every typed efficiency is kept; no undo state for it.
     binder.bind({.control = ui.E_PVomvormerrendement,
                  .field = basis_u31("zonnepaneelomv.rendementomvormer"),
@@ -162,73 +134,9 @@ void bind_base(Tvelmou31_form &form)
                  .undo = false});
 }
 
-void bind_construction(Tvelmou31_form &form)
-{
-    model::RecordBinder &binder = form.binder();
-    Tvelmou31_form *f = &form;
-    binder.bind({.control = form.construction().CbB_nul, .field = zlk_u31("nul"), .reading = Reading::item_index,
-                 .step = [f](model::Change &) { f->zet_alles_u31(); }});
-    binder.bind({.control = form.construction().CB_is_fb,
-                 .reading = Reading::checked,
-                 .step = [](model::Change &change) {
-                     model::lijst2 &k = model::data_model().zlk_u31;
-                     k.is_fb = change.value != 0 ? 60 : 0;
-                     sizing::opvragen_velmo_voor_functiebehoud(module_u31, k, change.value != 0);
-                 }});
-    binder.bind({.control = form.construction().CB_isolatie_extra, .field = zlk_u31("isolatie_extra"), .reading = Reading::checked});
-    binder.bind({.control = form.construction().CB_flexibel,
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     dialogs::doe_edit_flexibel_al(module_u31, model::data_model().zlk_u31);
-                     f->zet_velmo_konstruktie_controls_u31();
-                 }});
-    binder.bind({.control = form.construction().CbB_AWG, .field = zlk_u31("is_awg"), .reading = Reading::item_index,
-                 .step = [f](model::Change &) {
-                     if (model::data_model().zlk_u31.velmotype_volgnr > 8)
-                         model::instellen_mm2_AWG(model::data_model().zlk_u31.is_awg);
-                     f->zet_velmo_params_controls_u31();
-                 }});
-    binder.bind({.control = form.construction().CbB_max_core_temp,
-                 .step = [](model::Change &change) {
-                     model::lijst2 &k = model::data_model().zlk_u31;
-                     const int type = k.velmotype_volgnr;
-                     if (change.text.trimmed() == QStringLiteral("default") || !model::read_typed_number(change.text).valid)
-                         k.temp_core_maxbedrijfstemp = model::velmotypen()[type].velmomaxbedrijfstemp;
-                     else
-                         k.temp_core_maxbedrijfstemp = std::round(model::from_shown_unit(Unit::temperature,
-                                                                                         model::read_typed_number(change.text).value));
-                     sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
-                 },
-                 .step_when_done = true});
-    binder.bind({.control = form.construction().CB_mantelparameters,
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     dialogs::doe_edit_mantelparameters_al(model::data_model().zlk_u31);
-                     f->zet_velmo_controls_u31();
-                 }});
-}
-
 void bind_laying(Tvelmou31_form &form)
 {
-    model::RecordBinder &binder = form.binder();
     Tvelmou31_form *f = &form;
-    binder.bind({.control = form.laying().CbB_onderlinge_afstand, .field = zlk_u31("onderlinge_afstand"), .reading = Reading::item_index});
-    binder.bind({.control = form.laying().CB_dubbele_legwijze,
-                 .field = zlk_u31("dubbele_legwijze"),
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &change) {
-                     model::DataModel &d = model::data_model();
-                     const bool tick = change.value != 0;
-                     if (sizing::functiebehoud_gelijk_met_dubbeleroute_gekozen(1, 0, QString(), tick, engineering::check_is_fb(d.zlk_u31), false)) {
-                         d.zlk_u31.dubbele_legwijze = false;
-                         f->zet_alles_u31();
-                         change.undo = false;
-                         return;
-                     }
-                     second_route_dialog(module_u31);
-                     sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(d.zlk_u31, d.zlk_u31_r2);
-                     f->zet_alles_u31();
-                 }});
     // The second route's own dialog on this form's records and undo, as the route's lists do.
     form.on_click(form.laying().B_dubbele_legwijze, [f] {
         second_route_dialog(module_u31);
@@ -241,83 +149,6 @@ void bind_laying(Tvelmou31_form &form)
         f->construction().CbB_type_velmo->setFocus();
         f->onthoud_parameters_u31();
     });
-    binder.bind({.control = form.laying().CB_platvlakgelegd,
-                 .field = zlk_u31("platvlakgelegd"),
-                 .reading = Reading::checked,
-                 .step = [](model::Change &) { sizing::melden_getoond_hsvelmos_flat_altijd1D(); }});
-    binder.bind({.control = form.laying().CB_aantalbanen_ernaastonder,
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     dialogs::doe_aantalbanen_ernaastonder(module_u31, model::data_model().zlk_u31);
-                     f->zet_velmo_ligging_controls_u31();
-                 }});
-    binder.bind({.control = form.laying().CB_corrigerenvoorhogebedrijfstemp,
-                 .reading = Reading::checked,
-                 .step = [](model::Change &change) {
-                     model::DataModel &d = model::data_model();
-                     sizing::doe_corrigerenvoorhogebedrijfstemp(d.zlk_u31, change.value != 0);
-                     sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(d.zlk_u31, d.zlk_u31_r2);
-                 }});
-}
-
-void bind_parameters(Tvelmou31_form &form)
-{
-    model::RecordBinder &binder = form.binder();
-    Tvelmou31_form *f = &form;
-    binder.bind({.control = form.parameters().CbB_harmonischen, .field = zlk_u31("harmonischen"), .reading = Reading::whole_number});
-    binder.bind({.control = form.construction().CbB_een_aderig,
-                 .field = zlk_u31("een_aderig"),
-                 .reading = Reading::item_index,
-                 .step = [f](model::Change &) {
-                     // The choice follows the type where the type fixes it.
-                     model::lijst2 &k = model::data_model().zlk_u31;
-                     const int by_type = model::velmotypen()[k.velmotype_volgnr].enkeladerig;
-                     if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
-                             services::toon_bericht(u"transformer.velmou31.enkeladerig");
-                         k.een_aderig = by_type == 1;
-                         f->binder().fill(f->construction().CbB_een_aderig);
-                     }
-                     f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
-                 }});
-    binder.bind({.control = form.parameters().CB_naast_elkaar_ivmparallmeetellen,
-                 .reading = Reading::checked,
-                 .step = [](model::Change &change) {
-                     if (change.value != 0)
-                         dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, model::data_model().zlk_u31);
-                     else
-                         model::data_model().zlk_u31.naast_elkaar_ivmparallmeetellen = 0;
-                 }});
-    binder.bind({.control = form.parameters().CB_doeGeen_dumax_motor_start, .field = zlk_u31("doeGeen_dumax_motor_start"), .reading = Reading::checked});
-    binder.bind({.control = form.parameters().CB_grond_intermittend,
-                 .reading = Reading::checked,
-                 .step = [](model::Change &change) {
-                     if (change.value != 0)
-                         dialogs::do_edit_grondcyclus(model::data_model().zlk_u31, true);
-                 }});
-    binder.bind({.control = form.parameters().CB_schip_intermittend,
-                 .field = zlk_u31("schip_intermittend"),
-                 .reading = Reading::checked,
-                 .step = [](model::Change &change) {
-                     model::DataModel &d = model::data_model();
-                     if (change.value != 0)
-                         sizing::opvragen_factor_schip_intermittend(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
-                 }});
-    binder.bind({.control = form.parameters().CB_isboegschroef,
-                 .field = zlk_u31("isboegschroef"),
-                 .reading = Reading::checked,
-                 .step = [](model::Change &change) {
-                     model::DataModel &d = model::data_model();
-                     if (change.value != 0)
-                         sizing::opvragen_factor_isboegschroef(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
-                 }});
-    binder.bind({.control = form.parameters().CB_korterelevensduur,
-                 .reading = Reading::checked,
-                 .step = [](model::Change &change) {
-                     if (change.value != 0)
-                         sizing::doe_verwerken_korterelevensduur(module_u31, 33, QString(), model::data_model().zlk_u31, true);
-                     else
-                         model::data_model().zlk_u31.korterelevensduur = 0;
-                 }});
 }
 
 // The device data dialog on the chosen type; a cancel leaves the device as it was.
@@ -346,6 +177,163 @@ void device_type_changed(Tvelmou31_form &form, model::Change &change, bool route
     form.zet_alles_u31();
 }
 
+// What the form does after a change in one of the panels' options: the station's questions and
+// dialogs on its working records, and its refills. A check box passes its tick as the value.
+std::function<void(model::Change &)> option_step_u31(Tvelmou31_form &form, dialogs::PanelInput input)
+{
+    using dialogs::PanelInput;
+    Tvelmou31_form *f = &form;
+    switch (input) {
+    case PanelInput::neutral: return [f](model::Change &) { f->zet_alles_u31(); };
+    case PanelInput::single_core:
+        return [f](model::Change &) {
+            // The choice follows the type where the type fixes it.
+            model::lijst2 &k = model::data_model().zlk_u31;
+            const int by_type = model::velmotypen()[k.velmotype_volgnr].enkeladerig;
+            if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
+                services::toon_bericht(u"transformer.velmou31.enkeladerig");
+                k.een_aderig = by_type == 1;
+                f->binder().fill(f->construction().CbB_een_aderig);
+            }
+            f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
+        };
+    case PanelInput::fire_retention:
+        return [](model::Change &change) {
+            model::lijst2 &k = model::data_model().zlk_u31;
+            k.is_fb = change.value != 0 ? 60 : 0;
+            sizing::opvragen_velmo_voor_functiebehoud(module_u31, k, change.value != 0);
+        };
+    case PanelInput::flexible:
+        return [f](model::Change &) {
+            dialogs::doe_edit_flexibel_al(module_u31, model::data_model().zlk_u31);
+            f->zet_velmo_konstruktie_controls_u31();
+        };
+    case PanelInput::size_system:
+        return [f](model::Change &) {
+            model::lijst2 &k = model::data_model().zlk_u31;
+            k.is_awg = std::max(f->construction().CbB_AWG->currentIndex(), 0);
+            if (k.velmotype_volgnr > 8)
+                model::instellen_mm2_AWG(k.is_awg);
+            f->zet_velmo_params_controls_u31();
+        };
+    case PanelInput::max_core_temperature:
+        return [](model::Change &change) {
+            model::lijst2 &k = model::data_model().zlk_u31;
+            const int type = k.velmotype_volgnr;
+            if (change.text.trimmed() == QStringLiteral("default") || !model::read_typed_number(change.text).valid)
+                k.temp_core_maxbedrijfstemp = model::velmotypen()[type].velmomaxbedrijfstemp;
+            else
+                k.temp_core_maxbedrijfstemp =
+                    std::round(model::from_shown_unit(Unit::temperature, model::read_typed_number(change.text).value));
+            sizing::check_max_velmo_bedrijfs_temperatuur(module_u31, 0, QString(), k);
+        };
+    case PanelInput::sheath_parameters:
+        return [f](model::Change &) {
+            dialogs::doe_edit_mantelparameters_al(model::data_model().zlk_u31);
+            f->zet_velmo_controls_u31();
+        };
+    case PanelInput::double_laying:
+        return [f](model::Change &change) {
+            model::DataModel &d = model::data_model();
+            const bool tick = change.value != 0;
+            d.zlk_u31.dubbele_legwijze = tick;
+            if (sizing::functiebehoud_gelijk_met_dubbeleroute_gekozen(1, 0, QString(), tick, engineering::check_is_fb(d.zlk_u31), false)) {
+                d.zlk_u31.dubbele_legwijze = false;
+                f->zet_alles_u31();
+                change.undo = false;
+                return;
+            }
+            second_route_dialog(module_u31);
+            sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(d.zlk_u31, d.zlk_u31_r2);
+            f->zet_alles_u31();
+        };
+    case PanelInput::ducts:
+        return [f](model::Change &) {
+            dialogs::doe_aantalbanen_ernaastonder(module_u31, model::data_model().zlk_u31);
+            f->zet_velmo_ligging_controls_u31();
+        };
+    case PanelInput::parallel_beside:
+        return [](model::Change &change) {
+            if (change.value != 0)
+                dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, model::data_model().zlk_u31);
+            else
+                model::data_model().zlk_u31.naast_elkaar_ivmparallmeetellen = 0;
+        };
+    case PanelInput::ground_cyclic:
+        return [](model::Change &change) {
+            if (change.value != 0)
+                dialogs::do_edit_grondcyclus(model::data_model().zlk_u31, true);
+        };
+    case PanelInput::ship_duty:
+        return [](model::Change &change) {
+            model::DataModel &d = model::data_model();
+            if (change.value != 0)
+                sizing::opvragen_factor_schip_intermittend(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
+        };
+    case PanelInput::bow_thruster:
+        return [](model::Change &change) {
+            model::DataModel &d = model::data_model();
+            if (change.value != 0)
+                sizing::opvragen_factor_isboegschroef(module_u31, 33, QString(), d.basis_geg_u31, d.zlk_u31);
+        };
+    case PanelInput::shorter_life:
+        return [](model::Change &change) {
+            if (change.value != 0)
+                sizing::doe_verwerken_korterelevensduur(module_u31, 33, QString(), model::data_model().zlk_u31, true);
+            else
+                model::data_model().zlk_u31.korterelevensduur = 0;
+        };
+    // A setting makes the device one with an instantaneous release.
+    case PanelInput::instantaneous:
+        return [](model::Change &change) {
+            if (change.value > 0.001)
+                model::data_model().schakeling_u31.instantaneous = 1;
+        };
+    case PanelInput::panel_temperature:
+        return [f](model::Change &change) {
+            model::lijst5 &s = model::data_model().schakeling_u31;
+            QComboBox *box = f->protection().CbB_temp_panel;
+            if (box->currentIndex() == 0 && change.text == box->itemText(0))
+                s.temp_panel = 99;
+            else
+                s.temp_panel = std::round(model::from_shown_unit(Unit::temperature, model::read_typed_number(change.text).value));
+        };
+    case PanelInput::device_in_series:
+        return [f](model::Change &change) {
+            model::lijst5 &s2 = model::data_model().schakeling_u31_r2;
+            if (change.value != 0 && (s2.veiligheidtype_volgnr < 1 || s2.veiligheidtype_volgnr > 2000)) {
+                s2.veiligheidtype_serienr = general_breaker_serial_u31;
+                model::veiligheidtype_serienr_naar_volgnr(module_u31, 0, QString(), s2, false);
+            }
+            f->zet_veiligheid_controls_u31();
+        };
+    // The limiting question keeps a limiting value the device already has.
+    case PanelInput::limiting:
+        return [f](model::Change &) {
+            model::lijst5 &s = model::data_model().schakeling_u31;
+            sizing::ingestelde_CB_limiterend_opvragen(f->protection().CB_limiterend->isChecked(), s);
+            f->protection().CB_limiterend->setChecked(s.limiterend >= 1);
+        };
+    case PanelInput::dc_suitable:
+        return [f](model::Change &) {
+            model::DataModel &d = model::data_model();
+            sizing::doe_verwerken_keuze_DC(module_u31, d.basis_geg_u31, d.schakeling_u31);
+            f->binder().fill(f->protection().CB_automaat_is_DC_geschikt);
+        };
+    case PanelInput::n50hz_suitable:
+        return [f](model::Change &) {
+            model::DataModel &d = model::data_model();
+            sizing::doe_verwerken_keuze_n50Hz(1, d.basis_geg_u31, d.schakeling_u31);
+            f->binder().fill(f->protection().CB_automaat_is_n50Hz_geschikt);
+        };
+    case PanelInput::rule_80_percent:
+        return [f](model::Change &) {
+            f->protection().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(model::data_model().schakeling_u31));
+        };
+    default: return {};
+    }
+}
+
 // The sub-form panels' host: the working records are the place, and each change the panels
 // pass on does here what this form's handler does after it (the module is 3 toward the shared
 // dialogs; the refill is this form's own).
@@ -354,6 +342,7 @@ public:
     explicit Velmou31PanelHost(Tvelmou31_form &form) : form_(form) {}
     model::PlaceRecords place() override { return model::place_records(model::data_model(), model::Place::u31); }
     bool shows(const QWidget &control) const override;
+    bool binds_options() const override { return true; }
     std::function<void(model::Change &)> step(dialogs::PanelInput input) override;
 
 private:
@@ -444,7 +433,7 @@ std::function<void(model::Change &)> Velmou31PanelHost::step(dialogs::PanelInput
     case PanelInput::thermal_setting:
     case PanelInput::earth_leakage: return [f](model::Change &) { f->zet_veiligheid_controls_u31(); };
     case PanelInput::step_up: return step_up(f->protection().SPIN_veiligheid_plus, module_u31, false);
-    default: return {};
+    default: return option_step_u31(*f, input);
     }
 }
 
@@ -460,70 +449,6 @@ void bind_protection(Tvelmou31_form &form)
         engineering::opvragen_CbB_selektiviteit_thermische_vanaftijd(module_u31, model::data_model().schakeling_u31);
         f->onthoud_parameters_u31();
     });
-    binder.bind({.control = form.protection().SPIN_veiligheid_plus_r2, .field = schakeling_u31_r2("fuse_plus"), .reading = Reading::spin_value,
-                 .step = step_up(form.protection().SPIN_veiligheid_plus_r2, 1, true)});
-    binder.bind({.control = form.protection().CbB_instantaneous,
-                 .step = [](model::Change &change) {
-                     model::lijst5 &s = model::data_model().schakeling_u31;
-                     const model::TypedValue v = model::read_typed_number(change.text);
-                     s.instantaneous_instelling = v.value;
-                     if (v.valid && v.value > 0.001)
-                         s.instantaneous = 1;
-                 }});
-    binder.bind({.control = form.protection().CbB_temp_panel,
-                 .step = [f](model::Change &change) {
-                     model::lijst5 &s = model::data_model().schakeling_u31;
-                     if (f->protection().CbB_temp_panel->currentIndex() == 0 && change.text == f->protection().CbB_temp_panel->itemText(0))
-                         s.temp_panel = 99;
-                     else
-                         s.temp_panel = std::round(model::from_shown_unit(Unit::temperature, model::read_typed_number(change.text).value));
-                 },
-                 .step_when_done = true});
-    binder.bind({.control = form.protection().CB_veiligheid_in_serie,
-                 .field = schakeling_u31("fuse_in_serie"),
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &change) {
-                     model::DataModel &d = model::data_model();
-                     model::lijst5 &s2 = d.schakeling_u31_r2;
-                     if (change.value != 0 && (s2.veiligheidtype_volgnr < 1 || s2.veiligheidtype_volgnr > 2000))
-                     {
-                         s2.veiligheidtype_serienr = general_breaker_serial_u31;
-                         model::veiligheidtype_serienr_naar_volgnr(module_u31, 0, QString(), s2, false);
-                     }
-                     f->zet_veiligheid_controls_u31();
-                 }});
-    binder.bind({.control = form.protection().CB_berekenenopbasisIbipvI2, .field = schakeling_u31("berekenenopbasisIbipvI2"),
-                 .reading = Reading::checked});
-    // The limiting question keeps a limiting value the device already has. The box edits no
-    // field itself, so its tick is read from the box.
-    binder.bind({.control = form.protection().CB_limiterend,
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     model::lijst5 &s = model::data_model().schakeling_u31;
-                     sizing::ingestelde_CB_limiterend_opvragen(f->protection().CB_limiterend->isChecked(), s);
-                     f->protection().CB_limiterend->setChecked(s.limiterend >= 1);
-                 }});
-    binder.bind({.control = form.protection().CB_automaat_is_DC_geschikt,
-                 .field = schakeling_u31("automaat_is_DC_geschikt"),
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     model::DataModel &d = model::data_model();
-                     sizing::doe_verwerken_keuze_DC(module_u31, d.basis_geg_u31, d.schakeling_u31);
-                     f->binder().fill(f->protection().CB_automaat_is_DC_geschikt);
-                 }});
-    binder.bind({.control = form.protection().CB_automaat_is_n50Hz_geschikt,
-                 .field = schakeling_u31("automaat_is_n50Hz_geschikt"),
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     model::DataModel &d = model::data_model();
-                     sizing::doe_verwerken_keuze_n50Hz(1, d.basis_geg_u31, d.schakeling_u31);
-                     f->binder().fill(f->protection().CB_automaat_is_n50Hz_geschikt);
-                 }});
-    binder.bind({.control = form.protection().CB_prcnt80_is_nvt,
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     f->protection().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(model::data_model().schakeling_u31));
-                 }});
     form.on_click(form.protection().B_electronictrip, [f] {
         dialogs::do_Edit_electronictrip(model::data_model().schakeling_u31);
         f->onthoud_parameters_u31();
@@ -576,9 +501,7 @@ std::unique_ptr<dialogs::CircuitPanelHost> make_velmou31_host(Tvelmou31_form &fo
 void bind_velmou31_controls(Tvelmou31_form &form)
 {
     bind_base(form);
-    bind_construction(form);
     bind_laying(form);
-    bind_parameters(form);
     bind_protection(form);
 }
 

@@ -94,18 +94,6 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_
         bepaal_transformator_impedantie(3, 321, QString(), k.basis, k.zlk, k.rail, true, stop);
         zet_controls_velmou32_form();
     });
-    // A list choice asks the program for its standard transformer of that type, when it chooses.
-    connect(ui.CbB_trafo_type, &QComboBox::activated, this, [this](int item) {
-        kopie().rail.type_trafo = item + 1;
-        bepaal();
-        zet_controls_velmou32_form();
-    });
-    connect(ui.CB_trafoimpedantie_door_programma_berekend, &QCheckBox::clicked, this, [this](bool on) {
-        binder_->finish_pending();
-        kopie().rail.trafoimpedantie_door_programma_berekend = on;
-        bepaal();
-        zet_controls_velmou32_form();
-    });
     // The nameplate data as the engineer types them, within what a transformer has. A value he
     // types is his: the program stops choosing a standard transformer over it (which would
     // replace the typed uk, the losses and the rating), and the impedance follows his data.
@@ -150,14 +138,23 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_
                    .reading = model::Reading::whole_number,
                    .marks_stale = false,
                    .undo = false});
-    connect(ui.SPIN_trafo_plus, &QSpinBox::valueChanged, this, [this, spin = ui.SPIN_trafo_plus](int value) {
-        if (!spin->hasFocus())
-            return;
-        services::check_integer(true, value, 0, 20);
-        kopie().rail.trafo_plus = value;
-        bepaal();
-        zet_controls_velmou32_form();
-    });
+    // The type, whether the program chooses the transformer, and how many sizes above the one it
+    // would choose: each asks the program for its standard transformer again, when it chooses.
+    const auto determined = [this](QWidget *control, const char *path, model::Reading reading) {
+        binder_->bind({.control = control,
+                       .field = model::field_of(rail_u32, path),
+                       .reading = reading,
+                       .step = [this](model::Change &) {
+                           bepaal();
+                           zet_controls_velmou32_form();
+                       },
+                       .marks_stale = false,
+                       .undo = false});
+    };
+    determined(ui.CbB_trafo_type, "type_trafo", model::Reading::item_plus_one);
+    determined(ui.CB_trafoimpedantie_door_programma_berekend, "trafoimpedantie_door_programma_berekend", model::Reading::checked);
+    // The spin box offers the steps the program takes (0 to 20, as its description says).
+    determined(ui.SPIN_trafo_plus, "trafo_plus", model::Reading::spin_value);
     on_click(ui.B_default, [this] {
         binder_->finish_pending();
         // The standard transformer for the load with the derating in force, then no derating.

@@ -309,7 +309,7 @@ void TVelmou12_form::bind_help()
     }
 }
 
-void TVelmou12_form::toon_resultaten() { toon_afgaand_display(*this, Venster::velmou12); }
+void TVelmou12_form::toon_resultaten() { toon_detail_window_results(*this, afgaand_display().velmou12); }
 
 TVelmou12_form &Velmou12_form()
 {

@@ -372,7 +372,7 @@ void maak_u14_GeschiktVoor_u1_ipv_u4_u5(int module, model::lijst1 &basis, model:
     }
     TVelmou14_al_form &form = Velmou14_al_form();
     // What the last calculation wrote for this window (the load and the zuded it feeds).
-    toon_afgaand_display(form, Venster::velmou14);
+    toon_extra_cables_results(form, afgaand_display().velmou14);
     form.vul(module, coupled, focus);
     if (form.show_modal() == platform::modal_ok) {
         basis = basis_geg_extravelmo;

@@ -33,13 +33,14 @@ public:
     explicit Velmou1PanelHost(Tvelmou1_form &form) : form_(form) {}
     model::PlaceRecords place() override { return model::place_records(rec(), model::Place::afgaand); }
     model::PlaceRecords upstream_place() override { return model::place_records(rec(), model::Place::voorbev); }
+    bool binds_options() const override { return true; }
     std::function<void(model::Change &)> step(dialogs::PanelInput input) override
     {
-        if (auto step = base_data_step(form_, input))
-            return step;
-        if (auto step = zuded_step(form_, input))
-            return step;
-        return device_step(form_, input);
+        for (auto module_step : {base_data_step, zuded_step, device_step, option_box_step, option_field_step, construction_option_step,
+                                 drive_tool_step})
+            if (auto step = module_step(form_, input))
+                return step;
+        return {};
     }
 
 private:

@@ -64,6 +64,11 @@ void stroomstelsel_gekozen(Tvelmou1_form &form, int item);
 std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs::PanelInput input);
 std::function<void(model::Change &)> zuded_step(Tvelmou1_form &form, dialogs::PanelInput input);
 std::function<void(model::Change &)> device_step(Tvelmou1_form &form, dialogs::PanelInput input);
+// The same for the panels' options: the questions, dialogs and refills behind them.
+std::function<void(model::Change &)> option_box_step(Tvelmou1_form &form, dialogs::PanelInput input);
+std::function<void(model::Change &)> option_field_step(Tvelmou1_form &form, dialogs::PanelInput input);
+std::function<void(model::Change &)> construction_option_step(Tvelmou1_form &form, dialogs::PanelInput input);
+std::function<void(model::Change &)> drive_tool_step(Tvelmou1_form &form, dialogs::PanelInput input);
 // The device type buttons and favourite pictures open the device lists.
 void install_device_buttons(Tvelmou1_form &form);
 // The window's own rows: the load type and the starting method.

@@ -130,9 +130,9 @@ bool Tvelmou1_form::B_calculateClick()
         }
     }
     zet_alles_u1();
-    toon_afgaand_display(*this, Venster::velmou1);
+    toon_zuded_window_results(*this, afgaand_display().velmou1);
     // The voltage drop of the detail window also stands in this window's result rows.
-    set_text("E_resultaat_du_velmo", afgaand_display().text_of(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo")));
+    set_text("E_resultaat_du_velmo", afgaand_display().velmou12[Detail::resultaat_du_velmo].text.value_or(QString()));
     // A calculation that did not run (refused or stopped) leaves the window not calculated.
     reset_hints_met_berekeningsresultaat_u1(*this, calculated, 1);
     // The commands that show or use a result need one.

@@ -110,22 +110,6 @@ void device_in_series(Tvelmou1_form &form)
     form.zet_veiligheid_controls_u1();
 }
 
-// The rating steps of the series device: a number outside the allowed ones is reported and
-// becomes 0.
-void series_steps(Tvelmou1_form &form, model::Change &change)
-{
-    model::lijst5 &r2 = rec().schakeling_afgaand_r2;
-    QSpinBox *spin = form.ui().SPIN_veiligheid_plus_r2;
-    r2.fuse_plus = model::check_range_fuse_plus(1, 0, QString(), spin->text());
-    change.value = r2.fuse_plus;
-    if (spin->value() != r2.fuse_plus) {
-        const QSignalBlocker quiet(spin);
-        spin->setValue(r2.fuse_plus);
-    }
-    // The spin box keeps the focus: a second digit typed would otherwise land on Calculate.
-    form.set_text("E_zekeringsterkte_r2", QStringLiteral(" ?"));
-}
-
 } // namespace construction
 
 void bind_construction_handlers(Tvelmou1_form &form)
@@ -136,24 +120,6 @@ void bind_construction_handlers(Tvelmou1_form &form)
     using namespace construction;
     using model::Reading;
 
-    binder.bind({.control = ui.CbB_nul,
-                 .field = zlk_field("nul"),
-                 .reading = Reading::item_index,
-                 .step =
-                     [f](model::Change &) {
-                         sizing::melden_opvragen_nulisvastedoorsnede(rec().zlk_afgaand);
-                         f->zet_velmo_konstruktie_controls_u1();
-                         f->zet_velmo_params_controls_u1();
-                     }});
-    binder.bind({.control = ui.CbB_max_core_temp, .step = [f](model::Change &c) { max_core_temperature(*f, c); }, .step_when_done = true});
-    binder.bind({.control = ui.CB_limiterend,
-                 .step =
-                     [f](model::Change &) {
-                         sizing::ingestelde_CB_limiterend_opvragen(f->ui().CB_limiterend->isChecked(), rec().schakeling_afgaand);
-                         zet_CbB_type_veiligheid_hint(*f, false);
-                         zet_CbB_limiterend(*f);
-                     },
-                 .marks_stale = false});
     binder.bind({.control = ui.CB_limiterend_voorbev,
                  .step =
                      [f](model::Change &) {
@@ -162,24 +128,10 @@ void bind_construction_handlers(Tvelmou1_form &form)
                          zet_CbB_limiterend(*f);
                      },
                  .marks_stale = false});
-    // The box shows what the dialog leaves in the record; the click itself stores nothing.
-    binder.bind({.control = ui.CB_mantelparameters,
-                 .step = [f](model::Change &) {
-                     f->set_kleuren_vande_panelen_u1();
-                     dialogs::doe_edit_mantelparameters_al(rec().zlk_afgaand);
-                     f->ui().B_calculate->setFocus();
-                     f->zet_velmo_konstruktie_controls_u1();
-                     f->zet_velmo_ligging_controls_u1();
-                 }});
     binder.bind({.control = ui.CB_millikencompensatie,
                  .field = zlk_field("millikencompensatie"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &) { milliken(*f); }});
-    binder.bind({.control = ui.CB_veiligheid_in_serie,
-                 .field = schakeling_field("fuse_in_serie"),
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) { device_in_series(*f); }});
-    binder.bind({.control = ui.SPIN_veiligheid_plus_r2, .step = [f](model::Change &c) { series_steps(*f, c); }});
     binder.bind({.control = ui.SPIN_veiligheid_plus_voorbev,
                  .field = voorbev_field("fuse_plus"),
                  .reading = Reading::spin_value,
@@ -197,4 +149,41 @@ void bind_construction_handlers(Tvelmou1_form &form)
     ui.B_wizardPV->setToolTip(hint::stuk("options", "pv_wizard_unavailable"));
 }
 
+std::function<void(model::Change &)> construction_option_step(Tvelmou1_form &form, dialogs::PanelInput input)
+{
+    using dialogs::PanelInput;
+    using namespace construction;
+    Tvelmou1_form *f = &form;
+    switch (input) {
+    case PanelInput::neutral:
+        return [f](model::Change &) {
+            sizing::melden_opvragen_nulisvastedoorsnede(rec().zlk_afgaand);
+            f->zet_velmo_konstruktie_controls_u1();
+            f->zet_velmo_params_controls_u1();
+        };
+    case PanelInput::max_core_temperature: return [f](model::Change &c) { max_core_temperature(*f, c); };
+    case PanelInput::limiting:
+        return [f](model::Change &change) {
+            change.marks_stale = false;
+            sizing::ingestelde_CB_limiterend_opvragen(f->ui().CB_limiterend->isChecked(), rec().schakeling_afgaand);
+            zet_CbB_type_veiligheid_hint(*f, false);
+            zet_CbB_limiterend(*f);
+        };
+    // The box shows what the dialog leaves in the record; the click itself stores nothing.
+    case PanelInput::sheath_parameters:
+        return [f](model::Change &) {
+            f->set_kleuren_vande_panelen_u1();
+            dialogs::doe_edit_mantelparameters_al(rec().zlk_afgaand);
+            f->ui().B_calculate->setFocus();
+            f->zet_velmo_konstruktie_controls_u1();
+            f->zet_velmo_ligging_controls_u1();
+        };
+    case PanelInput::device_in_series: return [f](model::Change &) { device_in_series(*f); };
+    // The panel has checked the step; the result shown no longer belongs to it.
+    case PanelInput::step_up_r2: return [f](model::Change &) { f->set_text("E_zekeringsterkte_r2", QStringLiteral(" ?")); };
+    default: return {};
+    }
+}
+
 } // namespace velmo::zuded
+

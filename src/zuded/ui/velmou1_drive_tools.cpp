@@ -101,8 +101,16 @@ void install_velmou1_drive_tools(Tvelmou1_form &form)
     Tvelmou1_form *f = &form;
     form.on_click(form.ui().B_Tool_motorrendement, [f] { motor_efficiency_tool(*f); });
     form.on_click(form.ui().B_type_veiligheid_wizard, [f] { device_wizard(*f); });
-    form.binder().bind({.control = form.ui().CB_flexibel, .step = [f](model::Change &) { conductor_class(*f); }});
     form.binder().bind({.control = form.ui().CB_supergeleidend, .step = [f](model::Change &) { superconducting(*f); }});
 }
 
+std::function<void(model::Change &)> drive_tool_step(Tvelmou1_form &form, dialogs::PanelInput input)
+{
+    Tvelmou1_form *f = &form;
+    if (input == dialogs::PanelInput::flexible)
+        return [f](model::Change &) { conductor_class(*f); };
+    return {};
+}
+
 } // namespace velmo::zuded
+

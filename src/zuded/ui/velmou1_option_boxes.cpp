@@ -331,20 +331,7 @@ void bind_option_boxes(Tvelmou1_form &form)
                  .marks_stale = false});
 
     // Small fields.
-    binder.bind({.control = ui.CbB_harmonischen,
-                 .field = zlk_field("harmonischen"),
-                 .reading = Reading::whole_number,
-                 .step =
-                     [f](model::Change &) {
-                         zet_gids_u1(*f);
-                         f->zet_velmo_params_controls_u1();
-                     },
-                 .step_when_done = true});
     binder.bind({.control = ui.CbB_IE, .field = basis_field("IE"), .reading = Reading::item_plus_one});
-    binder.bind({.control = ui.CbB_instantaneous,
-                 .field = schakeling_field("instantaneous_instelling"),
-                 .step = [f](model::Change &) { zet_CbB_type_veiligheid_hint(*f, false); },
-                 .step_when_done = true});
     // The series device of the second route keeps its own setting.
     binder.bind({.control = ui.CbB_instantaneous_r2,
                  .field = schakeling_r2_field("instantaneous_instelling"),
@@ -359,43 +346,13 @@ void bind_option_boxes(Tvelmou1_form &form)
                          f->zet_voorbev_veiligheid_controls();
                      },
                  .step_when_done = true});
-    binder.bind({.control = ui.CbB_onderlinge_afstand,
-                 .field = zlk_field("onderlinge_afstand"),
-                 .reading = Reading::item_index,
-                 .step =
-                     [f](model::Change &) {
-                         sizing::melden_getoond_hsvelmos_flat_altijd1D();
-                         f->zet_velmo_ligging_controls_u1();
-                         zet_gids_u1(*f);
-                     }});
-    binder.bind({.control = ui.CbB_temp_panel, .step = [f](model::Change &c) { panel_temperature(*f, c); }, .step_when_done = true});
-    binder.bind({.control = ui.CbB_een_aderig,
-                 .field = zlk_field("een_aderig"),
-                 .reading = Reading::item_index,
-                 .step =
-                     [f](model::Change &) {
-                         doe_wijzigingen_een_aderig_u1(*f);
-                         f->zet_velmo_konstruktie_controls_u1();
-                         f->zet_velmo_ligging_controls_u1();
-                     }});
-    binder.bind({.control = ui.CbB_AWG, .step = [f](model::Change &) { size_system(*f, f->ui().CbB_AWG->currentIndex()); }, .marks_stale = false, .undo = false});
 
     // Options that ask a question or open a dialog; each handles its own stale mark and undo.
     const auto own = [&binder](QWidget *control, std::function<void()> act) {
         binder.bind({.control = control, .step = [act](model::Change &) { act(); }, .marks_stale = false, .undo = false});
     };
-    own(ui.CB_isolatie_extra, [f] { extra_insulation(*f); });
     own(ui.CB_filiatie, [f] { cascading(*f); });
     own(ui.CB_EX, [f] { ex_zone(*f); });
-    own(ui.CB_is_fb, [f] { fire_retention(*f); });
-    own(ui.CB_isboegschroef, [f] { bow_thruster(*f); });
-    own(ui.CB_schip_intermittend, [f] { ship_duty(*f); });
-    own(ui.CB_grond_intermittend, [f] { cyclic_ground_load(*f); });
-    own(ui.CB_automaat_is_DC_geschikt,
-        [f] { breaker_suitability(*f, f->ui().CB_automaat_is_DC_geschikt, &model::lijst5::automaat_is_DC_geschikt, true, 81); });
-    own(ui.CB_automaat_is_n50Hz_geschikt,
-        [f] { breaker_suitability(*f, f->ui().CB_automaat_is_n50Hz_geschikt, &model::lijst5::automaat_is_n50Hz_geschikt, false, 82); });
-    own(ui.CB_korterelevensduur, [f] { shorter_life(*f); });
     own(ui.CB_kortsluitingmaglangerduren, [f] { longer_short_circuit(*f); });
 
     form.on_click(ui.B_motor_is_uit_standaard_reeks, [] { sizing::check_motor_is_uit_standaard_reeks(rec().basis_geg_afgaand); });
@@ -404,6 +361,55 @@ void bind_option_boxes(Tvelmou1_form &form)
         f->zet_basis_geg_controls_u1();
         onthoud_parameters_u1(*f);
     });
+}
+
+std::function<void(model::Change &)> option_box_step(Tvelmou1_form &form, dialogs::PanelInput input)
+{
+    using dialogs::PanelInput;
+    using namespace option_boxes;
+    Tvelmou1_form *f = &form;
+    // An option that asks a question or opens a dialog handles its own stale mark and undo.
+    const auto own = [](std::function<void()> act) {
+        return [act = std::move(act)](model::Change &change) {
+            change.marks_stale = change.undo = false;
+            act();
+        };
+    };
+    switch (input) {
+    case PanelInput::harmonics:
+        return [f](model::Change &) {
+            zet_gids_u1(*f);
+            f->zet_velmo_params_controls_u1();
+        };
+    case PanelInput::instantaneous: return [f](model::Change &) { zet_CbB_type_veiligheid_hint(*f, false); };
+    case PanelInput::spacing:
+        return [f](model::Change &) {
+            sizing::melden_getoond_hsvelmos_flat_altijd1D();
+            f->zet_velmo_ligging_controls_u1();
+            zet_gids_u1(*f);
+        };
+    case PanelInput::panel_temperature: return [f](model::Change &c) { panel_temperature(*f, c); };
+    case PanelInput::single_core:
+        return [f](model::Change &) {
+            doe_wijzigingen_een_aderig_u1(*f);
+            f->zet_velmo_konstruktie_controls_u1();
+            f->zet_velmo_ligging_controls_u1();
+        };
+    case PanelInput::size_system: return own([f] { size_system(*f, f->ui().CbB_AWG->currentIndex()); });
+    case PanelInput::extra_insulation: return own([f] { extra_insulation(*f); });
+    case PanelInput::fire_retention: return own([f] { fire_retention(*f); });
+    case PanelInput::bow_thruster: return own([f] { bow_thruster(*f); });
+    case PanelInput::ship_duty: return own([f] { ship_duty(*f); });
+    case PanelInput::ground_cyclic: return own([f] { cyclic_ground_load(*f); });
+    case PanelInput::dc_suitable:
+        return own([f] { breaker_suitability(*f, f->ui().CB_automaat_is_DC_geschikt, &model::lijst5::automaat_is_DC_geschikt, true, 81); });
+    case PanelInput::n50hz_suitable:
+        return own([f] {
+            breaker_suitability(*f, f->ui().CB_automaat_is_n50Hz_geschikt, &model::lijst5::automaat_is_n50Hz_geschikt, false, 82);
+        });
+    case PanelInput::shorter_life: return own([f] { shorter_life(*f); });
+    default: return {};
+    }
 }
 
 } // namespace velmo::zuded

@@ -140,16 +140,6 @@ void bind_option_fields(Tvelmou1_form &form)
     model::RecordBinder &binder = form.binder();
     Tvelmou1_form *f = &form;
 
-    binder.bind({.control = ui.CB_aantalbanen_ernaastonder,
-                 .step = [f](model::Change &) {
-                     model::lijst2 &k = rec().zlk_afgaand;
-                     dialogs::doe_aantalbanen_ernaastonder(1, k);
-                     f->ui().B_calculate->setFocus();
-                     f->zet_velmo_ligging_controls_u1();
-                     // The tick follows the trays, also after a cancelled dialog (the refill
-                     // leaves the box being clicked alone).
-                     f->ui().CB_aantalbanen_ernaastonder->setChecked(k.aantalbanen_eronder > 0 || k.aantalbanen_ernaast > 0);
-                 }});
     binder.bind({.control = ui.CB_eris_windzonstof,
                  .step = [f](model::Change &) {
                      model::lijst2 &k = rec().zlk_afgaand;
@@ -158,50 +148,17 @@ void bind_option_fields(Tvelmou1_form &form)
                      f->zet_velmo_ligging_controls_u1();
                      f->ui().CB_eris_windzonstof->setChecked(k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
                  }});
-    binder.bind({.control = ui.CB_dubbele_legwijze, .step = [f](model::Change &) { double_laying(*f); }});
     binder.bind({.control = ui.CB_correctieRth_bij_lagetemp,
                  .field = zlk_field("correctieRth_bij_lagetemp"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &) { f->set_kleuren_vande_panelen_u1(); },
                  .marks_stale = false});
-    binder.bind({.control = ui.CB_corrigerenvoorhogebedrijfstemp,
-                 .step = [f](model::Change &) {
-                     model::DataModel &d = rec();
-                     sizing::doe_corrigerenvoorhogebedrijfstemp(d.zlk_afgaand, f->ui().CB_corrigerenvoorhogebedrijfstemp->isChecked());
-                     sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(d.zlk_afgaand, d.zlk_afgaand_r2);
-                 }});
-    binder.bind({.control = ui.CB_doeGeen_dumax_motor_start,
-                 .field = zlk_field("doeGeen_dumax_motor_start"),
-                 .reading = Reading::checked,
-                 .marks_stale = false});
-    binder.bind({.control = ui.CB_berekenenopbasisIbipvI2,
-                 .field = schakeling_field("berekenenopbasisIbipvI2"),
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) { zet_gids_u1(*f); },
-                 .marks_stale = false});
     binder.bind({.control = ui.CB_eenaderig_bundelsopafstand, .step = [f](model::Change &) { bundles_changed(*f); }});
-    binder.bind({.control = ui.CB_platvlakgelegd,
-                 .field = zlk_field("platvlakgelegd"),
-                 .reading = Reading::checked,
-                 .step = [f](model::Change &) {
-                     sizing::melden_getoond_hsvelmos_flat_altijd1D();
-                     f->zet_velmo_ligging_controls_u1();
-                 }});
-    binder.bind({.control = ui.CB_prcnt80_is_nvt, .step = [f](model::Change &) { rule_80_percent(*f); }, .marks_stale = false, .undo = false});
     binder.bind({.control = ui.CbB_thermisch_instelbaar_voorbev,
                  .field = voorbev_field("th_bev"),
                  .reading = Reading::item_index,
                  .marks_stale = false,
                  .undo = false});
-    // The first item is the standard starting time, stored as 0.
-    binder.bind({.control = ui.CbB_aanlooptijd,
-                 .step =
-                     [f](model::Change &change) {
-                         QComboBox *box = f->ui().CbB_aanlooptijd;
-                         const bool standard = box->count() > 0 && change.text == box->itemText(0);
-                         rec().basis_geg_afgaand.aanlooptijd = standard ? 0 : model::read_typed_number(change.text).value;
-                     },
-                 .number_entry = true});
 
     // The pictures and buttons act on every click.
     form.on_click(ui.IMG_eenaderig_bundelsopafstand, [f] {
@@ -232,4 +189,37 @@ void bind_option_fields(Tvelmou1_form &form)
     form.on_click(ui.B_switch_ACDC, [f] { switch_acdc(*f); });
 }
 
+std::function<void(model::Change &)> option_field_step(Tvelmou1_form &form, dialogs::PanelInput input)
+{
+    using dialogs::PanelInput;
+    Tvelmou1_form *f = &form;
+    switch (input) {
+    case PanelInput::ducts:
+        return [f](model::Change &) {
+            model::lijst2 &k = rec().zlk_afgaand;
+            dialogs::doe_aantalbanen_ernaastonder(1, k);
+            f->ui().B_calculate->setFocus();
+            f->zet_velmo_ligging_controls_u1();
+            // The tick follows the trays, also after a cancelled dialog (the refill leaves the
+            // box being clicked alone).
+            f->ui().CB_aantalbanen_ernaastonder->setChecked(k.aantalbanen_eronder > 0 || k.aantalbanen_ernaast > 0);
+        };
+    case PanelInput::double_laying: return [f](model::Change &) { double_laying(*f); };
+    case PanelInput::no_motor_start_drop: return [](model::Change &change) { change.marks_stale = false; };
+    case PanelInput::rated_current_basis:
+        return [f](model::Change &change) {
+            change.marks_stale = false;
+            zet_gids_u1(*f);
+        };
+    case PanelInput::flat: return [f](model::Change &) { f->zet_velmo_ligging_controls_u1(); };
+    case PanelInput::rule_80_percent:
+        return [f](model::Change &change) {
+            change.marks_stale = change.undo = false;
+            rule_80_percent(*f);
+        };
+    default: return {};
+    }
+}
+
 } // namespace velmo::zuded
+

@@ -146,9 +146,9 @@ void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculate
 void vergeet_resultaten_u1()
 {
     if (auto *form = qobject_cast<Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
-        wis_afgaand_display(*form, Venster::velmou1);
+        wis_zuded_window_results(*form, afgaand_display().velmou1);
     if (TVelmou12_form *detail = Velmou12_form_if_made()) {
-        wis_afgaand_display(*detail, Venster::velmou12);
+        wis_detail_window_results(*detail, afgaand_display().velmou12);
         detail->hide();
     }
     afgaand_display().clear();

@@ -3,6 +3,7 @@
 // shipped New with the strict scripted user: the fixture of the driver's tests (every case
 // starts from its own New) and the heater feeder most of them size.
 #include "sizing/feeder_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "engineering/generator_impedance.h"
 #include "model/data_model.h"
@@ -58,7 +59,7 @@ protected:
     // A number the run shows on the zuded window, without blanks and thousands separators.
     static double shown_number(const char *control)
     {
-        QString text = afgaand_display().text_of(Venster::velmou1, QString::fromLatin1(control)).trimmed();
+        QString text = zuded_window_text(afgaand_display(), QString::fromLatin1(control)).trimmed();
         text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
         bool number = false;
         const double value = text.toDouble(&number);

@@ -2,6 +2,7 @@
 // impedances against IEC 60228, the charging current of a published cable capacitance, the
 // force between busbars after IEC 60865-1, and a missing list of MCC systems.
 #include "zuded/feeder_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "engineering/charging_current.h"
 #include "model/data_folders.h"
@@ -115,7 +116,7 @@ TEST(ChargingCurrent, PublishedCapacitanceAndHarmonicsAndDc)
         if (!c.ac) {
             EXPECT_EQ(stroom, ib) << "a DC zuded carries no charging current";
         }
-        EXPECT_NEAR(getal_van(shown.text_of(Venster::velmou12, QStringLiteral("E_C"))), 1950, 10);
+        EXPECT_NEAR(getal_van(detail_window_text(shown, QStringLiteral("E_C"))), 1950, 10);
     }
 }
 
@@ -147,9 +148,9 @@ TEST(ImpedanceUnits, UnitsRoutesAndNothingToShow)
         m.zlk_afgaand_r2.zlk_XL = 0.2;
         AfgaandDisplay shown;
         toon_impedanties(10, k.base, k.zuded, shown);
-        EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_R")), QString::fromUtf8(c.e_r));
-        EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("L_R")), QString::fromUtf8(c.l_r));
-        EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_XL")), QString::fromUtf8(c.e_xl));
+        EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_R")), QString::fromUtf8(c.e_r));
+        EXPECT_EQ(detail_window_text(shown, QStringLiteral("L_R")), QString::fromUtf8(c.l_r));
+        EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_XL")), QString::fromUtf8(c.e_xl));
     }
 
     // No cross-section, or no current: the current comes back as it was and only the note shows.
@@ -158,8 +159,8 @@ TEST(ImpedanceUnits, UnitsRoutesAndNothingToShow)
         k.zuded.doorsnedenr = size;
         AfgaandDisplay shown;
         EXPECT_EQ(toon_impedanties(ib, k.base, k.zuded, shown), ib);
-        EXPECT_FALSE(shown.has(Venster::velmou12, QStringLiteral("E_R")));
-        EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("Label337")),
+        EXPECT_FALSE(detail_window_has(shown, QStringLiteral("E_R")));
+        EXPECT_EQ(detail_window_text(shown, QStringLiteral("Label337")),
                   QStringLiteral("Currents calculated at a supplyvoltage of 400 [VAC]"));
     }
 }
@@ -180,7 +181,7 @@ TEST(ImpedanceUnits, RcTimeUnits)
         k.zuded.zlk_XC = 1 / (2 * M_PI * 50 * c.t);
         AfgaandDisplay shown;
         toon_impedanties(10, k.base, k.zuded, shown);
-        const QString text = shown.text_of(Venster::velmou12, QStringLiteral("L_rc"));
+        const QString text = detail_window_text(shown, QStringLiteral("L_rc"));
         ASSERT_TRUE(text.startsWith(QStringLiteral("T= "))) << text.toStdString();
         ASSERT_TRUE(text.endsWith(QLatin1String(c.unit))) << text.toStdString();
         EXPECT_NEAR(getal_van(text.mid(3).chopped(int(strlen(c.unit)))), c.shown, 0.01 * c.shown);
@@ -249,7 +250,7 @@ TEST_F(MccPage, CurrentBeyondTheTable)
         shown.clear();
         EXPECT_TRUE(mcc_inbouw_data(shown).fout);
         EXPECT_EQ(u12("E_MCC_inbouwhoogte"), QString::fromLatin1(word));
-        EXPECT_FALSE(shown.has(Venster::velmou12, QStringLiteral("E_MCC_energy_loss")));
+        EXPECT_FALSE(detail_window_has(shown, QStringLiteral("E_MCC_energy_loss")));
     }
 }
 
@@ -277,7 +278,7 @@ TEST_F(MccPage, MissingListIsReportedAndTheCalculationGoesOn)
     }
     model::dir_data_alg = shipped;
     for (const char *name : {"E_MCC_inbouwhoogte", "E_MCC_energy_loss", "E_kracht_tgv_kortsluitstroom"})
-        EXPECT_FALSE(shown.has(Venster::velmou12, QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(detail_window_has(shown, QString::fromLatin1(name))) << name;
 
     test::ScriptedScope user;
     const model::DataModel &m = model::data_model();

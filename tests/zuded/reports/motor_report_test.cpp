@@ -1,6 +1,7 @@
 // The report of a calculated motor feeder: the start-up block prints what the calculation left
 // in the records and showed in the window, in the report's number form.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "platform/recording_canvas.h"
 #include "platform/recording_desktop.h"
@@ -79,9 +80,9 @@ TEST_F(MotorReport, StartUpBlockPrintsTheCalculatedDips)
     ASSERT_GT(K().du_over_extravelmo_tijdens_motor_start, 0.0001);
     // The window shows the dips the report prints.
     const AfgaandDisplay &shown = afgaand_display();
-    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt")).trimmed(),
+    EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt")).trimmed(),
               services::double_to_label(B().aanloop_sp_daling_in_MCC, true, false, 0, 0));
-    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_resultaat_du_velmo_aanloop")).trimmed(),
+    EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_resultaat_du_velmo_aanloop")).trimmed(),
               services::double_to_label(K().du_over_velmo_tijdens_motor_start, true, false, 0, 0));
 
     services::taal = 1;

@@ -2,6 +2,7 @@
 // program's own calculation: the texts each control gets, in the interface languages, and the
 // numbers behind them.
 #include "zuded/feeder_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "model/conductor_tables.h"
 #include "services/words.h"
@@ -45,7 +46,7 @@ TEST_F(ResultGroups, TextsInEachLanguage)
         services::taal = c.taal;
         show_groups();
         EXPECT_EQ(u1("L_overdimensionsering"), QString::fromUtf8(c.overdimensionering));
-        const QString hint = shown.of(Venster::velmou1, QStringLiteral("L_doorsnede")).hint.value_or(QString());
+        const QString hint = zuded_window_value(shown, QStringLiteral("L_doorsnede")).hint.value_or(QString());
         EXPECT_TRUE(hint.startsWith(QString::fromUtf8(c.type_woord))) << hint.toStdString();
         EXPECT_TRUE(hint.contains(QString::fromUtf8(c.legwijze_woord))) << hint.toStdString();
         EXPECT_EQ(u1("L_vermogenInSchema"), QStringLiteral("50 kW"));
@@ -54,7 +55,7 @@ TEST_F(ResultGroups, TextsInEachLanguage)
     }
     model::data_model().zlk_afgaand.overdimensionering = 0;
     show_groups();
-    EXPECT_TRUE(shown.has(Venster::velmou1, QStringLiteral("L_overdimensionsering")));
+    EXPECT_TRUE(zuded_window_has(shown, QStringLiteral("L_overdimensionsering")));
     EXPECT_EQ(u1("L_overdimensionsering"), QString());
 }
 
@@ -65,14 +66,14 @@ TEST_F(ResultGroups, LoadAndDevice)
     EXPECT_EQ(u1("CbB_kw"), QStringLiteral("50"));
     EXPECT_EQ(u1("E_cosinus"), QStringLiteral(" 0.99"));
     EXPECT_NEAR(getal_van(u1("E_nom_stroom")), 72.9, 0.05);
-    EXPECT_EQ(shown.text_of(Venster::velmou14, QStringLiteral("L_extravelmo_info4")), QStringLiteral("50 kW"));
+    EXPECT_EQ(shown.velmou14.vermogen.text.value_or(QString()), QStringLiteral("50 kW"));
     EXPECT_NEAR(getal_van(u12("E_kW")), 50, 0.5);
     EXPECT_NEAR(getal_van(u12("E_kVA")), 50.5, 0.5);
     EXPECT_NEAR(getal_van(u12("E_Stroom")), 72.9, 0.5);
     EXPECT_EQ(model::data_model().grafische_info.circuit, 51);
     // Not coupled to the transformer module: its device label is emptied.
-    EXPECT_TRUE(shown.has(Venster::trafo, QStringLiteral("L_zekering_afgaand")));
-    EXPECT_EQ(shown.text_of(Venster::trafo, QStringLiteral("L_zekering_afgaand")), QString());
+    EXPECT_TRUE(shown.trafo_zekering_afgaand.text);
+    EXPECT_EQ(shown.trafo_zekering_afgaand.text.value_or(QString()), QString());
 }
 
 // The zuded group: the construction, its length in the extra cables window, the picture of a
@@ -83,16 +84,16 @@ TEST_F(ResultGroups, ZudedCriterionAndMechanics)
     const model::DataModel &m = model::data_model();
     const QString caption = model::conductor_tables().sizes.mm2AWG_caption;
     EXPECT_TRUE(u1("L_doorsnede").endsWith(QStringLiteral("16 ") + caption)) << u1("L_doorsnede").toStdString();
-    EXPECT_EQ(shown.text_of(Venster::velmou14, QStringLiteral("L_extravelmo_info2")), QStringLiteral("50 m"));
+    EXPECT_EQ(shown.velmou14.lengte.text.value_or(QString()), QStringLiteral("50 m"));
     EXPECT_TRUE(u1("L_sh_mm2").endsWith(QLatin1Char(' ') + caption));
     EXPECT_DOUBLE_EQ(getal_van(u1("L_sh_mm2").chopped(caption.size())), 16);
     for (const char *core : {"SH_1", "SH_2", "SH_3", "SH_vulling"})
-        EXPECT_EQ(shown.of(Venster::velmou1, QString::fromLatin1(core)).visible, std::optional<bool>(true)) << core;
-    EXPECT_EQ(shown.of(Venster::velmou1, QStringLiteral("SH_1")).colour, std::optional<int>(bgr_van_rgb(0x773C3C)));
+        EXPECT_EQ(zuded_window_value(shown, QString::fromLatin1(core)).visible, std::optional<bool>(true)) << core;
+    EXPECT_EQ(zuded_window_value(shown, QStringLiteral("SH_1")).colour, std::optional<int>(bgr_van_rgb(0x773C3C)));
     EXPECT_TRUE(u1("E_dikte").startsWith(QStringLiteral(" ≈ "))) << u1("E_dikte").toStdString();
     EXPECT_TRUE(u1("E_dikte").endsWith(QStringLiteral(" kg/m"))) << u1("E_dikte").toStdString();
     EXPECT_EQ(u1("E_keuze"), QLatin1Char(' ') + m.zlk_afgaand.kriteriumgrens.s_keuze);
-    const int width = shown.of(Venster::velmou1, QStringLiteral("P_bargraaf")).width.value_or(0);
+    const int width = zuded_window_value(shown, QStringLiteral("P_bargraaf")).width.value_or(0);
     EXPECT_GT(width, 1);
     EXPECT_LE(width, bargraaf_achtergrond_breedte - 8);
     // At least the copper of five 16 mm² cores: 5 × 16 mm² × 8.9 kg/dm³ = 0.71 kg/m.
@@ -110,8 +111,8 @@ TEST_F(ResultGroups, ZudedCriterionAndMechanics)
 TEST_F(ResultGroups, TheCalculationShowsTheGroups)
 {
     const AfgaandDisplay &run_display = afgaand_display();
-    const auto zuded = [&](const char *name) { return run_display.text_of(Venster::velmou1, QString::fromLatin1(name)); };
-    const auto detail = [&](const char *name) { return run_display.text_of(Venster::velmou12, QString::fromLatin1(name)); };
+    const auto zuded = [&](const char *name) { return zuded_window_text(run_display, QString::fromLatin1(name)); };
+    const auto detail = [&](const char *name) { return detail_window_text(run_display, QString::fromLatin1(name)); };
     EXPECT_EQ(zuded("E_zekeringsterkte"), QStringLiteral(" 80"));
     EXPECT_EQ(zuded("L_veiligheid_inschema"), QStringLiteral("80 A"));
     EXPECT_EQ(zuded("L_vermogenInSchema"), QStringLiteral("50 kW"));
@@ -147,7 +148,7 @@ TEST_F(ResultGroups, MaximumEarthingResistance)
         s.aardlek = aardlek;
         show_groups();
         for (const char *name : {"L_max_aardingsweerstand1", "L_max_aardingsweerstand2", "E_max_aardingsweerstand"})
-            EXPECT_EQ(shown.of(Venster::velmou12, QString::fromLatin1(name)).visible, std::optional<bool>(aardlek));
+            EXPECT_EQ(detail_window_value(shown, QString::fromLatin1(name)).visible, std::optional<bool>(aardlek));
         if (aardlek) {
             const QStringList parts = u12("E_max_aardingsweerstand").split(QLatin1Char('/'));
             ASSERT_EQ(parts.size(), 2);

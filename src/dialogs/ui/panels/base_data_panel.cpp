@@ -108,6 +108,15 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::speed),
                  .step_when_done = true});
     binder.bind({.control = ui_.SPIN_rendement_plus, .field = basis("motorrendement_plus"), .reading = Reading::spin_value});
+    // The first item is the standard starting time, stored as 0.
+    QComboBox *starting_time = ui_.CbB_aanlooptijd;
+    bind_option(binder, host, PanelInput::starting_time,
+                {.control = starting_time,
+                 .step = [h, starting_time](model::Change &change) {
+                     const bool standard = starting_time->count() > 0 && change.text == starting_time->itemText(0);
+                     h->place().basis_geg->aanlooptijd = standard ? 0 : model::read_typed_number(change.text).value;
+                 },
+                 .number_entry = true});
 }
 
 } // namespace velmo::dialogs

@@ -1,5 +1,6 @@
 #include "dialogs/ui/panels/circuit_panel.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 namespace velmo::dialogs {
@@ -15,6 +16,22 @@ std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInpu
         own(change);
         module(change);
     };
+}
+
+void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput input, model::FieldBinding row)
+{
+    if (!host.binds_options() || host.binds_itself(row.control))
+        return;
+    row.step = then_host(host, input, std::move(row.step));
+    if (!row.field && !row.step)
+        return;
+    // Without a field the binder reads no value: the step would see every tick as "off".
+    if (auto *box = qobject_cast<QAbstractButton *>(row.control); box && box->isCheckable() && !row.field)
+        row.step = [box, step = std::move(row.step)](model::Change &change) {
+            change.value = box->isChecked() ? 1 : 0;
+            step(change);
+        };
+    binder.bind(std::move(row));
 }
 
 void hide_unshown(QWidget &panel, const CircuitPanelHost &host)

@@ -27,6 +27,19 @@ enum class PanelInput {
     device_type, device_type_r2, thermal_setting, magnetic_setting, parallel_devices_r2, earth_leakage, step_up,
     // upstream device
     upstream_type, selectivity,
+    // The options: inputs whose work is mostly the module's own question, dialog or refill,
+    // bound by the panels for a host that takes them (`binds_options`).
+    // base data
+    starting_time,
+    // zuded construction
+    neutral, single_core, fire_retention, extra_insulation, flexible, size_system, max_core_temperature, sheath_parameters,
+    // laying
+    spacing, double_laying, flat, ducts, high_temperature_correction,
+    // zuded parameters
+    harmonics, parallel_beside, no_motor_start_drop, ground_cyclic, ship_duty, bow_thruster, shorter_life,
+    // protection device
+    step_up_r2, instantaneous, panel_temperature, device_in_series, rated_current_basis, limiting, dc_suitable, n50hz_suitable,
+    rule_80_percent,
 };
 
 class CircuitPanelHost {
@@ -54,6 +67,9 @@ public:
     // table then leaves out (the trunk dialog's voltage boxes stand for the trunk's
     // phase-to-neutral voltage, not for the place's own); none by default.
     virtual bool binds_itself(const QWidget *control) { return false; }
+    // Whether the panels bind their options too (the inputs listed after the plain ones in
+    // `PanelInput`); a host that still binds them with rows of its own keeps false.
+    virtual bool binds_options() const { return false; }
 };
 
 // The field `path` of one record of the host's place, as a binding row names it.
@@ -72,6 +88,12 @@ model::FieldRef upstream_field(CircuitPanelHost &host, Record *model::PlaceRecor
 // The panel's own work on a change, then the module's.
 std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInput input,
                                                 std::function<void(model::Change &)> own = {});
+
+// Binds `row`, an option of the panel, for a host that takes the panels' options: the panel's
+// own step (the row's) runs before the module's. A check box whose row writes no field passes
+// its tick as the change's value. A row that neither writes a field nor runs a step is left
+// out: the window does nothing with that input.
+void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput input, model::FieldBinding row);
 
 // Hides the controls of `panel` that the host does not show.
 void hide_unshown(QWidget &panel, const CircuitPanelHost &host);

@@ -5,6 +5,7 @@
 #include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/words.h"
+#include "sizing/questions_general.h"
 #include "sizing/questions_ground.h"
 
 #include "ui_laying_panel.h"
@@ -113,6 +114,25 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .format = [](double v) { return services::input_number_text(v, 1); },
                  .step = then_host(host, PanelInput::soil_resistance)});
     binder.bind({.control = ui_.CbB_mantelkleur, .field = zuded("manteleigenschappen.mantelkleur"), .reading = Reading::item_index});
+    bind_option(binder, host, PanelInput::spacing,
+                {.control = ui_.CbB_onderlinge_afstand, .field = zuded("onderlinge_afstand"), .reading = Reading::item_index});
+    // A flat formation of high-voltage zudeds is always sized as one layer; the user hears it once.
+    bind_option(binder, host, PanelInput::flat,
+                {.control = ui_.CB_platvlakgelegd,
+                 .field = zuded("platvlakgelegd"),
+                 .reading = Reading::checked,
+                 .step = [](model::Change &) { sizing::melden_getoond_hsvelmos_flat_altijd1D(); }});
+    // The module checks the second route's rules against what the place had before the tick.
+    bind_option(binder, host, PanelInput::double_laying, {.control = ui_.CB_dubbele_legwijze});
+    bind_option(binder, host, PanelInput::ducts, {.control = ui_.CB_aantalbanen_ernaastonder});
+    // The correction for a higher operating temperature in the ground weighs both routes.
+    bind_option(binder, host, PanelInput::high_temperature_correction,
+                {.control = ui_.CB_corrigerenvoorhogebedrijfstemp, .step = [h](model::Change &change) {
+                     const PlaceRecords r = h->place();
+                     sizing::doe_corrigerenvoorhogebedrijfstemp(*r.zlk, change.value != 0);
+                     if (r.zlk_r2)
+                         sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(*r.zlk, *r.zlk_r2);
+                 }});
 }
 
 } // namespace velmo::dialogs

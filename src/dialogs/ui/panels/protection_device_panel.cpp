@@ -1,6 +1,7 @@
 #include "dialogs/ui/panels/protection_device_panel.h"
 
 #include "model/lijst5.h"
+#include "model/rating_steps.h"
 #include "sizing/questions_limiting.h"
 
 #include "ui_protection_device_panel.h"
@@ -84,6 +85,32 @@ void ProtectionDevicePanel::bind(model::RecordBinder &binder, CircuitPanelHost &
                  .reading = Reading::spin_value,
                  .step = then_host(host, PanelInput::parallel_devices_r2,
                                    parallel_devices(&PlaceRecords::schakeling_r2, ui_.SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2))});
+    // Only the listed step-ups of the series device are taken; any other number is reported and
+    // stores 0. The spin box keeps the focus.
+    QSpinBox *step_up_r2 = ui_.SPIN_veiligheid_plus_r2;
+    bind_option(binder, host, PanelInput::step_up_r2, {.control = step_up_r2, .step = [h, step_up_r2](model::Change &change) {
+                    model::lijst5 &r2 = *h->place().schakeling_r2;
+                    r2.fuse_plus = model::check_range_fuse_plus(1, 0, QString(), step_up_r2->text());
+                    change.value = r2.fuse_plus;
+                    if (step_up_r2->value() != r2.fuse_plus) {
+                        const QSignalBlocker quiet(step_up_r2);
+                        step_up_r2->setValue(r2.fuse_plus);
+                    }
+                }});
+    bind_option(binder, host, PanelInput::instantaneous,
+                {.control = ui_.CbB_instantaneous, .field = device("instantaneous_instelling"), .step_when_done = true});
+    bind_option(binder, host, PanelInput::panel_temperature, {.control = ui_.CbB_temp_panel, .step_when_done = true});
+    bind_option(binder, host, PanelInput::device_in_series,
+                {.control = ui_.CB_veiligheid_in_serie, .field = device("fuse_in_serie"), .reading = Reading::checked});
+    bind_option(binder, host, PanelInput::rated_current_basis,
+                {.control = ui_.CB_berekenenopbasisIbipvI2, .field = device("berekenenopbasisIbipvI2"), .reading = Reading::checked});
+    bind_option(binder, host, PanelInput::dc_suitable,
+                {.control = ui_.CB_automaat_is_DC_geschikt, .field = device("automaat_is_DC_geschikt"), .reading = Reading::checked});
+    bind_option(binder, host, PanelInput::n50hz_suitable,
+                {.control = ui_.CB_automaat_is_n50Hz_geschikt, .field = device("automaat_is_n50Hz_geschikt"), .reading = Reading::checked});
+    // The module's question decides what these store.
+    bind_option(binder, host, PanelInput::limiting, {.control = ui_.CB_limiterend});
+    bind_option(binder, host, PanelInput::rule_80_percent, {.control = ui_.CB_prcnt80_is_nvt});
 }
 
 } // namespace velmo::dialogs

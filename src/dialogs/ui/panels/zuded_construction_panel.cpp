@@ -34,6 +34,18 @@ void ZudedConstructionPanel::bind(model::RecordBinder &binder, CircuitPanelHost 
                          model::toon_melding(model::NoticeFlag::getoond_aardeisaarde_verkleind,
                                              services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.1")));
                  })});
+    const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
+    bind_option(binder, host, PanelInput::neutral, {.control = ui_.CbB_nul, .field = zuded("nul"), .reading = Reading::item_index});
+    bind_option(binder, host, PanelInput::single_core,
+                {.control = ui_.CbB_een_aderig, .field = zuded("een_aderig"), .reading = Reading::item_index});
+    bind_option(binder, host, PanelInput::extra_insulation,
+                {.control = ui_.CB_isolatie_extra, .field = zuded("isolatie_extra"), .reading = Reading::checked});
+    // The module's question or dialog decides what these store.
+    bind_option(binder, host, PanelInput::fire_retention, {.control = ui_.CB_is_fb});
+    bind_option(binder, host, PanelInput::flexible, {.control = ui_.CB_flexibel});
+    bind_option(binder, host, PanelInput::size_system, {.control = ui_.CbB_AWG});
+    bind_option(binder, host, PanelInput::max_core_temperature, {.control = ui_.CbB_max_core_temp, .step_when_done = true});
+    bind_option(binder, host, PanelInput::sheath_parameters, {.control = ui_.CB_mantelparameters});
 }
 
 } // namespace velmo::dialogs

@@ -67,6 +67,18 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
                                              services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.4")));
                  },
                  .undo = false});
+    bind_option(binder, host, PanelInput::harmonics,
+                {.control = ui_.CbB_harmonischen, .field = zuded("harmonischen"), .reading = Reading::whole_number, .step_when_done = true});
+    bind_option(binder, host, PanelInput::no_motor_start_drop,
+                {.control = ui_.CB_doeGeen_dumax_motor_start, .field = zuded("doeGeen_dumax_motor_start"), .reading = Reading::checked});
+    bind_option(binder, host, PanelInput::ship_duty,
+                {.control = ui_.CB_schip_intermittend, .field = zuded("schip_intermittend"), .reading = Reading::checked});
+    bind_option(binder, host, PanelInput::bow_thruster,
+                {.control = ui_.CB_isboegschroef, .field = zuded("isboegschroef"), .reading = Reading::checked});
+    // The module's question or dialog decides what these store.
+    bind_option(binder, host, PanelInput::parallel_beside, {.control = ui_.CB_naast_elkaar_ivmparallmeetellen});
+    bind_option(binder, host, PanelInput::ground_cyclic, {.control = ui_.CB_grond_intermittend});
+    bind_option(binder, host, PanelInput::shorter_life, {.control = ui_.CB_korterelevensduur});
 }
 
 } // namespace velmo::dialogs

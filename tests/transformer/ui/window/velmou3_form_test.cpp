@@ -7,6 +7,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
 #include "transformer/station_impedances.h"
+#include "support/user_input.h"
 #include "transformer/ui/velmou3_form.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -345,6 +347,35 @@ TEST_F(TransformerWindow, TransformerDataDialogKeepsWhatIsTyped)
     EXPECT_FALSE(m.rail.trafoimpedantie_door_programma_berekend);
     EXPECT_NEAR(m.rail.trafo_R, z_unit({630, 6, 6500}).real(), 1e-12);
     EXPECT_NEAR(m.rail.trafo_X, z_unit({630, 6, 6500}).imag(), 1e-12);
+}
+
+// The program's choice of transformer, its type and the steps above the standard size are
+// choices of the dialog like its typed data: OK hands them to the station, Cancel leaves it.
+TEST_F(TransformerWindow, TransformerDataDialogTakesTheProgramsChoiceOnOkOnly)
+{
+    station({800, 6, 6000}, 20000, 500, 250);
+    model::DataModel &m = model::data_model();
+    m.rail.trafoimpedantie_door_programma_berekend = false;
+    m.rail.type_trafo = 1;
+    m.rail.trafo_plus = 0;
+    Tvelmou3_form &window = open();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou32_form"), [&](platform::Form &form) {
+            test::tick_box(form, "CB_trafoimpedantie_door_programma_berekend", true);
+            EXPECT_TRUE(form.require<QLineEdit>(QStringLiteral("E_kva_trafo"))->isReadOnly()) << "the program chooses the rating";
+            test::choose_item(form, "CbB_trafo_type", 1);
+            test::type_into(form, "SPIN_trafo_plus", QStringLiteral("2"));
+            EXPECT_EQ(form.require<QSpinBox>(QStringLiteral("SPIN_trafo_plus"))->value(), 2);
+            EXPECT_TRUE(platform::click(form, ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel")));
+        });
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_tonen_trafo_gegevens")));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(m.rail.trafoimpedantie_door_programma_berekend, ok);
+        EXPECT_EQ(m.rail.type_trafo, ok ? 2 : 1);
+        EXPECT_EQ(m.rail.trafo_plus, ok ? 2 : 0);
+    }
 }
 
 // The trunk button uncouples every trunk at once; the list button sets the station's load and

@@ -2,6 +2,7 @@
 // published values, the transformer coupling, the selectivity of the upstream device and the
 // motor side of a converter that sees its supply side.
 #include "zuded/driver/afgaand_driver_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "model/definition_globals.h"
 
@@ -88,7 +89,7 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     const int deciding = K().kriteriumgrens.i_keuze;
     EXPECT_TRUE(deciding == 1 || deciding == 3) << deciding;
     EXPECT_FALSE(K().kriteriumgrens.s_keuze.isEmpty());
-    EXPECT_EQ(display().text_of(Venster::velmou1, QStringLiteral("E_keuze")),
+    EXPECT_EQ(zuded_window_text(display(), QStringLiteral("E_keuze")),
               QLatin1Char(' ') + K().kriteriumgrens.s_keuze);
     const bool copper = f.zuded_type == sizing::fixtures::zuded_cu_xlpe;
     if (copper) {
@@ -189,7 +190,7 @@ TEST_F(AfgaandDriverTest, TransformerCouplingCalculatesThreeTimes)
         EXPECT_EQ(calls, failing);
         EXPECT_EQ(run.dimensioneringen, failing - 1);
         EXPECT_EQ(services::escape_vqm, 1);
-        EXPECT_FALSE(display().has(Venster::velmou1, QStringLiteral("L_IEC60287")));
+        EXPECT_FALSE(zuded_window_has(display(), QStringLiteral("L_IEC60287")));
     }
     model::program_state().trafomodule_verbonden_afgaand = false;
 }

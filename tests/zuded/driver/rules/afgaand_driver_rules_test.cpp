@@ -2,6 +2,7 @@
 // no calculation on request, the converter's motor side before its supply side, a load without
 // current, over-dimensioning, a device in series and the window in use after the run.
 #include "zuded/driver/afgaand_driver_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include <cmath>
 
@@ -95,7 +96,7 @@ TEST_F(AfgaandDriverTest, MotorSideBeforeItsSupplySideStops)
                              "programm error"));
     EXPECT_EQ(services::escape_vqm, 1);
     EXPECT_EQ(run.dimensioneringen, 0);
-    EXPECT_FALSE(display().has(Venster::velmou1, QStringLiteral("L_IEC60287")));
+    EXPECT_FALSE(zuded_window_has(display(), QStringLiteral("L_IEC60287")));
     EXPECT_DOUBLE_EQ(B().nom_stroom, 12.5);
     EXPECT_DOUBLE_EQ(B().kW, 15);
     EXPECT_TRUE(progress_ended_in_error());

@@ -1,6 +1,7 @@
 // The driver on its supply: a long high-voltage zuded sized twice, a size raised by the charging
 // current, and a generator that supplies its own fault current.
 #include "zuded/driver/afgaand_driver_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ TEST_F(AfgaandDriverTest, SizeRaisedByTheChargingCurrentIsMarked)
     ASSERT_EQ(run_at(hi, run), 2.5);
     EXPECT_EQ(run.dimensioneringen, 2);
     EXPECT_EQ(run.keuze_toevoeging, QStringLiteral("(cap.current)"));
-    EXPECT_TRUE(display().text_of(Venster::velmou1, QStringLiteral("E_keuze")).endsWith(QStringLiteral(" (cap.current)")));
+    EXPECT_TRUE(zuded_window_text(display(), QStringLiteral("E_keuze")).endsWith(QStringLiteral(" (cap.current)")));
     // The records keep the design current of the load; the charging current is in its own value.
     EXPECT_LT(B().nom_stroom, stroom_incl_capacitieve_lekstroom_u1);
     ASSERT_EQ(run_at(lo, run), 1.5);

@@ -2,6 +2,7 @@
 // over a year against IEC 60228 resistances, its cost and CO2 emission, and the CO2 field of
 // the zuded window with and without a price.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 namespace velmo::zuded::fixtures {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(LaterResults, Co2FieldWithAndWithoutPrice)
     EXPECT_NEAR(number(parts[0]), v.W * 8.76 * 20 * 0.5 / 1e6, 0.06 * v.W * 8.76 * 20 * 0.5 / 1e6);
     EXPECT_NEAR(number(parts[1]), v.W * 8.76 * 20 / 1000, 0.06 * v.W * 8.76 * 20 / 1000);
     EXPECT_EQ(zuded_window("L_CO2kWh2"), QStringLiteral("20 y"));
-    const QStringList hint = display.controls(Venster::velmou1)[QStringLiteral("E_CO2kWh")].hint->split(QLatin1Char('\r'));
+    const QStringList hint = zuded_window_value(display, QStringLiteral("E_CO2kWh")).hint->split(QLatin1Char('\r'));
     ASSERT_EQ(hint.size(), 8);
     EXPECT_EQ(hint[0], QStringLiteral(" Set number of operating hours per year: 8760"));
     EXPECT_EQ(hint[1], QStringLiteral(" Set number of operating years: 20"));
@@ -120,11 +121,11 @@ TEST_F(LaterResults, Co2FieldWithAndWithoutPrice)
                 0.06 * per_euro);
 
     AfgaandDisplay without;
-    without.text(Venster::velmou1, QStringLiteral("E_CO2kWh"), QStringLiteral("  -"));
+    without.velmou1.co2_kwh.text = QStringLiteral("  -");
     K().netto_prijs = 0.001;
     toon_voeding_energie_groep(run, without);
-    EXPECT_EQ(without.text_of(Venster::velmou1, QStringLiteral("E_CO2kWh")), QStringLiteral("  -"));
-    EXPECT_EQ(*without.controls(Venster::velmou1)[QStringLiteral("E_CO2kWh")].hint,
+    EXPECT_EQ(zuded_window_text(without, QStringLiteral("E_CO2kWh")), QStringLiteral("  -"));
+    EXPECT_EQ(*zuded_window_value(without, QStringLiteral("E_CO2kWh")).hint,
               QStringLiteral(" zuded price could not be calculated "));
 }
 

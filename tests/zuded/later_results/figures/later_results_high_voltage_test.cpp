@@ -2,6 +2,7 @@
 // medium-voltage zuded, the network's dip during the start (the start's kVA over the network's
 // short-circuit power), and the blanked group for circuits that are not AC three-phase.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 namespace velmo::zuded::fixtures {
 namespace {
@@ -112,10 +113,10 @@ TEST_F(HighVoltage, BlankedUnlessAcThreePhase)
         AfgaandDisplay shown;
         toon_hoogspanning_groep(run, shown, c.leeg);
         EXPECT_TRUE(run.waarden.hoogspanning.leeg);
-        EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("Label522")), QString());
-        EXPECT_TRUE(shown.has(Venster::velmou12, QStringLiteral("Label500")));
+        EXPECT_EQ(detail_window_text(shown, QStringLiteral("Label522")), QString());
+        EXPECT_TRUE(detail_window_has(shown, QStringLiteral("Label500")));
         for (const char *field : hv_fields)
-            EXPECT_EQ(shown.text_of(Venster::velmou12, QString::fromLatin1(field)), QStringLiteral(" -  ")) << field;
+            EXPECT_EQ(detail_window_text(shown, QString::fromLatin1(field)), QStringLiteral(" -  ")) << field;
     }
 }
 

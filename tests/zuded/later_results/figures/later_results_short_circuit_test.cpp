@@ -3,6 +3,7 @@
 // a motor starts, the breaking capacity the device needs at its own place, the supply's dip
 // during a short circuit, and the runs without a short-circuit calculation.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "model/arc_flash_records.h"
 #include "model/veiligheidtype_lookup.h"
@@ -138,7 +139,7 @@ TEST_P(BreakingCapacity, RequiredBreakingCapacityAtTheDevice)
     EXPECT_NEAR(S().kortsluitvastheid_automaat, 1000 * w.benodigd_kA, 1e-6);
     EXPECT_DOUBLE_EQ(model::basis_geg_wizard_vlamboog().kortsluitstroom_max, S().kortsluitvastheid_automaat);
     EXPECT_EQ(zuded_window("E_veiligheid_Icu"), services::double_to_label(w.benodigd_kA, false, false, 0, 1));
-    EXPECT_EQ(*display.controls(Venster::velmou1)[QStringLiteral("E_veiligheid_Icu")].colour,
+    EXPECT_EQ(*zuded_window_value(display, QStringLiteral("E_veiligheid_Icu")).colour,
               model::program_state().Kleur_resultaat_edit);
 
     // A fault at the zuded's end draws Ik,end of the supply's own current: the supply dips
@@ -151,7 +152,7 @@ TEST_P(BreakingCapacity, RequiredBreakingCapacityAtTheDevice)
     const QString text = QStringLiteral(" ") + services::double_to_label(dip, false, false, 0, 1);
     EXPECT_EQ(zuded_window("E_kortsluiting_spanningsdaling_voedingspunt"), text);
     EXPECT_EQ(detail("E_kortsluiting_spanningsdaling_voedingspunt"), text);
-    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1")),
+    EXPECT_EQ(display.velmou14.dudaling_kortsluitstroom1.text.value_or(QString()),
               QStringLiteral("dU(k) =") + text.mid(1) + QStringLiteral(" %"));
     EXPECT_TRUE(user->messages().empty());
 }
@@ -194,9 +195,9 @@ TEST_F(LaterResults, BreakingCapacityNotApplicableWithoutSupplyCurrent)
     toon_aanloopdip_groep(run, display);
     toon_kortsluitvastheid_groep(run, display);
     EXPECT_EQ(zuded_window("E_veiligheid_Icu"), QStringLiteral("n/a"));
-    EXPECT_EQ(*display.controls(Venster::velmou1)[QStringLiteral("E_veiligheid_Icu")].colour, 0xB0B0B0);
+    EXPECT_EQ(*zuded_window_value(display, QStringLiteral("E_veiligheid_Icu")).colour, 0xB0B0B0);
     EXPECT_EQ(model::basis_geg_wizard_vlamboog().kortsluitstroom_max, 0);
-    EXPECT_FALSE(display.has(Venster::velmou1, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt")));
+    EXPECT_FALSE(zuded_window_has(display, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt")));
     EXPECT_EQ(B().kortsluit_spanningsdaling_voeding, 20);
 }
 
@@ -215,7 +216,7 @@ TEST_F(LaterResults, ShortCircuitCalculationSwitchedOff)
         EXPECT_TRUE(text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\''))) << text.toStdString();
     }
     EXPECT_FALSE(run.waarden.kortsluiting.berekend);
-    EXPECT_FALSE(display.has(Venster::velmou1, QStringLiteral("E_veiligheid_Icu")));
+    EXPECT_FALSE(zuded_window_has(display, QStringLiteral("E_veiligheid_Icu")));
     EXPECT_EQ(S().kortsluitvastheid_automaat, 0);
 }
 

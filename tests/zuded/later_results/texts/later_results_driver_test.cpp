@@ -2,6 +2,7 @@
 // supply of 10 kA at R/X 0.5 behind a 10 kV network, and what the run leaves in its numbers, the
 // records and the display the windows take over.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "model/arc_flash_records.h"
 
@@ -38,14 +39,14 @@ TEST_F(LaterResults, ThroughTheCalculation)
     const double cosphi = B().cosphi, sin_phi = std::sqrt(1 - cosphi * cosphi);
     const double dip = sqrt3 * 100 * (ia * (cos_start * r + sin_start * x) - in * (cosphi * r + sin_phi * x)) / 400;
     EXPECT_NEAR(B().aanloop_sp_daling_in_MCC, dip, 1e-3 * dip);
-    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt")),
+    EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_aanloop_spanningsdaling_voedingspunt")),
               services::double_to_label(B().aanloop_sp_daling_in_MCC, true, false, 0, 1));
 
     // The device at the supply point breaks the supply's 10 kA; the arc-flash window gets it.
     EXPECT_NEAR(w.kortsluiting.benodigd_kA, 10, 1e-6);
     EXPECT_NEAR(S().kortsluitvastheid_automaat, 10000, 1e-3);
     EXPECT_NEAR(model::basis_geg_wizard_vlamboog().kortsluitstroom_max, 10000, 1e-3);
-    EXPECT_EQ(shown.text_of(Venster::velmou1, QStringLiteral("E_veiligheid_Icu")), QStringLiteral(" 10.0"));
+    EXPECT_EQ(zuded_window_text(shown, QStringLiteral("E_veiligheid_Icu")), QStringLiteral(" 10.0"));
     EXPECT_NEAR(B().kortsluit_spanningsdaling_voeding, B().kortsluitstroom_max / 100, 1e-9);
 
     // The loss over a year at the design current: 3 I² R with R by IEC 60228 at the conductor's
@@ -58,7 +59,7 @@ TEST_F(LaterResults, ThroughTheCalculation)
     // The medium-voltage side: the network dips by c S_start / S"k.
     EXPECT_FALSE(w.hoogspanning.leeg);
     EXPECT_NEAR(w.hoogspanning.du_net, 1.1 * sqrt3 * 400 * ia / 250e6 * 100, 1e-9);
-    EXPECT_EQ(shown.text_of(Venster::velmou12, QStringLiteral("E_HS")), QStringLiteral("    10"));
+    EXPECT_EQ(detail_window_text(shown, QStringLiteral("E_HS")), QStringLiteral("    10"));
 }
 
 } // namespace

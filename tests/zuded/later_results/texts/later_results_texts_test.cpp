@@ -1,6 +1,7 @@
 // The texts the later result groups write, in each interface language: Dutch, English and
 // German have their own; another language leaves those controls as they are.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 #include "zuded/result_sentences.h"
 
 namespace velmo::zuded::fixtures {
@@ -55,14 +56,13 @@ protected:
         return text;
     }
 
-    static void expect(const AfgaandDisplay &shown, Venster venster, const char *control, const char *expected,
-                       const QString &rest = QString())
+    static void expect(const AfgaandDisplay &shown, const char *control, const char *expected, const QString &rest = QString())
     {
         const QString name = QString::fromLatin1(control);
         if (expected) {
-            EXPECT_EQ(shown.text_of(venster, name), QString::fromUtf8(expected) + rest) << control;
+            EXPECT_EQ(detail_window_text(shown, name), QString::fromUtf8(expected) + rest) << control;
         } else {
-            EXPECT_FALSE(shown.has(venster, name)) << control;
+            EXPECT_FALSE(detail_window_has(shown, name)) << control;
         }
     }
 };
@@ -83,20 +83,19 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         SCOPED_TRACE(l.taal);
         const QString kw_motor = kw_text(l.taal) + QStringLiteral(" kW)");
         const AfgaandDisplay shown = run_groups(l.taal, true);
-        expect(shown, Venster::velmou12, "Label042", l.start_motor, QStringLiteral(" 7.0 In)"));
-        expect(shown, Venster::velmou12, "Label522", l.nominal_motor, kw_motor);
+        expect(shown, "Label042", l.start_motor, QStringLiteral(" 7.0 In)"));
+        expect(shown, "Label522", l.nominal_motor, kw_motor);
         if (l.years) {
-            EXPECT_EQ(shown.text_of(Venster::velmou1, QStringLiteral("L_CO2kWh2")),
+            EXPECT_EQ(zuded_window_text(shown, QStringLiteral("L_CO2kWh2")),
                       QStringLiteral("15") + QString::fromUtf8(l.years));
         } else {
-            EXPECT_FALSE(shown.has(Venster::velmou1, QStringLiteral("L_CO2kWh2")));
+            EXPECT_FALSE(zuded_window_has(shown, QStringLiteral("L_CO2kWh2")));
         }
-        const auto &controls = shown.controls(Venster::velmou1);
-        const auto co2 = controls.constFind(QStringLiteral("E_CO2kWh"));
+        const std::optional<QString> co2 = shown.velmou1.co2_kwh.hint;
         if (l.hours) {
-            EXPECT_TRUE(co2->hint->startsWith(QString::fromUtf8(l.hours) + QStringLiteral("6000\r")));
+            EXPECT_TRUE(co2->startsWith(QString::fromUtf8(l.hours) + QStringLiteral("6000\r")));
         } else {
-            EXPECT_TRUE(co2 == controls.cend() || !co2->hint);
+            EXPECT_FALSE(co2);
         }
     }
 
@@ -106,16 +105,15 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
         SCOPED_TRACE(l.taal);
         const QString kw_load = kw_text(l.taal);
         const AfgaandDisplay shown = run_groups(l.taal, false);
-        expect(shown, Venster::velmou12, "Label042", l.start_other);
-        expect(shown, Venster::velmou12, "Label522", l.nominal_other, kw_load + QStringLiteral(" kW)"));
-        expect(shown, Venster::velmou12, "Label500", l.info_other, kw_load + QStringLiteral(" kW."));
-        expect(shown, Venster::velmou12, "Label546", l.at, QStringLiteral("300 MVA"));
-        const auto &controls = shown.controls(Venster::velmou1);
-        const auto co2 = controls.constFind(QStringLiteral("E_CO2kWh"));
+        expect(shown, "Label042", l.start_other);
+        expect(shown, "Label522", l.nominal_other, kw_load + QStringLiteral(" kW)"));
+        expect(shown, "Label500", l.info_other, kw_load + QStringLiteral(" kW."));
+        expect(shown, "Label546", l.at, QStringLiteral("300 MVA"));
+        const std::optional<QString> co2 = shown.velmou1.co2_kwh.hint;
         if (l.no_price) {
-            EXPECT_EQ(*co2->hint, QString::fromUtf8(l.no_price));
+            EXPECT_EQ(*co2, QString::fromUtf8(l.no_price));
         } else {
-            EXPECT_TRUE(co2 == controls.cend() || !co2->hint);
+            EXPECT_FALSE(co2);
         }
     }
 }

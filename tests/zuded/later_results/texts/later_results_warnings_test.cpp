@@ -3,6 +3,7 @@
 // dip that cannot be computed, cascading with the upstream device, and a zuded fed by the
 // transformer module.
 #include "zuded/later_results_fixture.h"
+#include "zuded/zuded_window_shown.h"
 
 #include "engineering/supply_topology.h"
 #include "model/arc_flash_records.h"
@@ -114,7 +115,7 @@ TEST_F(LaterResults, FedByTheTransformerModule)
     EXPECT_LE(ik, 1.05 * 25.0001 + model::program_state().terugwerking * B().nom_stroom / 1000);
     EXPECT_GT(ik, 0.95 * 1.05 * 25);
     EXPECT_EQ(zuded_window("E_veiligheid_Icu"), services::double_to_label(ik, false, false, 0, 1));
-    EXPECT_FALSE(display.has(Venster::velmou1, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt")));
+    EXPECT_FALSE(zuded_window_has(display, QStringLiteral("E_kortsluiting_spanningsdaling_voedingspunt")));
     EXPECT_TRUE(B().fasen_is_3 && B().acdc_is_ac);
 
     m.basis_geg_trafo.kW = 1000;

@@ -2,6 +2,7 @@
 // PDF beside the project; the report carries the protection device, the short-circuit data and
 // the standards of that calculation.
 #include "engineering/motor_starting.h"
+#include "zuded/zuded_window_shown.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/recording_desktop.h"
@@ -85,7 +86,7 @@ TEST_F(ZudedWindowPrint, ReportCarriesTheProtectionShortCircuitAndStandards)
     const QString file = folder.filePath(QStringLiteral("heating_zuded.pdf"));
     const QString text = pdf_text(file);
     ASSERT_TRUE(text.contains(QStringLiteral("CABLECALCULATION"))) << text.toStdString();
-    const QString icu = afgaand_display().text_of(Venster::velmou1, QStringLiteral("E_veiligheid_Icu")).trimmed();
+    const QString icu = zuded_window_text(afgaand_display(), QStringLiteral("E_veiligheid_Icu")).trimmed();
     ASSERT_FALSE(icu.isEmpty());
     EXPECT_TRUE(text.contains(QStringLiteral("\nPROTECTION DEVICE\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Nominal current (In) : 80 [A]")));

@@ -2,6 +2,7 @@
 // zuded window's Calculate: the figures the report prints are the ones the result detail window
 // shows, and the Print button writes them into the PDF.
 #include "model/data_model.h"
+#include "zuded/zuded_window_shown.h"
 #include "platform/recording_canvas.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/controls.h"
@@ -106,7 +107,7 @@ protected:
     }
     static QString detail(const char *name)
     {
-        return afgaand_display().text_of(Venster::velmou12, QString::fromLatin1(name));
+        return detail_window_text(afgaand_display(), QString::fromLatin1(name));
     }
     // Ω from a printed or shown value with its unit.
     static double ohm(const QString &value, const QString &unit)

@@ -144,10 +144,10 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
 
     // The extra-cables window repeats the busbar's current and short-circuit currents.
     const AfgaandDisplay &display = afgaand_display();
-    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom1")),
+    EXPECT_EQ(display.velmou14.dudaling_kortsluitstroom1.text.value_or(QString()),
               QStringLiteral("In = ") + services::double_to_label(m.rail.nom_stroom_rail, false, false, 0, 0) +
                   QStringLiteral(" A"));
-    EXPECT_EQ(display.text_of(Venster::velmou14, QStringLiteral("L_MCC_dudaling_kortsluitstroom2")),
+    EXPECT_EQ(display.velmou14.dudaling_kortsluitstroom2.text.value_or(QString()),
               QStringLiteral("Ik = ") + services::double_to_label(m.rail.Ik / 1000, false, false, 0, 0) +
                   QStringLiteral(" / ") + services::double_to_label(m.rail.Ik_min / 1000, false, false, 0, 0) +
                   QStringLiteral(" kA"));

@@ -6,7 +6,9 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/afgaand_display_apply.h"
+#include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/zuded_window_shown.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@ protected:
     void TearDown() override
     {
         release_velmou1_form();
+        release_Velmou12_form();
         FeederTest::TearDown();
     }
 };
@@ -41,11 +44,22 @@ TEST_F(AfgaandDisplayOnWindow, EveryControlTheRunWritesExists)
         set_up_feeder(f);
         publish_single_zuded();
         ASSERT_TRUE(Bereken_afgaande_velmo(true, QString(), false, false, true));
-        const auto &controls = afgaand_display().controls(Venster::velmou1);
-        ASSERT_FALSE(controls.isEmpty());
-        for (auto it = controls.cbegin(); it != controls.cend(); ++it)
-            EXPECT_NE(window.control(it.key()), nullptr) << it.key().toStdString();
+        int written = 0;
+        for (const auto &[name, value] : zuded_window_controls(afgaand_display().velmou1))
+            if (zuded_window_has(afgaand_display(), name)) {
+                ++written;
+                EXPECT_NE(window.control(name), nullptr) << name.toStdString();
+            }
+        EXPECT_GT(written, 0);
     }
+}
+
+// Every result the detail window's table names is one of its controls.
+TEST_F(AfgaandDisplayOnWindow, EveryDetailResultHasItsControl)
+{
+    TVelmou12_form &detail = Velmou12_form();
+    for (const auto &[name, value] : detail_window_controls(afgaand_display().velmou12))
+        EXPECT_NE(detail.control(name), nullptr) << name.toStdString();
 }
 
 TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkipped)
@@ -53,19 +67,18 @@ TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkip
     Tvelmou1_form &window = velmou1_form();
     AfgaandDisplay &display = afgaand_display();
     display.clear();
-    display.text(Venster::velmou1, QStringLiteral("E_keuze"), QStringLiteral(" Thermal & more"));
-    display.hint(Venster::velmou1, QStringLiteral("E_keuze"), QStringLiteral("first\rsecond"));
-    display.enabled(Venster::velmou1, QStringLiteral("E_keuze"), false);
-    display.text(Venster::velmou1, QStringLiteral("L_IEC60287"), QStringLiteral("formula"));
-    display.visible(Venster::velmou1, QStringLiteral("L_IEC60287"), false);
-    display.width(Venster::velmou1, QStringLiteral("P_bargraaf"), 40);
-    display.colour(Venster::velmou1, QStringLiteral("E_veiligheid_Icu"), 0xB0B0B0);
-    display.text(Venster::velmou1, QStringLiteral("E_not_a_control"), QStringLiteral("x"));
+    display.velmou1.keuze.text = QStringLiteral(" Thermal & more");
+    display.velmou1.keuze.hint = QStringLiteral("first\rsecond");
+    display.velmou1.keuze.enabled = false;
+    display.velmou1.iec60287.text = QStringLiteral("formula");
+    display.velmou1.iec60287.visible = false;
+    display.velmou1.bargraaf.width = 40;
+    display.velmou1.icu.colour = 0xB0B0B0;
     // Another window's values stay there.
-    display.text(Venster::velmou12, QStringLiteral("E_doorsnede"), QStringLiteral("detail"));
-    const QString size_before = window.require<QLineEdit>(QStringLiteral("E_doorsnede"))->text();
+    display.velmou12[Detail::cosinus].text = QStringLiteral("detail");
+    const QString cosine_before = window.require<QLineEdit>(QStringLiteral("E_cosinus"))->text();
 
-    toon_afgaand_display(window, Venster::velmou1);
+    toon_zuded_window_results(window, display.velmou1);
 
     auto *keuze = window.require<QLineEdit>(QStringLiteral("E_keuze"));
     EXPECT_EQ(keuze->text(), QStringLiteral(" Thermal & more"));
@@ -76,7 +89,7 @@ TEST_F(AfgaandDisplayOnWindow, ValuesReachTheNamedControlsAndUnknownNamesAreSkip
     EXPECT_TRUE(formula->isHidden());
     EXPECT_EQ(platform::design_geometry(window.require<QWidget>(QStringLiteral("P_bargraaf"))).width(), 40);
     EXPECT_EQ(platform::colour(window.require<QWidget>(QStringLiteral("E_veiligheid_Icu"))), 0xB0B0B0);
-    EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_doorsnede"))->text(), size_before);
+    EXPECT_EQ(window.require<QLineEdit>(QStringLiteral("E_cosinus"))->text(), cosine_before);
 }
 
 } // namespace
