@@ -14,6 +14,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/delay.h"
 #include "services/language.h"
 #include "services/program_state.h"
 #include "services/startup_state.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -423,6 +425,13 @@ void do_export_parameterset(int module, int sub, bool all_sets, const QString &d
     choice.folder = services::projekt_filepath;
     choice.filter = parameter_set_filter(all_sets);
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
+    // The busy cursor stays a second after the file dialog, written or cancelled, and then gives
+    // way to the default one.
+    const auto afsluiten = qScopeGuard([] {
+        platform::interaction().set_busy(true);
+        services::Delay(1000);
+        platform::interaction().set_busy(false);
+    });
     if (!chosen)
         return;
     // The project keeps its name: a later Save must not write over a file named after the set.

@@ -29,4 +29,9 @@ std::vector<GlobalCommand> global_function_keys(int key, Qt::KeyboardModifiers m
     return commands;
 }
 
+bool replaces_project(GlobalCommand command)
+{
+    return command == GlobalCommand::New || command == GlobalCommand::Open || command == GlobalCommand::Exit;
+}
+
 } // namespace velmo::shell

@@ -12,4 +12,8 @@ enum class GlobalCommand { NotePad1, NotePad2, Exit, Hints, New, SaveAs, Open, P
 // Keypad and similar flags are ignored.
 std::vector<GlobalCommand> global_function_keys(int key, Qt::KeyboardModifiers modifiers);
 
+// New, Open and Exit replace or close the whole project: not while a dialog over a window still
+// works on the project's records (and may put them back when it is cancelled).
+bool replaces_project(GlobalCommand command);
+
 } // namespace velmo::shell

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <algorithm>
+#include <memory>
 
 namespace velmo::platform {
 namespace {
@@ -81,6 +82,9 @@ std::function<int(const QString &)> &zoom_of_new_forms()
     static std::function<int(const QString &)> percent;
     return percent;
 }
+
+// The modal runs under way, nested ones counted.
+int modal_runs = 0;
 
 void install_key_preview_filter()
 {
@@ -198,8 +202,12 @@ bool Form::give_help(QWidget *control, bool up_to_form)
 
 void Form::set_help_handler(std::function<void(const QString &key)> handler) { help_handler() = std::move(handler); }
 
+bool Form::any_modal_run() { return modal_runs > 0; }
+
 int Form::show_modal()
 {
+    ++modal_runs;
+    const std::unique_ptr<int, void (*)(int *)> counted(&modal_runs, [](int *runs) { --*runs; });
     modal_result_ = modal_none;
     modal_run_ = true;
     closed_without_choice_ = false;

@@ -83,6 +83,8 @@ public:
     // the driver answers instead, without an event loop.
     int show_modal();
     bool is_modal_run() const { return modal_run_; }
+    // Some form is in a modal run just now (also one a ModalDriver answers).
+    static bool any_modal_run();
     int modal_result() const { return modal_result_; }
     // The last modal run ended by the window's close box, not by a button of the form.
     bool closed_without_choice() const { return closed_without_choice_; }

@@ -427,8 +427,15 @@ void Tvelmomnu_form::toon_module_bijschriften()
 
 void Tvelmomnu_form::do_global_functionkey_check(int key, Qt::KeyboardModifiers modifiers)
 {
-    for (const GlobalCommand command : global_function_keys(key, modifiers))
+    for (const GlobalCommand command : global_function_keys(key, modifiers)) {
+        // A dialog open over a window (the trunk's parameter dialog) still holds the project's
+        // records: the project is not replaced or closed under it.
+        if (replaces_project(command) && (platform::Form::any_modal_run() || QApplication::activeModalWidget())) {
+            services::toon_bericht(u"shell.function_keys.1");
+            continue;
+        }
         run_command(command);
+    }
 }
 
 void Tvelmomnu_form::zoom_command(int percent) { shell::zoom(percent, true); }

@@ -31,6 +31,7 @@
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_window_steps.h"
+#include "trunk/ui/trunk_dialog_colours.h"
 #include "trunk/ui/velmou41_half.h"
 #include "trunk/ui/velmou4_form.h"
 
@@ -198,13 +199,17 @@ Tvelmou41_form::Tvelmou41_form(QWidget *parent)
     dialogs::install_help_notes_popup(*this);
     on_click(ui.B_close, [this] { B_closeClick(); });
     on_show([this] { FormActivate(); });
-    // Enter calculates and stays in the dialog; every other key goes on to its control.
+    // Enter calculates and stays in the dialog; every key then goes to the program-wide shortcut
+    // keys (note pads, Save, ...; F1 is the help viewer's everywhere), and every key but Enter on
+    // to its control.
     set_key_preview(true);
     on_key([this](QKeyEvent &event) {
-        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
-            return false;
-        bereken();
-        return true;
+        const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+        if (enter)
+            bereken();
+        if (velmou4_shell().functietoets)
+            velmou4_shell().functietoets(event.key(), event.modifiers());
+        return enter;
     });
 }
 
@@ -375,6 +380,7 @@ void Tvelmou41_form::FormActivate()
     zet_resultaten();
     const model::ProgramState &g = model::program_state();
     platform::apply_edit_colours(*this, {g.Kleur_edit, g.Kleur_edit_font, g.Kleur_resultaat_edit, g.Kleur_resultaat_edit_font});
+    set_kleuren_vande_panelen_u41(*this);
     for (Helft h : {Helft::trunk, Helft::branch})
         zet_brandklasse(h);
     // As large as what it shows now asks (the fillers hid and showed rows in the panels, whose

@@ -4,10 +4,12 @@
 #include "trunk/ui/velmou41_form.h"
 
 #include "model/data_model.h"
+#include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "transformer/station_results.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/velmou41_half.h"
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace velmo::trunk {
@@ -120,6 +124,86 @@ private:
     model::ParamsetArray<model::lijst1> basis_paramset_;
 };
 
+// The transformer station as it was: Enter on a trunk the station feeds calculates the station
+// before and after the trunk (its records, the busbar's source impedance the coupled circuits
+// read, its results, and the single zuded its selectivity check sizes), and may uncouple the
+// trunk; Cancel puts all of it back with the trunk's records.
+class StationBewaard {
+public:
+    explicit StationBewaard(int nummer) : nummer_(nummer)
+    {
+        model::DataModel &m = model::data_model();
+        for (std::size_t i = 0; i < plaatsen().size(); ++i)
+            plaatsen_[i] = kopie(model::place_records(m, plaatsen()[i], 0));
+        generatoren_ = {m.zlk_generator, m.zlk_generator_r2, m.schakeling_generator, m.schakeling_generator_r2};
+        rail_ = m.rail;
+        kast_ = m.kast;
+        const model::ProjectGlobals &g = model::project_globals();
+        impedanties_ = {g.r_MS_trafo_generator_MCC_max, g.x_MS_trafo_generator_MCC_max, g.r_MS_trafo_generator_MCC_min,
+                        g.x_MS_trafo_generator_MCC_min, g.r_MS_trafo_generator_MCC_lus, g.x_MS_trafo_generator_MCC_lus};
+        resultaten_ = transformer::station_resultaat();
+        gekoppeld_ = model::program_state().trafomodule_verbonden_stamvelmo[nummer];
+    }
+
+    void terugzetten() const
+    {
+        model::DataModel &m = model::data_model();
+        for (std::size_t i = 0; i < plaatsen().size(); ++i)
+            terug(model::place_records(m, plaatsen()[i], 0), plaatsen_[i]);
+        m.zlk_generator = generatoren_.zlk;
+        m.zlk_generator_r2 = generatoren_.zlk_r2;
+        m.schakeling_generator = generatoren_.schakeling;
+        m.schakeling_generator_r2 = generatoren_.schakeling_r2;
+        m.rail = rail_;
+        m.kast = kast_;
+        model::ProjectGlobals &g = model::project_globals();
+        g.r_MS_trafo_generator_MCC_max = impedanties_[0];
+        g.x_MS_trafo_generator_MCC_max = impedanties_[1];
+        g.r_MS_trafo_generator_MCC_min = impedanties_[2];
+        g.x_MS_trafo_generator_MCC_min = impedanties_[3];
+        g.r_MS_trafo_generator_MCC_lus = impedanties_[4];
+        g.x_MS_trafo_generator_MCC_lus = impedanties_[5];
+        transformer::station_resultaat() = resultaten_;
+        model::program_state().trafomodule_verbonden_stamvelmo[nummer_] = gekoppeld_;
+    }
+
+private:
+    // The zuded and devices of the station's own places and of the single zuded (their base
+    // data are kept with the other places' below).
+    static const std::array<model::Place, 5> &plaatsen()
+    {
+        static const std::array<model::Place, 5> alle{model::Place::trafo, model::Place::MS, model::Place::gensub,
+                                                      model::Place::afgaand, model::Place::voorbev};
+        return alle;
+    }
+    struct Zuded {
+        model::lijst2 zlk, zlk_r2;
+        model::lijst5 schakeling, schakeling_r2;
+    };
+    // Each of these places has all four records.
+    static Zuded kopie(const model::PlaceRecords &r) { return {*r.zlk, *r.zlk_r2, *r.schakeling, *r.schakeling_r2}; }
+    static void terug(const model::PlaceRecords &r, const Zuded &k)
+    {
+        *r.zlk = k.zlk;
+        *r.zlk_r2 = k.zlk_r2;
+        *r.schakeling = k.schakeling;
+        *r.schakeling_r2 = k.schakeling_r2;
+    }
+    struct Generatoren {
+        model::GeneratorArray<model::lijst2> zlk, zlk_r2;
+        model::GeneratorArray<model::lijst5> schakeling, schakeling_r2;
+    };
+
+    int nummer_;
+    std::array<Zuded, 5> plaatsen_;
+    Generatoren generatoren_;
+    model::lijst31 rail_;
+    model::lijst55 kast_;
+    std::array<double, 6> impedanties_{};
+    transformer::StationResults resultaten_;
+    bool gekoppeld_ = false;
+};
+
 QString u41_opentekst(QStringView key) { return services::catalogue_text(key, services::taal); }
 
 } // namespace
@@ -128,11 +212,17 @@ int open_velmou41(const Velmou41Plaats &plaats)
 {
     Tvelmou41_form &form = velmou41_form();
     const U41Bewaard bewaard(plaats);
+    // Only an AC trunk is calculated on the station.
+    std::optional<StationBewaard> station;
+    if (!plaats.is_dc())
+        station.emplace(plaats.nummer);
     form.zet_plaats(plaats);
     form.begin_opening();
     const int uitkomst = form.show_modal();
     if (uitkomst == platform::modal_cancel) {
         bewaard.terugzetten();
+        if (station)
+            station->terugzetten();
         // What Enter calculated belongs to the records put back no more (a DC trunk keeps its
         // results in its trunk record, which is put back with the rest).
         if (form.heeft_berekend() && !plaats.is_dc())

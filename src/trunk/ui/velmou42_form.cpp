@@ -10,6 +10,7 @@
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
 #include "trunk/ui/connection_scheme.h"
+#include "trunk/ui/trunk_dialog_colours.h"
 #include "trunk/ui/velmou4_intern.h"
 
 #include "ui_velmou42_form.h"
@@ -69,6 +70,7 @@ Tvelmou42_form::Tvelmou42_form(QWidget *parent)
         services::fill_help_reference(QStringLiteral("toekennen_CbB_aantalfasenMouseEnter"));
         services::infoHelp = QStringLiteral("velmou42.CB_is_DC");
     });
+    on_show([this] { set_kleuren_vande_panelen_u42(*this); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());

@@ -9,6 +9,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/flow_layout.h"
+#include "platform/ui/hover_reveal.h"
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -19,6 +20,7 @@
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou4_wizard.h"
 #include "trunk/ui/trunk_window_activation.h"
+#include "trunk/ui/trunk_sliding_panels.h"
 #include "trunk/ui/trunk_window_fit.h"
 #include "trunk/ui/trunk_window_menus.h"
 #include "trunk/ui/velmou4_editing.h"
@@ -142,6 +144,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     bewerken_ = new Velmou4Bewerken(*this);
     install_velmou4_help(*this);
     installeer_start_hints_u4(*this);
+    installeer_schuivende_knoppenpanelen(*this);
     // Enter and F9 calculate the trunk once.
     installeer_bereken_toetsen(*this, *ui_->B_Calculate, [this] { bewerken_->bereken_eenmaal(); });
 }
@@ -189,6 +192,8 @@ void Tvelmou4_form::FormActivate()
         model::project_globals().laatste_form_dat_aktief_was = 4;
     clear_results(false, true);
     zet_stamvelmo_controls();
+    // The animation setting may have changed while the window was away.
+    platform::refresh_hover_reveals(*this);
     zet_status(1, velmou4_tekst(u"trunk.velmou4.geopend"));
 }
 

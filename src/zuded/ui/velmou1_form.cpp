@@ -1,5 +1,6 @@
 #include "zuded/ui/velmou1_form.h"
 
+#include "platform/ui/hover_bevel.h"
 #include "platform/ui/hover_reveal.h"
 #include "platform/ui/scroll_fit.h"
 #include "zuded/ui/velmou1_economic_buttons.h"
@@ -248,11 +249,13 @@ void Tvelmou1_form::set_kleuren_vande_panelen_u1()
     const int buttons = chosen(g.kleur_knoppen_panel, g.kleur_knoppen_panel_default);
     if (buttons != 0)
         platform::set_colour(require<QWidget>(QStringLiteral("P_knoppen")), buttons);
-    // Flat panels: the colour alone tells the topics apart (group boxes keep the style's frame).
+    // Flat panels: the colour alone tells the topics apart (group boxes keep the style's frame);
+    // the panel under the mouse raises its edge again (with animation on).
     for (const char *name : {"P_voorbeveiliging", "P_voeding", "P_schakeling", "P_wijze_van_aanloop", "P_velmo_konstruktie",
                              "P_velmo_ligging", "P_velmo_params", "P_basis_geg", "P_resultaat", "P_knoppen"})
         if (auto *frame = qobject_cast<QFrame *>(require<QWidget>(QString::fromLatin1(name))))
             frame->setFrameShape(QFrame::NoFrame);
+    platform::flatten_bevels(*this);
 }
 
 void Tvelmou1_form::zet_alles_u1()

@@ -4,6 +4,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/hover_bevel.h"
 #include "platform/ui/hover_reveal.h"
 #include "services/boodschap.h"
 #include "zuded/ui/velmou1_controls.h"
@@ -55,6 +56,10 @@ void install_reveals(Tvelmou1_form &form)
     new platform::HoverReveal({window.P_velmo_konstruktie}, {ui.B_type_velmo, ui.B_type_velmo_wizard, ui.B_type_velmo_vorig},
                               animated);
     new platform::HoverReveal({window.P_basis_geg}, {ui.B_Tool_motorrendement}, animated);
+    // The input panel under the mouse stands out with a raised edge; the load panel does not.
+    new platform::HoverBevel({window.P_schakeling, window.P_velmo_params, window.P_velmo_konstruktie, window.P_voeding,
+                              window.P_voorbeveiliging, ui.P_wijze_van_aanloop, window.P_velmo_ligging},
+                             animated);
 }
 
 } // namespace

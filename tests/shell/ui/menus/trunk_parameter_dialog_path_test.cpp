@@ -110,5 +110,38 @@ TEST_F(TrunkParameterDialogPath, WhatIsTypedInTheDialogComesBackAfterSaveNewOpen
     EXPECT_EQ(calculate(window), before);
 }
 
+// Inside the dialog the program's shortcut keys work, but New, Open and Exit wait until it is
+// closed: they would replace the project whose records the dialog still holds (and puts back on
+// Cancel).
+TEST_F(TrunkParameterDialogPath, TheShortcutKeysWorkInTheDialogButNewAndOpenWait)
+{
+    menu_item("MNU_trunk_berekening")->trigger();
+    trunk::Tvelmou4_form &window = trunk::velmou4_form();
+    ASSERT_TRUE(window.isVisible());
+    model::data_model().trunk[0].sub_kw[1] = 7;
+    window.zet_stamvelmo_controls();
+    user->clear_records();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou41_form"), [this](Form &form) {
+        for (const auto &[key, modifiers] : {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_O, Qt::ControlModifier},
+                                             std::pair{Qt::Key_X, Qt::AltModifier}}) {
+            user->answer_message(platform::ResultFirst, QStringLiteral("Close this window first"));
+            platform::press_key(form, key, modifiers);
+        }
+        user.verify_done();
+        EXPECT_TRUE(form.isVisible());
+        platform::press_key(form, Qt::Key_1, Qt::ControlModifier);
+        Form *memo = Form::find_form(QStringLiteral("vqmmemo_form"));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_TRUE(memo->isVisible());
+        memo->hide();
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+    });
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_editCabledata")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(std::as_const(model::data_model().trunk)[0].sub_kw[1], 7) << "no New ran";
+    EXPECT_TRUE(velmomnu_form().isVisible()) << "no Exit ran";
+}
+
 } // namespace
 } // namespace velmo::shell

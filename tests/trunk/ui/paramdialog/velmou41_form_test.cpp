@@ -7,11 +7,16 @@
 #include "trunk/trunk_fixture.h"
 
 #include "engineering/electrical_formulas.h"
+#include "engineering/transformer_coupling.h"
+#include "model/project_globals.h"
+#include "model/field_descriptor.h"
+#include "model/record_fields.h"
 #include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "texts/screen_text_table.h"
 #include "texts/ui/window_texts.h"
+#include "transformer/station_results.h"
 #include "trunk/connection_way.h"
 #include "trunk/trunk_result.h"
 #include "trunk/ui/velmou41_form.h"
@@ -252,6 +257,95 @@ TEST_F(ParameterDialog, CancelPutsBackEverythingTheDialogChanged)
     EXPECT_DOUBLE_EQ(m().trunk[0].sub_cos_ingestelde_waarde, trunk_record.sub_cos_ingestelde_waarde);
     EXPECT_EQ(m().basis_geg_trunk[7].freq, 50) << "the frequency the dialog gave all trunks";
     EXPECT_EQ(m().basis_geg_branch[7].freq, std::as_const(m().basis_geg_branch)[8].freq);
+}
+
+// The panels take the colour settings of their topic, all grey with the grey option; the
+// parameter-set and result panels the button colour.
+TEST_F(ParameterDialog, ThePanelsTakeTheColourSettings)
+{
+    model::ProgramState &g = model::program_state();
+    const model::ProgramState saved = g;
+    g.Kleur_schakeling = 0x0000C0;
+    g.kleur_zlk_constructie = 0x00C000;
+    g.kleur_zlk_ligging = 0xC00000;
+    g.Kleur_basis_geg = 0x00C0C0;
+    g.kleur_allgray = 0x808080;
+    g.kleur_knoppen_panel = 0xC0C000;
+    const auto kleur = [](int windows) { return QColor(windows & 0xFF, (windows >> 8) & 0xFF, (windows >> 16) & 0xFF); };
+    const auto getoond = [](Form &form, const char *name) {
+        QWidget *w = form.require<QWidget>(QString::fromLatin1(name));
+        return w->palette().color(w->backgroundRole());
+    };
+    for (const int grijs : {0, 1}) {
+        SCOPED_TRACE(grijs);
+        g.advanced_version_tochgrijs = grijs;
+        const auto onderwerp = [&](int eigen) { return kleur(grijs ? g.kleur_allgray : eigen); };
+        open_dialog([&](Form &form) {
+            for (const char *helft : {"Tr", "Br"}) {
+                const auto naam = [helft](const char *deel) { return QStringLiteral("P_%1_%2").arg(QLatin1String(helft), QLatin1String(deel)); };
+                const std::pair<QString, QColor> panelen[] = {
+                    {naam("schakeling"), onderwerp(g.Kleur_schakeling)},
+                    {naam("velmo_konstruktie"), onderwerp(g.kleur_zlk_constructie)},
+                    {naam("velmo_ligging"), onderwerp(g.kleur_zlk_ligging)},
+                    {naam("basis_geg"), onderwerp(g.Kleur_basis_geg)},
+                    {naam("imexport"), kleur(g.kleur_knoppen_panel)},
+                };
+                for (const auto &[paneel, verwacht] : panelen)
+                    EXPECT_EQ(getoond(form, paneel.toLatin1().constData()), verwacht) << paneel.toStdString();
+            }
+            EXPECT_EQ(getoond(form, "GB_result"), kleur(g.kleur_knoppen_panel));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+    }
+    g = saved;
+}
+
+// On a trunk the station feeds, Enter calculates the station before and after the trunk; Cancel
+// puts the station back as it was too: its records, the busbar's source impedance, its results
+// and the coupling.
+TEST_F(ParameterDialog, CancelAfterEnterPutsTheStationBackOnACoupledTrunk)
+{
+    model::lijst31 &rail = m().rail;
+    rail.trafoimpedantie_door_programma_berekend = false;
+    rail.kVA_trafo = 630;
+    rail.Uk_trafo = 6;
+    rail.Kortsluitverlies_trafo = 6300;
+    rail.aantal_trafos = 1;
+    rail.netvermogen_mva_max = 300;
+    rail.netvermogen_mva_min = 150;
+    rail.max_trafo_load = 100;
+    m().basis_geg_MS.Unet = 10000;
+    m().basis_geg_trafo.Unet = 400;
+    m().basis_geg_trafo.kW = 0.8 * 630 * m().basis_geg_trafo.cosphi;
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    engineering::do_verbonden_aanzetten(4, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_stamvelmo[0]);
+    const model::lijst31 rail_voor = rail;
+    const model::lijst1 trafo_voor = m().basis_geg_trafo;
+    const model::lijst2 trafo_zuded_voor = m().zlk_trafo;
+    const model::lijst5 trafo_device_voor = m().schakeling_trafo;
+    const double r_bron = model::project_globals().r_MS_trafo_generator_MCC_max;
+    const std::optional<double> ik_getoond = transformer::station_resultaat().Ik;
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    open_dialog([&](Form &form) {
+        type(form, "CbB_Tr_maxspanningsverlies", QStringLiteral("1,5"));
+        form.require<QWidget>(QStringLiteral("CbB_Tr_maxspanningsverlies"))->setFocus();
+        platform::press_key(form, Qt::Key_Return);
+        // The run reached the station: what Cancel must undo is there to undo.
+        EXPECT_NE(m().rail.Ik, rail_voor.Ik);
+        EXPECT_NE(transformer::station_resultaat().Ik, ik_getoond);
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    EXPECT_EQ(model::differing_fields(model::describe<model::lijst31>(), &rail_voor, &m().rail), QStringList());
+    EXPECT_EQ(model::differing_fields(model::describe<model::lijst1>(), &trafo_voor, &m().basis_geg_trafo), QStringList());
+    EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &trafo_zuded_voor, &m().zlk_trafo), QStringList());
+    EXPECT_EQ(model::differing_fields(model::describe<model::lijst5>(), &trafo_device_voor, &m().schakeling_trafo),
+              QStringList());
+    EXPECT_EQ(model::project_globals().r_MS_trafo_generator_MCC_max, r_bron);
+    EXPECT_EQ(transformer::station_resultaat().Ik, ik_getoond);
+    EXPECT_TRUE(model::program_state().trafomodule_verbonden_stamvelmo[0]);
+    model::reset_project_globals();
 }
 
 // The same entries kept by Close: the frequency goes to every trunk, the branch voltage gives

@@ -132,6 +132,33 @@ TEST_F(TrunkWizard, CancelLeavesEveryRecordTheDialogCanWriteAsItWas)
     EXPECT_EQ(label(QStringLiteral("L_Tr_spanningstype2")), QStringLiteral("3x400 VAC"));
 }
 
+// The dialog's data panel takes the base-data colour setting, grey with the grey option.
+TEST_F(TrunkWizard, TheDataPanelTakesTheColourSetting)
+{
+    branches(2, 1.5, 30, 8);
+    model::ProgramState &g = model::program_state();
+    const int basis = g.Kleur_basis_geg, grijs = g.kleur_allgray, tochgrijs = g.advanced_version_tochgrijs;
+    g.Kleur_basis_geg = 0x00C0C0;
+    g.kleur_allgray = 0x808080;
+    start_stamvelmo();
+    for (const auto &[optie, verwacht] : {std::pair{0, QColor(0xC0, 0xC0, 0)}, std::pair{1, QColor(0x80, 0x80, 0x80)}}) {
+        g.advanced_version_tochgrijs = optie;
+        ModalDriver driver;
+        QColor getoond;
+        driver.expect(QStringLiteral("velmou42_form"), [&getoond](Form &form) {
+            QWidget *paneel = form.require<QWidget>(QStringLiteral("P_basis_geg"));
+            getoond = paneel->palette().color(paneel->backgroundRole());
+            platform::click(form, QStringLiteral("B_cancel"));
+        });
+        test::ScriptedScope user;
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("BB_fase_systeem")));
+        EXPECT_EQ(getoond, verwacht) << optie;
+    }
+    g.Kleur_basis_geg = basis;
+    g.kleur_allgray = grijs;
+    g.advanced_version_tochgrijs = tochgrijs;
+}
+
 TEST_F(TrunkWizard, OneLoadTypeForAllBranchesAndThePhaseToPhaseVoltage)
 {
     branches(2, 3, 30, 8);

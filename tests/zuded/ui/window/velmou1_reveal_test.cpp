@@ -3,6 +3,7 @@
 // not, they stay in the window's layout and in reach of a click and of Tab.
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "platform/ui/hover_bevel.h"
 #include "platform/ui/hover_reveal.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
@@ -126,6 +127,43 @@ TEST_F(ZudedReveal, TabIntoTheZudedTypeButtonsShowsThem)
     EXPECT_TRUE(control(QStringLiteral("B_type_velmo"))->hasFocus());
     EXPECT_EQ(shown(), QStringList({QStringLiteral("B_type_velmo"), QStringLiteral("B_type_velmo_wizard"),
                                     QStringLiteral("B_type_velmo_vorig")}));
+}
+
+// With animation on, the input panel under the mouse raises its edge until the mouse leaves it or
+// the panel colours are drawn again; the load panel never does, nor any panel with animation off.
+TEST_F(ZudedReveal, ThePanelUnderTheMouseRaisesItsEdge)
+{
+    const char *const bevelled[] = {"P_schakeling",      "P_velmo_params",        "P_velmo_konstruktie", "P_voeding",
+                                    "P_voorbeveiliging", "P_wijze_van_aanloop", "P_velmo_ligging"};
+    const auto raised = [] {
+        QStringList names;
+        for (const char *panel : {"P_schakeling", "P_velmo_params", "P_velmo_konstruktie", "P_voeding", "P_voorbeveiliging",
+                                  "P_wijze_van_aanloop", "P_velmo_ligging", "P_basis_geg"})
+            if (platform::bevel_raised(control(QString::fromLatin1(panel))))
+                names << QString::fromLatin1(panel);
+        return names;
+    };
+    set_animation(QStringLiteral("TRUE"));
+    Tvelmou1_form &window = velmou1_form();
+    window.zet_alles_u1_met_standaardwaarden();
+    window.show();
+    for (const char *panel : bevelled) {
+        SCOPED_TRACE(panel);
+        send(panel, QEvent::Enter);
+        EXPECT_EQ(raised(), QStringList{QString::fromLatin1(panel)});
+        send(panel, QEvent::Leave);
+        EXPECT_EQ(raised(), QStringList());
+    }
+    send("P_basis_geg", QEvent::Enter);
+    EXPECT_EQ(raised(), QStringList());
+    send("P_basis_geg", QEvent::Leave);
+    send("P_velmo_ligging", QEvent::Enter);
+    window.set_kleuren_vande_panelen_u1();
+    EXPECT_EQ(raised(), QStringList());
+    send("P_velmo_ligging", QEvent::Leave);
+    set_animation(QStringLiteral("FALSE"));
+    send("P_schakeling", QEvent::Enter);
+    EXPECT_EQ(raised(), QStringList());
 }
 
 // Bringing the window up with animation on at level 1 or 2 tells of the buttons that wait for
