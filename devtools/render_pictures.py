@@ -63,6 +63,9 @@ PICTURES = [
     ("Generatorstepup_prim_of_sec.svg", ["Help/Generatorstepup_prim_of_sec.png"]),
     ("Trafo2.svg", ["Help/Trafo2.png"]),
     ("E_doorsnede_trafovelmo.svg", ["Help/E_doorsnede_trafovelmo.jpg"]),
+    ("RMU.svg", ["Help/RMU.png"]),
+    ("Trafo_connection.svg", ["Help/Trafo_connection.png"]),
+    ("Trafo1.svg", ["Help/Trafo1.jpg"]),
 ]
 
 

@@ -319,7 +319,7 @@ TEST(HelpViewerPictures, EveryShippedHelpPictureReads)
 {
     const QDir folder(QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help"));
     const QStringList pictures = folder.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files);
-    EXPECT_GE(pictures.size(), 41);
+    EXPECT_GE(pictures.size(), 44);
     for (const QString &name : pictures)
         EXPECT_FALSE(QImage(folder.filePath(name)).isNull()) << name.toStdString();
 }
