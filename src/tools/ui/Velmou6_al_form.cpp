@@ -315,6 +315,8 @@ void start_velmou6()
 {
     TVelmou6_al_form &form = Velmou6_al_form();
     form.FormActivate();
+    if (!form.isVisible())
+        form.adjustSize();  // its texts in the interface language set its width
     form.show();
     form.raise();
     form.activateWindow();
