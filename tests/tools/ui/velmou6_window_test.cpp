@@ -3,7 +3,9 @@
 #include "model/data_model.h"
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/language.h"
+#include "services/ui/help_keys.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "tools/ui/Velmou6_al_form.h"
@@ -138,6 +140,16 @@ TEST_F(VentilationWindow, ANewProjectShowsItsValuesAtTheNextOpening)
     ASSERT_TRUE(test::make_shipped_new_project());
     start_velmou6();
     EXPECT_EQ(c("E_lengte")->text().trimmed(), QStringLiteral("800"));
+}
+
+TEST_F(VentilationWindow, TheInletAreaLeadsToTheTransformerCoolingTopic)
+{
+    services::install_help_keys();
+    services::info_help_reset();
+    platform::mouse_enter(Velmou6_al_form(), QStringLiteral("E_surface"));
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou6.E_surface"));
+    EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("general.trafokoeling"));
+    EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QStringLiteral("transformers cooling"));
 }
 
 } // namespace
