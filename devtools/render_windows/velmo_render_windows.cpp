@@ -85,6 +85,7 @@
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
+#include "tools/ui/Velmou6_al_form.h"
 #include "trunk/ui/velmou41_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou32_form.h"
@@ -1133,6 +1134,19 @@ void render_all(Renderer &r)
         velmo::platform::install_interaction(shown);
     });
 
+    r.run("ventilation window", [&] {
+        // The New's cabinet, transformer room and room, each page calculated on opening.
+        velmo::tools::start_velmou6();
+        velmo::tools::TVelmou6_al_form &vent = velmo::tools::Velmou6_al_form();
+        auto *pages = vent.require<QTabWidget>(QStringLiteral("TabSet1"));
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            r.save_as(vent, QStringLiteral("Velmou6_al_form_page%1").arg(page));
+        }
+        pages->setCurrentIndex(0);
+        vent.hide();
+    });
+
     r.run("transformer window", [&] {
         // The station of the New: one transformer calculated, then two generators, the
         // medium-voltage part and the single zuded coupled.
@@ -1783,6 +1797,7 @@ int main(int argc, char **argv)
     velmo::shell::release_velmomnu_form();
     velmo::zuded::release_Velmou12_form();
     velmo::zuded::release_Velmou14_al_form();
+    velmo::tools::release_Velmou6_al_form();
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
     velmo::zuded::release_Velmou15_al_form();

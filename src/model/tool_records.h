@@ -24,10 +24,10 @@ struct lijst61 {
     std::int32_t aantal_computer = 0;                 // count; computers in the cabinet
     std::int32_t aantal_ACsupply = 0;                 // count; AC control transformers
     std::int32_t amp_ACsupply = 0;                    // A; their rated current
-    std::int32_t ACsupply = 0;                        // W; their heat loss
+    std::int32_t ACsupply = 0;                        // V; their output voltage
     std::int32_t aantal_DCsupply = 0;                 // count; 24 V DC power supplies
     std::int32_t amp_DCsupply = 0;                    // A; their rated current
-    std::int32_t DCsupply = 0;                        // W; their heat loss
+    std::int32_t DCsupply = 0;                        // V; their output voltage
     std::int32_t aantal_contactor3w = 0;              // count; contactors of 7.5 kW
     std::int32_t aantal_contactor6w = 0;              // count; contactors of 30 kW
     std::int32_t aantal_contactor10w = 0;             // count; contactors of 90 kW

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QAbstractButton>
+#include <QAbstractSlider>
 
 #include <cmath>
 #include <cstdint>
@@ -289,6 +291,8 @@ QString unit_caption(const FieldBinding &binding)
         unit = services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft");
     if (unit.isEmpty() && binding.unit == Unit::temperature)
         unit = services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F");
+    if (unit.isEmpty() && binding.unit == Unit::millimetre)
+        unit = QStringLiteral("mm");
     return unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
 }
 
@@ -334,6 +338,7 @@ double to_shown_unit(Unit unit, double value)
     switch (unit) {
     case Unit::length: return metric ? value : services::m_to_ft(value);
     case Unit::temperature: return metric ? value : services::CtoF(value);
+    case Unit::millimetre: return value * 1000;
     case Unit::none: break;
     }
     return value;
@@ -345,6 +350,7 @@ double from_shown_unit(Unit unit, double shown)
     switch (unit) {
     case Unit::length: return metric ? shown : services::ft_to_m(shown);
     case Unit::temperature: return metric ? shown : services::FtoC(shown);
+    case Unit::millimetre: return shown / 1000;
     case Unit::none: break;
     }
     return shown;
@@ -458,6 +464,12 @@ void RecordBinder::fill(QWidget *control) const
     case Reading::spin_value:
         if (auto *spin = qobject_cast<QSpinBox *>(control))
             spin->setValue(int(std::lround(value)));
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(control))
+            slider->setValue(int(std::lround(value)));
+        break;
+    case Reading::choice:
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setChecked(value == binding->choice);
         break;
     case Reading::text: {
         const QString text = binding->field.text();
@@ -503,6 +515,13 @@ std::optional<double> RecordBinder::read(const QWidget *control) const
     case Reading::spin_value:
         if (auto *spin = qobject_cast<const QSpinBox *>(control))
             return spin->value();
+        // A slider reports its user's action before its value follows.
+        if (auto *slider = qobject_cast<const QAbstractSlider *>(control))
+            return slider->sliderPosition();
+        return std::nullopt;
+    case Reading::choice:
+        if (auto *button = qobject_cast<const QAbstractButton *>(control); button && button->isChecked())
+            return binding->choice;
         return std::nullopt;
     case Reading::text:
         return std::nullopt;

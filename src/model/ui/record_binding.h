@@ -74,12 +74,13 @@ enum class Reading {
     item_index,     // the chosen item of a choice box
     item_plus_one,  // the chosen item + 1
     checked,        // the state of a check box: 1 or 0
-    spin_value,     // the value of a spin box
+    spin_value,     // the value of a spin box or slider
+    choice,         // one button of a group: checked, it stores the binding's `choice`
     text,           // the text as it stands, into a text field (a description)
 };
 
 // The unit the control shows; the record holds metres and °C.
-enum class Unit { none, length, temperature };
+enum class Unit { none, length, temperature, millimetre };
 
 // The number a text holds up to its first wrong character, after the decimal comma became a
 // point; `valid` is false when anything but blanks follows or nothing valid precedes it.
@@ -121,6 +122,8 @@ struct FieldBinding {
     // whole-number field holds no more than its 32-bit range either.
     double minimum = -largest_entry;
     double maximum = largest_entry;
+    // The value a `choice` button stands for.
+    double choice = 0;
     // The text shown for the stored value (already in the control's unit); none: the value as
     // it was entered (services::input_number_text). A text equal to the one shown for 0 (a
     // word such as "n/a") reads as 0.

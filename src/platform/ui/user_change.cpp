@@ -4,6 +4,7 @@
 #include "platform/ui/radio_group.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAbstractItemDelegate>
 #include <QAbstractSpinBox>
 #include <QEvent>
@@ -85,6 +86,9 @@ bool on_user_change(QObject *control, std::function<void()> handler)
             if (input->user_input())
                 handler();
         });
+    } else if (auto *slider = qobject_cast<QAbstractSlider *>(control)) {
+        // Dragging, a key or a click on the groove; setValue from code triggers no action.
+        QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, call);
     } else if (auto *memo = qobject_cast<Memo *>(control)) {
         QObject::connect(memo, &Memo::user_changed, memo, call);
     } else if (auto *list = qobject_cast<QListWidget *>(control)) {

@@ -1,8 +1,8 @@
 #pragma once
 // The change event of a control that fires for the user's edits only: typing in an edit or
 // an editable combo box, picking a combo item, clicking a check box or radio button,
-// choosing in a radio group, stepping or typing in a spin box, editing a memo, clicking a list
-// item, editing a grid cell.
+// choosing in a radio group, stepping or typing in a spin box, moving a slider, editing a memo,
+// clicking a list item, editing a grid cell.
 // A program write (setText, setCurrentIndex, setChecked, the generic setter) never fires it,
 // so a handler that stores undo data and recalculates runs only for the user.
 #include <functional>

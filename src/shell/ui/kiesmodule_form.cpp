@@ -148,8 +148,7 @@ void TKiesmodule_form::Wizard_kiezen()
             require<QToolButton>(QString::fromLatin1(name))->setEnabled(enabled);
     }
     ui->B_geenkeuze->setEnabled(chooser_menu_item("MNU_velmo_berekening")->isEnabled());
-    for (QWidget *hidden : {static_cast<QWidget *>(ui->IMG_ventilatie), static_cast<QWidget *>(ui->L_ventilatie),
-                            static_cast<QWidget *>(ui->IMG_utilities), static_cast<QWidget *>(ui->L_utilities)})
+    for (QWidget *hidden : {static_cast<QWidget *>(ui->IMG_utilities), static_cast<QWidget *>(ui->L_utilities)})
         hidden->hide();
 
     after_close = nullptr;

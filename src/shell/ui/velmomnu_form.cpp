@@ -40,6 +40,7 @@
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
+#include "tools/ui/Velmou6_al_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
@@ -69,8 +70,8 @@ struct ModuleEntry {
 };
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
-// transformer station's and the AC and DC trunks' windows are part of this build; the other entries
-// stay disabled (their pop-up items hidden) until theirs are.
+// transformer station's, the AC and DC trunks' and the ventilation windows are part of this build;
+// the other entries stay disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
     {"MNU_Trafo_berekening", "IMG_transformator", "PMNU_trafoberekening", "L_trafo"},
@@ -91,6 +92,7 @@ bool module_built(const ModuleEntry &entry)
 {
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
            || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
+           || qstrcmp(entry.picture, "IMG_ventilatie") == 0
            || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
@@ -148,6 +150,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
     connect(ui->IMG_stamvelmo, &QToolButton::clicked, this, [] { open_trunk(); });
     connect(ui->IMG_stamvelmo_DC, &QToolButton::clicked, this, [] { open_dc_trunk(); });
+    connect(ui->MNU_Chestcooling1, &QAction::triggered, this, [] { open_ventilation(); });
+    connect(ui->IMG_ventilatie, &QToolButton::clicked, this, [] { open_ventilation(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
@@ -212,6 +216,10 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                              main->header_form_velmomnu(services::projekt_filepath,
                                                                         services::project_title_name());
                                      }});
+    tools::installeer_velmou6_shell({.print_menu = [main = QPointer<Tvelmomnu_form>(this)](int module) {
+        if (main)
+            main->activeer_print_menu_commands(module);
+    }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);

@@ -42,7 +42,8 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_transformator"))->isEnabled());
         EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_netwerk"))->isEnabled())
             << "a module this build lacks stays off, like its menu item";
-        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_ventilatie"))->isHidden());
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_ventilatie"))->isEnabled());
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_utilities"))->isHidden());
         open->setEnabled(true);
         recent2->setEnabled(true);
         EXPECT_TRUE(platform::click(form, QStringLiteral("L_inladenbestaand")));

@@ -52,6 +52,7 @@
 #include "transformer/ui/velmou31_form.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
+#include "tools/ui/Velmou6_al_form.h"
 #include "trunk/ui/velmou42_form.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
@@ -158,6 +159,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou1_form", [] { return &zuded::velmou1_form(); }},
         {"Velmou12_form", [] { return &zuded::Velmou12_form(); }},
         {"Velmou14_al_form", [] { return &zuded::Velmou14_al_form(); }},
+        {"Velmou6_al_form", [] { return &tools::Velmou6_al_form(); }},
         {"Velmou15_al_form", [] { return &zuded::Velmou15_al_form(); }},
         {"velmou16_form", [] { return &zuded::velmou16_form(); }},
         {"velmou131_form", [] { return &zuded::velmou131_form(); }},

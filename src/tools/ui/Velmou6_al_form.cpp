@@ -1,0 +1,327 @@
+#include "tools/ui/Velmou6_al_form.h"
+
+#include "engineering/circuit_texts.h"
+#include "engineering/shared_settings.h"
+#include "model/data_folders.h"
+#include "model/data_model.h"
+#include "model/project_globals.h"
+#include "model/trafo_table.h"
+#include "model/ui/record_binding.h"
+#include "platform/file_paths.h"
+#include "platform/ui/busy_cursor.h"
+#include "services/catalogue.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "texts/ui/window_texts.h"
+#include "tools/cabinet_ventilation.h"
+#include "tools/room_ventilation.h"
+
+#include "ui_Velmou6_al_form.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace velmo::tools {
+
+namespace {
+
+using model::FieldBinding;
+using model::Reading;
+
+model::lijst61 &kast() { return model::data_model().kastvent; }
+model::lijst62 &ruimte() { return model::data_model().transformatorkoeling; }
+model::lijst75 &verversing() { return model::data_model().verversdebiet; }
+
+Velmou6Shell &shell()
+{
+    static Velmou6Shell installed;
+    return installed;
+}
+
+void print_menu(int module)
+{
+    if (shell().print_menu)
+        shell().print_menu(module);
+}
+
+QPointer<TVelmou6_al_form> &form_pointer()
+{
+    static QPointer<TVelmou6_al_form> form;
+    return form;
+}
+
+// " Fout", " Error", " Fehler": a result that could not be computed.
+QString error_text() { return QLatin1Char(' ') + services::catalogue_text(u"dialogs.Edit_DCvoeding_al_form.8", services::taal); }
+
+QString result_text(double value, bool coarse, int leading) { return services::double_to_label(value, true, coarse, 0, leading); }
+
+// The window's inputs take what the records can hold; bad text is refused by the binder.
+constexpr double no_temperature_below = -273;
+constexpr double no_temperature_above = 999;
+
+} // namespace
+
+TVelmou6_al_form::TVelmou6_al_form(QWidget *parent)
+    : Form(QStringLiteral("Velmou6_al_form"), parent), ui_(std::make_unique<Ui::Velmou6_al_form>())
+{
+    setup_ui(*ui_);
+    setWindowFlags(Qt::Window);
+    setModal(false);
+    binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
+    bind_cabinet();
+    bind_room();
+    bind_refresh();
+    on_click(ui_->B_bereken_kastventilatie, [this] { B_bereken_kastventilatieClick(); });
+    on_click(ui_->B_Bereken_trafoventilatie, [this] { B_Bereken_trafoventilatieClick(); });
+    on_click(ui_->B_calculate_verversdebiet, [this] { B_calculate_verversdebietClick(); });
+    on_click(ui_->B_Close, [this] { close(); });
+    // The printed cabinet report comes with the window's print command; until then there is none.
+    ui_->B_print->hide();
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        // Enter does nothing here: each page has its own Calculate.
+        return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    });
+}
+
+TVelmou6_al_form::~TVelmou6_al_form() = default;
+
+void TVelmou6_al_form::bind_cabinet()
+{
+    Ui::Velmou6_al_form &u = *ui_;
+    const auto field = [](const char *name) { return model::field_of(kast, name); };
+    // Dimensions are typed in mm and kept in m.
+    for (auto [control, name] : {std::pair{u.E_lengte, "lengte"}, {u.E_diepte, "diepte"}, {u.E_hoogte, "hoogte"}})
+        binder_->bind({.control = control, .field = field(name), .unit = model::Unit::millimetre, .minimum = 0, .maximum = 100,
+                       .format = [](double mm) { return services::input_number_text(mm, 1); }});
+    for (auto [control, name] : {std::pair{u.E_kasttemp, "kasttemp"}, {u.E_schakelruimtetemp, "schakelruimtetemp"},
+                                 {u.E_buitentemp, "buitentemp"}})
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
+                       .minimum = no_temperature_below, .maximum = no_temperature_above});
+    // The two altitude boxes show one value: each refreshes the other.
+    binder_->bind({.control = u.E_hoogtebovenzee1, .field = field("hoogtebovenzee"), .reading = Reading::whole_number,
+                   .minimum = -500, .maximum = 9000, .step = [this](model::Change &) { binder_->fill(ui_->E_hoogtebovenzee2); }});
+    binder_->bind({.control = u.CB_luchtdirectvanbuiten, .field = field("luchtdirectvanbuiten"), .reading = Reading::checked,
+                   .step = [this](model::Change &) {
+                       show_cabinet_sources_of_air();
+                       B_bereken_kastventilatieClick();
+                   }});
+    for (auto [control, name] : {std::pair{u.CB_zonneinstraling, "zonneinstraling"}, {u.CB_signaallamp, "signaallamp"},
+                                 {u.CB_interneflow, "interneflow"}, {u.CB_externeflow, "externeflow"},
+                                 {u.Cb_voorkant, "voorkant"}, {u.CB_achterkant, "achterkant"},
+                                 {u.CB_linkerkant, "linkerkant"}, {u.CB_rechterkant, "rechterkant"},
+                                 {u.CB_bovenkant, "bovenkant"}, {u.CB_onderkant, "onderkant"}})
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::checked});
+    int code = 1;
+    for (QRadioButton *material : {u.RB_gecoatstaal, u.RB_RVS, u.RB_aluminium, u.RB_kunststof})
+        binder_->bind({.control = material, .field = field("materiaal"), .reading = Reading::choice, .choice = double(code++)});
+    for (auto [control, name] :
+         {std::pair{u.SE_aantal_computer, "aantal_computer"}, {u.SE_aantal_ACsupply, "aantal_ACsupply"},
+          {u.SE_aantal_DCsupply, "aantal_DCsupply"}, {u.SE_aantal_contactor3w, "aantal_contactor3w"},
+          {u.SE_aantal_contactor6w, "aantal_contactor6w"}, {u.SE_aantal_contactor10w, "aantal_contactor10w"},
+          {u.SE_aantal_contactor16w, "aantal_contactor16w"}, {u.SE_aantal_FO1, "aantal_FO1"}, {u.SE_aantal_FO2, "aantal_FO2"},
+          {u.SE_aantal_FO3, "aantal_FO3"}, {u.SE_aantal_FO4, "aantal_FO4"}, {u.SE_aantal_hulprelais, "aantal_hulprelais"},
+          {u.SE_aantal_stuurstroomautomaten_1f, "aantal_stuurstroomautomaten_1f"},
+          {u.SE_aantal_stuurstroomautomaten_3f, "aantal_stuurstroomautomaten_3f"}})
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::spin_value});
+    for (auto [control, name] : {std::pair{u.E_amp_ACsupply, "amp_ACsupply"}, {u.E_amp_DCsupply, "amp_DCsupply"},
+                                 {u.E_apartberekend, "apartberekend"}})
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number, .minimum = 0});
+    for (auto [control, name] : {std::pair{u.E_kWas_FO1, "kWas_FO1"}, {u.E_kWas_FO2, "kWas_FO2"}, {u.E_kWas_FO3, "kWas_FO3"},
+                                 {u.E_kWas_FO4, "kWas_FO4"}})
+        binder_->bind({.control = control, .field = field(name), .minimum = 0, .maximum = 100000});
+    binder_->bind({.control = u.E_gelijktijdig, .field = field("gelijktijdig"), .reading = Reading::whole_number,
+                   .minimum = 0, .maximum = 100});
+    binder_->bind({.control = u.TB_kleurdiepte, .field = field("kleurdiepte"), .reading = Reading::spin_value});
+}
+
+void TVelmou6_al_form::bind_room()
+{
+    Ui::Velmou6_al_form &u = *ui_;
+    const auto field = [](const char *name) { return model::field_of(ruimte, name); };
+    binder_->bind({.control = u.CbB_transformersize, .field = field("kVA_benodigd"), .reading = Reading::whole_number,
+                   .minimum = 1, .maximum = 1000000});
+    binder_->bind({.control = u.CbB_trafo_type, .field = field("type_trafo"), .reading = Reading::item_plus_one});
+    binder_->bind({.control = u.E_voltage, .field = field("U_prim"), .reading = Reading::whole_number, .minimum = 0, .maximum = 1000});
+    binder_->bind({.control = u.E_hoogtebovenzee2, .field = model::field_of(kast, "hoogtebovenzee"),
+                   .reading = Reading::whole_number, .minimum = -500, .maximum = 9000,
+                   .step = [this](model::Change &) { binder_->fill(ui_->E_hoogtebovenzee1); }});
+    for (auto [control, name] : {std::pair{u.E_glasopp, "glasopp"}, {u.E_muuropp, "muuropp"}, {u.E_platdak, "platdak"},
+                                 {u.E_extrawarmtebron, "extrawarmtebron"}})
+        binder_->bind({.control = control, .field = field(name), .minimum = 0, .maximum = 1000000});
+    for (auto [control, name] : {std::pair{u.E_airtemp, "luchttemp"}, {u.E_maxtemp, "maxtemp"}})
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
+                       .minimum = no_temperature_below, .maximum = no_temperature_above});
+    // No height and no passage are repaired by the calculation; less than none is refused.
+    binder_->bind({.control = u.E_afstandroosters, .field = field("afstand"), .reading = Reading::whole_number,
+                   .minimum = 0, .maximum = 100000});
+    binder_->bind({.control = u.E_roosterrendement, .field = field("roosterrendement"), .reading = Reading::whole_number,
+                   .minimum = 0, .maximum = 100});
+}
+
+void TVelmou6_al_form::bind_refresh()
+{
+    Ui::Velmou6_al_form &u = *ui_;
+    const auto field = [](const char *name) { return model::field_of(verversing, name); };
+    for (auto [control, name] : {std::pair{u.E_verversdebiet_ventilatievoud, "ventilatievoud"}, {u.E_verversdebiet_hoogte, "hoogte"},
+                                 {u.E_verversdebiet_breedte, "breedte"}, {u.E_verversdebiet_lengte, "lengte"}})
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number, .minimum = 0,
+                       .maximum = 1000000, .format = [](double v) { return services::int_to_label(int(v), 0, 1); }});
+}
+
+void TVelmou6_al_form::show_cabinet_sources_of_air()
+{
+    // The cooling air comes from the switch room or from outside: only that temperature applies.
+    const bool outside = kast().luchtdirectvanbuiten;
+    for (QWidget *w : {static_cast<QWidget *>(ui_->E_schakelruimtetemp), static_cast<QWidget *>(ui_->L_schakelruimtetemp)})
+        w->setEnabled(!outside);
+    for (QWidget *w : {static_cast<QWidget *>(ui_->E_buitentemp), static_cast<QWidget *>(ui_->L_buitentemp)})
+        w->setEnabled(outside);
+}
+
+void TVelmou6_al_form::zet_kastvent_controls_in_form()
+{
+    Ui::Velmou6_al_form &u = *ui_;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.E_lengte, u.E_diepte, u.E_hoogte, u.E_kasttemp, u.E_schakelruimtetemp, u.E_buitentemp, u.CB_luchtdirectvanbuiten,
+             u.CB_zonneinstraling, u.E_hoogtebovenzee1, u.E_hoogtebovenzee2, u.SE_aantal_computer, u.SE_aantal_ACsupply,
+             u.SE_aantal_DCsupply, u.SE_aantal_contactor3w, u.SE_aantal_contactor6w, u.SE_aantal_contactor10w,
+             u.SE_aantal_contactor16w, u.SE_aantal_FO1, u.SE_aantal_FO2, u.SE_aantal_FO3, u.SE_aantal_FO4,
+             u.SE_aantal_hulprelais, u.SE_aantal_stuurstroomautomaten_1f, u.SE_aantal_stuurstroomautomaten_3f,
+             u.E_amp_ACsupply, u.E_amp_DCsupply, u.E_apartberekend, u.E_kWas_FO1, u.E_kWas_FO2, u.E_kWas_FO3, u.E_kWas_FO4,
+             u.CB_signaallamp, u.E_gelijktijdig, u.Cb_voorkant, u.CB_achterkant, u.CB_linkerkant, u.CB_rechterkant,
+             u.CB_bovenkant, u.CB_onderkant, u.RB_gecoatstaal, u.RB_RVS, u.RB_aluminium, u.RB_kunststof, u.CB_interneflow,
+             u.CB_externeflow, u.TB_kleurdiepte})
+        binder_->fill(w);
+    show_cabinet_sources_of_air();
+}
+
+void TVelmou6_al_form::fill_transformer_sizes()
+{
+    // The sizes of the loss table of the type stored, as the calculation will choose from it.
+    QComboBox *sizes = ui_->CbB_transformersize;
+    sizes->clear();
+    const int type = ruimte().type_trafo == 1 ? 1 : 2;
+    if (const auto table = model::lees_trafo_tabel(platform::join_path(model::dir_data_alg, model::trafo_tabel_naam(type)), 940))
+        for (const model::TrafoRij &row : *table)
+            sizes->addItem(QString::number(row.kVA, 'f', 0));
+}
+
+void TVelmou6_al_form::zet_transformatorkoeling_controls_in_form()
+{
+    Ui::Velmou6_al_form &u = *ui_;
+    u.CbB_trafo_type->clear();
+    u.CbB_trafo_type->addItems({engineering::transformatortype_naar_tekst(1), engineering::transformatortype_naar_tekst(2)});
+    fill_transformer_sizes();
+    for (QWidget *w : std::initializer_list<QWidget *>{u.CbB_transformersize, u.CbB_trafo_type, u.E_voltage, u.E_hoogtebovenzee2,
+                                                       u.E_glasopp, u.E_muuropp, u.E_platdak, u.E_extrawarmtebron, u.E_airtemp,
+                                                       u.E_maxtemp, u.E_afstandroosters, u.E_roosterrendement})
+        binder_->fill(w);
+    for (QLineEdit *e : {u.E_nullastverlies, u.E_kortsluitverlies, u.E_trafoflow, u.E_surface})
+        e->clear();
+}
+
+void TVelmou6_al_form::zet_verversdebiet_in_form()
+{
+    Ui::Velmou6_al_form &u = *ui_;
+    for (QWidget *w : std::initializer_list<QWidget *>{u.E_verversdebiet_ventilatievoud, u.E_verversdebiet_hoogte,
+                                                       u.E_verversdebiet_breedte, u.E_verversdebiet_lengte})
+        binder_->fill(w);
+}
+
+void TVelmou6_al_form::B_bereken_kastventilatieClick()
+{
+    if (!binder_->finish_pending())
+        return;
+    engineering::zet_huidigeberekeningstype_actief(6);
+    print_menu(6);
+    const platform::BusyCursor busy;
+    Ui::Velmou6_al_form &u = *ui_;
+    const CabinetBalance r = bereken_kastventilatie(kast());
+    u.E_totaalvermogen->setText(result_text(r.totaal, true, 1));
+    u.E_heatcoeff->setText(result_text(r.k, false, 0));
+    u.E_convectionheat->setText(result_text(r.convectie, true, 0));
+    u.E_radiationheat->setText(result_text(r.straling, true, 1));
+    const HeatText rest = rest_warmte_tekst(r.rest);
+    u.E_remainingheatloss->setText(rest.value);
+    u.L_remainingheatloss2->setText(rest.unit);
+    // No flow can cool a cabinet that may not be warmer than its air: the error text, and the
+    // installed flow stays as it was.
+    u.E_advicedflow->setText(r.advies_flow ? result_text(*r.advies_flow, true, 1) : error_text());
+    u.E_berekend_asvermogen->setText(r.advies_flow ? services::int_to_label(kast().berekend_asvermogen, 0, 1) : error_text());
+    u.E_tempwithoutfan->setText(result_text(kast().kasttemp, true, 1));
+    u.E_werkelijkeflow->setText(services::int_to_label(kast().werkelijkeflow, 0, 1));
+    u.E_werkelijketemp->setText(result_text(r.inlaat_temp, false, 1));
+    zet_kastvent_controls_in_form();
+}
+
+void TVelmou6_al_form::B_Bereken_trafoventilatieClick()
+{
+    if (!binder_->finish_pending())
+        return;
+    print_menu(0);
+    engineering::zet_huidigeberekeningstype_actief(6);
+    Ui::Velmou6_al_form &u = *ui_;
+    const std::optional<RoomVentilation> r = bereken_trafoventilatie(ruimte(), kast().hoogtebovenzee);
+    // The repairs show in their boxes.
+    for (QWidget *w : std::initializer_list<QWidget *>{u.E_afstandroosters, u.E_roosterrendement, u.E_maxtemp})
+        binder_->fill(w);
+    if (!r)
+        return;  // the loss table could not be read; its reader said so
+    u.E_kortsluitverlies->setText(result_text(r->kortsluitverlies / 1000, true, 1));
+    u.E_nullastverlies->setText(result_text(r->nullastverlies / 1000, true, 1));
+    u.E_zonneinstraling->setText(result_text(r->zon / 1000, true, 1));
+    u.E_surface->setText(result_text(r->inlaat_oppervlak, false, 1));
+    u.E_trafoflow->setText(result_text(r->geforceerde_flow, true, 1));
+    u.E_geforceerde_ventilatorasvermogen->setText(result_text(r->ventilator_asvermogen, true, 1));
+}
+
+void TVelmou6_al_form::B_calculate_verversdebietClick()
+{
+    if (!binder_->finish_pending())
+        return;
+    zet_verversdebiet_in_form();
+    engineering::zet_huidigeberekeningstype_actief(0);
+    ui_->E_verversdebiet_Q->setText(result_text(verversdebiet(verversing()), true, 1));
+}
+
+void TVelmou6_al_form::FormActivate()
+{
+    print_menu(0);
+    model::project_globals().laatste_form_dat_aktief_was = 6;
+    zet_kastvent_controls_in_form();
+    zet_transformatorkoeling_controls_in_form();
+    zet_verversdebiet_in_form();
+    B_bereken_kastventilatieClick();
+    B_Bereken_trafoventilatieClick();
+    B_calculate_verversdebietClick();
+}
+
+TVelmou6_al_form &Velmou6_al_form()
+{
+    QPointer<TVelmou6_al_form> &form = form_pointer();
+    if (!form) {
+        form = new TVelmou6_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Velmou6_al_form() { delete form_pointer().data(); }
+
+void start_velmou6()
+{
+    TVelmou6_al_form &form = Velmou6_al_form();
+    form.FormActivate();
+    if (!form.isVisible())
+        form.adjustSize();  // its texts in the interface language set its width
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+void installeer_velmou6_shell(Velmou6Shell installed) { shell() = std::move(installed); }
+
+} // namespace velmo::tools

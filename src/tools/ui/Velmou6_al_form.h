@@ -1,0 +1,63 @@
+#pragma once
+// The ventilation window: the heat balance of a switchgear cabinet, the cooling of a
+// transformer room and the air refresh of a room, on three pages. It holds no data of its own:
+// its inputs edit the project's records, so it shows the project's values whenever it opens.
+#include "platform/ui/form.h"
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Velmou6_al_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
+}
+
+namespace velmo::tools {
+
+class TVelmou6_al_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TVelmou6_al_form(QWidget *parent = nullptr);
+    ~TVelmou6_al_form() override;
+
+    Ui::Velmou6_al_form &ui() { return *ui_; }
+
+    void zet_kastvent_controls_in_form();
+    void zet_transformatorkoeling_controls_in_form();
+    void zet_verversdebiet_in_form();
+
+    void B_bereken_kastventilatieClick();
+    void B_Bereken_trafoventilatieClick();
+    void B_calculate_verversdebietClick();
+
+    // What opening the window does: the last window becomes this one, every page is filled and
+    // calculated.
+    void FormActivate();
+
+private:
+    void bind_cabinet();
+    void bind_room();
+    void bind_refresh();
+    void show_cabinet_sources_of_air();
+    void fill_transformer_sizes();
+
+    std::unique_ptr<Ui::Velmou6_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
+};
+
+TVelmou6_al_form &Velmou6_al_form();
+void release_Velmou6_al_form();
+
+// The main menu's cabinet-cooling command: opens the window beside the others.
+void start_velmou6();
+
+// What the window needs of the main window: its print commands for a module (0 none).
+struct Velmou6Shell {
+    std::function<void(int module)> print_menu;
+};
+void installeer_velmou6_shell(Velmou6Shell shell);
+
+} // namespace velmo::tools
