@@ -1,0 +1,74 @@
+// What single cells of the list say: the Options value taken apart, the trunk link, the motor
+// codes, and what a cell takes when typed.
+#include "list/list_cell_helpers.h"
+#include "list/list_cell_input.h"
+#include "list_fixture.h"
+
+namespace velmo::list {
+namespace {
+
+class Cells : public ListTest {};
+
+TEST_F(Cells, TheOptionsValueInTheReadersOrder)
+{
+    const Opties o = opties_ontleden(27319);
+    EXPECT_EQ(o.stamvelmo, 2);
+    EXPECT_TRUE(o.niet_selectief_naar_boven);
+    EXPECT_TRUE(o.geen_kortsluitberekening);
+    EXPECT_TRUE(o.parallel_plus);
+    EXPECT_EQ(o.honderdtallen, 3);
+    EXPECT_EQ(o.doorsnede_plus, 1);
+    EXPECT_EQ(o.eenheden, 9);
+    for (const auto &[value, trunk, rest] : {std::tuple{9999, 0, 9999}, std::tuple{10000, 1, 0}, std::tuple{27319, 2, 7319}}) {
+        int v = value;
+        EXPECT_EQ(extract_stamvelmovolgnr_uit_opties(v), trunk);
+        EXPECT_EQ(v, rest);
+    }
+    EXPECT_EQ(opties_ontleden(8).eenheden, 8);
+
+    ListCells list = cells();
+    row(3, {{kolom_opties, "30005"}});
+    EXPECT_EQ(rij_is_stamvelmo(list, 3), 3);
+    EXPECT_EQ(rij_is_stamvelmo(list, 4), -1);
+    clear_stamvelmo_op_rij(list, 4);
+    EXPECT_EQ(text(4, kolom_opties), "0");
+}
+
+TEST_F(Cells, MotorCodesByLanguage)
+{
+    EXPECT_TRUE(check_kolom_circuit_is_motor(QStringLiteral("fo3"), 0));
+    EXPECT_FALSE(check_kolom_circuit_is_motor(QStringLiteral("fo3"), 1));
+    EXPECT_TRUE(check_kolom_circuit_is_motor(QStringLiteral("fc3"), 1));
+    EXPECT_TRUE(check_kolom_circuit_is_motor(QStringLiteral("DOL"), 2));
+    EXPECT_FALSE(check_kolom_circuit_is_motor(QStringLiteral("DOL"), 3));
+    EXPECT_TRUE(check_kolom_circuit_is_FO(QStringLiteral("FU"), 2));
+    EXPECT_FALSE(check_kolom_circuit_is_FO(QStringLiteral("FU6"), 2));
+    EXPECT_FALSE(check_kolom_circuit_is_FO(QStringLiteral("DOL"), 0));
+    EXPECT_TRUE(check_kolom_circuit_is_metinschakelstroom(QStringLiteral("L")));
+    EXPECT_FALSE(check_kolom_circuit_is_metinschakelstroom(QStringLiteral("l")));
+}
+
+TEST_F(Cells, ATypedCellIsTakenOnlyAsTheColumnReadsIt)
+{
+    struct Case {
+        int column;
+        const char *typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {kolom_kw, "12,5", true},   {kolom_kw, "12.5", true},  {kolom_kw, "12a", false}, {kolom_kw, "o", true},
+        {kolom_kw, "-5", true},     {kolom_kw, "", true},      {kolom_spanning, "400", true},
+        {kolom_spanning, "12.5", false}, {kolom_param, " 12 ", true}, {kolom_param, "1e3", false},
+        {kolom_opties, " ", true},  {20, "o", true},           {kolom_belasting, "?", true},
+        {25, "\u2211", true},       {26, "x", false},          {kolom_magnetic, "-", true},
+        {kolom_magnetic, "=", true}, {kolom_cos, "-", true},    {kolom_tag, "any text", true},
+        {kolom_beveiliging, " - ", true}, {kolom_lengte, "60m", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(cel_invoer_toegestaan(c.column, QString::fromUtf8(c.typed)), c.taken) << c.column << " \"" << c.typed << '"';
+    EXPECT_FALSE(cel_invoer_uitleg(kolom_belasting, QStringLiteral("Load")).isEmpty());
+    EXPECT_TRUE(cel_invoer_uitleg(kolom_tag, QStringLiteral("Tag")).isEmpty());
+}
+
+} // namespace
+} // namespace velmo::list
