@@ -13,6 +13,8 @@ void open_transformer();
 void open_trunk();
 // The DC trunk window on the main DC trunk.
 void open_dc_trunk();
+// The zuded list window, marked in use.
+void open_zuded_list();
 
 // Closes the module windows and shows again the one the project names as in use last (its
 // result details on their page, the transformer window for its parameter windows); a module

@@ -40,6 +40,7 @@
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
+#include "list/ui/velmou5_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
@@ -69,7 +70,7 @@ struct ModuleEntry {
 };
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
-// transformer station's and the AC and DC trunks' windows are part of this build; the other entries
+// transformer station's, the AC and DC trunks' and the zuded list's windows are part of this build; the other entries
 // stay disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
@@ -91,7 +92,7 @@ bool module_built(const ModuleEntry &entry)
 {
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
            || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
-           || qstrcmp(entry.picture, "IMG_notitie") == 0;
+           || qstrcmp(entry.picture, "IMG_netwerk") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -148,6 +149,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
     connect(ui->IMG_stamvelmo, &QToolButton::clicked, this, [] { open_trunk(); });
     connect(ui->IMG_stamvelmo_DC, &QToolButton::clicked, this, [] { open_dc_trunk(); });
+    connect(ui->MNU_netwerk, &QAction::triggered, this, [this] {
+        zet_mnu_formaat(0);
+        open_zuded_list();
+    });
+    connect(ui->IMG_netwerk, &QToolButton::clicked, this, [] { open_zuded_list(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
@@ -212,6 +218,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                              main->header_form_velmomnu(services::projekt_filepath,
                                                                         services::project_title_name());
                                      }});
+    list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
         if (main) {
             main->file_opslaan_inladen_menu_commandos_enabled(true, true);
@@ -586,7 +593,7 @@ void Tvelmomnu_form::make_popups()
     connect(add(PMNU_berekeningen, "PMNU_velmoberekening"), &QAction::triggered, this,
             [] { open_single_zuded(); });
     connect(add(PMNU_berekeningen, "PMNU_stamvelmoberekening"), &QAction::triggered, this, [] { open_trunk(); });
-    add(PMNU_berekeningen, "PMNU_netwerkberekening");
+    connect(add(PMNU_berekeningen, "PMNU_netwerkberekening"), &QAction::triggered, this, [] { open_zuded_list(); });
     on_click(ui->L_distributie, [this] {
         PMNU_berekeningen->popup(ui->L_distributie->mapToGlobal(QPoint(0, ui->L_distributie->height())));
     });

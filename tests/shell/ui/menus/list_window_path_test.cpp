@@ -1,0 +1,178 @@
+// The zuded list window through the program's real path: the main window's list entry opens
+// it; a user inserts rows through the insertion dialog, types into the table's cells (a typed
+// text the column does not take is refused, the old text stays), copies and deletes rows, asks
+// help on a column; Save, New and Open give back the cells and the column widths, and the
+// window shows again for a project last worked on in the list.
+#include "shell/ui/main_menu_fixture.h"
+
+#include "list/list_cells.h"
+#include "list/ui/list_table_model.h"
+#include "list/ui/velmou5_form.h"
+#include "model/list_table.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace velmo::shell {
+namespace {
+
+class ListWindowPath : public MainMenuCommands {
+protected:
+    void SetUp() override
+    {
+        MainMenuCommands::SetUp();
+        services::taal = 1;
+        for (int i = 0; i < model::notice_flag_count(); ++i)
+            model::niet_meer_tonen(model::notice_flag_at(i), 1);
+        model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 0);
+    }
+    list::Tvelmou5_form &open()
+    {
+        QAction *item = menu_item("MNU_netwerk");
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        return list::velmou5_form();
+    }
+    static QTableView &grid() { return list::velmou5_form().grid(); }
+    static const QString &cell(int row, int column) { return model::list_table().cells[row][column]; }
+    static QLineEdit *editor() { return grid().viewport()->findChild<QLineEdit *>(); }
+    static void key(QWidget *target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QCoreApplication::sendEvent(target, &press);
+    }
+    // Types into a cell as a user does: the editor opens on the cell, takes the keys, Enter ends it.
+    static bool type(int row, int column, const QString &text)
+    {
+        const QModelIndex at = list::velmou5_form().tabel().index(row - 1, column);
+        grid().setCurrentIndex(at);
+        grid().edit(at);
+        QLineEdit *line = editor();
+        if (!line)
+            return false;
+        line->selectAll();
+        for (const QChar c : text)
+            key(line, c.unicode(), Qt::NoModifier, QString(c));
+        key(line, Qt::Key_Return);
+        // The view takes the entry once the key's event is handled.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+};
+
+TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsRead)
+{
+    list::Tvelmou5_form &window = open();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 5);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Switchboard "));
+    EXPECT_EQ(window.tabel().headerData(21, Qt::Horizontal).toString(), QStringLiteral("Options"));
+    EXPECT_TRUE(window.require<QWidget>(QStringLiteral("P_u5_1"))->isVisible());
+    EXPECT_FALSE(window.require<QWidget>(QStringLiteral("BB_bereken_velmolijst_netwerk"))->isEnabled()) << "the calculation comes with its issue";
+
+    // The first rows of a new list ask for the main board and the tag.
+    grid().setCurrentIndex(window.tabel().index(0, 0));
+    user->answer_values(QStringList{{}, QStringLiteral("MDP"), QStringLiteral("P-101"), {}}, QStringLiteral("Some data of the new line"));
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_invoegenregel")));
+    user.verify_done();
+    EXPECT_EQ(cell(2, list::kolom_tag), QStringLiteral("P-101"));
+    EXPECT_EQ(cell(2, list::kolom_kast), QStringLiteral("MDP"));
+    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("0.01"));
+    EXPECT_EQ(window.huidige_rij(), 2);
+    EXPECT_FALSE(window.require<QWidget>(QStringLiteral("P_u5_1"))->isVisible()) << "the guide moves on to its second step";
+    EXPECT_TRUE(window.require<QWidget>(QStringLiteral("P_u5_2"))->isVisible());
+    EXPECT_EQ(window.status(1), QStringLiteral("New line inserted"));
+
+    // Numbers with either decimal sign are kept as typed; a text the column does not take is not.
+    ASSERT_TRUE(type(2, list::kolom_kw, QStringLiteral("12,5")));
+    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12,5"));
+    ASSERT_TRUE(type(2, list::kolom_kw, QStringLiteral("12.5")));
+    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12.5"));
+    ASSERT_TRUE(type(2, list::kolom_kw, QStringLiteral("12a")));
+    ASSERT_NE(editor(), nullptr) << "the editor stays open on a refused text";
+    EXPECT_TRUE(window.status(1).contains(QStringLiteral("takes a number"))) << window.status(1).toStdString();
+    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12.5"));
+    key(editor(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12.5"));
+    ASSERT_TRUE(type(2, list::kolom_belasting, QStringLiteral("?")));
+    EXPECT_EQ(cell(2, list::kolom_belasting), QStringLiteral("?"));
+
+    // Copy, then delete and undelete.
+    grid().setCurrentIndex(window.tabel().index(1, 0));
+    user->answer_message(platform::ResultFirst, QStringLiteral("simultaneity factor"));
+    model::zet_getoond(model::NoticeFlag::getoond_gelijktijdigheidsfactor_staat_op_0, 0);
+    model::list_table().cells[2][list::kolom_gelijktijdigheid] = QStringLiteral("0");
+    model::program_state().automatischnummerophogencellenbijkopieren = true;
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_copyrow")));
+    user.verify_done();
+    EXPECT_EQ(cell(3, list::kolom_tag), QStringLiteral("P-102"));
+    EXPECT_EQ(window.huidige_rij(), 3);
+    key(&grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(cell(3, list::kolom_tag).isEmpty());
+    key(&grid(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);  // no command of its own
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_undeleteregel")));
+    EXPECT_EQ(cell(4, list::kolom_tag), QStringLiteral("P-102")) << "back below the current row";
+
+    // F1 on the Options column opens its topic.
+    grid().setCurrentIndex(window.tabel().index(1, 21));
+    grid().setFocus();
+    ModalDriver driver;
+    QString topic;
+    driver.expect(QStringLiteral("vqmhelp_form"), [&](Form &viewer) {
+        topic = services::infoHelp.item_tag;
+        platform::click(viewer, QStringLiteral("B_close"));
+    });
+    window.doe_help_op_cel_in_tabel();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(topic, QStringLiteral("velmou5.StringGrid1,Lijstkolom_opties"));
+}
+
+TEST_F(ListWindowPath, SaveNewAndOpenGiveBackTheCellsAndTheColumnWidths)
+{
+    list::Tvelmou5_form &window = open();
+    ASSERT_TRUE(type(1, list::kolom_tag, QStringLiteral("Pump-1")));
+    // The project file keeps numbers in the decimal sign of its language (English here).
+    ASSERT_TRUE(type(1, list::kolom_kw, QStringLiteral("7.5")));
+    ASSERT_TRUE(type(1, list::kolom_kast, QStringLiteral("MDP")));
+    ASSERT_TRUE(type(1999, 27, QStringLiteral("0.5")));
+    grid().horizontalHeader()->resizeSection(1, window.pixels(210));
+    const auto saved_cells = model::list_table().cells;
+    const auto saved_widths = model::list_table().column_width;
+    EXPECT_EQ(saved_widths[1], 210);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("list.zlk"));
+    user->answer_file(file);
+    menu_item("MNU_Saveas1")->trigger();
+    user.verify_done();
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_FALSE(window.isVisible()) << "a New closes the list";
+    EXPECT_TRUE(cell(1, list::kolom_tag).isEmpty());
+    EXPECT_NE(model::list_table().column_width[1], 210);
+
+    user->answer_file(file);
+    // The list typed after the New is a calculation in use, which the Open overwrites.
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_Open1")->trigger();
+    user.verify_done();
+    for (int r = 1; r <= model::list_rows; ++r)
+        for (int c = 0; c < model::list_columns; ++c)
+            ASSERT_EQ(cell(r, c), saved_cells[r][c]) << r << ',' << c;
+    for (int c = 0; c < model::list_columns; ++c)
+        EXPECT_EQ(model::list_table().column_width[c], saved_widths[c]) << c;
+    ASSERT_TRUE(list::velmou5_form().isVisible()) << "the project was last worked on in the list";
+    EXPECT_EQ(list::velmou5_form().tabel().data(list::velmou5_form().tabel().index(0, list::kolom_kw)).toString(), QStringLiteral("7.5"));
+    EXPECT_EQ(grid().horizontalHeader()->sectionSize(1), window.pixels(210));
+    EXPECT_EQ(window.tabel().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tagnumber"));
+}
+
+} // namespace
+} // namespace velmo::shell
