@@ -6,6 +6,7 @@
 #include "engineering/module_window.h"
 #include "list/list_cell_help.h"
 #include "list/list_cell_helpers.h"
+#include "list/list_find.h"
 #include "list/list_hierarchy.h"
 #include "list/list_row_insert.h"
 #include "list/list_cells.h"
@@ -27,6 +28,7 @@
 #include "services/startup_state.h"
 #include "services/string_helpers.h"
 #include "services/ui/vqmlistbox_form.h"
+#include "services/value_query.h"
 #include "texts/ui/window_texts.h"
 #include "trunk/ui/trunk_window_activation.h"
 
@@ -209,6 +211,9 @@ void Tvelmou5_form::bouw_popup()
     wire("PMNU_Delete1", [this] { B_verwijderregelClick(); });
     wire("PMNU_undelete1", [this] { B_undeleteregelClick(); });
     wire("PMNU_kopiecel1", [this] { B_copycelClick(); });
+    wire("PMNU_Find", [this] { PMNU_FindClick(); });
+    wire("PMNU_Findnext", [this] { zoek_verder(true); });
+    wire("PMNU_findprevious", [this] { zoek_verder(false); });
 }
 
 int Tvelmou5_form::huidige_rij() const
@@ -327,6 +332,33 @@ void Tvelmou5_form::B_copycelClick()
     voer_uit(cel_kopieren(cells, huidige_rij(), huidige_kolom(), rij_context()));
 }
 
+void Tvelmou5_form::PMNU_FindClick()
+{
+    services::WaardeOpvragen query;
+    query.set_title(u"list.find.titel");
+    query.help_key = QStringLiteral("u5.PMNU_find");
+    query.cancel_shown = true;
+    services::WaardeRij &row = query.rows[1];
+    row.shown = true;
+    row.set_left_label(u"list.find.woord");
+    // The last search's first word, to go on with or type over.
+    if (services::aantal_opgegeven_zoek_woorden >= 1)
+        row.text = services::opgegeven_zoek_woorden[1];
+    if (!services::do_vqmwaardeopvragen(query) || !services::bepaal_woorden_uit_string(row.text, false, false, false, false))
+        return;
+    if (const std::optional<ZoekPlek> found = compare_zoekstring_met_alle_records_in_stringgrid(project_cells(), true, 0, 0))
+        zet_cursor(found->rij, found->kolom);
+    grid().setFocus();
+}
+
+void Tvelmou5_form::zoek_verder(bool vooruit)
+{
+    const int rij = huidige_rij();
+    if (const std::optional<ZoekPlek> found =
+            compare_zoekstring_met_alle_records_in_stringgrid(project_cells(), vooruit, vooruit ? rij - 1 : rij + 1, huidige_kolom(), true))
+        zet_cursor(found->rij, found->kolom);
+}
+
 void Tvelmou5_form::doe_help_op_cel_in_tabel()
 {
     vul_help_van_kolom(huidige_kolom());
@@ -352,6 +384,14 @@ bool Tvelmou5_form::toets(QKeyEvent &event)
     }
     if (!bewerken && key == Qt::Key_Insert && mods == Qt::ControlModifier) {
         B_invoegenregelClick();
+        return true;
+    }
+    if (key == Qt::Key_F && mods == Qt::ControlModifier) {
+        PMNU_FindClick();
+        return true;
+    }
+    if (key == Qt::Key_F3) {
+        zoek_verder(mods != Qt::ShiftModifier);
         return true;
     }
     if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())

@@ -47,6 +47,10 @@ public:
     void B_restoreregelClick();
     void B_copyrowClick();
     void B_copycelClick();
+    // Find (Ctrl+F) asks for the words and searches from the top; Find next (F3) and Find
+    // previous (Shift+F3) go on from the current cell.
+    void PMNU_FindClick();
+    void zoek_verder(bool vooruit);
     // F1 and the popup's help item: the help topic of the current cell's column.
     void doe_help_op_cel_in_tabel();
 

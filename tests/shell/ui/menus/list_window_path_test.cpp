@@ -41,6 +41,8 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, k, mods, text);
         QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+        QCoreApplication::sendEvent(target, &release);
     }
     // Types into a cell as a user does: the editor opens on the cell, takes the keys, Enter ends it.
     static bool type(int row, int column, const QString &text)
@@ -115,6 +117,18 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     key(&grid(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);  // no command of its own
     EXPECT_TRUE(platform::click(window, QStringLiteral("B_undeleteregel")));
     EXPECT_EQ(cell(4, list::kolom_tag), QStringLiteral("P-102")) << "back below the current row";
+
+    // Ctrl+F finds a row by its words, F3 the next one.
+    grid().setFocus();
+    user->answer_values(QStringList{{}, QStringLiteral("p-10 mdp"), {}, {}}, QStringLiteral("Enter search word"));
+    key(&grid(), Qt::Key_F, Qt::ControlModifier);
+    user.verify_done();
+    EXPECT_EQ(window.huidige_rij(), 2);
+    EXPECT_EQ(window.huidige_kolom(), list::kolom_kast);
+    key(&grid(), Qt::Key_F3);
+    EXPECT_EQ(window.huidige_rij(), 4) << "the undeleted copy";
+    key(&grid(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(window.huidige_rij(), 2);
 
     // F1 on the Options column opens its topic.
     grid().setCurrentIndex(window.tabel().index(1, 21));
