@@ -31,33 +31,65 @@ const platform::StateReset hierarchie_view_reset{[] { hierarchie_view() = {}; }}
 
 bool kast_gelijk(const QString &a, const QString &b) { return services::strupr(a) == services::strupr(b); }
 
-// The rows of a level, slots 1..count.
+// The boards of a level while the hierarchy is built, slots 1..count (slot 0 unused); a level
+// may hold more boards than `kast` has room for until the build refuses them.
 struct Laag {
-    model::PArray<QString, 0, 150> &code;
-    model::PArray<QString, 0, 150> &voedingvan;
-    std::int32_t &aantal;
+    std::vector<QString> code{QString()};
+    std::vector<QString> voedingvan{QString()};
+    int aantal = 0;
 
+    void voeg_toe(const QString &text)
+    {
+        code.push_back(text);
+        voedingvan.emplace_back();
+        ++aantal;
+    }
     void verwijder(int slot)
     {
-        for (int s = slot; s < aantal; ++s) {
-            code[s] = code[s + 1];
-            voedingvan[s] = voedingvan[s + 1];
-        }
-        code[aantal].clear();
-        voedingvan[aantal].clear();
+        code.erase(code.begin() + slot);
+        voedingvan.erase(voedingvan.begin() + slot);
         --aantal;
     }
     int zoek(const QString &text) const
     {
         for (int s = 1; s <= aantal; ++s)
-            if (kast_gelijk(code[s], text))
+            if (kast_gelijk(code[std::size_t(s)], text))
                 return s;
         return 0;
     }
 };
 
-Laag laag1(KastHierarchie &k) { return {k.coden_1stelaag, k.coden_1stelaag_voedingvan, k.coden_1stelaag_aantal}; }
-Laag laag2(KastHierarchie &k) { return {k.coden_2delaag, k.coden_2delaag_voedingvan, k.coden_2delaag_aantal}; }
+int zoek_in(const model::PArray<QString, 0, 150> &codes, int aantal, const QString &text)
+{
+    for (int s = 1; s <= aantal; ++s)
+        if (kast_gelijk(codes[s], text))
+            return s;
+    return 0;
+}
+
+// The levels into `kast`. With `controleren` a level of more than 150 boards is refused, naming
+// the level and its first board too many; without, what fits is written (for the view).
+bool naar_kast(KastHierarchie &k, const Laag &l1, const Laag &l2, bool controleren)
+{
+    if (controleren)
+        for (const auto &[laag, level] : {std::pair{1, &l1}, std::pair{2, &l2}})
+            if (level->aantal > max_kasten) {
+                services::toon_bericht(u"list.kast.te_veel_kasten",
+                                       {QString::number(laag), QString::number(max_kasten), level->code[max_kasten + 1]});
+                return false;
+            }
+    const auto write = [](const Laag &level, model::PArray<QString, 0, 150> &codes, model::PArray<QString, 0, 150> &feeders,
+                          std::int32_t &count) {
+        count = std::min(level.aantal, max_kasten);
+        for (int s = 0; s <= max_kasten; ++s) {
+            codes[s] = s <= count ? level.code[std::size_t(s)] : QString();
+            feeders[s] = s <= count ? level.voedingvan[std::size_t(s)] : QString();
+        }
+    };
+    write(l1, k.coden_1stelaag, k.coden_1stelaag_voedingvan, k.coden_1stelaag_aantal);
+    write(l2, k.coden_2delaag, k.coden_2delaag_voedingvan, k.coden_2delaag_aantal);
+    return true;
+}
 
 int rijen_in_gebruik() { return model::program_state().stringgrid_regels_aantal; }
 
@@ -83,13 +115,6 @@ struct RijCodes {
         return 0;
     }
 };
-
-// Two boards at the end of a run of a level say which level was full.
-bool te_veel_kasten(int laag, const QString &kast)
-{
-    services::toon_bericht(u"list.kast.te_veel_kasten", {QString::number(laag), QString::number(max_kasten), kast});
-    return false;
-}
 
 QString kast_item(const ListCells &cells, const QString &code)
 {
@@ -196,11 +221,8 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
     k.codenr_0delaag = k.codenr_1stelaag = k.codenr_2delaag = 0;
     for (int n = 1; n <= 3; ++n)
         kast_actueel_in_berekening(n).clear();
-    Laag l1 = laag1(k), l2 = laag2(k);
+    Laag l1, l2;
     const RijCodes rows(cells);
-    for (int s = 0; s <= max_kasten; ++s) {
-        l1.code[s].clear(), l1.voedingvan[s].clear(), l2.code[s].clear(), l2.voedingvan[s].clear();
-    }
 
     // Every board once, as first written, in order of first appearance.
     QSet<QString> gezien;
@@ -208,12 +230,11 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
         const QString &panel = cells.cell(r, kolom_kast);
         if (!test_cel_ingevuld(panel) || gezien.contains(rows.kast[std::size_t(r)]))
             continue;
-        if (l2.aantal == max_kasten)
-            return te_veel_kasten(2, panel);
         gezien.insert(rows.kast[std::size_t(r)]);
-        l2.code[++l2.aantal] = panel;
+        l2.voeg_toe(panel);
     }
     if (l2.aantal == 1) {
+        naar_kast(k, l1, l2, false);
         k.codenr_2delaag = 1;
         k.kast_te_berekenen_is_laag2 = true;
         return true;
@@ -234,6 +255,7 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
         l2.verwijder(s);
     }
     if (tweede_kandidaat) {
+        naar_kast(k, l1, l2, false);
         const bool stop = services::toon_bericht(u"list.kast.hoofdverdeler_ontbreekt") != platform::ResultFirst;
         Hierarchie_tonen();
         if (stop)
@@ -250,19 +272,14 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
             ++s;
             continue;
         }
-        if (!l1.zoek(l2.code[s])) {
-            if (l1.aantal == max_kasten)
-                return te_veel_kasten(1, l2.code[s]);
-            l1.code[++l1.aantal] = l2.code[s];
-        }
+        if (!l1.zoek(l2.code[std::size_t(s)]))
+            l1.voeg_toe(l2.code[std::size_t(s)]);
         l2.verwijder(s);
     }
     if (l2.aantal == 0) {
         // Two levels: the boards below the main board are the lowest level.
-        for (int s = 1; s <= l1.aantal; ++s)
-            l2.code[s] = l1.code[s];
-        l2.aantal = l1.aantal;
-        l1.aantal = 0;
+        l2 = l1;
+        l1 = Laag();
         k.er_is_een_tweede_laag = false;
     } else {
         k.er_is_een_tweede_laag = true;
@@ -323,6 +340,8 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
             }
     }
 
+    if (!naar_kast(k, l1, l2, true))
+        return false;
     if (l2.aantal == 0) {
         services::toon_bericht(u"list.kast.geen_code");
         k.allekasten = false;
@@ -420,8 +439,8 @@ int zoek_kastnr_bij_kastnaam(int laag, const QString &kastnaam)
     KastHierarchie &k = kast_hierarchie();
     switch (laag) {
     case 0: return kast_gelijk(k.coden_0delaag, kastnaam) ? 1 : 0;
-    case 1: return laag1(k).zoek(kastnaam);
-    case 2: return laag2(k).zoek(kastnaam);
+    case 1: return zoek_in(k.coden_1stelaag, k.coden_1stelaag_aantal, kastnaam);
+    case 2: return zoek_in(k.coden_2delaag, k.coden_2delaag_aantal, kastnaam);
     default: return 0;
     }
 }

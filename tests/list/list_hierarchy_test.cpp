@@ -115,19 +115,33 @@ TEST_F(Hierarchy, EveryUnfedBoardIsAMainBoardCandidate)
 
 TEST_F(Hierarchy, MoreThan150BoardsOnALevelAreRefused)
 {
-    for (int n = 1; n <= 151; ++n) {
-        model::list_table().cells[n][kolom_tag] = QStringLiteral("B%1").arg(n);
-        model::list_table().cells[n][kolom_kast] = QStringLiteral("M");
-        model::list_table().cells[n][kolom_kw] = QStringLiteral("5");
-    }
-    for (int n = 1; n <= 151; ++n) {
-        model::list_table().cells[151 + n][kolom_tag] = QStringLiteral("x%1").arg(n);
-        model::list_table().cells[151 + n][kolom_kast] = QStringLiteral("B%1").arg(n);
-        model::list_table().cells[151 + n][kolom_kw] = QStringLiteral("5");
-    }
-    ASSERT_EQ(rows_in_use(), 302);
-    user->answer_message(platform::ResultFirst, QStringLiteral("switchboard B150 is the first too many"));
+    // Boards B1..Bn fed from M, each feeding boards C1..Cn, each with one consumer.
+    const auto boards = [&](int n) {
+        model::list_table().clear();
+        int r = 0;
+        const auto add = [&](const QString &tag, const QString &board) {
+            model::list_table().cells[++r][kolom_tag] = tag;
+            model::list_table().cells[r][kolom_kast] = board;
+            model::list_table().cells[r][kolom_kw] = QStringLiteral("5");
+        };
+        for (int b = 1; b <= n; ++b)
+            add(QStringLiteral("B%1").arg(b), QStringLiteral("M"));
+        for (int b = 1; b <= n; ++b)
+            add(QStringLiteral("C%1").arg(b), QStringLiteral("B%1").arg(b));
+        for (int b = 1; b <= n; ++b)
+            add(QStringLiteral("x%1").arg(b), QStringLiteral("C%1").arg(b));
+        rows_in_use();
+    };
+    boards(150);
+    ASSERT_TRUE(build()) << "150 boards on each level";
+    EXPECT_EQ(kast_hierarchie().coden_1stelaag_aantal, 150);
+    EXPECT_EQ(kast_hierarchie().coden_2delaag_aantal, 150);
+    EXPECT_EQ(kast_hierarchie().coden_2delaag_gridregel[150], 300);
+
+    boards(151);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Level 1 holds more than 150 switchboards; switchboard B151"));
     EXPECT_FALSE(build());
+    EXPECT_LE(kast_hierarchie().coden_1stelaag_aantal, 150);
     EXPECT_LE(kast_hierarchie().coden_2delaag_aantal, 150);
 }
 

@@ -134,7 +134,10 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_click(ui_->B_copyrow, [this] { B_copyrowClick(); });
     on_click(ui_->B_copycel, [this] { B_copycelClick(); });
     on_click(ui_->B_close, [this] { hide(); });
+    // Entering the table clears the help; F1 in it (the program's help key) gives the help of
+    // the current cell's column.
     on_mouse_enter(&view, [] { services::info_help_reset(); });
+    set_help_action(&view, [this] { vul_help_van_kolom(huidige_kolom()); });
     platform::make_floating_panel(ui_->GB_omrekeningstool, ui_->L_tool_ukuntditpanelverplaatsenmetdemuis);
     platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     bouw_popup();
@@ -374,10 +377,6 @@ bool Tvelmou5_form::toets(QKeyEvent &event)
     const bool bewerken = focus != &grid();
     const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event.key();
-    if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
-        doe_help_op_cel_in_tabel();
-        return true;
-    }
     if (!bewerken && key == Qt::Key_Delete && (mods == Qt::ControlModifier || mods == Qt::ShiftModifier)) {
         B_verwijderregelClick();
         return true;

@@ -135,13 +135,30 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     grid().setFocus();
     ModalDriver driver;
     QString topic;
+    services::lijstinfoHelp seen;
     driver.expect(QStringLiteral("vqmhelp_form"), [&](Form &viewer) {
         topic = services::infoHelp.item_tag;
+        seen = services::infoHelp;
         platform::click(viewer, QStringLiteral("B_close"));
     });
     window.doe_help_op_cel_in_tabel();
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(topic, QStringLiteral("velmou5.StringGrid1,Lijstkolom_opties"));
+    EXPECT_EQ(seen.zie_ook[0].link, QStringLiteral("velmou5.StringGrid1.general"));
+    EXPECT_EQ(seen.zie_ook[0].visible, QStringLiteral("general info about the table"));
+    EXPECT_TRUE(seen.zie_ook[1].link.isEmpty()) << "only the general entry";
+    // The second protection's column replaces the general entry by the series protection.
+    grid().setCurrentIndex(window.tabel().index(1, 12));
+    grid().setFocus();
+    driver.expect(QStringLiteral("vqmhelp_form"), [&](Form &viewer) {
+        seen = services::infoHelp;
+        platform::click(viewer, QStringLiteral("B_close"));
+    });
+    key(&grid(), Qt::Key_F1);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(seen.item_tag, QStringLiteral("velmou5.StringGrid1,Lijstkolom_fuse_r2"));
+    EXPECT_EQ(seen.zie_ook[0].link, QStringLiteral("velmou1.CB_veiligheid_in_serie"));
+    EXPECT_EQ(seen.zie_ook[1].link, QStringLiteral("velmou1.CbB_type_veiligheid_r2"));
 }
 
 TEST_F(ListWindowPath, SaveNewAndOpenGiveBackTheCellsAndTheColumnWidths)
