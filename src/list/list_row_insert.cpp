@@ -5,6 +5,7 @@
 #include "list/list_hierarchy.h"
 #include "list/load_type_codes.h"
 #include "model/list_rows.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/value_query.h"

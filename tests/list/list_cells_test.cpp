@@ -2,6 +2,7 @@
 // codes, and what a cell takes when typed.
 #include "list/list_cell_helpers.h"
 #include "list/list_cell_input.h"
+#include "list/list_spec_sheets.h"
 #include "list_fixture.h"
 
 namespace velmo::list {
@@ -68,6 +69,26 @@ TEST_F(Cells, ATypedCellIsTakenOnlyAsTheColumnReadsIt)
         EXPECT_EQ(cel_invoer_toegestaan(c.column, QString::fromUtf8(c.typed)), c.taken) << c.column << " \"" << c.typed << '"';
     EXPECT_FALSE(cel_invoer_uitleg(kolom_belasting, QStringLiteral("Load")).isEmpty());
     EXPECT_TRUE(cel_invoer_uitleg(kolom_tag, QStringLiteral("Tag")).isEmpty());
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+TEST_F(Cells, TheSheetsFollowARenamedTag)
+{
+    model::ListTable &table = model::list_table();
+    table.InstrSpecs.set_text(7, 1, QStringLiteral("FT-101"));
+    table.SwitchboardSpecs.set_text(3, 1, QStringLiteral("ft-101"));
+    table.ControlSpecs.set_text(2, 1, QStringLiteral("OTHER"));
+    EXPECT_TRUE(specificaties_hernoemen(QStringLiteral("Ft-101"), QStringLiteral("FT-102")));
+    EXPECT_EQ(table.InstrSpecs.text(7, 1).toStdString(), "FT-102");
+    EXPECT_EQ(table.SwitchboardSpecs.text(3, 1).toStdString(), "FT-102");
+    EXPECT_EQ(table.ControlSpecs.text(2, 1).toStdString(), "OTHER");
+    EXPECT_TRUE(specificaties_hernoemen(QStringLiteral("FT-102"), QStringLiteral("FT-103"))) << "a second rename follows the new tag";
+    EXPECT_FALSE(specificaties_hernoemen(QStringLiteral("none"), QStringLiteral("x")));
 }
 
 } // namespace
