@@ -2,6 +2,7 @@
 // codes, and what a cell takes when typed.
 #include "list/list_cell_helpers.h"
 #include "list/list_cell_input.h"
+#include "list/list_double_click.h"
 #include "list/list_spec_sheets.h"
 #include "list_fixture.h"
 
@@ -89,6 +90,34 @@ TEST_F(Cells, TheSheetsFollowARenamedTag)
     EXPECT_EQ(table.ControlSpecs.text(2, 1).toStdString(), "OTHER");
     EXPECT_TRUE(specificaties_hernoemen(QStringLiteral("FT-102"), QStringLiteral("FT-103"))) << "a second rename follows the new tag";
     EXPECT_FALSE(specificaties_hernoemen(QStringLiteral("none"), QStringLiteral("x")));
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+TEST_F(Cells, ADoubleClickOpensWhatTheColumnConcerns)
+{
+    ListCells list = cells();
+    row(1, {{kolom_param, " 12 "}, {kolom_typical, "s"}, {kolom_opties, "30005"}, {kolom_beveiliging, "237"}, {18, "2"},
+            {kolom_lengte, "60,5"}});
+    row(2, {{kolom_param, "x"}, {kolom_typical, "S"}, {kolom_opties, "5"}});
+    EXPECT_EQ(dubbelklik_actie(list, 1, kolom_param).soort, DubbelKlik::parameterset);
+    EXPECT_EQ(dubbelklik_actie(list, 1, kolom_param).parameterset, 12);
+    EXPECT_EQ(dubbelklik_actie(list, 2, kolom_param).soort, DubbelKlik::niets);
+    const DubbelKlikActie trunk = dubbelklik_actie(list, 1, kolom_typical);
+    EXPECT_EQ(trunk.soort, DubbelKlik::stamvelmo_openen);
+    EXPECT_EQ(trunk.stamvelmo, 3);
+    EXPECT_EQ(trunk.beveiliging, 237);
+    EXPECT_EQ(trunk.afscherming, 2);
+    EXPECT_EQ(dubbelklik_actie(list, 2, kolom_typical).focus.toStdString(), "CbB_stamvelmo_volgnummer");
+    EXPECT_EQ(dubbelklik_actie(list, 1, 25).focus.toStdString(), "E_gelijktijdigheid");
+    EXPECT_EQ(dubbelklik_actie(list, 1, 13).focus.toStdString(), "");
+    EXPECT_EQ(dubbelklik_actie(list, 1, 13).verborgen.size(), 3);
+    EXPECT_TRUE(dubbelklik_actie(list, 1, kolom_tag).verborgen.isEmpty()) << "the whole edit-row dialog";
+    EXPECT_FALSE(voer_dubbelklik_uit(trunk)) << "no window installed: the cell is edited";
 }
 
 } // namespace

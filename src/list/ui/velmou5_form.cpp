@@ -6,6 +6,7 @@
 #include "engineering/module_window.h"
 #include "list/list_cell_help.h"
 #include "list/list_cell_helpers.h"
+#include "list/list_double_click.h"
 #include "list/list_find.h"
 #include "list/list_hierarchy.h"
 #include "list/list_row_insert.h"
@@ -102,6 +103,12 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     view.setModel(tabel_);
     view.setItemDelegate(new ListCellDelegate([this](const QString &text) { zet_status(1, text); }, this));
     view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    // A double-click opens what its column concerns once that dialog is there; else it edits.
+    view.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(&view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &at) {
+        if (!voer_dubbelklik_uit(dubbelklik_actie(project_cells(), at.row() + 1, at.column())))
+            grid().edit(at);
+    });
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PMNU_stringgrid_->popup(grid().viewport()->mapToGlobal(at)); });

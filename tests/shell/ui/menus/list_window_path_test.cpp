@@ -101,6 +101,12 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12.5"));
     ASSERT_TRUE(type(2, list::kolom_belasting, QStringLiteral("?")));
     EXPECT_EQ(cell(2, list::kolom_belasting), QStringLiteral("?"));
+    // Until the edit-row dialog is there a double-click edits the cell.
+    Q_EMIT grid().doubleClicked(window.tabel().index(1, list::kolom_kast));
+    ASSERT_NE(editor(), nullptr);
+    key(editor(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Copy, then delete and undelete.
     grid().setCurrentIndex(window.tabel().index(1, 0));
