@@ -9,6 +9,7 @@
 #include "list/ui/list_table_model.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_table.h"
+#include "texts/ui/screen_texts.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -209,6 +210,53 @@ TEST_F(ListWindowPath, SaveNewAndOpenGiveBackTheCellsAndTheColumnWidths)
     EXPECT_EQ(list::velmou5_form().tabel().data(list::velmou5_form().tabel().index(0, list::kolom_kw)).toString(), QStringLiteral("7.5"));
     EXPECT_EQ(grid().horizontalHeader()->sectionSize(1), window.pixels(210));
     EXPECT_EQ(window.tabel().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tagnumber"));
+}
+
+} // namespace
+} // namespace velmo::shell
+
+namespace velmo::shell {
+namespace {
+
+// The window's texts in each language: the column titles written into row 0 only, the telling
+// captions, and the print word of Belgium.
+TEST_F(ListWindowPath, TheTextsOfEachLanguageAndOnlyRowZeroOfTheTable)
+{
+    list::Tvelmou5_form &window = open();
+    model::list_table().cells[1][list::kolom_tag] = QStringLiteral("P-1");
+    struct Case {
+        int language;
+        int country;
+        const char *caption, *tag_heading, *eta_heading, *copy_cell, *restore, *print_loose;
+    };
+    const Case cases[] = {
+        {0, 0, "Verdeler ", "Tagnummer", "\u03b7 corr.", "\u2193 Kopieer cel", "\u25c4  Herstel",
+         "Velmos zonder netwerk berekenen en afdrukken"},
+        {0, 11, "Verdeler ", "Tagnummer", "\u03b7 corr.", "\u2193 Kopieer cel", "\u25c4  Herstel",
+         "Velmos zonder netwerk berekenen en afprinten"},
+        {1, 0, "Switchboard ", "Tagnumber", "\u03b7 corr", "\u25bc Copy cell", "\u25c4 Restore",
+         "&Calculate zuded without network and print"},
+        {2, 0, "Verteiler ", "Tagnummer", "\u03b7 Korr.", nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        services::taal = c.language;
+        services::land = c.country;
+        texts::Zet_taal(c.language, -1);
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(window.tabel().headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(c.tag_heading));
+        EXPECT_EQ(window.tabel().headerData(19, Qt::Horizontal).toString(), QString::fromUtf8(c.eta_heading));
+        EXPECT_EQ(cell(0, 2), QStringLiteral("P&ID"));
+        EXPECT_EQ(cell(1, list::kolom_tag), QStringLiteral("P-1")) << "the data rows stay as they are";
+        if (c.copy_cell) {
+            EXPECT_EQ(window.require<QPushButton>(QStringLiteral("B_copycel"))->text(), QString::fromUtf8(c.copy_cell));
+            EXPECT_EQ(window.require<QPushButton>(QStringLiteral("B_restoreregel"))->text(), QString::fromUtf8(c.restore));
+            EXPECT_EQ(window.require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->text(), QString::fromUtf8(c.print_loose));
+        }
+        EXPECT_EQ(window.require<QAction>(QStringLiteral("PMNU_Opentool1"))->text(),
+                  window.require<QAction>(QStringLiteral("PMNU_opentool_boven"))->text());
+    }
+    services::land = 0;
 }
 
 } // namespace
