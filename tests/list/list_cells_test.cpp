@@ -4,7 +4,10 @@
 #include "list/list_cell_input.h"
 #include "list/list_double_click.h"
 #include "list/list_spec_sheets.h"
+#include "list/list_cell_help.h"
 #include "list_fixture.h"
+#include "model/notice_flags.h"
+#include "support/scripted.h"
 
 namespace velmo::list {
 namespace {
@@ -118,6 +121,41 @@ TEST_F(Cells, ADoubleClickOpensWhatTheColumnConcerns)
     EXPECT_EQ(dubbelklik_actie(list, 1, 13).verborgen.size(), 3);
     EXPECT_TRUE(dubbelklik_actie(list, 1, kolom_tag).verborgen.isEmpty()) << "the whole edit-row dialog";
     EXPECT_FALSE(voer_dubbelklik_uit(trunk)) << "no window installed: the cell is edited";
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+class Notices : public ListTest {
+protected:
+    void TearDown() override
+    {
+        model::reset_notice_flags();
+        ListTest::TearDown();
+    }
+    test::ScriptedScope user;
+};
+
+// Typing in the power cell of a motor row tells that it is the shaft power; any key on a
+// transformer row gives the inrush tip. Each once in a run, never after "niet meer tonen".
+TEST_F(Notices, TypingOnAMotorOrTransformerRowToldOnce)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_circuit_intabel_netwerk_ismotor, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, 0);
+    ListCells list = cells();
+    row(1, {{kolom_tag, "M1"}, {kolom_typical, "dol"}});
+    row(2, {{kolom_tag, "T-1"}, {kolom_typical, "t"}});
+    toets_meldingen(list, 1, kolom_omschrijving);  // not the power column: nothing
+    user->answer_message(platform::ResultFirst, QStringLiteral("shaft power of the motor"));
+    toets_meldingen(list, 1, kolom_kw);
+    user->answer_message(platform::ResultFirst, QStringLiteral("tagnr 'T-1'"));
+    toets_meldingen(list, 2, kolom_omschrijving);
+    user.verify_done();
+    toets_meldingen(list, 1, kolom_kw);
+    toets_meldingen(list, 2, kolom_tag);
 }
 
 } // namespace
