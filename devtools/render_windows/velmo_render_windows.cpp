@@ -86,6 +86,8 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "list/ui/velmou5_form.h"
+#include "model/list_table.h"
 #include "trunk/ui/velmou41_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou32_form.h"
@@ -1145,6 +1147,29 @@ void render_all(Renderer &r)
         }
         pages->setCurrentIndex(0);
         vent.hide();
+    r.run("zuded list window", [&] {
+        // A few rows of a list under its main board, the guide still shown; then the same list
+        // with the guide put away.
+        velmo::model::ListTable &table = velmo::model::list_table();
+        const char *const rows[][7] = {{"HVK", "Hoofdverdeler", "Main board", "Hauptverteiler", "200", "", "3"},
+                                       {"P-101", "Pomp 1", "Pump 1", "Pumpe 1", "15", "HVK", "3"},
+                                       {"P-102", "Pomp 2", "Pump 2", "Pumpe 2", "15", "HVK", "3"},
+                                       {"L-1", "Verlichting", "Lighting", "Beleuchtung", "1,2", "HVK", "1"}};
+        for (int n = 0; n < 4; ++n) {
+            table.cells[n + 1][0] = QString::fromUtf8(rows[n][0]);
+            table.cells[n + 1][1] = r.tr3(rows[n][1], rows[n][2], rows[n][3]);
+            table.cells[n + 1][4] = QString::fromUtf8(rows[n][4]);
+            table.cells[n + 1][9] = QString::fromUtf8(rows[n][5]);
+            table.cells[n + 1][7] = QString::fromUtf8(rows[n][6]);
+        }
+        velmo::list::toon_velmou5();
+        velmo::list::Tvelmou5_form &list = velmo::list::velmou5_form();
+        r.save_as(list, QStringLiteral("velmou5_form_starthier"));
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u5, 1);
+        list.starthier_u5_visible();
+        r.save(list);
+        list.hide();
+        table.clear();
     });
 
     r.run("transformer window", [&] {

@@ -1,5 +1,7 @@
 #include "list/list_cells.h"
 
+#include <utility>
+
 namespace velmo::list {
 
 ListCells::ListCells() : table_(&model::list_table()) {}
@@ -17,5 +19,51 @@ void ListCells::set_text(int row, int column, const QString &value)
     if (observer_)
         observer_(row, column);
 }
+
+ListRow ListCells::row(int r) const
+{
+    ListRow out;
+    for (int c = 0; c < model::list_columns; ++c)
+        out[std::size_t(c)] = text(r, c);
+    return out;
+}
+
+void ListCells::set_row(int r, const ListRow &cells)
+{
+    for (int c = 0; c < model::list_columns; ++c)
+        set_text(r, c, cells[std::size_t(c)]);
+}
+
+bool ListCells::row_empty(int r) const
+{
+    for (int c = 0; c < model::list_columns; ++c)
+        if (!text(r, c).isEmpty())
+            return false;
+    return true;
+}
+
+void ListCells::move_down(int from)
+{
+    auto &cells = table_->cells;
+    // Swapping moves each text once instead of copying it.
+    for (int r = model::list_rows - 1; r >= from; --r)
+        for (int c = 0; c < model::list_columns; ++c)
+            std::swap(cells[r + 1][c], cells[r][c]);
+    if (from <= model::list_rows - 1)
+        for (int c = 0; c < model::list_columns; ++c)
+            cells[from][c] = cells[from + 1][c];
+}
+
+void ListCells::move_up(int r)
+{
+    auto &cells = table_->cells;
+    for (int row = r; row < model::list_rows; ++row)
+        for (int c = 0; c < model::list_columns; ++c)
+            std::swap(cells[row][c], cells[row + 1][c]);
+    for (int c = 0; c < model::list_columns; ++c)
+        cells[model::list_rows][c].clear();
+}
+
+ListCells project_cells() { return ListCells(); }
 
 }  // namespace velmo::list

@@ -1,11 +1,13 @@
-// The cells of the zuded list as its walks read and correct them. A walk reads the program's
-// list table, or a copy of it that a calculation hands in; every correction a walk makes goes
-// through set_text, which tells the observer (the list window's table model) what changed.
+// The cells of the zuded list as its commands, lookups and walks read and correct them: the
+// program's list table, or a copy of it that a calculation hands in. Rows 1..2000, columns
+// 0..27; row 0 the titles. A correction a walk makes goes through set_text, which tells the
+// observer (the list window's table model) what changed.
 #pragma once
 
 #include "model/list_table.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace velmo::list {
@@ -39,6 +41,8 @@ inline constexpr int uren = 26;
 inline constexpr int noodvoeding = 27;
 }  // namespace kolom
 
+using ListRow = std::array<QString, model::list_columns>;
+
 class ListCells {
 public:
     using Observer = std::function<void(int row, int column)>;
@@ -52,6 +56,14 @@ public:
     void set_text(int row, int column, const QString &value);
     void set_observer(Observer observer) { observer_ = std::move(observer); }
 
+    ListRow row(int r) const;
+    void set_row(int r, const ListRow &cells);
+    bool row_empty(int r) const;
+    // Rows `from`..1999 one down; the former row 2000 is dropped, row `from` keeps its cells.
+    void move_down(int from);
+    // Row `r` taken out: the rows below move up and row 2000 becomes empty.
+    void move_up(int r);
+
     model::ListTable &table() { return *table_; }
     const model::ListTable &table() const { return *table_; }
 
@@ -59,5 +71,8 @@ private:
     model::ListTable *table_;
     Observer observer_;
 };
+
+// The cells of the project's list table.
+ListCells project_cells();
 
 }  // namespace velmo::list

@@ -16,12 +16,24 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace velmo::platform {
 namespace {
 
 // A property name split into its lower-case word and its bracketed numbers: "Cells[2,0]".
+// A cell of a table view as a grid with a fixed title row: row 0 the horizontal titles, row r
+// the model's row r - 1.
+bool set_view_cell(QAbstractItemModel &model, int column, int row, const QString &text)
+{
+    if (column < 0 || row < 0 || column >= model.columnCount() || row > model.rowCount())
+        return false;
+    if (row == 0)
+        return model.setHeaderData(column, Qt::Horizontal, text, Qt::EditRole);
+    return model.setData(model.index(row - 1, column), text, Qt::EditRole);
+}
+
 struct PropertyName {
     QString word;
     QList<int> indexes;
@@ -296,6 +308,11 @@ PropertyResult set_property(QObject *control, const QString &property, const QVa
     }
     if (w == QLatin1String("cells")) {
         auto *grid = qobject_cast<QTableWidget *>(control);
+        if (!grid && name.indexes.size() == 2)
+            if (auto *view = qobject_cast<QTableView *>(control); view && view->model())
+                return set_view_cell(*view->model(), name.indexes[0], name.indexes[1], value.toString())
+                           ? PropertyResult{}
+                           : bad_value(control, property, value);
         if (!grid || name.indexes.size() != 2)
             return unknown_property(control, property);
         return set_cell(grid, name.indexes[0], name.indexes[1], value.toString()) ? PropertyResult{}

@@ -1,6 +1,7 @@
 #include "shell/ui/module_openers.h"
 
 #include "engineering/module_window.h"
+#include "list/ui/velmou5_form.h"
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
@@ -26,13 +27,14 @@ void open_trunk() { trunk::start_stamvelmo(); }
 void open_dc_trunk() { trunk::start_dc_stamvelmo(); }
 
 void open_ventilation() { tools::start_velmou6(); }
+void open_zuded_list() { list::toon_velmou5(); }
 
 void terug_naar_berekening()
 {
     const platform::BusyCursor busy;
     // The module windows of this build; a window not made yet has nothing to close.
-    for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "Velmou6_al_form", "Velmou9_form",
-                             "vqmprocg_form"})
+    for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "velmou5_form", "Velmou6_al_form",
+                             "Velmou9_form", "vqmprocg_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             form->hide();
     const int window = model::project_globals().laatste_form_dat_aktief_was;
@@ -44,6 +46,8 @@ void terug_naar_berekening()
         open_trunk();
     } else if (window == 6) {
         open_ventilation();
+    } else if (window == 5) {
+        open_zuded_list();
     } else if (window >= 12 && window <= 18) {
         // The result details on the page they were saved on, beside the zuded window.
         open_single_zuded();

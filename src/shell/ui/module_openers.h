@@ -15,6 +15,8 @@ void open_trunk();
 void open_dc_trunk();
 // The ventilation window of the cabinet and room tools (not modal).
 void open_ventilation();
+// The zuded list window, marked in use.
+void open_zuded_list();
 
 // Closes the module windows and shows again the one the project names as in use last (its
 // result details on their page, the transformer window for its parameter windows); a module

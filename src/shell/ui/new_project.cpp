@@ -56,9 +56,9 @@ QList<QPointer<platform::Form>> close_berekening_windows()
     if (Tvelmomnu_form *main = main_window())
         main->file_opslaan_inladen_menu_commandos_enabled(false, false);
     services::wacht_op_file_opslaan_inladen_is_actief();
-    // The windows of this build among those a New closes: the AC and DC trunk windows, the graph
-    // and the two note pads.
-    for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
+    // The windows of this build among those a New closes: the AC and DC trunk windows, the zuded
+    // list, the graph and the two note pads.
+    for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("velmou5_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
                                 QStringLiteral("vqmmemo2_form")})
         if (platform::Form *form = platform::Form::find_form(name); form && form->isVisible()) {
             shown.append(form);

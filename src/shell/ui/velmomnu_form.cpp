@@ -41,6 +41,7 @@
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "list/ui/velmou5_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
@@ -70,8 +71,8 @@ struct ModuleEntry {
 };
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
-// transformer station's, the AC and DC trunks' and the ventilation windows are part of this build;
-// the other entries stay disabled (their pop-up items hidden) until theirs are.
+// transformer station's, the AC and DC trunks', the zuded list's and the ventilation windows are
+// part of this build; the other entries stay disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
     {"MNU_Trafo_berekening", "IMG_transformator", "PMNU_trafoberekening", "L_trafo"},
@@ -92,7 +93,7 @@ bool module_built(const ModuleEntry &entry)
 {
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
            || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
-           || qstrcmp(entry.picture, "IMG_ventilatie") == 0
+           || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_netwerk") == 0
            || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
@@ -152,6 +153,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_stamvelmo_DC, &QToolButton::clicked, this, [] { open_dc_trunk(); });
     connect(ui->MNU_Chestcooling1, &QAction::triggered, this, [] { open_ventilation(); });
     connect(ui->IMG_ventilatie, &QToolButton::clicked, this, [] { open_ventilation(); });
+    connect(ui->MNU_netwerk, &QAction::triggered, this, [this] {
+        zet_mnu_formaat(0);
+        open_zuded_list();
+    });
+    connect(ui->IMG_netwerk, &QToolButton::clicked, this, [] { open_zuded_list(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
@@ -220,6 +226,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         if (main)
             main->activeer_print_menu_commands(module);
     }});
+    list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);
@@ -606,7 +613,7 @@ void Tvelmomnu_form::make_popups()
     connect(add(PMNU_berekeningen, "PMNU_velmoberekening"), &QAction::triggered, this,
             [] { open_single_zuded(); });
     connect(add(PMNU_berekeningen, "PMNU_stamvelmoberekening"), &QAction::triggered, this, [] { open_trunk(); });
-    add(PMNU_berekeningen, "PMNU_netwerkberekening");
+    connect(add(PMNU_berekeningen, "PMNU_netwerkberekening"), &QAction::triggered, this, [] { open_zuded_list(); });
     on_click(ui->L_distributie, [this] {
         PMNU_berekeningen->popup(ui->L_distributie->mapToGlobal(QPoint(0, ui->L_distributie->height())));
     });

@@ -1,5 +1,7 @@
 #include "texts/ui/screen_texts.h"
 
+#include "services/words.h"
+
 #include "model/data_folders.h"
 #include "model/definition_globals.h"
 #include "platform/state_reset.h"
@@ -123,6 +125,9 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
     const bool is_list = row.property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0
                          || row.property.compare(QLatin1String("Lines"), Qt::CaseInsensitive) == 0;
     const QString first = row.values.value(0);
+    // A caption ending in the word for printing, which differs in Belgium ("afprinten").
+    if (!is_list && row.values.size() == 2 && row.values[1] == QLatin1String("$afdrukken"))
+        return QVariant(first + services::afdrukken());
     if (!is_list && row.values.size() == 2 && !first.startsWith(QLatin1Char('$')) && row.values[1].startsWith(QLatin1Char('$')))
         // A caption built on a shared button text: the text before it, then the shared text.
         if (const QString *text = shared_button_text(row.values[1].mid(1)))

@@ -40,7 +40,8 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
             listed << list->itemText(i);
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_velmoberekening"))->isEnabled());
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_transformator"))->isEnabled());
-        EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_netwerk"))->isEnabled())
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_netwerk"))->isEnabled());
+        EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_PV_array"))->isEnabled())
             << "a module this build lacks stays off, like its menu item";
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_ventilatie"))->isEnabled());
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_utilities"))->isHidden());

@@ -46,6 +46,7 @@
 #include "shell/ui/Kiestaalenspanning_al_form.h"
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 #include "shell/ui/Velmou9_form.h"
+#include "list/ui/velmou5_form.h"
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
@@ -170,6 +171,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou4_form", [] { return &trunk::velmou4_form(); }},
         {"velmou42_form", [] { return &trunk::velmou42_form(); }},
         {"velmou2_form", [] { return &trunk::velmou2_form(); }},
+        {"velmou5_form", [] { return &list::velmou5_form(); }},
         {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
         {"Kiesmodule_form", [] { return &shell::Kiesmodule_form(); }},

@@ -1,0 +1,32 @@
+#pragma once
+// The editor of a list cell by its column's kind: a number, a whole number or free text, with
+// the column's markers. A text the column does not take keeps the editor open and the status
+// bar says what the column takes; Esc brings the old text back.
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+namespace velmo::list {
+
+class ListCellDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using Melding = std::function<void(const QString &)>;
+    ListCellDelegate(Melding melding, QObject *parent = nullptr);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+protected:
+    // The current cell pale yellow with black text, as the list has always marked it.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    // The editor's text is taken by its column; otherwise the status says why.
+    bool neemt_aan(QWidget *editor) const;
+
+    Melding melding_;
+};
+
+} // namespace velmo::list

@@ -1,0 +1,585 @@
+// The zuded list window: its table and delegates, the row commands, keys, help, status and the
+// window's state on activation.
+#include "list/ui/velmou5_form.h"
+
+#include "dialogs/ui/help_notes_popup.h"
+#include "engineering/module_window.h"
+#include "list/list_cell_help.h"
+#include "list/list_cell_helpers.h"
+#include "list/list_double_click.h"
+#include "list/list_find.h"
+#include "list/list_hierarchy.h"
+#include "list/list_row_insert.h"
+#include "list/list_cells.h"
+#include "list/list_row_commands.h"
+#include "list/list_spec_sheets.h"
+#include "list/ui/list_cell_delegate.h"
+#include "list/ui/list_table_model.h"
+#include "model/data_model.h"
+#include "model/list_rows.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/state_reset.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/floating_panel.h"
+#include "platform/ui/flow_layout.h"
+#include "services/catalogue.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/startup_state.h"
+#include "services/string_helpers.h"
+#include "services/ui/vqmlistbox_form.h"
+#include "services/value_query.h"
+#include "texts/ui/window_texts.h"
+#include "trunk/ui/trunk_window_activation.h"
+
+#include "ui_velmou5_form.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyle>
+#include <QListWidget>
+#include <cmath>
+
+namespace velmo::list {
+
+namespace {
+
+QPointer<Tvelmou5_form> &u5_form_pointer()
+{
+    static QPointer<Tvelmou5_form> form;
+    return form;
+}
+
+// The items of the table's popup menu, in menu order; the ones this window runs are wired in
+// bouw_popup, the others come with the list's calculation and dialogs.
+constexpr const char *popup_items[] = {
+    "PMNU_Opentool1", "PMNU_Openrekenmachine1", "PMNU_Helponcurrentfield", "PAB_tipsonoff", "PAB_meldingenonoff",
+    "PMNU_openregel", "PMNU_Openparameterset", "PMNU_Overzichtparameters", "PMNU_zet_kolom_breedten",
+    "PMNU_Invoegenregel1", "PMNU_kopieregel1", "PMNU_Delete1", "PMNU_undelete1", "PMNU_kopiecel1",
+    "PMNU_Berekennetwerk", "PMNU_Find", "PMNU_Findnext", "PMNU_findprevious", "PMNU_overnemennaarafgaand",
+    "PMNU_voedingovernemennaarafgaand", "PMNU_toonhierarchie1", "PMNU_overnemennaarafgaandverzameld",
+    "PMNU_kW_overnemennaar_trafo", "PMNU_changepanelname", "PMNU_changemotorsafeties",
+    "PMNU_changenonmotorsafeties", "PMNU_increaseveiligheidagainstlibrary1", "PMNU_changeveiligheidfromto1",
+    "PMNU_checkfordoublenumbers1"};
+
+// Width factors of the columns, in units of the table's width / 28.
+constexpr double kolom_factor[model::list_columns] = {1.5, 3.5, 1,   0.8, 0.8, 0.6, 0.8, 0.8, 0.8, 1.4,
+                                                      1,   1.1, 0.5, 0.8, 1,   0.9, 0.3, 0.3, 1,   0.8,
+                                                      0.8, 1,   0.6, 0.6, 1.1, 1.1, 1.1, 0.8};
+
+Velmou5Shell &u5_shell()
+{
+    static Velmou5Shell installed;
+    return installed;
+}
+const platform::StateReset u5_shell_reset{[] { u5_shell() = {}; }};
+
+RijContext rij_context()
+{
+    return {.taal = services::taal,
+            .spanning = model::data_model().basis_geg_supply.Unet,
+            .automatisch_ophogen = model::program_state().automatischnummerophogencellenbijkopieren};
+}
+
+} // namespace
+
+Tvelmou5_form::Tvelmou5_form(QWidget *parent)
+    : Form(QStringLiteral("velmou5_form"), parent), ui_(std::make_unique<Ui::velmou5_form>())
+{
+    setup_ui(*ui_);
+    setWindowFlags(Qt::Window);
+    // At a large zoom the rows of buttons and the guide wrap instead of widening the window.
+    platform::make_row_wrap(*ui_->P_kop);
+    platform::make_row_wrap(*ui_->P_gids);
+    platform::make_row_wrap(*ui_->P_regelknoppen);
+    tabel_ = new ListTableModel(this);
+    QTableView &view = grid();
+    view.setModel(tabel_);
+    view.setItemDelegate(new ListCellDelegate([this](const QString &text) { zet_status(1, text); }, this));
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    // A double-click opens what its column concerns once that dialog is there; else it edits.
+    view.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(&view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &at) {
+        if (!voer_dubbelklik_uit(dubbelklik_actie(project_cells(), at.row() + 1, at.column())))
+            grid().edit(at);
+    });
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PMNU_stringgrid_->popup(grid().viewport()->mapToGlobal(at)); });
+    connect(view.horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) { kolombreedte_gewijzigd(column, size); });
+    connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (!current.isValid())
+            return;
+        tagnummer_vorig_ = project_cells().text(current.row() + 1, kolom::tag);
+        if (services::taal >= 0 && services::taal <= 2)
+            zet_status(0, services::interface_text(u"list.status.regel_nr", {QString::number(current.row() + 1)}));
+    });
+    connect(tabel_, &ListTableModel::tag_gewijzigd, this, [this](int rij, const QString &nieuw) {
+        // The specification sheets follow a complete row whose tag is renamed.
+        if (model::regel_u5_is_ingevuld(rij) == 0 && tagnummer_vorig_.size() > 1
+            && specificaties_hernoemen(tagnummer_vorig_, nieuw))
+            tagnummer_vorig_ = nieuw;
+    });
+    connect(tabel_, &ListTableModel::cel_bewerkt, this, [this] {
+        in_statusbar_wijzigenlijst_zetten();
+        bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    });
+
+    on_click(ui_->B_invoegenregel, [this] { B_invoegenregelClick(); });
+    on_click(ui_->B_verwijderregel, [this] { B_verwijderregelClick(); });
+    on_click(ui_->B_undeleteregel, [this] { B_undeleteregelClick(); });
+    on_click(ui_->B_storeregel, [this] { B_storeregelClick(); });
+    on_click(ui_->B_storeregel_en_verwijder, [this] { B_storeregel_en_verwijderClick(); });
+    on_click(ui_->B_restoreregel, [this] { B_restoreregelClick(); });
+    on_click(ui_->B_copyrow, [this] { B_copyrowClick(); });
+    on_click(ui_->B_copycel, [this] { B_copycelClick(); });
+    on_click(ui_->B_close, [this] { hide(); });
+    // Entering the table clears the help; F1 in it (the program's help key) gives the help of
+    // the current cell's column.
+    on_mouse_enter(&view, [] { services::info_help_reset(); });
+    set_help_action(&view, [this] { vul_help_van_kolom(huidige_kolom()); });
+    platform::make_floating_panel(ui_->GB_omrekeningstool, ui_->L_tool_ukuntditpanelverplaatsenmetdemuis);
+    platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
+    bouw_popup();
+
+    set_key_preview(true);
+    on_key([this](QKeyEvent &event) { return toets(event); });
+    on_show([this] { vernieuw_tabel(); });
+    trunk::bij_activering_van_elders(*this, [this] { FormActivate(); });
+    installeer_hierarchie_tonen([] { toon_hierarchie_in_lijstvenster(); });
+    starthier_u5_visible();
+    bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    zet_cursor(1, 0);
+}
+
+Tvelmou5_form::~Tvelmou5_form() = default;
+
+QTableView &Tvelmou5_form::grid() { return *ui_->StringGrid1; }
+
+// A menu of named items, all off until their commands are wired.
+QMenu *Tvelmou5_form::menu_met(const char *name, std::initializer_list<const char *> items)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const char *item_name : items) {
+        QAction *item = menu->addAction(QString::fromLatin1(item_name));
+        item->setObjectName(QString::fromLatin1(item_name));
+        item->setEnabled(false);
+    }
+    return menu;
+}
+
+void Tvelmou5_form::bouw_popup()
+{
+    // The menus of the supply picture, the table output and the list prints come with the list's
+    // tools and outputs; the note pads are there already.
+    menu_met("Popup_u5_tool", {"PMNU_opentool_boven", "PMNU_rekenmachine_boven", "PMNU_rchtrmuisnotitieblok1",
+                               "PMNU_rchtrmuisnotitieblok2", "PMNU_Diverseopties"});
+    menu_met("PMNU_imexport", {"PMNU_bereken_lossevelmos", "PMNU_ImExport_printen", "PMNU_Import", "PMNU_Export",
+                               "PMNU_importerenalleparametersfromfile", "PMNU_exporterenalleparameterstofile"});
+    menu_met("pmnu_verbr_instr_lijst_printen", {"PMNU_Verbruikerslijst", "PMNU_Instrumentenlijst", "PMNU_Inspectielijst"});
+    QMenu *pads = menu_met("PMNU_notitieblok12", {"PMNU_notitieblok1", "PMNU_notitieblok2"});
+    for (int pad = 1; pad <= 2; ++pad)
+        for (const QString &name : {QStringLiteral("PMNU_notitieblok%1").arg(pad), QStringLiteral("PMNU_rchtrmuisnotitieblok%1").arg(pad)}) {
+            QAction *item = require<QAction>(name);
+            item->setEnabled(true);
+            connect(item, &QAction::triggered, this, [pad] { dialogs::open_project_note_pad(pad); });
+        }
+    ui_->IMG_notitie->setEnabled(true);
+    on_click(ui_->IMG_notitie, [this, pads] { pads->popup(ui_->IMG_notitie->mapToGlobal(QPoint(0, ui_->IMG_notitie->height()))); });
+    ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui_->IMG_notitie->setText(QString());
+    ui_->IMG_notitie->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    on_click(ui_->IMG_save, [] {
+        if (u5_shell().opslaan)
+            u5_shell().opslaan();
+    });
+
+    PMNU_stringgrid_ = new QMenu(this);
+    PMNU_stringgrid_->setObjectName(QStringLiteral("PMNU_stringgrid"));
+    for (const char *name : popup_items) {
+        QAction *item = PMNU_stringgrid_->addAction(QString::fromLatin1(name));
+        item->setObjectName(QString::fromLatin1(name));
+        item->setEnabled(false);
+    }
+    const auto wire = [this](const char *name, std::function<void()> command) {
+        QAction *item = require<QAction>(QString::fromLatin1(name));
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, std::move(command));
+    };
+    wire("PMNU_Helponcurrentfield", [this] { doe_help_op_cel_in_tabel(); });
+    wire("PMNU_zet_kolom_breedten", [this] { zet_kolom_breedten(); });
+    wire("PMNU_Invoegenregel1", [this] { B_invoegenregelClick(); });
+    wire("PMNU_kopieregel1", [this] { B_copyrowClick(); });
+    wire("PMNU_Delete1", [this] { B_verwijderregelClick(); });
+    wire("PMNU_undelete1", [this] { B_undeleteregelClick(); });
+    wire("PMNU_kopiecel1", [this] { B_copycelClick(); });
+    wire("PMNU_Find", [this] { PMNU_FindClick(); });
+    wire("PMNU_Findnext", [this] { zoek_verder(true); });
+    wire("PMNU_findprevious", [this] { zoek_verder(false); });
+}
+
+int Tvelmou5_form::huidige_rij() const
+{
+    const QModelIndex current = ui_->StringGrid1->currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+int Tvelmou5_form::huidige_kolom() const
+{
+    const QModelIndex current = ui_->StringGrid1->currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+void Tvelmou5_form::zet_cursor(int rij, int kolom)
+{
+    const QModelIndex index = tabel_->index(std::clamp(rij, 1, model::list_rows) - 1, std::clamp(kolom, 0, model::list_columns - 1));
+    grid().setCurrentIndex(index);
+    grid().scrollTo(index);
+}
+
+void Tvelmou5_form::voer_uit(const RijResultaat &result)
+{
+    tabel_->rijen_gewijzigd(result);
+    if (result.gedaan) {
+        zet_cursor(result.cursor, huidige_kolom());
+        if (!result.status.isEmpty() && services::taal >= 0 && services::taal <= 2)
+            zet_status(1, services::interface_text(result.status));
+    }
+    bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    grid().setFocus();
+    // A tag now standing in a moved row is no edited tag.
+    tagnummer_vorig_.clear();
+}
+
+void Tvelmou5_form::B_invoegenregelClick()
+{
+    const platform::BusyCursor busy;
+    zet_status(1, services::interface_text(u"list.status.invoeren_regel"));
+    in_statusbar_wijzigenlijst_zetten();
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+    const bool eerste = ui_->P_u5_1->isVisible();
+    ui_->P_u5_2->setVisible(eerste);
+    if (eerste) {
+        ui_->P_u5_1->hide();
+        ui_->P_u5_3->hide();
+        ui_->P_u5_5->hide();
+    }
+    ListCells cells = project_cells();
+    RijResultaat result = regel_invoegen_met_vragen(cells, huidige_rij(), rij_context());
+    if (result.gedaan)
+        result.status = QStringLiteral("list.status.regel_ingevoerd");
+    voer_uit(result);
+}
+
+void Tvelmou5_form::B_verwijderregelClick()
+{
+    in_statusbar_wijzigenlijst_zetten();
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+    starthier_u5_visible();
+    ListCells cells = project_cells();
+    voer_uit(regel_verwijderen(cells, rij_geheugens(), huidige_rij()));
+}
+
+void Tvelmou5_form::B_undeleteregelClick()
+{
+    const platform::BusyCursor busy;
+    in_statusbar_wijzigenlijst_zetten();
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+    starthier_u5_visible();
+    ListCells cells = project_cells();
+    voer_uit(regel_undelete(cells, rij_geheugens(), huidige_rij(), rij_context()));
+}
+
+void Tvelmou5_form::B_storeregelClick()
+{
+    const platform::BusyCursor busy;
+    voer_uit(regel_bewaren(project_cells(), rij_geheugens(), huidige_rij()));
+}
+
+void Tvelmou5_form::B_storeregel_en_verwijderClick()
+{
+    const platform::BusyCursor busy;
+    in_statusbar_wijzigenlijst_zetten();
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+    starthier_u5_visible();
+    ListCells cells = project_cells();
+    voer_uit(regel_bewaren_en_verwijderen(cells, rij_geheugens(), huidige_rij()));
+}
+
+void Tvelmou5_form::B_restoreregelClick()
+{
+    const platform::BusyCursor busy;
+    in_statusbar_wijzigenlijst_zetten();
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+    starthier_u5_visible();
+    ListCells cells = project_cells();
+    voer_uit(regel_herstellen(cells, rij_geheugens(), huidige_rij(), rij_context()));
+}
+
+void Tvelmou5_form::B_copyrowClick()
+{
+    in_statusbar_wijzigenlijst_zetten();
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+    ui_->P_u5_2->hide();
+    ListCells cells = project_cells();
+    voer_uit(regel_kopieren(cells, huidige_rij(), rij_context()));
+}
+
+void Tvelmou5_form::B_copycelClick()
+{
+    in_statusbar_wijzigenlijst_zetten();
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+    starthier_u5_visible();
+    ListCells cells = project_cells();
+    voer_uit(cel_kopieren(cells, huidige_rij(), huidige_kolom(), rij_context()));
+}
+
+void Tvelmou5_form::PMNU_FindClick()
+{
+    services::WaardeOpvragen query;
+    query.set_title(u"list.find.titel");
+    query.help_key = QStringLiteral("u5.PMNU_find");
+    query.cancel_shown = true;
+    services::WaardeRij &row = query.rows[1];
+    row.shown = true;
+    row.set_left_label(u"list.find.woord");
+    // The last search's first word, to go on with or type over.
+    if (services::aantal_opgegeven_zoek_woorden >= 1)
+        row.text = services::opgegeven_zoek_woorden[1];
+    if (!services::do_vqmwaardeopvragen(query) || !services::bepaal_woorden_uit_string(row.text, false, false, false, false))
+        return;
+    if (const std::optional<ZoekPlek> found = compare_zoekstring_met_alle_records_in_stringgrid(project_cells(), true, 0, 0))
+        zet_cursor(found->rij, found->kolom);
+    grid().setFocus();
+}
+
+void Tvelmou5_form::zoek_verder(bool vooruit)
+{
+    const int rij = huidige_rij();
+    if (const std::optional<ZoekPlek> found =
+            compare_zoekstring_met_alle_records_in_stringgrid(project_cells(), vooruit, vooruit ? rij - 1 : rij + 1, huidige_kolom(), true))
+        zet_cursor(found->rij, found->kolom);
+}
+
+void Tvelmou5_form::doe_help_op_cel_in_tabel()
+{
+    vul_help_van_kolom(huidige_kolom());
+    // The help opens from the table, not from the control under the mouse.
+    services::load_help_text(Qt::Key_F1);
+}
+
+bool Tvelmou5_form::toets(QKeyEvent &event)
+{
+    QWidget *focus = focusWidget();
+    if (focus != &grid() && !grid().isAncestorOf(focus))
+        return false;
+    const bool bewerken = focus != &grid();
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int key = event.key();
+    if (!bewerken && key == Qt::Key_Delete && (mods == Qt::ControlModifier || mods == Qt::ShiftModifier)) {
+        B_verwijderregelClick();
+        return true;
+    }
+    if (!bewerken && key == Qt::Key_Insert && mods == Qt::ControlModifier) {
+        B_invoegenregelClick();
+        return true;
+    }
+    if (key == Qt::Key_F && mods == Qt::ControlModifier) {
+        PMNU_FindClick();
+        return true;
+    }
+    if (key == Qt::Key_F3) {
+        zoek_verder(mods != Qt::ShiftModifier);
+        return true;
+    }
+    if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
+        toets_meldingen(project_cells(), huidige_rij(), huidige_kolom());
+    return false;
+}
+
+void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool, bool getoond, bool wijzigen, bool invoegen, bool)
+{
+    Ui::velmou5_form &u = *ui_;
+    u.B_invoegenregel->setEnabled(invoegen);
+    u.B_import_bij_launch->setVisible(!getoond);
+    for (QWidget *row_button : {static_cast<QWidget *>(u.B_copyrow), static_cast<QWidget *>(u.B_verwijderregel),
+                                static_cast<QWidget *>(u.B_undeleteregel), static_cast<QWidget *>(u.B_copycel),
+                                static_cast<QWidget *>(u.B_storeregel), static_cast<QWidget *>(u.B_storeregel_en_verwijder),
+                                static_cast<QWidget *>(u.B_restoreregel)})
+        row_button->setEnabled(wijzigen);
+    // The calculation and output commands come with the list's calculation: they show, but stay
+    // disabled until it is there.
+    for (QWidget *later : {static_cast<QWidget *>(u.B_printenlijsten), static_cast<QWidget *>(u.B_diverse_opties),
+                           static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
+                           static_cast<QWidget *>(u.B_bereken_velmolijst_lijst), static_cast<QWidget *>(u.BB_singleline),
+                           static_cast<QWidget *>(u.B_bereken_energiebalans), static_cast<QWidget *>(u.B_mccfront),
+                           static_cast<QWidget *>(u.B_iolijst), static_cast<QWidget *>(u.B_specs),
+                           static_cast<QWidget *>(u.L_bereken), static_cast<QWidget *>(u.IMG_save)})
+        later->setVisible(getoond);
+    for (QWidget *later : {static_cast<QWidget *>(u.B_printenlijsten), static_cast<QWidget *>(u.B_diverse_opties),
+                           static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk), static_cast<QWidget *>(u.B_bereken_velmolijst_lijst),
+                           static_cast<QWidget *>(u.B_wijzig_regel), static_cast<QWidget *>(u.B_parameters_set)})
+        later->setEnabled(false);
+    u.B_close->setEnabled(wijzigen);
+    u.IMG_save->setEnabled(wijzigen);
+    // These follow a calculated list, which comes with the list's calculation.
+    for (const char *name : {"PMNU_overnemennaarafgaand", "PMNU_toonhierarchie1", "PMNU_voedingovernemennaarafgaand"})
+        require<QAction>(QString::fromLatin1(name))->setEnabled(false);
+    require<QAction>(QStringLiteral("PMNU_kW_overnemennaar_trafo"))->setVisible(false);
+}
+
+void Tvelmou5_form::starthier_u5_visible()
+{
+    const bool tonen = model::getoond(model::NoticeFlag::getoond_starthint_u5) == 0;
+    ui_->P_u5_1->setVisible(tonen);
+    ui_->P_u5_3->setVisible(tonen);
+    ui_->P_u5_4->setVisible(tonen);
+    ui_->P_u5_5->setVisible(tonen);
+    ui_->P_u5_2->setVisible(tonen && !ui_->P_u5_1->isVisibleTo(this));
+}
+
+void Tvelmou5_form::zet_kolom_breedten()
+{
+    const double unit = design(grid().viewport()->width()) / double(model::list_columns);
+    for (int c = 0; c < model::list_columns; ++c)
+        model::list_table().column_width[c] = int(std::nearbyint(unit * kolom_factor[c]));
+    toon_kolom_breedten();
+}
+
+void Tvelmou5_form::toon_kolom_breedten()
+{
+    breedten_zetten_ = true;
+    for (int c = 0; c < model::list_columns; ++c)
+        grid().horizontalHeader()->resizeSection(c, pixels(model::list_table().column_width[c]));
+    breedten_zetten_ = false;
+}
+
+void Tvelmou5_form::kolombreedte_gewijzigd(int column, int size)
+{
+    // The user's drag is kept in the project; the window's own setting of the widths is not one.
+    if (!breedten_zetten_ && column >= 0 && column < model::list_columns)
+        model::list_table().column_width[column] = design(size);
+}
+
+void Tvelmou5_form::clear_netwerkgrid()
+{
+    for (int r = 1; r <= model::list_rows; ++r)
+        model::list_table().cells[r].fill({});
+    zet_kolom_breedten();
+    zet_cursor(1, 0);
+}
+
+void Tvelmou5_form::in_statusbar_wijzigenlijst_zetten()
+{
+    if (services::taal >= 0 && services::taal <= 2)
+        zet_status(1, services::interface_text(u"list.status.wijzigen_lijst"));
+    ui_->StatusBar->repaint();
+}
+
+QString Tvelmou5_form::status(int panel) const
+{
+    switch (panel) {
+    case 0: return ui_->L_statusbar0->text();
+    case 1: return ui_->L_statusbar1->text();
+    default: return ui_->L_statusbar2->text();
+    }
+}
+
+void Tvelmou5_form::zet_status(int panel, const QString &text)
+{
+    (panel == 0 ? ui_->L_statusbar0 : panel == 1 ? ui_->L_statusbar1 : ui_->L_statusbar2)->setText(text);
+}
+
+void Tvelmou5_form::vernieuw_tabel()
+{
+    // A New empties the titles with the cells; the window's texts write them again.
+    if (model::list_table().cells[0][0].isEmpty())
+        texts::zet_teksten_van_venster(objectName());
+    const int rij = huidige_rij(), kolom = huidige_kolom();
+    tabel_->alles_vernieuwd();
+    // A new project has the model's uniform widths; the window gives them the table's proportions.
+    static const auto uniform = model::ListTable().column_width;
+    if (model::list_table().column_width == uniform)
+        zet_kolom_breedten();
+    else
+        toon_kolom_breedten();
+    zet_cursor(rij, kolom);
+}
+
+void Tvelmou5_form::zet_startplaatje()
+{
+    // The guide picture of the language, its width kept to the picture's side ratio; without the
+    // picture the panel stays empty.
+    static const char *const files[] = {"velmou5_starthier55_nl.png", "velmou5_starthier55_en.png", "velmou5_starthier55_de.png"};
+    static const double ratios[] = {452.0 / 177.0, 450.0 / 177.0, 458.0 / 178.0};
+    const int language = services::taal == 0 ? 0 : services::taal == 2 ? 2 : 1;
+    const QPixmap picture(services::dir_pictures + QLatin1Char('/') + QString::fromLatin1(files[language]));
+    QLabel *image = ui_->IMG_starthier55;
+    if (picture.isNull()) {
+        image->clear();
+        return;
+    }
+    const int height = image->height() > 0 ? image->height() : picture.height();
+    image->setPixmap(picture.scaled(int(std::nearbyint(height * ratios[language])), height));
+}
+
+void Tvelmou5_form::FormActivate()
+{
+    engineering::module_venster_actief(5, 5);
+    // A list fed by the transformer module has a three-phase AC supply.
+    if (model::program_state().trafomodule_verbonden_netwerk) {
+        model::data_model().basis_geg_supply.fasen_is_3 = true;
+        model::data_model().basis_geg_supply.acdc_is_ac = true;
+    }
+    // A floating panel left beyond the right edge is put away.
+    for (QWidget *panel : {static_cast<QWidget *>(ui_->GB_rekenmachine), static_cast<QWidget *>(ui_->GB_omrekeningstool)})
+        if (panel->isVisible() && panel->x() > width() - 50)
+            panel->hide();
+    zet_startplaatje();
+    grid().setFocus();
+}
+
+void toon_hierarchie_in_lijstvenster()
+{
+    services::Tvqmlistbox_form &picker = services::vqmlistbox_form();
+    picker.list()->clear();
+    picker.list()->addItems(hierarchie_regels());
+    const QStringView title = u"list.hierarchie.titel";
+    picker.do_vqmlistbox_settings(435, 600, -1, -1, 13358035, QString(), {}, services::catalogue_text(title, 0),
+                                  services::catalogue_text(title, 1), services::catalogue_text(title, 2), -1, false,
+                                  false, false, false);
+    picker.show_modal();
+}
+
+Tvelmou5_form &velmou5_form()
+{
+    QPointer<Tvelmou5_form> &form = u5_form_pointer();
+    if (!form) {
+        form = new Tvelmou5_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+Tvelmou5_form *velmou5_form_if_made() { return u5_form_pointer().data(); }
+
+void installeer_velmou5_shell(Velmou5Shell shell) { u5_shell() = std::move(shell); }
+
+void toon_velmou5()
+{
+    Tvelmou5_form &form = velmou5_form();
+    form.show();
+    form.raise();
+    form.activateWindow();
+    form.FormActivate();
+}
+
+} // namespace velmo::list

@@ -1,0 +1,106 @@
+#pragma once
+// The zuded list window: the list's table over the project's cells, the row commands beside it,
+// the start-here guide, and the calculation and output buttons whose commands come with the
+// list's calculation. It keeps no copy of a row: the table model reads and writes the cells.
+#include "platform/ui/form.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QMenu;
+class QTableView;
+
+namespace Ui {
+class velmou5_form;
+}
+
+namespace velmo::list {
+
+class ListTableModel;
+struct RijResultaat;
+
+class Tvelmou5_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Tvelmou5_form(QWidget *parent = nullptr);
+    ~Tvelmou5_form() override;
+
+    Ui::velmou5_form &ui() { return *ui_; }
+    ListTableModel &tabel() { return *tabel_; }
+    QTableView &grid();
+    QMenu &popup() { return *PMNU_stringgrid_; }
+
+    // The cursor's list row (1..2000) and column.
+    int huidige_rij() const;
+    int huidige_kolom() const;
+    void zet_cursor(int rij, int kolom);
+
+    // The row commands of the buttons, the table's popup menu and its keys.
+    void B_invoegenregelClick();
+    void B_verwijderregelClick();
+    void B_undeleteregelClick();
+    void B_storeregelClick();
+    void B_storeregel_en_verwijderClick();
+    void B_restoreregelClick();
+    void B_copyrowClick();
+    void B_copycelClick();
+    // Find (Ctrl+F) asks for the words and searches from the top; Find next (F3) and Find
+    // previous (Shift+F3) go on from the current cell.
+    void PMNU_FindClick();
+    void zoek_verder(bool vooruit);
+    // F1 and the popup's help item: the help topic of the current cell's column.
+    void doe_help_op_cel_in_tabel();
+
+    // Shows and enables the buttons by the list's state; a command still to come stays disabled.
+    void bereken_knoppen_visible_u5(bool netwerk, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool kopieren);
+    // The start-here guide while `getoond_starthint_u5` is 0.
+    void starthier_u5_visible();
+    // The 28 column widths from the table's width.
+    void zet_kolom_breedten();
+    // Every data cell empty, the widths set, row 1 selected.
+    void clear_netwerkgrid();
+    void in_statusbar_wijzigenlijst_zetten();
+    QString status(int panel) const;
+    void zet_status(int panel, const QString &text);
+
+    // The cells and widths were replaced (New, Open): the table shows them again.
+    void vernieuw_tabel();
+    void FormActivate();
+
+private:
+    void bouw_popup();
+    QMenu *menu_met(const char *name, std::initializer_list<const char *> items);
+    void voer_uit(const RijResultaat &result);
+    bool toets(QKeyEvent &event);
+    void zet_startplaatje();
+    void kolombreedte_gewijzigd(int column, int size);
+    void toon_kolom_breedten();
+
+    std::unique_ptr<Ui::velmou5_form> ui_;
+    ListTableModel *tabel_ = nullptr;   // a child of the form
+    QMenu *PMNU_stringgrid_ = nullptr;  // a child of the form
+    QString tagnummer_vorig_;
+    bool breedten_zetten_ = false;
+};
+
+// The found switchboard hierarchy in the list picker, for the user's information.
+void toon_hierarchie_in_lijstvenster();
+
+Tvelmou5_form &velmou5_form();
+Tvelmou5_form *velmou5_form_if_made();
+
+// What the shell gives the list window: the project's Save for its save picture. Installed at
+// start; unset it does nothing.
+struct Velmou5Shell {
+    std::function<void()> opslaan;
+};
+void installeer_velmou5_shell(Velmou5Shell shell);
+
+// Opens the list window (main window's list entries, a project last worked on in the list) and
+// marks the list in use.
+void toon_velmou5();
+
+} // namespace velmo::list
