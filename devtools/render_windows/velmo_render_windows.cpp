@@ -1147,6 +1147,8 @@ void render_all(Renderer &r)
         }
         pages->setCurrentIndex(0);
         vent.hide();
+    });
+
     r.run("zuded list window", [&] {
         // A few rows of a list under its main board, the guide still shown; then the same list
         // with the guide put away.
