@@ -225,7 +225,8 @@ bool run(int module, int context, PvResultaat &res)
         for (int i = 1; i <= n; ++i)
             stroom_totaal += bereken_stroom_door_string(pv, i);
     }
-    res.stroom_totaal = label(stroom_totaal, false, 1);
+    // A current shows one figure more than other results: 34.5 A must not read " 34".
+    res.stroom_totaal = services::double_to_label_extra_nauwkeurig(stroom_totaal, 0, 1);
 
     services::icontaskbarprograss_update(10);
     const int k = combinerbox_stringnr(pv);

@@ -4,6 +4,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
+#include "pv/ui/velmou8_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
@@ -24,11 +25,13 @@ void open_trunk() { trunk::start_stamvelmo(); }
 
 void open_dc_trunk() { trunk::start_dc_stamvelmo(); }
 
+void open_pvarray() { pv::start_pvarray(); }
+
 void terug_naar_berekening()
 {
     const platform::BusyCursor busy;
     // The module windows of this build; a window not made yet has nothing to close.
-    for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "Velmou9_form", "vqmprocg_form"})
+    for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "Velmou8_form", "Velmou9_form", "vqmprocg_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             form->hide();
     const int window = model::project_globals().laatste_form_dat_aktief_was;
@@ -38,6 +41,8 @@ void terug_naar_berekening()
         open_transformer();
     } else if (window == 4) {
         open_trunk();
+    } else if (window == 8) {
+        open_pvarray();
     } else if (window >= 12 && window <= 18) {
         // The result details on the page they were saved on, beside the zuded window.
         open_single_zuded();

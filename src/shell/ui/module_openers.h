@@ -13,6 +13,8 @@ void open_transformer();
 void open_trunk();
 // The DC trunk window on the main DC trunk.
 void open_dc_trunk();
+// The PV array window (not modal).
+void open_pvarray();
 
 // Closes the module windows and shows again the one the project names as in use last (its
 // result details on their page, the transformer window for its parameter windows); a module

@@ -93,6 +93,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"velmou4_form", ZoomKind::scaled, false},
     {"velmou42_form", ZoomKind::scaled, false},
     {"velmou2_form", ZoomKind::scaled, false},
+    {"Velmou8_form", ZoomKind::scaled, false},
     {"velmou41_form", ZoomKind::scaled, false},
     {"Velmou9_form", ZoomKind::scaled, false},
     {"Kiesmodule_form", ZoomKind::scaled, true},
