@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "pv/bereken_pvarray.h"
 #include "pv/pv_calculate_press.h"
+#include "pv/pv_fill.h"
 #include "pv/pv_result.h"
 #include "pv/pv_strings.h"
 #include "pv/ui/velmou8_help.h"
@@ -140,6 +141,19 @@ TVelmou8_form::TVelmou8_form(QWidget *parent)
     on_click(ui_->B_close, [this] { B_closeClick(); });
     on_click(ui_->B_print, [] { doe(u8_shell().afdrukken); });
     on_click(ui_->IMG_save, [] { doe(u8_shell().opslaan); });
+    // The fill commands: a whole row of the scheme from one value; the scheme follows.
+    const std::pair<QPushButton *, std::function<bool()>> vullen[] = {
+        {ui_->B_vullen_E_velmo_lengte1, [] { return vullen_lengte(1); }},
+        {ui_->B_vullen_E_velmo_lengte2, [] { return vullen_lengte(2); }},
+        {ui_->B_vullen_E_dumax1, [] { return vullen_dumax_stam(); }},
+        {ui_->B_vullen_E_dumax2, [] { return vullen_dumax_string(); }},
+        {ui_->B_vullen_panelenperstring, [] { return vullen_panelen(); }},
+    };
+    for (const auto &[knop, vul] : vullen)
+        on_click(knop, [this, vul] {
+            if (binder_->finish_pending() && vul())
+                zet_componenten();
+        });
     on_click(ui_->IMG_notitie, [this] {
         auto *menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -174,11 +188,11 @@ void TVelmou8_form::bouw_strengen()
 {
     auto *grid = qobject_cast<QGridLayout *>(ui_->P_schema->layout());
     QWidget *schema = ui_->P_schema;
-    auto *stamlijn = new QFrame(schema);
-    stamlijn->setObjectName(QStringLiteral("P_stamlijn"));
-    stamlijn->setFrameShape(QFrame::HLine);
-    stamlijn->setLineWidth(2);
-    grid->addWidget(stamlijn, rij_stamlijn, 2, 1, 36);
+    stamlijn_ = new QFrame(schema);
+    stamlijn_->setObjectName(QStringLiteral("P_stamlijn"));
+    stamlijn_->setFrameShape(QFrame::HLine);
+    stamlijn_->setLineWidth(2);
+    grid->addWidget(stamlijn_, rij_stamlijn, 2, 1, 36);
     const QColor paneel(70, 90, 160), kast(210, 210, 210), zekering(250, 220, 120);
     for (int n = 1; n <= 36; ++n) {
         Velmou8Streng &s = strengen_[std::size_t(n - 1)];
@@ -400,6 +414,7 @@ void TVelmou8_form::zet_componenten()
 
     const bool stam_zichtbaar = !eigen && n >= 2 && k == 0;
     ui.L_stamvelmo->setVisible(stam_zichtbaar);
+    stamlijn_->setVisible(!eigen && n >= 2);
     ui.L_stamvelmo->setText(services::catalogue_text(u"pv.stamvelmo_segmenten", std::clamp(taal, 0, 5),
                                                      {QString::number(n - 1)}));
     ui.L_du_langstevelmo1->setVisible(!eigen);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<Ui::velmou8_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
     std::array<Velmou8Streng, 36> strengen_{};
+    QFrame *stamlijn_ = nullptr; // the trunk the strings join, drawn across their columns
 };
 
 TVelmou8_form &Velmou8_form();
