@@ -183,31 +183,22 @@ bool run(int module, int context, PvResultaat &res)
         stam.B.doeGeenKortsluitberekening = string.B.doeGeenKortsluitberekening = true;
     }
 
-    // The devices: each chosen for the current its zuded is sized for. With own cables the
-    // one string device serves every string, so it is chosen for the largest string.
+    // The devices: each chosen for the current its zuded is sized for. The one string device
+    // serves every string, so it is chosen for the largest string (with own cables and micro
+    // inverters the strings may differ). A trunk device only where the strings share a trunk.
     bool stop = false;
-    if (pv.elke_streng_eigenvoedingsvelmo) {
-        double grootste = 0;
-        for (int i = 1; i <= n; ++i)
-            grootste = std::max(grootste, ontwerpstroom_string(pv, i));
-        string.B.nom_stroom = grootste;
-        sizing::bepaal_zekering(module, context, QString(), false, grootste, string.S, string.B, string.K, 1.0, true, stop);
-        if (stop)
-            return false;
-    } else {
-        const double totaal = ontwerpstroom_segment(pv, n);
-        stam.B.nom_stroom = totaal;
-        sizing::bepaal_zekering(module, context, QString(), false, totaal, stam.S, stam.B, stam.K, 1.0, true, stop);
-        if (stop)
-            return false;
-        double grootste = 0;
-        for (int i = 1; i <= n; ++i)
-            grootste = std::max(grootste, ontwerpstroom_string(pv, i));
-        string.B.nom_stroom = grootste;
-        sizing::bepaal_zekering(module, context, QString(), false, grootste, string.S, string.B, string.K, 1.0, true, stop);
-        if (stop)
-            return false;
-    }
+    const auto kies_apparaat = [&](const Niveau &r, double stroom) {
+        r.B.nom_stroom = stroom;
+        sizing::bepaal_zekering(module, context, QString(), false, stroom, r.S, r.B, r.K, 1.0, true, stop);
+        return !stop;
+    };
+    double grootste_string = 0;
+    for (int i = 1; i <= n; ++i)
+        grootste_string = std::max(grootste_string, ontwerpstroom_string(pv, i));
+    if (!pv.elke_streng_eigenvoedingsvelmo && !kies_apparaat(stam, ontwerpstroom_segment(pv, n)))
+        return false;
+    if (!kies_apparaat(string, grootste_string))
+        return false;
 
     int hoogste = 0, laagste = INT_MAX;
     for (int i = 1; i <= n; ++i) {

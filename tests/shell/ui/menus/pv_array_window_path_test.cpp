@@ -11,6 +11,7 @@
 #include "pv/ui/velmou8_form.h"
 #include "services/help_reference.h"
 #include "shell/ui/module_openers.h"
+#include "support/user_input.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,13 +38,7 @@ protected:
     template <class T = QLineEdit> static T *pv_control(const QString &name) { return window().require<T>(name); }
     static void pv_type(const QString &name, const QString &text)
     {
-        QWidget *target = pv_control<QWidget>(name);
-        if (auto *edit = qobject_cast<QLineEdit *>(target))
-            edit->selectAll();
-        for (const QChar c : text)
-            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(target, &out);
+        test::type_into(window(), name.toLatin1().constData(), text);
     }
     static bool pv_shown(const QString &name) { return pv_control<QWidget>(name)->isVisibleTo(&window()); }
     static QStringList pv_calculate()
