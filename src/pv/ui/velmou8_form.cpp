@@ -495,6 +495,10 @@ void TVelmou8_form::toon_resultaten()
     ui.L_kwopbrengst->setText(r.opbrengst_tekst);
     if (r.totalen_bereikt)
         ui.B_opbrengst->setVisible(true);
+    // The DC cables carry 1.25 x Isc; the results say on what they were sized.
+    const model::lijst800 &a = array();
+    const bool isc_regel = r.totalen_bereikt && !a.ismetoptimizers && !a.ismetmicroomvormers;
+    ui.P_resultaten->setToolTip(isc_regel ? services::interface_text(u"pv.ontwerpstroom_regel") : QString());
 }
 
 void TVelmou8_form::knoppen(bool aan)

@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace velmo::shell {
 namespace {
@@ -297,6 +300,46 @@ TEST_F(PvArrayWindowPath, ControlsGiveTheirHelpReference)
     ASSERT_TRUE(window().give_help(pv_control<QWidget>(QStringLiteral("E_aantal_panelenperstreng3")), false));
     EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou8.E_aantal_panelenperstreng1"));
     EXPECT_EQ(services::infoHelp.image_filenaam[0], QStringLiteral("mpp-grafiek.png"));
+}
+
+
+// F9 calculates as the button does; the wheel over the scheme scrolls it sideways by a tenth of
+// the turn, never beyond its ends.
+TEST_F(PvArrayWindowPath, F9CalculatesAndTheWheelScrollsTheSchemeSideways)
+{
+    model::lijst800 &a = pv();
+    a.strengen_aantal = 36;
+    a.elke_streng_eigenvoedingsvelmo = true;
+    a.aantal_panelenperstreng.fill(12);
+    menu_item("MNU_PVarray")->trigger();
+    window().resize(900, 700);
+    EXPECT_TRUE(pv_control(QStringLiteral("E_doorsnede236"))->text().isEmpty());
+    {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        platform::press_key(window(), Qt::Key_F9);
+        platform::install_interaction(scripted);
+    }
+    EXPECT_FALSE(pv_control(QStringLiteral("E_doorsnede236"))->text().isEmpty());
+
+    auto *scroll = pv_control<QScrollArea>(QStringLiteral("ScrollBox1"));
+    QScrollBar *bar = scroll->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 24);
+    const auto wheel = [scroll](int delta) {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(scroll->viewport(), &event);
+    };
+    bar->setValue(0);
+    wheel(120);
+    EXPECT_EQ(bar->value(), 0);
+    wheel(-120);
+    EXPECT_EQ(bar->value(), 12);
+    wheel(120);
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    wheel(-120);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 } // namespace
