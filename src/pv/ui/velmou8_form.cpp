@@ -224,6 +224,13 @@ void TVelmou8_form::bouw_strengen()
         s.nummer->setAlignment(Qt::AlignCenter);
         grid->addWidget(s.nummer, rij_nummer, kolom);
     }
+    // The surge arresters at the inverter: one per own cable, up to six.
+    auto *omvormer = qobject_cast<QGridLayout *>(ui_->P_omvormer->layout());
+    for (int k = 1; k <= 6; ++k) {
+        oversp_[std::size_t(k - 1)] = maak_symbool(ui_->P_omvormer, QStringLiteral("P_oversp%1").arg(k), QStringLiteral("SPD"),
+                                                   QColor(240, 160, 120));
+        omvormer->addWidget(oversp_[std::size_t(k - 1)], 3, k - 1);
+    }
     grid->setColumnStretch(38, 1);
     grid->setRowStretch(rij_nummer + 2, 1);
 }
@@ -438,9 +445,19 @@ void TVelmou8_form::zet_componenten()
                                         : QString());
     ui.L_beveiliging->setVisible(zekeringen);
     ui.L_overspanning->setVisible(overspanning);
+    for (int k = 1; k <= 6; ++k)
+        oversp_[std::size_t(k - 1)]->setVisible(overspanning && (k == 1 || (eigen && n >= k)));
 
-    const QString hint = QStringLiteral("Impp = ") + services::double_to_label_extra_nauwkeurig(a.Impp, 0, 0)
-                         + QStringLiteral(" A\nUmpp = ") + QString::number(a.Umpp) + QStringLiteral(" VDC");
+    QString hint = QStringLiteral("Impp = ") + services::double_to_label_extra_nauwkeurig(a.Impp, 0, 0)
+                   + QStringLiteral(" A\nUmpp = ") + QString::number(a.Umpp) + QStringLiteral(" VDC");
+    if (taal >= 0 && taal <= 2) {
+        // The power of a whole string: one panel's times the panels of string 1.
+        const double vermogen = a.Impp * a.Umpp * a.aantal_panelenperstreng[1];
+        hint += QStringLiteral("\n\n") + services::catalogue_text(u"pv.hint_vermogen", taal)
+                + services::double_to_label(vermogen, false, false, 0, 0) + QStringLiteral(" Wp\n")
+                + services::catalogue_text(u"pv.hint_panelen", taal) + QString::number(a.aantal_panelenperstreng[1])
+                + QLatin1Char(' ');
+    }
     for (int i = 1; i <= 36; ++i) {
         const Velmou8Streng &s = streng(i);
         const bool string_zichtbaar = n >= i;

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<Ui::velmou8_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
     std::array<Velmou8Streng, 36> strengen_{};
+    std::array<QLabel *, 6> oversp_{}; // P_oversp1..6
     QFrame *stamlijn_ = nullptr; // the trunk the strings join, drawn across their columns
 };
 

@@ -224,6 +224,9 @@ TEST_F(PvArrayWindowPath, TheSchemeFollowsTheArray)
         EXPECT_EQ(pv_shown(QStringLiteral("E_velmo_lengte2%1").arg(c.n + 1)), false);
         EXPECT_EQ(pv_shown(QStringLiteral("P_veiligheid1")), c.fuses);
         EXPECT_EQ(pv_shown(QStringLiteral("L_overspanning")), c.surge);
+        EXPECT_EQ(pv_shown(QStringLiteral("P_oversp1")), c.surge);
+        EXPECT_EQ(pv_shown(QStringLiteral("P_oversp2")), c.surge && c.eigen && c.n >= 2);
+        EXPECT_FALSE(pv_shown(QStringLiteral("P_oversp3")));
         EXPECT_EQ(pv_shown(QStringLiteral("L_stamvelmo")), c.trunk_caption);
         EXPECT_EQ(pv_shown(QStringLiteral("CB_Eris_een_combinerbox_stamvelmo")), !c.eigen);
         // Panel symbols: string 2 shows as many as it has panels, up to three.
