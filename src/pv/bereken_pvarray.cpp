@@ -128,14 +128,9 @@ void totalen(const model::lijst800 &pv, const model::PArray<int, 1, 36> &U, PvRe
     res.du_langstevelmo = label(dU, false, 1);
     res.kWtotaal = label(P / 1000, false, 1);
     if (n >= 1 && U[1] * pv.Impp / pv.Kfaktor > 0.001) {
-        const QString aandeel = label(P > 0 ? V / P * 100 : 0.0, true, 0);
-        if (V < 1099) {
-            res.verlies_eenheid = services::interface_text(u"pv.eenheid_w");
-            res.verlies_tekst = label(V, true, 1) + QStringLiteral(" / ") + aandeel;
-        } else {
-            res.verlies_eenheid = services::interface_text(u"pv.eenheid_kw");
-            res.verlies_tekst = label(V / 1000, true, 1) + QStringLiteral(" / ") + aandeel;
-        }
+        const VerliesTekst t = verlies_teksten(V, P);
+        res.verlies_eenheid = t.eenheid;
+        res.verlies_tekst = t.tekst;
         res.kWopbrengst = P * model::data_model().basis_geg_pvarray1.zonnepaneelomv.rendementomvormer - V;
         res.opbrengst_tekst = label(res.kWopbrengst / 1000, true, 0) + QStringLiteral(" kW");
     } else {
@@ -278,6 +273,14 @@ bool run(int module, int context, PvResultaat &res)
 }
 
 } // namespace
+
+VerliesTekst verlies_teksten(double V, double P)
+{
+    const QString aandeel = QStringLiteral(" / ") + label(P > 0 ? V / P * 100 : 0.0, true, 0);
+    if (V < 1099)
+        return {services::interface_text(u"pv.eenheid_w"), label(V, true, 1) + aandeel};
+    return {services::interface_text(u"pv.eenheid_kw"), label(V / 1000, true, 1) + aandeel};
+}
 
 PvResultaat &pv_resultaat() { return resultaat; }
 

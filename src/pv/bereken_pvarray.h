@@ -4,6 +4,8 @@
 // segment and string zuded sized by the sizing engine, the totals, losses and yield. Reads the
 // array from `PVarray` and the two PV places, never a control; writes pv_resultaat().
 
+#include <QString>
+
 namespace velmo::pv {
 
 inline constexpr int pv_module = 8;
@@ -18,6 +20,14 @@ void zet_afgeleide_toestand();
 // The checks before any zuded is sized; shows the first failing check's message and returns
 // false. May set every string's panel count to string 1's when the user agrees.
 bool controleer_pvarray();
+
+// The losses V (W) of an array of peak power P (W) as the window shows them: below 1099 W in W,
+// from there in kW, each with its share of P in %.
+struct VerliesTekst {
+    QString eenheid; // "W / %" or "kW / %"
+    QString tekst;   // " 96 / 0.8"
+};
+VerliesTekst verlies_teksten(double V, double P);
 
 // One run; true when every phase completed. Every caller passes module 8 and context 0.
 bool bereken_pvarray(int module = pv_module, int context = 0);

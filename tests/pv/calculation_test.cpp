@@ -202,5 +202,25 @@ TEST_F(Calculation, TwoRunsGiveTheSameResults)
         EXPECT_EQ(second.doorsnede[1][i], first.doorsnede[1][i]);
 }
 
+
+// Losses show in W below 1099 W and in kW from there, with their share of the peak power.
+TEST_F(Calculation, LossesShowInWattBelow1099AndInKilowattFromThere)
+{
+    const struct {
+        double V, P;
+        const char *unit;
+        double shown;
+    } cases[] = {{1098.9, 100000, "W / %", 1098.9}, {1099, 100000, "kW / %", 1.099}, {50, 0, "W / %", 50}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.V);
+        const VerliesTekst t = verlies_teksten(c.V, c.P);
+        EXPECT_EQ(t.eenheid, QString::fromLatin1(c.unit));
+        const QStringList parts = t.tekst.split(QStringLiteral(" / "));
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_NEAR(parts[0].trimmed().toDouble(), c.shown, c.shown * 0.01);
+        EXPECT_NEAR(parts[1].toDouble(), c.P > 0 ? c.V / c.P * 100 : 0, 0.01);
+    }
+}
+
 } // namespace
 } // namespace velmo::pv
