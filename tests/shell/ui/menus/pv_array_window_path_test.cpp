@@ -345,5 +345,28 @@ TEST_F(PvArrayWindowPath, F9CalculatesAndTheWheelScrollsTheSchemeSideways)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+
+// A new string count on a shared trunk reminds once that the trunk's drop may need setting
+// again; never with own cables, never again after "niet meer tonen".
+TEST_F(PvArrayWindowPath, TheStringCountNoticeComesOnceOnASharedTrunk)
+{
+    menu_item("MNU_PVarray")->trigger();
+    model::zet_getoond(model::NoticeFlag::getoond_E_strengen_aantalChange, 0);
+    pv().elke_streng_eigenvoedingsvelmo = true;
+    window().zet_componenten();
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("3"));
+    EXPECT_TRUE(user->messages().empty());
+    pv().elke_streng_eigenvoedingsvelmo = false;
+    window().zet_componenten();
+    user->answer_message(platform::ResultFirst, QStringLiteral("Note that you may need to reset the permitted voltage drop"));
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("4"));
+    user.verify_done();
+    EXPECT_EQ(pv().strengen_aantal, 4);
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_E_strengen_aantalChange), 0);
+    user->clear_records();
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("5"));
+    EXPECT_TRUE(user->messages().empty());
+}
+
 } // namespace
 } // namespace velmo::shell
