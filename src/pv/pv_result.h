@@ -32,7 +32,7 @@ struct PvResultaat {
     PerNiveau<QString> doorsnede{};    // the cross-section texts of the result boxes; empty, " -" or " 2x…"
     double kWopbrengst = 0;            // W after the inverter and the zuded losses
     LcaTotalen lca;
-    // The totals of the last run that reached them (Part of the window's result area).
+    // The totals of the last run that reached them, as the window's result area shows them.
     bool totalen_bereikt = false;      // the yield button shows from then on
     double langste_route = 0;          // m
     double du_langste_route = 0;       // %

@@ -29,7 +29,6 @@ struct Velmou8Streng {
     QLineEdit *lengte[3] = {};    // [1] trunk segment E_velmo_lengte1N, [2] string zuded E_velmo_lengte2N
     QLineEdit *dumax[3] = {};     // E_dumax1N, E_dumax2N
     QLineEdit *doorsnede[3] = {}; // E_doorsnede1N, E_doorsnede2N (results)
-    QLabel *mm2 = nullptr;        // L_mm2N
     QLabel *combinerbox = nullptr; // P_combinerboxN
     QLabel *veiligheid = nullptr;  // P_veiligheidN, the string fuse
     QLineEdit *panelen = nullptr;  // E_aantal_panelenperstrengN
