@@ -55,6 +55,8 @@
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "shell/ui/Velmou9_form.h"
+#include "pv/ui/velmou8_form.h"
+#include "model/tool_records.h"
 #include "shell/ui/vqmloading_form.h"
 #include "shell/ui/zoom_windows.h"
 #include "dialogs/ui/Edit_DCinstellingen_al_form.h"
@@ -1294,6 +1296,26 @@ void render_all(Renderer &r)
         velmo::shell::Velmou9_form().hide();
     });
 
+    r.run("PV array", [&] {
+        // Twelve strings of twelve panels on a shared trunk, calculated, as the main window's PV
+        // array item opens it; then the same strings on their own cables.
+        velmo::model::lijst800 &a = velmo::model::data_model().PVarray;
+        a.strengen_aantal = 12;
+        a.elke_streng_eigenvoedingsvelmo = false;
+        a.aantal_panelenperstreng.fill(12);
+        velmo::pv::start_pvarray();
+        velmo::pv::TVelmou8_form &pv = velmo::pv::Velmou8_form();
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        pv.B_calculateClick();
+        velmo::platform::install_interaction(shown);
+        r.save(pv);
+        a.elke_streng_eigenvoedingsvelmo = true;
+        a.aantal_panelenperstreng[3] = 2;
+        pv.zet_componenten();
+        r.save_as(pv, QStringLiteral("Velmou8_form_own_cables"));
+        pv.hide();
+    });
+
     r.run("station parameter sets", [&] {
         // The parameter-set form as the transformer window's pictures open it, on a station with
         // every part switched on: each part's zuded, and the protection on either side of the
@@ -1832,6 +1854,7 @@ int main(int argc, char **argv)
     velmo::transformer::release_velmou3_form();
     velmo::transformer::release_velmou32_form();
     velmo::shell::release_Velmou9_form();
+    velmo::pv::release_Velmou8_form();
     velmo::transformer::release_velmou31_form();
     velmo::trunk::release_velmou41_form();
     velmo::zuded::release_Edit_LCA_al_form();

@@ -12,8 +12,8 @@ namespace velmo::model {
 struct lijst78 {
     // 0, 1, 2; which PV zuded the place is, as chosen in the PV wizard: 0 from the cells to the inverter (DC side; the zuded's harmonics are then 0), 1 from the inverter to the grid connection, 2 from the inverter to the AC installation (stand-alone); for 1 and 2 the zuded takes the inverter's `harmonischen`
     std::int32_t PVkeuze = 0;
-    double rendementomvormer = 0;      // %; inverter efficiency
-    double werkelijkeopbrengst = 0;    // %; yield factor of the panels
+    double rendementomvormer = 0;      // fraction (0.97 for 97 %); inverter efficiency
+    double werkelijkeopbrengst = 0;    // fraction (0.85 for 85 %); yield factor of the panels
     double cosphi = 0;                 // inverter power factor
     bool eerste_keer = true;           // the PV data have not been edited yet
     // correction of the panel voltage for temperature (K factor); a notice is shown once when it is not 1

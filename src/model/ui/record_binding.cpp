@@ -59,6 +59,21 @@ FieldRef::FieldRef(const RecordDescriptor &type, std::function<void *()> record,
     flat_ = index - chain_.back()->low[0];
 }
 
+FieldRef::FieldRef(const RecordDescriptor &type, std::function<void *()> record, const char *path, int index1,
+                   int index2)
+    : record_(std::move(record))
+{
+    const FieldDescriptor *field = find_field(type, QString::fromLatin1(path));
+    const bool fits = field && field->dimensions() == 2 && field->type != FieldType::Record
+                      && index1 >= field->low[0] && index1 < field->low[0] + field->count[0]
+                      && index2 >= field->low[1] && index2 < field->low[1] + field->count[1];
+    if (!fits)
+        throw std::logic_error(std::string("no bindable element ") + path + "[" + std::to_string(index1) + "]["
+                               + std::to_string(index2) + "] in " + type.name);
+    chain_.push_back(field);
+    flat_ = (index1 - field->low[0]) * field->count[1] + (index2 - field->low[1]);
+}
+
 void *FieldRef::element() const
 {
     void *p = record_();

@@ -34,6 +34,8 @@ public:
     // One element of an array field: `index` counts as the record's array does (its first
     // index is the array's own, 0 or 1). An index outside the array is a program fault.
     FieldRef(const RecordDescriptor &type, std::function<void *()> record, const char *path, int index);
+    // One element of a two-dimensional array field, each index counted as the array does.
+    FieldRef(const RecordDescriptor &type, std::function<void *()> record, const char *path, int index1, int index2);
 
     explicit operator bool() const { return bool(record_); }
     double get() const;
@@ -65,6 +67,15 @@ FieldRef field_of(Get get, const char *path, int index)
 {
     using R = std::remove_cvref_t<decltype(get())>;
     return FieldRef(describe<R>(), [get] { return static_cast<void *>(&get()); }, path, index);
+}
+
+// Element [index1][index2] of the two-dimensional array field `path` (a PV string's
+// `lengte`, 2, 7).
+template <class Get>
+FieldRef field_of(Get get, const char *path, int index1, int index2)
+{
+    using R = std::remove_cvref_t<decltype(get())>;
+    return FieldRef(describe<R>(), [get] { return static_cast<void *>(&get()); }, path, index1, index2);
 }
 
 // How the control's text or state becomes a value.

@@ -6,6 +6,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "pv/ui/velmou8_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
@@ -28,13 +29,14 @@ void open_dc_trunk() { trunk::start_dc_stamvelmo(); }
 
 void open_ventilation() { tools::start_velmou6(); }
 void open_zuded_list() { list::toon_velmou5(); }
+void open_pvarray() { pv::start_pvarray(); }
 
 void terug_naar_berekening()
 {
     const platform::BusyCursor busy;
     // The module windows of this build; a window not made yet has nothing to close.
     for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "velmou5_form", "Velmou6_al_form",
-                             "Velmou9_form", "vqmprocg_form"})
+                             "Velmou8_form", "Velmou9_form", "vqmprocg_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             form->hide();
     const int window = model::project_globals().laatste_form_dat_aktief_was;
@@ -48,6 +50,8 @@ void terug_naar_berekening()
         open_ventilation();
     } else if (window == 5) {
         open_zuded_list();
+    } else if (window == 8) {
+        open_pvarray();
     } else if (window >= 12 && window <= 18) {
         // The result details on the page they were saved on, beside the zuded window.
         open_single_zuded();

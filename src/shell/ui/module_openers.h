@@ -17,6 +17,8 @@ void open_dc_trunk();
 void open_ventilation();
 // The zuded list window, marked in use.
 void open_zuded_list();
+// The PV array window (not modal).
+void open_pvarray();
 
 // Closes the module windows and shows again the one the project names as in use last (its
 // result details on their page, the transformer window for its parameter windows); a module

@@ -19,6 +19,7 @@
 #include "sizing/laying_wizard.h"
 #include "texts/ui/screen_texts.h"
 #include "transformer/station_results.h"
+#include "pv/pv_result.h"
 #include "trunk/trunk_result.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
@@ -57,8 +58,9 @@ QList<QPointer<platform::Form>> close_berekening_windows()
         main->file_opslaan_inladen_menu_commandos_enabled(false, false);
     services::wacht_op_file_opslaan_inladen_is_actief();
     // The windows of this build among those a New closes: the AC and DC trunk windows, the zuded
-    // list, the graph and the two note pads.
-    for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("velmou5_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
+    // list, the PV array window, the graph and the two note pads.
+    for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("velmou5_form"),
+                                QStringLiteral("Velmou8_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
                                 QStringLiteral("vqmmemo2_form")})
         if (platform::Form *form = platform::Form::find_form(name); form && form->isVisible()) {
             shown.append(form);
@@ -104,6 +106,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     model::project_globals().laatste_form_dat_aktief_was = 0;
     transformer::vergeet_station_resultaten();
     trunk::vergeet_stamvelmo_resultaat();
+    pv::vergeet_pv_resultaat();
     // A new project starts the laying wizard from its pictures again.
     sizing::Wizard_legwijzeconfiguratie_reset(true);
     // The CSV settings as the user left them; the one-time CSV notices show again.

@@ -38,6 +38,7 @@
 #include "zuded/ui/Velmou15_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
+#include "pv/ui/velmou8_form.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Velmou6_al_form.h"
@@ -71,8 +72,9 @@ struct ModuleEntry {
 };
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
-// transformer station's, the AC and DC trunks', the zuded list's and the ventilation windows are
-// part of this build; the other entries stay disabled (their pop-up items hidden) until theirs are.
+// transformer station's, the AC and DC trunks', the zuded list's, the ventilation and the PV
+// array's windows are part of this build; the other entries stay disabled (their pop-up items
+// hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
     {"MNU_Trafo_berekening", "IMG_transformator", "PMNU_trafoberekening", "L_trafo"},
@@ -94,7 +96,7 @@ bool module_built(const ModuleEntry &entry)
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
            || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
            || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_netwerk") == 0
-           || qstrcmp(entry.picture, "IMG_notitie") == 0;
+           || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -158,6 +160,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         open_zuded_list();
     });
     connect(ui->IMG_netwerk, &QToolButton::clicked, this, [] { open_zuded_list(); });
+    connect(ui->MNU_PVarray, &QAction::triggered, this, [this] {
+        zet_mnu_formaat(0);
+        open_pvarray();
+    });
+    connect(ui->IMG_pv_array, &QToolButton::clicked, this, [] { open_pvarray(); });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
@@ -226,6 +233,16 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         if (main)
             main->activeer_print_menu_commands(module);
     }});
+    pv::installeer_velmou8_shell({.opslaan = [] { save_project_command(); },
+                                  .afdrukken = [] { meld_nog_niet_beschikbaar(); },
+                                  .tips_aan_uit = [] { meldingen_of_tips_aanuit(true); },
+                                  .meldingen_aan_uit = [] { meldingen_of_tips_aanuit(false); },
+                                  .venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
+                                      if (main) {
+                                          main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+                                          main->activeer_print_menu_commands(0);
+                                      }
+                                  }});
     list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {

@@ -54,6 +54,7 @@
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "pv/ui/velmou8_form.h"
 #include "trunk/ui/velmou42_form.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
@@ -174,6 +175,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou5_form", [] { return &list::velmou5_form(); }},
         {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
+        {"Velmou8_form", [] { return &pv::Velmou8_form(); }},
         {"Kiesmodule_form", [] { return &shell::Kiesmodule_form(); }},
         {"Wizard_enkeladerig_al_form", [] { return &dialogs::Wizard_enkeladerig_al_form(); }},
         {"Wizard_naast_elkaar_al_form", [] { return &dialogs::Wizard_naast_elkaar_al_form(); }},

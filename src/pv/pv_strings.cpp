@@ -1,0 +1,121 @@
+#include "pv/pv_strings.h"
+
+#include "model/tool_records.h"
+#include "services/language.h"
+
+#include <algorithm>
+
+namespace velmo::pv {
+
+namespace {
+
+QString woord(bool optimizers, bool meervoud, int language)
+{
+    static const char *const panelen[2][3] = {{"paneel", "panel", "Paneel"}, {"panelen", "panels", "Paneelen"}};
+    static const char *const optimizer[2][3] = {{"optimizer", "optimizer", "Optimizer"},
+                                                {"optimizers", "optimizers", "Optimizer"}};
+    if (language < 0 || language > 2)
+        return QString();
+    return QString::fromLatin1((optimizers ? optimizer : panelen)[meervoud ? 1 : 0][language]);
+}
+
+bool met_modulevermogen_elektronica(const model::lijst800 &pv)
+{
+    return pv.ismetoptimizers || pv.ismetmicroomvormers;
+}
+
+} // namespace
+
+QString s_pnloptmzr(const model::lijst800 &pv, int language) { return woord(pv.ismetoptimizers, true, language); }
+QString s_pnloptmzr_ev(const model::lijst800 &pv, int language) { return woord(pv.ismetoptimizers, false, language); }
+QString s_pnloptmzr(const model::lijst800 &pv) { return s_pnloptmzr(pv, services::taal); }
+QString s_pnloptmzr_ev(const model::lijst800 &pv) { return s_pnloptmzr_ev(pv, services::taal); }
+
+bool check_string_aanwezig(const model::lijst800 &pv, int k) { return k <= pv.strengen_aantal; }
+
+double bereken_stroom_door_string(const model::lijst800 &pv, int k)
+{
+    if (k < 1 || k > 36)
+        return 0;
+    if (pv.ismetmicroomvormers)
+        return pv.Impp * pv.aantal_panelenperstreng[k];
+    return pv.Impp;
+}
+
+double ontwerpstroom_string(const model::lijst800 &pv, int k)
+{
+    const double stroom = bereken_stroom_door_string(pv, k);
+    if (met_modulevermogen_elektronica(pv))
+        return stroom;
+    return std::max(stroom, 1.25 * pv.Isc);
+}
+
+double ontwerpstroom_segment(const model::lijst800 &pv, int k)
+{
+    double stroom = 0;
+    for (int i = 1; i <= std::min(k, 36); ++i)
+        stroom += bereken_stroom_door_string(pv, i);
+    if (met_modulevermogen_elektronica(pv))
+        return stroom;
+    return std::max(stroom, 1.25 * pv.Isc * std::clamp(k, 0, 36));
+}
+
+int strengen(const model::lijst800 &pv) { return std::clamp(int(pv.strengen_aantal), 0, 36); }
+
+int combinerbox_stringnr(const model::lijst800 &pv)
+{
+    if (pv.elke_streng_eigenvoedingsvelmo || !pv.eris_een_combinerbox_stamvelmo)
+        return 0;
+    return strengen(pv);
+}
+
+double langste_route(const model::lijst800 &pv)
+{
+    const int n = strengen(pv);
+    if (n < 1)
+        return 0;
+    if (pv.elke_streng_eigenvoedingsvelmo) {
+        double langste = 0;
+        for (int i = 1; i <= n; ++i)
+            if (pv.lengte[2][i] > langste)
+                langste = pv.lengte[2][i];
+        return langste;
+    }
+    const int k = combinerbox_stringnr(pv);
+    // With one string behind a combiner box no segment is sized: the string zuded is the route.
+    if (k > 0)
+        return pv.lengte[2][1] + (k >= 2 ? pv.lengte[1][k] : 0.0);
+    double route = pv.lengte[2][1];
+    for (int i = 2; i <= n; ++i)
+        route += pv.lengte[1][i];
+    return route;
+}
+
+bool string_zekeringen_nodig(const model::lijst800 &pv)
+{
+    if (met_modulevermogen_elektronica(pv))
+        return false;
+    return (strengen(pv) - 1) * pv.Isc > 1.35 * pv.retour_stroom;
+}
+
+double kritieke_lengte(const model::lijst800 &pv)
+{
+    if (pv.bliksemaantal <= 0)
+        return 0;
+    switch (pv.omgeving) {
+    case 0: return 115.0 / pv.bliksemaantal;
+    case 1: return 200.0 / pv.bliksemaantal;
+    case 2: return 450.0 / pv.bliksemaantal;
+    default: return 0;
+    }
+}
+
+bool overspanningsbeveiliging_nodig(const model::lijst800 &pv)
+{
+    if (pv.afstand_tot_bliksem_is05)
+        return true;
+    const double kritiek = kritieke_lengte(pv);
+    return kritiek > 0 && strengen(pv) >= 1 && langste_route(pv) > kritiek;
+}
+
+} // namespace velmo::pv

@@ -1,0 +1,63 @@
+#pragma once
+// Small routines on the PV array that its window, its calculation and its report share: the
+// words for the elements of a string, the design current of a string, where the combiner box
+// sits, the longest route from a panel to the inverter, and the two protection decisions
+// (string fuses, surge protection). They read the array record only and report nothing.
+#include <QString>
+
+namespace velmo::model {
+struct lijst800;
+}
+
+namespace velmo::pv {
+
+// The plural and singular word for the elements of a string in `language` (0 Dutch, 1 English,
+// 2 German): panels, or optimizers when the array has them; empty for any other language.
+QString s_pnloptmzr(const model::lijst800 &pv, int language);
+QString s_pnloptmzr_ev(const model::lijst800 &pv, int language);
+// The same in the interface language.
+QString s_pnloptmzr(const model::lijst800 &pv);
+QString s_pnloptmzr_ev(const model::lijst800 &pv);
+
+// String k exists in the array (k <= `strengen_aantal`).
+bool check_string_aanwezig(const model::lijst800 &pv, int k);
+
+// The current of string k (1..36) in A: `Impp`, or with micro inverters the panel count of the
+// string times `Impp`. A string number outside 1..36 gives 0.
+double bereken_stroom_door_string(const model::lijst800 &pv, int k);
+
+// The current the string zuded of string k, or the trunk segment that carries strings 1..k, is
+// sized for. A panel keeps delivering its short-circuit current under strong light, so a DC
+// string zuded must carry 1.25 x Isc of its string, and a trunk segment 1.25 x Isc of every
+// string it carries (IEC 60364-7-712, 712.43 and 712.52). Micro inverters make the cables AC
+// cables and optimizers limit the string current: then the string current itself counts. Never
+// below the current the cable carries in operation.
+double ontwerpstroom_string(const model::lijst800 &pv, int k);
+double ontwerpstroom_segment(const model::lijst800 &pv, int k);
+
+// The string number of the combiner box: 0 with own cables per string or without a combiner
+// box, otherwise the last string n.
+int combinerbox_stringnr(const model::lijst800 &pv);
+
+// The number of strings the calculation takes: `strengen_aantal` kept within 0..36.
+int strengen(const model::lijst800 &pv);
+
+// The longest route in m from a panel to the inverter: with own cables the longest string
+// zuded; with a combiner box string zuded 1 plus the segment of the last string; on a shared
+// trunk string zuded 1 plus the segments of strings 2 to n (string 1 has no segment).
+double langste_route(const model::lijst800 &pv);
+
+// String overcurrent protection is needed when the other strings together can feed more reverse
+// current into a faulted string than its panels withstand: (n - 1) x Isc > 1.35 x the panels'
+// reverse-current rating (IEC 60364-7-712, 712.433.1), never with optimizers or micro
+// inverters. The comparison is strict.
+bool string_zekeringen_nodig(const model::lijst800 &pv);
+
+// Surge protection is needed when the longest route exceeds the critical length for the
+// lightning density: 115, 200 or 450 m divided by the strikes per year for a house, an open
+// field or a building (`omgeving` 0, 1, 2); strictly longer only. Always when the array is
+// closer than 0.5 m to the lightning conductor; never without strikes otherwise.
+double kritieke_lengte(const model::lijst800 &pv); // 0 when there is none
+bool overspanningsbeveiliging_nodig(const model::lijst800 &pv);
+
+} // namespace velmo::pv

@@ -1,0 +1,115 @@
+// The routines on strings the window, the calculation and the report share: the words of a
+// string, its current, and the two protection decisions against IEC 60364-7-712.
+#include "pv/pv_fixture.h"
+
+#include "pv/pv_strings.h"
+
+namespace velmo::pv {
+namespace {
+
+using fixtures::PvProject;
+
+class Strings : public PvProject {};
+
+TEST_F(Strings, WordsOfAStringByLanguageAndOptimizers)
+{
+    model::lijst800 a;
+    const char *expected[2][4][2] = {{{"panelen", "paneel"}, {"panels", "panel"}, {"Paneelen", "Paneel"}, {"", ""}},
+                                     {{"optimizers", "optimizer"}, {"optimizers", "optimizer"}, {"Optimizer", "Optimizer"}, {"", ""}}};
+    for (int opt = 0; opt < 2; ++opt) {
+        a.ismetoptimizers = opt == 1;
+        for (int language = 0; language < 4; ++language) {
+            EXPECT_EQ(s_pnloptmzr(a, language), QString::fromLatin1(expected[opt][language][0]));
+            EXPECT_EQ(s_pnloptmzr_ev(a, language), QString::fromLatin1(expected[opt][language][1]));
+        }
+    }
+}
+
+TEST_F(Strings, CurrentOfAStringWithAndWithoutMicroInverters)
+{
+    model::lijst800 a;
+    a.Impp = 10;
+    a.strengen_aantal = 4;
+    a.aantal_panelenperstreng[4] = 12;
+    EXPECT_DOUBLE_EQ(bereken_stroom_door_string(a, 4), 10);
+    a.ismetmicroomvormers = true;
+    EXPECT_DOUBLE_EQ(bereken_stroom_door_string(a, 4), 120);
+    EXPECT_TRUE(check_string_aanwezig(a, 4));
+    EXPECT_FALSE(check_string_aanwezig(a, 5));
+}
+
+// Strings in parallel feed a faulted string with the short-circuit current of the others:
+// protection is needed when 1.35 x I_MOD_MAX_OCPR < (N_S - 1) x I_SC (IEC 60364-7-712,
+// 712.433.1). The shipped panel: Isc 12.5 A, 20 A reverse rating, 1.35 x 20 = 27 A.
+TEST_F(Strings, StringFusesFollowTheReverseCurrentRule)
+{
+    struct Case {
+        int n;
+        double isc;
+        bool optimizers;
+        bool needed;
+    } cases[] = {
+        {1, 12.5, false, false}, {3, 12.5, false, false}, {4, 12.5, false, true}, // 2 x 12.5 = 25 < 27 < 37.5
+        {3, 13.5, false, false},                                                   // 2 x 13.5 = 27 exactly
+        {4, 12.5, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n);
+        model::lijst800 a = pv();
+        a.strengen_aantal = c.n;
+        a.Isc = c.isc;
+        a.ismetoptimizers = c.optimizers;
+        EXPECT_EQ(string_zekeringen_nodig(a), c.needed);
+    }
+    model::lijst800 a = pv();
+    a.strengen_aantal = 4;
+    a.ismetmicroomvormers = true;
+    EXPECT_FALSE(string_zekeringen_nodig(a));
+}
+
+// Surge protection is needed when the longest route exceeds L_crit. IEC 60364-7-712 gives
+// L_crit = 115 / N_g for an installation on a building and 200 / N_g for one in open field;
+// the third surroundings keeps 450 / N_g. A house with 5 strikes a year: 23 m is the boundary
+// and does not need it, 23.1 m does.
+TEST_F(Strings, SurgeProtectionFollowsTheCriticalLength)
+{
+    struct Case {
+        const char *name;
+        int omgeving, strikes;
+        bool eigen, combiner;
+        double string_m, stam_m;
+        bool near_conductor;
+        bool needed;
+    } cases[] = {
+        {"house, 23 m is the boundary", 0, 5, false, false, 3, 10, false, false},  // 3 + 2 x 10
+        {"house, 23.1 m", 0, 5, false, false, 3.1, 10, false, true},
+        {"open field 200 / 5 = 40 m", 1, 5, false, false, 20.1, 10, false, true},
+        {"open field 40 m", 1, 5, false, false, 20, 10, false, false},
+        {"building 450 / 5 = 90 m", 2, 5, false, false, 70, 10, false, false},
+        {"combiner box: string 1 and the last segment", 0, 5, false, true, 3.1, 20, false, true},
+        {"combiner box: 23 m", 0, 5, false, true, 3, 20, false, false},
+        // Own cables: the hidden trunk entries are no route.
+        {"own cables, 5 m strings", 0, 5, true, false, 5, 20, false, false},
+        {"no strikes", 0, 0, false, false, 300, 300, false, false},
+        {"near the lightning conductor", 0, 0, true, false, 1, 1, true, true},
+        {"unknown surroundings", 3, 5, false, false, 300, 300, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        array(3, 12, c.stam_m, c.string_m, c.eigen, c.combiner);
+        pv().omgeving = c.omgeving;
+        pv().bliksemaantal = c.strikes;
+        pv().afstand_tot_bliksem_is05 = c.near_conductor;
+        EXPECT_EQ(overspanningsbeveiliging_nodig(pv()), c.needed) << langste_route(pv());
+    }
+    // 36 strings of own cables with the New's 20 m trunk entries: the route is one 5 m string.
+    array(36, 12, 20, 5, true);
+    pv().bliksemaantal = 5;
+    pv().omgeving = 0;
+    pv().afstand_tot_bliksem_is05 = false;
+    EXPECT_DOUBLE_EQ(langste_route(pv()), 5);
+    EXPECT_FALSE(overspanningsbeveiliging_nodig(pv()));
+}
+
+} // namespace
+} // namespace velmo::pv

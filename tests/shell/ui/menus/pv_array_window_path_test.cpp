@@ -1,0 +1,372 @@
+// The PV array window through the program's real path: the main window's PV array item and
+// picture and the module chooser's row open it; a user types the array, Calculates and reads the
+// cross-sections and totals; the scheme follows the array; a project saved from it reopens in it
+// with the same array, settings and results.
+#include "shell/ui/main_menu_fixture.h"
+
+#include "files/project_open.h"
+#include "model/project_globals.h"
+#include "model/tool_records.h"
+#include "pv/pv_result.h"
+#include "pv/ui/velmou8_form.h"
+#include "services/help_reference.h"
+#include "shell/ui/module_openers.h"
+#include "support/user_input.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace velmo::shell {
+namespace {
+
+class PvArrayWindowPath : public MainMenuCommands {
+protected:
+    void SetUp() override
+    {
+        MainMenuCommands::SetUp();
+        for (int i = 0; i < model::notice_flag_count(); ++i)
+            model::niet_meer_tonen(model::notice_flag_at(i));
+    }
+    void TearDown() override
+    {
+        pv::release_Velmou8_form();
+        MainMenuCommands::TearDown();
+    }
+    static pv::TVelmou8_form &window() { return pv::Velmou8_form(); }
+    template <class T = QLineEdit> static T *pv_control(const QString &name) { return window().require<T>(name); }
+    static void pv_type(const QString &name, const QString &text)
+    {
+        test::type_into(window(), name.toLatin1().constData(), text);
+    }
+    static bool pv_shown(const QString &name) { return pv_control<QWidget>(name)->isVisibleTo(&window()); }
+    static QStringList pv_calculate()
+    {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+        platform::install_interaction(scripted);
+        QStringList shown;
+        for (const char *name : {"E_spanning_totaal", "E_stroom_totaal", "E_langsteafstand", "E_du_langstevelmo", "E_kWtotaal",
+                                 "E_kWtotaalvelmos"})
+            shown << pv_control(QString::fromLatin1(name))->text();
+        shown << pv_control<QLabel>(QStringLiteral("L_kwopbrengst"))->text();
+        for (int n = 1; n <= 4; ++n)
+            shown << pv_control(QStringLiteral("E_doorsnede1%1").arg(n))->text()
+                  << pv_control(QStringLiteral("E_doorsnede2%1").arg(n))->text();
+        return shown;
+    }
+    static model::lijst800 &pv() { return model::data_model().PVarray; }
+};
+
+TEST_F(PvArrayWindowPath, MenuPictureAndChooserOpenTheWindow)
+{
+    ASSERT_TRUE(menu_item("MNU_PVarray")->isEnabled());
+    menu_item("MNU_PVarray")->trigger();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("PV array calculation"));
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 8);
+    window().hide();
+    ASSERT_TRUE(menu_control<QToolButton>("IMG_pv_array")->isEnabled());
+    menu_control<QToolButton>("IMG_pv_array")->click();
+    EXPECT_TRUE(window().isVisible());
+    window().hide();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) {
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_pv_array"))->isEnabled());
+        EXPECT_TRUE(platform::click(form, QStringLiteral("L_PV_array")));
+    });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(window().isVisible());
+    // The buttons of what a later version brings say so and do nothing.
+    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen1"))->isEnabled());
+    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen2"))->isEnabled());
+    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen2"))->toolTip().isEmpty());
+}
+
+// A New's array (2 strings of 12 panels of 34 V on own cables) typed into three strings on a
+// shared trunk, calculated; Save, New and Open give the same array and the same results.
+TEST_F(PvArrayWindowPath, ATypedArrayCalculatesAndComesBackAfterSaveNewOpen)
+{
+    menu_item("MNU_PVarray")->trigger();
+    ASSERT_TRUE(window().isVisible());
+    EXPECT_DOUBLE_EQ(model::data_model().basis_geg_pvarray1.zonnepaneelomv.rendementomvormer, 0.97);
+    pv_control<QCheckBox>(QStringLiteral("CB_elke_streng_eigenvoedingsvelmo"))->click();
+    EXPECT_FALSE(pv().elke_streng_eigenvoedingsvelmo);
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("3"));
+    EXPECT_EQ(pv().strengen_aantal, 3);
+    pv_type(QStringLiteral("E_velmo_lengte22"), QStringLiteral("7,5"));
+    pv_type(QStringLiteral("E_velmo_lengte13"), QStringLiteral("30"));
+    pv_type(QStringLiteral("E_dumax13"), QStringLiteral("0,8"));
+    pv_type(QStringLiteral("E_Impp"), QStringLiteral("11,5"));
+    EXPECT_EQ(pv().lengte[2][2], 7.5);
+    EXPECT_EQ(pv().lengte[1][3], 30);
+    EXPECT_EQ(pv().dumax[1][3], 0.8);
+    EXPECT_EQ(pv().Impp, 11.5);
+    // Only the sized segments show: string 1 has none.
+    EXPECT_FALSE(pv_shown(QStringLiteral("E_velmo_lengte11")));
+    EXPECT_TRUE(pv_shown(QStringLiteral("E_velmo_lengte12")));
+    EXPECT_TRUE(pv_shown(QStringLiteral("E_velmo_lengte13")));
+    EXPECT_FALSE(pv_shown(QStringLiteral("E_velmo_lengte14")));
+    EXPECT_FALSE(pv_shown(QStringLiteral("E_aantal_panelenperstreng1")));
+
+    const QStringList before = pv_calculate();
+    EXPECT_EQ(before[0], QStringLiteral(" 408"));
+    EXPECT_EQ(before[1], QStringLiteral(" 34.50"));
+    EXPECT_TRUE(before[7].isEmpty()) << "string 1 has no segment";
+    EXPECT_FALSE(before[9].isEmpty());
+    EXPECT_FALSE(before[8].isEmpty());
+    EXPECT_TRUE(pv_control<QPushButton>(QStringLiteral("B_opbrengst"))->isVisibleTo(&window()));
+    EXPECT_NEAR(pv::pv_resultaat().kWopbrengst, pv::pv_resultaat().piekvermogen * 0.97 - pv::pv_resultaat().verlies, 1e-6);
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("pv")), QStringLiteral(".zlk"), false));
+    }
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_FALSE(window().isVisible()) << "no PV window shows the project New replaced";
+    EXPECT_EQ(pv().strengen_aantal, 2);
+
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("pv")));
+    terug_naar_berekening();
+    EXPECT_TRUE(window().isVisible()) << "the project goes on in the window it was saved from";
+    EXPECT_EQ(pv().strengen_aantal, 3);
+    EXPECT_EQ(pv().lengte[2][2], 7.5);
+    EXPECT_EQ(pv().Impp, 11.5);
+    EXPECT_FALSE(pv().elke_streng_eigenvoedingsvelmo);
+    EXPECT_EQ(pv_control(QStringLiteral("E_velmo_lengte13"))->text(), QStringLiteral(" 30"));
+    EXPECT_EQ(pv_calculate(), before);
+}
+
+// Typed text that is no number, or a number outside what the field takes, is refused with a
+// message and stores nothing; the string count stays within 1 to 36.
+TEST_F(PvArrayWindowPath, BadEntriesAreRefusedAndStoreNothing)
+{
+    menu_item("MNU_PVarray")->trigger();
+    const int strings = pv().strengen_aantal;
+    for (const char *typed : {"40", "0", "-5", "5x"}) {
+        SCOPED_TRACE(typed);
+        user->answer_message(platform::ResultFirst);
+        pv_type(QStringLiteral("E_strengen_aantal"), QString::fromLatin1(typed));
+        user.verify_done();
+        EXPECT_EQ(pv().strengen_aantal, strings);
+    }
+    user->answer_message(platform::ResultFirst);
+    pv_type(QStringLiteral("E_Kfaktor"), QStringLiteral("0"));
+    user.verify_done();
+    EXPECT_EQ(pv().Kfaktor, 1);
+    // The surroundings are a pick list of their three items.
+    auto *surroundings = pv_control<QComboBox>(QStringLiteral("CbB_omgeving"));
+    EXPECT_FALSE(surroundings->isEditable());
+    EXPECT_EQ(surroundings->count(), 3);
+}
+
+// The scheme as the array asks: a table of arrays and what the window shows of them.
+TEST_F(PvArrayWindowPath, TheSchemeFollowsTheArray)
+{
+    menu_item("MNU_PVarray")->trigger();
+    struct Case {
+        const char *name;
+        int n;
+        bool eigen, combiner, optimizers, micro;
+        int panels2;
+        int strikes;
+        double string_m;
+        // expected
+        bool trunk2, trunk_n, combiner_n, counts_shown, fuses, surge, trunk_caption;
+    } cases[] = {
+        {"one string", 1, false, false, false, false, 12, 5, 5, false, false, false, false, false, false, false},
+        {"shared trunk of 4 strings: fuses", 4, false, false, false, false, 12, 0, 5, true, true, false, false, true, false, true},
+        {"3 strings: no fuses", 3, false, false, false, false, 12, 0, 5, true, true, false, false, false, false, true},
+        {"combiner box", 5, false, true, false, false, 12, 0, 5, false, true, true, false, true, false, false},
+        {"own cables", 4, true, true, false, false, 2, 0, 5, false, false, false, true, true, false, false},
+        {"optimizers: no fuses", 4, false, false, true, false, 12, 0, 5, true, true, false, false, false, false, true},
+        {"micro inverters: no fuses", 4, true, false, false, true, 12, 0, 5, false, false, false, true, false, false, false},
+        {"house, 5 strikes, 23.1 m own cable", 2, true, false, false, false, 12, 5, 23.1, false, false, false, true, false, true, false},
+        {"house, 5 strikes, 23 m own cable", 2, true, false, false, false, 12, 5, 23, false, false, false, true, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model::lijst800 &a = pv();
+        a.strengen_aantal = c.n;
+        a.elke_streng_eigenvoedingsvelmo = c.eigen;
+        a.eris_een_combinerbox_stamvelmo = c.combiner;
+        a.ismetoptimizers = c.optimizers;
+        a.ismetmicroomvormers = c.micro;
+        a.Isc = 12.5;
+        a.retour_stroom = 20;
+        a.bliksemaantal = c.strikes;
+        a.omgeving = 0;
+        a.afstand_tot_bliksem_is05 = false;
+        for (int i = 1; i <= 36; ++i) {
+            a.aantal_panelenperstreng[i] = 12;
+            a.lengte[1][i] = 20;
+            a.lengte[2][i] = c.string_m;
+        }
+        a.aantal_panelenperstreng[2] = c.panels2;
+        window().zet_componenten();
+        const QString n = QString::number(c.n);
+        EXPECT_EQ(pv_shown(QStringLiteral("E_velmo_lengte12")), c.trunk2);
+        EXPECT_EQ(pv_shown(QStringLiteral("E_velmo_lengte1") + n), c.trunk_n);
+        EXPECT_FALSE(pv_shown(QStringLiteral("E_velmo_lengte11")));
+        EXPECT_EQ(pv_shown(QStringLiteral("P_combinerbox") + n), c.combiner_n);
+        EXPECT_EQ(pv_shown(QStringLiteral("E_aantal_panelenperstreng1")), c.counts_shown);
+        EXPECT_TRUE(pv_shown(QStringLiteral("E_velmo_lengte2") + n));
+        EXPECT_EQ(pv_shown(QStringLiteral("E_velmo_lengte2%1").arg(c.n + 1)), false);
+        EXPECT_EQ(pv_shown(QStringLiteral("P_veiligheid1")), c.fuses);
+        EXPECT_EQ(pv_shown(QStringLiteral("L_overspanning")), c.surge);
+        EXPECT_EQ(pv_shown(QStringLiteral("P_oversp1")), c.surge);
+        EXPECT_EQ(pv_shown(QStringLiteral("P_oversp2")), c.surge && c.eigen && c.n >= 2);
+        EXPECT_FALSE(pv_shown(QStringLiteral("P_oversp3")));
+        EXPECT_EQ(pv_shown(QStringLiteral("L_stamvelmo")), c.trunk_caption);
+        EXPECT_EQ(pv_shown(QStringLiteral("CB_Eris_een_combinerbox_stamvelmo")), !c.eigen);
+        // Panel symbols: string 2 shows as many as it has panels, up to three.
+        if (c.n >= 2) {
+            EXPECT_TRUE(pv_shown(QStringLiteral("P_22")));
+            EXPECT_EQ(pv_shown(QStringLiteral("P_32")), c.panels2 >= 3);
+        }
+        EXPECT_EQ(pv_control(QStringLiteral("E_Isc"))->isEnabled(), !c.optimizers && !c.micro);
+        EXPECT_EQ(pv_control<QLabel>(QStringLiteral("L_DC"))->text(), c.micro ? QStringLiteral("AC") : QStringLiteral("DC"));
+        EXPECT_EQ(model::data_model().basis_geg_pvarray2.acdc_is_ac, c.micro);
+        if (c.fuses) {
+            EXPECT_EQ(pv_control<QLabel>(QStringLiteral("L_veiligheid"))->text(), QStringLiteral("> 13.0 A"));
+        }
+        if (c.trunk_caption) {
+            EXPECT_EQ(pv_control<QLabel>(QStringLiteral("L_stamvelmo"))->text(),
+                      QStringLiteral("Trunc zuded, %1 segments").arg(c.n - 1));
+        }
+    }
+    // Optimizers and micro inverters exclude each other.
+    pv().ismetmicroomvormers = true;
+    pv().ismetoptimizers = false;
+    window().zet_componenten();
+    pv_control<QCheckBox>(QStringLiteral("CB_ismetoptimizers"))->click();
+    EXPECT_TRUE(pv().ismetoptimizers);
+    EXPECT_FALSE(pv().ismetmicroomvormers);
+    EXPECT_FALSE(pv_control<QCheckBox>(QStringLiteral("CB_ismetmicroomvormers"))->isChecked());
+}
+
+// The common panel count: with own cables it asks, "nee" keeps the counts, "ja" sets all 36.
+TEST_F(PvArrayWindowPath, TheCommonPanelCountAsksWithOwnCables)
+{
+    menu_item("MNU_PVarray")->trigger();
+    pv().elke_streng_eigenvoedingsvelmo = true;
+    pv().aantal_panelenperstreng.fill(12);
+    window().zet_componenten();
+    user->answer_message(platform::ResultSecond, QStringLiteral("Set the number of panels of 10"));
+    pv_type(QStringLiteral("E_aantal_panelenperstreng"), QStringLiteral("10"));
+    user.verify_done();
+    EXPECT_EQ(pv().aantal_panelenperstreng[36], 12);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Set the number of panels of 10"));
+    pv_type(QStringLiteral("E_aantal_panelenperstreng"), QStringLiteral("10"));
+    user.verify_done();
+    EXPECT_EQ(pv().aantal_panelenperstreng[36], 10);
+    EXPECT_EQ(pv_control(QStringLiteral("E_aantal_panelenperstreng2"))->text(), QStringLiteral(" 10"));
+}
+
+// Each control's help reference: its key and pictures; F1 opens the viewer on it.
+TEST_F(PvArrayWindowPath, ControlsGiveTheirHelpReference)
+{
+    menu_item("MNU_PVarray")->trigger();
+    struct Case {
+        const char *control;
+        const char *key;
+        const char *picture;
+    } cases[] = {
+        {"E_Impp", "velmou8.E_Impp", "mpp-grafiek.png"},
+        {"E_dumax23", "velmou8.E_dumax2", ""},
+        {"E_aantal_panelenperstreng7", "velmou8.E_dumax2", ""},
+        {"E_doorsnede14", "velmou8.E_doorsnede11", "H1Z2Z2-K.jpg"},
+        {"E_Kfaktor", "Wizard_PVkeuze_al.E_K_factor_ivm_Unet", ""},
+        {"E_bliksemaantal", "velmou8.E_bliksemaantal", "E_bliksemaantal3.png"},
+        {"ScrollBox1", "general.pv", "PV_omvormerschema.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(window().give_help(pv_control<QWidget>(QString::fromLatin1(c.control)), false));
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
+        if (*c.picture) {
+            EXPECT_EQ(services::infoHelp.image_filenaam[0], QString::fromLatin1(c.picture));
+        }
+    }
+    // Entering a panel count of strings 1 to 5 changes only the key.
+    ASSERT_TRUE(window().give_help(pv_control<QWidget>(QStringLiteral("E_Impp")), false));
+    ASSERT_TRUE(window().give_help(pv_control<QWidget>(QStringLiteral("E_aantal_panelenperstreng3")), false));
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou8.E_aantal_panelenperstreng1"));
+    EXPECT_EQ(services::infoHelp.image_filenaam[0], QStringLiteral("mpp-grafiek.png"));
+}
+
+
+// F9 calculates as the button does; the wheel over the scheme scrolls it sideways by a tenth of
+// the turn, never beyond its ends.
+TEST_F(PvArrayWindowPath, F9CalculatesAndTheWheelScrollsTheSchemeSideways)
+{
+    model::lijst800 &a = pv();
+    a.strengen_aantal = 36;
+    a.elke_streng_eigenvoedingsvelmo = true;
+    a.aantal_panelenperstreng.fill(12);
+    menu_item("MNU_PVarray")->trigger();
+    window().resize(900, 700);
+    EXPECT_TRUE(pv_control(QStringLiteral("E_doorsnede236"))->text().isEmpty());
+    {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        platform::press_key(window(), Qt::Key_F9);
+        platform::install_interaction(scripted);
+    }
+    EXPECT_FALSE(pv_control(QStringLiteral("E_doorsnede236"))->text().isEmpty());
+
+    auto *scroll = pv_control<QScrollArea>(QStringLiteral("ScrollBox1"));
+    QScrollBar *bar = scroll->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 24);
+    const auto wheel = [scroll](int delta) {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(scroll->viewport(), &event);
+    };
+    bar->setValue(0);
+    wheel(120);
+    EXPECT_EQ(bar->value(), 0);
+    wheel(-120);
+    EXPECT_EQ(bar->value(), 12);
+    wheel(120);
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    wheel(-120);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+
+// A new string count on a shared trunk reminds once that the trunk's drop may need setting
+// again; never with own cables, never again after "niet meer tonen".
+TEST_F(PvArrayWindowPath, TheStringCountNoticeComesOnceOnASharedTrunk)
+{
+    menu_item("MNU_PVarray")->trigger();
+    model::zet_getoond(model::NoticeFlag::getoond_E_strengen_aantalChange, 0);
+    pv().elke_streng_eigenvoedingsvelmo = true;
+    window().zet_componenten();
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("3"));
+    EXPECT_TRUE(user->messages().empty());
+    pv().elke_streng_eigenvoedingsvelmo = false;
+    window().zet_componenten();
+    user->answer_message(platform::ResultFirst, QStringLiteral("Note that you may need to reset the permitted voltage drop"));
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("4"));
+    user.verify_done();
+    EXPECT_EQ(pv().strengen_aantal, 4);
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_E_strengen_aantalChange), 0);
+    user->clear_records();
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("5"));
+    EXPECT_TRUE(user->messages().empty());
+}
+
+} // namespace
+} // namespace velmo::shell
