@@ -28,17 +28,17 @@ void fill_list()
         auto &row = table.cells[r];
         for (int c = 0; c < model::list_columns; ++c)
             row[c] = QStringLiteral("%1").arg(c);
-        row[list::kolom_kw] = QStringLiteral("5,5");
-        row[list::kolom_omschrijving] = QStringLiteral("Pump station %1 north").arg(r);
+        row[list::kolom::kw] = QStringLiteral("5,5");
+        row[list::kolom::omschrijving] = QStringLiteral("Pump station %1 north").arg(r);
         if (r <= 150) {
-            row[list::kolom_tag] = QStringLiteral("A%1").arg(r);
-            row[list::kolom_kast] = QStringLiteral("MAIN");
+            row[list::kolom::tag] = QStringLiteral("A%1").arg(r);
+            row[list::kolom::kast] = QStringLiteral("MAIN");
         } else if (r <= 300) {
-            row[list::kolom_tag] = QStringLiteral("B%1").arg(r - 150);
-            row[list::kolom_kast] = QStringLiteral("A%1").arg(r - 150);
+            row[list::kolom::tag] = QStringLiteral("B%1").arg(r - 150);
+            row[list::kolom::kast] = QStringLiteral("A%1").arg(r - 150);
         } else {
-            row[list::kolom_tag] = QStringLiteral("P-%1").arg(r);
-            row[list::kolom_kast] = QStringLiteral("B%1").arg((r % 150) + 1);
+            row[list::kolom::tag] = QStringLiteral("P-%1").arg(r);
+            row[list::kolom::kast] = QStringLiteral("B%1").arg((r % 150) + 1);
         }
     }
 }

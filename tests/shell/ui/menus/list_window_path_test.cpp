@@ -80,30 +80,30 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     user->answer_values(QStringList{{}, QStringLiteral("MDP"), QStringLiteral("P-101"), {}}, QStringLiteral("Some data of the new line"));
     EXPECT_TRUE(platform::click(window, QStringLiteral("B_invoegenregel")));
     user.verify_done();
-    EXPECT_EQ(cell(2, list::kolom_tag), QStringLiteral("P-101"));
-    EXPECT_EQ(cell(2, list::kolom_kast), QStringLiteral("MDP"));
-    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("0.01"));
+    EXPECT_EQ(cell(2, list::kolom::tag), QStringLiteral("P-101"));
+    EXPECT_EQ(cell(2, list::kolom::kast), QStringLiteral("MDP"));
+    EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("0.01"));
     EXPECT_EQ(window.huidige_rij(), 2);
     EXPECT_FALSE(window.require<QWidget>(QStringLiteral("P_u5_1"))->isVisible()) << "the guide moves on to its second step";
     EXPECT_TRUE(window.require<QWidget>(QStringLiteral("P_u5_2"))->isVisible());
     EXPECT_EQ(window.status(1), QStringLiteral("New line inserted"));
 
     // Numbers with either decimal sign are kept as typed; a text the column does not take is not.
-    ASSERT_TRUE(type(2, list::kolom_kw, QStringLiteral("12,5")));
-    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12,5"));
-    ASSERT_TRUE(type(2, list::kolom_kw, QStringLiteral("12.5")));
-    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12.5"));
-    ASSERT_TRUE(type(2, list::kolom_kw, QStringLiteral("12a")));
+    ASSERT_TRUE(type(2, list::kolom::kw, QStringLiteral("12,5")));
+    EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("12,5"));
+    ASSERT_TRUE(type(2, list::kolom::kw, QStringLiteral("12.5")));
+    EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("12.5"));
+    ASSERT_TRUE(type(2, list::kolom::kw, QStringLiteral("12a")));
     ASSERT_NE(editor(), nullptr) << "the editor stays open on a refused text";
     EXPECT_TRUE(window.status(1).contains(QStringLiteral("takes a number"))) << window.status(1).toStdString();
-    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12.5"));
+    EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("12.5"));
     key(editor(), Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_EQ(cell(2, list::kolom_kw), QStringLiteral("12.5"));
-    ASSERT_TRUE(type(2, list::kolom_belasting, QStringLiteral("?")));
-    EXPECT_EQ(cell(2, list::kolom_belasting), QStringLiteral("?"));
+    EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("12.5"));
+    ASSERT_TRUE(type(2, list::kolom::belasting, QStringLiteral("?")));
+    EXPECT_EQ(cell(2, list::kolom::belasting), QStringLiteral("?"));
     // Until the edit-row dialog is there a double-click edits the cell.
-    Q_EMIT grid().doubleClicked(window.tabel().index(1, list::kolom_kast));
+    Q_EMIT grid().doubleClicked(window.tabel().index(1, list::kolom::kast));
     ASSERT_NE(editor(), nullptr);
     key(editor(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -113,17 +113,17 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     grid().setCurrentIndex(window.tabel().index(1, 0));
     user->answer_message(platform::ResultFirst, QStringLiteral("simultaneity factor"));
     model::zet_getoond(model::NoticeFlag::getoond_gelijktijdigheidsfactor_staat_op_0, 0);
-    model::list_table().cells[2][list::kolom_gelijktijdigheid] = QStringLiteral("0");
+    model::list_table().cells[2][list::kolom::gelijktijdigheid] = QStringLiteral("0");
     model::program_state().automatischnummerophogencellenbijkopieren = true;
     EXPECT_TRUE(platform::click(window, QStringLiteral("B_copyrow")));
     user.verify_done();
-    EXPECT_EQ(cell(3, list::kolom_tag), QStringLiteral("P-102"));
+    EXPECT_EQ(cell(3, list::kolom::tag), QStringLiteral("P-102"));
     EXPECT_EQ(window.huidige_rij(), 3);
     key(&grid(), Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_TRUE(cell(3, list::kolom_tag).isEmpty());
+    EXPECT_TRUE(cell(3, list::kolom::tag).isEmpty());
     key(&grid(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);  // no command of its own
     EXPECT_TRUE(platform::click(window, QStringLiteral("B_undeleteregel")));
-    EXPECT_EQ(cell(4, list::kolom_tag), QStringLiteral("P-102")) << "back below the current row";
+    EXPECT_EQ(cell(4, list::kolom::tag), QStringLiteral("P-102")) << "back below the current row";
 
     // Ctrl+F finds a row by its words, F3 the next one.
     grid().setFocus();
@@ -131,7 +131,7 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     key(&grid(), Qt::Key_F, Qt::ControlModifier);
     user.verify_done();
     EXPECT_EQ(window.huidige_rij(), 2);
-    EXPECT_EQ(window.huidige_kolom(), list::kolom_kast);
+    EXPECT_EQ(window.huidige_kolom(), list::kolom::kast);
     key(&grid(), Qt::Key_F3);
     EXPECT_EQ(window.huidige_rij(), 4) << "the undeleted copy";
     key(&grid(), Qt::Key_F3, Qt::ShiftModifier);
@@ -171,10 +171,10 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
 TEST_F(ListWindowPath, SaveNewAndOpenGiveBackTheCellsAndTheColumnWidths)
 {
     list::Tvelmou5_form &window = open();
-    ASSERT_TRUE(type(1, list::kolom_tag, QStringLiteral("Pump-1")));
+    ASSERT_TRUE(type(1, list::kolom::tag, QStringLiteral("Pump-1")));
     // The project file keeps numbers in the decimal sign of its language (English here).
-    ASSERT_TRUE(type(1, list::kolom_kw, QStringLiteral("7.5")));
-    ASSERT_TRUE(type(1, list::kolom_kast, QStringLiteral("MDP")));
+    ASSERT_TRUE(type(1, list::kolom::kw, QStringLiteral("7.5")));
+    ASSERT_TRUE(type(1, list::kolom::kast, QStringLiteral("MDP")));
     ASSERT_TRUE(type(1999, 27, QStringLiteral("0.5")));
     grid().horizontalHeader()->resizeSection(1, window.pixels(210));
     const auto saved_cells = model::list_table().cells;
@@ -193,7 +193,7 @@ TEST_F(ListWindowPath, SaveNewAndOpenGiveBackTheCellsAndTheColumnWidths)
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
     menu_item("MNU_New1")->trigger();
     EXPECT_FALSE(window.isVisible()) << "a New closes the list";
-    EXPECT_TRUE(cell(1, list::kolom_tag).isEmpty());
+    EXPECT_TRUE(cell(1, list::kolom::tag).isEmpty());
     EXPECT_NE(model::list_table().column_width[1], 210);
 
     user->answer_file(file);
@@ -207,7 +207,7 @@ TEST_F(ListWindowPath, SaveNewAndOpenGiveBackTheCellsAndTheColumnWidths)
     for (int c = 0; c < model::list_columns; ++c)
         EXPECT_EQ(model::list_table().column_width[c], saved_widths[c]) << c;
     ASSERT_TRUE(list::velmou5_form().isVisible()) << "the project was last worked on in the list";
-    EXPECT_EQ(list::velmou5_form().tabel().data(list::velmou5_form().tabel().index(0, list::kolom_kw)).toString(), QStringLiteral("7.5"));
+    EXPECT_EQ(list::velmou5_form().tabel().data(list::velmou5_form().tabel().index(0, list::kolom::kw)).toString(), QStringLiteral("7.5"));
     EXPECT_EQ(grid().horizontalHeader()->sectionSize(1), window.pixels(210));
     EXPECT_EQ(window.tabel().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tagnumber"));
 }
@@ -223,7 +223,7 @@ namespace {
 TEST_F(ListWindowPath, TheTextsOfEachLanguageAndOnlyRowZeroOfTheTable)
 {
     list::Tvelmou5_form &window = open();
-    model::list_table().cells[1][list::kolom_tag] = QStringLiteral("P-1");
+    model::list_table().cells[1][list::kolom::tag] = QStringLiteral("P-1");
     struct Case {
         int language;
         int country;
@@ -247,7 +247,7 @@ TEST_F(ListWindowPath, TheTextsOfEachLanguageAndOnlyRowZeroOfTheTable)
         EXPECT_EQ(window.tabel().headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(c.tag_heading));
         EXPECT_EQ(window.tabel().headerData(19, Qt::Horizontal).toString(), QString::fromUtf8(c.eta_heading));
         EXPECT_EQ(cell(0, 2), QStringLiteral("P&ID"));
-        EXPECT_EQ(cell(1, list::kolom_tag), QStringLiteral("P-1")) << "the data rows stay as they are";
+        EXPECT_EQ(cell(1, list::kolom::tag), QStringLiteral("P-1")) << "the data rows stay as they are";
         if (c.copy_cell) {
             EXPECT_EQ(window.require<QPushButton>(QStringLiteral("B_copycel"))->text(), QString::fromUtf8(c.copy_cell));
             EXPECT_EQ(window.require<QPushButton>(QStringLiteral("B_restoreregel"))->text(), QString::fromUtf8(c.restore));
