@@ -38,6 +38,7 @@
 #include "zuded/ui/Velmou15_al_form.h"
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
+#include "list/list_zuded_run.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
@@ -181,6 +182,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
             main->activeer_print_menu_commands(0);
         }
     });
+    // The list calculation's walks size their rows through the zuded evaluator.
+    list::installeer_list_zuded_evaluator();
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },
