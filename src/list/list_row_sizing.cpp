@@ -66,6 +66,20 @@ bool overloop(const Sizing &z, const char *key)
     return true;
 }
 
+// The row is the supply row of a level-1 or level-2 board: its tag is the board's code.
+bool voedt_onderverdeler(const QString &tag_cel)
+{
+    const QString t = tag_cel.toUpper();
+    const model::DataModel &dm = model::data_model();
+    for (int i = 1; i <= dm.kast.coden_2delaag_aantal; ++i)
+        if (t == dm.kast.coden_2delaag[i].toUpper())
+            return true;
+    for (int i = 1; i <= dm.kast.coden_1stelaag_aantal; ++i)
+        if (t == dm.kast.coden_1stelaag[i].toUpper())
+            return true;
+    return false;
+}
+
 // Complete rows of the board of `row` (column 9), the row itself included.
 int rijen_van_dezelfde_kast(const ListCells &cells, int row)
 {
@@ -94,14 +108,8 @@ void eindgroep(Sizing &z)
     }
     z.S.is_eindgroep = std::as_const(model::data_model().schakeling_paramset)[p].is_eindgroep;
     // The supply row of a sub-distributor feeds a board, not an end group.
-    const QString t = tag_cel.toUpper();
-    const model::DataModel &dm = model::data_model();
-    for (int i = 1; i <= dm.kast.coden_2delaag_aantal; ++i)
-        if (t == dm.kast.coden_2delaag[i].toUpper())
-            z.S.is_eindgroep = 0;
-    for (int i = 1; i <= dm.kast.coden_1stelaag_aantal; ++i)
-        if (t == dm.kast.coden_1stelaag[i].toUpper())
-            z.S.is_eindgroep = 0;
+    if (voedt_onderverdeler(tag_cel))
+        z.S.is_eindgroep = 0;
     if (z.S.circuit < 50 && z.B.kW > 22.0)
         z.S.is_eindgroep = 0;
 }
@@ -121,7 +129,11 @@ bool belasting(Sizing &z, double &motor_kw)
     double pe = 0;
     engineering::kies_belasting(module_lijst, plaats_regel, z.tag, motor_kw, pe, z.B, z.K, z.S, z.stop);
     z.B.kW = motor_kw;
-    z.B.nom_stroom = std::max(in0, z.B.nom_stroom);
+    // A sub-distributor's supply row keeps the larger current that the roll-up of its board
+    // gave it. Any other row is sized on its own load: the current it kept from an earlier
+    // calculation would keep a row that now carries less at its old size.
+    if (z.e.row >= 1 && voedt_onderverdeler(z.e.cells.text(z.e.row, kolom::tag)))
+        z.B.nom_stroom = std::max(in0, z.B.nom_stroom);
     z.B.kWh += pe * z.e.uren * z.e.belasting * z.e.gelijktijdigheid
         * transformer::bereken_verliezen_voor_berekening_trafo(model::data_model().rail, false);
     return !(z.stop && overloop(z, "list.size.vermogen"));

@@ -1,0 +1,160 @@
+// Rows of the zuded list sized in a list-mode walk through the installed evaluator, against the
+// same circuits sized by the engine as the single-zuded calculation runs it, and against hand
+// calculations by IEC 60364-5-52 Annex G and IEC 60909-0.
+#include "list/reader/list_fixture.h"
+
+#include "engineering/design_load.h"
+#include "list/list_zuded_run.h"
+#include "model/circuit_codes.h"
+#include "model/conductor_tables.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/overload_rule.h"
+#include "sizing/rating_choice.h"
+#include "sizing/sizing_loop.h"
+
+#include <cmath>
+
+namespace velmo::list {
+namespace {
+
+struct Records {
+    model::lijst1 B;
+    model::lijst2 K, K2;
+    model::lijst5 S, S2;
+};
+
+class ListRowSizing : public fixtures::ListProject {
+protected:
+    void SetUp() override
+    {
+        ListProject::SetUp();
+        list_zuded_run() = {};
+        installeer_list_zuded_evaluator();
+        // The general reminders of the checks are not what these tests are about.
+        for (auto flag : {model::NoticeFlag::getoond_controle_land_tegen_taal,
+                          model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor,
+                          model::NoticeFlag::getoond_letop_zekering_enook_th_bev,
+                          model::NoticeFlag::getoond_let_op_limitingfunctie_automaat,
+                          model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening,
+                          model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1,
+                          model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1,
+                          model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2})
+            model::zet_getoond(flag, 1);
+    }
+    void TearDown() override { set_list_evaluator(Evaluator::velmo, {}); }
+
+    static ListWalk list_walk(int mode = modus::gehele_lijst)
+    {
+        ListWalk w = whole_walk(mode);
+        const model::lijst1 &supply = model::data_model().basis_geg_supply;
+        w.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max;
+        w.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min;
+        w.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max_onbegrensd;
+        w.kortsluitvermogen_voeding_min_onbegrensd = supply.kortsluitvermogen_voeding_min_onbegrensd;
+        return w;
+    }
+
+    // The row's records as the list reader fills them, before anything sizes them.
+    static Records read_records(int r)
+    {
+        test::ScriptedScope user;
+        ListWalk w = list_walk(0);
+        lees_script(w);
+        const model::DataModel &dm = model::data_model();
+        return {std::as_const(dm.basis_geg_grid)[r], std::as_const(dm.zlk_grid)[r], std::as_const(dm.zlk_grid_r2)[r],
+                std::as_const(dm.schakeling_grid)[r], std::as_const(dm.schakeling_grid_r2)[r]};
+    }
+
+    // The single-zuded calculation's steps on those records (load, rating, overload current,
+    // cross-section), with the list's module and place, whose supply is the list's own.
+    static void size_as_single_zuded(Records &x)
+    {
+        bool stop = false;
+        double kw = 0, pe = 0;
+        engineering::kies_belasting(5, 52, QString(), kw, pe, x.B, x.K, x.S, stop);
+        const bool inrush = model::is_motor(x.S) || model::is_voeding_kw_met_inschakelstroom(x.S);
+        sizing::bepaal_zekering(5, 52, QString(), inrush, x.B.nom_stroom, x.S, x.B, x.K, x.S.stepup.overzet,
+                                x.S.stepup.bevlgng_is_prim_op_stepup, stop);
+        x.S.I2_div_145 = sizing::bepaal_I2_div_145(5, 52, QString(), x.K, x.S, x.B, 33811, stop);
+        x.S.I2 = sizing::bereken_ik_veiligheid(5, 52, QString(), x.S, x.B,
+            {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = x.S.th_bev, .thermal_shift = true,
+             .result_factor = x.S.stepup.overzet, .apply_factor = x.S.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011,
+             .e2 = 1, .right = true}, stop);
+        sizing::bepaal_52_53_du(5, 52, QString(), {}, x.B, x.K, x.K2, x.S, x.S2, false, stop);
+        ASSERT_FALSE(stop);
+    }
+
+    static void size_list()
+    {
+        test::ScriptedScope user;
+        ListWalk w = list_walk();
+        lees_script(w);
+        ASSERT_FALSE(stopped());
+    }
+};
+
+TEST_F(ListRowSizing, EachKindOfRowIsSizedAsTheSingleZudedSizesItsCircuit)
+{
+    struct Case {
+        const char *tag, *typical, *kw, *length;
+    };
+    const Case cases[] = {
+        {"P-1", "DOL", "15", "80"},   // direct-on-line motor
+        {"P-2", "SD", "55", "120"},   // star-delta motor
+        {"H-1", "V", "30", "50"},     // heating feeder
+        {"H-2", "V", "3", "25"},      // small feeder
+    };
+    int r = 0;
+    for (const Case &c : cases)
+        row(++r, c.tag, c.typical, c.kw, {{kolom::lengte, QString::fromLatin1(c.length)}});
+    std::vector<Records> hand;
+    for (int i = 1; i <= r; ++i) {
+        hand.push_back(read_records(i));
+        size_as_single_zuded(hand.back());
+    }
+    size_list();
+    for (int i = 1; i <= r; ++i) {
+        const Records &x = hand[i - 1];
+        SCOPED_TRACE(cases[i - 1].tag);
+        EXPECT_GE(zuded(i).doorsnedenr, 1);
+        EXPECT_EQ(zuded(i).doorsnedenr, x.K.doorsnedenr);
+        EXPECT_EQ(zuded(i).parallel, x.K.parallel);
+        EXPECT_EQ(device(i).veiligheidtype_volgnr, x.S.veiligheidtype_volgnr);
+        EXPECT_DOUBLE_EQ(device(i).zekering, x.S.zekering);
+        EXPECT_NEAR(basis(i).nom_stroom, x.B.nom_stroom, 1e-9);
+        EXPECT_NEAR(zuded(i).du_over_velmo, x.K.du_over_velmo, 1e-9);
+        EXPECT_NEAR(basis(i).kortsluitstroom_max, x.B.kortsluitstroom_max, 1e-6);
+        EXPECT_NEAR(basis(i).kortsluitstroom_min, x.B.kortsluitstroom_min, 1e-6);
+    }
+}
+
+// A 15 kW direct-on-line motor at 400 V, cos φ 0.85, over 80 m of copper.
+TEST_F(ListRowSizing, AnEverydayMotorRowAgreesWithAHandCalculation)
+{
+    row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("80")}});
+    size_list();
+    const model::lijst1 &b = basis(1);
+    const model::lijst2 &k = zuded(1);
+    // Design current with the IE3 efficiency of a 15 kW four-pole motor, 92.1 % (IEC 60034-30-1).
+    EXPECT_NEAR(b.nom_stroom, 15000 / (std::sqrt(3.0) * 400 * 0.85 * 0.921), 0.1);
+    // Voltage drop by IEC 60364-5-52 Annex G: √3·Ib·(R cos φ + X sin φ) over the zuded's R and X.
+    const double sin = std::sqrt(1 - 0.85 * 0.85);
+    const double du = std::sqrt(3.0) * b.nom_stroom * (k.zlk_R * 0.85 + k.zlk_XL * sin) / 400 * 100;
+    EXPECT_NEAR(k.du_over_velmo, du, 0.01);
+    // The resistance lies between that of the size at 20 °C and at 70 °C (IEC 60228: 1.83 Ω/km
+    // for 10 mm², and 0.00393 /K for copper).
+    const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+    ASSERT_DOUBLE_EQ(mm2, 10.0);
+    EXPECT_GT(k.zlk_R, 0.080 * 1.83);
+    EXPECT_LT(k.zlk_R, 0.080 * 1.83 * (1 + 0.00393 * 50));
+    // Largest fault current at the end by IEC 60909-0, c = 1.1, the 25 kA supply with R/X 0.1
+    // and the zuded at 20 °C: 1.71 kA; within 3 % for the program's own resistance figures.
+    const double zq = 1.1 * 400 / (std::sqrt(3.0) * 25000);
+    const double xq = zq / std::sqrt(1.01), rq = 0.1 * xq;
+    const double z = std::hypot(rq + 0.080 * 1.83, xq + k.zlk_XL);
+    EXPECT_NEAR(b.kortsluitstroom_max, 1.1 * 400 / (std::sqrt(3.0) * z), 0.03 * 1712);
+}
+
+}  // namespace
+}  // namespace velmo::list
