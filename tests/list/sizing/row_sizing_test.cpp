@@ -13,6 +13,7 @@
 #include "sizing/rating_choice.h"
 #include "sizing/sizing_loop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::list {
@@ -32,17 +33,27 @@ protected:
         list_zuded_run() = {};
         installeer_list_zuded_evaluator();
         // The general reminders of the checks are not what these tests are about.
-        for (auto flag : {model::NoticeFlag::getoond_controle_land_tegen_taal,
-                          model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor,
-                          model::NoticeFlag::getoond_letop_zekering_enook_th_bev,
-                          model::NoticeFlag::getoond_let_op_limitingfunctie_automaat,
-                          model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening,
-                          model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1,
-                          model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1,
-                          model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2})
+        for (auto flag : quiet)
             model::zet_getoond(flag, 1);
     }
-    void TearDown() override { set_list_evaluator(Evaluator::velmo, {}); }
+    void TearDown() override
+    {
+        set_list_evaluator(Evaluator::velmo, {});
+        for (auto flag : quiet)
+            model::zet_getoond(flag, 0);
+    }
+
+    static constexpr model::NoticeFlag quiet[] = {
+        model::NoticeFlag::getoond_controle_land_tegen_taal,
+        model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor,
+        model::NoticeFlag::getoond_letop_zekering_enook_th_bev,
+        model::NoticeFlag::getoond_let_op_limitingfunctie_automaat,
+        model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening,
+        model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1,
+        model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1,
+        model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2,
+        model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd,
+    };
 
     static ListWalk list_walk(int mode = modus::gehele_lijst)
     {
@@ -85,10 +96,10 @@ protected:
         ASSERT_FALSE(stop);
     }
 
-    static void size_list()
+    static void size_list(int mode = modus::gehele_lijst)
     {
         test::ScriptedScope user;
-        ListWalk w = list_walk();
+        ListWalk w = list_walk(mode);
         lees_script(w);
         ASSERT_FALSE(stopped());
     }
@@ -154,6 +165,123 @@ TEST_F(ListRowSizing, AnEverydayMotorRowAgreesWithAHandCalculation)
     const double xq = zq / std::sqrt(1.01), rq = 0.1 * xq;
     const double z = std::hypot(rq + 0.080 * 1.83, xq + k.zlk_XL);
     EXPECT_NEAR(b.kortsluitstroom_max, 1.1 * 400 / (std::sqrt(3.0) * z), 0.03 * 1712);
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRowRules = ListRowSizing;
+
+TEST_F(ListRowRules, TheOptionsStepAndTheRowsOwnLargerRatingDecideTheRating)
+{
+    // A 3 kW feeder needs 6 A; Options units 9 ask for at least 16 A; a row that brings 63 A
+    // of its own keeps it.
+    row(1, "H-1", "V", "3");
+    row(2, "H-2", "V", "3", {{kolom::opties, QStringLiteral("309")}});
+    row(3, "H-3", "V", "3");
+    model::data_model().schakeling_grid[3].zekering = 63;
+    size_list();
+    EXPECT_DOUBLE_EQ(device(1).zekering, 6);
+    EXPECT_DOUBLE_EQ(device(2).zekering, 16);
+    EXPECT_DOUBLE_EQ(device(3).zekering, 63);
+    EXPECT_GT(zuded(3).doorsnedenr, zuded(1).doorsnedenr);
+}
+
+TEST_F(ListRowRules, ARowThatNowCarriesLessIsSizedSmaller)
+{
+    row(1, "H-1", "V", "55");
+    size_list();
+    const double before = basis(1).nom_stroom;
+    const int size_before = zuded(1).doorsnedenr;
+    model::data_model().schakeling_grid[1].zekering = 0;  // the rating is the calculation's
+    cell(1, kolom::kw) = QStringLiteral("15");
+    size_list();
+    EXPECT_NEAR(basis(1).nom_stroom, before * 15 / 55, 0.01 * before);
+    EXPECT_LT(zuded(1).doorsnedenr, size_before);
+}
+
+TEST_F(ListRowRules, TheLargestValuesOfTheWalkAreThoseOfItsLargestRow)
+{
+    row(1, "H-1", "V", "3");
+    row(2, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("80")}});
+    row(3, "H-2", "V", "30");
+    test::ScriptedScope user;
+    ListWalk w = list_walk();
+    lees_script(w);
+    const GrootsteAfgaand g = grootste_afgaand(w.uitkomst);
+    EXPECT_DOUBLE_EQ(g.zekering, std::max({device(1).zekering, device(2).zekering, device(3).zekering}));
+    EXPECT_DOUBLE_EQ(g.nom_stroom, std::max({basis(1).nom_stroom, basis(2).nom_stroom, basis(3).nom_stroom}));
+    EXPECT_DOUBLE_EQ(g.kortsluitstroom_max,
+                     std::max({basis(1).kortsluitstroom_max, basis(2).kortsluitstroom_max, basis(3).kortsluitstroom_max}));
+    EXPECT_EQ(g.parallel, 1);
+    EXPECT_EQ(g.doorsnedenr, std::max({zuded(1).doorsnedenr, zuded(2).doorsnedenr, zuded(3).doorsnedenr}));
+    EXPECT_GT(g.ik_I2_tijd, g.zekering);
+    EXPECT_EQ(list_zuded_run().velmolijst_grootste_kortsluitstroom_list_grid_regel,
+              basis(1).kortsluitstroom_max >= basis(3).kortsluitstroom_max ? 1 : 3);
+}
+
+TEST_F(ListRowRules, TheTotalsSplitASinglePhaseRowOverItsPhases)
+{
+    struct Case {
+        const char *phases;
+        double l1, l2, l3;  // share of the row's power
+    };
+    for (const Case &c : {Case{"L13", 0.5, 0, 0.5}, Case{"l2", 0, 1, 0}}) {
+        SCOPED_TRACE(c.phases);
+        list_zuded_run() = {};
+        row(1, "H-1", "V", "2", {{kolom::spanning, QStringLiteral("230")}, {kolom::fasen, QStringLiteral("1")},
+                                 {kolom::l123, QString::fromLatin1(c.phases)}});
+        size_list();
+        const ListTotals &t = list_zuded_run().printer_velmo_totaal;
+        ASSERT_GT(t.kWtotaal_gelijktijdig_klemmen, 0.8 * 2 * 0.99);  // load factor 0.8
+        EXPECT_NEAR(t.kWtotaal_gelijktijdig_klemmen_L1, c.l1 * t.kWtotaal_gelijktijdig_klemmen, 1e-9);
+        EXPECT_NEAR(t.kWtotaal_gelijktijdig_klemmen_L2, c.l2 * t.kWtotaal_gelijktijdig_klemmen, 1e-9);
+        EXPECT_NEAR(t.kWtotaal_gelijktijdig_klemmen_L3, c.l3 * t.kWtotaal_gelijktijdig_klemmen, 1e-9);
+        EXPECT_DOUBLE_EQ(t.lengte, 50);
+    }
+}
+
+TEST_F(ListRowRules, TheZudedBehindAConverterAddsOnlyItsLength)
+{
+    // The list calculation's pass per board sizes the 10 m zuded between the converter in the
+    // board and its motor as a second zuded of the row.
+    row(1, "P-1", "FC1", "15");
+    size_list(modus::per_kast);
+    const ListTotals alone = list_zuded_run().printer_velmo_totaal;
+    list_zuded_run() = {};
+    model::program_state().incl_velmovooranderezijdefo = true;
+    size_list(modus::per_kast);
+    model::program_state().incl_velmovooranderezijdefo = false;
+    const ListTotals &t = list_zuded_run().printer_velmo_totaal;
+    EXPECT_DOUBLE_EQ(t.lengte, alone.lengte + 10);
+    EXPECT_DOUBLE_EQ(t.kWtotaal_gelijktijdig_klemmen, alone.kWtotaal_gelijktijdig_klemmen);
+    EXPECT_DOUBLE_EQ(t.stroomtotaal_gelijktijdig_klemmen, alone.stroomtotaal_gelijktijdig_klemmen);
+    EXPECT_DOUBLE_EQ(t.kWhtotaal_gelijktijdig_klemmen, alone.kWhtotaal_gelijktijdig_klemmen);
+    EXPECT_GT(t.kWtotaal_gelijktijdig_klemmen, 0);
+}
+
+TEST_F(ListRowRules, PricesAreAddedOnlyWhenTheRunIncludesThem)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "H-1", "V", "30");
+    for (bool prices : {true, false}) {
+        SCOPED_TRACE(prices);
+        list_zuded_run() = {};
+        model::program_state().berekenen_incl_prijsinformatie = prices;
+        size_list();
+        model::program_state().berekenen_incl_prijsinformatie = false;
+        const ListTotals &t = list_zuded_run().printer_velmo_totaal;
+        EXPECT_DOUBLE_EQ(t.prijs, zuded(1).netto_prijs + zuded(2).netto_prijs);
+        EXPECT_DOUBLE_EQ(t.montagetijd, zuded(1).montage_tijd + zuded(2).montage_tijd);
+        EXPECT_EQ(t.prijs > 0, prices);
+        if (!prices) {
+            EXPECT_EQ(zuded(1).montage_tijd, 0);
+        }
+        EXPECT_EQ(list_zuded_run().eenvelmoprijs_konnietwordenberekend, 0);
+    }
 }
 
 }  // namespace
