@@ -1,9 +1,12 @@
-// What the zuded evaluator of the list calculation keeps over the rows of one run: the largest
+// What the list calculation keeps over the walks of one run: the largest values of the main
+// board, of each first-level board and of the last walk, the run's sums, the largest
 // short-circuit current of the list and its row, the count of rows without a price and the
-// totals of the walk.
+// totals of the walk; with the resets between levels and the parameter-set check of a run.
 #pragma once
 
 #include "list/list_walk.h"
+
+#include <array>
 
 namespace velmo::list {
 
@@ -28,7 +31,17 @@ struct ListTotals {
     double prijs = 0, montagetijd = 0;
 };
 
+// The run's sums over its boards: kW, kVA, kW of the harmonics, PV and UPS kW and kVA, and
+// the power factor.
+struct RunTotals {
+    double kW = 0, kVA = 0, kW_harmonischen = 0, kW_PV = 0, kVA_PV = 0, kW_UPS = 0, kVA_UPS = 0, cosphi = 0;
+};
+
 struct ListZudedRun {
+    WalkResults hoofdkast_maxima;                // the main board
+    std::array<WalkResults, 151> laag_maxima{};  // first-level boards 0 to 150
+    WalkResults walk_maxima;                     // the last walk of the rows
+    RunTotals totalen;
     double velmolijst_grootste_kortsluitstroom_list_grid = 0;
     int velmolijst_grootste_kortsluitstroom_list_grid_regel = 0;
     int eenvelmoprijs_konnietwordenberekend = 0;
@@ -36,6 +49,18 @@ struct ListZudedRun {
 };
 
 ListZudedRun &list_zuded_run();
+
+// Every first- and second-level board's supply row starts at 6 A without a step-up; the main
+// supply keeps its values.
+void do_reset_protection_and_fuse_plus();
+void variabelen_nivo_0_resetten(bool met_totalen);
+// With `met_voedingsregel` also the power and current of the supply row of the first-level
+// board now calculated (`kast.codenr_1stelaag`), whatever `index` is.
+void variabelen_nivo_1_resetten(int index, bool met_voedingsregel);
+void variabelen_nivo_2_resetten();
+// Runs the single zuded's input checks once on every parameter set a complete row names, in
+// row order, so that their questions are asked before any row is sized.
+void controleer_paramtersets(const ListCells &cells);
 
 // The largest values of the rows walked for one board (`grootste_afgaand`), named over the
 // walk's thirteen accumulators.

@@ -286,3 +286,94 @@ TEST_F(ListRowRules, PricesAreAddedOnlyWhenTheRunIncludesThem)
 
 }  // namespace
 }  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRunChecks = ListRowSizing;
+
+TEST_F(ListRunChecks, EachParameterSetIsCheckedOnceInRowOrderBeforeAnyRowIsSized)
+{
+    model::DataModel &dm = model::data_model();
+    for (int set : {3, 7}) {
+        dm.basis_geg_paramset[set] = std::as_const(dm.basis_geg_paramset)[1];
+        dm.zlk_paramset[set] = std::as_const(dm.zlk_paramset)[1];
+        dm.zlk_paramset_r2[set] = std::as_const(dm.zlk_paramset_r2)[1];
+        dm.schakeling_paramset[set] = std::as_const(dm.schakeling_paramset)[1];
+        dm.schakeling_paramset_r2[set] = std::as_const(dm.schakeling_paramset_r2)[1];
+        // A feeder behind a fuse with its thermal setting on: the checks ask to switch it off.
+        dm.schakeling_paramset[set].circuit = 51;
+        dm.schakeling_paramset[set].th_bev = 1;
+    }
+    const int set_nine_before = std::as_const(dm.basis_geg_paramset)[9].keuze_kortsluitvermogen_voeding;
+    for (int r = 1; r <= 20; ++r)
+        row(r, qPrintable(QStringLiteral("H-%1").arg(r)), "V", "3", {{kolom::param, QStringLiteral("7")}});
+    for (int r = 21; r <= 23; ++r)
+        row(r, qPrintable(QStringLiteral("H-%1").arg(r)), "V", "3", {{kolom::param, QStringLiteral("3")}});
+    row(2, "H-2", "V", "3", {{kolom::param, QStringLiteral("3")}});  // set 3 is named first on row 2
+    model::zet_getoond(model::NoticeFlag::getoond_letop_zekering_enook_th_bev, 0);
+
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("Switch thermal off?"));
+    user->answer_message(1, QStringLiteral("Switch thermal off?"));
+    controleer_paramtersets(ListCells());
+    const QStringList statuses = user->statuses();
+    EXPECT_EQ(statuses.filter(QStringLiteral("error in parametersets")),
+              QStringList({QStringLiteral("error in parametersets nr. 7"), QStringLiteral("error in parametersets nr. 3")}));
+    EXPECT_EQ(std::as_const(dm.schakeling_paramset)[7].th_bev, 0);
+    EXPECT_EQ(std::as_const(dm.schakeling_paramset)[3].th_bev, 0);
+    EXPECT_EQ(std::as_const(dm.basis_geg_paramset)[7].keuze_kortsluitvermogen_voeding, 4);
+    EXPECT_EQ(std::as_const(dm.basis_geg_paramset)[9].keuze_kortsluitvermogen_voeding, set_nine_before);
+    // The walk then sizes all rows without asking again.
+    ListWalk w = list_walk();
+    lees_script(w);
+    EXPECT_FALSE(stopped());
+    EXPECT_EQ(w.regels_geevalueerd, 23);
+    EXPECT_EQ(user->messages().size(), 2u);
+}
+
+TEST_F(ListRunChecks, TheResetsClearTheirLevelsAndTheBoardSupplyRows)
+{
+    model::DataModel &dm = model::data_model();
+    dm.kast.coden_1stelaag_aantal = 1;
+    dm.kast.coden_1stelaag_gridregel[1] = 4;
+    dm.kast.coden_2delaag_aantal = 1;
+    dm.kast.coden_2delaag_gridregel[1] = 6;
+    dm.kast.codenr_1stelaag = 1;
+    for (int r : {4, 6, 8}) {
+        dm.schakeling_grid[r].zekering = 125;
+        dm.schakeling_grid[r].fuse_plus = 2;
+        dm.basis_geg_grid[r].kW = 50;
+        dm.basis_geg_grid[r].nom_stroom = 90;
+    }
+    dm.schakeling_supply.zekering = 250;
+    do_reset_protection_and_fuse_plus();
+    for (int r : {4, 6}) {
+        EXPECT_DOUBLE_EQ(std::as_const(dm.schakeling_grid)[r].zekering, 6.0);
+        EXPECT_EQ(std::as_const(dm.schakeling_grid)[r].fuse_plus, 0);
+    }
+    EXPECT_DOUBLE_EQ(std::as_const(dm.schakeling_grid)[8].zekering, 125);
+    EXPECT_DOUBLE_EQ(dm.schakeling_supply.zekering, 250);
+
+    ListZudedRun &run = list_zuded_run();
+    run.laag_maxima[2].uitkomst_1 = run.laag_maxima[1].uitkomst_1 = 63;
+    run.hoofdkast_maxima.uitkomst_3 = 40;
+    run.walk_maxima.uitkomst_13 = 2;
+    run.totalen.kW = 12;
+    variabelen_nivo_1_resetten(2, true);
+    EXPECT_EQ(run.laag_maxima[2].uitkomst_1, 0);
+    EXPECT_EQ(run.laag_maxima[1].uitkomst_1, 63);
+    EXPECT_EQ(std::as_const(dm.basis_geg_grid)[4].kW, 0);  // the supply row of board 1, now calculated
+    EXPECT_EQ(std::as_const(dm.basis_geg_grid)[4].nom_stroom, 0);
+    EXPECT_EQ(std::as_const(dm.basis_geg_grid)[6].kW, 50);
+    variabelen_nivo_0_resetten(false);
+    EXPECT_EQ(run.hoofdkast_maxima.uitkomst_3, 0);
+    EXPECT_EQ(run.totalen.kW, 12);
+    variabelen_nivo_0_resetten(true);
+    EXPECT_EQ(run.totalen.kW, 0);
+    variabelen_nivo_2_resetten();
+    EXPECT_EQ(run.walk_maxima.uitkomst_13, 0);
+}
+
+}  // namespace
+}  // namespace velmo::list
