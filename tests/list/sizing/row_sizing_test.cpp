@@ -377,3 +377,42 @@ TEST_F(ListRunChecks, TheResetsClearTheirLevelsAndTheBoardSupplyRows)
 
 }  // namespace
 }  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListStepUp = ListRowSizing;
+
+constexpr model::NoticeFlag step_up_notices[] = {model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom,
+                                                 model::NoticeFlag::getoond_er_is_stepup_en_niet_IT};
+
+// A 400/690 V step-up transformer feeder: the device currents of the walk's largest values are
+// referred to the supply side once, each of them.
+TEST_F(ListStepUp, TheDeviceCurrentsOfAStepUpRowAreReferredToTheSupplyOnce)
+{
+    for (auto flag : step_up_notices)
+        model::zet_getoond(flag, 1);
+    row(1, "T-1", "T", "30", {{kolom::spanning, QStringLiteral("690")}});
+    test::ScriptedScope user;
+    ListWalk w = list_walk();
+    lees_script(w);
+    ASSERT_FALSE(stopped());
+    const model::lijst5 &s = device(1);
+    ASSERT_NEAR(s.overzet_stroom_u5, 400.0 / 690, 1e-9);
+    bool stop = false;
+    const auto current = [&](double t) {
+        return sizing::bereken_ik_veiligheid(5, 52, QString(), s, basis(1),
+            {.t = t, .converter_limit = true, .result_factor = s.stepup.overzet, .right = true}, stop);
+    };
+    const GrootsteAfgaand g = grootste_afgaand(w.uitkomst);
+    EXPECT_NEAR(g.ik_I2_tijd, current(sizing::tijd_overbelasting_I2_tijd()) / s.overzet_stroom_u5, 1e-6);
+    EXPECT_NEAR(g.ik_200s, current(200) / s.overzet_stroom_u5, 1e-6);
+    EXPECT_NEAR(g.zekering, s.zekering / s.overzet_stroom_u5, 1e-9);
+    EXPECT_NEAR(g.nom_stroom, basis(1).nom_stroom / s.overzet_stroom_u5, 1e-9);
+    EXPECT_FALSE(stop);
+    for (auto flag : step_up_notices)
+        model::zet_getoond(flag, 0);
+}
+
+}  // namespace
+}  // namespace velmo::list
