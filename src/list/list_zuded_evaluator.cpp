@@ -7,6 +7,7 @@
 #include "engineering/zuded_price.h"
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
+#include "list/list_table_checks.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -24,16 +25,6 @@ namespace velmo::list {
 namespace {
 
 constexpr double wortel_drie = 1.7320508075688772;
-
-// The trunk number the row's Options value links it to (its whole ten-thousands), or -1.
-int rij_is_stamvelmo(const ListCells &cells, int row)
-{
-    const int v = geheel_getal(cells.text(row, kolom::opties)).value_or(0);
-    if (v < 10000)
-        return -1;
-    const int n = int(std::lround(v / 10000.0 - 0.4));
-    return n >= 1 ? n : -1;
-}
 
 void prijs_en_montagetijd(RowEvaluation &e)
 {
@@ -190,6 +181,10 @@ void evaluate_script_velmo(RowEvaluation &e)
     }
 }
 
-void installeer_list_zuded_evaluator() { set_list_evaluator(Evaluator::velmo, evaluate_script_velmo); }
+void installeer_list_calculation()
+{
+    set_list_evaluator(Evaluator::velmo, evaluate_script_velmo);
+    set_trunk_group_checks(stamvelmo_en_groep_checks);
+}
 
 }  // namespace velmo::list

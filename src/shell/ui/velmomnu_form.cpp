@@ -182,8 +182,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
             main->activeer_print_menu_commands(0);
         }
     });
-    // The list calculation's walks size their rows through the zuded evaluator.
-    list::installeer_list_zuded_evaluator();
+    // The list calculation: the walks size their rows through its zuded evaluator, and the table
+    // checks take its trunk and load-group steps.
+    list::installeer_list_calculation();
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },

@@ -31,7 +31,7 @@ protected:
     {
         ListProject::SetUp();
         list_zuded_run() = {};
-        installeer_list_zuded_evaluator();
+        installeer_list_calculation();
         // The general reminders of the checks are not what these tests are about.
         for (auto flag : quiet)
             model::zet_getoond(flag, 1);
