@@ -50,8 +50,8 @@ void zoekwoord(const ListCells &cells, int row)
 }
 
 // The overrun message of a failed step, with the row, its tag and its description; Stop ends
-// the run. Returns true when the user chose Stop.
-bool overloop(const Sizing &z, const char *key)
+// the run at once.
+void overloop(const Sizing &z, const char *key)
 {
     const int row = z.e.row;
     const QString omschrijving = s_omschr(z.e.cells, row);
@@ -60,9 +60,17 @@ bool overloop(const Sizing &z, const char *key)
         : QString();
     services::icontaskbar_foutstand();
     if (meld(key, {s_rij(row), s_tagnr(z.e.cells, row), d}) != 2)
-        return false;
+        return;
     list_run_state().stop_direct = true;
     zoekwoord(z.e.cells, row);
+}
+
+// A step that failed ends the row's sizing after its overrun message, whatever the answer: the
+// later steps would only work on the value that could not be determined. The evaluator then
+// reports the row and the run ends after it.
+bool gemeld(const Sizing &z, const char *key)
+{
+    overloop(z, key);
     return true;
 }
 
@@ -136,7 +144,7 @@ bool belasting(Sizing &z, double &motor_kw)
         z.B.nom_stroom = std::max(in0, z.B.nom_stroom);
     z.B.kWh += pe * z.e.uren * z.e.belasting * z.e.gelijktijdigheid
         * transformer::bereken_verliezen_voor_berekening_trafo(model::data_model().rail, false);
-    return !(z.stop && overloop(z, "list.size.vermogen"));
+    return !(z.stop && gemeld(z, "list.size.vermogen"));
 }
 
 // A generator feeder is fed by the generator itself. IEC 60909-0 takes a low-voltage
@@ -195,7 +203,7 @@ bool veiligheid(Sizing &z)
         S.zekering = z0;
         S.fuse_plus = std::max(r2 - r1, 0);
     }
-    return !(z.stop && overloop(z, "list.size.veiligheid"));
+    return !(z.stop && gemeld(z, "list.size.veiligheid"));
 }
 
 void serie_apparaat(Sizing &z)
@@ -241,11 +249,11 @@ bool overbelasting(Sizing &z)
         if (!z.stop)
             S.I2_div_145 = std::min(S.I2_div_145, S2.I2_div_145);
     }
-    if (z.stop && overloop(z, "list.size.iz"))
+    if (z.stop && gemeld(z, "list.size.iz"))
         return false;
     if (S.fuse_in_serie) {
         const double v = sizing::bepaal_I2_div_145(module_lijst, plaats_regel, QString(), z.K, S2, z.B, 33804, z.stop);
-        if (z.stop && overloop(z, "list.size.iz2"))
+        if (z.stop && gemeld(z, "list.size.iz2"))
             return false;
         S.I2_div_145 = std::min(S.I2_div_145, v);
     }
