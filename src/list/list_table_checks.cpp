@@ -53,16 +53,6 @@ QString zoek_knop(const QString &text)
     }
 }
 
-// A message whose third button searches for `text`.
-int met_zoekknop(const char *key, const QStringList &arguments, const QString &text, int button = 3)
-{
-    services::Boodschap b = services::catalogue_message(QString::fromLatin1(key), arguments);
-    const QString caption = zoek_knop(text);
-    for (int language = 0; language < 3; ++language)
-        b.captions[std::size_t(language * 3 + button - 1)] = caption;
-    return services::boodschap(b);
-}
-
 int meld_check(const char *key, const QStringList &arguments = {})
 {
     return services::toon_bericht(QString::fromLatin1(key), arguments);
@@ -77,6 +67,16 @@ bool stop_en_vlag()
 bool compleet(const ListCells &cells, int r) { return model::regel_u5_is_ingevuld(cells.table(), r) == 0; }
 
 }  // namespace
+
+// A message whose third button searches for `text`.
+int met_zoekknop(const char *key, const QStringList &arguments, const QString &text, int button)
+{
+    services::Boodschap b = services::catalogue_message(QString::fromLatin1(key), arguments);
+    const QString caption = zoek_knop(text);
+    for (int language = 0; language < 3; ++language)
+        b.captions[std::size_t(language * 3 + button - 1)] = caption;
+    return services::boodschap(b);
+}
 
 void set_trunk_group_checks(TrunkGroupChecks checks) { trunk_group_checks() = std::move(checks); }
 void set_list_find(ListFind find) { list_find() = std::move(find); }

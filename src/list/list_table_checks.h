@@ -27,6 +27,9 @@ void set_list_find(ListFind find);
 void zoek_in_tabel(const QString &text);
 // Copies `text` to the search field, so that the window's Find looks for it next.
 void kopieer_naar_zoekveld(const QString &text);
+// Shows a catalogue message whose button `button` (1..3) searches for `text`; returns the
+// pressed button (1, 7 or 2).
+int met_zoekknop(const char *key, const QStringList &arguments, const QString &text, int button = 3);
 
 // True when the job may go on. `zonder_kastchecks` leaves out the checks of the board
 // structure; `eerst_info_tonen` tells the user first that the table is checked.

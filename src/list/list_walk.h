@@ -81,6 +81,7 @@ struct RowEvaluation {
     bool andere_zijde_fo = false;  // the zuded on the other side of a frequency converter
     // Cleared by the evaluator on entry; set on an overflow or a stop.
     bool &gestopt;
+    ListCells &cells;  // the table the walk reads
 };
 
 // The jobs that evaluate a walk's rows; the list calculation and the outputs install theirs.

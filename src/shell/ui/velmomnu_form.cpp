@@ -39,6 +39,7 @@
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 #include "pv/ui/velmou8_form.h"
+#include "list/list_zuded_run.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Velmou6_al_form.h"
@@ -198,6 +199,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
             main->activeer_print_menu_commands(0);
         }
     });
+    // The list calculation: the walks size their rows through its zuded evaluator, and the table
+    // checks take its trunk and load-group steps.
+    list::installeer_list_calculation();
     // Calculate in the zuded window offers to save a project that was never saved.
     zuded::installeer_opslaan_aanbod([] { doe_check_naargebruiker_filenognietopgeslagen(); });
     zuded::installeer_shell_commandos({.opslaan = [] { return save_project_command(); },

@@ -1,0 +1,107 @@
+// What the list calculation keeps over the walks of one run: the largest values of the main
+// board, of each first-level board and of the last walk, the run's sums, the largest
+// short-circuit current of the list and its row, the count of rows without a price and the
+// totals of the walk; with the resets between levels and the parameter-set check of a run.
+#pragma once
+
+#include "list/list_walk.h"
+
+#include <array>
+
+namespace velmo::list {
+
+// The module and place numbers the engine's messages name for a row of the zuded list.
+inline constexpr int module_lijst = 5;
+inline constexpr int plaats_regel = 52;
+
+// The walk's totals (`printer_velmo_totaal`): m, A, kW, kWh per day, kVAr, kVA, currency, h.
+struct ListTotals {
+    double lengte = 0, harmonischen_gelijktijdig_klemmen = 0;
+    double stroomtotaal_gelijktijdig_klemmen = 0, kWtotaal_gelijktijdig_klemmen = 0;
+    double kWtotaal_gelijktijdig_klemmen_L1 = 0, kWtotaal_gelijktijdig_klemmen_L2 = 0,
+           kWtotaal_gelijktijdig_klemmen_L3 = 0;
+    double kWhtotaal_gelijktijdig_klemmen = 0, kVArtotaal_gelijktijdig_klemmen = 0,
+           kVAtotaal_gelijktijdig_klemmen = 0;
+    double stroomtotaal_gelijktijdig_klemmen_PV = 0, kWtotaal_gelijktijdig_klemmen_PV = 0,
+           kWhtotaal_gelijktijdig_klemmen_PV = 0, kVArtotaal_gelijktijdig_klemmen_PV = 0,
+           kVAtotaal_gelijktijdig_klemmen_PV = 0;
+    double stroomtotaal_gelijktijdig_klemmen_UPS = 0, kWtotaal_gelijktijdig_klemmen_UPS = 0,
+           kWhtotaal_gelijktijdig_klemmen_UPS = 0, kVArtotaal_gelijktijdig_klemmen_UPS = 0,
+           kVAtotaal_gelijktijdig_klemmen_UPS = 0;
+    double prijs = 0, montagetijd = 0;
+};
+
+// The run's sums over its boards: kW, kVA, kW of the harmonics, PV and UPS kW and kVA, and
+// the power factor.
+struct RunTotals {
+    double kW = 0, kVA = 0, kW_harmonischen = 0, kW_PV = 0, kVA_PV = 0, kW_UPS = 0, kVA_UPS = 0, cosphi = 0;
+};
+
+struct ListZudedRun {
+    WalkResults hoofdkast_maxima;                // the main board
+    std::array<WalkResults, 151> laag_maxima{};  // first-level boards 0 to 150
+    WalkResults walk_maxima;                     // the last walk of the rows
+    RunTotals totalen;
+    double velmolijst_grootste_kortsluitstroom_list_grid = 0;
+    int velmolijst_grootste_kortsluitstroom_list_grid_regel = 0;
+    int eenvelmoprijs_konnietwordenberekend = 0;
+    ListTotals printer_velmo_totaal;
+};
+
+ListZudedRun &list_zuded_run();
+
+// Every first- and second-level board's supply row starts at 6 A without a step-up; the main
+// supply keeps its values.
+void do_reset_protection_and_fuse_plus();
+void variabelen_nivo_0_resetten(bool met_totalen);
+// With `met_voedingsregel` also the power and current of the supply row of the first-level
+// board now calculated (`kast.codenr_1stelaag`), whatever `index` is.
+void variabelen_nivo_1_resetten(int index, bool met_voedingsregel);
+void variabelen_nivo_2_resetten();
+// Runs the single zuded's input checks once on every parameter set a complete row names, in
+// row order, so that their questions are asked before any row is sized.
+void controleer_paramtersets(const ListCells &cells);
+
+// The largest values of the rows walked for one board (`grootste_afgaand`), named over the
+// walk's thirteen accumulators.
+struct GrootsteAfgaand {
+    double &zekering;             // A, referred to the supply side
+    double &kortsluitstroom_max;  // A, referred to the supply side
+    double &nom_stroom;           // A, referred to the supply side
+    double &ik_thermisch, &ik_thermisch_2x, &ik_200s, &ik_I2_tijd;
+    int &veiligheidtype_volgnr;
+    int &fuse_plus;
+    double &magnetische_instelling;
+    int &th_bev;
+    int &doorsnedenr;
+    int &parallel;
+};
+GrootsteAfgaand grootste_afgaand(WalkResults &u);
+
+// The row accessors of the list calculation's messages: "line 12" in the run's language, the
+// tag cell and the description cell; empty for a row of 0 or less.
+QString s_rij(int row);
+QString s_tagnr(const ListCells &cells, int row);
+QString s_omschr(const ListCells &cells, int row);
+
+// Sizes the zuded and the protection device of an ordinary row through the sizing engine,
+// with the list's additions (end group, shared starters, the row's own larger rating, the
+// device in series, minimum sizes, the largest values). The supply impedances of `e.walk`
+// are used; `motor_kw` gets the load power chosen (a motor's standard size). Returns the
+// cross-section text, empty when the sizing ends before it; `e.gestopt` is set on a failure.
+QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, double &motor_kw);
+
+// The row evaluator of the list calculation (walk modes 1, 2 and 11).
+void evaluate_script_velmo(RowEvaluation &e);
+
+// The trunk number a row's Options value links it to (its whole ten-thousands), or -1.
+int rij_is_stamvelmo(const ListCells &cells, int row);
+// Steps 3 (trunk links), 8 (trunk load type) and 9 to 11 (load groups on one converter, soft
+// starter or transformer) of the table checks; false when the checks end.
+bool stamvelmo_en_groep_checks(int step, bool zonder_kastchecks, ListCells &cells);
+
+// Installs the zuded evaluator of the walks and the trunk and load-group checks of the table;
+// the main window does so at start-up.
+void installeer_list_calculation();
+
+}  // namespace velmo::list

@@ -1,0 +1,451 @@
+// Rows of the zuded list sized in a list-mode walk through the installed evaluator, against the
+// same circuits sized by the engine as the single-zuded calculation runs it, and against hand
+// calculations by IEC 60364-5-52 Annex G and IEC 60909-0.
+#include "list/reader/list_fixture.h"
+
+#include "engineering/design_load.h"
+#include "list/list_zuded_run.h"
+#include "model/circuit_codes.h"
+#include "model/conductor_tables.h"
+#include "services/string_helpers.h"
+#include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
+#include "sizing/overload_rule.h"
+#include "sizing/rating_choice.h"
+#include "sizing/sizing_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::list {
+namespace {
+
+struct Records {
+    model::lijst1 B;
+    model::lijst2 K, K2;
+    model::lijst5 S, S2;
+};
+
+class ListRowSizing : public fixtures::ListProject {
+protected:
+    void SetUp() override
+    {
+        ListProject::SetUp();
+        list_zuded_run() = {};
+        installeer_list_calculation();
+        // The general reminders of the checks are not what these tests are about.
+        for (auto flag : quiet)
+            model::zet_getoond(flag, 1);
+    }
+    void TearDown() override
+    {
+        set_list_evaluator(Evaluator::velmo, {});
+        for (auto flag : quiet)
+            model::zet_getoond(flag, 0);
+    }
+
+    static constexpr model::NoticeFlag quiet[] = {
+        model::NoticeFlag::getoond_controle_land_tegen_taal,
+        model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor,
+        model::NoticeFlag::getoond_letop_zekering_enook_th_bev,
+        model::NoticeFlag::getoond_let_op_limitingfunctie_automaat,
+        model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening,
+        model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1,
+        model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1,
+        model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2,
+        model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd,
+    };
+
+    static ListWalk list_walk(int mode = modus::gehele_lijst)
+    {
+        ListWalk w = whole_walk(mode);
+        const model::lijst1 &supply = model::data_model().basis_geg_supply;
+        w.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max;
+        w.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min;
+        w.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max_onbegrensd;
+        w.kortsluitvermogen_voeding_min_onbegrensd = supply.kortsluitvermogen_voeding_min_onbegrensd;
+        return w;
+    }
+
+    // The row's records as the list reader fills them, before anything sizes them.
+    static Records read_records(int r)
+    {
+        test::ScriptedScope user;
+        ListWalk w = list_walk(0);
+        lees_script(w);
+        const model::DataModel &dm = model::data_model();
+        return {std::as_const(dm.basis_geg_grid)[r], std::as_const(dm.zlk_grid)[r], std::as_const(dm.zlk_grid_r2)[r],
+                std::as_const(dm.schakeling_grid)[r], std::as_const(dm.schakeling_grid_r2)[r]};
+    }
+
+    // The single-zuded calculation's steps on those records (load, rating, overload current,
+    // cross-section), with the list's module and place, whose supply is the list's own.
+    static void size_as_single_zuded(Records &x)
+    {
+        bool stop = false;
+        double kw = 0, pe = 0;
+        engineering::kies_belasting(5, 52, QString(), kw, pe, x.B, x.K, x.S, stop);
+        const bool inrush = model::is_motor(x.S) || model::is_voeding_kw_met_inschakelstroom(x.S);
+        sizing::bepaal_zekering(5, 52, QString(), inrush, x.B.nom_stroom, x.S, x.B, x.K, x.S.stepup.overzet,
+                                x.S.stepup.bevlgng_is_prim_op_stepup, stop);
+        x.S.I2_div_145 = sizing::bepaal_I2_div_145(5, 52, QString(), x.K, x.S, x.B, 33811, stop);
+        x.S.I2 = sizing::bereken_ik_veiligheid(5, 52, QString(), x.S, x.B,
+            {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = x.S.th_bev, .thermal_shift = true,
+             .result_factor = x.S.stepup.overzet, .apply_factor = x.S.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011,
+             .e2 = 1, .right = true}, stop);
+        sizing::bepaal_52_53_du(5, 52, QString(), {}, x.B, x.K, x.K2, x.S, x.S2, false, stop);
+        ASSERT_FALSE(stop);
+    }
+
+    static void size_list(int mode = modus::gehele_lijst)
+    {
+        test::ScriptedScope user;
+        ListWalk w = list_walk(mode);
+        lees_script(w);
+        ASSERT_FALSE(stopped());
+    }
+};
+
+TEST_F(ListRowSizing, EachKindOfRowIsSizedAsTheSingleZudedSizesItsCircuit)
+{
+    struct Case {
+        const char *tag, *typical, *kw, *length;
+    };
+    const Case cases[] = {
+        {"P-1", "DOL", "15", "80"},   // direct-on-line motor
+        {"P-2", "SD", "55", "120"},   // star-delta motor
+        {"H-1", "V", "30", "50"},     // heating feeder
+        {"H-2", "V", "3", "25"},      // small feeder
+    };
+    int r = 0;
+    for (const Case &c : cases)
+        row(++r, c.tag, c.typical, c.kw, {{kolom::lengte, QString::fromLatin1(c.length)}});
+    std::vector<Records> hand;
+    for (int i = 1; i <= r; ++i) {
+        hand.push_back(read_records(i));
+        size_as_single_zuded(hand.back());
+    }
+    size_list();
+    for (int i = 1; i <= r; ++i) {
+        const Records &x = hand[i - 1];
+        SCOPED_TRACE(cases[i - 1].tag);
+        EXPECT_GE(zuded(i).doorsnedenr, 1);
+        EXPECT_EQ(zuded(i).doorsnedenr, x.K.doorsnedenr);
+        EXPECT_EQ(zuded(i).parallel, x.K.parallel);
+        EXPECT_EQ(device(i).veiligheidtype_volgnr, x.S.veiligheidtype_volgnr);
+        EXPECT_DOUBLE_EQ(device(i).zekering, x.S.zekering);
+        EXPECT_NEAR(basis(i).nom_stroom, x.B.nom_stroom, 1e-9);
+        EXPECT_NEAR(zuded(i).du_over_velmo, x.K.du_over_velmo, 1e-9);
+        EXPECT_NEAR(basis(i).kortsluitstroom_max, x.B.kortsluitstroom_max, 1e-6);
+        EXPECT_NEAR(basis(i).kortsluitstroom_min, x.B.kortsluitstroom_min, 1e-6);
+    }
+}
+
+// A 15 kW direct-on-line motor at 400 V, cos φ 0.85, over 80 m of copper.
+TEST_F(ListRowSizing, AnEverydayMotorRowAgreesWithAHandCalculation)
+{
+    row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("80")}});
+    size_list();
+    const model::lijst1 &b = basis(1);
+    const model::lijst2 &k = zuded(1);
+    // Design current with the IE3 efficiency of a 15 kW four-pole motor, 92.1 % (IEC 60034-30-1).
+    EXPECT_NEAR(b.nom_stroom, 15000 / (std::sqrt(3.0) * 400 * 0.85 * 0.921), 0.1);
+    // Voltage drop by IEC 60364-5-52 Annex G: √3·Ib·(R cos φ + X sin φ) over the zuded's R and X.
+    const double sin = std::sqrt(1 - 0.85 * 0.85);
+    const double du = std::sqrt(3.0) * b.nom_stroom * (k.zlk_R * 0.85 + k.zlk_XL * sin) / 400 * 100;
+    EXPECT_NEAR(k.du_over_velmo, du, 0.01);
+    // The resistance lies between that of the size at 20 °C and at 70 °C (IEC 60228: 1.83 Ω/km
+    // for 10 mm², and 0.00393 /K for copper).
+    const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+    ASSERT_DOUBLE_EQ(mm2, 10.0);
+    EXPECT_GT(k.zlk_R, 0.080 * 1.83);
+    EXPECT_LT(k.zlk_R, 0.080 * 1.83 * (1 + 0.00393 * 50));
+    // Largest fault current at the end by IEC 60909-0, c = 1.1, the 25 kA supply with R/X 0.1
+    // and the zuded at 20 °C: 1.71 kA; within 3 % for the program's own resistance figures.
+    const double zq = 1.1 * 400 / (std::sqrt(3.0) * 25000);
+    const double xq = zq / std::sqrt(1.01), rq = 0.1 * xq;
+    const double z = std::hypot(rq + 0.080 * 1.83, xq + k.zlk_XL);
+    EXPECT_NEAR(b.kortsluitstroom_max, 1.1 * 400 / (std::sqrt(3.0) * z), 0.03 * 1712);
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRowRules = ListRowSizing;
+
+TEST_F(ListRowRules, TheOptionsStepAndTheRowsOwnLargerRatingDecideTheRating)
+{
+    // A 3 kW feeder needs 6 A; Options units 9 ask for at least 16 A; a row that brings 63 A
+    // of its own keeps it.
+    row(1, "H-1", "V", "3");
+    row(2, "H-2", "V", "3", {{kolom::opties, QStringLiteral("309")}});
+    row(3, "H-3", "V", "3");
+    model::data_model().schakeling_grid[3].zekering = 63;
+    size_list();
+    EXPECT_DOUBLE_EQ(device(1).zekering, 6);
+    EXPECT_DOUBLE_EQ(device(2).zekering, 16);
+    EXPECT_DOUBLE_EQ(device(3).zekering, 63);
+    EXPECT_GT(zuded(3).doorsnedenr, zuded(1).doorsnedenr);
+}
+
+TEST_F(ListRowRules, ARowThatNowCarriesLessIsSizedSmaller)
+{
+    row(1, "H-1", "V", "55");
+    size_list();
+    const double before = basis(1).nom_stroom;
+    const int size_before = zuded(1).doorsnedenr;
+    model::data_model().schakeling_grid[1].zekering = 0;  // the rating is the calculation's
+    cell(1, kolom::kw) = QStringLiteral("15");
+    size_list();
+    EXPECT_NEAR(basis(1).nom_stroom, before * 15 / 55, 0.01 * before);
+    EXPECT_LT(zuded(1).doorsnedenr, size_before);
+}
+
+TEST_F(ListRowRules, TheLargestValuesOfTheWalkAreThoseOfItsLargestRow)
+{
+    row(1, "H-1", "V", "3");
+    row(2, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("80")}});
+    row(3, "H-2", "V", "30");
+    test::ScriptedScope user;
+    ListWalk w = list_walk();
+    lees_script(w);
+    const GrootsteAfgaand g = grootste_afgaand(w.uitkomst);
+    EXPECT_DOUBLE_EQ(g.zekering, std::max({device(1).zekering, device(2).zekering, device(3).zekering}));
+    EXPECT_DOUBLE_EQ(g.nom_stroom, std::max({basis(1).nom_stroom, basis(2).nom_stroom, basis(3).nom_stroom}));
+    EXPECT_DOUBLE_EQ(g.kortsluitstroom_max,
+                     std::max({basis(1).kortsluitstroom_max, basis(2).kortsluitstroom_max, basis(3).kortsluitstroom_max}));
+    EXPECT_EQ(g.parallel, 1);
+    EXPECT_EQ(g.doorsnedenr, std::max({zuded(1).doorsnedenr, zuded(2).doorsnedenr, zuded(3).doorsnedenr}));
+    EXPECT_GT(g.ik_I2_tijd, g.zekering);
+    EXPECT_EQ(list_zuded_run().velmolijst_grootste_kortsluitstroom_list_grid_regel,
+              basis(1).kortsluitstroom_max >= basis(3).kortsluitstroom_max ? 1 : 3);
+}
+
+TEST_F(ListRowRules, TheTotalsSplitASinglePhaseRowOverItsPhases)
+{
+    struct Case {
+        const char *phases;
+        double l1, l2, l3;  // share of the row's power
+    };
+    for (const Case &c : {Case{"L13", 0.5, 0, 0.5}, Case{"l2", 0, 1, 0}}) {
+        SCOPED_TRACE(c.phases);
+        list_zuded_run() = {};
+        row(1, "H-1", "V", "2", {{kolom::spanning, QStringLiteral("230")}, {kolom::fasen, QStringLiteral("1")},
+                                 {kolom::l123, QString::fromLatin1(c.phases)}});
+        size_list();
+        const ListTotals &t = list_zuded_run().printer_velmo_totaal;
+        ASSERT_GT(t.kWtotaal_gelijktijdig_klemmen, 0.8 * 2 * 0.99);  // load factor 0.8
+        EXPECT_NEAR(t.kWtotaal_gelijktijdig_klemmen_L1, c.l1 * t.kWtotaal_gelijktijdig_klemmen, 1e-9);
+        EXPECT_NEAR(t.kWtotaal_gelijktijdig_klemmen_L2, c.l2 * t.kWtotaal_gelijktijdig_klemmen, 1e-9);
+        EXPECT_NEAR(t.kWtotaal_gelijktijdig_klemmen_L3, c.l3 * t.kWtotaal_gelijktijdig_klemmen, 1e-9);
+        EXPECT_DOUBLE_EQ(t.lengte, 50);
+    }
+}
+
+TEST_F(ListRowRules, TheZudedBehindAConverterAddsOnlyItsLength)
+{
+    // The list calculation's pass per board sizes the 10 m zuded between the converter in the
+    // board and its motor as a second zuded of the row.
+    row(1, "P-1", "FC1", "15");
+    size_list(modus::per_kast);
+    const ListTotals alone = list_zuded_run().printer_velmo_totaal;
+    list_zuded_run() = {};
+    model::program_state().incl_velmovooranderezijdefo = true;
+    size_list(modus::per_kast);
+    model::program_state().incl_velmovooranderezijdefo = false;
+    const ListTotals &t = list_zuded_run().printer_velmo_totaal;
+    EXPECT_DOUBLE_EQ(t.lengte, alone.lengte + 10);
+    EXPECT_DOUBLE_EQ(t.kWtotaal_gelijktijdig_klemmen, alone.kWtotaal_gelijktijdig_klemmen);
+    EXPECT_DOUBLE_EQ(t.stroomtotaal_gelijktijdig_klemmen, alone.stroomtotaal_gelijktijdig_klemmen);
+    EXPECT_DOUBLE_EQ(t.kWhtotaal_gelijktijdig_klemmen, alone.kWhtotaal_gelijktijdig_klemmen);
+    EXPECT_GT(t.kWtotaal_gelijktijdig_klemmen, 0);
+}
+
+TEST_F(ListRowRules, PricesAreAddedOnlyWhenTheRunIncludesThem)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "H-1", "V", "30");
+    for (bool prices : {true, false}) {
+        SCOPED_TRACE(prices);
+        list_zuded_run() = {};
+        model::program_state().berekenen_incl_prijsinformatie = prices;
+        size_list();
+        model::program_state().berekenen_incl_prijsinformatie = false;
+        const ListTotals &t = list_zuded_run().printer_velmo_totaal;
+        EXPECT_DOUBLE_EQ(t.prijs, zuded(1).netto_prijs + zuded(2).netto_prijs);
+        EXPECT_DOUBLE_EQ(t.montagetijd, zuded(1).montage_tijd + zuded(2).montage_tijd);
+        EXPECT_EQ(t.prijs > 0, prices);
+        if (!prices) {
+            EXPECT_EQ(zuded(1).montage_tijd, 0);
+        }
+        EXPECT_EQ(list_zuded_run().eenvelmoprijs_konnietwordenberekend, 0);
+    }
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRunChecks = ListRowSizing;
+
+TEST_F(ListRunChecks, EachParameterSetIsCheckedOnceInRowOrderBeforeAnyRowIsSized)
+{
+    model::DataModel &dm = model::data_model();
+    for (int set : {3, 7}) {
+        dm.basis_geg_paramset[set] = std::as_const(dm.basis_geg_paramset)[1];
+        dm.zlk_paramset[set] = std::as_const(dm.zlk_paramset)[1];
+        dm.zlk_paramset_r2[set] = std::as_const(dm.zlk_paramset_r2)[1];
+        dm.schakeling_paramset[set] = std::as_const(dm.schakeling_paramset)[1];
+        dm.schakeling_paramset_r2[set] = std::as_const(dm.schakeling_paramset_r2)[1];
+        // A feeder behind a fuse with its thermal setting on: the checks ask to switch it off.
+        dm.schakeling_paramset[set].circuit = 51;
+        dm.schakeling_paramset[set].th_bev = 1;
+    }
+    const int set_nine_before = std::as_const(dm.basis_geg_paramset)[9].keuze_kortsluitvermogen_voeding;
+    for (int r = 1; r <= 20; ++r)
+        row(r, qPrintable(QStringLiteral("H-%1").arg(r)), "V", "3", {{kolom::param, QStringLiteral("7")}});
+    for (int r = 21; r <= 23; ++r)
+        row(r, qPrintable(QStringLiteral("H-%1").arg(r)), "V", "3", {{kolom::param, QStringLiteral("3")}});
+    row(2, "H-2", "V", "3", {{kolom::param, QStringLiteral("3")}});  // set 3 is named first on row 2
+    model::zet_getoond(model::NoticeFlag::getoond_letop_zekering_enook_th_bev, 0);
+
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("Switch thermal off?"));
+    user->answer_message(1, QStringLiteral("Switch thermal off?"));
+    controleer_paramtersets(ListCells());
+    const QStringList statuses = user->statuses();
+    EXPECT_EQ(statuses.filter(QStringLiteral("error in parametersets")),
+              QStringList({QStringLiteral("error in parametersets nr. 7"), QStringLiteral("error in parametersets nr. 3")}));
+    EXPECT_EQ(std::as_const(dm.schakeling_paramset)[7].th_bev, 0);
+    EXPECT_EQ(std::as_const(dm.schakeling_paramset)[3].th_bev, 0);
+    EXPECT_EQ(std::as_const(dm.basis_geg_paramset)[7].keuze_kortsluitvermogen_voeding, 4);
+    EXPECT_EQ(std::as_const(dm.basis_geg_paramset)[9].keuze_kortsluitvermogen_voeding, set_nine_before);
+    // The walk then sizes all rows without asking again.
+    ListWalk w = list_walk();
+    lees_script(w);
+    EXPECT_FALSE(stopped());
+    EXPECT_EQ(w.regels_geevalueerd, 23);
+    EXPECT_EQ(user->messages().size(), 2u);
+}
+
+TEST_F(ListRunChecks, TheResetsClearTheirLevelsAndTheBoardSupplyRows)
+{
+    model::DataModel &dm = model::data_model();
+    dm.kast.coden_1stelaag_aantal = 1;
+    dm.kast.coden_1stelaag_gridregel[1] = 4;
+    dm.kast.coden_2delaag_aantal = 1;
+    dm.kast.coden_2delaag_gridregel[1] = 6;
+    dm.kast.codenr_1stelaag = 1;
+    for (int r : {4, 6, 8}) {
+        dm.schakeling_grid[r].zekering = 125;
+        dm.schakeling_grid[r].fuse_plus = 2;
+        dm.basis_geg_grid[r].kW = 50;
+        dm.basis_geg_grid[r].nom_stroom = 90;
+    }
+    dm.schakeling_supply.zekering = 250;
+    do_reset_protection_and_fuse_plus();
+    for (int r : {4, 6}) {
+        EXPECT_DOUBLE_EQ(std::as_const(dm.schakeling_grid)[r].zekering, 6.0);
+        EXPECT_EQ(std::as_const(dm.schakeling_grid)[r].fuse_plus, 0);
+    }
+    EXPECT_DOUBLE_EQ(std::as_const(dm.schakeling_grid)[8].zekering, 125);
+    EXPECT_DOUBLE_EQ(dm.schakeling_supply.zekering, 250);
+
+    ListZudedRun &run = list_zuded_run();
+    run.laag_maxima[2].uitkomst_1 = run.laag_maxima[1].uitkomst_1 = 63;
+    run.hoofdkast_maxima.uitkomst_3 = 40;
+    run.walk_maxima.uitkomst_13 = 2;
+    run.totalen.kW = 12;
+    variabelen_nivo_1_resetten(2, true);
+    EXPECT_EQ(run.laag_maxima[2].uitkomst_1, 0);
+    EXPECT_EQ(run.laag_maxima[1].uitkomst_1, 63);
+    EXPECT_EQ(std::as_const(dm.basis_geg_grid)[4].kW, 0);  // the supply row of board 1, now calculated
+    EXPECT_EQ(std::as_const(dm.basis_geg_grid)[4].nom_stroom, 0);
+    EXPECT_EQ(std::as_const(dm.basis_geg_grid)[6].kW, 50);
+    variabelen_nivo_0_resetten(false);
+    EXPECT_EQ(run.hoofdkast_maxima.uitkomst_3, 0);
+    EXPECT_EQ(run.totalen.kW, 12);
+    variabelen_nivo_0_resetten(true);
+    EXPECT_EQ(run.totalen.kW, 0);
+    variabelen_nivo_2_resetten();
+    EXPECT_EQ(run.walk_maxima.uitkomst_13, 0);
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListStepUp = ListRowSizing;
+
+constexpr model::NoticeFlag step_up_notices[] = {model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom,
+                                                 model::NoticeFlag::getoond_er_is_stepup_en_niet_IT};
+
+// A 400/690 V step-up transformer feeder: the device currents of the walk's largest values are
+// referred to the supply side once, each of them.
+TEST_F(ListStepUp, TheDeviceCurrentsOfAStepUpRowAreReferredToTheSupplyOnce)
+{
+    for (auto flag : step_up_notices)
+        model::zet_getoond(flag, 1);
+    row(1, "T-1", "T", "30", {{kolom::spanning, QStringLiteral("690")}});
+    test::ScriptedScope user;
+    ListWalk w = list_walk();
+    lees_script(w);
+    ASSERT_FALSE(stopped());
+    const model::lijst5 &s = device(1);
+    ASSERT_NEAR(s.overzet_stroom_u5, 400.0 / 690, 1e-9);
+    bool stop = false;
+    const auto current = [&](double t) {
+        return sizing::bereken_ik_veiligheid(5, 52, QString(), s, basis(1),
+            {.t = t, .converter_limit = true, .result_factor = s.stepup.overzet, .right = true}, stop);
+    };
+    const GrootsteAfgaand g = grootste_afgaand(w.uitkomst);
+    EXPECT_NEAR(g.ik_I2_tijd, current(sizing::tijd_overbelasting_I2_tijd()) / s.overzet_stroom_u5, 1e-6);
+    EXPECT_NEAR(g.ik_200s, current(200) / s.overzet_stroom_u5, 1e-6);
+    EXPECT_NEAR(g.zekering, s.zekering / s.overzet_stroom_u5, 1e-9);
+    EXPECT_NEAR(g.nom_stroom, basis(1).nom_stroom / s.overzet_stroom_u5, 1e-9);
+    EXPECT_FALSE(stop);
+    for (auto flag : step_up_notices)
+        model::zet_getoond(flag, 0);
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRowFailure = ListRowSizing;
+
+// A motor larger than the standard series: the load step fails, its one overrun message is
+// answered, then the row is reported as not sized and the run stops.
+TEST_F(ListRowFailure, ARowThatCannotBeSizedIsReportedOnceAndStopsTheRun)
+{
+    for (int answer : {1, 2}) {
+        SCOPED_TRACE(answer);
+        list_run_state() = {};
+        row(1, "P-1", "DOL", "5000", {{kolom::opties, QStringLiteral("0")}});
+        row(2, "P-2", "DOL", "15");
+        model::data_model().zlk_grid[2].doorsnedenr = 0;
+        test::ScriptedScope user;
+        user->answer_message(1, QStringLiteral("No standard motor size was found."));
+        user->answer_message(answer, QStringLiteral("Overrun in powerconsumption calculation"));
+        user->answer_message(1, QStringLiteral("On line 1, tagnumber: P-1, error in the zuded cross section calculation."));
+        ListWalk w = list_walk();
+        lees_script(w);
+        EXPECT_EQ(user->messages().size(), 3u);
+        EXPECT_TRUE(stopped());
+        EXPECT_EQ(services::opgegeven_zoek_woorden[1], QStringLiteral("P-1"));
+        EXPECT_EQ(zuded(2).doorsnedenr, 0);  // the run ended at the row
+        EXPECT_EQ(list_zuded_run().printer_velmo_totaal.lengte, 0);
+    }
+}
+
+}  // namespace
+}  // namespace velmo::list
