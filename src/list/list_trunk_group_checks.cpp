@@ -2,6 +2,7 @@
 // circuit, once, with the row's phases and load type; and the groups in which one converter,
 // soft starter or transformer feeds several loads, whose feeder row must exist.
 #include "list/list_zuded_run.h"
+#include "list/list_cell_helpers.h"
 
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
@@ -173,15 +174,6 @@ bool belastinggroep(const ListCells &cells, const Belastinggroep &g)
 }
 
 }  // namespace
-
-int rij_is_stamvelmo(const ListCells &cells, int row)
-{
-    const int v = geheel_getal(cells.text(row, kolom::opties)).value_or(0);
-    if (v < 10000)
-        return -1;
-    const int n = int(std::lround(v / 10000.0 - 0.4));
-    return n >= 1 ? n : -1;
-}
 
 bool stamvelmo_en_groep_checks(int step, bool, ListCells &cells)
 {

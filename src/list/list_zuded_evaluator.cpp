@@ -2,6 +2,7 @@
 // time when the run includes prices, and the walk's totals of length, current, power, energy
 // and price.
 #include "list/list_zuded_run.h"
+#include "list/list_cell_helpers.h"
 
 #include "engineering/input_guards.h"
 #include "engineering/zuded_price.h"

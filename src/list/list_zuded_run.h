@@ -94,8 +94,6 @@ QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, do
 // The row evaluator of the list calculation (walk modes 1, 2 and 11).
 void evaluate_script_velmo(RowEvaluation &e);
 
-// The trunk number a row's Options value links it to (its whole ten-thousands), or -1.
-int rij_is_stamvelmo(const ListCells &cells, int row);
 // Steps 3 (trunk links), 8 (trunk load type) and 9 to 11 (load groups on one converter, soft
 // starter or transformer) of the table checks; false when the checks end.
 bool stamvelmo_en_groep_checks(int step, bool zonder_kastchecks, ListCells &cells);
