@@ -926,7 +926,7 @@ void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visit
     walk_run(*block.route2, sources, visitor, r.route2);
     walk_run(*block.circuitry, sources, visitor, r.device);
     walk_run(*block.series_marker, sources, visitor, nullptr);
-    if (r.device->fuse_in_serie)
+    if (block.has_series && r.device->fuse_in_serie)
         walk_run(*block.series, sources, visitor, r.series);
     walk_run(*block.end, sources, visitor, nullptr);
     if (block.finish != nullptr)
@@ -1168,6 +1168,19 @@ void ProjectVisitor::sheet_texts(model::SpecSheets& sheets)
             sheet_text(sheets, sheet, field);
 }
 
+std::vector<int> list_row_columns(const ProjectSection& section)
+{
+    std::vector<int> columns;
+    if (!section.row_columns.empty()) {
+        columns.assign(section.row_columns.begin(), section.row_columns.end());
+        return columns;
+    }
+    for (int column = 0; column < model::list_columns; ++column)
+        if (column != section.absent_column)
+            columns.push_back(column);
+    return columns;
+}
+
 void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor)
 {
     walk_project_file(sources, visitor, project_file_sections());
@@ -1204,7 +1217,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::ParamsetBlocks:
             for (int p = 1; p <= model::max_paramset; ++p) {
                 visitor.text(m.tabel_paramsets_omschr[p]);
-                if (!m.tabel_paramsets_omschr[p].isEmpty())
+                if (m.tabel_paramsets_omschr[p].size() >= std::max(1, section.description_chars))
                     walk_block(section.place(m, p), sources, visitor, block);
             }
             break;
@@ -1229,12 +1242,16 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             }
             break;
         }
-        case SectionKind::ListCells:
+        case SectionKind::ListCells: {
+            const std::vector<int> columns = list_row_columns(section);
+            QString dropped;
             for (int row = 1; row <= model::list_rows; ++row)
-                for (int column = 0; column < model::list_columns; ++column)
-                    if (column != section.absent_column)
-                        visitor.list_cell(sources.list.cells[row][column]);
+                for (const int column : columns) {
+                    dropped.clear();
+                    visitor.list_cell(column >= 0 ? sources.list.cells[row][column] : dropped);
+                }
             break;
+        }
         case SectionKind::ColumnWidths:
             for (int column = 0; column < (section.columns > 0 ? section.columns : model::list_columns); ++column)
                 visitor.column_width(sources.list.column_width[column]);

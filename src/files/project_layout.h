@@ -167,6 +167,8 @@ struct BlockLayout {
     void (*finish)(CircuitRecords) = nullptr;
     // Route 2 starts as a copy of route 1 (from 7.1.1 on); otherwise its other fields keep their values.
     bool route2_copies_route1 = true;
+    // Blocks before 7.0.2 hold no series device, whatever the device's `fuse_in_serie` says.
+    bool has_series = true;
 };
 
 struct ProjectSection {
@@ -190,7 +192,15 @@ struct ProjectSection {
     // 1.001, a width below 10 taken as 20.
     bool scaled_widths = false;
     int generators = 0;  // GeneratorBlocks: the generator places the file holds (0: all six)
+    // ListCells: the column of each line of a row, in file order, -1 for a line read and dropped
+    // (empty: every column but `absent_column`).
+    std::span<const std::int8_t> row_columns{};
+    // ParamsetBlocks: the characters a description needs for its set's block to follow.
+    int description_chars = 1;
 };
+
+// The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).
+std::vector<int> list_row_columns(const ProjectSection& section);
 
 // The runs of a circuit block, in block order.
 const LineRun& energy_parameters_run();

@@ -111,7 +111,10 @@ public:
         section_name = QString::fromLatin1(s.name);
         section_kind = s.kind;
         descriptions = 0;
-        absent_column = s.absent_column;
+        if (s.kind == SectionKind::ListCells) {
+            row_columns = list_row_columns(s);
+            cell_index = 0;
+        }
         branches_as_read = s.branches_as_read;
         scaled_widths = s.scaled_widths;
         if (s.kind == SectionKind::NotePadToEnd)
@@ -195,10 +198,10 @@ public:
     void list_cell(QString& cell) override
     {
         at = {Where::Cell};
-        if (cell_index % model::list_columns == absent_column)
-            ++cell_index;
-        const int column = cell_index++ % model::list_columns;
+        const int column = row_columns[std::size_t(cell_index++) % row_columns.size()];
         const QString value = next_line();
+        if (column < 0)
+            return;  // a line the version reads and drops
         // The decimal sign of the file's language, which the program takes on with the file.
         cell = is_number_column(column) ? services::punt_naar_komma(value, language) : value;
     }
@@ -314,7 +317,9 @@ public:
         case Where::Cell: break;
         }
         const int index = std::max(0, cell_index - 1);
-        return QStringLiteral("row %1, column %2").arg(index / model::list_columns + 1).arg(index % model::list_columns + 1);
+        const int per_row = std::max<int>(1, int(row_columns.size()));
+        const int column = row_columns.empty() ? 0 : row_columns[std::size_t(index % per_row)];
+        return QStringLiteral("row %1, column %2").arg(index / per_row + 1).arg(column + 1);
     }
 
 private:
@@ -591,7 +596,7 @@ private:
     // The line of each set's first description.
     std::vector<int> description_lines = std::vector<int>(model::max_paramset + 1);
     int cell_index = 0;
-    int absent_column = -1;         // a list column the file does not hold
+    std::vector<int> row_columns;   // the column of each line of a list row (-1: dropped)
     bool branches_as_read = false;  // trunk entries sized by their count as read
     bool scaled_widths = false;     // column widths by the rule of files before 7.5.0
     bool pad_to_end = false;        // the single note pad of an older file

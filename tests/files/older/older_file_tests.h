@@ -15,15 +15,17 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
                v730 = version() <= 730, v721 = version() == 721, v720 = version() <= 720,  // v730: 7.3.0 and older
                v711 = version() <= 711, v710 = version() == 710, v706 = version() <= 706, v705 = version() <= 705,
-               v703 = version() <= 703;
+               v703 = version() <= 703, v701 = version() <= 701, v700 = version() <= 700, v681 = version() <= 681,
+               v680 = version() <= 680;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), v706 ? 8 : v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
         // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
-        {QStringLiteral("transformer module"), version() == 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
+        {QStringLiteral("transformer module"), version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
         {QStringLiteral("tool inputs"), 47},
-        {QStringLiteral("list cells"), 54000},
-        {QStringLiteral("list column widths"), 27},
+        // 25 lines a list row up to 7.0.0, 26 in 7.0.1, and as many widths.
+        {QStringLiteral("list cells"), 2000 * (v700 ? 25 : v701 ? 26 : 27)},
+        {QStringLiteral("list column widths"), v700 ? 25 : v701 ? 26 : 27},
         {QStringLiteral("parameter-set descriptions"), 2000},
         {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
         // 7.3.0: thermal values in the tail; 7.0.6: the application and largest size too; 7.0.5: no core
@@ -35,7 +37,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
         // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
         {QStringLiteral("window settings and tool inputs"),
-         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v706 ? 34 : v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
+         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v706 ? 34 : v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194) -
+             (v681 ? 1 : 0) - (v680 ? 1 : 0)},  // 6.8.1: the converter tool flag in the tail; 6.8.0 the panel count too
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
          38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + (v706 ? 0 : 1)},  // 7.0.6: the sizes of the series in the tail
         // 2001 trunk entries: trunk 9 has data with n = 2.
@@ -51,11 +54,16 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     EXPECT_EQ(lines.starts.contains(QStringLiteral("converter motor side")), !v750) << "7.5.0 had no converter places";
     EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
                   lines.sizes.value(QStringLiteral("list and calculation settings")),
-              14 + (v730 ? 0 : 4) - (v706 ? 1 : 0))
-        << "7.3.0 keeps the resistivities in its tail, 7.0.6 the upstream zuded's short-circuit length";
+              14 + (v730 ? 0 : 4) - (v706 ? 1 : 0) - (v680 ? 1 : 0))
+        << "7.3.0 keeps the resistivities in its tail, 7.0.6 the upstream zuded's short-circuit length, 6.8.0 "
+           "the fire-class print flag";
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = version() == 706   ? std::vector{8, 8, 8, 0, 9}
+    const std::vector<int> skipped = version() == 701   ? std::vector{10, 10, 10, 8}
+                                     : version() == 700 ? std::vector{10, 10, 10, 8}
+                                     : version() == 681 ? std::vector{8, 9, 10, 7}
+                                     : version() == 680 ? std::vector{8, 10, 10, 9}
+                                     : version() == 706 ? std::vector{8, 8, 8, 0, 9}
                                      : version() == 705 ? std::vector{10, 10, 10, 8, 8}
                                      : version() == 704 ? std::vector{10, 10, 10, 10, 10}
                                      : version() == 703 ? std::vector{10, 10, 10, 9, 10}
@@ -73,7 +81,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     const BlockLayout& b = block();
     with_current_project(false, [&](ProjectSources& s) {
         const LineRun* runs[] = {b.energy, b.route1, b.route2, b.circuitry, b.series};
-        for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(b.has_series, !v701) << "no series device before 7.0.2";
+        for (int i = 0; i < int(skipped.size()); ++i) {
             int fill = 0;
             int reserve = 0;
             std::vector<const LineRun*> section{runs[i]};
@@ -109,6 +118,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     // The current file's note-pad lines are notes in an older file.
     write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
     ASSERT_TRUE(test::make_shipped_new_project());
+    const double new_set_length = model::data_model().zlk_paramset[12].lengte;
     services::clear_notitieblok1();
     {
         test::ScriptedScope user;
@@ -128,11 +138,13 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     if (version() > 705) {  // 7.0.5 and older hold route 2's laying method and configuration only
         EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
     }
-    EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
+    // Before 7.0.2 a block holds no series device, whatever its flag: it starts as the device.
+    EXPECT_EQ(m.schakeling_afgaand_r2.zekering, version() >= 702 ? 80 : m.schakeling_afgaand.zekering);
     EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
     EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
     EXPECT_EQ(m.zlk_branch[9].lengte, 9);
-    EXPECT_EQ(m.zlk_paramset[12].lengte, 6) << "a description of one blank has its block";
+    EXPECT_EQ(m.zlk_paramset[12].lengte, version() >= 701 ? 6.0 : new_set_length)
+        << "a description of one blank has its block from 7.0.1 on";
     EXPECT_EQ(m.rail.kVA_trafo, 1250);
     EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
     EXPECT_EQ(model::list_table().cells[3][25], QStringLiteral("2.5"));
