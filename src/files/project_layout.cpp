@@ -601,6 +601,8 @@ const model::RecordDescriptor& stored_model_fields()
         F(transformatorkoeling), F(PVarray), F(sil), F(zonnepaneelopp), F(optimum_belastingsvariaties), F(vlamboog),
         F(stamvelmo_volgnr), F(afgaand_is_in_prim_en_sec_fo), F(afgaand_is_in_prim_en_sec_fo_R),
         F(afgaand_is_in_prim_en_sec_fo_Xl), F(afgaand_is_in_prim_en_sec_fo_Xc), F(tabel_paramsets_omschr),
+        // 6.7.2 keeps the generators' step-up power and voltage beside the transformer module.
+        F(basis_geg_generator), F(schakeling_generator),
     };
 #undef F
     static const model::RecordDescriptor descriptor{"DataModel", sizeof(M), fields};
@@ -1203,6 +1205,11 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::TrunkBlocks: {
             TrunkRows trunks(m.trunk, sources);
             for (int t = 0; t <= model::max_stamvelmo; ++t) {
+                if (section.every_trunk) {
+                    walk_block(section.place(m, t), sources, visitor, block);
+                    walk_block(branch_records(m, t), sources, visitor, block);
+                    continue;
+                }
                 model::lijst41& trunk = trunks.record(t);
                 walk_run(r.trunk_power, sources, visitor, &trunk);
                 const bool in_use = trunk.sub_kw[1] > trunk_in_use_kw;
@@ -1215,7 +1222,11 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             break;
         }
         case SectionKind::ParamsetBlocks:
-            for (int p = 1; p <= model::max_paramset; ++p) {
+            for (int p = 1; p <= (section.paramsets > 0 ? section.paramsets : model::max_paramset); ++p) {
+                if (section.description_chars == 0) {
+                    walk_block(section.place(m, p), sources, visitor, block);
+                    continue;
+                }
                 visitor.text(m.tabel_paramsets_omschr[p]);
                 if (m.tabel_paramsets_omschr[p].size() >= std::max(1, section.description_chars))
                     walk_block(section.place(m, p), sources, visitor, block);
@@ -1224,6 +1235,16 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::TrunkEntries: {
             TrunkRows trunks(m.trunk, sources);
             for (int t = 0; t <= model::max_stamvelmo; ++t) {
+                if (section.every_trunk) {
+                    // Every trunk whole: a trunk whose lines leave it as it was stays unwritten.
+                    sources.trunk = t;
+                    walk_run(*section.run, sources, visitor, &trunks.record(t), section.fixed_points);
+                    sources.trunk = -1;
+                    trunks.settle(t, *section.run);
+                    if (m.trunk.is_written(t))
+                        m.trunk[t].aantal_aftakkingen = branches_in_use(m.trunk[t]);
+                    continue;
+                }
                 const LineRun& head = section.trunk_head != nullptr ? *section.trunk_head : r.trunk_head;
                 walk_run(head, sources, visitor, &trunks.record(t));
                 if (trunks.record(t).sub_kw[1] > trunk_in_use_kw) {
@@ -1257,7 +1278,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
                 visitor.column_width(sources.list.column_width[column]);
             break;
         case SectionKind::ParamsetNames:
-            for (int p = 1; p <= model::max_paramset; ++p)
+            for (int p = 1; p <= (section.paramsets > 0 ? section.paramsets : model::max_paramset); ++p)
                 visitor.text(m.tabel_paramsets_omschr[p]);
             break;
         case SectionKind::SpecSheets: {

@@ -195,8 +195,14 @@ struct ProjectSection {
     // ListCells: the column of each line of a row, in file order, -1 for a line read and dropped
     // (empty: every column but `absent_column`).
     std::span<const std::int8_t> row_columns{};
-    // ParamsetBlocks: the characters a description needs for its set's block to follow.
+    // ParamsetBlocks: the characters a description needs for its set's block to follow; 0: no
+    // description line, every set's block follows (files before 6.7.2). ParamsetNames: 0 when
+    // these are the file's only copy of the descriptions.
     int description_chars = 1;
+    int paramsets = 0;  // ParamsetBlocks: the sets the file holds (0: all 2000)
+    // TrunkBlocks and TrunkEntries: every trunk is held whole, with no first-branch power before
+    // it (6.7.1).
+    bool every_trunk = false;
 };
 
 // The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).

@@ -117,6 +117,7 @@ public:
         }
         branches_as_read = s.branches_as_read;
         scaled_widths = s.scaled_widths;
+        only_copy_of_descriptions = s.kind == SectionKind::ParamsetNames && s.description_chars == 0;
         if (s.kind == SectionKind::NotePadToEnd)
             marker_error = s.marker_error;
     }
@@ -181,7 +182,7 @@ public:
     void text(QString& value) override
     {
         at = {Where::Description, nullptr, ++descriptions};
-        if (section_kind != SectionKind::ParamsetNames) {
+        if (section_kind != SectionKind::ParamsetNames || only_copy_of_descriptions) {
             value = next_line();
             description_lines[descriptions] = file.line_number();
             return;
@@ -597,6 +598,7 @@ private:
     std::vector<int> description_lines = std::vector<int>(model::max_paramset + 1);
     int cell_index = 0;
     std::vector<int> row_columns;   // the column of each line of a list row (-1: dropped)
+    bool only_copy_of_descriptions = false;  // files before 6.7.2 hold the descriptions once
     bool branches_as_read = false;  // trunk entries sized by their count as read
     bool scaled_widths = false;     // column widths by the rule of files before 7.5.0
     bool pad_to_end = false;        // the single note pad of an older file

@@ -1,4 +1,4 @@
-// The circuit blocks of versions 7.0.1 down to 6.7.2, each told as its differences from the
+// The circuit blocks of versions 7.0.1 down to 6.7.1, each told as its differences from the
 // next newer one (7.0.1 from 7.0.2). None of them holds a series device.
 #include "files/layout_building.h"
 #include "files/older/older_versions.h"
@@ -153,7 +153,34 @@ BlockRuns runs_672(const BlockLayout& newer)
     return {*newer.energy, *newer.route1, *newer.route2, with_reserve_of(*newer.circuitry, {})};
 }
 
+// ---- 6.7.1: the generator reactance flag and three PV lines in the energy reserve, no PV K
+// factor or string count; route 1's oversizing before the fire classes and its superconductor
+// in the reserve; the delayed magnetic release in the circuitry's reserve.
+BlockRuns runs_671(const BlockLayout& newer)
+{
+    Lines energy = body_of(*newer.energy);
+    const Lines energy_reserve = take_lines(energy, {"generatorXd_door_programma_berekend",
+                                                     "zonnepaneelomv.rendementomvormer",
+                                                     "zonnepaneelomv.werkelijkeopbrengst", "asymmetrie"});
+    Lines route1 = body_of(*newer.route1);
+    const ProjectLine oversizing = take_line(route1, "overdimensionering");
+    insert_after(route1, "EX_Tnr", oversizing);
+    const Lines route1_reserve = take_lines(route1, {"supergeleidend.is_supergeleidend", "supergeleidend.faktor_load",
+                                                     "supergeleidend.faktor_impedantie"});
+    Lines device = body_of(*newer.circuitry);
+    const Lines device_reserve = take_lines(device, {"magnvertraagd"});
+    return {from_lines(*newer.energy, energy, energy_reserve), from_lines(*newer.route1, route1, route1_reserve),
+            *newer.route2, from_lines(*newer.circuitry, device, device_reserve)};
+}
+
 }  // namespace
+
+const BlockLayout& block_layout_671()
+{
+    static const BlockRuns r = runs_671(block_layout_672());
+    static const BlockLayout block = no_series_block(block_layout_672(), r);
+    return block;
+}
 
 const BlockLayout& block_layout_701()
 {

@@ -50,6 +50,8 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 700: return project_layout_700();
     case 681: return project_layout_681();
     case 680: return project_layout_680();
+    case 672: return project_layout_672();
+    case 671: return project_layout_671();
     default: return std::nullopt;
     }
 }
@@ -77,6 +79,7 @@ const BlockLayout* older_block_layout(int version_line)
     case 681: return &block_layout_681();
     case 680: return &block_layout_680();
     case 672: return &block_layout_672();
+    case 671: return &block_layout_671();
     default: return nullptr;
     }
 }

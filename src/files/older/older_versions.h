@@ -59,7 +59,7 @@ const BlockLayout& block_layout_705();
 const BlockLayout& block_layout_704();
 const BlockLayout& block_layout_703();
 const BlockLayout& block_layout_702();
-// The files of 7.0.1 to 6.8.0 (project_680_701.cpp) and the blocks of 7.0.1 to 6.7.2
+// The files of 7.0.1 to 6.8.0 (project_680_701.cpp) and the blocks of 7.0.1 to 6.7.1
 // (layout_672_701.cpp), which hold no series device.
 std::span<const ProjectSection> project_layout_701();
 std::span<const ProjectSection> project_layout_700();
@@ -70,5 +70,9 @@ const BlockLayout& block_layout_700();
 const BlockLayout& block_layout_681();
 const BlockLayout& block_layout_680();
 const BlockLayout& block_layout_672();
+const BlockLayout& block_layout_671();
+// The files of 6.7.2 and 6.7.1 (project_671_672.cpp).
+std::span<const ProjectSection> project_layout_672();
+std::span<const ProjectSection> project_layout_671();
 
 }  // namespace velmo::files

@@ -16,13 +16,13 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
                v730 = version() <= 730, v721 = version() == 721, v720 = version() <= 720,  // v730: 7.3.0 and older
                v711 = version() <= 711, v710 = version() == 710, v706 = version() <= 706, v705 = version() <= 705,
                v703 = version() <= 703, v701 = version() <= 701, v700 = version() <= 700, v681 = version() <= 681,
-               v680 = version() <= 680;
+               v680 = version() <= 680, v672 = version() <= 672;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), v706 ? 8 : v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
         // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
-        {QStringLiteral("transformer module"), version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
-        {QStringLiteral("tool inputs"), 47},
+        {QStringLiteral("transformer module"), version() == 672 ? 64 : version() == 671 ? 61 : version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
+        {QStringLiteral("tool inputs"), version() == 671 ? 46 : 47},  // 6.7.1: the last wiring wizard in the tail
         // 25 lines a list row up to 7.0.0, 26 in 7.0.1, and as many widths.
         {QStringLiteral("list cells"), 2000 * (v700 ? 25 : v701 ? 26 : 27)},
         {QStringLiteral("list column widths"), v700 ? 25 : v701 ? 26 : 27},
@@ -38,14 +38,16 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
         {QStringLiteral("window settings and tool inputs"),
          (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v706 ? 34 : v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194) -
-             (v681 ? 1 : 0) - (v680 ? 1 : 0)},  // 6.8.1: the converter tool flag in the tail; 6.8.0 the panel count too
+             (v681 ? 1 : 0) - (v680 ? 1 : 0) - (v672 ? 36 : 0)},  // 6.8.1: the converter tool flag in the tail; 6.8.0
+                                                                 // the panel count too; 6.7.2 no PV data, the cabinet in the tail
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
          38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + (v706 ? 0 : 1)},  // 7.0.6: the sizes of the series in the tail
         // 2001 trunk entries: trunk 9 has data with n = 2.
         // 7.1.0: the transformer window's state and the temperature unit in the tail.
         // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
         // 7.0.6: the short-circuit basis in the tail; 7.0.3: 42 points and 41 dropped reals.
-        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32)
+        // 6.7.1: every trunk whole, 556 lines each.
+        {QStringLiteral("trunk cables"), version() == 671 ? 2001 * 556 : v760 ? 2000 * 2 + (16 * 2 + 32)
                                          : v711 ? 2000 + 854 - 57 - 56 - 1 - (v706 ? 1 : 0) - (v703 ? 12 * 14 + 14 : 0)
                                                 : 2000 + 854},
     };
@@ -59,7 +61,9 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
            "the fire-class print flag";
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = version() == 701   ? std::vector{10, 10, 10, 8}
+    const std::vector<int> skipped = version() == 672   ? std::vector{8, 10, 10, 10}
+                                     : version() == 671 ? std::vector{6, 7, 10, 9}
+                                     : version() == 701 ? std::vector{10, 10, 10, 8}
                                      : version() == 700 ? std::vector{10, 10, 10, 8}
                                      : version() == 681 ? std::vector{8, 9, 10, 7}
                                      : version() == 680 ? std::vector{8, 10, 10, 9}
@@ -143,8 +147,8 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
     EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
     EXPECT_EQ(m.zlk_branch[9].lengte, 9);
-    EXPECT_EQ(m.zlk_paramset[12].lengte, version() >= 701 ? 6.0 : new_set_length)
-        << "a description of one blank has its block from 7.0.1 on";
+    EXPECT_EQ(m.zlk_paramset[12].lengte, version() >= 701 || version() == 671 ? 6.0 : new_set_length)
+        << "a description of one blank has its block from 7.0.1 on; 6.7.1 holds every set's block";
     EXPECT_EQ(m.rail.kVA_trafo, 1250);
     EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
     EXPECT_EQ(model::list_table().cells[3][25], QStringLiteral("2.5"));
@@ -253,7 +257,8 @@ TEST_P(OlderFile, MutatedFilesEndInAResult)
     platform::UserInteraction* previous = platform::install_interaction(&user);
     QRandomGenerator random{quint32(version())};
     int refused = 0;
-    const int iterations = 12;
+    // 6.7.1's file is ten times the others (every trunk and set whole): fewer mutants of it.
+    const int iterations = version() == 671 ? 3 : 12;
     for (int i = 0; i < iterations; ++i) {
         {
             QFile file(folder.filePath(QStringLiteral("mutant.zlk")));

@@ -1,5 +1,5 @@
-// Project files of versions 6.8.1 and 6.8.0: the tests every older version runs, and the own
-// tests of 7.0.1 to 6.8.0.
+// Project files of versions 6.8.1, 6.8.0 and 6.7.2: the tests every older version runs, and the
+// own tests of 7.0.1 to 6.7.1.
 #include "files/older/older_file_tests.h"
 #include "model/tool_records.h"
 #include "services/number_text.h"
@@ -115,7 +115,79 @@ TEST_F(OlderProject, v680_to_v701_BadNumbersAreRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(681, 680),
+// 6.7.2: trunks whose first branch takes 0.0001 kW or less hold that one line in the block loop
+// and in the trunk tables, 0.00011 their blocks and table; the largest network power is a real,
+// rounded to the nearest whole number (a half to the even); generators 1 to 4's step-up power
+// and voltage stand beside the transformer module; a language outside 0 to 5 is 1.
+TEST_F(OlderProject, v672_TrunksNetworkPowerAndGenerators)
+{
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    const double firsts[] = {0, 0.0001, -3, 0.00011};
+    for (int t = 0; t < 4; ++t) {
+        m.trunk[20 + t].sub_kw[1] = firsts[t];
+        m.trunk[20 + t].sub_kw[2] = 7;
+        m.zlk_trunk[20 + t].lengte = 33;
+    }
+    m.schakeling_generator[3].stepup.kVA = 250;
+    m.basis_geg_generator[4].Unet = 690;
+    const QList<QByteArray> base = write_older(QStringLiteral("base"), 672, QString()).split('\n');
+    const LineFinder lines = find_lines(project_layout_672());
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("PV array 1")), 0) << "no PV array before 6.8.0";
+    const int power = lines.file_line(&m.rail.netvermogen_mva_max);
+    struct Case {
+        const char* power;
+        int read;
+    };
+    for (const Case& c : {Case{"12.5", 12}, Case{"13.5", 14}, Case{"2.5", 2}, Case{"40", 40}}) {
+        write_changed(base, {{power, c.power}, {2, "7"}});
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, 672)) << c.power;
+        }
+        const model::DataModel& r = model::data_model();
+        EXPECT_EQ(r.rail.netvermogen_mva_max, c.read) << c.power;
+        EXPECT_EQ(model::project_globals().taal_van_de_file, 1) << "language 7";
+    }
+    const model::DataModel& r = model::data_model();
+    for (int t = 0; t < 4; ++t) {
+        const bool in_use = t == 3;
+        EXPECT_EQ(r.trunk[20 + t].sub_kw[1], firsts[t]) << t;
+        EXPECT_EQ(r.trunk[20 + t].sub_kw[2], in_use ? 7 : 0) << t;
+        EXPECT_EQ(r.zlk_trunk[20 + t].lengte == 33, in_use) << t;
+    }
+    EXPECT_EQ(r.schakeling_generator[3].stepup.kVA, 250);
+    EXPECT_EQ(r.basis_geg_generator[4].Unet, 690);
+    EXPECT_EQ(r.zlk_trunk[9].lengte, 44);
+}
+
+// 6.7.1 holds every trunk's two blocks, trunk and branch alternating, every parameter set's
+// block without a description line, and every trunk's table of 556 lines.
+TEST_F(OlderProject, v671_EveryTrunkAndSetWhole)
+{
+    set_older_project();
+    const LineFinder lines = find_lines(project_layout_671());
+    const model::DataModel& m = model::data_model();
+    const int block = lines.sizes.value(QStringLiteral("single outgoing zuded"));
+    const int blocks = lines.starts.value(QStringLiteral("trunk zuded blocks")) + 2;
+    EXPECT_EQ(lines.file_line(&m.zlk_branch[0].lengte) - lines.file_line(&m.zlk_trunk[0].lengte), block);
+    EXPECT_EQ(lines.file_line(&m.zlk_trunk[9].lengte) - lines.file_line(&m.zlk_trunk[0].lengte), 9 * 2 * block);
+    EXPECT_EQ(lines.file_line(&m.zlk_trunk[0].lengte) - blocks,
+              lines.file_line(&m.zlk_afgaand.lengte) - lines.starts.value(QStringLiteral("single outgoing zuded")) - 2)
+        << "no first-branch power before a trunk's blocks";
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("trunk zuded blocks")), 4002 * block);
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("parameter sets")), 2000 * block);
+    EXPECT_EQ(lines.file_line(&m.zlk_paramset[1].lengte) - lines.starts.value(QStringLiteral("parameter sets")) - 2,
+              lines.file_line(&m.zlk_afgaand.lengte) - lines.starts.value(QStringLiteral("single outgoing zuded")) - 2)
+        << "no description before a set's block";
+    // The tail: the transformer impedance and the last wiring wizard.
+    const int tail = tail_start(lines);
+    EXPECT_EQ(lines.file_line(&m.rail.trafoimpedantie_door_programma_berekend), tail);
+    EXPECT_EQ(lines.file_line(&m.rail.trafo_X), tail + 2);
+    EXPECT_EQ(lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2, tail + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(681, 680, 672),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
