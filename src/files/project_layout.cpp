@@ -601,8 +601,10 @@ const model::RecordDescriptor& stored_model_fields()
         F(transformatorkoeling), F(PVarray), F(sil), F(zonnepaneelopp), F(optimum_belastingsvariaties), F(vlamboog),
         F(stamvelmo_volgnr), F(afgaand_is_in_prim_en_sec_fo), F(afgaand_is_in_prim_en_sec_fo_R),
         F(afgaand_is_in_prim_en_sec_fo_Xl), F(afgaand_is_in_prim_en_sec_fo_Xc), F(tabel_paramsets_omschr),
-        // 6.7.2 keeps the generators' step-up power and voltage beside the transformer module.
-        F(basis_geg_generator), F(schakeling_generator),
+        // 6.7.2 keeps the generators' step-up power and voltage beside the transformer module,
+        // 6.7.0 the extra cables of four places.
+        F(basis_geg_generator), F(schakeling_generator), F(schakeling_afgaand), F(schakeling_trafo),
+        F(schakeling_supply),
     };
 #undef F
     static const model::RecordDescriptor descriptor{"DataModel", sizeof(M), fields};
@@ -921,6 +923,8 @@ void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visit
     walk_run(*block.route1, sources, visitor, r.route1);
     if (block.route1_for_builds != nullptr && block.for_builds(sources.values.versie_string))
         walk_run(*block.route1_for_builds, sources, visitor, r.route1);
+    if (block.base_in_route1 != nullptr)
+        walk_run(*block.base_in_route1, sources, visitor, r.base);
     if (block.route1_rest != nullptr)
         walk_run(*block.route1_rest, sources, visitor, r.route1);
     if (block.route2_copies_route1)
@@ -1204,7 +1208,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             break;
         case SectionKind::TrunkBlocks: {
             TrunkRows trunks(m.trunk, sources);
-            for (int t = 0; t <= model::max_stamvelmo; ++t) {
+            for (int t = 0; t <= (section.trunks > 0 ? section.trunks - 1 : model::max_stamvelmo); ++t) {
                 if (section.every_trunk) {
                     walk_block(section.place(m, t), sources, visitor, block);
                     walk_block(branch_records(m, t), sources, visitor, block);
@@ -1234,7 +1238,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             break;
         case SectionKind::TrunkEntries: {
             TrunkRows trunks(m.trunk, sources);
-            for (int t = 0; t <= model::max_stamvelmo; ++t) {
+            for (int t = 0; t <= (section.trunks > 0 ? section.trunks - 1 : model::max_stamvelmo); ++t) {
                 if (section.every_trunk) {
                     // Every trunk whole: a trunk whose lines leave it as it was stays unwritten.
                     sources.trunk = t;

@@ -169,6 +169,8 @@ struct BlockLayout {
     bool route2_copies_route1 = true;
     // Blocks before 7.0.2 hold no series device, whatever the device's `fuse_in_serie` says.
     bool has_series = true;
+    // Lines of the energy parameters that a version holds among route 1's, before `route1_rest`.
+    const LineRun* base_in_route1 = nullptr;
 };
 
 struct ProjectSection {
@@ -203,6 +205,7 @@ struct ProjectSection {
     // TrunkBlocks and TrunkEntries: every trunk is held whole, with no first-branch power before
     // it (6.7.1).
     bool every_trunk = false;
+    int trunks = 0;  // TrunkBlocks and TrunkEntries: trunks 0 to trunks - 1 (0: all 2001)
 };
 
 // The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).

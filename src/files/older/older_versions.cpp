@@ -52,6 +52,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 680: return project_layout_680();
     case 672: return project_layout_672();
     case 671: return project_layout_671();
+    case 670: return project_layout_670();
     default: return std::nullopt;
     }
 }
@@ -80,6 +81,7 @@ const BlockLayout* older_block_layout(int version_line)
     case 680: return &block_layout_680();
     case 672: return &block_layout_672();
     case 671: return &block_layout_671();
+    case 670: return &block_layout_670();
     default: return nullptr;
     }
 }

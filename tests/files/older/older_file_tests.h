@@ -21,8 +21,9 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), v706 ? 8 : v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
         // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
-        {QStringLiteral("transformer module"), version() == 672 ? 64 : version() == 671 ? 61 : version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
-        {QStringLiteral("tool inputs"), version() == 671 ? 46 : 47},  // 6.7.1: the last wiring wizard in the tail
+        {QStringLiteral("transformer module"), version() == 672 ? 64 : version() <= 671 ? 61 : version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
+        // 6.7.1: the last wiring wizard in the tail; 6.7.0: none, and the extra cables of four places.
+        {QStringLiteral("tool inputs"), version() == 670 ? 46 + 90 : version() == 671 ? 46 : 47},
         // 25 lines a list row up to 7.0.0, 26 in 7.0.1, and as many widths.
         {QStringLiteral("list cells"), 2000 * (v700 ? 25 : v701 ? 26 : 27)},
         {QStringLiteral("list column widths"), v700 ? 25 : v701 ? 26 : 27},
@@ -47,7 +48,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
         // 7.0.6: the short-circuit basis in the tail; 7.0.3: 42 points and 41 dropped reals.
         // 6.7.1: every trunk whole, 556 lines each.
-        {QStringLiteral("trunk cables"), version() == 671 ? 2001 * 556 : v760 ? 2000 * 2 + (16 * 2 + 32)
+        {QStringLiteral("trunk cables"), version() == 671 ? 2001 * 556 : version() == 670 ? 556 : v760 ? 2000 * 2 + (16 * 2 + 32)
                                          : v711 ? 2000 + 854 - 57 - 56 - 1 - (v706 ? 1 : 0) - (v703 ? 12 * 14 + 14 : 0)
                                                 : 2000 + 854},
     };
@@ -61,7 +62,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
            "the fire-class print flag";
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = version() == 672   ? std::vector{8, 10, 10, 10}
+    const std::vector<int> skipped = version() == 670   ? std::vector{8, 10, 10, 10}
+                                     : version() == 672 ? std::vector{8, 10, 10, 10}
                                      : version() == 671 ? std::vector{6, 7, 10, 9}
                                      : version() == 701 ? std::vector{10, 10, 10, 8}
                                      : version() == 700 ? std::vector{10, 10, 10, 8}
@@ -111,6 +113,14 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
 {
     set_older_project();
     model::data_model().trunk[0].gelijktijdigheid = 0.8;
+    // 6.7.0 holds trunk 0 only: the trunk's data there.
+    const int t = version() == 670 ? 0 : 9;
+    if (t == 0) {
+        model::DataModel& open = model::data_model();
+        open.trunk[0] = open.trunk[9];
+        open.zlk_trunk[0] = open.zlk_trunk[9];
+        open.zlk_branch[0] = open.zlk_branch[9];
+    }
     const QByteArray written = write_older(QStringLiteral("older"), version(), build());
     // 7.1.1 keeps its build in the reserve area, 7.1.0 has none; line 2 is not read. From 7.0.6
     // down line 2 is the file's language.
@@ -144,11 +154,11 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     }
     // Before 7.0.2 a block holds no series device, whatever its flag: it starts as the device.
     EXPECT_EQ(m.schakeling_afgaand_r2.zekering, version() >= 702 ? 80 : m.schakeling_afgaand.zekering);
-    EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
-    EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
-    EXPECT_EQ(m.zlk_branch[9].lengte, 9);
-    EXPECT_EQ(m.zlk_paramset[12].lengte, version() >= 701 || version() == 671 ? 6.0 : new_set_length)
-        << "a description of one blank has its block from 7.0.1 on; 6.7.1 holds every set's block";
+    EXPECT_EQ(m.trunk[t].sub_lengte[3], 4.5);
+    EXPECT_EQ(m.zlk_trunk[t].lengte, 44);
+    EXPECT_EQ(m.zlk_branch[t].lengte, 9);
+    EXPECT_EQ(m.zlk_paramset[12].lengte, version() >= 701 || version() <= 671 ? 6.0 : new_set_length)
+        << "a description of one blank has its block from 7.0.1 on; 6.7.1 and older hold every set's block";
     EXPECT_EQ(m.rail.kVA_trafo, 1250);
     EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
     EXPECT_EQ(model::list_table().cells[3][25], QStringLiteral("2.5"));
@@ -164,7 +174,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
     } else {
         // No branch count in a 7.5.x file: the highest loaded branch is the count.
-        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 3);
+        EXPECT_EQ(m.trunk[t].aantal_aftakkingen, 3);
     }
     if (version() == 751) {
         EXPECT_EQ(m.trunk[1234].gelijktijdigheid, 0.8) << "one simultaneity for every trunk";
@@ -176,7 +186,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
     }
     EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
-    const double length = m.trunk[9].sub_lengte[3];
+    const double length = m.trunk[t].sub_lengte[3];
     ASSERT_TRUE(test::make_shipped_new_project());
     {
         test::ScriptedScope user;
@@ -184,7 +194,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     }
     EXPECT_FALSE(services::OudereVersie_ingeladen_ivm_u4);
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
-    EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length) << "Save keeps every loaded branch";
+    EXPECT_EQ(model::data_model().trunk[t].sub_lengte[3], length) << "Save keeps every loaded branch";
 }
 
 // Damage is refused as in a current file: the line, the section and the field are named, and

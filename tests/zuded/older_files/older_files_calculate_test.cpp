@@ -59,7 +59,8 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
                                                     {710, ""},         {706, ""},         {705, ""},
                                                     {704, ""},         {703, ""},         {702, ""},
                                                     {701, ""},         {700, ""},         {681, ""},
-                                                    {680, ""},         {672, ""},         {671, ""}};
+                                                    {680, ""},         {672, ""},         {671, ""},
+                                                    {670, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     {

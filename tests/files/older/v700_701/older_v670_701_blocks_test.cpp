@@ -1,4 +1,4 @@
-// The circuit blocks of versions 7.0.1 to 6.7.2 (no series device): one block of the single zuded
+// The circuit blocks of versions 7.0.1 to 6.7.0 (no series device): one block of the single zuded
 // written in the version's layout, lines changed, read back into a fresh project; and the
 // parameter-set files of these versions imported through the program's import.
 #include "files/older/older_block_fixture.h"
@@ -98,6 +98,31 @@ TEST_F(OlderBlock, v672_to_v701_ReserveLinesLieAfterTheSection)
     EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand.automaat_is_DC_geschikt));
 }
 
+// 6.7.0: the supply drop and the MCC drop stand among route 1's lines after the parallel count
+// and go into the energy parameters; the selectivity flag and the PV choice are in the energy
+// reserve.
+TEST_F(OlderBlock, v670_EnergyLinesInRoute1)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::DataModel& m = model::data_model();
+    LineFinder at;
+    QList<QByteArray> lines = write_block(670, at);
+    const int parallel_plus = line_of(at, &m.zlk_afgaand.parallel_plus);
+    EXPECT_EQ(line_of(at, &m.basis_geg_afgaand.kortsluit_spanningsdaling_voeding), parallel_plus + 1);
+    EXPECT_EQ(line_of(at, &m.basis_geg_afgaand.aanloop_sp_daling_in_MCC), parallel_plus + 2);
+    EXPECT_EQ(line_of(at, &m.zlk_afgaand.aardverspreidingsweerstand), parallel_plus + 3);
+    EXPECT_EQ(line_of(at, &m.basis_geg_afgaand.zonnepaneelomv.PVkeuze),
+              line_of(at, &m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding) + 2);
+    EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand.extravelmo[1].lengte));
+    set_line(lines, parallel_plus + 1, "17.5");
+    const std::unique_ptr<model::DataModel> into = model::make_data_model();
+    const ReadOutcome outcome = read_block(670, lines, *into);
+    ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+    EXPECT_EQ(into->basis_geg_afgaand.kortsluit_spanningsdaling_voeding, 17.5);
+    EXPECT_EQ(into->zlk_afgaand.lengte, m.zlk_afgaand.lengte);
+    EXPECT_EQ(into->schakeling_afgaand.zekering, m.schakeling_afgaand.zekering);
+}
+
 // A 7.0.1 block whose series flag is true still holds no series device: the line after the
 // circuitry's reserve is the end line, and the series record keeps what it held.
 TEST_F(OlderBlock, v701_SeriesFlagWithoutSeriesDevice)
@@ -119,10 +144,10 @@ TEST_F(OlderBlock, v701_SeriesFlagWithoutSeriesDevice)
     EXPECT_EQ(into->schakeling_afgaand_r2.zekering, 16);
 }
 
-// A parameter-set file of 7.0.1 to 6.7.1 imports through its version's block after the count of
+// A parameter-set file of 7.0.1 to 6.7.0 imports through its version's block after the count of
 // sets; 7.0.0 and older hold six description lines, the last of which is the set's. 6.8.1 and
 // 6.7.1 wrote theirs in the block of 6.8.0 and 6.7.2.
-TEST_F(OlderBlock, v671_to_v701_ParameterSetImport)
+TEST_F(OlderBlock, v670_to_v701_ParameterSetImport)
 {
     struct Case {
         int version;
@@ -130,7 +155,7 @@ TEST_F(OlderBlock, v671_to_v701_ParameterSetImport)
         const char* count;
     };
     const Case cases[] = {{701, 701, "1"}, {700, 700, "1"}, {681, 680, "1"}, {680, 680, "1"},
-                          {672, 672, "1"}, {671, 672, "1"}, {700, 700, "2"}};
+                          {672, 672, "1"}, {671, 672, "1"}, {670, 670, "1"}, {700, 700, "2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         ASSERT_TRUE(test::make_shipped_new_project());
