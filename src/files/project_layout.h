@@ -189,7 +189,9 @@ struct ProjectSection {
     bool branches_as_read = false;
     const LineRun* trunk_head = nullptr;  // TrunkEntries: the lines before the test (null: the current)
     int fixed_points = 0;                 // TrunkEntries: points of every entry (0: from the branch count)
-    int marker_error = 0;                 // NotePadToEnd: the number told for a wrong "MEMO" line (0: none)
+    // NotePadToEnd: the number told for a wrong "MEMO" line (0: none; below 0: the line is the
+    // file's only end-of-data marker, and a wrong one is refused).
+    int marker_error = 0;
     // ColumnWidths: the widths of files before 7.5.0, scaled by 0.89 of a screen factor above
     // 1.001, a width below 10 taken as 20.
     bool scaled_widths = false;

@@ -251,10 +251,18 @@ public:
     {
         // The note-pad markers: a wrong one is told, and the load goes on (a backup has none).
         if (text == u"MEMO") {
-            // Older files: one note pad, up to the end of the file.
+            // Older files: one note pad, up to the end of the file. In files before 6.7.0 the line
+            // is the only end-of-data marker: a wrong one shows that the file was shifted or cut.
             pad_to_end = true;
-            if (next_line() != u"MEMO")
+            static const QString memo = QStringLiteral("MEMO");
+            const QString marker = next_line();
+            if (marker != u"MEMO") {
+                if (marker_error < 0) {
+                    at = {Where::Path, &memo};
+                    throw ReadStop{ReadFault::NoEndMarker, Expected::EndMarker, marker.left(40)};
+                }
                 memo_marker_error(marker_error);
+            }
         } else if (text == u"MEMO1") {
             const QString marker = file.read_line();
             old_notes = marker == u"MEMO";

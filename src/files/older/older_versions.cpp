@@ -53,6 +53,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 672: return project_layout_672();
     case 671: return project_layout_671();
     case 670: return project_layout_670();
+    case 660: return project_layout_660();
     default: return std::nullopt;
     }
 }
@@ -82,6 +83,7 @@ const BlockLayout* older_block_layout(int version_line)
     case 672: return &block_layout_672();
     case 671: return &block_layout_671();
     case 670: return &block_layout_670();
+    case 660: return &block_layout_660();
     default: return nullptr;
     }
 }

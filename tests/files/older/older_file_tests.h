@@ -23,16 +23,18 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
         {QStringLiteral("transformer module"), version() == 672 ? 64 : version() <= 671 ? 61 : version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
         // 6.7.1: the last wiring wizard in the tail; 6.7.0: none, and the extra cables of four places.
-        {QStringLiteral("tool inputs"), version() == 670 ? 46 + 90 : version() == 671 ? 46 : 47},
+        // 6.6.0: the step-up transformers and UPS of four places too.
+        {QStringLiteral("tool inputs"), version() == 660 ? 46 + 90 + 25 : version() == 670 ? 46 + 90 : version() == 671 ? 46 : 47},
         // 25 lines a list row up to 7.0.0, 26 in 7.0.1, and as many widths.
         {QStringLiteral("list cells"), 2000 * (v700 ? 25 : v701 ? 26 : 27)},
         {QStringLiteral("list column widths"), v700 ? 25 : v701 ? 26 : 27},
-        {QStringLiteral("parameter-set descriptions"), 2000},
+        {QStringLiteral("parameter-set descriptions"), version() <= 660 ? 100 : 2000},
         {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
         // 7.3.0: thermal values in the tail; 7.0.6: the application and largest size too; 7.0.5: no core
         // sizes, and 30 sizes where later files hold 31.
         {QStringLiteral("user zuded constructions"), v705 ? 1960 - 8 * (31 + 6) : v706 ? 2000 - 24 - 16 : v730 ? 2000 - 24 : 2000},
-        {QStringLiteral("reserve area"), (v705 ? 100 : v760 || v711 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
+        // and the end-of-data line, which files before 6.7.0 do not hold
+        {QStringLiteral("reserve area"), (v705 ? 100 : v760 || v711 ? 1000 : v720 ? 5000 : 100) + (version() <= 660 ? 0 : 1)},
         // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
@@ -48,7 +50,7 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
         // 7.0.6: the short-circuit basis in the tail; 7.0.3: 42 points and 41 dropped reals.
         // 6.7.1: every trunk whole, 556 lines each.
-        {QStringLiteral("trunk cables"), version() == 671 ? 2001 * 556 : version() == 670 ? 556 : v760 ? 2000 * 2 + (16 * 2 + 32)
+        {QStringLiteral("trunk cables"), version() == 671 ? 2001 * 556 : version() <= 670 ? 556 : v760 ? 2000 * 2 + (16 * 2 + 32)
                                          : v711 ? 2000 + 854 - 57 - 56 - 1 - (v706 ? 1 : 0) - (v703 ? 12 * 14 + 14 : 0)
                                                 : 2000 + 854},
     };
@@ -62,7 +64,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
            "the fire-class print flag";
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = version() == 670   ? std::vector{8, 10, 10, 10}
+    const std::vector<int> skipped = version() == 660   ? std::vector{10, 10, 10, 9}
+                                     : version() == 670 ? std::vector{8, 10, 10, 10}
                                      : version() == 672 ? std::vector{8, 10, 10, 10}
                                      : version() == 671 ? std::vector{6, 7, 10, 9}
                                      : version() == 701 ? std::vector{10, 10, 10, 8}
@@ -113,8 +116,8 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
 {
     set_older_project();
     model::data_model().trunk[0].gelijktijdigheid = 0.8;
-    // 6.7.0 holds trunk 0 only: the trunk's data there.
-    const int t = version() == 670 ? 0 : 9;
+    // 6.7.0 and older hold trunk 0 only: the trunk's data there.
+    const int t = version() <= 670 ? 0 : 9;
     if (t == 0) {
         model::DataModel& open = model::data_model();
         open.trunk[0] = open.trunk[9];
@@ -208,8 +211,13 @@ TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
     const int length = lines.file_line(&m.zlk_afgaand.lengte);
     const int kva = lines.file_line(&m.rail.kVA_trafo);
     const int branches = lines.file_line(&m.trunk[9].aantal_aftakkingen);
-    const int end_of_data = lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2;
-    const int block_end = lines.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 2;
+    // Before 6.7.0 the "MEMO" line is the end-of-data marker, and a block has no end line.
+    const bool memo_ends_data = version() <= 660;
+    const int end_of_data = memo_ends_data ? lines.fixed_texts.value(QStringLiteral("MEMO")) + 2
+                                           : lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2;
+    const int block_end = memo_ends_data ? 0 : lines.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 2;
+    const char* const end_marker = memo_ends_data ? "MEMO" : "end_of_all_data";
+    const QByteArray wrong_end = QByteArray(end_marker) + " ";
     const QList<QByteArray> base = written.split('\n');
     struct Case {
         const char* name;
@@ -223,7 +231,7 @@ TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
         {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
         {"branch count 56", branches, "56", "line ", "aantal_aftakkingen"},
         {"branch count -1", branches, "-1", "line ", "aantal_aftakkingen"},
-        {"wrong end of data", end_of_data, "end_of_all_data ", "end marker", "end_of_all_data"},
+        {"wrong end of data", end_of_data, wrong_end, "end marker", end_marker},
         {"wrong block end", block_end, "end_of_do_load_basis_zlk_circuit", "end marker", "end_of_do_load"},
         {"cut in the first block", length, "cut", "ends too early", "lengte"},
         {"cut before the trunk tables", lines.starts.value(QStringLiteral("trunk cables")) + 2, "cut", "ends too early",

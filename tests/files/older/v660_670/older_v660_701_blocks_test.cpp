@@ -1,4 +1,4 @@
-// The circuit blocks of versions 7.0.1 to 6.7.0 (no series device): one block of the single zuded
+// The circuit blocks of versions 7.0.1 to 6.6.0 (no series device): one block of the single zuded
 // written in the version's layout, lines changed, read back into a fresh project; and the
 // parameter-set files of these versions imported through the program's import.
 #include "files/older/older_block_fixture.h"
@@ -123,6 +123,32 @@ TEST_F(OlderBlock, v670_EnergyLinesInRoute1)
     EXPECT_EQ(into->schakeling_afgaand.zekering, m.schakeling_afgaand.zekering);
 }
 
+// 6.6.0: the magnetic tolerance in the circuitry's reserve (below 5 is 5); route 1's conductor
+// limit after its fire classes; no end line: the line after the circuitry's reserve is the
+// caller's, whatever it holds.
+TEST_F(OlderBlock, v660_ToleranceConductorLimitAndNoEndLine)
+{
+    for (const auto& [text, read] : {std::pair{"0", 5}, std::pair{"4", 5}, std::pair{"5", 5}, std::pair{"20", 20}}) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::DataModel& m = model::data_model();
+        LineFinder at;
+        QList<QByteArray> lines = write_block(660, at);
+        const int tolerance = line_of(at, &m.schakeling_afgaand.automaat_tolerantie_magnetisch);
+        EXPECT_EQ(tolerance, line_of(at, &m.schakeling_afgaand.is_eindgroep) + 1);
+        EXPECT_EQ(line_of(at, &m.zlk_afgaand.temp_core_maxbedrijfstemp),
+                  line_of(at, &m.zlk_afgaand.brandklassen.aantalvelmos) + 1);
+        EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand.UPS.Ik));
+        EXPECT_EQ(at.count, tolerance + 9) << "the block ends with the circuitry's reserve";
+        set_line(lines, tolerance, text);
+        lines.insert(at.count, "end_of_do_load_basis_zlk_circuit_\r");  // the caller's next line
+        const std::unique_ptr<model::DataModel> into = model::make_data_model();
+        const ReadOutcome outcome = read_block(660, lines, *into);
+        ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+        EXPECT_EQ(into->schakeling_afgaand.automaat_tolerantie_magnetisch, read) << text;
+        EXPECT_EQ(into->zlk_afgaand.temp_core_maxbedrijfstemp, m.zlk_afgaand.temp_core_maxbedrijfstemp);
+    }
+}
+
 // A 7.0.1 block whose series flag is true still holds no series device: the line after the
 // circuitry's reserve is the end line, and the series record keeps what it held.
 TEST_F(OlderBlock, v701_SeriesFlagWithoutSeriesDevice)
@@ -144,10 +170,10 @@ TEST_F(OlderBlock, v701_SeriesFlagWithoutSeriesDevice)
     EXPECT_EQ(into->schakeling_afgaand_r2.zekering, 16);
 }
 
-// A parameter-set file of 7.0.1 to 6.7.0 imports through its version's block after the count of
+// A parameter-set file of 7.0.1 to 6.6.0 imports through its version's block after the count of
 // sets; 7.0.0 and older hold six description lines, the last of which is the set's. 6.8.1 and
 // 6.7.1 wrote theirs in the block of 6.8.0 and 6.7.2.
-TEST_F(OlderBlock, v670_to_v701_ParameterSetImport)
+TEST_F(OlderBlock, v660_to_v701_ParameterSetImport)
 {
     struct Case {
         int version;
@@ -155,7 +181,7 @@ TEST_F(OlderBlock, v670_to_v701_ParameterSetImport)
         const char* count;
     };
     const Case cases[] = {{701, 701, "1"}, {700, 700, "1"}, {681, 680, "1"}, {680, 680, "1"},
-                          {672, 672, "1"}, {671, 672, "1"}, {670, 670, "1"}, {700, 700, "2"}};
+                          {672, 672, "1"}, {671, 672, "1"}, {670, 670, "1"}, {660, 660, "1"}, {700, 700, "2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         ASSERT_TRUE(test::make_shipped_new_project());
