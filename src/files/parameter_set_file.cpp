@@ -114,6 +114,7 @@ public:
     void note_pad(services::NotePad &) override {}
     void route2_begins(CircuitRecords records) override { begin_route2_from_route1(records); }
     void block_ends(CircuitRecords records) override { repair_read_block(records); }
+    void bad_value(const BoundLine &line) override { note_bad(line, Expected::Converted, {}, {}); }
 
     bool out_of_step = false;
     std::optional<BadLine> bad;  // the first

@@ -908,6 +908,8 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
                                             line.extent == Extent::Language ? sources.taal : 0));
             if (steps.then != nullptr && record != nullptr)
                 steps.then(record);
+            if (steps.checked_then != nullptr && record != nullptr && !steps.checked_then(record))
+                visitor.bad_value(line);
             if (steps.after_read != nullptr)
                 visitor.read_step(steps.after_read, sources);
             continue;

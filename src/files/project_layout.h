@@ -80,6 +80,9 @@ struct LineSteps {
     bool (*when)(const void* record) = nullptr;
     // After the line: a conversion of the record (a value taken into another field, a code).
     void (*then)(void* record) = nullptr;
+    // After the line: a conversion of the record that finds the line's value bad (false) when
+    // what it needs lies outside its table; a reader refuses the file at the line.
+    bool (*checked_then)(void* record) = nullptr;
     // The line is a text converted into the field; false when the text names no value.
     bool (*convert)(QStringView text, void* element) = nullptr;
     // After the line, when a file is read: a step over what was read so far (a value put in
@@ -268,6 +271,8 @@ public:
     virtual void block_ends(CircuitRecords) {}
     // A line's `after_read` step: a reader runs it on what it reads into.
     virtual void read_step(void (*)(ProjectSources&), ProjectSources&) {}
+    // The line just visited holds a value its `checked_then` step finds bad.
+    virtual void bad_value(const BoundLine&) {}
 };
 
 // Walks the whole file in order. The block conditions (series device, trunk in use, set with

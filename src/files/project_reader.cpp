@@ -310,6 +310,11 @@ public:
     void route2_begins(CircuitRecords records) override { begin_route2_from_route1(records); }
     void block_ends(CircuitRecords records) override { repair_read_block(records); }
     void read_step(void (*step)(ProjectSources&), ProjectSources& sources) override { step(sources); }
+    void bad_value(const BoundLine& line) override
+    {
+        at = {Where::Path, &line.path};
+        throw ReadStop{ReadFault::BadValue, Expected::Converted, {}};
+    }
 
     void set_memo2(services::NotePad& pad) { memo2 = &pad; }
 

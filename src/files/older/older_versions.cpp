@@ -54,6 +54,7 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 671: return project_layout_671();
     case 670: return project_layout_670();
     case 660: return project_layout_660();
+    case 650: return project_layout_650();
     default: return std::nullopt;
     }
 }
@@ -84,6 +85,7 @@ const BlockLayout* older_block_layout(int version_line)
     case 671: return &block_layout_671();
     case 670: return &block_layout_670();
     case 660: return &block_layout_660();
+    case 650: return &block_layout_650();
     default: return nullptr;
     }
 }

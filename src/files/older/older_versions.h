@@ -71,7 +71,10 @@ const BlockLayout& block_layout_681();
 const BlockLayout& block_layout_680();
 const BlockLayout& block_layout_672();
 const BlockLayout& block_layout_671();
-// The files of 6.6.0 and 6.7.0 and their blocks (layout_660.cpp, layout_670.cpp).
+// The files of 6.5.0, 6.6.0 and 6.7.0 and their blocks (layout_650.cpp, layout_660.cpp,
+// layout_670.cpp).
+std::span<const ProjectSection> project_layout_650();
+const BlockLayout& block_layout_650();
 std::span<const ProjectSection> project_layout_660();
 const BlockLayout& block_layout_660();
 std::span<const ProjectSection> project_layout_670();

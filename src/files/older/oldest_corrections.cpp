@@ -46,6 +46,15 @@ void for_old_zuded(model::DataModel& m, F change)
 
 void row_plus(model::lijst2& zuded, int shift) { zuded.velmotype_volgnr += shift; }
 
+// The type reset of a place. A place that was never set up names no default type (the list's
+// working circuit, which no project file holds; the places around a parameter set corrected
+// aside): resetting it would only report a missing type.
+void reset_types(model::lijst2& zuded, model::lijst5& device)
+{
+    if (zuded.velmotype_serienr_default != 0 && device.veiligheidtype_serienr_default != 0)
+        types_to_defaults(zuded, device);
+}
+
 }  // namespace
 
 void correction_before_573(model::DataModel& m)
@@ -107,20 +116,17 @@ void correction_before_633(model::DataModel& m)
 // default types, the user is told, and the list's protection column names the default device.
 void correction_before_660(model::DataModel& m)
 {
-    types_to_defaults(m.zlk_afgaand, m.schakeling_afgaand);
-    types_to_defaults(m.zlk_voorbev, m.schakeling_voorbev);
-    types_to_defaults(m.zlk_trafo, m.schakeling_trafo);
+    reset_types(m.zlk_afgaand, m.schakeling_afgaand);
+    reset_types(m.zlk_voorbev, m.schakeling_voorbev);
+    reset_types(m.zlk_trafo, m.schakeling_trafo);
     for (int g = 1; g <= 4; ++g)
-        types_to_defaults(m.zlk_generator[g], m.schakeling_generator[g]);
-    types_to_defaults(m.zlk_MS, m.schakeling_MS);
-    types_to_defaults(m.zlk_trunk[0], m.schakeling_trunk[0]);
-    types_to_defaults(m.zlk_branch[0], m.schakeling_branch[0]);
-    types_to_defaults(m.zlk_supply, m.schakeling_supply);
-    // The list's working circuit is not in a project file, and a New gives its zuded no default
-    // type: resetting it would only report a missing type on every Open of such a file.
-    if (m.zlk_u51.velmotype_serienr_default != 0)
-        types_to_defaults(m.zlk_u51, m.schakeling_u51);
-    model::for_each_row_pair(m.zlk_paramset, m.schakeling_paramset, 1, 100, types_to_defaults);
+        reset_types(m.zlk_generator[g], m.schakeling_generator[g]);
+    reset_types(m.zlk_MS, m.schakeling_MS);
+    reset_types(m.zlk_trunk[0], m.schakeling_trunk[0]);
+    reset_types(m.zlk_branch[0], m.schakeling_branch[0]);
+    reset_types(m.zlk_supply, m.schakeling_supply);
+    reset_types(m.zlk_u51, m.schakeling_u51);
+    model::for_each_row_pair(m.zlk_paramset, m.schakeling_paramset, 1, 100, reset_types);
     services::toon_bericht(QStringLiteral("files.version_corrections.650_types"));
     const QString device = QString::number(m.schakeling_u51.veiligheidtype_serienr_default);
     model::ListTable& list = model::list_table();

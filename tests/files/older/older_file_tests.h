@@ -24,12 +24,12 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
         {QStringLiteral("transformer module"), version() == 672 ? 64 : version() <= 671 ? 61 : version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
         // 6.7.1: the last wiring wizard in the tail; 6.7.0: none, and the extra cables of four places.
         // 6.6.0: the step-up transformers and UPS of four places too.
-        {QStringLiteral("tool inputs"), version() == 660 ? 46 + 90 + 25 : version() == 670 ? 46 + 90 : version() == 671 ? 46 : 47},
+        {QStringLiteral("tool inputs"), version() <= 660 ? 46 + 90 + 25 : version() == 670 ? 46 + 90 : version() == 671 ? 46 : 47},
         // 25 lines a list row up to 7.0.0, 26 in 7.0.1, and as many widths.
         {QStringLiteral("list cells"), 2000 * (v700 ? 25 : v701 ? 26 : 27)},
         {QStringLiteral("list column widths"), v700 ? 25 : v701 ? 26 : 27},
         {QStringLiteral("parameter-set descriptions"), version() <= 660 ? 100 : 2000},
-        {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
+        {QStringLiteral("user protection devices"), version() <= 650 ? 360 : v760 ? 400 : v720 ? 368 : 376},  // 6.5.0: five descriptions  // 7.2.0: hatching in the tail
         // 7.3.0: thermal values in the tail; 7.0.6: the application and largest size too; 7.0.5: no core
         // sizes, and 30 sizes where later files hold 31.
         {QStringLiteral("user zuded constructions"), v705 ? 1960 - 8 * (31 + 6) : v706 ? 2000 - 24 - 16 : v730 ? 2000 - 24 : 2000},
@@ -44,7 +44,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
              (v681 ? 1 : 0) - (v680 ? 1 : 0) - (v672 ? 36 : 0)},  // 6.8.1: the converter tool flag in the tail; 6.8.0
                                                                  // the panel count too; 6.7.2 no PV data, the cabinet in the tail
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
-         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + (v706 ? 0 : 1)},  // 7.0.6: the sizes of the series in the tail
+         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + (v706 ? 0 : 1) +
+             (version() <= 650 ? 12 : 0)},  // 6.5.0: twelve lines dropped after the load variations  // 7.0.6: the sizes of the series in the tail
         // 2001 trunk entries: trunk 9 has data with n = 2.
         // 7.1.0: the transformer window's state and the temperature unit in the tail.
         // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
@@ -64,7 +65,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
            "the fire-class print flag";
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = version() == 660   ? std::vector{10, 10, 10, 9}
+    const std::vector<int> skipped = version() == 650   ? std::vector{10, 2, 10, 10}
+                                     : version() == 660 ? std::vector{10, 10, 10, 9}
                                      : version() == 670 ? std::vector{8, 10, 10, 10}
                                      : version() == 672 ? std::vector{8, 10, 10, 10}
                                      : version() == 671 ? std::vector{6, 7, 10, 9}

@@ -60,7 +60,7 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
                                                     {704, ""},         {703, ""},         {702, ""},
                                                     {701, ""},         {700, ""},         {681, ""},
                                                     {680, ""},         {672, ""},         {671, ""},
-                                                    {670, ""},         {660, ""}};
+                                                    {670, ""},         {660, ""},         {650, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     {

@@ -170,10 +170,10 @@ TEST_F(OlderBlock, v701_SeriesFlagWithoutSeriesDevice)
     EXPECT_EQ(into->schakeling_afgaand_r2.zekering, 16);
 }
 
-// A parameter-set file of 7.0.1 to 6.6.0 imports through its version's block after the count of
+// A parameter-set file of 7.0.1 to 6.5.0 imports through its version's block after the count of
 // sets; 7.0.0 and older hold six description lines, the last of which is the set's. 6.8.1 and
 // 6.7.1 wrote theirs in the block of 6.8.0 and 6.7.2.
-TEST_F(OlderBlock, v660_to_v701_ParameterSetImport)
+TEST_F(OlderBlock, v650_to_v701_ParameterSetImport)
 {
     struct Case {
         int version;
@@ -181,7 +181,7 @@ TEST_F(OlderBlock, v660_to_v701_ParameterSetImport)
         const char* count;
     };
     const Case cases[] = {{701, 701, "1"}, {700, 700, "1"}, {681, 680, "1"}, {680, 680, "1"},
-                          {672, 672, "1"}, {671, 672, "1"}, {670, 670, "1"}, {660, 660, "1"}, {700, 700, "2"}};
+                          {672, 672, "1"}, {671, 672, "1"}, {670, 670, "1"}, {660, 660, "1"}, {650, 650, "1"}, {700, 700, "2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         ASSERT_TRUE(test::make_shipped_new_project());
@@ -214,6 +214,8 @@ TEST_F(OlderBlock, v660_to_v701_ParameterSetImport)
             user->answer_message(platform::ResultFirst, QStringLiteral("761"));
             user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
             if (one) {
+                if (c.version < 660)  // the type reset of files before 6.6.0
+                    user->answer_message(platform::ResultFirst, QStringLiteral("Upto version 6.5.0"));
                 for (const char* n : {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45",
                                       "720-60", "720-62", "In version 7.5.0"})
                     user->answer_message(platform::ResultFirst, QString::fromLatin1(n));
