@@ -2,6 +2,8 @@
 // zuded type by table row, its conductor limit from that row, and the types after Open and Save.
 #include "files/older/older_block_fixture.h"
 #include "files/older/older_file_tests.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 
@@ -85,6 +87,30 @@ TEST_F(OlderProject, v650_TypesAfterOpenAndSave)
     }
     EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_serienr, serial);
     EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_volgnr, row);
+}
+
+// A type's fixed device settings follow the types the corrections leave: branch 0's device of a
+// 6.5.0 file (here a fuse type with a magnetic setting of 3) becomes the default breaker, whose
+// magnetic setting and tolerance the type fixes.
+TEST_F(OlderProject, v650_DeviceSettingsFollowTheResetTypes)
+{
+    set_older_project();
+    model::DataModel& m = model::data_model();
+    const int breaker = m.schakeling_branch[0].veiligheidtype_serienr_default;
+    m.schakeling_branch[0].veiligheidtype_serienr = m.schakeling_afgaand.veiligheidtype_serienr_default;
+    m.schakeling_branch[0].magnetische_instelling = 3;
+    write_older(QStringLiteral("devices"), 650, QString());
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("devices"), user, true, 650));
+    }
+    const model::lijst5& device = model::data_model().schakeling_branch[0];
+    ASSERT_EQ(device.veiligheidtype_serienr, breaker);
+    const model::veiligheidtype& type = model::veiligheidtypen()[device.veiligheidtype_volgnr];
+    ASSERT_GE(type.magnetisch, 2) << "the shipped default of a branch is a breaker with a fixed magnetic setting";
+    EXPECT_EQ(device.magnetische_instelling, type.magnetisch);
+    EXPECT_EQ(device.automaat_tolerantie_magnetisch, type.magnetisch_tolerantie);
 }
 
 // A file that holds only its version line is refused as cut short; the open project stays.
