@@ -27,6 +27,30 @@ TEST_F(OlderProject, v701_RoundedReals)
     EXPECT_EQ(model::definition_globals().prijskorting, 8);
 }
 
+// The list window's converter tool flag follows the price flag from 7.0.0 on and is the tail's
+// only line in 6.8.1; "TRUE" in its line sets it.
+TEST_F(OlderProject, v700_v681_ConverterToolFlag)
+{
+    const model::DefinitionGlobals& d = model::definition_globals();
+    for (const int version : {700, 681}) {
+        set_older_project();
+        const QList<QByteArray> base = write_older(QStringLiteral("base"), version, QString()).split('\n');
+        const LineFinder lines = find_lines(*older_project_layout(version));
+        const int flag = lines.file_line(&d.omrekeningstool_u5_weergegeven);
+        EXPECT_EQ(flag, version == 700 ? lines.file_line(&d.berekenen_incl_prijsinformatie) + 1
+                                       : lines.starts.value(QStringLiteral("reserve area")) + 2)
+            << version;
+        for (const bool shown : {true, false}) {
+            write_changed(base, {{flag, shown ? "TRUE" : "FALSE"}});
+            {
+                test::ScriptedScope user;
+                ASSERT_TRUE(open_older(QStringLiteral("changed"), user, true, version)) << version;
+            }
+            EXPECT_EQ(model::definition_globals().omrekeningstool_u5_weergegeven, shown) << version;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(701, 700),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
