@@ -60,6 +60,9 @@ const Row rows[] = {
     {{"aanraak_veilig"}, {0, 2}},
     {{"lichaamsvochtigheid"}, {-1, 3}},  // an older file's -1 is read as 0 by the checks
     {{"kortsluitingmaglangerduren_tijd"}, amount},
+    {{"aanlooptijd_ster_d_default"}, amount},  // s
+    // 6.5.0 names a zuded type by its row; a row outside the table is refused where it is used.
+    {{"velmotype_volgnr"}, signed_amount},
     {{"keuze_kortsluitvermogen_voeding"}, {0, 5}},
     {{"zonnepaneelomv.PVkeuze", "PVkeuze"}, {0, 2}},
     {{"zonnepaneelomv.strangen_aantal", "strangen_aantal", "strengen_aantal"}, amount},

@@ -116,6 +116,7 @@ public:
     void note_pad(services::NotePad &) override {}
     void route2_begins(CircuitRecords records) override { begin_route2_from_route1(records); }
     void block_ends(CircuitRecords records) override { repair_read_block(records); }
+    void bad_value(const BoundLine &line) override { note_bad(line, Expected::Converted, {}, {}); }
 
     bool out_of_step = false;
     std::optional<BadLine> bad;  // the first
@@ -158,6 +159,13 @@ struct ParameterSetsAside {
     std::vector<model::lijst5> series = std::vector<model::lijst5>(model::max_paramset + 1);
 };
 
+// The block a parameter-set file of an older version holds: 6.7.1 and 6.8.1 wrote theirs in the
+// layout of 6.7.2 and 6.8.0.
+const BlockLayout *parameter_set_block(int version)
+{
+    return older_block_layout(version == 681 ? 680 : version == 671 ? 672 : version);
+}
+
 // A file of an older version (its version line was told): after the conversion question, the
 // older versions whose circuit block this program reads are tried; the version found, with the
 // file standing after its version line.
@@ -170,7 +178,7 @@ std::optional<int> older_parameter_set_version(platform::TextReader &file, const
     if (services::boodschap(ask) != platform::ResultFirst)
         return std::nullopt;
     for (const int version : older_file_versions()) {
-        if (older_block_layout(version) == nullptr)
+        if (parameter_set_block(version) == nullptr)
             break;  // the versions after it are older still
         if (!services::open_file_read(file, path, false, version == 760 ? 852 : version == 751 ? 851 : 850))
             return std::nullopt;
@@ -334,7 +342,7 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
         version = *older;
     }
     const bool old_version = version != services::versie_nummer;
-    const BlockLayout &block = old_version ? *older_block_layout(version) : current_block_layout();
+    const BlockLayout &block = old_version ? *parameter_set_block(version) : current_block_layout();
     // 7.1.1 holds its build after the block; later versions right after the version line.
     // 7.1.0 and older hold no build: a count of sets first, and (7.0.6, 7.1.0) the module
     // numbers after the block.
@@ -381,7 +389,10 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
             }
         }
     } else {
-        const QString read_description = file.read_line();
+        // 7.0.0 and older hold six description lines, of which the last is the set's.
+        QString read_description = file.read_line();
+        for (int line = 2; counted && version <= 700 && line <= 6; ++line)
+            read_description = file.read_line();
         model::lijst1 base = set.base;
         model::lijst2 route1 = set.route1, route2 = set.route2;
         model::lijst5 device = set.device, series = set.series;

@@ -601,6 +601,10 @@ const model::RecordDescriptor& stored_model_fields()
         F(transformatorkoeling), F(PVarray), F(sil), F(zonnepaneelopp), F(optimum_belastingsvariaties), F(vlamboog),
         F(stamvelmo_volgnr), F(afgaand_is_in_prim_en_sec_fo), F(afgaand_is_in_prim_en_sec_fo_R),
         F(afgaand_is_in_prim_en_sec_fo_Xl), F(afgaand_is_in_prim_en_sec_fo_Xc), F(tabel_paramsets_omschr),
+        // 6.7.2 keeps the generators' step-up power and voltage beside the transformer module,
+        // 6.7.0 the extra cables of four places.
+        F(basis_geg_generator), F(schakeling_generator), F(schakeling_afgaand), F(schakeling_trafo),
+        F(schakeling_supply),
     };
 #undef F
     static const model::RecordDescriptor descriptor{"DataModel", sizeof(M), fields};
@@ -904,6 +908,8 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
                                             line.extent == Extent::Language ? sources.taal : 0));
             if (steps.then != nullptr && record != nullptr)
                 steps.then(record);
+            if (steps.checked_then != nullptr && record != nullptr && !steps.checked_then(record))
+                visitor.bad_value(line);
             if (steps.after_read != nullptr)
                 visitor.read_step(steps.after_read, sources);
             continue;
@@ -919,6 +925,8 @@ void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visit
     walk_run(*block.route1, sources, visitor, r.route1);
     if (block.route1_for_builds != nullptr && block.for_builds(sources.values.versie_string))
         walk_run(*block.route1_for_builds, sources, visitor, r.route1);
+    if (block.base_in_route1 != nullptr)
+        walk_run(*block.base_in_route1, sources, visitor, r.base);
     if (block.route1_rest != nullptr)
         walk_run(*block.route1_rest, sources, visitor, r.route1);
     if (block.route2_copies_route1)
@@ -926,7 +934,7 @@ void walk_block(CircuitRecords r, ProjectSources& sources, ProjectVisitor& visit
     walk_run(*block.route2, sources, visitor, r.route2);
     walk_run(*block.circuitry, sources, visitor, r.device);
     walk_run(*block.series_marker, sources, visitor, nullptr);
-    if (r.device->fuse_in_serie)
+    if (block.has_series && r.device->fuse_in_serie)
         walk_run(*block.series, sources, visitor, r.series);
     walk_run(*block.end, sources, visitor, nullptr);
     if (block.finish != nullptr)
@@ -1168,6 +1176,19 @@ void ProjectVisitor::sheet_texts(model::SpecSheets& sheets)
             sheet_text(sheets, sheet, field);
 }
 
+std::vector<int> list_row_columns(const ProjectSection& section)
+{
+    std::vector<int> columns;
+    if (!section.row_columns.empty()) {
+        columns.assign(section.row_columns.begin(), section.row_columns.end());
+        return columns;
+    }
+    for (int column = 0; column < model::list_columns; ++column)
+        if (column != section.absent_column)
+            columns.push_back(column);
+    return columns;
+}
+
 void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor)
 {
     walk_project_file(sources, visitor, project_file_sections());
@@ -1189,7 +1210,12 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             break;
         case SectionKind::TrunkBlocks: {
             TrunkRows trunks(m.trunk, sources);
-            for (int t = 0; t <= model::max_stamvelmo; ++t) {
+            for (int t = 0; t <= (section.trunks > 0 ? section.trunks - 1 : model::max_stamvelmo); ++t) {
+                if (section.every_trunk) {
+                    walk_block(section.place(m, t), sources, visitor, block);
+                    walk_block(branch_records(m, t), sources, visitor, block);
+                    continue;
+                }
                 model::lijst41& trunk = trunks.record(t);
                 walk_run(r.trunk_power, sources, visitor, &trunk);
                 const bool in_use = trunk.sub_kw[1] > trunk_in_use_kw;
@@ -1202,15 +1228,29 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             break;
         }
         case SectionKind::ParamsetBlocks:
-            for (int p = 1; p <= model::max_paramset; ++p) {
+            for (int p = 1; p <= (section.paramsets > 0 ? section.paramsets : model::max_paramset); ++p) {
+                if (section.description_chars == 0) {
+                    walk_block(section.place(m, p), sources, visitor, block);
+                    continue;
+                }
                 visitor.text(m.tabel_paramsets_omschr[p]);
-                if (!m.tabel_paramsets_omschr[p].isEmpty())
+                if (m.tabel_paramsets_omschr[p].size() >= std::max(1, section.description_chars))
                     walk_block(section.place(m, p), sources, visitor, block);
             }
             break;
         case SectionKind::TrunkEntries: {
             TrunkRows trunks(m.trunk, sources);
-            for (int t = 0; t <= model::max_stamvelmo; ++t) {
+            for (int t = 0; t <= (section.trunks > 0 ? section.trunks - 1 : model::max_stamvelmo); ++t) {
+                if (section.every_trunk) {
+                    // Every trunk whole: a trunk whose lines leave it as it was stays unwritten.
+                    sources.trunk = t;
+                    walk_run(*section.run, sources, visitor, &trunks.record(t), section.fixed_points);
+                    sources.trunk = -1;
+                    trunks.settle(t, *section.run);
+                    if (m.trunk.is_written(t))
+                        m.trunk[t].aantal_aftakkingen = branches_in_use(m.trunk[t]);
+                    continue;
+                }
                 const LineRun& head = section.trunk_head != nullptr ? *section.trunk_head : r.trunk_head;
                 walk_run(head, sources, visitor, &trunks.record(t));
                 if (trunks.record(t).sub_kw[1] > trunk_in_use_kw) {
@@ -1229,18 +1269,22 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             }
             break;
         }
-        case SectionKind::ListCells:
+        case SectionKind::ListCells: {
+            const std::vector<int> columns = list_row_columns(section);
+            QString dropped;
             for (int row = 1; row <= model::list_rows; ++row)
-                for (int column = 0; column < model::list_columns; ++column)
-                    if (column != section.absent_column)
-                        visitor.list_cell(sources.list.cells[row][column]);
+                for (const int column : columns) {
+                    dropped.clear();
+                    visitor.list_cell(column >= 0 ? sources.list.cells[row][column] : dropped);
+                }
             break;
+        }
         case SectionKind::ColumnWidths:
             for (int column = 0; column < (section.columns > 0 ? section.columns : model::list_columns); ++column)
                 visitor.column_width(sources.list.column_width[column]);
             break;
         case SectionKind::ParamsetNames:
-            for (int p = 1; p <= model::max_paramset; ++p)
+            for (int p = 1; p <= (section.paramsets > 0 ? section.paramsets : model::max_paramset); ++p)
                 visitor.text(m.tabel_paramsets_omschr[p]);
             break;
         case SectionKind::SpecSheets: {

@@ -80,6 +80,9 @@ struct LineSteps {
     bool (*when)(const void* record) = nullptr;
     // After the line: a conversion of the record (a value taken into another field, a code).
     void (*then)(void* record) = nullptr;
+    // After the line: a conversion of the record that finds the line's value bad (false) when
+    // what it needs lies outside its table; a reader refuses the file at the line.
+    bool (*checked_then)(void* record) = nullptr;
     // The line is a text converted into the field; false when the text names no value.
     bool (*convert)(QStringView text, void* element) = nullptr;
     // After the line, when a file is read: a step over what was read so far (a value put in
@@ -167,6 +170,10 @@ struct BlockLayout {
     void (*finish)(CircuitRecords) = nullptr;
     // Route 2 starts as a copy of route 1 (from 7.1.1 on); otherwise its other fields keep their values.
     bool route2_copies_route1 = true;
+    // Blocks before 7.0.2 hold no series device, whatever the device's `fuse_in_serie` says.
+    bool has_series = true;
+    // Lines of the energy parameters that a version holds among route 1's, before `route1_rest`.
+    const LineRun* base_in_route1 = nullptr;
 };
 
 struct ProjectSection {
@@ -185,12 +192,29 @@ struct ProjectSection {
     bool branches_as_read = false;
     const LineRun* trunk_head = nullptr;  // TrunkEntries: the lines before the test (null: the current)
     int fixed_points = 0;                 // TrunkEntries: points of every entry (0: from the branch count)
-    int marker_error = 0;                 // NotePadToEnd: the number told for a wrong "MEMO" line (0: none)
+    // NotePadToEnd: the number told for a wrong "MEMO" line (0: none; below 0: the line is the
+    // file's only end-of-data marker, and a wrong one is refused).
+    int marker_error = 0;
     // ColumnWidths: the widths of files before 7.5.0, scaled by 0.89 of a screen factor above
     // 1.001, a width below 10 taken as 20.
     bool scaled_widths = false;
     int generators = 0;  // GeneratorBlocks: the generator places the file holds (0: all six)
+    // ListCells: the column of each line of a row, in file order, -1 for a line read and dropped
+    // (empty: every column but `absent_column`).
+    std::span<const std::int8_t> row_columns{};
+    // ParamsetBlocks: the characters a description needs for its set's block to follow; 0: no
+    // description line, every set's block follows (files before 6.7.2). ParamsetNames: 0 when
+    // these are the file's only copy of the descriptions.
+    int description_chars = 1;
+    int paramsets = 0;  // ParamsetBlocks: the sets the file holds (0: all 2000)
+    // TrunkBlocks and TrunkEntries: every trunk is held whole, with no first-branch power before
+    // it (6.7.1).
+    bool every_trunk = false;
+    int trunks = 0;  // TrunkBlocks and TrunkEntries: trunks 0 to trunks - 1 (0: all 2001)
 };
+
+// The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).
+std::vector<int> list_row_columns(const ProjectSection& section);
 
 // The runs of a circuit block, in block order.
 const LineRun& energy_parameters_run();
@@ -247,6 +271,8 @@ public:
     virtual void block_ends(CircuitRecords) {}
     // A line's `after_read` step: a reader runs it on what it reads into.
     virtual void read_step(void (*)(ProjectSources&), ProjectSources&) {}
+    // The line just visited holds a value its `checked_then` step finds bad.
+    virtual void bad_value(const BoundLine&) {}
 };
 
 // Walks the whole file in order. The block conditions (series device, trunk in use, set with

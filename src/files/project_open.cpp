@@ -239,10 +239,14 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     take_what_was_read(read, calculator_top, calculator_left);
     map_project_type_serials(model::data_model());
     // Once every record names its type row: a type's fixed settings are the type's, whatever
-    // the file held.
-    model::apply_device_type_settings_to_project();
+    // the file held. An older file's corrections may give records other types (the type reset
+    // of files before 6.6.0): its settings follow the types the corrections leave.
+    if (!old_version)
+        model::apply_device_type_settings_to_project();
     do_after_loaded(old_version, version_handed_on(version), read.values.versie_string, folder, name,
                     read.values.land, from_backup);
+    if (old_version)
+        model::apply_device_type_settings_to_project();
     return true;
 }
 

@@ -111,9 +111,13 @@ public:
         section_name = QString::fromLatin1(s.name);
         section_kind = s.kind;
         descriptions = 0;
-        absent_column = s.absent_column;
+        if (s.kind == SectionKind::ListCells) {
+            row_columns = list_row_columns(s);
+            cell_index = 0;
+        }
         branches_as_read = s.branches_as_read;
         scaled_widths = s.scaled_widths;
+        only_copy_of_descriptions = s.kind == SectionKind::ParamsetNames && s.description_chars == 0;
         if (s.kind == SectionKind::NotePadToEnd)
             marker_error = s.marker_error;
     }
@@ -178,7 +182,7 @@ public:
     void text(QString& value) override
     {
         at = {Where::Description, nullptr, ++descriptions};
-        if (section_kind != SectionKind::ParamsetNames) {
+        if (section_kind != SectionKind::ParamsetNames || only_copy_of_descriptions) {
             value = next_line();
             description_lines[descriptions] = file.line_number();
             return;
@@ -195,10 +199,10 @@ public:
     void list_cell(QString& cell) override
     {
         at = {Where::Cell};
-        if (cell_index % model::list_columns == absent_column)
-            ++cell_index;
-        const int column = cell_index++ % model::list_columns;
+        const int column = row_columns[std::size_t(cell_index++) % row_columns.size()];
         const QString value = next_line();
+        if (column < 0)
+            return;  // a line the version reads and drops
         // The decimal sign of the file's language, which the program takes on with the file.
         cell = is_number_column(column) ? services::punt_naar_komma(value, language) : value;
     }
@@ -247,10 +251,18 @@ public:
     {
         // The note-pad markers: a wrong one is told, and the load goes on (a backup has none).
         if (text == u"MEMO") {
-            // Older files: one note pad, up to the end of the file.
+            // Older files: one note pad, up to the end of the file. In files before 6.7.0 the line
+            // is the only end-of-data marker: a wrong one shows that the file was shifted or cut.
             pad_to_end = true;
-            if (next_line() != u"MEMO")
+            static const QString memo = QStringLiteral("MEMO");
+            const QString marker = next_line();
+            if (marker != u"MEMO") {
+                if (marker_error < 0) {
+                    at = {Where::Path, &memo};
+                    throw ReadStop{ReadFault::NoEndMarker, Expected::EndMarker, marker.left(40)};
+                }
                 memo_marker_error(marker_error);
+            }
         } else if (text == u"MEMO1") {
             const QString marker = file.read_line();
             old_notes = marker == u"MEMO";
@@ -298,6 +310,11 @@ public:
     void route2_begins(CircuitRecords records) override { begin_route2_from_route1(records); }
     void block_ends(CircuitRecords records) override { repair_read_block(records); }
     void read_step(void (*step)(ProjectSources&), ProjectSources& sources) override { step(sources); }
+    void bad_value(const BoundLine& line) override
+    {
+        at = {Where::Path, &line.path};
+        throw ReadStop{ReadFault::BadValue, Expected::Converted, {}};
+    }
 
     void set_memo2(services::NotePad& pad) { memo2 = &pad; }
 
@@ -314,7 +331,9 @@ public:
         case Where::Cell: break;
         }
         const int index = std::max(0, cell_index - 1);
-        return QStringLiteral("row %1, column %2").arg(index / model::list_columns + 1).arg(index % model::list_columns + 1);
+        const int per_row = std::max<int>(1, int(row_columns.size()));
+        const int column = row_columns.empty() ? 0 : row_columns[std::size_t(index % per_row)];
+        return QStringLiteral("row %1, column %2").arg(index / per_row + 1).arg(column + 1);
     }
 
 private:
@@ -591,7 +610,8 @@ private:
     // The line of each set's first description.
     std::vector<int> description_lines = std::vector<int>(model::max_paramset + 1);
     int cell_index = 0;
-    int absent_column = -1;         // a list column the file does not hold
+    std::vector<int> row_columns;   // the column of each line of a list row (-1: dropped)
+    bool only_copy_of_descriptions = false;  // files before 6.7.2 hold the descriptions once
     bool branches_as_read = false;  // trunk entries sized by their count as read
     bool scaled_widths = false;     // column widths by the rule of files before 7.5.0
     bool pad_to_end = false;        // the single note pad of an older file

@@ -301,8 +301,20 @@ struct Step {
 };
 
 // The steps in the order they run; each tests its own condition, so a file gets every step
-// whose condition holds. Steps 1 to 12 of the oldest versions join this table with their readers.
+// whose condition holds.
 constexpr Step correction_steps[] = {
+    {1, [](int v, const QString&) { return v < 573; }, [](model::DataModel& m, int, const QString&) { correction_before_573(m); }},
+    {2, [](int v, const QString&) { return v < 630; }, [](model::DataModel& m, int, const QString&) { correction_before_630(m); }},
+    {3, [](int v, const QString&) { return v < 631; }, [](model::DataModel& m, int, const QString&) { correction_before_631(m); }},
+    {4, [](int v, const QString&) { return v < 632; }, [](model::DataModel& m, int, const QString&) { correction_before_632(m); }},
+    {5, [](int v, const QString&) { return v < 633; }, [](model::DataModel& m, int, const QString&) { correction_before_633(m); }},
+    {6, [](int v, const QString&) { return v < 660; }, [](model::DataModel& m, int, const QString&) { correction_before_660(m); }},
+    {7, [](int v, const QString&) { return v < 541; }, [](model::DataModel& m, int, const QString&) { correction_before_541(m); }},
+    {8, [](int v, const QString&) { return v < 542; }, [](model::DataModel& m, int, const QString&) { correction_before_542(m); }},
+    {9, [](int v, const QString&) { return v < 550; }, [](model::DataModel& m, int, const QString&) { correction_before_550(m); }},
+    {10, [](int v, const QString&) { return v < 563; }, [](model::DataModel& m, int, const QString&) { correction_before_563(m); }},
+    {11, [](int v, const QString&) { return v < 640; }, [](model::DataModel& m, int, const QString&) { correction_before_640(m); }},
+    {12, [](int v, const QString&) { return v < 650; }, [](model::DataModel& m, int, const QString&) { correction_before_650(m); }},
     {13, [](int v, const QString&) { return v < 670; },
      [](model::DataModel& m, int, const QString&) { correction_before_670(m); }},
     {14, [](int v, const QString&) { return v < 671; },

@@ -1,6 +1,7 @@
 // Files of version 7.1.0, told as their differences from those of version 7.1.1. The block of
 // 7.1.0 is described beside that of 7.1.1 (layout_711.cpp).
 #include "files/layout_building.h"
+#include "files/older/line_conversions.h"
 #include "files/older/older_versions.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ LineRun reserve_710()
 }
 
 struct File710 {
+    LineRun transformer;
     LineRun window_settings;
     LineRun reserve;
 };
@@ -48,8 +50,15 @@ std::span<const ProjectSection> project_layout_710()
         for (ProjectSection section : project_layout_711()) {
             if (section.block != nullptr)
                 section.block = &block_layout_710();
-            if (is_section(section, "window settings and tool inputs")) {
+            // The transformer's extra size steps and the price discount are reals in these files,
+            // stored rounded (a half to the even).
+            if (is_section(section, "transformer module")) {
+                file.transformer = *section.run;
+                line_of(file.transformer.lines, "rail.trafo_plus").steps.convert = whole_from_real;
+                section.run = &file.transformer;
+            } else if (is_section(section, "window settings and tool inputs")) {
                 file.window_settings = without(*section.run, {"trafoform_trafo_is_actief", "GradenCF_is_C"});
+                line_of(file.window_settings.lines, "prijskorting").steps.convert = whole_from_real;
                 section.run = &file.window_settings;
             } else if (is_section(section, "reserve area")) {
                 file.reserve = reserve_710();

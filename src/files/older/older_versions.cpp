@@ -46,6 +46,15 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 704: return project_layout_704();
     case 703: return project_layout_703();
     case 702: return project_layout_702();
+    case 701: return project_layout_701();
+    case 700: return project_layout_700();
+    case 681: return project_layout_681();
+    case 680: return project_layout_680();
+    case 672: return project_layout_672();
+    case 671: return project_layout_671();
+    case 670: return project_layout_670();
+    case 660: return project_layout_660();
+    case 650: return project_layout_650();
     default: return std::nullopt;
     }
 }
@@ -68,6 +77,15 @@ const BlockLayout* older_block_layout(int version_line)
     case 704: return &block_layout_704();
     case 703: return &block_layout_703();
     case 702: return &block_layout_702();
+    case 701: return &block_layout_701();
+    case 700: return &block_layout_700();
+    case 681: return &block_layout_681();
+    case 680: return &block_layout_680();
+    case 672: return &block_layout_672();
+    case 671: return &block_layout_671();
+    case 670: return &block_layout_670();
+    case 660: return &block_layout_660();
+    case 650: return &block_layout_650();
     default: return nullptr;
     }
 }

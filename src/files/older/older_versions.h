@@ -59,5 +59,28 @@ const BlockLayout& block_layout_705();
 const BlockLayout& block_layout_704();
 const BlockLayout& block_layout_703();
 const BlockLayout& block_layout_702();
+// The files of 7.0.1 to 6.8.0 (project_680_701.cpp) and the blocks of 7.0.1 to 6.7.1
+// (layout_672_701.cpp), which hold no series device.
+std::span<const ProjectSection> project_layout_701();
+std::span<const ProjectSection> project_layout_700();
+std::span<const ProjectSection> project_layout_681();
+std::span<const ProjectSection> project_layout_680();
+const BlockLayout& block_layout_701();
+const BlockLayout& block_layout_700();
+const BlockLayout& block_layout_681();
+const BlockLayout& block_layout_680();
+const BlockLayout& block_layout_672();
+const BlockLayout& block_layout_671();
+// The files of 6.5.0, 6.6.0 and 6.7.0 and their blocks (layout_650.cpp, layout_660.cpp,
+// layout_670.cpp).
+std::span<const ProjectSection> project_layout_650();
+const BlockLayout& block_layout_650();
+std::span<const ProjectSection> project_layout_660();
+const BlockLayout& block_layout_660();
+std::span<const ProjectSection> project_layout_670();
+const BlockLayout& block_layout_670();
+// The files of 6.7.2 and 6.7.1 (project_671_672.cpp).
+std::span<const ProjectSection> project_layout_672();
+std::span<const ProjectSection> project_layout_671();
 
 }  // namespace velmo::files

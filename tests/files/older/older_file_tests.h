@@ -15,34 +15,43 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     const bool v760 = version() == 760, v750 = version() <= 750, v741 = version() == 741, v740 = version() == 740,
                v730 = version() <= 730, v721 = version() == 721, v720 = version() <= 720,  // v730: 7.3.0 and older
                v711 = version() <= 711, v710 = version() == 710, v706 = version() <= 706, v705 = version() <= 705,
-               v703 = version() <= 703;
+               v703 = version() <= 703, v701 = version() <= 701, v700 = version() <= 700, v681 = version() <= 681,
+               v680 = version() <= 680, v672 = version() <= 672;
     const LineFinder lines = find_lines(layout());
     const std::map<QString, int> sizes = {
         {QStringLiteral("header"), v706 ? 8 : v711 ? 9 : v730 ? 11 : v750 ? 12 : 13},  // 7.3.0: no country; 7.1.1: no build
         // 7.4.0: four generators; 7.3.0 without the neutral resistor and the supply's R/X.
-        {QStringLiteral("transformer module"), version() == 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
-        {QStringLiteral("tool inputs"), 47},
-        {QStringLiteral("list cells"), 54000},
-        {QStringLiteral("list column widths"), 27},
-        {QStringLiteral("parameter-set descriptions"), 2000},
-        {QStringLiteral("user protection devices"), v760 ? 400 : v720 ? 368 : 376},  // 7.2.0: hatching in the tail
+        {QStringLiteral("transformer module"), version() == 672 ? 64 : version() <= 671 ? 61 : version() <= 702 ? 40 : v705 ? 43 : v760 ? 55 : v740 ? 46 : v730 ? 44 : 52},
+        // 6.7.1: the last wiring wizard in the tail; 6.7.0: none, and the extra cables of four places.
+        // 6.6.0: the step-up transformers and UPS of four places too.
+        {QStringLiteral("tool inputs"), version() <= 660 ? 46 + 90 + 25 : version() == 670 ? 46 + 90 : version() == 671 ? 46 : 47},
+        // 25 lines a list row up to 7.0.0, 26 in 7.0.1, and as many widths.
+        {QStringLiteral("list cells"), 2000 * (v700 ? 25 : v701 ? 26 : 27)},
+        {QStringLiteral("list column widths"), v700 ? 25 : v701 ? 26 : 27},
+        {QStringLiteral("parameter-set descriptions"), version() <= 660 ? 100 : 2000},
+        {QStringLiteral("user protection devices"), version() <= 650 ? 360 : v760 ? 400 : v720 ? 368 : 376},  // 6.5.0: five descriptions  // 7.2.0: hatching in the tail
         // 7.3.0: thermal values in the tail; 7.0.6: the application and largest size too; 7.0.5: no core
         // sizes, and 30 sizes where later files hold 31.
         {QStringLiteral("user zuded constructions"), v705 ? 1960 - 8 * (31 + 6) : v706 ? 2000 - 24 - 16 : v730 ? 2000 - 24 : 2000},
-        {QStringLiteral("reserve area"), (v705 ? 100 : v760 || v711 ? 1000 : v720 ? 5000 : 100) + 1},  // and the end-of-data line
+        // and the end-of-data line, which files before 6.7.0 do not hold
+        {QStringLiteral("reserve area"), (v705 ? 100 : v760 || v711 ? 1000 : v720 ? 5000 : 100) + (version() <= 660 ? 0 : 1)},
         // Before the note pad: 7.4.1 item 378 skips 100 filler lines, 379 is the end marker.
         {QStringLiteral("note pads"), 1},  // "MEMO"; the pad is empty in the finder's count
         // 7.4.0 keeps three PV flags and the panel's peak power in its reserve area.
         // 7.3.0 keeps string 1's panel count only and the trunk's voltage-drop limit in its tail.
         {QStringLiteral("window settings and tool inputs"),
-         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v706 ? 34 : v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194)},
+         (v760 ? 37 : v750 ? 35 : 34) + (v720 ? 44 : 45) + 10 + (v706 ? 34 : v710 ? 33 : v711 ? 35 : v730 ? 155 : v740 ? 191 : 194) -
+             (v681 ? 1 : 0) - (v680 ? 1 : 0) - (v672 ? 36 : 0)},  // 6.8.1: the converter tool flag in the tail; 6.8.0
+                                                                 // the panel count too; 6.7.2 no PV data, the cabinet in the tail
         {QStringLiteral("SIL, solar area, load variations, arc flash, calculator"),
-         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + (v706 ? 0 : 1)},  // 7.0.6: the sizes of the series in the tail
+         38 + (v740 || v730 ? 11 : 12) + 24 + (v711 ? 0 : 3) + (v750 ? 0 : 56) + (v706 ? 0 : 1) +
+             (version() <= 650 ? 12 : 0)},  // 6.5.0: twelve lines dropped after the load variations  // 7.0.6: the sizes of the series in the tail
         // 2001 trunk entries: trunk 9 has data with n = 2.
         // 7.1.0: the transformer window's state and the temperature unit in the tail.
         // 7.1.1: no branch descriptions, branch trunk numbers or changeable-protection flag.
         // 7.0.6: the short-circuit basis in the tail; 7.0.3: 42 points and 41 dropped reals.
-        {QStringLiteral("trunk cables"), v760 ? 2000 * 2 + (16 * 2 + 32)
+        // 6.7.1: every trunk whole, 556 lines each.
+        {QStringLiteral("trunk cables"), version() == 671 ? 2001 * 556 : version() <= 670 ? 556 : v760 ? 2000 * 2 + (16 * 2 + 32)
                                          : v711 ? 2000 + 854 - 57 - 56 - 1 - (v706 ? 1 : 0) - (v703 ? 12 * 14 + 14 : 0)
                                                 : 2000 + 854},
     };
@@ -51,11 +60,21 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     EXPECT_EQ(lines.starts.contains(QStringLiteral("converter motor side")), !v750) << "7.5.0 had no converter places";
     EXPECT_EQ(lines.sizes.value(QStringLiteral("list supply zuded present")) +
                   lines.sizes.value(QStringLiteral("list and calculation settings")),
-              14 + (v730 ? 0 : 4) - (v706 ? 1 : 0))
-        << "7.3.0 keeps the resistivities in its tail, 7.0.6 the upstream zuded's short-circuit length";
+              14 + (v730 ? 0 : 4) - (v706 ? 1 : 0) - (v680 ? 1 : 0))
+        << "7.3.0 keeps the resistivities in its tail, 7.0.6 the upstream zuded's short-circuit length, 6.8.0 "
+           "the fire-class print flag";
 
     // The reserve lines each block section skips.
-    const std::vector<int> skipped = version() == 706   ? std::vector{8, 8, 8, 0, 9}
+    const std::vector<int> skipped = version() == 650   ? std::vector{10, 2, 10, 10}
+                                     : version() == 660 ? std::vector{10, 10, 10, 9}
+                                     : version() == 670 ? std::vector{8, 10, 10, 10}
+                                     : version() == 672 ? std::vector{8, 10, 10, 10}
+                                     : version() == 671 ? std::vector{6, 7, 10, 9}
+                                     : version() == 701 ? std::vector{10, 10, 10, 8}
+                                     : version() == 700 ? std::vector{10, 10, 10, 8}
+                                     : version() == 681 ? std::vector{8, 9, 10, 7}
+                                     : version() == 680 ? std::vector{8, 10, 10, 9}
+                                     : version() == 706 ? std::vector{8, 8, 8, 0, 9}
                                      : version() == 705 ? std::vector{10, 10, 10, 8, 8}
                                      : version() == 704 ? std::vector{10, 10, 10, 10, 10}
                                      : version() == 703 ? std::vector{10, 10, 10, 9, 10}
@@ -73,7 +92,8 @@ TEST_P(OlderFile, DescriptionHasTheFormatsSectionSizes)
     const BlockLayout& b = block();
     with_current_project(false, [&](ProjectSources& s) {
         const LineRun* runs[] = {b.energy, b.route1, b.route2, b.circuitry, b.series};
-        for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(b.has_series, !v701) << "no series device before 7.0.2";
+        for (int i = 0; i < int(skipped.size()); ++i) {
             int fill = 0;
             int reserve = 0;
             std::vector<const LineRun*> section{runs[i]};
@@ -98,6 +118,14 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
 {
     set_older_project();
     model::data_model().trunk[0].gelijktijdigheid = 0.8;
+    // 6.7.0 and older hold trunk 0 only: the trunk's data there.
+    const int t = version() <= 670 ? 0 : 9;
+    if (t == 0) {
+        model::DataModel& open = model::data_model();
+        open.trunk[0] = open.trunk[9];
+        open.zlk_trunk[0] = open.zlk_trunk[9];
+        open.zlk_branch[0] = open.zlk_branch[9];
+    }
     const QByteArray written = write_older(QStringLiteral("older"), version(), build());
     // 7.1.1 keeps its build in the reserve area, 7.1.0 has none; line 2 is not read. From 7.0.6
     // down line 2 is the file's language.
@@ -109,6 +137,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     // The current file's note-pad lines are notes in an older file.
     write_bytes(QStringLiteral("older"), written + "-#-#-#-#-#-#-#-#-#-\r\nMEMO2\r\n");
     ASSERT_TRUE(test::make_shipped_new_project());
+    const double new_set_length = model::data_model().zlk_paramset[12].lengte;
     services::clear_notitieblok1();
     {
         test::ScriptedScope user;
@@ -128,11 +157,13 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     if (version() > 705) {  // 7.0.5 and older hold route 2's laying method and configuration only
         EXPECT_EQ(m.zlk_afgaand_r2.lengte, 12.5);
     }
-    EXPECT_EQ(m.schakeling_afgaand_r2.zekering, 80);
-    EXPECT_EQ(m.trunk[9].sub_lengte[3], 4.5);
-    EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
-    EXPECT_EQ(m.zlk_branch[9].lengte, 9);
-    EXPECT_EQ(m.zlk_paramset[12].lengte, 6) << "a description of one blank has its block";
+    // Before 7.0.2 a block holds no series device, whatever its flag: it starts as the device.
+    EXPECT_EQ(m.schakeling_afgaand_r2.zekering, version() >= 702 ? 80 : m.schakeling_afgaand.zekering);
+    EXPECT_EQ(m.trunk[t].sub_lengte[3], 4.5);
+    EXPECT_EQ(m.zlk_trunk[t].lengte, 44);
+    EXPECT_EQ(m.zlk_branch[t].lengte, 9);
+    EXPECT_EQ(m.zlk_paramset[12].lengte, version() >= 701 || version() <= 671 ? 6.0 : new_set_length)
+        << "a description of one blank has its block from 7.0.1 on; 6.7.1 and older hold every set's block";
     EXPECT_EQ(m.rail.kVA_trafo, 1250);
     EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
     EXPECT_EQ(model::list_table().cells[3][25], QStringLiteral("2.5"));
@@ -148,7 +179,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         EXPECT_EQ(m.zlk_afgaand.dubbele_legwijze_omschr, QStringLiteral("duct then tray"));
     } else {
         // No branch count in a 7.5.x file: the highest loaded branch is the count.
-        EXPECT_EQ(m.trunk[9].aantal_aftakkingen, 3);
+        EXPECT_EQ(m.trunk[t].aantal_aftakkingen, 3);
     }
     if (version() == 751) {
         EXPECT_EQ(m.trunk[1234].gelijktijdigheid, 0.8) << "one simultaneity for every trunk";
@@ -160,7 +191,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
     }
     EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
-    const double length = m.trunk[9].sub_lengte[3];
+    const double length = m.trunk[t].sub_lengte[3];
     ASSERT_TRUE(test::make_shipped_new_project());
     {
         test::ScriptedScope user;
@@ -168,7 +199,7 @@ TEST_P(OlderFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     }
     EXPECT_FALSE(services::OudereVersie_ingeladen_ivm_u4);
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
-    EXPECT_EQ(model::data_model().trunk[9].sub_lengte[3], length) << "Save keeps every loaded branch";
+    EXPECT_EQ(model::data_model().trunk[t].sub_lengte[3], length) << "Save keeps every loaded branch";
 }
 
 // Damage is refused as in a current file: the line, the section and the field are named, and
@@ -182,8 +213,13 @@ TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
     const int length = lines.file_line(&m.zlk_afgaand.lengte);
     const int kva = lines.file_line(&m.rail.kVA_trafo);
     const int branches = lines.file_line(&m.trunk[9].aantal_aftakkingen);
-    const int end_of_data = lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2;
-    const int block_end = lines.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 2;
+    // Before 6.7.0 the "MEMO" line is the end-of-data marker, and a block has no end line.
+    const bool memo_ends_data = version() <= 660;
+    const int end_of_data = memo_ends_data ? lines.fixed_texts.value(QStringLiteral("MEMO")) + 2
+                                           : lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2;
+    const int block_end = memo_ends_data ? 0 : lines.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 2;
+    const char* const end_marker = memo_ends_data ? "MEMO" : "end_of_all_data";
+    const QByteArray wrong_end = QByteArray(end_marker) + " ";
     const QList<QByteArray> base = written.split('\n');
     struct Case {
         const char* name;
@@ -197,7 +233,7 @@ TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
         {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
         {"branch count 56", branches, "56", "line ", "aantal_aftakkingen"},
         {"branch count -1", branches, "-1", "line ", "aantal_aftakkingen"},
-        {"wrong end of data", end_of_data, "end_of_all_data ", "end marker", "end_of_all_data"},
+        {"wrong end of data", end_of_data, wrong_end, "end marker", end_marker},
         {"wrong block end", block_end, "end_of_do_load_basis_zlk_circuit", "end marker", "end_of_do_load"},
         {"cut in the first block", length, "cut", "ends too early", "lengte"},
         {"cut before the trunk tables", lines.starts.value(QStringLiteral("trunk cables")) + 2, "cut", "ends too early",
@@ -241,7 +277,8 @@ TEST_P(OlderFile, MutatedFilesEndInAResult)
     platform::UserInteraction* previous = platform::install_interaction(&user);
     QRandomGenerator random{quint32(version())};
     int refused = 0;
-    const int iterations = 12;
+    // 6.7.1's file is ten times the others (every trunk and set whole): fewer mutants of it.
+    const int iterations = version() == 671 ? 3 : 12;
     for (int i = 0; i < iterations; ++i) {
         {
             QFile file(folder.filePath(QStringLiteral("mutant.zlk")));

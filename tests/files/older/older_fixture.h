@@ -185,13 +185,16 @@ protected:
     }
     // Opens "<base>.zlk" of an older version through Open, answering the version messages and,
     // for a file before 7.5.0, the notice on the renumbered laying methods (before 7.2.0 also the
-    // notices of builds before 7.2.0-60 and -62, before 7.1.1 those of the 7.1.1 builds).
+    // notices of builds before 7.2.0-60 and -62, before 7.1.1 those of the 7.1.1 builds, before
+    // 6.6.0 the type reset's).
     bool open_older(const QString& base, test::ScriptedScope& user, bool read_whole = true, int version = 760)
     {
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            if (version < 660)  // the types of these files are reset to the defaults
+                user->answer_message(platform::ResultFirst, QStringLiteral("Upto version 6.5.0"));
             if (version < 706)
                 user->answer_message(platform::ResultFirst, QStringLiteral("3600 sec, better"));
             if (version <= 706)
