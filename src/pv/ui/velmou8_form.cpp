@@ -22,18 +22,22 @@
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
+#include "platform/ui/scroll_fit.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/taskbar_progress.h"
 #include "services/words.h"
 #include "texts/ui/window_texts.h"
 
-#include "ui_velmou8_form.h"
+#include "ui_Velmou8_form.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -124,7 +128,7 @@ QString getal(double v) { return services::double_to_label(v, false, false, 0, 1
 } // namespace
 
 TVelmou8_form::TVelmou8_form(QWidget *parent)
-    : Form(QStringLiteral("Velmou8_form"), parent), ui_(std::make_unique<Ui::velmou8_form>()),
+    : Form(QStringLiteral("Velmou8_form"), parent), ui_(std::make_unique<Ui::Velmou8_form>()),
       // A PV input belongs to no undo history of its own and clears no result: the results show
       // what the last Calculate found until the next one.
       binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
@@ -139,7 +143,8 @@ TVelmou8_form::TVelmou8_form(QWidget *parent)
 
     on_click(ui_->B_calculate, [this] { B_calculateClick(); });
     on_click(ui_->B_close, [this] { B_closeClick(); });
-    on_click(ui_->B_print, [] { doe(u8_shell().afdrukken); });
+    // The array's report is not in this build: no Print rather than one that says so.
+    ui_->B_print->hide();
     on_click(ui_->IMG_save, [] { doe(u8_shell().opslaan); });
     // The fill commands: a whole row of the scheme from one value; the scheme follows.
     const std::pair<QPushButton *, std::function<bool()>> vullen[] = {
@@ -237,7 +242,7 @@ void TVelmou8_form::bouw_strengen()
 
 void TVelmou8_form::bind_velden()
 {
-    Ui::velmou8_form &ui = *ui_;
+    Ui::Velmou8_form &ui = *ui_;
     const auto pv = []() -> model::lijst800 & { return array(); };
     const auto basis1 = []() -> model::lijst1 & { return model::data_model().basis_geg_pvarray1; };
     const auto getal_tekst = [](double v) { return getal(v); };
@@ -363,7 +368,7 @@ void TVelmou8_form::elektronica_gekozen(bool micro, bool aan)
 
 void TVelmou8_form::zet_componenten()
 {
-    Ui::velmou8_form &ui = *ui_;
+    Ui::Velmou8_form &ui = *ui_;
     model::lijst800 &a = array();
     const int n = strengen(a);
     const bool eigen = a.elke_streng_eigenvoedingsvelmo;
@@ -497,7 +502,7 @@ void TVelmou8_form::zet_componenten()
 
 void TVelmou8_form::toon_resultaten()
 {
-    Ui::velmou8_form &ui = *ui_;
+    Ui::Velmou8_form &ui = *ui_;
     const PvResultaat &r = pv_resultaat();
     for (int i = 1; i <= 36; ++i)
         for (int niveau = 1; niveau <= 2; ++niveau)
@@ -591,6 +596,18 @@ void start_pvarray()
         model::project_globals().laatste_form_dat_aktief_was = pv_module;
         form.zet_componenten();
         form.toon_resultaten();
+    }
+    if (!form.isVisible()) {
+        // The inputs and results beside the scheme keep their width and scroll on a low screen.
+        QScrollArea *rechts = form.ui().ScrollBox_rechts;
+        QWidget *inhoud = form.ui().P_rechts;
+        platform::settle_layouts(*inhoud);
+        rechts->setMinimumWidth(std::max(inhoud->sizeHint().width(), inhoud->minimumSizeHint().width()) +
+                                rechts->verticalScrollBar()->sizeHint().width() + 2 * rechts->frameWidth());
+        // Within the screen: the string rows scroll where a small screen has no room for them.
+        if (const QScreen *screen = form.screen())
+            form.resize(form.size().boundedTo(screen->availableGeometry().size() - platform::frame_decoration(form)));
+        platform::keep_on_screen(form);
     }
     form.show();
     form.raise();

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 
 namespace Ui {
-class velmou8_form;
+class Velmou8_form;
 }
 
 namespace velmo::model {
@@ -42,7 +42,7 @@ public:
     explicit TVelmou8_form(QWidget *parent = nullptr);
     ~TVelmou8_form() override;
 
-    Ui::velmou8_form &ui() { return *ui_; }
+    Ui::Velmou8_form &ui() { return *ui_; }
     const Velmou8Streng &streng(int n) const { return strengen_[std::size_t(n - 1)]; }
 
     // The one refresh: the scheme, captions and values from the record, the fuse and surge
@@ -68,7 +68,7 @@ private:
     void knoppen(bool aan);
     void bouw_menu();
 
-    std::unique_ptr<Ui::velmou8_form> ui_;
+    std::unique_ptr<Ui::Velmou8_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
     std::array<Velmou8Streng, 36> strengen_{};
     std::array<QLabel *, 6> oversp_{}; // P_oversp1..6
@@ -85,7 +85,6 @@ void start_pvarray();
 // What the shell gives the PV array window, installed at start; unset parts do nothing.
 struct Velmou8Shell {
     std::function<void()> opslaan;             // the main window's Save
-    std::function<void()> afdrukken;           // Print of module 8
     std::function<void()> tips_aan_uit;        // the main window's tips on/off
     std::function<void()> meldingen_aan_uit;   // the main window's notices on/off
     std::function<void()> venster_actief_menu; // the main window's print and file commands while it is active

@@ -238,7 +238,6 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
             main->activeer_print_menu_commands(module);
     }});
     pv::installeer_velmou8_shell({.opslaan = [] { save_project_command(); },
-                                  .afdrukken = [] { meld_nog_niet_beschikbaar(); },
                                   .tips_aan_uit = [] { meldingen_of_tips_aanuit(true); },
                                   .meldingen_aan_uit = [] { meldingen_of_tips_aanuit(false); },
                                   .venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
@@ -344,10 +343,12 @@ void Tvelmomnu_form::activeer_print_menu_commands(int module)
     ui->MNU_Plot_graph->setEnabled(module == 1);
     ui->MNU_print_transformer->setEnabled(module == 3);
     ui->MNU_Print_trunk->setEnabled(module == 4);
-    ui->MNU_print_list_cables->setEnabled(module == 5);
-    ui->MNU_Printchestcooling->setEnabled(module == 6);
-    ui->MNU_PrintPVarray->setEnabled(module == 8);
-    ui->SB_print->setEnabled(module == 1 || module == 3 || module == 4 || module == 6);
+    // The zuded list, cabinet and PV array reports are not in this build: their print items stay
+    // off rather than answer that they are missing.
+    ui->MNU_print_list_cables->setEnabled(false);
+    ui->MNU_Printchestcooling->setEnabled(false);
+    ui->MNU_PrintPVarray->setEnabled(false);
+    ui->SB_print->setEnabled(module == 1 || module == 3 || module == 4);
 }
 
 void Tvelmomnu_form::smnu_taal_checked_instellen()
