@@ -547,6 +547,9 @@ TEST_F(DcTrunkWindowPath, EachFieldGivesItsHelpReference)
         {"SE_nummerfirstpole", "velmou2.SE_nummerfirstpole"}, {"B_Calculate", "velmou2.B_Calculate"},
         {"B_print", "velmou1.B_print"},               {"BB_Close", "Velmou1.B_close"},
         {"B_copy_mainlengte_omlaag", "velmou2.CB_Grootsteplus1"}, {"ScrollBox1", "general.stamvelmo"},
+        {"P_voedingsinfo", "general.stamvelmo"},      {"P_knoppen", "general.stamvelmo"},
+        {"P_knoppenlinksboven_boven", ""},           {"IMG_br_fuse_1", "velmou2.IMG_br_fuse_1"},
+        {"IMG_br_fuse_2", nullptr},
     };
     for (const auto &c : cases) {
         help.item_tag = QStringLiteral("before");
