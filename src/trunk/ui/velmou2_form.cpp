@@ -75,9 +75,9 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     auto *grid = qobject_cast<QGridLayout *>(ui_->P_rijen->layout());
     bouw_rijset(*grid, rijen_, RijsetOpties{.met_restart = false, .help_voorvoegsel = QStringLiteral("velmou2.")},
                 [this](QWidget *control, const QString &key) { set_help_key(control, key); });
-    grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 0, 1, 3);
-    // The ring's return piece stands beside "back to the supply point", under the closing segment.
-    grid->addWidget(ui_->IMG_stamvelmo2_ring, 2 * (aantal_rijen + 1) + 1, 3, Qt::AlignLeft);
+    // The ring's return piece goes on under the closing segment, "back to the supply point" beside it.
+    grid->addWidget(ui_->IMG_stamvelmo2_ring, 2 * (aantal_rijen + 1) + 1, 0, Qt::AlignHCenter);
+    grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 1, 1, 3);
     bind_rijen();
     bind_instellingen();
     bouw_bewerken();
