@@ -47,9 +47,10 @@ void Tvelmou2_form::bouw_commandos()
         if (!u2_lijst_modus())
             open_edit_form_u2(u2_delen_trunk_velmo);
     };
-    // The ring's protection and its return pieces open the pages of the trunk they close.
-    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_veiligheid_ring),
-                           static_cast<QWidget *>(ui.E_fuse_main)})
+    // The trunk's top piece belongs to its protection; the ring's protection and its return pieces
+    // open the pages of the trunk they close.
+    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_stamvelmobovenstestuk),
+                           static_cast<QWidget *>(ui.IMG_veiligheid_ring), static_cast<QWidget *>(ui.E_fuse_main)})
         on_click(beeld, trunk_schakeling);
     on_click(ui.IMG_stamvelmo2_ring, trunk_velmo);
     // The trunk zuded opens also while the zuded list owns the supply, and so do the ring's two
@@ -60,8 +61,9 @@ void Tvelmou2_form::bouw_commandos()
         beeld->setCursor(Qt::PointingHandCursor);
     }
     // The supply's other pictures point as commands only while they are ones.
-    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_veiligheid_ring),
-                           static_cast<QWidget *>(ui.IMG_stamvelmo), static_cast<QWidget *>(ui.IMG_stamvelmo2_ring)})
+    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_stamvelmobovenstestuk),
+                           static_cast<QWidget *>(ui.IMG_veiligheid_ring), static_cast<QWidget *>(ui.IMG_stamvelmo),
+                           static_cast<QWidget *>(ui.IMG_stamvelmo2_ring)})
         on_mouse_enter(beeld, [beeld] {
             if (u2_lijst_modus())
                 beeld->unsetCursor();

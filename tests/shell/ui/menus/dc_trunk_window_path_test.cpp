@@ -747,6 +747,7 @@ TEST_F(DcTrunkWindowPath, EachPictureOpensItsPageOnTheDcRecordsAndCancelRestores
     };
     const Page pages[] = {
         {"IMG_veiligheid", {"GB_trunk", "P_Tr_schakeling"}},
+        {"IMG_stamvelmobovenstestuk", {"GB_trunk", "P_Tr_schakeling"}},
         {"E_fuse_main", {"GB_trunk", "P_Tr_schakeling"}},
         {"IMG_stamvelmo", {"GB_trunk", "P_Tr_velmo_ligging", "P_Tr_velmo_konstruktie"}},
         {"IMG_branchvelmo9", {"GB_branch", "P_Br_velmo_ligging", "P_Br_velmo_konstruktie"}},
@@ -784,7 +785,8 @@ TEST_F(DcTrunkWindowPath, EachPictureOpensItsPageOnTheDcRecordsAndCancelRestores
     model::project_globals().laatste_form_dat_aktief_was = 52;
     {
         ModalDriver driver;
-        for (const char *guarded : {"IMG_veiligheid", "E_fuse_main", "IMG_veiligheid_ring", "IMG_stamvelmo2_ring"})
+        for (const char *guarded : {"IMG_veiligheid", "IMG_stamvelmobovenstestuk", "E_fuse_main", "IMG_veiligheid_ring",
+                                    "IMG_stamvelmo2_ring"})
             press(QString::fromLatin1(guarded));
         EXPECT_TRUE(driver.unexpected().isEmpty());
         for (const char *always : {"IMG_stamvelmo", "IMG_stamvelmo0_ring", "IMG_stamvelmo1_ring"}) {
