@@ -43,9 +43,33 @@ void Tvelmou2_form::bouw_commandos()
         if (!u2_lijst_modus())
             open_edit_form_u2(u2_delen_trunk_schakeling);
     };
-    on_click(ui.IMG_veiligheid, trunk_schakeling);
-    on_click(ui.E_fuse_main, trunk_schakeling);
+    const auto trunk_velmo = [this] {
+        if (!u2_lijst_modus())
+            open_edit_form_u2(u2_delen_trunk_velmo);
+    };
+    // The trunk's top piece belongs to its protection; the ring's protection and its return pieces
+    // open the pages of the trunk they close.
+    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_stamvelmobovenstestuk),
+                           static_cast<QWidget *>(ui.IMG_veiligheid_ring), static_cast<QWidget *>(ui.E_fuse_main)})
+        on_click(beeld, trunk_schakeling);
+    on_click(ui.IMG_stamvelmo2_ring, trunk_velmo);
+    // The trunk zuded opens also while the zuded list owns the supply, and so do the ring's two
+    // upper pieces for the protection.
     on_click(ui.IMG_stamvelmo, [this] { open_edit_form_u2(u2_delen_trunk_velmo); });
+    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_stamvelmo0_ring), static_cast<QWidget *>(ui.IMG_stamvelmo1_ring)}) {
+        on_click(beeld, [this] { open_edit_form_u2(u2_delen_trunk_schakeling); });
+        beeld->setCursor(Qt::PointingHandCursor);
+    }
+    // The supply's other pictures point as commands only while they are ones.
+    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_stamvelmobovenstestuk),
+                           static_cast<QWidget *>(ui.IMG_veiligheid_ring), static_cast<QWidget *>(ui.IMG_stamvelmo),
+                           static_cast<QWidget *>(ui.IMG_stamvelmo2_ring)})
+        on_mouse_enter(beeld, [beeld] {
+            if (u2_lijst_modus())
+                beeld->unsetCursor();
+            else
+                beeld->setCursor(Qt::PointingHandCursor);
+        });
     for (int n = 1; n <= aantal_rijen; ++n) {
         // All branches share one branch zuded and one branch protection record: every branch
         // picture opens the same page.
@@ -54,8 +78,6 @@ void Tvelmou2_form::bouw_commandos()
         for (Kolom k : {Kolom::IMG_branchvelmo, Kolom::IMG_br_fuse})
             rij(n)[k]->setCursor(Qt::PointingHandCursor);
     }
-    for (QWidget *beeld : {static_cast<QWidget *>(ui.IMG_veiligheid), static_cast<QWidget *>(ui.IMG_stamvelmo)})
-        beeld->setCursor(Qt::PointingHandCursor);
     on_click(ui.B_editCabledata, [this] { open_edit_form_u2({}); });
 
     ui.IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

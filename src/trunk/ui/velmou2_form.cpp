@@ -9,6 +9,7 @@
 #include "platform/state_reset.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/flow_layout.h"
+#include "platform/ui/hover_reveal.h"
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -19,6 +20,7 @@
 #include "trunk/trunk_calculate.h"
 #include "trunk/ui/trunk_column_editing.h"
 #include "trunk/ui/trunk_row_setup.h"
+#include "trunk/ui/trunk_sliding_panels.h"
 #include "trunk/ui/trunk_window_activation.h"
 #include "trunk/ui/trunk_window_fit.h"
 
@@ -73,7 +75,9 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     auto *grid = qobject_cast<QGridLayout *>(ui_->P_rijen->layout());
     bouw_rijset(*grid, rijen_, RijsetOpties{.met_restart = false, .help_voorvoegsel = QStringLiteral("velmou2.")},
                 [this](QWidget *control, const QString &key) { set_help_key(control, key); });
-    grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 0, 1, 3);
+    // The ring's return piece goes on under the closing segment, "back to the supply point" beside it.
+    grid->addWidget(ui_->IMG_stamvelmo2_ring, 2 * (aantal_rijen + 1) + 1, 0, Qt::AlignHCenter);
+    grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 1, 1, 3);
     bind_rijen();
     bind_instellingen();
     bouw_bewerken();
@@ -96,6 +100,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
             if (uitkomst.fuse_main_verouderd)
                 ui_->E_fuse_main->setText(QStringLiteral(" ?"));
         });
+    installeer_schuivende_knoppenpanelen(*this);
     bij_activering_van_elders(*this, [this] { FormActivate(); });
 }
 
@@ -135,11 +140,11 @@ void Tvelmou2_form::bind_instellingen()
                    .reading = model::Reading::spin_value,
                    .step = [this](model::Change &) { nummers_aftakkingen_vullen(); },
                    .marks_stale = false, .undo = false});
-    // The ring is 2, an open trunk 1.
+    // The ring is 2, an open trunk 1. The box has no field of its own: its check mark is read.
     binder_->bind({.control = ui.CB_ring,
                    .reading = model::Reading::checked,
-                   .step = [this](model::Change &change) {
-                       u2_trunk().ring = change.value != 0 ? 2 : 1;
+                   .step = [this](model::Change &) {
+                       u2_trunk().ring = ui_->CB_ring->isChecked() ? 2 : 1;
                        teken_ring();
                    },
                    .marks_stale = false, .undo = false});
@@ -206,6 +211,8 @@ void Tvelmou2_form::FormActivate()
     dc_voorbeeld_in_lege_hoofdtrunk();
     zet_stamvelmo_controls();
     zet_status(1, services::interface_text(u"trunk.velmou4.geopend"));
+    // A change of the setting "Animatie" made elsewhere shows here.
+    platform::refresh_hover_reveals(*this);
 }
 
 void Tvelmou2_form::BB_CloseClick()

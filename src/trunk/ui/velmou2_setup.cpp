@@ -51,6 +51,14 @@ void Tvelmou2_form::teken_ring()
     const bool ring = t.ring == 2;
     if (ui_->CB_ring->isChecked() != ring)
         ui_->CB_ring->setChecked(ring);
+    // The ring comes back to a busbar only where there is one to draw: the transformer
+    // module's, or a supply of known short-circuit power.
+    const int v = dc_stamvelmo_volgnr();
+    rij_zet_zichtbaar(ui_->IMG_rail_ring, ring && (model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(v)]
+                                                   || std::as_const(model::data_model().basis_geg_trunk_DC)[v].keuze_kortsluitvermogen_voeding == 1));
+    for (QWidget *stuk : {static_cast<QWidget *>(ui_->IMG_veiligheid_ring), static_cast<QWidget *>(ui_->IMG_stamvelmo0_ring),
+                          static_cast<QWidget *>(ui_->IMG_stamvelmo1_ring), static_cast<QWidget *>(ui_->IMG_stamvelmo2_ring)})
+        rij_zet_zichtbaar(stuk, ring);
     // The closing segment 56 exists only with ring switching.
     const Velmou4Rij &sluit = rij(aantal_rijen + 1);
     for (Kolom k : {Kolom::E_lengte_main, Kolom::E_doorsnede_main, Kolom::L_doorsnede_main, Kolom::E_omschr})

@@ -23,6 +23,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -93,6 +94,11 @@ protected:
         QCoreApplication::sendEvent(w, &up);
     }
     static bool shown(const QString &name) { return control<QWidget>(name)->isVisible(); }
+    static void mouse_enter(QWidget *w)
+    {
+        QEnterEvent in(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(w, &in);
+    }
     static QString text(const QString &name) { return control(name)->text(); }
     // The branch number's menu of row `n`, and one of its items chosen.
     static void menu_item_of_branch(int n, const char *item)
@@ -541,6 +547,9 @@ TEST_F(DcTrunkWindowPath, EachFieldGivesItsHelpReference)
         {"SE_nummerfirstpole", "velmou2.SE_nummerfirstpole"}, {"B_Calculate", "velmou2.B_Calculate"},
         {"B_print", "velmou1.B_print"},               {"BB_Close", "Velmou1.B_close"},
         {"B_copy_mainlengte_omlaag", "velmou2.CB_Grootsteplus1"}, {"ScrollBox1", "general.stamvelmo"},
+        {"P_voedingsinfo", "general.stamvelmo"},      {"P_knoppen", "general.stamvelmo"},
+        {"P_knoppenlinksboven_boven", ""},           {"IMG_br_fuse_1", "velmou2.IMG_br_fuse_1"},
+        {"IMG_br_fuse_2", nullptr},
     };
     for (const auto &c : cases) {
         help.item_tag = QStringLiteral("before");
@@ -738,11 +747,20 @@ TEST_F(DcTrunkWindowPath, EachPictureOpensItsPageOnTheDcRecordsAndCancelRestores
     };
     const Page pages[] = {
         {"IMG_veiligheid", {"GB_trunk", "P_Tr_schakeling"}},
+        {"IMG_stamvelmobovenstestuk", {"GB_trunk", "P_Tr_schakeling"}},
         {"E_fuse_main", {"GB_trunk", "P_Tr_schakeling"}},
         {"IMG_stamvelmo", {"GB_trunk", "P_Tr_velmo_ligging", "P_Tr_velmo_konstruktie"}},
         {"IMG_branchvelmo9", {"GB_branch", "P_Br_velmo_ligging", "P_Br_velmo_konstruktie"}},
         {"IMG_br_fuse_3", {"GB_branch", "P_Br_schakeling"}},
+        // The ring's protection and its pieces down from the supply belong to the trunk's
+        // protection, its return piece at the bottom to the trunk zuded.
+        {"IMG_veiligheid_ring", {"GB_trunk", "P_Tr_schakeling"}},
+        {"IMG_stamvelmo0_ring", {"GB_trunk", "P_Tr_schakeling"}},
+        {"IMG_stamvelmo1_ring", {"GB_trunk", "P_Tr_schakeling"}},
+        {"IMG_stamvelmo2_ring", {"GB_trunk", "P_Tr_velmo_ligging", "P_Tr_velmo_konstruktie"}},
     };
+    control<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    ASSERT_EQ(dc().ring, 2);
     model::data_model().basis_geg_trunk_DC[0].Unet = 110;
     for (const Page &page : pages) {
         SCOPED_TRACE(page.picture);
@@ -767,12 +785,24 @@ TEST_F(DcTrunkWindowPath, EachPictureOpensItsPageOnTheDcRecordsAndCancelRestores
     model::project_globals().laatste_form_dat_aktief_was = 52;
     {
         ModalDriver driver;
-        press(QStringLiteral("IMG_veiligheid"));
-        press(QStringLiteral("E_fuse_main"));
+        for (const char *guarded : {"IMG_veiligheid", "IMG_stamvelmobovenstestuk", "E_fuse_main", "IMG_veiligheid_ring",
+                                    "IMG_stamvelmo2_ring"})
+            press(QString::fromLatin1(guarded));
         EXPECT_TRUE(driver.unexpected().isEmpty());
-        driver.expect(QStringLiteral("velmou41_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
-        press(QStringLiteral("IMG_stamvelmo"));
-        EXPECT_EQ(driver.pending(), 0);
+        for (const char *always : {"IMG_stamvelmo", "IMG_stamvelmo0_ring", "IMG_stamvelmo1_ring"}) {
+            SCOPED_TRACE(always);
+            driver.expect(QStringLiteral("velmou41_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+            press(QString::fromLatin1(always));
+            EXPECT_EQ(driver.pending(), 0);
+        }
+        // A picture that is no command now does not point as one.
+        QWidget *device = control<QWidget>(QStringLiteral("IMG_veiligheid"));
+        mouse_enter(device);
+        EXPECT_EQ(device->cursor().shape(), Qt::ArrowCursor);
+        model::project_globals().laatste_form_dat_aktief_was = 4;
+        mouse_enter(device);
+        EXPECT_EQ(device->cursor().shape(), Qt::PointingHandCursor);
+        model::project_globals().laatste_form_dat_aktief_was = 52;
     }
     // Coming back to the window makes the trunk windows the last active calculation again.
     trunk::velmou2_form().FormActivate();
@@ -781,6 +811,41 @@ TEST_F(DcTrunkWindowPath, EachPictureOpensItsPageOnTheDcRecordsAndCancelRestores
     driver.expect(QStringLiteral("velmou41_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
     press(QStringLiteral("IMG_veiligheid"));
     EXPECT_EQ(driver.pending(), 0);
+}
+
+// The ring box closes the trunk into a ring and opens it again; the ring's device, its pieces
+// and the closing segment follow at once, the supply's rail only where a supply of known
+// short-circuit power gives one; another trunk shows its own setting.
+TEST_F(DcTrunkWindowPath, TheRingBoxStoresTheRingAndItsPicturesFollow)
+{
+    open();
+    auto *ring = control<QCheckBox>(QStringLiteral("CB_ring"));
+    const QStringList pieces{"IMG_veiligheid_ring", "IMG_stamvelmo0_ring", "IMG_stamvelmo1_ring", "IMG_stamvelmo2_ring",
+                             "E_lengte_main_56", "E_doorsnede_main_56", "L_verklaring_laatste_stuk"};
+    const auto ring_shown = [&pieces](bool expected) {
+        for (const QString &piece : pieces)
+            EXPECT_EQ(shown(piece), expected) << piece.toStdString();
+    };
+    ASSERT_FALSE(ring->isChecked());
+    ring_shown(false);
+    model::data_model().basis_geg_trunk_DC[0].keuze_kortsluitvermogen_voeding = 0;
+    ring->click();
+    EXPECT_EQ(dc().ring, 2);
+    ring_shown(true);
+    EXPECT_FALSE(shown(QStringLiteral("IMG_rail_ring")));
+    ring->click();
+    EXPECT_EQ(dc().ring, 1);
+    ring_shown(false);
+
+    model::data_model().basis_geg_trunk_DC[0].keuze_kortsluitvermogen_voeding = 1;
+    ring->click();
+    EXPECT_TRUE(shown(QStringLiteral("IMG_rail_ring")));
+    // A trunk read with ring 0 shows no ring, as an open one.
+    dc_edit().ring = 0;
+    trunk::velmou2_form().zet_stamvelmo_controls();
+    EXPECT_FALSE(ring->isChecked());
+    ring_shown(false);
+    EXPECT_FALSE(shown(QStringLiteral("IMG_rail_ring")));
 }
 
 // Enter in the parameter dialog opened from the DC window calculates the DC trunk; Cancel then
