@@ -2,6 +2,7 @@
 
 #include "engineering/report_header.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/note_pads.h"
 #include "services/report_printer.h"
 #include "services/number_text.h"
