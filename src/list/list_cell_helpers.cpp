@@ -30,19 +30,6 @@ const QStringList &motor_codes_of(int language)
 
 } // namespace
 
-int lijst_geheel_getal(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype end = 0;
-    if (end < t.size() && (t.at(end) == QLatin1Char('-') || t.at(end) == QLatin1Char('+')))
-        ++end;
-    while (end < t.size() && t.at(end).isDigit())
-        ++end;
-    bool ok = false;
-    const int value = t.left(end).toInt(&ok);
-    return ok ? value : 0;
-}
-
 int extract_stamvelmovolgnr_uit_opties(int &value)
 {
     if (value < opties_per_stamvelmo)

@@ -2,6 +2,7 @@
 // What the list's commands read from single cells: the whole numbers of the number cells, the
 // trunk link packed into the Options value, and the load-type tests of the Typical column.
 #include "list/list_cells.h"
+#include "model/list_rows.h"
 
 #include <QString>
 
@@ -9,7 +10,7 @@ namespace velmo::list {
 
 // A number cell as the list reads it: blanks skipped, an optional sign, the leading digits;
 // 0 when there are none.
-int lijst_geheel_getal(const QString &text);
+using model::lijst_geheel_getal;
 
 // The trunk number n of an Options value of n × 10000 and more, taken off the value; 0 and the
 // value unchanged below 10000.

@@ -24,8 +24,19 @@ bool blank_cell(const QString& text)
     return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String(" ") || text == QLatin1String("  ");
 }
 
-// The leading whole number of a cell, as the list reads its number cells.
-int leading_whole_number_of(const QString& text)
+
+bool row_power_filled(const ListTable& table, int row)
+{
+    const auto& cells = table.cells[row];
+    const QString& power = cells[column_power];
+    static const QStringList zero = {QStringLiteral("0"), QStringLiteral("0,0"), QStringLiteral("0.0"),
+                                     QStringLiteral("o"), QStringLiteral("o,o"), QStringLiteral("O")};
+    return (!blank_cell(power) && !zero.contains(power)) || lijst_geheel_getal(cells[column_options]) >= trunk_link_options;
+}
+
+}  // namespace
+
+int lijst_geheel_getal(const QString& text)
 {
     const QString t = text.trimmed();
     qsizetype end = 0;
@@ -37,17 +48,6 @@ int leading_whole_number_of(const QString& text)
     const int value = t.left(end).toInt(&ok);
     return ok ? value : 0;
 }
-
-bool row_power_filled(const ListTable& table, int row)
-{
-    const auto& cells = table.cells[row];
-    const QString& power = cells[column_power];
-    static const QStringList zero = {QStringLiteral("0"), QStringLiteral("0,0"), QStringLiteral("0.0"),
-                                     QStringLiteral("o"), QStringLiteral("o,o"), QStringLiteral("O")};
-    return (!blank_cell(power) && !zero.contains(power)) || leading_whole_number_of(cells[column_options]) >= trunk_link_options;
-}
-
-}  // namespace
 
 int regel_u5_is_ingevuld(int row) { return regel_u5_is_ingevuld(list_table(), row); }
 

@@ -11,6 +11,9 @@ struct ListTable;
 // The class of a row by its cells: 0 complete (tag, power or trunk link, and switchboard), 1 a
 // tag without power or switchboard, 2 power and switchboard without a tag, 3 power only, 5 a
 // description only, -1 an empty row.
+// The leading whole number of a cell, as the list reads its number cells (0 when it has none).
+int lijst_geheel_getal(const QString& text);
+
 int regel_u5_is_ingevuld(int row);
 // The same over a given table (a copy of the list that a calculation walks).
 int regel_u5_is_ingevuld(const ListTable& table, int row);

@@ -118,19 +118,7 @@ bool check_makenkopie_dc_stamvelmo_bevor_openen(int nr)
 {
     if (!dc_nr_geldig(nr))
         return false;
-    model::DataModel &m = model::data_model();
-    const auto &trunks = std::as_const(m.trunk_DC);
-    const std::optional<int> bron = kies_kopie_bron(nr, [&trunks](int i) { return trunks[i].sub_omschr[0]; });
-    if (!bron)
-        return false;
-    const int s = *bron;
-    if (s == 0 || s == nr)
-        return true;
-    const QString omschr = trunks[nr].sub_omschr[0];
-    m.trunk_DC[nr] = trunks[s];
-    m.trunk_DC[nr].sub_omschr[0] = omschr;
-    kopieer_trunk_records(model::Place::trunk_DC, model::Place::branch_DC, s, nr);
-    return true;
+    return kopie_maken_voor_openen(model::data_model().trunk_DC, model::Place::trunk_DC, model::Place::branch_DC, nr);
 }
 
 int zoek_dc_aftakkingnr_bij_substamvelmo(int sub)

@@ -161,19 +161,7 @@ std::optional<int> kies_kopie_bron(int nr, const std::function<QString(int)> &om
 
 bool check_makenkopie_stamvelmo_bevor_openen_stamvelmo_tbv_u4_u5(int nr)
 {
-    model::DataModel &m = model::data_model();
-    const auto &trunks = std::as_const(m.trunk);
-    const std::optional<int> bron = kies_kopie_bron(nr, [&trunks](int i) { return trunks[i].sub_omschr[0]; });
-    if (!bron)
-        return false;
-    const int s = *bron;
-    if (s == 0 || s == nr)
-        return true;
-    const QString omschr = trunks[nr].sub_omschr[0];
-    m.trunk[nr] = trunks[s];
-    m.trunk[nr].sub_omschr[0] = omschr;
-    kopieer_trunk_records(model::Place::trunk, model::Place::branch, s, nr);
-    return true;
+    return kopie_maken_voor_openen(model::data_model().trunk, model::Place::trunk, model::Place::branch, nr);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace velmo::model {
 enum class Place;
@@ -43,6 +44,26 @@ std::optional<int> kies_kopie_bron(int nr, const std::function<QString(int)> &om
 // The ten records of trunk `van` and its branches (`trunk` and `branch`: the AC or the DC
 // places) copied into those of trunk `naar`.
 void kopieer_trunk_records(model::Place trunk, model::Place branch, int van, int naar);
+
+// The question before trunk `nr` of `trunks` (the AC or the DC trunk records, with their
+// places `trunk` and `branch`) is opened, and the copy it asks for: the source's trunk record
+// with `nr`'s own description, and its ten records. False when the user cancelled.
+template <class Trunks>
+bool kopie_maken_voor_openen(Trunks &trunks, model::Place trunk, model::Place branch, int nr)
+{
+    const auto &bronnen = std::as_const(trunks);
+    const std::optional<int> bron = kies_kopie_bron(nr, [&bronnen](int i) { return bronnen[i].sub_omschr[0]; });
+    if (!bron)
+        return false;
+    const int s = *bron;
+    if (s == 0 || s == nr)
+        return true;
+    const QString omschr = bronnen[nr].sub_omschr[0];
+    trunks[nr] = bronnen[s];
+    trunks[nr].sub_omschr[0] = omschr;
+    kopieer_trunk_records(trunk, branch, s, nr);
+    return true;
+}
 
 // The position of a circuit code in the branch load-type list (0 for any code not offered).
 int bepaal_CB_aftakkingIsmotorIndex_uit_circuit(int circuit);
