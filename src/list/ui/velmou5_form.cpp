@@ -13,6 +13,7 @@
 #include "list/list_cells.h"
 #include "list/list_row_commands.h"
 #include "list/list_spec_sheets.h"
+#include "list/list_table_checks.h"
 #include "list/ui/list_cell_delegate.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
@@ -154,6 +155,13 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_show([this] { vernieuw_tabel(); });
     trunk::bij_activering_van_elders(*this, [this] { FormActivate(); });
     installeer_hierarchie_tonen([] { toon_hierarchie_in_lijstvenster(); });
+    // The table checks' search button puts the cursor on the first cell with the words they set.
+    set_list_find([self = QPointer<Tvelmou5_form>(this)] {
+        if (!self)
+            return;
+        if (const std::optional<ZoekPlek> found = compare_zoekstring_met_alle_records_in_stringgrid(project_cells(), true, 0, 0))
+            self->zet_cursor(found->rij, found->kolom);
+    });
     starthier_u5_visible();
     bereken_knoppen_visible_u5(false, false, true, true, true, true);
     zet_cursor(1, 0);

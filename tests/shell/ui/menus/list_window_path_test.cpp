@@ -6,6 +6,7 @@
 #include "shell/ui/main_menu_fixture.h"
 
 #include "list/list_cells.h"
+#include "list/list_table_checks.h"
 #include "list/ui/list_table_model.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_table.h"
@@ -257,6 +258,16 @@ TEST_F(ListWindowPath, TheTextsOfEachLanguageAndOnlyRowZeroOfTheTable)
                   window.require<QAction>(QStringLiteral("PMNU_opentool_boven"))->text());
     }
     services::land = 0;
+}
+
+TEST_F(ListWindowPath, TheTableChecksSearchPutsTheCursorOnTheRowTheyName)
+{
+    list::Tvelmou5_form &window = open();
+    model::list_table().cells[7][list::kolom::tag] = QStringLiteral("P-777");
+    list::zoek_in_tabel(QStringLiteral("P-777"));
+    EXPECT_EQ(grid().currentIndex().row() + 1, 7);
+    EXPECT_EQ(grid().currentIndex().column(), list::kolom::tag);
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace
