@@ -1,5 +1,5 @@
-// Project files of versions 7.0.6 to 7.0.2: the tests every older version runs, and these
-// versions' own.
+// Project files of versions 7.0.6 to 7.0.2: these versions' own cases, and for 7.0.6 and 7.0.5 the
+// tests every older version runs (7.0.4 to 7.0.2 run them beside this executable).
 #include "files/older/older_file_tests.h"
 #include "model/conductor_tables.h"
 #include "model/velmotype.h"
@@ -172,7 +172,7 @@ TEST_F(OlderProject, v70x_TrunkPoints)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(706, 705, 704, 703, 702),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(706, 705),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
