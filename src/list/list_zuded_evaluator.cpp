@@ -1,5 +1,5 @@
 // The row evaluator of the list calculation: every ordinary row sized, its price and mounting
-// time when the run includes prices, and the walk's totals of length, current, power, energy
+// time when the run includes prices, its export record and result lines, and the walk's totals of length, current, power, energy
 // and price.
 #include "list/list_zuded_run.h"
 #include "list/list_cell_helpers.h"
@@ -152,12 +152,14 @@ void evaluate_script_velmo(RowEvaluation &e)
 {
     ListRunState &run = list_run_state();
     e.gestopt = false;
+    list_zuded_run().script_type = 1;
     e.zlk.max_afstand = model::data_model().zlk_supply.max_afstand;
     // Rows linked to a trunk zuded are the trunk calculation's.
     if (rij_is_stamvelmo(e.cells, e.row) >= 1)
         return;
+    // A row whose sizes are kept shows its power as it stands.
+    double motor_kw = e.basis.kW;
     if (!e.maten_behouden) {
-        double motor_kw = 0;
         bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(e, motor_kw);
         if (e.gestopt || e.zlk.doorsnedenr == 0) {
             services::icontaskbar_foutstand();
@@ -173,6 +175,10 @@ void evaluate_script_velmo(RowEvaluation &e)
     prijs_en_montagetijd(e);
     if (run.stop_direct)
         return;
+    if (!export_en_resultaatregels(e, motor_kw)) {
+        e.gestopt = true;
+        return;
+    }
     const bool tweede_velmo = run.vermogens_niet_optellen_ivm_istweedevelmo;
     totalen(e, tweede_velmo);
     if (model::program_state().berekenen_incl_prijsinformatie && !tweede_velmo) {
