@@ -54,6 +54,7 @@ protected:
         model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1,
         model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2,
         model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd,
+        model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom,
     };
 
     static ListWalk list_walk(int mode = modus::gehele_lijst)
@@ -79,8 +80,9 @@ protected:
     }
 
     // The single-zuded calculation's steps on those records (load, rating, overload current,
-    // cross-section), with the list's module and place, whose supply is the list's own.
-    static void size_as_single_zuded(Records &x)
+    // cross-section), with the list's module and place, whose supply is the list's own behind
+    // the source impedance `bron`.
+    static void size_as_single_zuded(Records &x, const sizing::ExtraImpedances &bron = {})
     {
         bool stop = false;
         double kw = 0, pe = 0;
@@ -93,7 +95,7 @@ protected:
             {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = x.S.th_bev, .thermal_shift = true,
              .result_factor = x.S.stepup.overzet, .apply_factor = x.S.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011,
              .e2 = 1, .right = true}, stop);
-        sizing::bepaal_52_53_du(5, 52, QString(), {}, x.B, x.K, x.K2, x.S, x.S2, false, stop);
+        sizing::bepaal_52_53_du(5, 52, QString(), bron, x.B, x.K, x.K2, x.S, x.S2, false, stop);
         ASSERT_FALSE(stop);
     }
 

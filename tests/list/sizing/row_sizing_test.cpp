@@ -19,6 +19,13 @@ TEST_F(ListRowSizing, EachKindOfRowIsSizedAsTheSingleZudedSizesItsCircuit)
         {"P-2", "SD", "55", "120"},   // star-delta motor
         {"H-1", "V", "30", "50"},     // heating feeder
         {"H-2", "V", "3", "25"},      // small feeder
+        {"P-3", "SS", "30", "60"},    // soft starter
+        {"P-4", "FC", "22", "40"},    // converter in the board
+        {"P-5", "FC1", "22", "40"},   // converter beside the board
+        {"H-3", "L", "20", "30"},     // feeder with inrush
+        {"S-1", "PV", "30", "70"},    // solar inverter
+        {"U-1", "UPS", "20", "20"},   // UPS
+        {"R-1", "R", "10", "10"},     // reserve
     };
     int r = 0;
     for (const Case &c : cases)
@@ -348,6 +355,63 @@ TEST_F(ListRowFailure, ARowThatCannotBeSizedIsReportedOnceAndStopsTheRun)
         EXPECT_EQ(zuded(2).doorsnedenr, 0);  // the run ended at the row
         EXPECT_EQ(list_zuded_run().printer_velmo_totaal.lengte, 0);
     }
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRowSources = ListRowSizing;
+
+// A generator feeder sizes against the generator as its source: resistance 0.15 and reactance
+// 0.85 of half its Xd (IEC 60909-0 takes a low-voltage generator's R as 0.15 X''d).
+TEST_F(ListRowSources, AGeneratorFeederIsSizedBehindAMostlyReactiveSource)
+{
+    model::DataModel &dm = model::data_model();
+    // A 125 kVA set with X''d = 0.2 Ω, the row's power and power factor its own.
+    dm.basis_geg_paramset[1].generatorXd = 0.2;
+    dm.basis_geg_paramset[1].kW = 100;
+    dm.basis_geg_paramset[1].cosphi = 0.85;
+    row(1, "G-1", "G", "100", {{kolom::lengte, QStringLiteral("30")}});
+    Records x = read_records(1);
+    size_list();
+    const double xd = basis(1).generatorXd;
+    ASSERT_DOUBLE_EQ(xd, 0.2);
+    Records swapped = x, as_written = x;
+    size_as_single_zuded(swapped, {0.15 * xd / 2, 0.85 * xd / 2, 0.15 * xd / 2, 0.85 * xd / 2});
+    size_as_single_zuded(as_written, {0.85 * xd / 2, 0.15 * xd / 2, 0.85 * xd / 2, 0.15 * xd / 2});
+    EXPECT_EQ(zuded(1).doorsnedenr, swapped.K.doorsnedenr);
+    EXPECT_DOUBLE_EQ(device(1).zekering, swapped.S.zekering);
+    EXPECT_NEAR(zuded(1).du_over_velmo, swapped.K.du_over_velmo, 1e-9);
+    EXPECT_NEAR(basis(1).kortsluitstroom_max, swapped.B.kortsluitstroom_max, 1e-6);
+    EXPECT_NEAR(basis(1).kortsluitstroom_min, swapped.B.kortsluitstroom_min, 1e-6);
+    // The other way round the peak factor and the voltage drop come out otherwise.
+    EXPECT_NE(basis(1).kortsluitstroom_max, as_written.B.kortsluitstroom_max);
+}
+
+// After sizing, a discrete instrument's zuded is at least 0.5 mm², wherever the engine alone
+// would go below it.
+TEST_F(ListRowSources, ADiscreteInstrumentGetsItsMinimumCrossSection)
+{
+    // An instrument draws 20 mA, below the shipped Options' least design current of 0.1 A.
+    model::ProgramState &options = model::program_state();
+    const double least = options.minimum_ontwerpstroom;
+    options.minimum_ontwerpstroom = 0.01;
+    row(1, "LS-1", "ID", "0.1", {{kolom::lengte, QStringLiteral("5")}, {kolom::spanning, QStringLiteral("24")},
+                                 {kolom::fasen, QStringLiteral("1")}});
+    Records hand = read_records(1);
+    size_as_single_zuded(hand);
+    size_list();
+    options.minimum_ontwerpstroom = least;
+    const auto &mm2 = model::conductor_tables().sizes.mm2AWG;
+    int expected = hand.K.doorsnedenr;
+    ASSERT_LT(mm2[expected], 0.5);
+    while (mm2[expected] < 0.49999)
+        ++expected;
+    EXPECT_EQ(zuded(1).doorsnedenr, expected);
+    EXPECT_EQ(zuded(1).parallel, hand.K.parallel);
 }
 
 }  // namespace
