@@ -7,10 +7,13 @@
 #include "list/list_result_text.h"
 #include "services/number_text.h"
 
+#include <functional>
+
 namespace velmo::list {
 namespace {
 
 using fixtures::ListRowSizing;
+using fixtures::Records;
 
 class ListResultText : public ListRowSizing {
 protected:
@@ -262,6 +265,50 @@ TEST_F(ListResultText, RoutesThatNameNoTrayGiveNoTrayTable)
     EXPECT_EQ(list_zuded_run().goten.goot_aantal(), 1);
     goten_printen();
     EXPECT_TRUE(lines().isEmpty());
+}
+
+
+// The record of one sized row written again with a field changed, in each language.
+TEST_F(ListResultText, SpecialRowsAndTinyCurrentsInTheExportRecord)
+{
+    row(1, "H-1", "V", "5");
+    size_list();
+    ASSERT_FALSE(stopped());
+    struct Case {
+        const char *what;
+        int language;
+        std::function<void(Records &)> change;
+        std::vector<std::pair<int, const char *>> cells;
+    };
+    const Case cases[] = {
+        {"8 mA, Dutch", 0, [](Records &x) { x.B.nom_stroom = 0.008; }, {{7, "0,008"}}},
+        {"8 mA, English", 1, [](Records &x) { x.B.nom_stroom = 0.008; }, {{7, "0.008"}}},
+        {"8 mA, German", 2, [](Records &x) { x.B.nom_stroom = 0.008; }, {{7, "0,008"}}},
+        {"collection", 1, [](Records &x) { x.S.circuit = 57; },
+         {{4, "-  "}, {10, "- "}, {14, "- "}, {18, "collection"}, {31, "- "}, {32, "- "}, {33, "-"}, {35, "-"}}},
+        {"reserve, German", 2, [](Records &x) { x.S.circuit = 56; }, {{18, "Reserve"}, {16, "- "}}},
+        {"no short circuit", 1, [](Records &x) { x.B.doeGeenKortsluitberekening = true; }, {{10, " "}, {11, " "}}},
+    };
+    const model::DataModel &dm = model::data_model();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Records x{std::as_const(dm.basis_geg_grid)[1], std::as_const(dm.zlk_grid)[1], std::as_const(dm.zlk_grid_r2)[1],
+                  std::as_const(dm.schakeling_grid)[1], std::as_const(dm.schakeling_grid_r2)[1]};
+        c.change(x);
+        services::taal = c.language;
+        ListWalk w = list_walk();
+        bool gestopt = false;
+        ListCells cells;
+        RowEvaluation e{1, w, x.B, x.K, x.K2, x.S, x.S2, 0, 0, 0.8, 1, 8, 0, 400, QStringLiteral("H-1"), QString(),
+                        QString(), QStringLiteral("MCC1"), false, false, gestopt, cells};
+        const int before = export_table().lijst_velmo_export_rij;
+        ASSERT_TRUE(export_en_resultaatregels(e, 0));
+        services::taal = 1;
+        const int written = export_table().lijst_velmo_export_rij;
+        EXPECT_EQ(written, before + 1);
+        for (const auto &[column, text] : c.cells)
+            EXPECT_EQ(export_table().cel(written, column), QString::fromUtf8(text)) << column;
+    }
 }
 
 }  // namespace
