@@ -131,5 +131,30 @@ TEST_F(ListTrunkRow, ARowLinkedToATrunkThatCannotBeCalculatedStopsTheRun)
     EXPECT_EQ(list_zuded_run().lijst_velmo_export.lijst_velmo_export_rij, 2);
 }
 
+
+// In a pass that keeps the sizes the trunk is not calculated again, but a trunk without power
+// or length still stops the run.
+TEST_F(ListTrunkRow, APassWithoutCalculationStillRefusesAnEmptyTrunk)
+{
+    branches(0, 0);
+    row(1, "T-1", "V", "40", {{kolom::opties, QStringLiteral("10300")}});
+    model::zet_getoond(model::NoticeFlag::getoond_overzetten_gridgegevens_naar_stamvelmo1, 1);
+    read_records(1);
+    model::DataModel &dm = model::data_model();
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("On line 1, tagnumber: T-1, probably the connected trunk zuded is not yet filled."));
+    ListWalk w = list_walk();
+    bool gestopt = false;
+    ListCells cells;
+    RowEvaluation e{1, w, dm.basis_geg_grid[1], dm.zlk_grid[1], dm.zlk_grid_r2[1], dm.schakeling_grid[1],
+                    dm.schakeling_grid_r2[1], 0, 0, 0.8, 1, 8, 0, 400, QStringLiteral("T-1"), QString(), QString(),
+                    QStringLiteral("MCC1"), true, false, gestopt, cells};
+    evaluate_script_velmo(e);
+    EXPECT_TRUE(gestopt);
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(std::as_const(dm.zlk_trunk)[1].lengte, zuded(1).lengte);  // the row's zuded went to the trunk
+    EXPECT_EQ(list_zuded_run().lijst_velmo_export.lijst_velmo_export_rij, 2);
+}
+
 }  // namespace
 }  // namespace velmo::list
