@@ -414,5 +414,42 @@ TEST_F(ListRowSources, ADiscreteInstrumentGetsItsMinimumCrossSection)
     EXPECT_EQ(zuded(1).parallel, hand.K.parallel);
 }
 
+
+// A generator feeder adds its length and the fixed small amounts only; a solar inverter adds
+// those amounts and its own power into the PV sums.
+TEST_F(ListRowSources, GeneratorAndSolarFeedersAddTheirFixedAmountsToTheTotals)
+{
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_paramset[1].generatorXd = 0.2;
+    dm.basis_geg_paramset[1].kW = 100;
+    dm.basis_geg_paramset[1].cosphi = 0.85;
+    row(1, "G-1", "G", "100", {{kolom::lengte, QStringLiteral("30")}});
+    size_list();
+    const ListTotals g = list_zuded_run().printer_velmo_totaal;
+    EXPECT_DOUBLE_EQ(g.lengte, 30);
+    EXPECT_DOUBLE_EQ(g.stroomtotaal_gelijktijdig_klemmen, 0.07);
+    EXPECT_DOUBLE_EQ(g.kWtotaal_gelijktijdig_klemmen, 0.1);
+    EXPECT_DOUBLE_EQ(g.kVArtotaal_gelijktijdig_klemmen, 0.1);
+    EXPECT_DOUBLE_EQ(g.kVAtotaal_gelijktijdig_klemmen, 0.1);
+    for (double phase : {g.kWtotaal_gelijktijdig_klemmen_L1, g.kWtotaal_gelijktijdig_klemmen_L2,
+                         g.kWtotaal_gelijktijdig_klemmen_L3})
+        EXPECT_DOUBLE_EQ(phase, 0.03);
+    EXPECT_EQ(g.kWhtotaal_gelijktijdig_klemmen, 0);
+    EXPECT_EQ(g.harmonischen_gelijktijdig_klemmen, 0);
+
+    list_zuded_run() = {};
+    model::list_table().clear();
+    row(1, "S-1", "PV", "30", {{kolom::lengte, QStringLiteral("70")}});
+    size_list();
+    const ListTotals pv = list_zuded_run().printer_velmo_totaal;
+    EXPECT_DOUBLE_EQ(pv.lengte, 70);
+    EXPECT_DOUBLE_EQ(pv.kWtotaal_gelijktijdig_klemmen, 0.1);
+    EXPECT_DOUBLE_EQ(pv.kWtotaal_gelijktijdig_klemmen_L1, 0.03);
+    // 30 kW at a load factor of 0.8, within the zuded's losses and the supply's loss factor.
+    EXPECT_NEAR(pv.kWtotaal_gelijktijdig_klemmen_PV, 24, 0.5);
+    EXPECT_NEAR(pv.kWhtotaal_gelijktijdig_klemmen_PV, 8 * pv.kWtotaal_gelijktijdig_klemmen_PV, 1e-9);
+    EXPECT_EQ(pv.kWtotaal_gelijktijdig_klemmen_UPS, 0);
+}
+
 }  // namespace
 }  // namespace velmo::list
