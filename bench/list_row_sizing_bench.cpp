@@ -1,6 +1,7 @@
 // The list calculation's zuded evaluator: sizing one typical list row (the 30 kW heater feeder
-// over 50 m of the single-zuded benchmarks, the evaluator's call without result text), and a list-mode walk over 2000 rows on one
-// thread, the baseline a parallel run is measured against.
+// over 50 m of the single-zuded benchmarks, the evaluator's whole call with its export record
+// and result line), and a list-mode walk over 2000 rows on one thread, the baseline a parallel
+// run is measured against.
 #include "bench_new_project.h"
 #include "list/list_run_state.h"
 #include "list/list_walk.h"
@@ -97,6 +98,9 @@ void BM_list_row_sizing_typical_feeder(benchmark::State &state)
         m.zlk_grid_r2[1] = k2;
         m.schakeling_grid[1] = s;
         m.schakeling_grid_r2[1] = s2;
+        // As each pass starts: the row writes the same export row and no text piles up.
+        list::list_zuded_run().lijst_velmo_export.tellers_resetten();
+        list::list_zuded_run().resultaat.clear();
         list::RowEvaluation e{1, walk, m.basis_geg_grid[1], m.zlk_grid[1], m.zlk_grid_r2[1], m.schakeling_grid[1],
                               m.schakeling_grid_r2[1], 0, 0, 0.8, 1, 8, 0, 400, QStringLiteral("H-1"), QString(),
                               QString(), board(0), false, false, gestopt, cells};

@@ -404,6 +404,7 @@ QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, do
         list_run_state().stop_direct = true;
         return {};
     }
+    goten_vullen(e);
     return tekst;
 }
 

@@ -1,5 +1,6 @@
 // The row evaluator of the list calculation: every ordinary row sized, its price and mounting
-// time when the run includes prices, and the walk's totals of length, current, power, energy
+// time when the run includes prices, rows linked to a trunk through the trunk calculation, its
+// export record and result lines, and the walk's totals of length, current, power, energy
 // and price.
 #include "list/list_zuded_run.h"
 #include "list/list_cell_helpers.h"
@@ -9,6 +10,7 @@
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
 #include "list/list_table_checks.h"
+#include "list/list_trunk_row.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -27,11 +29,12 @@ namespace {
 
 constexpr double wortel_drie = 1.7320508075688772;
 
-void prijs_en_montagetijd(RowEvaluation &e)
+// A trunk row's price is the trunk calculation's.
+void prijs_en_montagetijd(RowEvaluation &e, bool prijzen)
 {
     model::lijst2 &K = e.zlk;
     const bool geldig = K.doorsnedenr >= 1 && K.doorsnedenr <= model::max_size_nr;
-    if (!model::program_state().berekenen_incl_prijsinformatie || !geldig) {
+    if (!model::program_state().berekenen_incl_prijsinformatie || !geldig || !prijzen) {
         K.netto_prijs = 0;
         K.montage_tijd = 0;
         return;
@@ -152,12 +155,16 @@ void evaluate_script_velmo(RowEvaluation &e)
 {
     ListRunState &run = list_run_state();
     e.gestopt = false;
+    list_zuded_run().script_type = 1;
     e.zlk.max_afstand = model::data_model().zlk_supply.max_afstand;
-    // Rows linked to a trunk zuded are the trunk calculation's.
-    if (rij_is_stamvelmo(e.cells, e.row) >= 1)
-        return;
-    if (!e.maten_behouden) {
-        double motor_kw = 0;
+    // A row whose sizes are kept shows its power as it stands.
+    double motor_kw = e.basis.kW;
+    const int stamvelmo = rij_is_stamvelmo(e.cells, e.row);
+    if (stamvelmo >= 1) {
+        if (!stamvelmo_regel_berekenen(e, stamvelmo))
+            return;
+        motor_kw = e.basis.kW;
+    } else if (!e.maten_behouden) {
         bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(e, motor_kw);
         if (e.gestopt || e.zlk.doorsnedenr == 0) {
             services::icontaskbar_foutstand();
@@ -170,9 +177,13 @@ void evaluate_script_velmo(RowEvaluation &e)
             return;
         }
     }
-    prijs_en_montagetijd(e);
+    prijs_en_montagetijd(e, stamvelmo < 1);
     if (run.stop_direct)
         return;
+    if (!export_en_resultaatregels(e, motor_kw)) {
+        e.gestopt = true;
+        return;
+    }
     const bool tweede_velmo = run.vermogens_niet_optellen_ivm_istweedevelmo;
     totalen(e, tweede_velmo);
     if (model::program_state().berekenen_incl_prijsinformatie && !tweede_velmo) {

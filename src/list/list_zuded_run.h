@@ -1,10 +1,15 @@
 // What the list calculation keeps over the walks of one run: the largest values of the main
 // board, of each first-level board and of the last walk, the run's sums, the largest
 // short-circuit current of the list and its row, the count of rows without a price and the
-// totals of the walk; with the resets between levels and the parameter-set check of a run.
+// totals of the walk, and what the run writes (export table, result text, tray registry); with
+// the resets between levels and the parameter-set check of a run.
 #pragma once
 
+#include "list/list_export_table.h"
+#include "list/list_result_text.h"
 #include "list/list_walk.h"
+
+#include <QStringList>
 
 #include <array>
 
@@ -46,6 +51,14 @@ struct ListZudedRun {
     int velmolijst_grootste_kortsluitstroom_list_grid_regel = 0;
     int eenvelmoprijs_konnietwordenberekend = 0;
     ListTotals printer_velmo_totaal;
+
+    // What the run writes: the export table, the result text with the indent of its lines, the
+    // tray registry, and the kind of evaluation running in the walk (1: the zuded evaluator).
+    ListExportTable lijst_velmo_export;
+    QStringList resultaat;
+    QString kantlijn;
+    GootRegister goten;
+    int script_type = 0;
 };
 
 ListZudedRun &list_zuded_run();

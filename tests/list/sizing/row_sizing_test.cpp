@@ -1,110 +1,13 @@
 // Rows of the zuded list sized in a list-mode walk through the installed evaluator, against the
 // same circuits sized by the engine as the single-zuded calculation runs it, and against hand
 // calculations by IEC 60364-5-52 Annex G and IEC 60909-0.
-#include "list/reader/list_fixture.h"
-
-#include "engineering/design_load.h"
-#include "list/list_zuded_run.h"
-#include "model/circuit_codes.h"
-#include "model/conductor_tables.h"
-#include "services/string_helpers.h"
-#include "sizing/device_characteristic.h"
-#include "sizing/device_services.h"
-#include "sizing/overload_rule.h"
-#include "sizing/rating_choice.h"
-#include "sizing/sizing_loop.h"
-
-#include <algorithm>
-#include <cmath>
+#include "list/sizing/list_sizing_fixture.h"
 
 namespace velmo::list {
 namespace {
 
-struct Records {
-    model::lijst1 B;
-    model::lijst2 K, K2;
-    model::lijst5 S, S2;
-};
-
-class ListRowSizing : public fixtures::ListProject {
-protected:
-    void SetUp() override
-    {
-        ListProject::SetUp();
-        list_zuded_run() = {};
-        installeer_list_calculation();
-        // The general reminders of the checks are not what these tests are about.
-        for (auto flag : quiet)
-            model::zet_getoond(flag, 1);
-    }
-    void TearDown() override
-    {
-        set_list_evaluator(Evaluator::velmo, {});
-        for (auto flag : quiet)
-            model::zet_getoond(flag, 0);
-    }
-
-    static constexpr model::NoticeFlag quiet[] = {
-        model::NoticeFlag::getoond_controle_land_tegen_taal,
-        model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor,
-        model::NoticeFlag::getoond_letop_zekering_enook_th_bev,
-        model::NoticeFlag::getoond_let_op_limitingfunctie_automaat,
-        model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening,
-        model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1,
-        model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1,
-        model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2,
-        model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd,
-    };
-
-    static ListWalk list_walk(int mode = modus::gehele_lijst)
-    {
-        ListWalk w = whole_walk(mode);
-        const model::lijst1 &supply = model::data_model().basis_geg_supply;
-        w.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max;
-        w.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min;
-        w.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max_onbegrensd;
-        w.kortsluitvermogen_voeding_min_onbegrensd = supply.kortsluitvermogen_voeding_min_onbegrensd;
-        return w;
-    }
-
-    // The row's records as the list reader fills them, before anything sizes them.
-    static Records read_records(int r)
-    {
-        test::ScriptedScope user;
-        ListWalk w = list_walk(0);
-        lees_script(w);
-        const model::DataModel &dm = model::data_model();
-        return {std::as_const(dm.basis_geg_grid)[r], std::as_const(dm.zlk_grid)[r], std::as_const(dm.zlk_grid_r2)[r],
-                std::as_const(dm.schakeling_grid)[r], std::as_const(dm.schakeling_grid_r2)[r]};
-    }
-
-    // The single-zuded calculation's steps on those records (load, rating, overload current,
-    // cross-section), with the list's module and place, whose supply is the list's own.
-    static void size_as_single_zuded(Records &x)
-    {
-        bool stop = false;
-        double kw = 0, pe = 0;
-        engineering::kies_belasting(5, 52, QString(), kw, pe, x.B, x.K, x.S, stop);
-        const bool inrush = model::is_motor(x.S) || model::is_voeding_kw_met_inschakelstroom(x.S);
-        sizing::bepaal_zekering(5, 52, QString(), inrush, x.B.nom_stroom, x.S, x.B, x.K, x.S.stepup.overzet,
-                                x.S.stepup.bevlgng_is_prim_op_stepup, stop);
-        x.S.I2_div_145 = sizing::bepaal_I2_div_145(5, 52, QString(), x.K, x.S, x.B, 33811, stop);
-        x.S.I2 = sizing::bereken_ik_veiligheid(5, 52, QString(), x.S, x.B,
-            {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = x.S.th_bev, .thermal_shift = true,
-             .result_factor = x.S.stepup.overzet, .apply_factor = x.S.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011,
-             .e2 = 1, .right = true}, stop);
-        sizing::bepaal_52_53_du(5, 52, QString(), {}, x.B, x.K, x.K2, x.S, x.S2, false, stop);
-        ASSERT_FALSE(stop);
-    }
-
-    static void size_list(int mode = modus::gehele_lijst)
-    {
-        test::ScriptedScope user;
-        ListWalk w = list_walk(mode);
-        lees_script(w);
-        ASSERT_FALSE(stopped());
-    }
-};
+using fixtures::ListRowSizing;
+using fixtures::Records;
 
 TEST_F(ListRowSizing, EachKindOfRowIsSizedAsTheSingleZudedSizesItsCircuit)
 {
@@ -116,6 +19,13 @@ TEST_F(ListRowSizing, EachKindOfRowIsSizedAsTheSingleZudedSizesItsCircuit)
         {"P-2", "SD", "55", "120"},   // star-delta motor
         {"H-1", "V", "30", "50"},     // heating feeder
         {"H-2", "V", "3", "25"},      // small feeder
+        {"P-3", "SS", "30", "60"},    // soft starter
+        {"P-4", "FC", "22", "40"},    // converter in the board
+        {"P-5", "FC1", "22", "40"},   // converter beside the board
+        {"H-3", "L", "20", "30"},     // feeder with inrush
+        {"S-1", "PV", "30", "70"},    // solar inverter
+        {"U-1", "UPS", "20", "20"},   // UPS
+        {"R-1", "R", "10", "10"},     // reserve
     };
     int r = 0;
     for (const Case &c : cases)
@@ -445,6 +355,100 @@ TEST_F(ListRowFailure, ARowThatCannotBeSizedIsReportedOnceAndStopsTheRun)
         EXPECT_EQ(zuded(2).doorsnedenr, 0);  // the run ended at the row
         EXPECT_EQ(list_zuded_run().printer_velmo_totaal.lengte, 0);
     }
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRowSources = ListRowSizing;
+
+// A generator feeder sizes against the generator as its source: resistance 0.15 and reactance
+// 0.85 of half its Xd (IEC 60909-0 takes a low-voltage generator's R as 0.15 X''d).
+TEST_F(ListRowSources, AGeneratorFeederIsSizedBehindAMostlyReactiveSource)
+{
+    model::DataModel &dm = model::data_model();
+    // A 125 kVA set with X''d = 0.2 Ω, the row's power and power factor its own.
+    dm.basis_geg_paramset[1].generatorXd = 0.2;
+    dm.basis_geg_paramset[1].kW = 100;
+    dm.basis_geg_paramset[1].cosphi = 0.85;
+    row(1, "G-1", "G", "100", {{kolom::lengte, QStringLiteral("30")}});
+    Records x = read_records(1);
+    size_list();
+    const double xd = basis(1).generatorXd;
+    ASSERT_DOUBLE_EQ(xd, 0.2);
+    Records swapped = x, as_written = x;
+    size_as_single_zuded(swapped, {0.15 * xd / 2, 0.85 * xd / 2, 0.15 * xd / 2, 0.85 * xd / 2});
+    size_as_single_zuded(as_written, {0.85 * xd / 2, 0.15 * xd / 2, 0.85 * xd / 2, 0.15 * xd / 2});
+    EXPECT_EQ(zuded(1).doorsnedenr, swapped.K.doorsnedenr);
+    EXPECT_DOUBLE_EQ(device(1).zekering, swapped.S.zekering);
+    EXPECT_NEAR(zuded(1).du_over_velmo, swapped.K.du_over_velmo, 1e-9);
+    EXPECT_NEAR(basis(1).kortsluitstroom_max, swapped.B.kortsluitstroom_max, 1e-6);
+    EXPECT_NEAR(basis(1).kortsluitstroom_min, swapped.B.kortsluitstroom_min, 1e-6);
+    // The other way round the peak factor and the voltage drop come out otherwise.
+    EXPECT_NE(basis(1).kortsluitstroom_max, as_written.B.kortsluitstroom_max);
+}
+
+// After sizing, a discrete instrument's zuded is at least 0.5 mm², wherever the engine alone
+// would go below it.
+TEST_F(ListRowSources, ADiscreteInstrumentGetsItsMinimumCrossSection)
+{
+    // An instrument draws 20 mA, below the shipped Options' least design current of 0.1 A.
+    model::ProgramState &options = model::program_state();
+    const double least = options.minimum_ontwerpstroom;
+    options.minimum_ontwerpstroom = 0.01;
+    row(1, "LS-1", "ID", "0.1", {{kolom::lengte, QStringLiteral("5")}, {kolom::spanning, QStringLiteral("24")},
+                                 {kolom::fasen, QStringLiteral("1")}});
+    Records hand = read_records(1);
+    size_as_single_zuded(hand);
+    size_list();
+    options.minimum_ontwerpstroom = least;
+    const auto &mm2 = model::conductor_tables().sizes.mm2AWG;
+    int expected = hand.K.doorsnedenr;
+    ASSERT_LT(mm2[expected], 0.5);
+    while (mm2[expected] < 0.49999)
+        ++expected;
+    EXPECT_EQ(zuded(1).doorsnedenr, expected);
+    EXPECT_EQ(zuded(1).parallel, hand.K.parallel);
+}
+
+
+// A generator feeder adds its length and the fixed small amounts only; a solar inverter adds
+// those amounts and its own power into the PV sums.
+TEST_F(ListRowSources, GeneratorAndSolarFeedersAddTheirFixedAmountsToTheTotals)
+{
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_paramset[1].generatorXd = 0.2;
+    dm.basis_geg_paramset[1].kW = 100;
+    dm.basis_geg_paramset[1].cosphi = 0.85;
+    row(1, "G-1", "G", "100", {{kolom::lengte, QStringLiteral("30")}});
+    size_list();
+    const ListTotals g = list_zuded_run().printer_velmo_totaal;
+    EXPECT_DOUBLE_EQ(g.lengte, 30);
+    EXPECT_DOUBLE_EQ(g.stroomtotaal_gelijktijdig_klemmen, 0.07);
+    EXPECT_DOUBLE_EQ(g.kWtotaal_gelijktijdig_klemmen, 0.1);
+    EXPECT_DOUBLE_EQ(g.kVArtotaal_gelijktijdig_klemmen, 0.1);
+    EXPECT_DOUBLE_EQ(g.kVAtotaal_gelijktijdig_klemmen, 0.1);
+    for (double phase : {g.kWtotaal_gelijktijdig_klemmen_L1, g.kWtotaal_gelijktijdig_klemmen_L2,
+                         g.kWtotaal_gelijktijdig_klemmen_L3})
+        EXPECT_DOUBLE_EQ(phase, 0.03);
+    EXPECT_EQ(g.kWhtotaal_gelijktijdig_klemmen, 0);
+    EXPECT_EQ(g.harmonischen_gelijktijdig_klemmen, 0);
+
+    list_zuded_run() = {};
+    model::list_table().clear();
+    row(1, "S-1", "PV", "30", {{kolom::lengte, QStringLiteral("70")}});
+    size_list();
+    const ListTotals pv = list_zuded_run().printer_velmo_totaal;
+    EXPECT_DOUBLE_EQ(pv.lengte, 70);
+    EXPECT_DOUBLE_EQ(pv.kWtotaal_gelijktijdig_klemmen, 0.1);
+    EXPECT_DOUBLE_EQ(pv.kWtotaal_gelijktijdig_klemmen_L1, 0.03);
+    // 30 kW at a load factor of 0.8, within the zuded's losses and the supply's loss factor.
+    EXPECT_NEAR(pv.kWtotaal_gelijktijdig_klemmen_PV, 24, 0.5);
+    EXPECT_NEAR(pv.kWhtotaal_gelijktijdig_klemmen_PV, 8 * pv.kWtotaal_gelijktijdig_klemmen_PV, 1e-9);
+    EXPECT_EQ(pv.kWtotaal_gelijktijdig_klemmen_UPS, 0);
 }
 
 }  // namespace

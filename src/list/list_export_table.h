@@ -1,0 +1,39 @@
+// The table of texts a list run leaves beside its result text, one line per calculated zuded,
+// which the result window exports as CSV and prints its overviews from: rows 0 and 1 the column
+// titles and units, row 2 the mains supply zuded, rows 3 and up the rows in the order they were
+// evaluated. It belongs to the run, not to a window, and grows as the rows need.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace velmo::list {
+
+inline constexpr int export_kolommen = 43;
+using ExportRij = std::array<QString, export_kolommen>;
+
+struct ListExportTable {
+    // Rows 0 up to at least `lijst_velmo_export_rij`.
+    std::vector<ExportRij> rijen = std::vector<ExportRij>(3);
+    // The last row written; the first evaluated row of a pass goes to row 3.
+    int lijst_velmo_export_rij = 2;
+    // The second-zuded rows written, plus 2.
+    int lijst_velmo_export_rij_istweedevelmo = 2;
+
+    // The row at `index`, the table grown to hold it.
+    ExportRij &rij(int index);
+    // The cell, empty for a row the table does not hold.
+    QString cel(int row, int column) const;
+    // Before every pass that writes the table.
+    void tellers_resetten() { lijst_velmo_export_rij = lijst_velmo_export_rij_istweedevelmo = 2; }
+    // At the start of a run: no row of an earlier run is left to be exported.
+    void leegmaken();
+};
+
+// Rows 0 and 1: the column titles and units in `language` (0, 1 or 2; another language leaves
+// both rows as they are); columns 41 and 42 only with `met_prijzen`. Columns 8, 9 and 38 to 40
+// are not written.
+void export_titels_zetten(ListExportTable &table, int language, bool met_prijzen);
+
+}  // namespace velmo::list
