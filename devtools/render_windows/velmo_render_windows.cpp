@@ -82,6 +82,7 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
 #include "transformer/ui/velmou3_form.h"
@@ -1381,6 +1382,16 @@ void render_all(Renderer &r)
         velmo::zuded::do_levensduur(1, basis, zlk);
     });
 
+    r.run("prices", [&] {
+        // Behind the single zuded's price parameters button.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        // The notice on the price basis is a window of its own; the dialog is the one shown.
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_velmoprijsinfo_idotekorting, 1);
+        r.answer(driver, "B_cancel");
+        velmo::zuded::doe_velmoprijsinfo(1, m.basis_geg_afgaand, zlk);
+    });
+
     r.run("life cycle", [&] {
         // Behind the single zuded's "CO2" button: 100 m at full load for 30 years, 200 km away.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1849,6 +1860,7 @@ int main(int argc, char **argv)
     velmo::tools::release_Velmou6_al_form();
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
+    velmo::zuded::release_Edit_velmoprijsinfo_al_form();
     velmo::zuded::release_Velmou15_al_form();
     velmo::zuded::release_velmou16_form();
     velmo::transformer::release_velmou3_form();

@@ -10,6 +10,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "platform/design_scale.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/settings_access.h"
 
 #include <cmath>
@@ -353,7 +354,7 @@ void exchange_price(const char* name, double& value)
     const QString key = QString::fromLatin1(name);
     const double stored = read_from_registry(keyname_registry_tbv_generalsettings, key).toDouble();
     if (stored < 0.001)
-        write_to_registry(keyname_registry_tbv_generalsettings, key, QString::number(value, 'E', 14));
+        write_to_registry(keyname_registry_tbv_generalsettings, key, services::setting_scientific_text(value));
     else
         value = stored;
 }

@@ -332,4 +332,13 @@ bool stringbegintmet_puntkomma_resp_tweestreepjes(const QString &text, bool semi
     return heading;
 }
 
+QString setting_scientific_text(double value)
+{
+    const QString text = QString::number(std::fabs(value), 'E', 14);
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    const int exponent = text.mid(e + 1).toInt();
+    return QLatin1Char(value < 0 ? '-' : ' ') + text.left(e) + QLatin1Char('E') + QLatin1Char(exponent < 0 ? '-' : '+') +
+           QStringLiteral("%1").arg(std::abs(exponent), 4, 10, QLatin1Char('0'));
+}
+
 } // namespace velmo::services

@@ -24,6 +24,10 @@ QString int_to_label(int value, int width, int leading);
 // blanks in front. It reads back as the same value.
 QString input_number_text(double value, int leading = 0);
 
+// A real as the settings keep it: 23 characters, a blank or minus sign, one digit, the point, 14
+// decimals, "E", the exponent's sign and four digits (" 8.50000000000000E+0000").
+QString setting_scientific_text(double value);
+
 // Typed text to parseable text: ',' -> '.', 'o'/'O' -> '0'.
 QString komma_naar_punt(const QString &text);
 // The number a number field holds: its text through komma_naar_punt, blanks around it ignored.

@@ -225,7 +225,7 @@ TEST(HelpReferences, EverySlotHasATitleInTheThreeLanguages)
     // single-core and generator dialogs' own, and the transformer window's and its
     // parameter-set form's own, the trunk window's own, the trunk and branch parameter
     // dialog's own, the list window's table (its general entry and one per column), the DC trunk
-    // window's own and the ventilation window's inlet area.
+    // window's own, the ventilation window's inlet area and the price dialog's inputs.
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("velmou1_form.")).size(), 16);
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("edit_stepuptrafo_al_form.")).size(), 4);
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("edit_lca_al_form.")).size(), 9);
@@ -237,7 +237,8 @@ TEST(HelpReferences, EverySlotHasATitleInTheThreeLanguages)
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("velmou41_form.")).size(), 1);
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("velmou5_form.")).size(), 1 + 28);
     EXPECT_EQ(help_reference_names().filter(QStringLiteral("velmou2_form.")).size(), 4);
-    EXPECT_EQ(help_reference_names().size(), 178 + 16 + 4 + 9 + 7 + 5 + 25 + 4 + 4 + 1 + 1 + 28 + 4 + 1);
+    EXPECT_EQ(help_reference_names().filter(QStringLiteral("Edit_velmoprijsinfo_al.")).size(), 7);
+    EXPECT_EQ(help_reference_names().size(), 178 + 16 + 4 + 9 + 7 + 5 + 25 + 4 + 4 + 1 + 1 + 28 + 4 + 1 + 7);
     for (const int language : {0, 1, 2}) {
         LanguageScope scope(language);
         for (const QString &name : help_reference_names()) {

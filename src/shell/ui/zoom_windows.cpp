@@ -47,6 +47,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"Edit_generator_al_form", ZoomKind::scaled, false},
     {"Edit_velmogegevens_al_form", ZoomKind::scaled, false},
     {"Edit_levensduur_al_form", ZoomKind::scaled, false},
+    {"Edit_velmoprijsinfo_al_form", ZoomKind::scaled, false},
     {"Edit_naast_elkaar_ivmparallmeetellen_al_form", ZoomKind::scaled, false},
     {"Edit_mantelparameters_al_form", ZoomKind::scaled, false},
     {"Edit_softstarter_al_form", ZoomKind::scaled, false},

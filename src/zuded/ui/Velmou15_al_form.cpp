@@ -15,6 +15,7 @@
 #include "services/words.h"
 #include "texts/ui/window_texts.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
+#include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
 #include "zuded/ui/economic_chart.h"
 
 #include "ui_Velmou15_al_form.h"
@@ -62,6 +63,10 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
     on_click(ui.B_LCA, [] {
         model::DataModel &m = model::data_model();
         do_LCA(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    });
+    on_click(ui.B_editvelmoprijsinfo, [] {
+        model::DataModel &m = model::data_model();
+        doe_velmoprijsinfo(1, m.basis_geg_afgaand, m.zlk_afgaand);
     });
     set_help_action(ui.B_LCA, [] {
         services::fill_help_reference(QStringLiteral("toekennen_B_LCAMouseEnter"));
@@ -142,6 +147,7 @@ void TVelmou15_al_form::zet_knoppen_visible_financieel_LCA()
 {
     const bool co2 = model::data_model().basis_geg_afgaand.eco_isopCO2;
     require<QWidget>(QStringLiteral("B_LCA"))->setVisible(co2 && afgaand_);
+    require<QWidget>(QStringLiteral("B_editvelmoprijsinfo"))->setVisible(!(co2 && afgaand_));
     require<QCheckBox>(QStringLiteral("CB_eco_isopCO2"))->setChecked(co2);
     zet_waarde_titel();
 }

@@ -13,6 +13,7 @@
 #include "services/words.h"
 #include "texts/ui/window_texts.h"
 #include "zuded/eco_sweep.h"
+#include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
 #include "zuded/ui/economic_chart.h"
 
 #include "ui_velmou16_form.h"
@@ -69,6 +70,8 @@ Tvelmou16_form::Tvelmou16_form(QWidget *parent) : Form(QStringLiteral("velmou16_
         invoervelden_naar_variabelen_u16();
         hide();
     });
+    // On the window's own copies: the clipped flag counts for the next calculation here.
+    on_click(ui.B_editvelmoprijsinfo, [this] { doe_velmoprijsinfo(1, kopie_.basis, kopie_.zuded); });
     connect(ui.CbB_maxspanningsverlies->lineEdit(), &QLineEdit::textEdited, this,
             [](const QString &text) { model::program_state().dumax_eco = dumax_van(text); });
     connect(ui.CbB_maxspanningsverlies, &QComboBox::textActivated, this,

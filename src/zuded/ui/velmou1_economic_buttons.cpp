@@ -8,6 +8,7 @@
 #include "services/number_text.h"
 #include "services/taskbar_progress.h"
 #include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
 #include "zuded/ui/velmou1_form.h"
@@ -74,6 +75,13 @@ void install_velmou1_economic_buttons(Tvelmou1_form &form)
     Tvelmou1_form *f = &form;
     form.on_click(form.ui().B_calculate_eco, [f] { B_calculate_ecoClick(*f); });
     form.on_click(form.ui().B_optimum_bij_belastingvariatie, [f] { B_optimum_bij_belastingvariatieClick(*f); });
+    // New prices change what the results cost: they are reset, whatever the dialog's answer.
+    form.on_click(form.ui().B_editvelmoprijsinfo, [f] {
+        model::DataModel &m = model::data_model();
+        doe_velmoprijsinfo(1, m.basis_geg_afgaand, m.zlk_afgaand);
+        reset_hints_met_berekeningsresultaat_u1(*f, false, 62);
+        onthoud_parameters_u1(*f);
+    });
 }
 
 } // namespace velmo::zuded

@@ -1,6 +1,7 @@
 #pragma once
-// The zuded window's Eco button (the economic chart of the permitted voltage drop) and Optimum
-// button (the most economical cross-section under a varying load).
+// The zuded window's Eco button (the economic chart of the permitted voltage drop), Optimum
+// button (the most economical cross-section under a varying load) and the price parameters
+// behind both.
 namespace velmo::zuded {
 
 class Tvelmou1_form;
