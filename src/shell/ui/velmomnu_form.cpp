@@ -255,6 +255,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                              zuded_window.zet_alles_u1();
                                              zuded::reset_hints_met_berekeningsresultaat_u1(zuded_window, false, 7);
                                          }
+                                     },
+                                     .functietoets = [this](int key, Qt::KeyboardModifiers modifiers) {
+                                         do_global_functionkey_check(key, modifiers);
                                      }});
     pv::installeer_velmou8_shell({.opslaan = [] { save_project_command(); },
                                   .tips_aan_uit = [] { meldingen_of_tips_aanuit(true); },
@@ -329,6 +332,7 @@ Tvelmomnu_form::~Tvelmomnu_form()
     transformer::installeer_tips_aanuit_u3({});
     zuded::installeer_shell_commandos({});
     zuded::installeer_functietoetsen({});
+    tools::installeer_velmou7_shell({});
 }
 
 void Tvelmomnu_form::file_opslaan_inladen_menu_commandos_enabled(bool save_commands, bool other_commands)

@@ -3,11 +3,13 @@
 #include "engineering/shared_settings.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
+#include "model/program_state.h"
 #include "model/project_globals.h"
 #include "model/tool_records.h"
 #include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/control_roles.h"
 #include "platform/ui/radio_group.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
@@ -82,6 +84,10 @@ TVelmou7_form::TVelmou7_form(QWidget *parent)
                                         QStringLiteral("softstarter"), QStringLiteral("freq.convertor")});
     u.CbB_IE->addItems({QStringLiteral("IE1"), QStringLiteral("IE2"), QStringLiteral("IE3")});
 
+    // Inputs and results told apart by the settings' colours.
+    const model::ProgramState &state = model::program_state();
+    platform::apply_edit_colours(*this, {state.Kleur_edit, state.Kleur_edit_font, state.Kleur_resultaat_edit,
+                                         state.Kleur_resultaat_edit_font});
     binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
     bind_pump();
     bind_drive();
@@ -104,6 +110,8 @@ TVelmou7_form::TVelmou7_form(QWidget *parent)
             FormActivate();
             return true;
         }
+        if (velmou7_shell().functietoets)
+            velmou7_shell().functietoets(event.key(), event.modifiers());
         return false;
     });
 }

@@ -72,6 +72,8 @@ struct Velmou7Shell {
     std::function<void()> venster_actief_menu;
     // The pump page wrote a new load power into the single zuded.
     std::function<void()> afgaand_vermogen_gewijzigd;
+    // The program-wide keys (New, Open, Save, the zoom ...) from this window.
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> functietoets;
 };
 void installeer_velmou7_shell(Velmou7Shell shell);
 

@@ -53,6 +53,10 @@ TEST_F(MiscCalculationsWindowPath, ItemAndPictureOpenTheWindowOnceWithItsNotice)
     ASSERT_TRUE(menu_control<QToolButton>("IMG_tools")->isEnabled());
     menu_control<QToolButton>("IMG_tools")->click();
     EXPECT_TRUE(window().isVisible()) << "the notice comes once a run";
+    // The program-wide keys work from the window: Ctrl+N asks before a New.
+    user->answer_message(platform::ResultSecond, QStringLiteral("Overwrite all values?"));
+    platform::press_key(window(), Qt::Key_N, Qt::ControlModifier);
+    user.verify_done();
 }
 
 TEST_F(MiscCalculationsWindowPath, ThePumpsPowerBecomesTheZudedsLoadAndSaveNewOpenKeepsThePages)
@@ -97,6 +101,7 @@ TEST_F(MiscCalculationsWindowPath, ThePumpsPowerBecomesTheZudedsLoadAndSaveNewOp
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
     menu_item("MNU_New1")->trigger();
     EXPECT_EQ(driver.pending(), 0);
+    EXPECT_FALSE(window().isVisible()) << "no window shows the project New replaced";
     EXPECT_EQ(model::data_model().pompas.leidinglengte, 0);
     window().require<QTabWidget>(QStringLiteral("TabSet"))->setCurrentIndex(0);
 
