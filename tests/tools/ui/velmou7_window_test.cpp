@@ -141,6 +141,17 @@ TEST_F(MiscellaneousWindow, TheReferencePumpMatchesTheHandCalculation)
         EXPECT_EQ(c(frequency)->text(), QStringLiteral("  -")) << "equal levels buffer nothing";
 }
 
+TEST_F(MiscellaneousWindow, APipeWithoutDiameterHasNoHeadAndNoWaterHammer)
+{
+    ASSERT_EQ(pomp().doorsnede, 0) << "a New's pipe";
+    type("E_leidinglengte", QStringLiteral("100"));
+    c<QPushButton>("B_calculate_pompas")->click();
+    EXPECT_EQ(number("E_leidingverlies"), 0);
+    EXPECT_TRUE(c<QLabel>("L_leidingverlies_tekening")->text().isEmpty());
+    EXPECT_EQ(number("E_waterslag_drukverschil"), 0);
+    EXPECT_FALSE(c("E_asvermogen")->text().contains(QStringLiteral("Error")));
+}
+
 TEST_F(MiscellaneousWindow, OnlyThePumpPagesButtonChangesTheZudedsLoad)
 {
     type_reference_pump();
