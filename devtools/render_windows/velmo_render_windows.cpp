@@ -89,6 +89,7 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "tools/ui/Velmou7_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_table.h"
 #include "trunk/ui/velmou41_form.h"
@@ -1152,6 +1153,21 @@ void render_all(Renderer &r)
         vent.hide();
     });
 
+    r.run("miscellaneous calculations window", [&] {
+        // The New's pump, drive and flow pages, each calculated on opening; its notice unseen.
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        velmo::tools::start_velmou7();
+        velmo::platform::install_interaction(shown);
+        velmo::tools::TVelmou7_form &misc = velmo::tools::Velmou7_form();
+        auto *pages = misc.require<QTabWidget>(QStringLiteral("TabSet"));
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            r.save_as(misc, QStringLiteral("Velmou7_form_page%1").arg(page));
+        }
+        pages->setCurrentIndex(0);
+        misc.hide();
+    });
+
     r.run("zuded list window", [&] {
         // A few rows of a list under its main board, the guide still shown; then the same list
         // with the guide put away.
@@ -1858,6 +1874,7 @@ int main(int argc, char **argv)
     velmo::zuded::release_Velmou12_form();
     velmo::zuded::release_Velmou14_al_form();
     velmo::tools::release_Velmou6_al_form();
+    velmo::tools::release_Velmou7_form();
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
     velmo::zuded::release_Edit_velmoprijsinfo_al_form();

@@ -2,6 +2,7 @@
 
 #include "model/program_state.h"
 #include "model/short_text.h"
+#include "platform/ui/radio_group.h"
 #include "platform/ui/user_change.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -462,10 +463,14 @@ void RecordBinder::fill(QWidget *control) const
     }
     case Reading::item_index:
     case Reading::item_plus_one: {
+        const int index = int(std::lround(value)) - (binding->reading == Reading::item_plus_one ? 1 : 0);
+        if (auto *group = qobject_cast<platform::RadioGroup *>(control)) {
+            group->set_item_index(index);
+            break;
+        }
         auto *box = qobject_cast<QComboBox *>(control);
         if (!box)
             break;
-        const int index = int(std::lround(value)) - (binding->reading == Reading::item_plus_one ? 1 : 0);
         // A record may hold a choice the list does not offer yet; show its number then.
         while (index >= box->count())
             box->addItem(QString::number(box->count() + 1));
@@ -518,10 +523,13 @@ std::optional<double> RecordBinder::read(const QWidget *control) const
     }
     case Reading::item_index:
     case Reading::item_plus_one: {
+        const int offset = binding->reading == Reading::item_plus_one ? 1 : 0;
+        if (auto *group = qobject_cast<const platform::RadioGroup *>(control))
+            return group->item_index() < 0 ? std::nullopt : std::optional<double>(group->item_index() + offset);
         auto *box = qobject_cast<const QComboBox *>(control);
         if (!box || box->currentIndex() < 0)
             return std::nullopt;
-        return box->currentIndex() + (binding->reading == Reading::item_plus_one ? 1 : 0);
+        return box->currentIndex() + offset;
     }
     case Reading::checked:
         if (auto *check = qobject_cast<const QCheckBox *>(control))

@@ -82,7 +82,7 @@ FieldRef field_of(Get get, const char *path, int index1, int index2)
 enum class Reading {
     number,         // the text as a real
     whole_number,   // the text as a whole number ("12.5" is no whole number)
-    item_index,     // the chosen item of a choice box
+    item_index,     // the chosen item of a choice box or radio group
     item_plus_one,  // the chosen item + 1
     checked,        // the state of a check box: 1 or 0
     spin_value,     // the value of a spin box or slider

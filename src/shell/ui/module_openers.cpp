@@ -6,6 +6,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "tools/ui/Velmou7_form.h"
 #include "pv/ui/velmou8_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/velmou2_form.h"
@@ -28,6 +29,7 @@ void open_trunk() { trunk::start_stamvelmo(); }
 void open_dc_trunk() { trunk::start_dc_stamvelmo(); }
 
 void open_ventilation() { tools::start_velmou6(); }
+void open_miscellaneous() { tools::start_velmou7(); }
 void open_zuded_list() { list::toon_velmou5(); }
 void open_pvarray() { pv::start_pvarray(); }
 
@@ -36,7 +38,7 @@ void terug_naar_berekening()
     const platform::BusyCursor busy;
     // The module windows of this build; a window not made yet has nothing to close.
     for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "velmou5_form", "Velmou6_al_form",
-                             "Velmou8_form", "Velmou9_form", "vqmprocg_form"})
+                             "Velmou7_form", "Velmou8_form", "Velmou9_form", "vqmprocg_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             form->hide();
     const int window = model::project_globals().laatste_form_dat_aktief_was;
@@ -48,6 +50,11 @@ void terug_naar_berekening()
         open_trunk();
     } else if (window == 6) {
         open_ventilation();
+    } else if (window == 7) {
+        open_miscellaneous();
+    } else if (window >= 70 && window <= 78) {
+        // The miscellaneous calculations on the page they were saved on.
+        tools::start_velmou7_op_pagina(window - 70);
     } else if (window == 5) {
         open_zuded_list();
     } else if (window == 8) {

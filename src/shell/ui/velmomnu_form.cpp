@@ -43,6 +43,7 @@
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "tools/ui/Velmou7_form.h"
 #include "list/ui/velmou5_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
@@ -96,7 +97,8 @@ bool module_built(const ModuleEntry &entry)
 {
     return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
            || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
-           || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_netwerk") == 0
+           || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_tools") == 0
+           || qstrcmp(entry.picture, "IMG_netwerk") == 0
            || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0;
 }
 
@@ -156,6 +158,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_stamvelmo_DC, &QToolButton::clicked, this, [] { open_dc_trunk(); });
     connect(ui->MNU_Chestcooling1, &QAction::triggered, this, [] { open_ventilation(); });
     connect(ui->IMG_ventilatie, &QToolButton::clicked, this, [] { open_ventilation(); });
+    connect(ui->MNU_diverse_berekening, &QAction::triggered, this, [] { open_miscellaneous(); });
+    connect(ui->IMG_tools, &QToolButton::clicked, this, [] { open_miscellaneous(); });
     connect(ui->MNU_netwerk, &QAction::triggered, this, [this] {
         zet_mnu_formaat(0);
         open_zuded_list();
@@ -237,6 +241,24 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         if (main)
             main->activeer_print_menu_commands(module);
     }});
+    tools::installeer_velmou7_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
+                                         if (main) {
+                                             main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+                                             main->activeer_print_menu_commands(0);
+                                         }
+                                     },
+                                     .afgaand_vermogen_gewijzigd = [] {
+                                         // A zuded window already made shows the new load, its
+                                         // results no longer belonging to it.
+                                         if (platform::Form::find_form(QStringLiteral("velmou1_form"))) {
+                                             zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+                                             zuded_window.zet_alles_u1();
+                                             zuded::reset_hints_met_berekeningsresultaat_u1(zuded_window, false, 7);
+                                         }
+                                     },
+                                     .functietoets = [this](int key, Qt::KeyboardModifiers modifiers) {
+                                         do_global_functionkey_check(key, modifiers);
+                                     }});
     pv::installeer_velmou8_shell({.opslaan = [] { save_project_command(); },
                                   .tips_aan_uit = [] { meldingen_of_tips_aanuit(true); },
                                   .meldingen_aan_uit = [] { meldingen_of_tips_aanuit(false); },
@@ -310,6 +332,7 @@ Tvelmomnu_form::~Tvelmomnu_form()
     transformer::installeer_tips_aanuit_u3({});
     zuded::installeer_shell_commandos({});
     zuded::installeer_functietoetsen({});
+    tools::installeer_velmou7_shell({});
 }
 
 void Tvelmomnu_form::file_opslaan_inladen_menu_commandos_enabled(bool save_commands, bool other_commands)

@@ -85,6 +85,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"Velmou12_form", ZoomKind::scaled, false},
     {"Velmou14_al_form", ZoomKind::scaled, false},
     {"Velmou6_al_form", ZoomKind::scaled, false},
+    {"Velmou7_form", ZoomKind::scaled, false},
     {"Velmou15_al_form", ZoomKind::scaled, false},
     {"velmou16_form", ZoomKind::scaled, false},
     {"velmou131_form", ZoomKind::scaled, false},

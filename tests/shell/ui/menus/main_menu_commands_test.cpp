@@ -43,8 +43,8 @@ TEST_F(MainMenuCommands, NewEndsInTheModuleChooserWhoseChoicesRunTheMainMenusCom
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_netwerk"))->isEnabled());
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_PV_array"))->isEnabled());
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_ventilatie"))->isEnabled());
-        EXPECT_FALSE(form.find<QToolButton>(QStringLiteral("L_utilities"))->isEnabled())
-            << "a module this build lacks stays off, like its menu item";
+        EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("L_utilities"))->isEnabled())
+            << "the row follows its menu item";
         EXPECT_TRUE(form.find<QToolButton>(QStringLiteral("IMG_utilities"))->isHidden());
         open->setEnabled(true);
         recent2->setEnabled(true);

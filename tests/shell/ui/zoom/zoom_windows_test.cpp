@@ -54,6 +54,7 @@
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "tools/ui/Velmou7_form.h"
 #include "pv/ui/velmou8_form.h"
 #include "trunk/ui/velmou42_form.h"
 #include "trunk/ui/velmou2_form.h"
@@ -164,6 +165,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"Velmou12_form", [] { return &zuded::Velmou12_form(); }},
         {"Velmou14_al_form", [] { return &zuded::Velmou14_al_form(); }},
         {"Velmou6_al_form", [] { return &tools::Velmou6_al_form(); }},
+        {"Velmou7_form", [] { return &tools::Velmou7_form(); }},
         {"Velmou15_al_form", [] { return &zuded::Velmou15_al_form(); }},
         {"velmou16_form", [] { return &zuded::velmou16_form(); }},
         {"velmou131_form", [] { return &zuded::velmou131_form(); }},

@@ -1,0 +1,80 @@
+#pragma once
+// The miscellaneous calculations window: rough, non-electrical estimates on the pages of one tab
+// set — a pump's shaft power with its pipe head and water hammer, the efficiency of a drive
+// chain, and the velocity of a flow in a pipe. It holds no data of its own: its inputs edit the
+// project's records, and every activation calculates the pages again from them.
+#include "platform/ui/form.h"
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Velmou7_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
+}
+
+namespace velmo::tools {
+
+class TVelmou7_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TVelmou7_form(QWidget *parent = nullptr);
+    ~TVelmou7_form() override;
+
+    Ui::Velmou7_form &ui() { return *ui_; }
+
+    void zet_pompas_berekening_controls_in_form();
+    void zet_aandrijfrendement_berekening_controls_in_form();
+    void zet_debiet_berekening_controls_in_form();
+
+    // Each page's calculation. The pump page hands its shaft power to the single zuded only
+    // from its own button (`from_button`): opening the window must not replace a typed load.
+    void B_calculate_pompasClick(bool from_button = true);
+    void B_calculate_aandrijfrendementClick();
+    void B_calculate_debietClick();
+
+    // Activation and Enter: the last window becomes this one and every page is calculated again.
+    void FormActivate();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void bind_pump();
+    void bind_drive();
+    void bind_flow();
+    // The three flow boxes show one value, kept in both records.
+    void flow_everywhere(double flow);
+    void show_drive_speed();
+    void show_drawing_labels();
+
+    std::unique_ptr<Ui::Velmou7_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
+    bool activating_ = false;
+};
+
+TVelmou7_form &Velmou7_form();
+void release_Velmou7_form();
+
+// The main menu's command for the various calculations: fills the pages when another
+// calculation was in use (with the notice that these are rough, non-electrical estimates) and
+// shows the window beside the others.
+void start_velmou7();
+// The same on the page `page` (the return to the window a project was saved from).
+void start_velmou7_op_pagina(int page);
+
+// What the window needs of the main window.
+struct Velmou7Shell {
+    // The window in use: the file commands on, no module print command.
+    std::function<void()> venster_actief_menu;
+    // The pump page wrote a new load power into the single zuded.
+    std::function<void()> afgaand_vermogen_gewijzigd;
+    // The program-wide keys (New, Open, Save, the zoom ...) from this window.
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> functietoets;
+};
+void installeer_velmou7_shell(Velmou7Shell shell);
+
+} // namespace velmo::tools

@@ -1,0 +1,121 @@
+// The miscellaneous calculations window through the program's real path: the main window's item
+// and picture open it with its notice; the pump page's Calculate sets the single zuded's load and
+// marks the zuded window's results stale; a project saved from the window reopens in it, on its
+// page, with the same inputs and results.
+#include "shell/ui/main_menu_fixture.h"
+
+#include "files/project_open.h"
+#include "model/project_globals.h"
+#include "model/tool_records.h"
+#include "shell/ui/module_openers.h"
+#include "support/user_input.h"
+#include "tools/ui/Velmou7_form.h"
+#include "zuded/velmou1_state.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace velmo::shell {
+namespace {
+
+class MiscCalculationsWindowPath : public MainMenuCommands {
+protected:
+    void TearDown() override
+    {
+        tools::release_Velmou7_form();
+        MainMenuCommands::TearDown();
+    }
+    static tools::TVelmou7_form &window() { return tools::Velmou7_form(); }
+    static void misc_type(const char *name, const QString &text) { test::type_into(window(), name, text); }
+    static QStringList results()
+    {
+        QStringList shown;
+        for (const char *name : {"E_leidingverlies", "E_asvermogen", "E_waterslag_drukverschil", "E_freq1",
+                                 "E_result_total", "E_result_verlies", "E_snelheid1", "E_l_per_sec"})
+            shown << window().require<QLineEdit>(QString::fromLatin1(name))->text();
+        return shown;
+    }
+};
+
+TEST_F(MiscCalculationsWindowPath, ItemAndPictureOpenTheWindowOnceWithItsNotice)
+{
+    ASSERT_TRUE(menu_item("MNU_diverse_berekening")->isEnabled());
+    user->answer_message(platform::ResultFirst, QStringLiteral("rough estimation"));
+    menu_item("MNU_diverse_berekening")->trigger();
+    user.verify_done();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VELMO++, Diverse calculations"));
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 7);
+    window().hide();
+    menu_item("MNU_velmo_berekening")->trigger();
+    ASSERT_TRUE(menu_control<QToolButton>("IMG_tools")->isEnabled());
+    menu_control<QToolButton>("IMG_tools")->click();
+    EXPECT_TRUE(window().isVisible()) << "the notice comes once a run";
+    // The program-wide keys work from the window: Ctrl+N asks before a New.
+    user->answer_message(platform::ResultSecond, QStringLiteral("Overwrite all values?"));
+    platform::press_key(window(), Qt::Key_N, Qt::ControlModifier);
+    user.verify_done();
+}
+
+TEST_F(MiscCalculationsWindowPath, ThePumpsPowerBecomesTheZudedsLoadAndSaveNewOpenKeepsThePages)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    user->answer_message(platform::ResultFirst, QStringLiteral("rough estimation"));
+    menu_item("MNU_diverse_berekening")->trigger();
+    misc_type("E_flow", QStringLiteral("10"));
+    misc_type("E_opvoerhoogte", QStringLiteral("10"));
+    misc_type("E_leidinglengte", QStringLiteral("100"));
+    misc_type("E_diameter1", QStringLiteral("50"));
+    misc_type("E_rendement", QStringLiteral("60"));
+    misc_type("E_lengte", QStringLiteral("2"));
+    misc_type("E_breedte", QStringLiteral("2"));
+    misc_type("E_inpeil", QStringLiteral("1,5"));
+    misc_type("E_uitpeil", QStringLiteral("0,5"));
+    test::choose_item(window(), "CbB_wijze_van_aanlopen", 3);
+    misc_type("E_nominal_power", QStringLiteral("15"));
+    misc_type("E_real_motorspeed", QStringLiteral("900"));
+    misc_type("E_diameter", QStringLiteral("80"));
+    misc_type("E_diameter1", QStringLiteral("50"));
+    zuded::u1_is_berekend = true;
+    window().require<QPushButton>(QStringLiteral("B_calculate_pompas"))->click();
+    EXPECT_NEAR(model::data_model().basis_geg_afgaand.kW, 0.687, 0.005);
+    EXPECT_NEAR(zuded_window.require<QComboBox>(QStringLiteral("CbB_kw"))->currentText().toDouble(), 0.687, 0.005)
+        << "the zuded window shows its new load";
+    EXPECT_FALSE(zuded::u1_is_berekend) << "its results no longer belong to its load";
+    window().require<QPushButton>(QStringLiteral("B_calculate_aandrijfrendement"))->click();
+    window().require<QPushButton>(QStringLiteral("B_calculate_debiet"))->click();
+    Q_EMIT window().require<QTabWidget>(QStringLiteral("TabSet"))->tabBarClicked(1);
+    window().require<QTabWidget>(QStringLiteral("TabSet"))->setCurrentIndex(1);
+    const QStringList before = results();
+    EXPECT_FALSE(before.contains(QStringLiteral(" Error"))) << before.join(QLatin1Char('|')).toStdString();
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("misc")), QStringLiteral(".zlk"), false));
+    }
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_FALSE(window().isVisible()) << "no window shows the project New replaced";
+    EXPECT_EQ(model::data_model().pompas.leidinglengte, 0);
+    window().require<QTabWidget>(QStringLiteral("TabSet"))->setCurrentIndex(0);
+
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("misc")));
+    terug_naar_berekening();
+    EXPECT_TRUE(window().isVisible()) << "the project goes on in the window it was saved from";
+    EXPECT_EQ(window().require<QTabWidget>(QStringLiteral("TabSet"))->currentIndex(), 1) << "on its page";
+    EXPECT_EQ(model::data_model().pompas.leidinglengte, 100);
+    EXPECT_EQ(model::data_model().pompas.doorsnede, 50);
+    EXPECT_DOUBLE_EQ(model::data_model().debiet.diameter, 80);
+    EXPECT_EQ(model::data_model().aandrijfrendement.rpm_real, 900);
+    EXPECT_EQ(window().require<QLineEdit>(QStringLiteral("E_leidinglengte"))->text().trimmed(), QStringLiteral("100"));
+    EXPECT_EQ(results(), before);
+}
+
+} // namespace
+} // namespace velmo::shell
