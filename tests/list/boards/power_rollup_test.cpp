@@ -390,5 +390,41 @@ TEST_F(PowerRollup, ASingleBoardListAddsOneBlockWithAnEmptyCode)
     EXPECT_EQ(cell(2, kolom::belasting), QStringLiteral("1"));
 }
 
+TEST_F(PowerRollup, ABoardWalkWithoutPowerEndsWithTheHierarchyAndTheLevelNamed)
+{
+    int views = 0;
+    installeer_hierarchie_tonen([&views] { ++views; });
+    three_levels();
+    cell(5, kolom::gelijktijdigheid) = QStringLiteral("0");
+    cell(6, kolom::gelijktijdigheid) = QStringLiteral("0");
+    bool gestopt = false;
+    const QStringList shown = roll_up(gestopt);
+    installeer_hierarchie_tonen({});
+    EXPECT_TRUE(gestopt);
+    EXPECT_FALSE(stopped());
+    EXPECT_TRUE(shown.contains(QStringLiteral(
+        "The totalizing powersupply of the subdistributors is stopped because no powersum was found.")))
+        << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(statuses.contains(
+        QStringLiteral(" Totalizing powersupply subdistributors interrupted. (3 levels no power).")));
+    EXPECT_EQ(views, 1);
+    EXPECT_EQ(cell(4, kolom::kw), QStringLiteral("1"));  // the board's feeding row is left as it was
+}
+
+TEST_F(PowerRollup, AFinishedRollUpShowsTheHierarchyOnlyWhenAskedFor)
+{
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        SetUp();
+        int views = 0;
+        installeer_hierarchie_tonen([&views] { ++views; });
+        model::program_state().hierarchie_tonen_na_berekening = asked;
+        two_levels();
+        roll_up();
+        installeer_hierarchie_tonen({});
+        EXPECT_EQ(views, asked ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace velmo::list
