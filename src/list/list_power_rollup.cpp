@@ -144,7 +144,7 @@ Rollup::Verder Rollup::loop(int modus, bool laag0, bool laag1, bool laag2, int s
 void Rollup::fout_en_stop(const char *key, int rij)
 {
     services::icontaskbar_foutstand();
-    meld(key, {QString::number(rij), cells_.text(rij, kolom::tag)});
+    meld(key, {QString::number(rij), s_tagnr(cells_, rij)});
     gestopt_ = true;
     list_run_state().stop_direct = true;
 }
@@ -305,7 +305,7 @@ Rollup::Verder Rollup::twee_lagen()
             model::data_model().basis_geg_grid[rij].kVA = 1.0;
             fout_en_stop("list.rollup.kva_nul", rij);
             services::aantal_opgegeven_zoek_woorden = 1;
-            services::opgegeven_zoek_woorden[1] = cells_.text(rij, kolom::tag);
+            services::opgegeven_zoek_woorden[1] = s_tagnr(cells_, rij);
             return Verder::terug;
         }
         if (t.kw < geen_vermogen) {

@@ -300,16 +300,12 @@ bool SupplySizing::ophogen_tot_selectief()
     if (meld_fout1(7992))
         return false;
     const int aantal = model::haal_beveiliging_aantal_uit_range(S);
-    const int soort = S.veiligheidtype_volgnr >= 1 && S.veiligheidtype_volgnr <= model::max_veiligheidtypen
-        ? model::veiligheidtypen()[S.veiligheidtype_volgnr].soort : 0;
     if (niet_selectief(p, Toets::vooraf)) {
         while (rank < aantal && !stop_) {
+            // The next size of the range, for a fuse series of several makes one its file offers;
+            // a fuse of one make takes the range's size too, or the search would not move.
             ++rank;
-            if (soort == 1)
-                sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_netwerk, context_voeding, naam_, rank,
-                                                                                0.001, B, K, S, 10052, stop_);
-            else
-                S.zekering = model::haal_zekering_uit_range(rank, S);
+            op_rang(rank, 10052);
             p = punten(58765);
             if (!niet_selectief(p, Toets::ophogen))
                 break;

@@ -6,6 +6,7 @@
 #include "list/list_supply_zuded.h"
 #include "list/list_zuded_run.h"
 #include "model/conductor_tables.h"
+#include "model/veiligheid_range.h"
 #include "services/string_helpers.h"
 
 #include <cmath>
@@ -231,6 +232,37 @@ TEST_F(SupplyZuded, TheResetLeavesEverySupplyZudedWithoutSize)
     EXPECT_EQ(zuded(1).parallel, 0);
     EXPECT_EQ(zuded(1).zlk_R, 0);
     EXPECT_EQ(dm.zlk_supply.doorsnedenr, 0);
+}
+
+TEST_F(SupplyZuded, AnOutgoingDeviceTheRangeCannotClearGivesTheOverflowVerdict)
+{
+    GrootsteAfgaand g = grootste_afgaand(afgaand.uitkomst);
+    g.ik_thermisch = g.ik_thermisch_2x = g.ik_200s = g.ik_I2_tijd = 1e7;
+    const Sized s = size_supply(wortel_drie * un * 250 * 0.85 / 1000);
+    EXPECT_EQ(s.uit.selectiviteit_tekst, QStringLiteral("overflow discrimination main zuded (DB1)"));
+    EXPECT_DOUBLE_EQ(s.S.zekering, model::haal_zekering_uit_range(model::haal_beveiliging_aantal_uit_range(s.S), s.S));
+}
+
+// 106, 110 and 116 ask for at least 6, 10 and 16 A; 8 and 9 add nothing.
+TEST_F(SupplyZuded, TheSpecialStepUpsGiveTheirMinimumRating)
+{
+    struct Case {
+        int fuse_plus;
+        double rating;
+    };
+    const Case cases[] = {{106, 6}, {110, 10}, {116, 16}, {8, 2}, {9, 2}};
+    afgaand.uitkomst = {};
+    GrootsteAfgaand g = grootste_afgaand(afgaand.uitkomst);
+    g.veiligheidtype_volgnr = read.S.veiligheidtype_volgnr;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fuse_plus);
+        const Sized s = size_supply(0.5, [&c](Sized &x) {
+            x.S.fuse_plus = c.fuse_plus;
+            x.S.selektiviteit = 0;
+        });
+        EXPECT_DOUBLE_EQ(s.S.zekering, c.rating);
+        EXPECT_EQ(s.S.fuse_plus, c.fuse_plus);  // the user's step-up is kept
+    }
 }
 
 }  // namespace
