@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace velmo::list {
 namespace {
@@ -424,6 +425,25 @@ TEST_F(PowerRollup, AFinishedRollUpShowsTheHierarchyOnlyWhenAskedFor)
         installeer_hierarchie_tonen({});
         EXPECT_EQ(views, asked ? 1 : 0);
     }
+}
+
+// The window's table model hears of every cell the roll-up writes.
+TEST_F(PowerRollup, TheFeedingRowsCellsAreWrittenThroughTheTablesObserver)
+{
+    two_levels();
+    build_hierarchy();
+    std::set<std::pair<int, int>> told;
+    ListCells cells;
+    cells.set_observer([&told](int r, int c) { told.insert({r, c}); });
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    bool gestopt = true;
+    vul_vermogen_1stekastlaag_in(gestopt, cells);
+    user->clear_script();
+    ASSERT_FALSE(gestopt);
+    for (int c : {kolom::kw, kolom::cos, kolom::typical, kolom::belasting, kolom::gelijktijdigheid, kolom::uren,
+                  kolom::noodvoeding})
+        EXPECT_TRUE(told.count({3, c})) << c;
 }
 
 }  // namespace
