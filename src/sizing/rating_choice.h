@@ -26,6 +26,13 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
                                                              model::lijst2 &zuded, model::lijst5 &device,
                                                              int error_number, bool &stop);
 
+// One step of the searches that raise an upstream device until it is selective with the device
+// below it (the single zuded's upstream device, a board's supply device): the rating at
+// `position` of the device's size range, then moved to a rating the make's file offers
+// (`doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat`, margin 0.001).
+void zekering_op_rang(int module, int context, const QString &text, int &position, const model::lijst1 &base,
+                      model::lijst2 &zuded, model::lijst5 &device, int error_number, bool &stop);
+
 // "Needed size of the fuse is not available".
 void melden_overflow_fuse(int module, int context, const QString &text, const model::lijst5 &device);
 

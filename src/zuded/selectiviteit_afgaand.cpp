@@ -172,9 +172,7 @@ bool do_selectiviteit(AfgaandRun &run)
                 stop = true;
                 break;
             }
-            sv.zekering = sizing::haal_zekering_uit_range(rank, sv);
-            sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(
-                module_selectiviteit, context_selectiviteit, QString(), rank, 0.001, b, a.k, sv, 10012, stop);
+            sizing::zekering_op_rang(module_selectiviteit, context_selectiviteit, QString(), rank, b, a.k, sv, 10012, stop);
             a.bv = b;
             a.bv.nom_stroom = bv_stroom;
             if (kandidaat_selectief(a, rank, count) || stop)
