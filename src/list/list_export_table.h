@@ -8,6 +8,11 @@
 #include <array>
 #include <vector>
 
+namespace velmo::model {
+struct lijst1;
+struct lijst5;
+}  // namespace velmo::model
+
 namespace velmo::list {
 
 inline constexpr int export_kolommen = 43;
@@ -35,5 +40,14 @@ struct ListExportTable {
 // both rows as they are); columns 41 and 42 only with `met_prijzen`. Columns 8, 9 and 38 to 40
 // are not written.
 void export_titels_zetten(ListExportTable &table, int language, bool met_prijzen);
+
+// The current at which the device of `S` disconnects within 0.4 s, A (export column 12). `quiet`:
+// a failure shows nothing.
+double afschakelstroom_04s(int context, const model::lijst1 &B, const model::lijst5 &S, bool quiet);
+
+// Row 2: the mains supply of the whole list, from the transformer module's low-voltage records
+// when the module feeds the network, else from the list's supply zuded. Written once at the end
+// of a completed run that has a supply zuded; it shows no message and changes no counter.
+void lijst_velmo_export_rij_3_vullen_metsupply(ListExportTable &table);
 
 }  // namespace velmo::list

@@ -9,6 +9,7 @@
 #include "engineering/zuded_predicates.h"
 #include "engineering/zuded_texts.h"
 #include "list/list_cell_helpers.h"
+#include "list/list_export_table.h"
 #include "list/list_run_state.h"
 #include "list/list_zuded_run.h"
 #include "list/load_type_codes.h"
@@ -83,21 +84,20 @@ QString stroom(double value, bool bus_instrument)
     return double_to_label(value, true, false, 5, 0);
 }
 
-// The current at which the row's device disconnects in 0.4 s, A.
-double afschakelstroom(const model::lijst1 &B, const model::lijst5 &S)
+}  // namespace
+
+double afschakelstroom_04s(int context, const model::lijst1 &B, const model::lijst5 &S, bool quiet)
 {
     bool fout = false;
     return sizing::bereken_ik_veiligheid(
-        module_lijst, plaats_regel, QString(), S, B,
+        module_lijst, context, QString(), S, B,
         {.t = 0.4, .th_index = S.th_bev, .thermal_shift = true, .converter_limit = true,
          .result_factor = S.stepup.overzet, .apply_factor = S.stepup.bevlgng_is_prim_op_stepup, .e1 = 8834, .e2 = 1,
-         .left = false, .right = true, .quiet = false},
+         .left = false, .right = true, .quiet = quiet},
         fout,
         {QStringLiteral("afschakelwaarde bij 0,4 sec"), QStringLiteral("shut-off value at 0,4 sec"),
          QStringLiteral("Abschaltwert 0,4 Sek")});
 }
-
-}  // namespace
 
 bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
 {
@@ -201,7 +201,7 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
     const bool serie = S.fuse_in_serie && !verzameling;
     x[36] = serie ? veiligheidtype_omschrijving(S2) : QStringLiteral("-");
     x[37] = serie ? double_to_label(S2.zekering, true, false, 4, 0) : QStringLiteral("-");
-    x[12] = double_to_label(afschakelstroom(B, S) / 1000, false, false, 0, 0);
+    x[12] = double_to_label(afschakelstroom_04s(plaats_regel, B, S, false) / 1000, false, false, 0, 0);
     x[13] = double_to_label(B.kortsluitstroom_foutstroom / 1000, false, true, 0, 0);
     const double factoren[] = {K.f_grondweerstand,   K.f_gronddiepte,  K.f_omgevingstemp,
                                K.f_naastelkaar,      K.f_grond_intermitterend, K.f_isboegschroef,
