@@ -74,7 +74,7 @@ void print_resultaat_naar_memo_aantallen(QStringList &regels, bool optie_1, bool
                     + ps.currency_symbol;
             regels << marge + t(u"list.closing.montagetijd")
                     + services::double_to_label(services::afronden(totaal.montagetijd), true, true, 0, 0)
-                    + t(u"list.closing.uur");
+                    + t(u"trunk.rapport.uur");
         }
     }
     const double energie = optie_1 || optie_2 ? kwh_optie : kwh;

@@ -105,7 +105,7 @@ private:
     bool selectief_ = true;
 };
 
-QString tekst(QStringView key, const QStringList &arguments = {}) { return services::interface_text(key, arguments); }
+QString melding(QStringView key, const QStringList &arguments = {}) { return services::interface_text(key, arguments); }
 
 int SupplySizing::rang(const model::lijst5 &device, bool selectiviteit, bool tonen, int plaats)
 {
@@ -219,9 +219,9 @@ bool SupplySizing::ontwerp_en_eerste_keuze()
                             S.stepup.bevlgng_is_prim_op_stepup, stop_);
     if (stop_) {
         services::icontaskbar_foutstand();
-        uit_.fout_tekst = tekst(u"list.supply.fout_7989_tekst", {kast_tekst(), services::double_to_label(B.nom_stroom, true, false, 0, 0), type_naam()});
+        uit_.fout_tekst = melding(u"list.supply.fout_7989_tekst", {kast_tekst(), services::double_to_label(B.nom_stroom, true, false, 0, 0), type_naam()});
         meld("list.supply.fout_7989", {kast_tekst(), services::double_to_label(B.nom_stroom, true, false, 0, 0), type_naam(),
-                                       model::is_zekering(S) ? tekst(u"list.supply.hint_zekering") : QString()});
+                                       model::is_zekering(S) ? melding(u"list.supply.hint_zekering") : QString()});
         zoekwoord(rij_tag(regel_));
         return false;
     }
@@ -311,13 +311,13 @@ bool SupplySizing::ophogen_tot_selectief()
                 break;
         }
     }
-    const QString hint = S.selektiviteit == selectief_volledig ? tekst(u"list.supply.hint_volledig", {kast_tekst()}) : QString();
+    const QString hint = S.selektiviteit == selectief_volledig ? melding(u"list.supply.hint_volledig", {kast_tekst()}) : QString();
     if (meld_fout2(7993, hint))
         return false;
     if (stop_ || niet_selectief(p, Toets::oordeel))
-        uit_.selectiviteit_tekst = tekst(u"list.supply.overflow_selectiviteit") + kast_tekst();
+        uit_.selectiviteit_tekst = melding(u"list.supply.overflow_selectiviteit") + kast_tekst();
     else
-        uit_.selectiviteit_tekst = tekst(QStringLiteral("list.supply.selectief_%1").arg(std::clamp(S.selektiviteit, 1, 5)));
+        uit_.selectiviteit_tekst = melding(QStringLiteral("list.supply.selectief_%1").arg(std::clamp(S.selektiviteit, 1, 5)));
     return true;
 }
 
@@ -376,7 +376,7 @@ bool SupplySizing::overbelasting()
     if (!stop_)
         return true;
     services::icontaskbar_foutstand();
-    uit_.fout_tekst = tekst(u"list.supply.fout_iz", {kast_tekst()});
+    uit_.fout_tekst = melding(u"list.supply.fout_iz", {kast_tekst()});
     meld("list.supply.fout_iz", {kast_tekst()});
     zoekwoord(kastcode_);
     return false;
@@ -392,17 +392,17 @@ bool SupplySizing::doorsnede()
     services::icontaskbar_foutstand();
     const model::ProgramState &ps = model::program_state();
     const QString hint = ps.trafomodule_verbonden_netwerk && model::project_globals().trafoform_MS_is_actief == 1
-        ? tekst(u"list.supply.hint_middenspanning") + QLatin1Char('\r') : QString();
-    const QString rij = regel_ >= 1 ? QString::number(regel_) : tekst(u"list.supply.hoofdvoedingsvelmo");
-    const QString tag = regel_ >= 1 ? tekst(u"list.supply.tag_deel", {rij_tag(regel_)}) : QString();
+        ? melding(u"list.supply.hint_middenspanning") + QLatin1Char('\r') : QString();
+    const QString rij = regel_ >= 1 ? QString::number(regel_) : melding(u"list.supply.hoofdvoedingsvelmo");
+    const QString tag = regel_ >= 1 ? melding(u"list.supply.tag_deel", {rij_tag(regel_)}) : QString();
     const QString criterium = K.kriteriumgrens.s_keuze;
     meld("list.supply.niet_berekend",
          {criterium, rij, tag, engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(S, 0), hint});
     zoekwoord(kastcode_);
-    uit_.fout_tekst = tekst(u"list.supply.fout_criterium", {criterium});
+    uit_.fout_tekst = melding(u"list.supply.fout_criterium", {criterium});
     const QString zekering = services::double_to_label_opgegeven_nauwkeurig(S.zekering, S.zekering > 10 ? 0 : 1, 0);
     const QString vooraf = std::abs(zekering_voor_selectiviteit_ - S.zekering) > 0.01
-        ? tekst(u"list.supply.voor_selectiviteit", {zekering_voor_selectiviteit_tekst_}) : QString();
+        ? melding(u"list.supply.voor_selectiviteit", {zekering_voor_selectiviteit_tekst_}) : QString();
     meld("list.supply.te_groot", {zekering, kastcode_, vooraf});
     zoekwoord(kastcode_);
     return false;
@@ -468,7 +468,7 @@ void SupplySizing::einde()
     if (!stop_)
         uit_.fout_tekst = K.kriteriumgrens.s_keuze;
     else
-        platform::interaction().set_status(tekst(u"list.supply.status_fout", {uit_.fout_tekst, kastcode_}));
+        platform::interaction().set_status(melding(u"list.supply.status_fout", {uit_.fout_tekst, kastcode_}));
     S.fuse_plus = fuse_plus_gebruiker_;
     model::DataModel &dm = model::data_model();
     const int r = std::clamp(regel_, 0, model::max_stamvelmo);
@@ -479,7 +479,7 @@ void SupplySizing::einde()
 
 void SupplySizing::run()
 {
-    naam_ = regel_ < 1 ? tekst(u"list.supply.naam_hoofdvoeding") : rij_tag(regel_);
+    naam_ = regel_ < 1 ? melding(u"list.supply.naam_hoofdvoeding") : rij_tag(regel_);
     stop_ = false;
     if (K.nul < 1)
         K.nul = 0;
@@ -488,7 +488,7 @@ void SupplySizing::run()
     S.fuse_plus = 0;
     S.is_eindgroep = 0;
     platform::UserInteraction &user = platform::interaction();
-    user.set_status(tekst(u"list.supply.status") + kastcode_);
+    user.set_status(melding(u"list.supply.status") + kastcode_);
     user.set_busy(true);
     [&] {
         if (!ontwerp_en_eerste_keuze())
@@ -497,7 +497,7 @@ void SupplySizing::run()
         if (!afgaand_apparaat(D) || !vergelijk_karakteristieken(D))
             return;
         if (S.selektiviteit < 1)
-            uit_.selectiviteit_tekst = tekst(u"list.supply.niet_beschouwd");
+            uit_.selectiviteit_tekst = melding(u"list.supply.niet_beschouwd");
         else if (!ophogen_tot_selectief())
             return;
         if (!stapverhoging() || !overbelasting() || !doorsnede())
