@@ -15,6 +15,8 @@ void open_trunk();
 void open_dc_trunk();
 // The ventilation window of the cabinet and room tools (not modal).
 void open_ventilation();
+// The kW / kVA / current converter (a tool window beside the calculation windows).
+void open_converter();
 // The zuded list window, marked in use.
 void open_zuded_list();
 // The PV array window (not modal).
