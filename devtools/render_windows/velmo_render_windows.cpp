@@ -1157,6 +1157,7 @@ void render_all(Renderer &r)
         velmo::model::project_globals().laatste_form_dat_aktief_was = 1;
         velmo::tools::TEdit_omrekentool_kWkVAI_al_form &converter = velmo::tools::Edit_omrekentool_kWkVAI_al_form();
         converter.start_kW_kVA_calculator();
+        converter.show();
         converter.adjustSize();
         r.save_as(converter, QStringLiteral("Edit_omrekentool_kWkVAI_al_form"));
         converter.hide();

@@ -6,6 +6,8 @@
 
 #include "ui_converter_panel.h"
 
+#include <QEvent>
+
 #include <cmath>
 
 namespace velmo::dialogs {
@@ -46,11 +48,33 @@ ConverterPanel::ConverterPanel(QWidget *parent) : QWidget(parent)
         connect(ui_.*e.edit, &QLineEdit::textEdited, this,
                 [this, field, power_factor](const QString &typed) { field_typed(field, typed, power_factor); });
     }
+    fit_fields();
     connect(ui_.CB_tooltje2_3fase, &QCheckBox::clicked, this, [this] { supply_changed(true); });
     connect(ui_.E_tooltje1_U, &QLineEdit::textEdited, this, [this](const QString &typed) {
         if (!refused(typed, false))
             supply_changed(false);
     });
+}
+
+void ConverterPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fit_fields();
+}
+
+void ConverterPanel::showEvent(QShowEvent *event)
+{
+    fit_fields();
+    QWidget::showEvent(event);
+}
+
+void ConverterPanel::fit_fields()
+{
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
+    for (const ConverterEdit &e : converter_edits)
+        (ui_.*e.edit)->setMaximumWidth(width);
+    ui_.E_tooltje1_U->setMaximumWidth(width);
 }
 
 void ConverterPanel::use_circuit(std::function<engineering::ToolCircuit()> circuit)

@@ -39,7 +39,13 @@ public:
     // kept as typed and the panel says why beneath its fields: true then.
     bool refused(const QString &typed, bool power_factor);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The fields are as wide as the figures they show, in the font the window's zoom gives.
+    void fit_fields();
     void field_typed(engineering::ToolField field, const QString &typed, bool power_factor);
     void supply_changed(bool toggled);
 
