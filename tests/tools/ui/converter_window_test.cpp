@@ -173,14 +173,16 @@ TEST_F(ConverterWindow, StartsFromTheSingleZuded)
     EXPECT_DOUBLE_EQ(m.basis_geg_calculator.nom_stroom, 20) << "the converter's record is the zuded's copy";
 
     window().hide();
-    m.schakeling_afgaand.circuit = 51;  // by power
+    m.schakeling_afgaand.circuit = 51;  // by power, not calculated yet
     m.basis_geg_afgaand.fasen_is_3 = false;
     m.basis_geg_afgaand.Unet = 230;
+    m.basis_geg_afgaand.nom_stroom = 0;
     open_kW_kVA_calculator();
     EXPECT_EQ(text("E_tooltje1_kw"), QStringLiteral("3,68"));
     EXPECT_EQ(text("E_tooltje2_kw"), QStringLiteral("3,68"));
     EXPECT_NEAR(value("E_tooltje2_I"), 3680 / (230 * 0.9), 0.1);
     EXPECT_EQ(label("L_tooltje1_U")->text(), QStringLiteral("1x"));
+    EXPECT_EQ(text("E_tooltje2_Z"), QStringLiteral(" ../0")) << "the zuded's design current is none yet";
 
     // Opened after the transformer window it is three-phase; power and current start at none.
     window().hide();
