@@ -88,6 +88,7 @@
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
+#include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/velmou5_form.h"
@@ -1168,6 +1169,17 @@ void render_all(Renderer &r)
         misc.hide();
     });
 
+    r.run("converter window", [&] {
+        // Opened after the zuded window: its circuit's load converted on its supply.
+        velmo::model::project_globals().laatste_form_dat_aktief_was = 1;
+        velmo::tools::TEdit_omrekentool_kWkVAI_al_form &converter = velmo::tools::Edit_omrekentool_kWkVAI_al_form();
+        converter.start_kW_kVA_calculator();
+        converter.show();
+        converter.adjustSize();
+        r.save_as(converter, QStringLiteral("Edit_omrekentool_kWkVAI_al_form"));
+        converter.hide();
+    });
+
     r.run("zuded list window", [&] {
         // A few rows of a list under its main board, the guide still shown; then the same list
         // with the guide put away.
@@ -1875,6 +1887,7 @@ int main(int argc, char **argv)
     velmo::zuded::release_Velmou14_al_form();
     velmo::tools::release_Velmou6_al_form();
     velmo::tools::release_Velmou7_form();
+    velmo::tools::release_Edit_omrekentool_kWkVAI_al_form();
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
     velmo::zuded::release_Edit_velmoprijsinfo_al_form();

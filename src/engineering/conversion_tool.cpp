@@ -2,6 +2,7 @@
 
 #include "services/number_text.h"
 
+#include <cmath>
 #include <optional>
 
 namespace velmo::engineering {
@@ -28,25 +29,36 @@ void kva_from_kw(ConversionTool &t)
     t.kva1 = power_valid(kw) && cos_valid(cos) ? shown(kw / cos, true) : QStringLiteral("0");
 }
 
+// Direct current has no power factor: its power is U·I whatever the field holds.
+double power_factor(double cos, const ToolCircuit &c) { return c.ac ? cos : 1; }
+
 double kw_from_current(double current, double cos, const ToolCircuit &c)
 {
-    return (c.drie_fasen ? c.U * sqrt3 * current * cos : c.U * current * cos) / 1000;
+    cos = power_factor(cos, c);
+    return (c.drie_fasen && c.ac ? c.U * sqrt3 * current * cos : c.U * current * cos) / 1000;
 }
 
 void impedance_from_current(ConversionTool &t, double U, double current, bool three_phase)
 {
-    t.impedantie = current > 0.001 ? shown(three_phase ? U / current / sqrt3 : U / current, false) : QStringLiteral(" ../0");
+    if (current <= 0.001) {
+        t.impedantie = QStringLiteral(" ../0");
+        return;
+    }
+    const double z = three_phase ? U / current / sqrt3 : U / current;
+    t.impedantie_mohm = z < 1.2;
+    t.impedantie = shown(t.impedantie_mohm ? z * 1000 : z, false);
 }
 
 void current_from_kw(ConversionTool &t, const ToolCircuit &c)
 {
     const double kw = tool_value(t.kw2);
     const double cos = tool_value(t.cos2);
-    if (!power_valid(kw) || !cos_valid(cos)) {
+    if (!power_valid(kw) || !cos_valid(cos) || c.U <= 0.001) {
         t.stroom = QStringLiteral(" 0");
         return;
     }
-    const double current = c.drie_fasen ? kw * 1000 / (sqrt3 * c.U * cos) : kw * 1000 / (c.U * cos);
+    const double pf = power_factor(cos, c);
+    const double current = c.drie_fasen && c.ac ? kw * 1000 / (sqrt3 * c.U * pf) : kw * 1000 / (c.U * pf);
     t.stroom = shown(current, false);
     // The impedance follows the current as shown.
     impedance_from_current(t, c.U, tool_value(t.stroom), c.drie_fasen);
@@ -66,7 +78,9 @@ void kw_from_current_field(ConversionTool &t, const ToolCircuit &c)
 
 void current_from_impedance(ConversionTool &t, const ToolCircuit &c)
 {
-    const std::optional<double> z = services::typed_number(t.impedantie);
+    std::optional<double> z = services::typed_number(t.impedantie);
+    if (z && t.impedantie_mohm)
+        *z /= 1000;
     if (!z || *z <= 0.000001) {
         t.stroom = QStringLiteral("0");
         return;
@@ -125,6 +139,39 @@ void tool_field_changed(ConversionTool &t, ToolField field, const ToolCircuit &c
         kva_from_kw(t);
         break;
     }
+}
+
+void tool_supply_changed(ConversionTool &t, QString &spanning, bool drie_fasen, bool toggled)
+{
+    double current = tool_value(t.stroom);
+    const double cos = tool_value(t.cos2);
+    double u = tool_value(spanning);
+    if (toggled) {
+        u = drie_fasen ? u * sqrt3 + 2 : u / sqrt3 - 1;
+        current = drie_fasen ? current / 3 : current * 3;
+        spanning = services::int_to_label(int(std::lround(u)), 0, 0);
+        t.stroom = shown(current, false);
+    }
+    const ToolCircuit unrounded{u, drie_fasen, true};
+    t.kw2 = power_valid(current) && cos_valid(cos) ? shown(kw_from_current(current, cos, unrounded), false) : QStringLiteral("0");
+    t.kw1 = t.kw2;
+    kva_from_kw(t);
+    // The power once more from the current as shown, on the voltage as shown.
+    kw_from_current_field(t, {tool_value(spanning), drie_fasen, true});
+}
+
+QString tool_refusal_key(const QString &text, bool power_factor)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    const std::optional<double> value = services::typed_number(text);
+    if (!value)
+        return QStringLiteral("engineering.conversion_tool.no_number");
+    if (power_factor && !cos_valid(*value))
+        return QStringLiteral("engineering.conversion_tool.power_factor");
+    if (*value < 0)
+        return QStringLiteral("engineering.conversion_tool.negative");
+    return QString();
 }
 
 void overzetten_naar_tool(ConversionTool &t, const WindowLoad &load, const ToolCircuit &c)

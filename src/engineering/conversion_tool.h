@@ -15,6 +15,9 @@ struct ConversionTool {
     QString cos2 = QStringLiteral("0,85");
     QString stroom = QStringLiteral("0");
     QString impedantie = QStringLiteral("0");
+    // The impedance is shown in mΩ ("Z  mΩ") below 1.2 Ω, else in Ω ("Z  Ω"); a typed impedance
+    // is read in the unit shown.
+    bool impedantie_mohm = false;
 };
 
 // The circuit the converter works on: its voltage (V), three-phase or not, AC or DC.
@@ -39,6 +42,18 @@ struct WindowLoad {
     bool by_current = false;
 };
 void overzetten_naar_tool(ConversionTool &tool, const WindowLoad &load, const ToolCircuit &circuit);
+
+// The converter window's own supply. `toggled`: the user switched between three-phase and
+// single-phase, and the power stays: the voltage becomes U·√3 + 2 or U/√3 − 1 (so that 230 V
+// and 400 V turn into each other once shown whole) and the current a third or three times.
+// Otherwise the voltage was typed and the power follows the current on it. `spanning` is the
+// voltage field's text.
+void tool_supply_changed(ConversionTool &tool, QString &spanning, bool drie_fasen, bool toggled);
+
+// Why a typed converter text is refused: the key of its text row, empty when the field takes
+// it. An empty field counts as 0; a power factor must lie above 0.001 and at most 1; no value
+// is negative.
+QString tool_refusal_key(const QString &text, bool power_factor);
 
 // A number of a converter field (a decimal comma allowed); 0 for a text that is none.
 double tool_value(const QString &text);

@@ -103,5 +103,42 @@ TEST(ConversionTool, TakesTheWindowsLoad)
     EXPECT_NEAR(tool_value(by_current.impedantie), 23, 1e-9);
 }
 
+// Direct current has no power factor: P = U·I whatever the field holds.
+TEST(ConversionTool, DirectCurrentIgnoresThePowerFactor)
+{
+    ::LanguageScope dutch(0);
+    constexpr ToolCircuit dc_220{220, false, false};
+    ConversionTool by_current{.cos2 = "0,85", .stroom = "10"};
+    tool_field_changed(by_current, ToolField::stroom, dc_220);
+    EXPECT_NEAR(tool_value(by_current.kw2), 2.2, 1e-9);
+    ConversionTool by_power{.kw2 = "2,2", .cos2 = "0,85"};
+    tool_field_changed(by_power, ToolField::kw2, dc_220);
+    EXPECT_NEAR(tool_value(by_power.stroom), 10, 0.05);
+    EXPECT_NEAR(tool_value(by_power.impedantie), 22, 0.1);
+}
+
+TEST(ConversionTool, WhatATypedTextIsRefusedFor)
+{
+    const struct {
+        const char *typed;
+        bool power_factor;
+        const char *key;  // empty: taken
+    } cases[] = {
+        {"", false, ""},
+        {"0", false, ""},
+        {"3,68", false, ""},
+        {"-5", false, "engineering.conversion_tool.negative"},
+        {"12a", false, "engineering.conversion_tool.no_number"},
+        {"0,85", true, ""},
+        {"1", true, ""},
+        {"0", true, "engineering.conversion_tool.power_factor"},
+        {"1,2", true, "engineering.conversion_tool.power_factor"},
+        {"-0,8", true, "engineering.conversion_tool.power_factor"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tool_refusal_key(QString::fromLatin1(c.typed), c.power_factor), QString::fromLatin1(c.key)) << c.typed;
+}
+
+
 } // namespace
 } // namespace velmo::engineering

@@ -5,6 +5,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
+#include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "pv/ui/velmou8_form.h"
@@ -30,6 +31,7 @@ void open_dc_trunk() { trunk::start_dc_stamvelmo(); }
 
 void open_ventilation() { tools::start_velmou6(); }
 void open_miscellaneous() { tools::start_velmou7(); }
+void open_converter() { tools::open_kW_kVA_calculator(); }
 void open_zuded_list() { list::toon_velmou5(); }
 void open_pvarray() { pv::start_pvarray(); }
 

@@ -17,6 +17,8 @@ void open_dc_trunk();
 void open_ventilation();
 // The miscellaneous calculations window (not modal).
 void open_miscellaneous();
+// The kW / kVA / current converter (a tool window beside the calculation windows).
+void open_converter();
 // The zuded list window, marked in use.
 void open_zuded_list();
 // The PV array window (not modal).

@@ -5,6 +5,7 @@
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
+#include "tools/ui/Velmou6_al_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "zuded/ui/velmou1_commands.h"
@@ -53,6 +54,11 @@ void print_module(int module)
     // The trunk report prints as the trunk window's Print does, on the trunk it shows.
     if (module == 4) {
         trunk::velmou4_form().B_printClick();
+        return;
+    }
+    // The cabinet report prints as the ventilation window's Print does.
+    if (module == 6) {
+        tools::Velmou6_al_form().B_printClick();
         return;
     }
     // The other module windows and their reports are not part of this version yet.

@@ -43,6 +43,7 @@
 #include "shell/ui/project_file_commands.h"
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
+#include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "services/ui/vqmwaardeopvragen_form.h"
 #include "shell/new_project_data.h"
 #include "shell/update_check.h"
@@ -155,6 +156,9 @@ void install_help_and_screen_texts()
             window->hide();
     };
     help::set_help_picture_window(std::move(pictures));
+    tools::installeer_converter_picture([](const QString &nl, const QString &en, const QString &de, const QString &file) {
+        scale_en_open_plaatje_vqminfoplaatje(nl, en, de, file, false);
+    });
     texts::ScreenTextHooks hooks;
     hooks.open_splash = [](const QString &nl, const QString &en, const QString &de, int steps, double fraction) {
         open_vqmloading(nl, en, de, steps, fraction);

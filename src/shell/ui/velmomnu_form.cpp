@@ -99,7 +99,8 @@ bool module_built(const ModuleEntry &entry)
            || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
            || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_tools") == 0
            || qstrcmp(entry.picture, "IMG_netwerk") == 0
-           || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0;
+           || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0
+           || qstrcmp(entry.picture, "IMG_omrekentool") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -160,6 +161,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->IMG_ventilatie, &QToolButton::clicked, this, [] { open_ventilation(); });
     connect(ui->MNU_diverse_berekening, &QAction::triggered, this, [] { open_miscellaneous(); });
     connect(ui->IMG_tools, &QToolButton::clicked, this, [] { open_miscellaneous(); });
+    connect(ui->IMG_omrekentool, &QToolButton::clicked, this, [] { open_converter(); });
     connect(ui->MNU_netwerk, &QAction::triggered, this, [this] {
         zet_mnu_formaat(0);
         open_zuded_list();
@@ -237,10 +239,18 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                              main->header_form_velmomnu(services::projekt_filepath,
                                                                         services::project_title_name());
                                      }});
-    tools::installeer_velmou6_shell({.print_menu = [main = QPointer<Tvelmomnu_form>(this)](int module) {
-        if (main)
-            main->activeer_print_menu_commands(module);
-    }});
+    tools::installeer_velmou6_shell({.print_menu =
+                                         [main = QPointer<Tvelmomnu_form>(this)](int module) {
+                                             if (main)
+                                                 main->activeer_print_menu_commands(module);
+                                         },
+                                     .vensterkoppen_vernieuwen =
+                                         [main = QPointer<Tvelmomnu_form>(this)] {
+                                             if (main)
+                                                 main->header_form_velmomnu(services::projekt_filepath,
+                                                                            services::project_title_name());
+                                         },
+                                     .terug_naar_berekening = [] { terug_naar_berekening(); }});
     tools::installeer_velmou7_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);
@@ -366,12 +376,12 @@ void Tvelmomnu_form::activeer_print_menu_commands(int module)
     ui->MNU_Plot_graph->setEnabled(module == 1);
     ui->MNU_print_transformer->setEnabled(module == 3);
     ui->MNU_Print_trunk->setEnabled(module == 4);
-    // The zuded list, cabinet and PV array reports are not in this build: their print items stay
-    // off rather than answer that they are missing.
+    ui->MNU_Printchestcooling->setEnabled(module == 6);
+    // The zuded list and PV array reports are not in this build: their print items stay off
+    // rather than answer that they are missing.
     ui->MNU_print_list_cables->setEnabled(false);
-    ui->MNU_Printchestcooling->setEnabled(false);
     ui->MNU_PrintPVarray->setEnabled(false);
-    ui->SB_print->setEnabled(module == 1 || module == 3 || module == 4);
+    ui->SB_print->setEnabled(module == 1 || module == 3 || module == 4 || module == 6);
 }
 
 void Tvelmomnu_form::smnu_taal_checked_instellen()

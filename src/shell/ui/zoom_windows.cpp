@@ -86,6 +86,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"Velmou14_al_form", ZoomKind::scaled, false},
     {"Velmou6_al_form", ZoomKind::scaled, false},
     {"Velmou7_form", ZoomKind::scaled, false},
+    {"Edit_omrekentool_kWkVAI_al_form", ZoomKind::scaled, false},
     {"Velmou15_al_form", ZoomKind::scaled, false},
     {"velmou16_form", ZoomKind::scaled, false},
     {"velmou131_form", ZoomKind::scaled, false},

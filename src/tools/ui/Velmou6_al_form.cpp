@@ -14,6 +14,10 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "texts/ui/window_texts.h"
+#include "print/report_lines.h"
+#include "print/ui/Velmoprinterinfo_al_form.h"
+#include "print/ui/report_print.h"
+#include "tools/cabinet_report.h"
 #include "tools/cabinet_ventilation.h"
 #include "tools/room_ventilation.h"
 
@@ -76,8 +80,7 @@ TVelmou6_al_form::TVelmou6_al_form(QWidget *parent)
     on_click(ui_->B_Bereken_trafoventilatie, [this] { B_Bereken_trafoventilatieClick(); });
     on_click(ui_->B_calculate_verversdebiet, [this] { B_calculate_verversdebietClick(); });
     on_click(ui_->B_Close, [this] { close(); });
-    // The printed cabinet report comes with the window's print command; until then there is none.
-    ui_->B_print->hide();
+    on_click(ui_->B_print, [this] { B_printClick(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -285,6 +288,37 @@ void TVelmou6_al_form::B_calculate_verversdebietClick()
     zet_verversdebiet_in_form();
     engineering::zet_huidigeberekeningstype_actief(0);
     ui_->E_verversdebiet_Q->setText(result_text(verversdebiet(verversing()), true, 1));
+}
+
+void TVelmou6_al_form::B_printClick()
+{
+    if (!binder_->finish_pending())
+        return;
+    print::ReportPdf pdf;
+    {
+        // The dialog sets `taal` to the print language; the interface language comes back after.
+        const int interface_taal = services::taal;
+        print::PrintJobRequest request;
+        request.module_nr = 6;
+        request.titles = print::titles_of(u"tools.cabinet_report.dialog_title");
+        request.toon_kosten = false;
+        request.toon_omschrijvingen = false;
+        request.rapport_soort = 61;
+        request.talen = {true, true, true, false, false, false};
+        if (print::Velmoprinterinfo_al_form().open(request)) {
+            if (shell().vensterkoppen_vernieuwen)
+                shell().vensterkoppen_vernieuwen();
+            const platform::BusyCursor busy;
+            // The report prints the values of a fresh calculation.
+            const CabinetBalance balance = bereken_kastventilatie(kast());
+            pdf = print::write_report_pdf(61, [&balance] { print_kastventilatie_rapport(kast(), balance); });
+        }
+        services::taal = interface_taal;
+    }
+    print::finish_report_pdf(pdf);
+    B_bereken_kastventilatieClick();
+    if (shell().terug_naar_berekening)
+        shell().terug_naar_berekening();
 }
 
 void TVelmou6_al_form::FormActivate()

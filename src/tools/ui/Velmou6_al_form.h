@@ -32,6 +32,9 @@ public:
     void B_bereken_kastventilatieClick();
     void B_Bereken_trafoventilatieClick();
     void B_calculate_verversdebietClick();
+    // Prints the cabinet's heat balance after the print-job dialog, from a fresh calculation;
+    // afterwards the window is calculated again and the last active window shown.
+    void B_printClick();
 
     // What opening the window does: the last window becomes this one, every page is filled and
     // calculated.
@@ -54,9 +57,12 @@ void release_Velmou6_al_form();
 // The main menu's cabinet-cooling command: opens the window beside the others.
 void start_velmou6();
 
-// What the window needs of the main window: its print commands for a module (0 none).
+// What the window needs of the main window: its print commands for a module (0 none), its
+// caption with the project's name, and the return to the calculation window used last.
 struct Velmou6Shell {
     std::function<void(int module)> print_menu;
+    std::function<void()> vensterkoppen_vernieuwen;
+    std::function<void()> terug_naar_berekening;
 };
 void installeer_velmou6_shell(Velmou6Shell shell);
 

@@ -1,6 +1,6 @@
 #include "transformer/ui/velmou3_converter.h"
 
-#include "engineering/conversion_tool.h"
+#include "dialogs/ui/panels/converter_panel.h"
 #include "dialogs/ui/help_notes_popup.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -22,9 +22,6 @@
 namespace velmo::transformer {
 
 namespace {
-
-using engineering::ConversionTool;
-using engineering::ToolField;
 
 std::function<bool(bool tips)> &tips_aanuit()
 {
@@ -56,35 +53,6 @@ engineering::ToolCircuit station_circuit()
     return {three ? u : u / 1.73205080756888, three, true};
 }
 
-struct ToolEdit {
-    QLineEdit *Ui::velmou3_form::*edit;
-    QString ConversionTool::*text;
-    ToolField field;
-};
-constexpr ToolEdit station_tool_edits[] = {
-    {&Ui::velmou3_form::E_tooltje1_kw, &ConversionTool::kw1, ToolField::kw1},
-    {&Ui::velmou3_form::E_tooltje1_kva, &ConversionTool::kva1, ToolField::kva1},
-    {&Ui::velmou3_form::E_tooltje1_cos, &ConversionTool::cos1, ToolField::cos1},
-    {&Ui::velmou3_form::E_tooltje2_kw, &ConversionTool::kw2, ToolField::kw2},
-    {&Ui::velmou3_form::E_tooltje2_I, &ConversionTool::stroom, ToolField::stroom},
-    {&Ui::velmou3_form::E_tooltje2_cos, &ConversionTool::cos2, ToolField::cos2},
-};
-
-ConversionTool read_station_tool(Ui::velmou3_form &ui)
-{
-    ConversionTool tool;
-    for (const ToolEdit &e : station_tool_edits)
-        tool.*e.text = (ui.*e.edit)->text();
-    return tool;
-}
-
-void write_station_tool(Ui::velmou3_form &ui, const ConversionTool &tool)
-{
-    for (const ToolEdit &e : station_tool_edits)
-        if ((ui.*e.edit)->text() != tool.*e.text)
-            (ui.*e.edit)->setText(tool.*e.text);
-}
-
 } // namespace
 
 void PAB_opentoolClick(Tvelmou3_form &form)
@@ -93,26 +61,18 @@ void PAB_opentoolClick(Tvelmou3_form &form)
     ui.GB_omrekeningstool->move(form.pixels(347), form.pixels(415));
     ui.GB_omrekeningstool->show();
     ui.GB_omrekeningstool->raise();
-    ConversionTool tool = read_station_tool(ui);
-    engineering::overzetten_naar_tool(tool, {.cosinus = ui.E_cosphi_gewenst->text(), .kw = ui.E_kw->text()}, station_circuit());
-    write_station_tool(ui, tool);
+    ui.P_omrekentool->take_load({.cosinus = ui.E_cosphi_gewenst->text(), .kw = ui.E_kw->text()});
 }
 
 void install_velmou3_converter(Tvelmou3_form &form)
 {
     Ui::velmou3_form &ui = form.ui();
     Tvelmou3_form *f = &form;
+    // The station's converter works on its outgoing voltage and offers no impedance.
+    ui.P_omrekentool->use_circuit(station_circuit);
+    ui.P_omrekentool->hide_impedance();
     platform::make_floating_panel(ui.GB_omrekeningstool, ui.L_tool_ukuntditpanelverplaatsenmetdemuis);
     ui.GB_omrekeningstool->resize(ui.GB_omrekeningstool->sizeHint());
-    // Only the user's typing starts a conversion: what the converter writes does not.
-    for (const ToolEdit &e : station_tool_edits) {
-        const ToolField field = e.field;
-        QObject::connect(ui.*e.edit, &QLineEdit::textEdited, &form, [f, field] {
-            ConversionTool tool = read_station_tool(f->ui());
-            engineering::tool_field_changed(tool, field, station_circuit());
-            write_station_tool(f->ui(), tool);
-        });
-    }
     form.on_click(ui.Image10, [f] { f->ui().GB_omrekeningstool->hide(); });
     auto *menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PAB_popupactionbar"));

@@ -11,7 +11,8 @@ struct Velmou1Controls : Ui::velmou1_form,
                          Ui::laying_panel,
                          Ui::zuded_parameters_panel,
                          Ui::protection_device_panel,
-                         Ui::upstream_device_panel {
+                         Ui::upstream_device_panel,
+                         Ui::converter_panel {
     // Builds the window's description on `window` (which makes the panels) and takes over the
     // panels' controls.
     void setupUi(QDialog *window)
@@ -23,6 +24,7 @@ struct Velmou1Controls : Ui::velmou1_form,
         static_cast<Ui::zuded_parameters_panel &>(*this) = P_velmo_params->ui();
         static_cast<Ui::protection_device_panel &>(*this) = P_schakeling->ui();
         static_cast<Ui::upstream_device_panel &>(*this) = P_voorbeveiliging->ui();
+        static_cast<Ui::converter_panel &>(*this) = P_omrekentool->ui();
     }
 };
 

@@ -13,7 +13,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/start_checks.h"
-#include "engineering/conversion_tool.h"
+#include "dialogs/ui/panels/converter_panel.h"
 #include "zuded/ui/design_pixels.h"
 #include "zuded/ui/velmou1_commands.h"
 #include "zuded/ui/velmou1_form.h"
@@ -35,10 +35,7 @@
 
 namespace velmo::zuded {
 
-using engineering::ConversionTool;
 using engineering::ToolCircuit;
-using engineering::ToolField;
-using engineering::tool_field_changed;
 using engineering::tool_value;
 
 namespace {
@@ -50,37 +47,6 @@ ToolCircuit circuit()
     return {double(b.Unet), b.fasen_is_3, b.acdc_is_ac};
 }
 
-struct ToolEdit {
-    QLineEdit *Ui::velmou1_form::*edit;
-    QString ConversionTool::*text;
-    ToolField field;
-};
-constexpr ToolEdit tool_edits[] = {
-    {&Ui::velmou1_form::E_tooltje1_kw, &ConversionTool::kw1, ToolField::kw1},
-    {&Ui::velmou1_form::E_tooltje1_kva, &ConversionTool::kva1, ToolField::kva1},
-    {&Ui::velmou1_form::E_tooltje1_cos, &ConversionTool::cos1, ToolField::cos1},
-    {&Ui::velmou1_form::E_tooltje2_kw, &ConversionTool::kw2, ToolField::kw2},
-    {&Ui::velmou1_form::E_tooltje2_I, &ConversionTool::stroom, ToolField::stroom},
-    {&Ui::velmou1_form::E_tooltje2_cos, &ConversionTool::cos2, ToolField::cos2},
-    {&Ui::velmou1_form::E_tooltje2_Z, &ConversionTool::impedantie, ToolField::impedantie},
-};
-
-ConversionTool read_tool(Ui::velmou1_form &ui)
-{
-    ConversionTool tool;
-    for (const ToolEdit &e : tool_edits)
-        tool.*e.text = (ui.*e.edit)->text();
-    return tool;
-}
-
-// Writes the fields that changed; the field the user is typing in keeps its cursor.
-void write_tool(Ui::velmou1_form &ui, const ConversionTool &tool)
-{
-    for (const ToolEdit &e : tool_edits)
-        if ((ui.*e.edit)->text() != tool.*e.text)
-            (ui.*e.edit)->setText(tool.*e.text);
-}
-
 // ">": the converter's power, current and power factor into the window's load fields. The
 // current of a load given by its power is only shown; the calculation works it out again.
 void B_tooltje1_kw_naar_gridClick(Tvelmou1_form &form)
@@ -89,6 +55,11 @@ void B_tooltje1_kw_naar_gridClick(Tvelmou1_form &form)
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_afgaand;
     const auto blank = [](const QString &text) { return QLatin1Char(' ') + text; };
+    // A converter text that is no usable value reaches no record.
+    dialogs::ConverterPanel &tool = *ui.P_omrekentool;
+    if (tool.refused(ui.E_tooltje1_kw->text(), false) || tool.refused(ui.E_tooltje2_I->text(), false)
+        || tool.refused(ui.E_tooltje1_cos->text(), true))
+        return;
     form.set_text("CbB_kw", blank(ui.E_tooltje1_kw->text()));
     b.kW = tool_value(ui.E_tooltje1_kw->text());
     const bool motor = model::is_motor(m.schakeling_afgaand);
@@ -180,17 +151,10 @@ void install_converter(Tvelmou1_form &form)
 {
     Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
+    // The converter works on the zuded's own voltage and phases.
+    ui.P_omrekentool->use_circuit(circuit);
     platform::make_floating_panel(ui.GB_omrekeningstool, ui.L_tool_ukuntditpanelverplaatsenmetdemuis);
     ui.GB_omrekeningstool->resize(ui.GB_omrekeningstool->sizeHint());
-    // Only the user's typing starts a conversion: what the converter writes does not.
-    for (const ToolEdit &e : tool_edits) {
-        const ToolField field = e.field;
-        QObject::connect(ui.*e.edit, &QLineEdit::textEdited, &form, [f, field] {
-            ConversionTool tool = read_tool(f->ui());
-            tool_field_changed(tool, field, circuit());
-            write_tool(f->ui(), tool);
-        });
-    }
     form.on_click(ui.B_tooltje1_kw_naar_grid, [f] { B_tooltje1_kw_naar_gridClick(*f); });
     form.on_click(ui.B_tool, [f] { PAB_opentoolClick(*f); });
     form.on_click(ui.IMG_close_omrekeningstool, [f] { f->ui().GB_omrekeningstool->hide(); });
@@ -276,14 +240,10 @@ void overzetten_velmoberekeningsblad_naar_tool_u1(Tvelmou1_form &form)
     if (ui.GB_omrekeningstool->isHidden())
         return;
     const model::DataModel &m = model::data_model();
-    ConversionTool tool = read_tool(ui);
-    overzetten_naar_tool(tool,
-                         {.cosinus = ui.E_cosinus->text(),
-                          .kw = ui.CbB_kw->currentText(),
-                          .nom_stroom = ui.E_nom_stroom->text(),
-                          .by_current = model::is_voeding_I(m.schakeling_afgaand)},
-                         circuit());
-    write_tool(ui, tool);
+    ui.P_omrekentool->take_load({.cosinus = ui.E_cosinus->text(),
+                                 .kw = ui.CbB_kw->currentText(),
+                                 .nom_stroom = ui.E_nom_stroom->text(),
+                                 .by_current = model::is_voeding_I(m.schakeling_afgaand)});
 }
 
 void install_velmou1_tools(Tvelmou1_form &form)

@@ -2,6 +2,7 @@
 // the zuded window open (many rows copy its captions and lists): every row of every language
 // reaches a control, and Dutch after German leaves each dialog as the first Dutch run.
 #include "dialogs/ui/Edit_DCinstellingen_al_form.h"
+#include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_DrieTweefasenkortsl_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
@@ -93,6 +94,7 @@ void make_dialogs()
     dialogs::Wizard_veiligheidkeuze_al_Form();
     dialogs::Wizard_velmokeuze_al_form();
     zuded::Edit_LCA_al_form();
+    tools::Edit_omrekentool_kWkVAI_al_form();
     zuded::Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::Edit_levensduur_al_form();
     zuded::Edit_velmoprijsinfo_al_form();
@@ -148,6 +150,7 @@ void release_dialogs()
     transformer::release_velmou331_form();
     dialogs::release_Edit_brandveilig_al_forms();
     transformer::release_velmou31_form();
+    tools::release_Edit_omrekentool_kWkVAI_al_form();
 }
 
 // Lists and captions whose wording differs per language in more than the words: a list of

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -171,6 +172,27 @@ TEST_F(ZudedTools, ConverterFollowsTheWindow)
     power->setText(QStringLiteral("100"));
     Q_EMIT power->textEdited(power->text());
     EXPECT_EQ(text("E_tooltje1_kva"), QStringLiteral(" 120"));
+}
+
+// ">" takes no text the converter cannot use into the load: the zuded keeps its power and the
+// converter says why.
+TEST_F(ZudedTools, ConverterRefusesBadTextIntoTheWindow)
+{
+    model::DataModel &m = model::data_model();
+    m.schakeling_afgaand.circuit = 51;
+    m.basis_geg_afgaand.kW = 7.5;
+    window().zet_alles_u1();
+    choose("PAB_opentool");
+    for (const char *typed : {"-5", "5x"}) {
+        SCOPED_TRACE(typed);
+        type("E_tooltje1_kw", QString::fromLatin1(typed));
+        ASSERT_TRUE(platform::click(window(), QStringLiteral("B_tooltje1_kw_naar_grid")));
+        EXPECT_DOUBLE_EQ(m.basis_geg_afgaand.kW, 7.5);
+        EXPECT_EQ(text("E_tooltje1_kw"), QString::fromLatin1(typed));
+        auto *note = window().require<QLabel>(QStringLiteral("L_tooltje_melding"));
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_TRUE(note->text().contains(QString::fromLatin1(typed))) << note->text().toStdString();
+    }
 }
 
 TEST_F(ZudedTools, PanelsMoveAndSizeWithTheMouse)

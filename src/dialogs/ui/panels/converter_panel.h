@@ -1,0 +1,56 @@
+#pragma once
+// The kW / kVA / power factor / current / impedance converter, one panel for every window that
+// offers it. It keeps no record: its values are the texts of its fields, converted by
+// engineering/conversion_tool. A window whose circuit sets the voltage and phases hands that
+// circuit over and the panel hides its own supply controls; otherwise the panel converts on the
+// voltage and phases typed into it.
+#include "engineering/conversion_tool.h"
+
+#include "ui_converter_panel.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace velmo::dialogs {
+
+class ConverterPanel final : public QWidget {
+public:
+    explicit ConverterPanel(QWidget *parent = nullptr);
+    Ui::converter_panel &ui() { return ui_; }
+
+    // Converts on the window's circuit, fetched on every conversion.
+    void use_circuit(std::function<engineering::ToolCircuit()> circuit);
+    // For a window that offers no impedance.
+    void hide_impedance();
+
+    // The circuit converted on: the window's, else the panel's own voltage and phase box.
+    engineering::ToolCircuit circuit() const;
+    engineering::ConversionTool tool() const;
+    // Writes the fields that changed (the one being typed in keeps its cursor) and the
+    // impedance's unit.
+    void show_tool(const engineering::ConversionTool &tool);
+    // The panel's own supply: the voltage shown whole, the phase box and its "3x"/"1x".
+    void show_supply(double U, bool drie_fasen);
+    // The window's power factor, power and current, as the converter takes them.
+    void take_load(const engineering::WindowLoad &load);
+
+    // A text the converter cannot use (no number, negative, a power factor outside 0 to 1) is
+    // kept as typed and the panel says why beneath its fields: true then.
+    bool refused(const QString &typed, bool power_factor);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The fields are as wide as the figures they show, in the font the window's zoom gives.
+    void fit_fields();
+    void field_typed(engineering::ToolField field, const QString &typed, bool power_factor);
+    void supply_changed(bool toggled);
+
+    Ui::converter_panel ui_;
+    std::function<engineering::ToolCircuit()> circuit_;
+};
+
+} // namespace velmo::dialogs
