@@ -2,6 +2,8 @@
 // refresh, the results, Calculate, Close and the window's keys and menu.
 #include "pv/ui/velmou8_form.h"
 
+#include "pv/ui/velmou81_form.h"
+
 #include "dialogs/ui/help_notes_popup.h"
 #include "engineering/shared_settings.h"
 #include "model/conductor_tables.h"
@@ -168,11 +170,18 @@ TVelmou8_form::TVelmou8_form(QWidget *parent)
     });
     connect(ui_->PMNU_notitieblok1, &QAction::triggered, this, [] { dialogs::open_project_note_pad(1); });
     connect(ui_->PMNU_notitieblok2, &QAction::triggered, this, [] { dialogs::open_project_note_pad(2); });
-    // The zuded parameter dialog and the yield tool come with a later version.
-    for (QPushButton *b : {ui_->B_wijzigen1, ui_->B_wijzigen2, ui_->B_opbrengst}) {
-        b->setEnabled(false);
-        b->setToolTip(services::interface_text(u"pv.knop_volgt"));
-    }
+    // Each level's zuded in the parameter dialog; the string cables' change shows in the scheme.
+    on_click(ui_->B_wijzigen1, [this] {
+        if (binder_->finish_pending())
+            edit_pv_zuded(1);
+    });
+    on_click(ui_->B_wijzigen2, [this] {
+        if (binder_->finish_pending() && edit_pv_zuded(2))
+            zet_componenten();
+    });
+    // The yield tool comes with a later version.
+    ui_->B_opbrengst->setEnabled(false);
+    ui_->B_opbrengst->setToolTip(services::interface_text(u"pv.knop_volgt"));
     ui_->B_opbrengst->setVisible(false);
 
     on_key([this](QKeyEvent &event) {
@@ -552,6 +561,7 @@ void TVelmou8_form::FormActivate()
 {
     doe(u8_shell().venster_actief_menu);
     zet_componenten();
+    set_kleuren_vande_panelen_u8();
     model::project_globals().laatste_form_dat_aktief_was = pv_module;
 }
 

@@ -8,6 +8,7 @@
 #include "model/project_globals.h"
 #include "model/tool_records.h"
 #include "pv/pv_result.h"
+#include "pv/ui/velmou81_form.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/help_reference.h"
 #include "shell/ui/module_openers.h"
@@ -34,6 +35,7 @@ protected:
     }
     void TearDown() override
     {
+        pv::release_velmou81_form();
         pv::release_Velmou8_form();
         MainMenuCommands::TearDown();
     }
@@ -83,10 +85,15 @@ TEST_F(PvArrayWindowPath, MenuPictureAndChooserOpenTheWindow)
     menu_item("MNU_New1")->trigger();
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(window().isVisible());
-    // The buttons of what a later version brings say so and do nothing.
-    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen1"))->isEnabled());
-    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen2"))->isEnabled());
-    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen2"))->toolTip().isEmpty());
+    // The New's array has own string cables: the string row's change button opens the zuded
+    // parameter dialog (the trunk row and its button show on a shared trunk); the yield tool is
+    // not offered.
+    EXPECT_FALSE(pv_shown(QStringLiteral("B_wijzigen1")));
+    ModalDriver dialog;
+    dialog.expect(QStringLiteral("velmou81_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("B_wijzigen2")));
+    EXPECT_EQ(dialog.pending(), 0);
+    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_opbrengst"))->isEnabled());
 }
 
 // A New's array (2 strings of 12 panels of 34 V on own cables) typed into three strings on a
