@@ -19,6 +19,7 @@
 #include "pv/pv_calculate_press.h"
 #include "pv/pv_fill.h"
 #include "pv/pv_result.h"
+#include "pv/pv_schema.h"
 #include "pv/pv_strings.h"
 #include "pv/ui/velmou8_help.h"
 #include "services/boodschap.h"
@@ -145,8 +146,10 @@ TVelmou8_form::TVelmou8_form(QWidget *parent)
 
     on_click(ui_->B_calculate, [this] { B_calculateClick(); });
     on_click(ui_->B_close, [this] { B_closeClick(); });
-    // The array's report is not in this build: no Print rather than one that says so.
-    ui_->B_print->hide();
+    on_click(ui_->B_print, [this] {
+        if (binder_->finish_pending())
+            B_printClick();
+    });
     on_click(ui_->IMG_save, [] { doe(u8_shell().opslaan); });
     // The fill commands: a whole row of the scheme from one value; the scheme follows.
     const std::pair<QPushButton *, std::function<bool()>> vullen[] = {
@@ -454,9 +457,7 @@ void TVelmou8_form::zet_componenten()
     const bool zekeringen = string_zekeringen_nodig(a);
     const bool overspanning = overspanningsbeveiliging_nodig(a);
     ui.L_veiligheid->setVisible(zekeringen && n >= 1);
-    ui.L_veiligheid->setText(zekeringen ? QStringLiteral("> ") + services::double_to_label(1.1 * a.Impp, false, false, 0, 0)
-                                              + QStringLiteral(" A")
-                                        : QString());
+    ui.L_veiligheid->setText(string_beveiliging_tekst(a));
     ui.L_beveiliging->setVisible(zekeringen);
     ui.L_overspanning->setVisible(overspanning);
     for (int k = 1; k <= 6; ++k)

@@ -52,6 +52,9 @@ public:
     void toon_resultaten();
 
     void B_calculateClick();
+    // The array's report (Print and the main window's PV print item): the PDF written, or empty
+    // when nothing was printed (the user was told why, or cancelled).
+    QString B_printClick();
     void B_closeClick();
     void FormActivate();
 

@@ -3,6 +3,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/form.h"
 #include "services/boodschap.h"
+#include "pv/ui/velmou8_form.h"
 #include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
 #include "transformer/ui/velmou3_form.h"
@@ -53,6 +54,11 @@ void print_module(int module)
     // The trunk report prints as the trunk window's Print does, on the trunk it shows.
     if (module == 4) {
         trunk::velmou4_form().B_printClick();
+        return;
+    }
+    // The PV array report prints as the PV window's Print does.
+    if (module == 8) {
+        pv::Velmou8_form().B_printClick();
         return;
     }
     // The other module windows and their reports are not part of this version yet.

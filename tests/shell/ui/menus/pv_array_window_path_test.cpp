@@ -21,6 +21,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 
 namespace velmo::shell {
 namespace {
@@ -373,6 +376,54 @@ TEST_F(PvArrayWindowPath, TheStringCountNoticeComesOnceOnASharedTrunk)
     user->clear_records();
     pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("5"));
     EXPECT_TRUE(user->messages().empty());
+}
+
+// The window's Print and the main window's PV print item (offered while the PV window is the
+// active one) each write the array's report beside the project; the interface language is the
+// same afterwards.
+TEST_F(PvArrayWindowPath, PrintAndTheMainWindowsPvItemWriteTheReport)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("roof");
+    for (int i = 1; i <= 36; ++i) {
+        pv().aantal_panelenperstreng[i] = 12;
+        pv().lengte[1][i] = 20;
+        pv().lengte[2][i] = 10;
+        pv().dumax[1][i] = pv().dumax[2][i] = 1;
+    }
+    menu_item("MNU_PVarray")->trigger();
+    ASSERT_TRUE(window().isVisible());
+    user->set_failure_handler([](const QString &) {});
+    window().FormActivate();
+    ASSERT_TRUE(menu_item("MNU_PrintPVarray")->isEnabled());
+    const int language = services::taal;
+    const QString pdf = folder.filePath(QStringLiteral("roof_pvarray.pdf"));
+    for (const bool from_menu : {false, true}) {
+        SCOPED_TRACE(from_menu);
+        QFile::remove(pdf);
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
+            form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(2);
+            platform::click(form, QStringLiteral("B_next"));
+        });
+        for (int i = 0; i < 10; ++i)
+            user->answer_message(platform::ResultFirst);
+        if (from_menu)
+            menu_item("MNU_PrintPVarray")->trigger();
+        else
+            ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+        EXPECT_EQ(driver.pending(), 0);
+        QStringList shown;
+        for (const auto &message : user->messages())
+            shown << message.line1;
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << shown.join(u'|').toStdString();
+        EXPECT_EQ(services::taal, language);
+        user->clear_script();
+    }
+    for (const auto &message : user->messages())
+        EXPECT_FALSE(message.line1.contains(QStringLiteral("not available"))) << message.line1.toStdString();
 }
 
 } // namespace
