@@ -7,6 +7,7 @@
 #include "files/project_open.h"
 #include "model/project_globals.h"
 #include "model/tool_records.h"
+#include "pv/pv_report.h"
 #include "pv/pv_result.h"
 #include "pv/ui/velmou81_form.h"
 #include "pv/ui/velmou8_form.h"
@@ -424,6 +425,75 @@ TEST_F(PvArrayWindowPath, PrintAndTheMainWindowsPvItemWriteTheReport)
     }
     for (const auto &message : user->messages())
         EXPECT_FALSE(message.line1.contains(QStringLiteral("not available"))) << message.line1.toStdString();
+}
+
+// Both levels' zuded parameters set in the dialog come back after Save, New and Open, and the
+// reopened array calculates and reports as before.
+TEST_F(PvArrayWindowPath, DialogEditsOfBothLevelsComeBackAfterSaveNewOpen)
+{
+    for (int i = 1; i <= 36; ++i) {
+        pv().aantal_panelenperstreng[i] = 12;
+        pv().lengte[1][i] = 20;
+        pv().lengte[2][i] = 10;
+        pv().dumax[1][i] = pv().dumax[2][i] = 1;
+    }
+    pv().elke_streng_eigenvoedingsvelmo = false;
+    pv().strengen_aantal = 3;
+    menu_item("MNU_PVarray")->trigger();
+    ASSERT_TRUE(window().isVisible());
+    user->set_failure_handler([](const QString &) {});
+    const struct {
+        const char *button;
+        int side_by_side;
+        const char *ambient;
+    } levels[] = {{"B_wijzigen1", 4, "45"}, {"B_wijzigen2", 7, "55"}};
+    for (const auto &level : levels) {
+        ModalDriver dialog;
+        dialog.expect(QStringLiteral("velmou81_form"), [&level](Form &form) {
+            test::choose_item(form, "CbB_velmo_naast_elkaar", level.side_by_side - 1);
+            test::type_into(form, "CbB_omg_temp", QString::fromLatin1(level.ambient));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        ASSERT_TRUE(platform::click(window(), QString::fromLatin1(level.button)));
+        EXPECT_EQ(dialog.pending(), 0);
+    }
+    // New and Open replace the model: it is fetched anew each time.
+    const auto m = []() -> model::DataModel & { return model::data_model(); };
+    EXPECT_EQ(m().zlk_pvarray1.naast_elkaar, 4);
+    EXPECT_EQ(m().zlk_pvarray2.temp_amb, 55);
+    // The dialog's steps are the level's history now.
+    EXPECT_GE(m().undo_pvarray1_aantal, 3);
+    EXPECT_GE(m().undo_pvarray2_aantal, 3);
+    EXPECT_EQ(m().zlk_pvarray2_undo[1].temp_amb, 55);
+    const QStringList before = pv_calculate();
+    const auto report = [] {
+        QStringList lines;
+        for (const pv::RapportRegels &part : {pv::pv_rapport_kop_regels(), pv::pv_rapport_string_regels()})
+            for (const pv::RapportRegel &l : part)
+                lines << l.tekst + l.vet_waarde;
+        return lines;
+    };
+    const QStringList report_before = report();
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("pvlevels")), QStringLiteral(".zlk"), false));
+    }
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_NE(m().zlk_pvarray2.temp_amb, 55);
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("pvlevels")));
+    terug_naar_berekening();
+    EXPECT_EQ(m().zlk_pvarray1.naast_elkaar, 4);
+    EXPECT_EQ(m().zlk_pvarray1.temp_amb, 45);
+    EXPECT_EQ(m().zlk_pvarray2.naast_elkaar, 7);
+    EXPECT_EQ(m().zlk_pvarray2.temp_amb, 55);
+    // The project file holds no undo history: Open starts every window's afresh.
+    EXPECT_EQ(m().undo_pvarray1_aantal, 0);
+    EXPECT_EQ(m().undo_pvarray2_aantal, 0);
+    EXPECT_EQ(pv_calculate(), before);
+    EXPECT_EQ(report(), report_before);
 }
 
 } // namespace
