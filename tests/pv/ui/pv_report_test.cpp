@@ -188,5 +188,21 @@ TEST_F(PvReport, AFailedCalculationStopsWithItsMessageAndWritesNoPdf)
     EXPECT_TRUE(QDir(folder_.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
+TEST_F(PvReport, ACancelledPrintJobDialogPrintsNothing)
+{
+    array(2, 12, 20, 10, true);
+    TVelmou8_form &w = Velmou8_form();
+    w.show();
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) { form.reject(); });
+    EXPECT_TRUE(w.B_printClick().isEmpty());
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(QDir(folder_.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    EXPECT_TRUE(w.require<QWidget>(QStringLiteral("B_print"))->isEnabled());
+    user->clear_script();
+}
+
 } // namespace
 } // namespace velmo::pv::fixtures

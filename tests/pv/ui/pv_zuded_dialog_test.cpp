@@ -9,6 +9,8 @@
 #include "model/record_fields.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "platform/ui/modal_driver.h"
 #include "pv/ui/velmou81_form.h"
 #include "pv/ui/velmou8_form.h"
@@ -134,6 +136,7 @@ protected:
         return 0;
     }
     std::optional<test::ScriptedScope> user_;
+    test::ScriptedScope &user() { return *user_; }
 };
 
 // Cancel at once keeps the level as it was, also when the fillers switched off options the
@@ -328,6 +331,32 @@ TEST_F(PvZudedDialog, AChangedStringZudedChangesTheCalculatedSize)
     const QString after = size();
     EXPECT_NE(before, after);
     EXPECT_GT(after.trimmed().toDouble(), before.trimmed().toDouble());
+}
+
+// A fixed B or C class on a zuded whose sheath is PVC, a polyolefin or a copolymer is a more
+// brittle sheath: the tip comes with the class (after the print question) until it is declined.
+TEST_F(PvZudedDialog, AFixedBClassOnAPvcSheathGivesTheBrittlenessTip)
+{
+    int pvc = 0;
+    for (int row = 1; row <= model::velmotypen_aantal && pvc == 0; ++row)
+        if (model::velmotypen()[row].mantelmateriaal[1].text().toUpper().startsWith(QStringLiteral("PVC")))
+            pvc = row;
+    ASSERT_NE(pvc, 0);
+    zlk(2).velmotype_volgnr = pvc;
+    model::zet_getoond(model::NoticeFlag::getoond_ingesteldklasse_is_brossevelmo, 0);
+    in_dialog(2, [this](Form &form) {
+        const std::size_t before = user()->messages().size();
+        user()->answer_message(platform::ResultFirst);
+        test::choose_item(form, "CbB_brand_en_rookklasse", 1);
+        EXPECT_EQ(m().zlk_u81.brandklassen.is_vast_ingesteld, 1);
+        EXPECT_EQ(m().zlk_u81.brandklassen.ingestelde_klasse, QStringLiteral("B2ca S1"));
+        bool tip = false;
+        for (std::size_t i = before; i < user()->messages().size(); ++i)
+            tip = tip || user()->messages()[i].line1.contains(QStringLiteral("more brittle material"));
+        EXPECT_TRUE(tip);
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+    });
+    EXPECT_EQ(zlk(2).brandklassen.is_vast_ingesteld, 0);
 }
 
 } // namespace
