@@ -626,6 +626,8 @@ void start_pvarray()
     form.ui().B_calculate->setFocus();
 }
 
+void velmou8_vensterkoppen_vernieuwen() { doe(u8_shell().vensterkoppen_vernieuwen); }
+
 void installeer_velmou8_shell(Velmou8Shell installed) { u8_shell() = std::move(installed); }
 
 } // namespace velmo::pv

@@ -77,6 +77,8 @@ QString TVelmou8_form::B_printClick()
         if (!uitkomst.uitgevoerd || !uitkomst.gelukt) {
             services::toon_bericht(u"pv.rapport_gestopt");
         } else if (print::Velmoprinterinfo_al_form().open(pv_print_request(model::data_model().basis_geg_pvarray1))) {
+            // The dialog may have changed the project's data the main window's title shows.
+            velmou8_vensterkoppen_vernieuwen();
             // The texts the calculation writes follow the print language.
             if (services::taal != interface_taal)
                 bereken();

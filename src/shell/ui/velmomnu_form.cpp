@@ -246,6 +246,10 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                           main->file_opslaan_inladen_menu_commandos_enabled(true, true);
                                           main->activeer_print_menu_commands(8);
                                       }
+                                  },
+                                  .vensterkoppen_vernieuwen = [main = QPointer<Tvelmomnu_form>(this)] {
+                                      if (main)
+                                          main->header_form_velmomnu(services::projekt_filepath, services::project_title_name());
                                   }});
     list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {

@@ -404,6 +404,7 @@ TEST_F(PvArrayWindowPath, PrintAndTheMainWindowsPvItemWriteTheReport)
     for (const bool from_menu : {false, true}) {
         SCOPED_TRACE(from_menu);
         QFile::remove(pdf);
+        velmomnu_form().setWindowTitle(QStringLiteral("stale title"));
         ModalDriver driver;
         driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
             form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(2);
@@ -421,6 +422,8 @@ TEST_F(PvArrayWindowPath, PrintAndTheMainWindowsPvItemWriteTheReport)
             shown << message.line1;
         EXPECT_TRUE(QFileInfo::exists(pdf)) << shown.join(u'|').toStdString();
         EXPECT_EQ(services::taal, language);
+        // The main window's title is made anew from the project after the print-job dialog.
+        EXPECT_TRUE(velmomnu_form().windowTitle().endsWith(QStringLiteral("roof]"))) << velmomnu_form().windowTitle().toStdString();
         user->clear_script();
     }
     for (const auto &message : user->messages())
