@@ -1338,6 +1338,16 @@ void render_all(Renderer &r)
         pv.B_calculateClick();
         velmo::platform::install_interaction(shown);
         r.save(pv);
+        // The zuded parameter dialog behind the trunk row's change button.
+        driver.expect([&r](velmo::platform::Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
+        velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        velmo::platform::click(pv, QStringLiteral("B_wijzigen1"));
+        velmo::platform::install_interaction(shown);
+        if (driver.pending() != 0)
+            r.failures.append(QStringLiteral("the trunk row's change button opened no zuded parameter dialog"));
         a.elke_streng_eigenvoedingsvelmo = true;
         a.aantal_panelenperstreng[3] = 2;
         pv.zet_componenten();

@@ -22,6 +22,7 @@ const ReportWords report_words[] = {
     {3, u"print.report_pdf_name.transformer"},
     {4, u"print.report_pdf_name.trunk"},
     {61, u"print.report_pdf_name.cabinet"},
+    {8, u"print.report_pdf_name.pvarray"},
     {13, u"print.report_pdf_name.graph"},
     {210, u"print.report_pdf_name.fire_class"},
 };

@@ -25,6 +25,13 @@ struct StandardOfCountry {
     bool model::lijst2::*flag;
 };
 
+constexpr StandardMenuItem standard_menu_rows[] = {
+    {"PMNU_AREI", 11, &model::lijst2::is_AREI},         {"PMNU_BS7671", 1, &model::lijst2::is_BS7671},
+    {"PMNU_IEC60364", 88, &model::lijst2::is_IEC60364}, {"PMNU_NFC15100", 3, &model::lijst2::is_NFC15100},
+    {"PMNU_NEN1010", 0, &model::lijst2::is_NEN1010},   {"PMNU_OVE8101", 22, &model::lijst2::is_OVE8101},
+    {"PMNU_VDE0100", 2, &model::lijst2::is_VDE0100},   {"PMNU_NEC", 99, &model::lijst2::is_NEC},
+};
+
 constexpr StandardOfCountry standards_by_code[] = {
     {0, "NEN 1010", &model::lijst2::is_NEN1010},    {1, "BS 7671", &model::lijst2::is_BS7671},
     {2, "VDE 0100", &model::lijst2::is_VDE0100},    {3, "NF C 15-100", &model::lijst2::is_NFC15100},
@@ -146,5 +153,7 @@ void taal_opslaan_inbestand_melden()
     model::toon_melding(NoticeFlag::getoond_taal_opslaan_inbestand_melden,
         services::catalogue_message(QStringLiteral("sizing.questions_standard.8")));
 }
+
+std::span<const StandardMenuItem> standard_menu_items() { return standard_menu_rows; }
 
 } // namespace velmo::sizing

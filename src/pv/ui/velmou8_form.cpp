@@ -2,6 +2,8 @@
 // refresh, the results, Calculate, Close and the window's keys and menu.
 #include "pv/ui/velmou8_form.h"
 
+#include "pv/ui/velmou81_form.h"
+
 #include "dialogs/ui/help_notes_popup.h"
 #include "engineering/shared_settings.h"
 #include "model/conductor_tables.h"
@@ -17,6 +19,7 @@
 #include "pv/pv_calculate_press.h"
 #include "pv/pv_fill.h"
 #include "pv/pv_result.h"
+#include "pv/pv_schema.h"
 #include "pv/pv_strings.h"
 #include "pv/ui/velmou8_help.h"
 #include "services/boodschap.h"
@@ -143,8 +146,10 @@ TVelmou8_form::TVelmou8_form(QWidget *parent)
 
     on_click(ui_->B_calculate, [this] { B_calculateClick(); });
     on_click(ui_->B_close, [this] { B_closeClick(); });
-    // The array's report is not in this build: no Print rather than one that says so.
-    ui_->B_print->hide();
+    on_click(ui_->B_print, [this] {
+        if (binder_->finish_pending())
+            B_printClick();
+    });
     on_click(ui_->IMG_save, [] { doe(u8_shell().opslaan); });
     // The fill commands: a whole row of the scheme from one value; the scheme follows.
     const std::pair<QPushButton *, std::function<bool()>> vullen[] = {
@@ -168,11 +173,18 @@ TVelmou8_form::TVelmou8_form(QWidget *parent)
     });
     connect(ui_->PMNU_notitieblok1, &QAction::triggered, this, [] { dialogs::open_project_note_pad(1); });
     connect(ui_->PMNU_notitieblok2, &QAction::triggered, this, [] { dialogs::open_project_note_pad(2); });
-    // The zuded parameter dialog and the yield tool come with a later version.
-    for (QPushButton *b : {ui_->B_wijzigen1, ui_->B_wijzigen2, ui_->B_opbrengst}) {
-        b->setEnabled(false);
-        b->setToolTip(services::interface_text(u"pv.knop_volgt"));
-    }
+    // Each level's zuded in the parameter dialog; the string cables' change shows in the scheme.
+    on_click(ui_->B_wijzigen1, [this] {
+        if (binder_->finish_pending())
+            edit_pv_zuded(1);
+    });
+    on_click(ui_->B_wijzigen2, [this] {
+        if (binder_->finish_pending() && edit_pv_zuded(2))
+            zet_componenten();
+    });
+    // The yield tool comes with a later version.
+    ui_->B_opbrengst->setEnabled(false);
+    ui_->B_opbrengst->setToolTip(services::interface_text(u"pv.knop_volgt"));
     ui_->B_opbrengst->setVisible(false);
 
     on_key([this](QKeyEvent &event) {
@@ -445,9 +457,7 @@ void TVelmou8_form::zet_componenten()
     const bool zekeringen = string_zekeringen_nodig(a);
     const bool overspanning = overspanningsbeveiliging_nodig(a);
     ui.L_veiligheid->setVisible(zekeringen && n >= 1);
-    ui.L_veiligheid->setText(zekeringen ? QStringLiteral("> ") + services::double_to_label(1.1 * a.Impp, false, false, 0, 0)
-                                              + QStringLiteral(" A")
-                                        : QString());
+    ui.L_veiligheid->setText(string_beveiliging_tekst(a));
     ui.L_beveiliging->setVisible(zekeringen);
     ui.L_overspanning->setVisible(overspanning);
     for (int k = 1; k <= 6; ++k)
@@ -552,6 +562,7 @@ void TVelmou8_form::FormActivate()
 {
     doe(u8_shell().venster_actief_menu);
     zet_componenten();
+    set_kleuren_vande_panelen_u8();
     model::project_globals().laatste_form_dat_aktief_was = pv_module;
 }
 
@@ -614,6 +625,8 @@ void start_pvarray()
     form.activateWindow();
     form.ui().B_calculate->setFocus();
 }
+
+void velmou8_vensterkoppen_vernieuwen() { doe(u8_shell().vensterkoppen_vernieuwen); }
 
 void installeer_velmou8_shell(Velmou8Shell installed) { u8_shell() = std::move(installed); }
 

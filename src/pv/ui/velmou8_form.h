@@ -52,6 +52,9 @@ public:
     void toon_resultaten();
 
     void B_calculateClick();
+    // The array's report (Print and the main window's PV print item): the PDF written, or empty
+    // when nothing was printed (the user was told why, or cancelled).
+    QString B_printClick();
     void B_closeClick();
     void FormActivate();
 
@@ -88,7 +91,10 @@ struct Velmou8Shell {
     std::function<void()> tips_aan_uit;        // the main window's tips on/off
     std::function<void()> meldingen_aan_uit;   // the main window's notices on/off
     std::function<void()> venster_actief_menu; // the main window's print and file commands while it is active
+    std::function<void()> vensterkoppen_vernieuwen; // the main window's title after the print-job dialog
 };
 void installeer_velmou8_shell(Velmou8Shell shell);
+// The main window's title made anew (nothing when the shell gave no hook).
+void velmou8_vensterkoppen_vernieuwen();
 
 } // namespace velmo::pv

@@ -3,6 +3,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/form.h"
 #include "services/boodschap.h"
+#include "pv/ui/velmou8_form.h"
 #include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
 #include "tools/ui/Velmou6_al_form.h"
@@ -59,6 +60,11 @@ void print_module(int module)
     // The cabinet report prints as the ventilation window's Print does.
     if (module == 6) {
         tools::Velmou6_al_form().B_printClick();
+        return;
+    }
+    // The PV array report prints as the PV window's Print does.
+    if (module == 8) {
+        pv::Velmou8_form().B_printClick();
         return;
     }
     // The other module windows and their reports are not part of this version yet.

@@ -272,11 +272,16 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     pv::installeer_velmou8_shell({.opslaan = [] { save_project_command(); },
                                   .tips_aan_uit = [] { meldingen_of_tips_aanuit(true); },
                                   .meldingen_aan_uit = [] { meldingen_of_tips_aanuit(false); },
+                                  // The PV report is the print of the active window.
                                   .venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                       if (main) {
                                           main->file_opslaan_inladen_menu_commandos_enabled(true, true);
-                                          main->activeer_print_menu_commands(0);
+                                          main->activeer_print_menu_commands(8);
                                       }
+                                  },
+                                  .vensterkoppen_vernieuwen = [main = QPointer<Tvelmomnu_form>(this)] {
+                                      if (main)
+                                          main->header_form_velmomnu(services::projekt_filepath, services::project_title_name());
                                   }});
     list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
@@ -377,11 +382,11 @@ void Tvelmomnu_form::activeer_print_menu_commands(int module)
     ui->MNU_print_transformer->setEnabled(module == 3);
     ui->MNU_Print_trunk->setEnabled(module == 4);
     ui->MNU_Printchestcooling->setEnabled(module == 6);
-    // The zuded list and PV array reports are not in this build: their print items stay off
-    // rather than answer that they are missing.
+    ui->MNU_PrintPVarray->setEnabled(module == 8);
+    // The zuded list report is not in this build: its print item stays off rather than answer
+    // that it is missing.
     ui->MNU_print_list_cables->setEnabled(false);
-    ui->MNU_PrintPVarray->setEnabled(false);
-    ui->SB_print->setEnabled(module == 1 || module == 3 || module == 4 || module == 6);
+    ui->SB_print->setEnabled(module == 1 || module == 3 || module == 4 || module == 6 || module == 8);
 }
 
 void Tvelmomnu_form::smnu_taal_checked_instellen()

@@ -25,20 +25,6 @@ namespace velmo::zuded {
 
 namespace menus {
 
-// The installation standards a zuded can be restricted to, with the code the restriction and
-// the country take, and the flag that marks it.
-struct Standard {
-    const char *item;
-    int code;
-    bool model::lijst2::*flag;
-};
-constexpr Standard standards[] = {
-    {"PMNU_AREI", 11, &model::lijst2::is_AREI},         {"PMNU_BS7671", 1, &model::lijst2::is_BS7671},
-    {"PMNU_IEC60364", 88, &model::lijst2::is_IEC60364}, {"PMNU_NFC15100", 3, &model::lijst2::is_NFC15100},
-    {"PMNU_NEN1010", 0, &model::lijst2::is_NEN1010},   {"PMNU_OVE8101", 22, &model::lijst2::is_OVE8101},
-    {"PMNU_VDE0100", 2, &model::lijst2::is_VDE0100},   {"PMNU_NEC", 99, &model::lijst2::is_NEC},
-};
-
 // The load types in the order of the load-type box.
 constexpr const char *load_items[] = {"PMNU_motor",           "PMNU_statisch_stroom", "PMNUstatischkw", "PMNU_voedinginschakel",
                                       "PMNUdesignverlichting", "PMNU_generator",       "PMNU_PV"};
@@ -71,7 +57,7 @@ void install_velmou1_menus(Tvelmou1_form &form)
 
     auto *standards_menu = new QMenu(&form);
     standards_menu->setObjectName(QStringLiteral("PMNU_Enormbeperkt"));
-    for (const Standard &standard : standards) {
+    for (const sizing::StandardMenuItem &standard : sizing::standard_menu_items()) {
         QAction *item = action(form, standard.item);
         standards_menu->addAction(item);
         const int code = standard.code;
@@ -79,7 +65,7 @@ void install_velmou1_menus(Tvelmou1_form &form)
     }
     QObject::connect(standards_menu, &QMenu::aboutToShow, &form, [f] {
         const model::lijst2 &k = model::data_model().zlk_afgaand;
-        for (const Standard &standard : standards)
+        for (const sizing::StandardMenuItem &standard : sizing::standard_menu_items())
             action(*f, standard.item)->setChecked(k.*standard.flag);
     });
     form.ui().B_Enormbeperkt->setMenu(standards_menu);

@@ -7,7 +7,9 @@
 #include "files/project_open.h"
 #include "model/project_globals.h"
 #include "model/tool_records.h"
+#include "pv/pv_report.h"
 #include "pv/pv_result.h"
+#include "pv/ui/velmou81_form.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/help_reference.h"
 #include "shell/ui/module_openers.h"
@@ -20,6 +22,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 
 namespace velmo::shell {
 namespace {
@@ -34,6 +39,7 @@ protected:
     }
     void TearDown() override
     {
+        pv::release_velmou81_form();
         pv::release_Velmou8_form();
         MainMenuCommands::TearDown();
     }
@@ -83,10 +89,15 @@ TEST_F(PvArrayWindowPath, MenuPictureAndChooserOpenTheWindow)
     menu_item("MNU_New1")->trigger();
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(window().isVisible());
-    // The buttons of what a later version brings say so and do nothing.
-    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen1"))->isEnabled());
-    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen2"))->isEnabled());
-    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_wijzigen2"))->toolTip().isEmpty());
+    // The New's array has own string cables: the string row's change button opens the zuded
+    // parameter dialog (the trunk row and its button show on a shared trunk); the yield tool is
+    // not offered.
+    EXPECT_FALSE(pv_shown(QStringLiteral("B_wijzigen1")));
+    ModalDriver dialog;
+    dialog.expect(QStringLiteral("velmou81_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("B_wijzigen2")));
+    EXPECT_EQ(dialog.pending(), 0);
+    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_opbrengst"))->isEnabled());
 }
 
 // A New's array (2 strings of 12 panels of 34 V on own cables) typed into three strings on a
@@ -366,6 +377,126 @@ TEST_F(PvArrayWindowPath, TheStringCountNoticeComesOnceOnASharedTrunk)
     user->clear_records();
     pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("5"));
     EXPECT_TRUE(user->messages().empty());
+}
+
+// The window's Print and the main window's PV print item (offered while the PV window is the
+// active one) each write the array's report beside the project; the interface language is the
+// same afterwards.
+TEST_F(PvArrayWindowPath, PrintAndTheMainWindowsPvItemWriteTheReport)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("roof");
+    for (int i = 1; i <= 36; ++i) {
+        pv().aantal_panelenperstreng[i] = 12;
+        pv().lengte[1][i] = 20;
+        pv().lengte[2][i] = 10;
+        pv().dumax[1][i] = pv().dumax[2][i] = 1;
+    }
+    menu_item("MNU_PVarray")->trigger();
+    ASSERT_TRUE(window().isVisible());
+    user->set_failure_handler([](const QString &) {});
+    window().FormActivate();
+    ASSERT_TRUE(menu_item("MNU_PrintPVarray")->isEnabled());
+    const int language = services::taal;
+    const QString pdf = folder.filePath(QStringLiteral("roof_pvarray.pdf"));
+    for (const bool from_menu : {false, true}) {
+        SCOPED_TRACE(from_menu);
+        QFile::remove(pdf);
+        velmomnu_form().setWindowTitle(QStringLiteral("stale title"));
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) {
+            form.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(2);
+            platform::click(form, QStringLiteral("B_next"));
+        });
+        for (int i = 0; i < 10; ++i)
+            user->answer_message(platform::ResultFirst);
+        if (from_menu)
+            menu_item("MNU_PrintPVarray")->trigger();
+        else
+            ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+        EXPECT_EQ(driver.pending(), 0);
+        QStringList shown;
+        for (const auto &message : user->messages())
+            shown << message.line1;
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << shown.join(u'|').toStdString();
+        EXPECT_EQ(services::taal, language);
+        // The main window's title is made anew from the project after the print-job dialog.
+        EXPECT_TRUE(velmomnu_form().windowTitle().endsWith(QStringLiteral("roof]"))) << velmomnu_form().windowTitle().toStdString();
+        user->clear_script();
+    }
+    for (const auto &message : user->messages())
+        EXPECT_FALSE(message.line1.contains(QStringLiteral("not available"))) << message.line1.toStdString();
+}
+
+// Both levels' zuded parameters set in the dialog come back after Save, New and Open, and the
+// reopened array calculates and reports as before.
+TEST_F(PvArrayWindowPath, DialogEditsOfBothLevelsComeBackAfterSaveNewOpen)
+{
+    for (int i = 1; i <= 36; ++i) {
+        pv().aantal_panelenperstreng[i] = 12;
+        pv().lengte[1][i] = 20;
+        pv().lengte[2][i] = 10;
+        pv().dumax[1][i] = pv().dumax[2][i] = 1;
+    }
+    pv().elke_streng_eigenvoedingsvelmo = false;
+    pv().strengen_aantal = 3;
+    menu_item("MNU_PVarray")->trigger();
+    ASSERT_TRUE(window().isVisible());
+    user->set_failure_handler([](const QString &) {});
+    const struct {
+        const char *button;
+        int side_by_side;
+        const char *ambient;
+    } levels[] = {{"B_wijzigen1", 4, "45"}, {"B_wijzigen2", 7, "55"}};
+    for (const auto &level : levels) {
+        ModalDriver dialog;
+        dialog.expect(QStringLiteral("velmou81_form"), [&level](Form &form) {
+            test::choose_item(form, "CbB_velmo_naast_elkaar", level.side_by_side - 1);
+            test::type_into(form, "CbB_omg_temp", QString::fromLatin1(level.ambient));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        ASSERT_TRUE(platform::click(window(), QString::fromLatin1(level.button)));
+        EXPECT_EQ(dialog.pending(), 0);
+    }
+    // New and Open replace the model: it is fetched anew each time.
+    const auto m = []() -> model::DataModel & { return model::data_model(); };
+    EXPECT_EQ(m().zlk_pvarray1.naast_elkaar, 4);
+    EXPECT_EQ(m().zlk_pvarray2.temp_amb, 55);
+    // The dialog's steps are the level's history now.
+    EXPECT_GE(m().undo_pvarray1_aantal, 3);
+    EXPECT_GE(m().undo_pvarray2_aantal, 3);
+    EXPECT_EQ(m().zlk_pvarray2_undo[1].temp_amb, 55);
+    const QStringList before = pv_calculate();
+    const auto report = [] {
+        QStringList lines;
+        for (const pv::RapportRegels &part : {pv::pv_rapport_kop_regels(), pv::pv_rapport_string_regels()})
+            for (const pv::RapportRegel &l : part)
+                lines << l.tekst + l.vet_waarde;
+        return lines;
+    };
+    const QStringList report_before = report();
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("pvlevels")), QStringLiteral(".zlk"), false));
+    }
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_NE(m().zlk_pvarray2.temp_amb, 55);
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("pvlevels")));
+    terug_naar_berekening();
+    EXPECT_EQ(m().zlk_pvarray1.naast_elkaar, 4);
+    EXPECT_EQ(m().zlk_pvarray1.temp_amb, 45);
+    EXPECT_EQ(m().zlk_pvarray2.naast_elkaar, 7);
+    EXPECT_EQ(m().zlk_pvarray2.temp_amb, 55);
+    // The project file holds no undo history: Open starts every window's afresh.
+    EXPECT_EQ(m().undo_pvarray1_aantal, 0);
+    EXPECT_EQ(m().undo_pvarray2_aantal, 0);
+    EXPECT_EQ(pv_calculate(), before);
+    EXPECT_EQ(report(), report_before);
 }
 
 } // namespace
