@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmo::pv {
 
@@ -29,14 +30,11 @@ constexpr int rapport_kolom = 1;
 constexpr int label_breedte = 41;
 constexpr int waarde_breedte = 19;
 
-QString rapport_tekst(const char *key)
-{
-    return services::catalogue_text(QStringLiteral("pv.rapport.%1").arg(QLatin1String(key)), services::taal);
-}
+QString rapport_tekst(QStringView key) { return services::catalogue_text(key, services::taal); }
 
 // A label of 41 characters, ": " and the value right-aligned in 19; a longer label keeps the
 // line's length, its value narrows by as much.
-QString waarde_regel(const char *key, const QString &waarde, const QString &eenheid = QString())
+QString waarde_regel(QStringView key, const QString &waarde, const QString &eenheid = QString())
 {
     const QString label = rapport_tekst(key);
     const int breedte = std::max(0, waarde_breedte - std::max(0, int(label.size()) - label_breedte));
@@ -65,7 +63,7 @@ Panelen panelen(const model::lijst800 &a)
     return p;
 }
 
-RapportRegel kop(const char *key) { return {rapport_tekst(key), true, {}}; }
+RapportRegel kop(QStringView key) { return {rapport_tekst(key), true, {}}; }
 RapportRegel regel(const QString &tekst) { return {tekst, false, {}}; }
 
 } // namespace
@@ -76,38 +74,38 @@ RapportRegels pv_rapport_kop_regels()
     const PvResultaat &r = pv_resultaat();
     const Panelen p = panelen(a);
     const QString volt = QStringLiteral("   [V]"), ampere = QStringLiteral("   [A]");
-    RapportRegels out{kop("kop_paneel")};
+    RapportRegels out{kop(u"pv.rapport.kop_paneel")};
     if (a.ismetoptimizers) {
-        out << regel(waarde_regel("optimizer_stroom", reeel_waarde(a.Impp), ampere))
-            << regel(waarde_regel("optimizer_spanning", geheel(a.Umpp), volt));
+        out << regel(waarde_regel(u"pv.rapport.optimizer_stroom", reeel_waarde(a.Impp), ampere))
+            << regel(waarde_regel(u"pv.rapport.optimizer_spanning", geheel(a.Umpp), volt));
     } else {
         const QString spanning = p.gelijk() ? geheel(a.Umpp * a.aantal_panelenperstreng[1])
                                             : QString::number(a.Umpp * p.kleinste) + QLatin1Char('-') + QString::number(a.Umpp * p.grootste);
-        out << regel(waarde_regel("paneel_stroom", reeel_waarde(a.Impp), ampere))
-            << regel(waarde_regel("kortsluitstroom", reeel_waarde(a.Isc), ampere))
-            << regel(waarde_regel("retourstroom", reeel_waarde(a.retour_stroom), ampere))
-            << regel(waarde_regel("stroom_alle", reeel_waarde(a.Impp * a.strengen_aantal), ampere))
-            << regel(waarde_regel("paneel_spanning", geheel(a.Umpp), volt))
-            << regel(waarde_regel("string_spanning_alle", spanning, volt));
+        out << regel(waarde_regel(u"pv.rapport.paneel_stroom", reeel_waarde(a.Impp), ampere))
+            << regel(waarde_regel(u"pv.rapport.kortsluitstroom", reeel_waarde(a.Isc), ampere))
+            << regel(waarde_regel(u"pv.rapport.retourstroom", reeel_waarde(a.retour_stroom), ampere))
+            << regel(waarde_regel(u"pv.rapport.stroom_alle", reeel_waarde(a.Impp * a.strengen_aantal), ampere))
+            << regel(waarde_regel(u"pv.rapport.paneel_spanning", geheel(a.Umpp), volt))
+            << regel(waarde_regel(u"pv.rapport.string_spanning_alle", spanning, volt));
     }
-    out << regel(waarde_regel("kfaktor", reeel_waarde(a.Kfaktor)));
+    out << regel(waarde_regel(u"pv.rapport.kfaktor", reeel_waarde(a.Kfaktor)));
 
-    out << kop("kop_installatie");
+    out << kop(u"pv.rapport.kop_installatie");
     const QString per_string = p.gelijk() ? geheel(a.aantal_panelenperstreng[1])
                                           : QString::number(p.kleinste) + QLatin1Char('-') + QString::number(p.grootste);
     const int omgeving = std::clamp(int(a.omgeving), 0, 2);
-    out << regel(waarde_regel("aantal_stringen", geheel(a.strengen_aantal)))
-        << regel(waarde_regel("panelen_per_string", per_string))
-        << regel(waarde_regel("blikseminslagen", geheel(a.bliksemaantal)))
-        << regel(waarde_regel("omgeving", rapport_tekst(QStringLiteral("omgeving_%1").arg(omgeving).toLatin1().constData())))
-        << regel(waarde_regel("eigen_velmo", ja_nee(a.elke_streng_eigenvoedingsvelmo)))
-        << regel(waarde_regel("combinerbox", ja_nee(a.eris_een_combinerbox_stamvelmo)))
-        << regel(waarde_regel("optimizers", ja_nee(a.ismetoptimizers)))
-        << regel(waarde_regel("micro", ja_nee(a.ismetmicroomvormers)))
-        << regel(waarde_regel("bliksem_afstand", ja_nee(a.afstand_tot_bliksem_is05)))
-        << regel(waarde_regel("overspanning", ja_nee(overspanningsbeveiliging_nodig(a))))
-        << regel(waarde_regel("opbrengst", r.kWtotaal, QStringLiteral("   [kWp]")))
-        << regel(waarde_regel("verlies", r.verlies_tekst, QStringLiteral("   ") + r.verlies_eenheid));
+    out << regel(waarde_regel(u"pv.rapport.aantal_stringen", geheel(a.strengen_aantal)))
+        << regel(waarde_regel(u"pv.rapport.panelen_per_string", per_string))
+        << regel(waarde_regel(u"pv.rapport.blikseminslagen", geheel(a.bliksemaantal)))
+        << regel(waarde_regel(u"pv.rapport.omgeving", rapport_tekst(QStringLiteral("omgeving_%1").arg(omgeving).toLatin1().constData())))
+        << regel(waarde_regel(u"pv.rapport.eigen_velmo", ja_nee(a.elke_streng_eigenvoedingsvelmo)))
+        << regel(waarde_regel(u"pv.rapport.combinerbox", ja_nee(a.eris_een_combinerbox_stamvelmo)))
+        << regel(waarde_regel(u"pv.rapport.optimizers", ja_nee(a.ismetoptimizers)))
+        << regel(waarde_regel(u"pv.rapport.micro", ja_nee(a.ismetmicroomvormers)))
+        << regel(waarde_regel(u"pv.rapport.bliksem_afstand", ja_nee(a.afstand_tot_bliksem_is05)))
+        << regel(waarde_regel(u"pv.rapport.overspanning", ja_nee(overspanningsbeveiliging_nodig(a))))
+        << regel(waarde_regel(u"pv.rapport.opbrengst", r.kWtotaal, QStringLiteral("   [kWp]")))
+        << regel(waarde_regel(u"pv.rapport.verlies", r.verlies_tekst, QStringLiteral("   ") + r.verlies_eenheid));
     return out;
 }
 
@@ -118,31 +116,31 @@ RapportRegels pv_rapport_string_regels()
     const Panelen p = panelen(a);
     const int n = strengen(a);
     const QString meter = QStringLiteral("   [m]"), procent = QStringLiteral("   %"), mm2 = QStringLiteral("   [mm²]");
-    RapportRegels out{kop("kop_stringen")};
-    const auto titel = [](const char *woord, int nr) { return regel(rapport_tekst(woord) + QString::number(nr) + QLatin1Char(':')); };
+    RapportRegels out{kop(u"pv.rapport.kop_stringen")};
+    const auto titel = [](QStringView woord, int nr) { return regel(rapport_tekst(woord) + QString::number(nr) + QLatin1Char(':')); };
     if (a.elke_streng_eigenvoedingsvelmo) {
         for (int i = 1; i <= n; ++i) {
-            out << regel(QString()) << titel("string_woord", i);
+            out << regel(QString()) << titel(u"pv.rapport.string_woord", i);
             if (!p.gelijk())
-                out << regel(waarde_regel("s_panelen", geheel(a.aantal_panelenperstreng[i])));
+                out << regel(waarde_regel(u"pv.rapport.s_panelen", geheel(a.aantal_panelenperstreng[i])));
             const double k = a.Kfaktor != 0 ? a.Kfaktor : 1.0;
             const int spanning = int(std::nearbyint(a.Umpp * a.aantal_panelenperstreng[i] / k));
-            out << regel(waarde_regel("s_spanning", geheel(spanning), QStringLiteral("   [VDC]")))
-                << regel(waarde_regel("s_lengte", reeel_waarde(a.lengte[2][i]), meter))
-                << regel(waarde_regel("s_du", reeel_waarde(r.du_berekend[2][i]), procent))
-                << regel(waarde_regel("s_doorsnede", r.doorsnede[2][i], mm2));
+            out << regel(waarde_regel(u"pv.rapport.s_spanning", geheel(spanning), QStringLiteral("   [VDC]")))
+                << regel(waarde_regel(u"pv.rapport.s_lengte", reeel_waarde(a.lengte[2][i]), meter))
+                << regel(waarde_regel(u"pv.rapport.s_du", reeel_waarde(r.du_berekend[2][i]), procent))
+                << regel(waarde_regel(u"pv.rapport.s_doorsnede", r.doorsnede[2][i], mm2));
         }
         return out;
     }
-    out << RapportRegel{rapport_tekst("langste_route"), false,
+    out << RapportRegel{rapport_tekst(u"pv.rapport.langste_route"), false,
                         services::StringLinksAanvullen(r.du_langstevelmo.trimmed(), waarde_breedte) + procent}
         << regel(QString());
     for (int i = 1; i <= n; ++i)
-        out << titel("string_woord", i) << regel(waarde_regel("t_lengte", reeel_waarde(a.lengte[2][i]), meter))
-            << regel(waarde_regel("t_du", reeel_waarde(r.du_berekend[1][i] + r.du_berekend[2][i]), procent))
-            << regel(waarde_regel("t_doorsnede", r.doorsnede[2][i], mm2));
+        out << titel(u"pv.rapport.string_woord", i) << regel(waarde_regel(u"pv.rapport.t_lengte", reeel_waarde(a.lengte[2][i]), meter))
+            << regel(waarde_regel(u"pv.rapport.t_du", reeel_waarde(r.du_berekend[1][i] + r.du_berekend[2][i]), procent))
+            << regel(waarde_regel(u"pv.rapport.t_doorsnede", r.doorsnede[2][i], mm2));
     const bool combiner = a.eris_een_combinerbox_stamvelmo;
-    out << regel(QString()) << RapportRegel{rapport_tekst(combiner || n < 3 ? "kop_stamvelmo" : "kop_segmenten"), false, {}}
+    out << regel(QString()) << RapportRegel{rapport_tekst(combiner || n < 3 ? u"pv.rapport.kop_stamvelmo" : u"pv.rapport.kop_segmenten"), false, {}}
         << regel(QString());
     // The segments that were sized, numbered as they are printed.
     int deel = 0;
@@ -151,27 +149,30 @@ RapportRegels pv_rapport_string_regels()
         if (a.lengte[1][i] <= 0.001 || (combiner && i != box))
             continue;
         if (!combiner && n >= 3)
-            out << titel("segment_woord", ++deel);
-        out << regel(waarde_regel("g_lengte", reeel_waarde(a.lengte[1][i]), meter))
-            << regel(waarde_regel("g_du", reeel_waarde(r.du_berekend[1][i]), procent))
-            << regel(waarde_regel("g_doorsnede", r.doorsnede[1][i], mm2));
+            out << titel(u"pv.rapport.segment_woord", ++deel);
+        out << regel(waarde_regel(u"pv.rapport.g_lengte", reeel_waarde(a.lengte[1][i]), meter))
+            << regel(waarde_regel(u"pv.rapport.t_du", reeel_waarde(r.du_berekend[1][i]), procent))
+            << regel(waarde_regel(u"pv.rapport.s_doorsnede", r.doorsnede[1][i], mm2));
     }
     return out;
 }
 
 RapportRegels pv_rapport_regels_toegepast()
 {
-    static const struct {
-        const char *key;
-        int regels;
-    } talen[] = {{"regels_nl", 6}, {"regels_en", 4}, {"regels_de", 5}};
+    static const std::vector<QStringView> talen[] = {
+        {u"pv.rapport.regels_nl.0", u"pv.rapport.regels_nl.1", u"pv.rapport.regels_nl.2", u"pv.rapport.regels_nl.3",
+         u"pv.rapport.regels_nl.4", u"pv.rapport.regels_nl.5"},
+        {u"pv.rapport.regels_en.0", u"pv.rapport.regels_en.1", u"pv.rapport.regels_en.2", u"pv.rapport.regels_en.3"},
+        {u"pv.rapport.regels_de.0", u"pv.rapport.regels_de.1", u"pv.rapport.regels_de.2", u"pv.rapport.regels_de.3",
+         u"pv.rapport.regels_de.4"},
+    };
     if (services::taal < 0 || services::taal > 2)
         return {};
-    const auto &taal = talen[services::taal];
     RapportRegels out;
-    for (int i = 0; i < taal.regels; ++i) {
-        const QString tekst = rapport_tekst(QStringLiteral("%1.%2").arg(QLatin1String(taal.key)).arg(i).toLatin1().constData());
-        out << RapportRegel{tekst, i == 0, {}};
+    bool eerste = true;
+    for (QStringView key : talen[services::taal]) {
+        out << RapportRegel{rapport_tekst(key), eerste, {}};
+        eerste = false;
     }
     return out;
 }

@@ -23,10 +23,7 @@ QString herhaald(const char *piece, int times) { return QString::fromUtf8(piece)
 QString blanco(int width) { return QString(std::max(width, 0), QLatin1Char(' ')); }
 QString reeel(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
-QString schema_woord(const char *key, int taal)
-{
-    return services::catalogue_text(QStringLiteral("pv.rapport.%1").arg(QLatin1String(key)), taal);
-}
+QString schema_woord(QStringView key, int taal) { return services::catalogue_text(key, taal); }
 
 struct Schema {
     const model::lijst800 &pv;
@@ -71,9 +68,9 @@ QStringList pv_schema_regels(const model::lijst800 &pv, const PvResultaat &r, in
     s.overspanning = overspanningsbeveiliging_nodig(pv);
     const int n = s.n;
     QStringList &out = s.regels;
-    const QString lengte_label = opgevuld(schema_woord("schema_lengte", taal), 12) + QStringLiteral(" m ");
-    const QString du_label = opgevuld(schema_woord("schema_du", taal), 12) + QStringLiteral(" % ");
-    const QString doorsnede_label = opgevuld(schema_woord("schema_doorsnede", taal), 10) + QStringLiteral(" mm² ");
+    const QString lengte_label = opgevuld(schema_woord(u"pv.rapport.schema_lengte", taal), 12) + QStringLiteral(" m ");
+    const QString du_label = opgevuld(schema_woord(u"pv.rapport.schema_du", taal), 12) + QStringLiteral(" % ");
+    const QString doorsnede_label = opgevuld(schema_woord(u"pv.rapport.schema_doorsnede", taal), 10) + QStringLiteral(" mm² ");
     const QString voor = blanco(schema_label);
 
     // The trunk's segments above their strings (string 1 has none).
@@ -117,7 +114,7 @@ QStringList pv_schema_regels(const model::lijst800 &pv, const PvResultaat &r, in
 
     // The string fuses, or only the lines where the surge protection doubles them.
     if (string_zekeringen_nodig(pv)) {
-        const QString labels[] = {QString(), schema_woord("schema_beveiliging", taal), QString(), QString()};
+        const QString labels[] = {QString(), schema_woord(u"pv.rapport.schema_beveiliging", taal), QString(), QString()};
         const char *cellen[] = {"┌┴┐", "│ │", "└┬┘", " │ "};
         const bool merk[] = {false, true, true, false};
         for (int rij = 0; rij < 4; ++rij) {
@@ -168,11 +165,11 @@ QStringList pv_schema_regels(const model::lijst800 &pv, const PvResultaat &r, in
     }
     // Every string's first panel is drawn (the inverter box sits beside it), its second and last
     // as far as the longest string has them.
-    blok(schema_woord("schema_paneel1", taal), 6, true);
+    blok(schema_woord(u"pv.rapport.schema_paneel1", taal), 6, true);
     if (grootste >= 2)
-        blok(schema_woord("schema_paneel2", taal), 3, false);
+        blok(schema_woord(u"pv.rapport.schema_paneel2", taal), 3, false);
     if (grootste >= 3)
-        blok(schema_woord("schema_paneel", taal) +
+        blok(schema_woord(u"pv.rapport.schema_paneel", taal) +
                  (kleinste == grootste ? QString::number(pv.aantal_panelenperstreng[1])
                                        : QString::number(kleinste) + QLatin1Char('-') + QString::number(grootste)),
              3, false);

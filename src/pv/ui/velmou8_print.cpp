@@ -75,7 +75,7 @@ QString TVelmou8_form::B_printClick()
         zet_componenten();
         toon_resultaten();
         if (!uitkomst.uitgevoerd || !uitkomst.gelukt) {
-            services::toon_bericht(u"pv.rapport_gestopt");
+            services::toon_bericht(u"print.report.stopped_by_calculation");
         } else if (print::Velmoprinterinfo_al_form().open(pv_print_request(model::data_model().basis_geg_pvarray1))) {
             // The dialog may have changed the project's data the main window's title shows.
             velmou8_vensterkoppen_vernieuwen();

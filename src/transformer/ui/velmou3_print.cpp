@@ -66,7 +66,7 @@ void Tvelmou3_form::B_printClick()
     } else {
         services::escape_vqm = 0;
         if (!station_calculated() || services::escape_vqm > 0) {
-            services::toon_bericht(QStringLiteral("transformer.velmou3_print.stopped"));
+            services::toon_bericht(QStringLiteral("print.report.stopped_by_calculation"));
         } else if (print::Velmoprinterinfo_al_form().open(station_print_request())) {
             StationPrintJob job;
             job.with_calculation_info = print::Velmoprinterinfo_al_form().include_costs();
