@@ -94,10 +94,11 @@ RapportRegels pv_rapport_kop_regels()
     const QString per_string = p.gelijk() ? geheel(a.aantal_panelenperstreng[1])
                                           : QString::number(p.kleinste) + QLatin1Char('-') + QString::number(p.grootste);
     const int omgeving = std::clamp(int(a.omgeving), 0, 2);
+    static const QStringView omgevingen[] = {u"pv.rapport.omgeving_0", u"pv.rapport.omgeving_1", u"pv.rapport.omgeving_2"};
     out << regel(waarde_regel(u"pv.rapport.aantal_stringen", geheel(a.strengen_aantal)))
         << regel(waarde_regel(u"pv.rapport.panelen_per_string", per_string))
         << regel(waarde_regel(u"pv.rapport.blikseminslagen", geheel(a.bliksemaantal)))
-        << regel(waarde_regel(u"pv.rapport.omgeving", rapport_tekst(QStringLiteral("omgeving_%1").arg(omgeving).toLatin1().constData())))
+        << regel(waarde_regel(u"pv.rapport.omgeving", rapport_tekst(omgevingen[omgeving])))
         << regel(waarde_regel(u"pv.rapport.eigen_velmo", ja_nee(a.elke_streng_eigenvoedingsvelmo)))
         << regel(waarde_regel(u"pv.rapport.combinerbox", ja_nee(a.eris_een_combinerbox_stamvelmo)))
         << regel(waarde_regel(u"pv.rapport.optimizers", ja_nee(a.ismetoptimizers)))
