@@ -94,7 +94,7 @@ void brosse_mantel_tip_u81(const model::lijst2 &k)
     if (klasse.isEmpty() || !QStringLiteral("BC").contains(klasse.front().toUpper()) ||
         !(code == QLatin1String("PVC") || code == QLatin1String("POL") || code == QLatin1String("COP")))
         return;
-    while (model::toon_melding(NoticeFlag::getoond_ingesteldklasse_is_brossevelmo, services::catalogue_message(u"zuded.velmou1_fire_class.3")) ==
+    while (model::toon_melding(NoticeFlag::getoond_ingesteldklasse_is_brossevelmo, services::catalogue_message(u"dialogs.fire_class.brittle_sheath")) ==
            2) {
         services::info_help_reset();
         services::infoHelp = QStringLiteral("general.materiaaleffectCPR");
@@ -122,7 +122,7 @@ void brandklasse_gekozen_u81(Tvelmou81_form &form)
     } else {
         r.is_vast_ingesteld = 1;
         r.ingestelde_klasse = box->currentText();
-        services::Boodschap question = services::catalogue_message(u"zuded.velmou1_fire_class.2");
+        services::Boodschap question = services::catalogue_message(u"dialogs.fire_class.print_question");
         question.focus = r.printen ? 1 : 2;
         const int answer = model::toon_melding(NoticeFlag::getoond_Debrandklasseinhetafdrukkenvanhetresultaatmeenemen, question);
         if (answer == 1)
@@ -192,7 +192,7 @@ std::function<void(model::Change &)> optie_stap_u81(Tvelmou81_form &form, PanelI
             model::lijst2 &k = u81().zlk_u81;
             const int by_type = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)].enkeladerig;
             if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
-                services::toon_bericht(u"transformer.velmou31.enkeladerig");
+                services::toon_bericht(u"dialogs.single_core.not_for_type");
                 k.een_aderig = by_type == 1;
             }
             f->zet_velmo_controls_u81();

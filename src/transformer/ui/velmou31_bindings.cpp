@@ -191,7 +191,7 @@ std::function<void(model::Change &)> option_step_u31(Tvelmou31_form &form, dialo
             model::lijst2 &k = model::data_model().zlk_u31;
             const int by_type = model::velmotypen()[k.velmotype_volgnr].enkeladerig;
             if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
-                services::toon_bericht(u"transformer.velmou31.enkeladerig");
+                services::toon_bericht(u"dialogs.single_core.not_for_type");
                 k.een_aderig = by_type == 1;
                 f->binder().fill(f->construction().CbB_een_aderig);
             }

@@ -368,7 +368,7 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                      z.een_aderig = een_aderig->currentIndex() != 0;
                      const int t = model::velmotypen()[z.velmotype_volgnr].enkeladerig;
                      if ((t == 1 && !z.een_aderig) || (t == 0 && z.een_aderig)) {
-                         services::toon_bericht(u"transformer.velmou31.enkeladerig");
+                         services::toon_bericht(u"dialogs.single_core.not_for_type");
                          z.een_aderig = t == 1;
                          const QSignalBlocker quiet(een_aderig);
                          een_aderig->setCurrentIndex(t == 1 ? 1 : 0);

@@ -37,7 +37,7 @@ using model::NoticeFlag;
 
 void ask_print_question(model::lijst210 &r)
 {
-    services::Boodschap question = services::catalogue_message(QStringLiteral("zuded.velmou1_fire_class.2"));
+    services::Boodschap question = services::catalogue_message(QStringLiteral("dialogs.fire_class.print_question"));
     question.focus = r.printen ? 1 : 2;
     const int answer = model::toon_melding(NoticeFlag::getoond_Debrandklasseinhetafdrukkenvanhetresultaatmeenemen, question);
     if (answer == 1)
@@ -64,7 +64,7 @@ void brittle_sheath_tip(const model::lijst2 &k)
         !(code == QLatin1String("PVC") || code == QLatin1String("POL") || code == QLatin1String("COP")))
         return;
     while (model::toon_melding(NoticeFlag::getoond_ingesteldklasse_is_brossevelmo,
-                               services::catalogue_message(QStringLiteral("zuded.velmou1_fire_class.3")))
+                               services::catalogue_message(QStringLiteral("dialogs.fire_class.brittle_sheath")))
            == 2) {
         services::info_help_reset();
         services::infoHelp = QStringLiteral("general.materiaaleffectCPR");
