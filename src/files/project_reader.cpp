@@ -563,7 +563,11 @@ private:
                 }
             return false;
         case Scope::Record:
-        case Scope::TrunkCircuitry: return false;
+        case Scope::TrunkCircuitry:
+        case Scope::PlaceBase:
+        case Scope::PlaceZuded:
+        case Scope::PlaceRoute2:
+        case Scope::PlaceDevice: return false;
         }
         return false;
     }

@@ -53,6 +53,10 @@ public:
 
     void line(const BoundLine& line, void* element) override
     {
+        if (line.source != nullptr && line.source->steps.text_of != nullptr && element != nullptr) {
+            emit(line.source->steps.text_of(element));  // a line an older layout converts
+            return;
+        }
         switch (line.form) {
         case LineForm::Zero:
         case LineForm::Fixed: emit(line.fixed); return;
