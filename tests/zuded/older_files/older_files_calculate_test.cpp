@@ -60,7 +60,9 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
                                                     {704, ""},         {703, ""},         {702, ""},
                                                     {701, ""},         {700, ""},         {681, ""},
                                                     {680, ""},         {672, ""},         {671, ""},
-                                                    {670, ""},         {660, ""},         {650, ""}};
+                                                    {670, ""},         {660, ""},         {650, ""},
+                                                    {642, ""},         {641, ""},         {640, ""},
+                                                    {633, ""},         {632, ""},         {631, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     {

@@ -6,6 +6,8 @@
 #include "files/older/place_file_layout.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "services/language.h"
 
 #include <QRandomGenerator>
@@ -221,12 +223,22 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
     }
     EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    // The types came as table rows and were reset to the defaults: row and serial name one type.
+    const auto same_type = [](const model::lijst2& z) {
+        return z.velmotype_volgnr >= 1 && z.velmotype_volgnr <= model::max_velmotypen &&
+               model::velmotypen()[z.velmotype_volgnr].serienr == z.velmotype_serienr;
+    };
+    EXPECT_TRUE(same_type(m.zlk_afgaand));
+    EXPECT_EQ(m.zlk_afgaand.velmotype_serienr, m.zlk_afgaand.velmotype_serienr_default);
     const model::lijst2 zuded = m.zlk_paramset[3];
+    const model::lijst2 single = m.zlk_afgaand;
     ASSERT_TRUE(test::make_shipped_new_project());
     RecordingUser again;
     ASSERT_TRUE(open_place_file(QStringLiteral("current"), again));
     EXPECT_EQ(model::data_model().zlk_paramset[3].is_fb, zuded.is_fb);
     EXPECT_EQ(model::data_model().zlk_paramset[3].velmotype_serienr, zuded.velmotype_serienr);
+    EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_serienr, single.velmotype_serienr);
+    EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_volgnr, single.velmotype_volgnr);
     EXPECT_EQ(model::data_model().trunk[0].sub_lengte[42], 4.5);
 }
 
