@@ -159,12 +159,12 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
 
 TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
 {
-    for (const char* first : {"762", "599", "seven", "642"}) {
+    for (const char* first : {"762", "599", "seven", "630"}) {
         write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        if (std::strcmp(first, "642") != 0) {  // a version known but not described yet
+        if (std::strcmp(first, "630") != 0) {  // a version known but not described yet
             user->answer_message(platform::ResultFirst, QStringLiteral("621"));
             user->answer_message(platform::ResultFirst, QStringLiteral("601"));
         }
