@@ -274,7 +274,12 @@ TEST_P(PlaceFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
         {"letters in a skipped whole number", skipped, "abc", "line ", ""},
         {"wrong MEMO", memo, "memo", "end marker", "MEMO"},
         {"cut in the base data", lines.starts.value(QStringLiteral("base data, transformer")) + 2, "cut", "ends too early", ""},
+        {"cut in the devices", sets, "cut", "ends too early", ""},
+        {"cut in the busbar", kva, "cut", "ends too early", ""},
+        {"cut in the tools", lines.starts.value(QStringLiteral("tool inputs")) + 2, "cut", "ends too early", ""},
         {"cut in the list", list + 100, "cut", "ends too early", ""},
+        {"cut in the user types", lines.starts.value(QStringLiteral("user protection devices")) + 2, "cut",
+         "ends too early", ""},
         {"cut before MEMO", memo, "cut", "ends too early", ""},
     };
     ASSERT_TRUE(test::make_shipped_new_project());
