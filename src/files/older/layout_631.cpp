@@ -160,6 +160,22 @@ void supply_zuded_minimum_off(ProjectSources& read)
     read.definition.voedingsvelmominimaalzogrootalsafgaandevelmo = false;
 }
 
+std::string with_index(const char* before, int i, const char* after)
+{
+    std::string text(before);
+    text += std::to_string(i);
+    text += after;
+    return text;
+}
+
+void add_trailing(PlaceFile& file, const char* name, Lines lines, std::span<const PlaceAt> places)
+{
+    Trailing& t = file.trailing.emplace_back();
+    t.run.name = name;
+    t.run.lines = std::move(lines);
+    t.places = places;
+}
+
 ProjectLine coded(ProjectLine line, bool (*convert)(QStringView, void*), QString (*text_of)(const void*))
 {
     line.steps.convert = convert;
@@ -267,7 +283,7 @@ Lines trunk_row(const char* form, const char* field)
 {
     Lines l;
     for (int i = 1; i <= 42; ++i)
-        l += parse_lines((std::string(form) + "m:trunk[0-0]." + field + "[" + std::to_string(i) + "]").c_str());
+        l += parse_lines((std::string(form) + "m:trunk[0-0]." + field + with_index("[", i, "]")).c_str());
     return l;
 }
 
@@ -322,12 +338,12 @@ Lines extra_cables_631(bool transformer)
 {
     Lines l;
     for (int k = 1; k <= 3; ++k) {
-        const std::string n = "Is:extravelmo[" + std::to_string(k) + "].";
+        const std::string n = with_index("Is:extravelmo[", k, "].");
         Lines entry = parse_lines((n + "lengte " + n + "doorsnedenr " + n + "parallel").c_str());
         if (transformer && k == 1)
             entry.front() = coded(entry.front(), rounded_cable_length, nullptr);
         l += entry;
-        const std::string m = "extravelmo[" + std::to_string(k) + "].";
+        const std::string m = with_index("extravelmo[", k, "].");
         l += parse_lines(("Rs:" + m + "adertemp Is:" + m + "nul Bs:" + m + "cu_ipv_al").c_str());
     }
     return l;
@@ -350,8 +366,7 @@ LineRun list_head_631()
     Lines l;
     for (const char* kind : {"motor", "voeding"})
         for (int i = 1; i <= 4; ++i)
-            l += parse_lines(("Ig:lijst_batch_aangepassing_beveiliging" + std::string(kind) + "_index_" +
-                              std::to_string(i)).c_str());
+            l += parse_lines(with_index(("Ig:lijst_batch_aangepassing_beveiliging" + std::string(kind) + "_index_").c_str(), i).c_str());
     l += parse_lines("Bd:voedingsvelmominimaalzogrootalsafgaandevelmo");
     return {"list settings", l};
 }
@@ -393,7 +408,7 @@ LineRun protection_631()
     for (int r = 1; r <= 8; ++r)
         l += parse_lines("Lv:omschr Rv:user_punt_stroom[1][*] Rv:user_punt_tijd[1][*] Rv:user_punt_stroom[2][*] "
                          "Rv:user_punt_tijd[2][*]",
-                         "user_protection[" + std::to_string(r) + "].");
+                         with_index("user_protection[", r, "]."));
     return {"user protection devices", l};
 }
 
@@ -410,7 +425,7 @@ LineRun tool_data_631()
                      "Rm:zon_accurendement Rm:zon_paneel_rendement Rm:zon_aardelocatie",
                      "zonnepaneelopp.");
     for (int i = 1; i <= 12; ++i) {
-        const std::string n = "[" + std::to_string(i) + "]";
+        const std::string n = with_index("[", i, "]");
         l += parse_lines(("Rm:kw" + n + " Im:h" + n).c_str(), "optimum_belastingsvariaties.");
     }
     return {"SIL, solar area, load variations", l};
@@ -460,7 +475,7 @@ PlaceFile file_631()
     f.tool_data = tool_data_631();
     Lines end = parse_lines("Bd:show_info_mains_cables_in_list Bd:calculate_mainspower_of_subdistributors");
     end.back().steps.after_read = supply_zuded_minimum_off;
-    f.trailing.push_back({{"end: list options", end}});
+    add_trailing(f, "end: list options", end);
     f.reserve_lines = 2998;
     f.instrument_fields = instrument_fields_631();
     return f;
@@ -474,12 +489,12 @@ std::string place_name(const PlaceAt& at)
     case Place::afgaand: return "single outgoing zuded";
     case Place::voorbev: return "upstream protection";
     case Place::trafo: return "transformer";
-    case Place::generator: return "generator " + std::to_string(at.index);
+    case Place::generator: return with_index("generator ", at.index);
     case Place::MS: return "medium-voltage supply";
-    case Place::trunk: return "trunk " + std::to_string(at.index);
-    case Place::branch: return "branch " + std::to_string(at.index);
+    case Place::trunk: return with_index("trunk ", at.index);
+    case Place::branch: return with_index("branch ", at.index);
     case Place::supply: return "list supply zuded";
-    case Place::paramset: return "parameter set " + std::to_string(at.index);
+    case Place::paramset: return with_index("parameter set ", at.index);
     }
     std::abort();
 }

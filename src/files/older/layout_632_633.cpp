@@ -43,14 +43,14 @@ const PlaceFile& file_632()
         f.instrument_fields = {};
         f.trailing.clear();
         const Lines breakers = parse_lines("Bs:automaten_tegen_elkaar");
-        f.trailing.push_back({{"end: breakers against each other", breakers}, breaker_flag_places()});
-        f.trailing.push_back({{"end: two flags not kept", skipped_lines(2)}});
-        f.trailing.push_back({{"end: breakers against each other", breakers}, sets_1_to(50)});
-        f.trailing.push_back({{"end: extra zuded names", cable_names()}, place_of(Place::afgaand)});
-        f.trailing.push_back({{"end: extra zuded names not kept", skipped_lines(3)}});
-        f.trailing.push_back({{"end: extra zuded names", cable_names()}, place_of(Place::trafo)});
+        add_trailing(f, "end: breakers against each other", breakers, breaker_flag_places());
+        add_trailing(f, "end: two flags not kept", skipped_lines(2));
+        add_trailing(f, "end: breakers against each other", breakers, sets_1_to(50));
+        add_trailing(f, "end: extra zuded names", cable_names(), place_of(Place::afgaand));
+        add_trailing(f, "end: extra zuded names not kept", skipped_lines(3));
+        add_trailing(f, "end: extra zuded names", cable_names(), place_of(Place::trafo));
         static const std::array<PlaceAt, 2> trunk_and_supply{PlaceAt{Place::trunk, 0}, PlaceAt{Place::supply}};
-        f.trailing.push_back({{"end: extra zuded names", cable_names()}, trunk_and_supply});
+        add_trailing(f, "end: extra zuded names", cable_names(), trunk_and_supply);
         f.reserve_lines = 2926;
         return f;
     }();
@@ -67,7 +67,7 @@ const PlaceFile& file_633()
             devices->lines += parse_lines("Bs:automaten_tegen_elkaar");
         for (LineRun* cables : {&f.cables_single, &f.cables_trafo, &f.cables_rest})
             for (int k = 1; k <= 3; ++k) {
-                const std::string n = "extravelmo[" + std::to_string(k) + "].";
+                const std::string n = with_index("extravelmo[", k, "].");
                 take_line(cables->lines, kept_name(n + "adertemp"));
                 insert_after(cables->lines, kept_name(n + "cu_ipv_al"), parse_lines(("Ts:" + n + "naam").c_str()).front());
             }
@@ -77,8 +77,7 @@ const PlaceFile& file_633()
             f.cables_dropped.lines += skipped_lines(2);
         }
         f.trailing.clear();
-        f.trailing.push_back(
-            {{"end: trunk 0", parse_lines("Im:trunk[0-0].nummerfirstpole Rm:trunk[0-0].sub_cos_ingestelde_waarde")}});
+        add_trailing(f, "end: trunk 0", parse_lines("Im:trunk[0-0].nummerfirstpole Rm:trunk[0-0].sub_cos_ingestelde_waarde"));
         f.reserve_lines = 2998;
         return f;
     }();

@@ -47,8 +47,8 @@ ProjectLine cut(bool (*to)(QStringView, void*), const std::string& code) { retur
 // and not kept (the type's own stay).
 Lines user_zuded_type_640(int row)
 {
-    const std::string p = "Tv:user_zuded[" + std::to_string(row) + "].";
-    const std::string r = "user_zuded[" + std::to_string(row) + "].";
+    const std::string p = with_index("Tv:user_zuded[", row, "].");
+    const std::string r = with_index("user_zuded[", row, "].");
     Lines l{cut(short_text_45, p + "omschr[0-4]"), cut(short_text_16, p + "kern_materiaal"),
             cut(short_text_20, p + "isolatie_materiaal[0]")};
     l += parse_lines("Iv:isolatie_extra Iv:aarde_aanwezig", r);
@@ -82,12 +82,12 @@ const PlaceFile& file_640()
         for (int r = 1; r <= 8; ++r)
             f.protection.lines += parse_lines("Tv:omschr[0-4] Rv:user_punt_stroom[1][*] Rv:user_punt_tijd[1][*] "
                                               "Rv:user_punt_stroom[2][*] Rv:user_punt_tijd[2][*]",
-                                              "user_protection[" + std::to_string(r) + "].");
+                                              with_index("user_protection[", r, "]."));
         for (int r = 1; r <= 8; ++r)
             f.zuded_types.lines += user_zuded_type_640(r);
         f.trailing.clear();
         const auto over = [&](const char* name, const char* lines, std::span<const PlaceAt> places) {
-            f.trailing.push_back({{name, parse_lines(lines)}, places});
+            add_trailing(f, name, parse_lines(lines), places);
         };
         static const std::array<PlaceAt, 1> trunk_0{PlaceAt{Place::trunk, 0}};
         over("end: laid flat", "Bz:platvlakgelegd", seven_places());
@@ -99,15 +99,15 @@ const PlaceFile& file_640()
         over("end: no motor-start drop check", "Bz:doeGeen_dumax_motor_start", place_of(Place::afgaand));
         over("end: no motor-start drop check", "Bz:doeGeen_dumax_motor_start", place_of(Place::supply));
         over("end: no motor-start drop check", "Bz:doeGeen_dumax_motor_start", sets_1_to(100));
-        f.trailing.push_back({{"end: protections", parse_lines("Bd:afgaande_voorbev_is_trafo_beveiliging "
-                                                               "Bm:trunk[0-0].subs_met_beveiliging")}});
+        add_trailing(f, "end: protections",
+                     parse_lines("Bd:afgaande_voorbev_is_trafo_beveiliging Bm:trunk[0-0].subs_met_beveiliging"));
         over("end: limiting", "Is:limiterend", seven_places());
         over("end: limiting", "Is:limiterend", sets_1_to(100));
         over("end: second route", "Ir:legwijze Ir:configuratie", place_of(Place::afgaand));
         Lines final_circuit{coded(parse_lines("Is:is_eindgroep").front(), flag_one_else_zero, flag_text_of_code)};
-        f.trailing.push_back({{"end: final circuit", final_circuit}, place_of(Place::afgaand)});
-        f.trailing.push_back({{"end: final circuit", final_circuit}, place_of(Place::supply)});
-        f.trailing.push_back({{"end: final circuit", final_circuit}, sets_1_to(100)});
+        add_trailing(f, "end: final circuit", final_circuit, place_of(Place::afgaand));
+        add_trailing(f, "end: final circuit", final_circuit, place_of(Place::supply));
+        add_trailing(f, "end: final circuit", final_circuit, sets_1_to(100));
         over("end: two laying methods", "Bz:dubbele_legwijze", seven_places());
         over("end: two laying methods", "Bz:dubbele_legwijze", sets_1_to(100));
         over("end: second route", "Ir:legwijze Ir:configuratie", place_of(Place::supply));

@@ -18,10 +18,10 @@ Lines user_material_names(const char* field)
     Lines l;
     for (int r = 1; r <= 8; ++r)
         for (int language = 0; language <= 5; ++language)
-            l.push_back(cut_at(short_text_20, parse_lines(("Tv:user_zuded[" + std::to_string(r) + "]." + field + "[" +
-                                                           std::to_string(language) + "]")
-                                                              .c_str())
-                                                  .front()));
+            l.push_back(cut_at(short_text_20,
+                               parse_lines((with_index("Tv:user_zuded[", r, "].") + with_index(field, language, "]"))
+                                               .c_str())
+                                   .front()));
     return l;
 }
 
@@ -29,7 +29,7 @@ Lines user_material_names(const char* field)
 // values.
 Lines user_zuded_type_642(int row)
 {
-    const std::string r = "user_zuded[" + std::to_string(row) + "].";
+    const std::string r = with_index("user_zuded[", row, "].");
     const auto cut = [&](bool (*to)(QStringView, void*), const char* field) {
         return cut_at(to, parse_lines(("Tv:" + r + field).c_str()).front());
     };
@@ -87,12 +87,12 @@ const PlaceFile& file_641()
         f.list_rows = 2000;
         f.trailing.clear();
         const auto over = [&](const char* name, const char* lines, std::span<const PlaceAt> places) {
-            f.trailing.push_back({{name, parse_lines(lines)}, places});
+            add_trailing(f, name, parse_lines(lines), places);
         };
         over("end: touch safety", "Ib:aanraak_veilig", seven_places());
         over("end: touch safety", "Ib:aanraak_veilig", sets_1_to(100));
-        f.trailing.push_back({{"end: user zuded sheath materials", user_material_names("mantelmateriaal")}});
-        f.trailing.push_back({{"end: user zuded insulation materials", user_material_names("isolatie_materiaal")}});
+        add_trailing(f, "end: user zuded sheath materials", user_material_names("mantelmateriaal["));
+        add_trailing(f, "end: user zuded insulation materials", user_material_names("isolatie_materiaal["));
         over("end: trip note 1", "Ts:note1", seven_places());
         over("end: trip note 1", "Ts:note1", sets_1_to(100));
         over("end: trip note 2", "Ts:note2", seven_places());
@@ -100,7 +100,7 @@ const PlaceFile& file_641()
         Lines fire = parse_lines("Im:bezetting Im:gebruikers Im:bouwkundig Im:brandgevaar Im:aantalvelmos",
                                  "zlk_afgaand.brandklassen.");
         fire += skipped_lines(6);
-        f.trailing.push_back({{"end: fire classes", fire}});
+        add_trailing(f, "end: fire classes", fire);
         over("end: parallel cables share a device", "Bs:parallel_gezamenlijk_beveiligd", seven_places());
         over("end: parallel cables share a device", "Bs:parallel_gezamenlijk_beveiligd", sets_1_to(100));
         f.reserve_lines = 2465;
@@ -148,15 +148,15 @@ const PlaceFile& file_642()
         f.tool_data.lines += parse_lines("Im:zlk_afgaand.brandklassen.aantalvelmos");
         f.tool_data.lines += skipped_lines(6);
         f.trailing.clear();
-        f.trailing.push_back({{"end: supply short-circuit power", parse_lines("Ib:keuze_kortsluitvermogen_voeding")},
-                              seven_places()});
-        f.trailing.push_back({{"end: supply short-circuit power", parse_lines("Ib:keuze_kortsluitvermogen_voeding")},
-                              sets_1_to(100)});
+        add_trailing(f, "end: supply short-circuit power", parse_lines("Ib:keuze_kortsluitvermogen_voeding"),
+                     seven_places());
+        add_trailing(f, "end: supply short-circuit power", parse_lines("Ib:keuze_kortsluitvermogen_voeding"),
+                     sets_1_to(100));
         Lines ups = parse_lines("Im:schakeling_afgaand.UPS.Inom");
         ups += dropped_reals(1);
         ups += parse_lines("Im:schakeling_trafo.UPS.Inom Im:schakeling_trunk[0-0].UPS.Inom Im:schakeling_supply.UPS.Inom "
                            "Iv:advanced_version_advancedmode");
-        f.trailing.push_back({{"end: UPS currents and display level", ups}});
+        add_trailing(f, "end: UPS currents and display level", ups);
         f.reserve_lines = 2887;
         return f;
     }();

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace velmo::files::place_file {
@@ -90,6 +91,11 @@ QString text_as_is(const void* element);
 // After the list options: a supply zuded need not be as large as its outgoing zuded (these
 // files' last word on the option, whatever they held for it).
 void supply_zuded_minimum_off(ProjectSources& read);
+
+// "before" i "after", built by appending (GCC 12 at -O3 warns falsely on `"[" + std::to_string(i)`).
+std::string with_index(const char* before, int i, const char* after = "");
+// Appends a stretch of the end section to `file`.
+void add_trailing(PlaceFile& file, const char* name, Lines lines, std::span<const PlaceAt> places = {});
 
 // Shorthands for lines of the forms above.
 ProjectLine coded(ProjectLine line, bool (*convert)(QStringView, void*), QString (*text_of)(const void*));
