@@ -921,6 +921,18 @@ namespace {
 
 void visit_trunk_line(const BoundLine& line, ProjectSources& sources, ProjectVisitor& visitor);
 
+// The record of the walked place that a place scope names; null for any other scope.
+void* place_record(const ProjectSources& sources, Scope scope)
+{
+    switch (scope) {
+    case Scope::PlaceBase: return sources.place.base;
+    case Scope::PlaceZuded: return sources.place.route1;
+    case Scope::PlaceRoute2: return sources.place.route2;
+    case Scope::PlaceDevice: return sources.place.device;
+    default: return nullptr;
+    }
+}
+
 void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visitor, void* record, int points = 0)
 {
     for (const BoundLine& line : bound_lines(run, sources)) {
@@ -934,15 +946,17 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
         }
         if (line.extent == Extent::AsNamed || line.extent == Extent::Language) {
             const LineSteps& steps = line.source->steps;
-            if (steps.when != nullptr && record != nullptr && !steps.when(record)) {
+            // A place's line steps over the place's record that holds its field.
+            void* own = record != nullptr ? record : place_record(sources, line.scope);
+            if (steps.when != nullptr && own != nullptr && !steps.when(own)) {
                 visitor.line(*line.otherwise, nullptr);
                 continue;
             }
             visitor.line(line, line_element(sources, line, record,
                                             line.extent == Extent::Language ? sources.taal : 0));
-            if (steps.then != nullptr && record != nullptr)
-                steps.then(record);
-            if (steps.checked_then != nullptr && record != nullptr && !steps.checked_then(record))
+            if (steps.then != nullptr && own != nullptr)
+                steps.then(own);
+            if (steps.checked_then != nullptr && own != nullptr && !steps.checked_then(own))
                 visitor.bad_value(line);
             if (steps.after_read != nullptr)
                 visitor.read_step(steps.after_read, sources);

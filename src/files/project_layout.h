@@ -217,6 +217,8 @@ struct ProjectSection {
     // ColumnWidths: the widths of files before 7.5.0, scaled by 0.89 of a screen factor above
     // 1.001, a width below 10 taken as 20.
     bool scaled_widths = false;
+    // ColumnWidths: the whole pixels of files before 6.1.0, a width below 10 taken as 20, not scaled.
+    bool whole_widths = false;
     int generators = 0;  // GeneratorBlocks: the generator places the file holds (0: all six)
     // ListCells: the column of each line of a row, in file order, -1 for a line read and dropped
     // (empty: every column but `absent_column`).

@@ -278,39 +278,39 @@ void branch_count_of_trunk_0(ProjectSources& read)
         read.model.trunk[0].aantal_aftakkingen = trunk_branches_in_use(read.model.trunk[0]);
 }
 
-// 42 lines of a trunk array, element 1 to 42, of trunk 0.
-Lines trunk_row(const char* form, const char* field)
+// `points` lines of a trunk array, element 1 on, of trunk 0.
+Lines trunk_row(const char* form, const char* field, int points)
 {
     Lines l;
-    for (int i = 1; i <= 42; ++i)
+    for (int i = 1; i <= points; ++i)
         l += parse_lines((std::string(form) + "m:trunk[0-0]." + field + with_index("[", i, "]")).c_str());
     return l;
 }
 
-LineRun trunk_631()
+}  // namespace
+
+LineRun trunk_table(int points, bool with_load)
 {
-    Lines l = trunk_row("R", "main_kw");
-    l += trunk_row("R", "main_stroom");
-    l += trunk_row("R", "sub_kw");
-    l += trunk_row("I", "sub_circuit");
-    l += trunk_row("R", "sub_stroom");
-    l += trunk_row("R", "sub_zekering");
-    l += trunk_row("R", "main_lengte");
-    l += trunk_row("R", "sub_lengte");
+    Lines l;
+    for (const auto& [form, field] : {std::pair{"R", "main_kw"}, {"R", "main_stroom"}, {"R", "sub_kw"}, {"I", "sub_circuit"},
+                                      {"R", "sub_stroom"}, {"R", "sub_zekering"}, {"R", "main_lengte"}, {"R", "sub_lengte"}})
+        l += trunk_row(form, field, points);
     l += parse_lines("Rm:trunk[0-0].main_zekering");
-    l += trunk_row("I", "main_doorsnedenr[1]");
-    l += trunk_row("I", "sub_doorsnedenr");
-    l += trunk_row("I", "main_parallel[1]");
-    l += trunk_row("I", "sub_parallel");
+    for (const char* field : {"main_doorsnedenr[1]", "sub_doorsnedenr", "main_parallel[1]", "sub_parallel"})
+        l += trunk_row("I", field, points);
     l += parse_lines("Im:mag_kleiner_aantal Bm:mag_kleiner_check Bm:met_ondersteunende_aarde Im:fase_nul_spanning "
-                     "Bm:keuze_belasting_is_lantaarnpaal Bm:keuze_belasting_is_bronpomp Bm:grootsteplus1 "
-                     "Rm:werkelijkebelasting",
+                     "Bm:keuze_belasting_is_lantaarnpaal Bm:keuze_belasting_is_bronpomp Bm:grootsteplus1",
                      "trunk[0-0].");
-    l += dropped_reals(41);
+    if (with_load) {
+        l += parse_lines("Rm:trunk[0-0].werkelijkebelasting");
+        l += dropped_reals(41);
+    }
     l += parse_lines("Im:trunk[0-0].ring");
     l.back().steps.after_read = branch_count_of_trunk_0;
     return {"trunk table", l};
 }
+
+namespace {
 
 LineRun tools_631()
 {
@@ -457,7 +457,7 @@ PlaceFile file_631()
         f.sets_route2 = {"second route", {}};
     f.devices = f.devices_sets = devices_631();
     f.busbar = busbar_631();
-    f.trunk = trunk_631();
+    f.trunk = trunk_table(42, true);
     f.tools = tools_631();
     f.cables_single = {"extra cables", extra_cables_631(false)};
     f.cables_dropped = {"extra cables, not kept", dropped_cables_631()};
@@ -519,15 +519,26 @@ std::vector<ProjectSection> sections_of(const PlaceFile& f)
             s.push_back(section);
         }
     };
+    const std::span<const PlaceAt> singles = f.single_places.empty() ? seven_places() : f.single_places;
+    const std::span<const PlaceAt> devices = f.device_places.empty() ? eight_device_places() : f.device_places;
+    const std::span<const PlaceAt> sets = f.set_places.empty() ? sets_1_to(100) : f.set_places;
     lines(f.header);
-    over(f.base, seven_places());
-    over(f.base, sets_1_to(100));
-    over(f.zuded_single, place_of(Place::afgaand));
-    over(f.zuded_others, six_places());
-    over(f.zuded_sets, sets_1_to(100));
-    over(f.sets_route2, sets_1_to(100));
-    over(f.devices, eight_device_places());
-    over(f.devices_sets, sets_1_to(100));
+    if (f.base_head.lines.empty()) {
+        over(f.base, singles);
+    } else {
+        over(f.base_head, singles.first(2));
+        over(f.base, singles.subspan(2));
+    }
+    over(f.base, sets);
+    over(f.base, f.after_sets);
+    over(f.zuded_single, singles.first(1));
+    over(f.zuded_others, singles.subspan(1));
+    over(f.zuded_sets, sets);
+    over(f.zuded_others, f.after_sets);
+    over(f.sets_route2, sets);
+    over(f.devices, devices);
+    over(f.devices_sets, sets);
+    over(f.devices, f.after_sets);
     lines(f.busbar);
     lines(f.trunk);
     lines(f.tools);
@@ -549,16 +560,19 @@ std::vector<ProjectSection> sections_of(const PlaceFile& f)
     s.push_back(cells);
     ProjectSection widths{"list column widths", K::ColumnWidths};
     widths.columns = 25;
-    widths.scaled_widths = true;
+    widths.scaled_widths = !f.whole_widths;
+    widths.whole_widths = f.whole_widths;
     s.push_back(widths);
     lines(f.list_flag);
     lines(f.list_head);
-    ProjectSection names{"parameter-set descriptions", K::ParamsetNames};
-    names.paramsets = 100;
-    names.description_chars = 0;
-    s.push_back(names);
+    if (f.descriptions) {
+        ProjectSection names{"parameter-set descriptions", K::ParamsetNames};
+        names.paramsets = 100;
+        names.description_chars = 0;
+        s.push_back(names);
+    }
     const char* sheet_names[] = {"instrument specifications", "control specifications", "switchboard specifications"};
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < f.sheet_kinds; ++kind) {
         ProjectSection sheets{sheet_names[kind], K::SpecSheets};
         sheets.sheet_kind = kind;
         sheets.sheet_rows = 1000;

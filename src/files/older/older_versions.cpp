@@ -63,6 +63,11 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 633: return project_layout_633();
     case 632: return project_layout_632();
     case 631: return project_layout_631();
+    case 630: return project_layout_630();
+    case 621: return project_layout_621();
+    case 620: return project_layout_620();
+    case 610: return project_layout_610();
+    case 603: return project_layout_603();
     default: return std::nullopt;
     }
 }

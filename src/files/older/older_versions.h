@@ -87,7 +87,7 @@ const BlockLayout& block_layout_670();
 // The files of 6.7.2 and 6.7.1 (project_671_672.cpp).
 std::span<const ProjectSection> project_layout_672();
 std::span<const ProjectSection> project_layout_671();
-// The files of 6.4.2 to 6.3.1, which hold their places as runs of lines per section
+// The files of 6.4.2 to 6.0.3, which hold their places as runs of lines per section
 // (place_file_layout.h) and no circuit block.
 std::span<const ProjectSection> project_layout_642();
 std::span<const ProjectSection> project_layout_641();
@@ -95,5 +95,10 @@ std::span<const ProjectSection> project_layout_640();
 std::span<const ProjectSection> project_layout_633();
 std::span<const ProjectSection> project_layout_632();
 std::span<const ProjectSection> project_layout_631();
+std::span<const ProjectSection> project_layout_630();
+std::span<const ProjectSection> project_layout_621();
+std::span<const ProjectSection> project_layout_620();
+std::span<const ProjectSection> project_layout_610();
+std::span<const ProjectSection> project_layout_603();
 
 }  // namespace velmo::files

@@ -26,6 +26,7 @@ struct Trailing {
 
 struct PlaceFile {
     LineRun header, base;
+    LineRun base_head;  // when it holds lines: the base data of the first two single places (6.0.3)
     LineRun zuded_single, zuded_others, zuded_sets;  // the single outgoing zuded keeps its spacing flag
     LineRun sets_route2;                              // the parameter sets' second routes (from 6.4.1)
     LineRun devices, devices_sets;
@@ -38,6 +39,13 @@ struct PlaceFile {
     int reserve_lines = 0;  // the end section's reserve: 3000 lines less the trailing values
     int list_rows = 1000;
     std::span<const std::int16_t> instrument_fields{};  // empty: line c of a row is field c
+    // The places of the base-data, zuded and device sections: the single places (the single
+    // zuded first; the devices with the upstream protection second), the parameter sets, and
+    // the places after the sets (empty: the seven, the eight, sets 1 to 100, none).
+    std::span<const PlaceAt> single_places{}, device_places{}, set_places{}, after_sets{};
+    bool descriptions = true;  // the parameter-set descriptions after the list settings
+    int sheet_kinds = 3;       // instrument, control and switchboard sheets, the first n of them
+    bool whole_widths = false; // the list's widths as whole pixels, not scaled
 };
 
 // The places of the sections, in file order.
@@ -52,6 +60,8 @@ std::vector<ProjectSection> sections_of(const PlaceFile& file);
 
 // The runs of a 6.3.1 file.
 PlaceFile file_631();
+// Trunk 0's table of `points` points of each array; with the load and the 41 reals after it.
+LineRun trunk_table(int points, bool with_load);
 const PlaceFile& file_632();
 const PlaceFile& file_633();
 const PlaceFile& file_640();

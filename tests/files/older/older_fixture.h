@@ -191,6 +191,8 @@ protected:
     {
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (version < 621)  // the try of 6.2.1 tells that the file is of another version
+            user->answer_message(platform::ResultFirst, QStringLiteral("621"));
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
             if (version < 660)  // the types of these files are reset to the defaults

@@ -62,7 +62,9 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
                                                     {680, ""},         {672, ""},         {671, ""},
                                                     {670, ""},         {660, ""},         {650, ""},
                                                     {642, ""},         {641, ""},         {640, ""},
-                                                    {633, ""},         {632, ""},         {631, ""}};
+                                                    {633, ""},         {632, ""},         {631, ""},
+                                                    {630, ""},         {621, ""},         {620, ""},
+                                                    {610, ""},         {603, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     {

@@ -290,4 +290,84 @@ TEST_F(PlaceFileLines, UserZudedTypeTexts)
     }
 }
 
+// 6.0.3's reserve fields: a step-up ratio not above 0.0001 is 1; the single zuded's
+// over-dimensioning holds for sets 1 to 50 and the supply; a run of sets ends with set 50's
+// line again, and the last supply line wins.
+TEST_F(PlaceFileLines, ReserveFieldsOf603)
+{
+    const auto sections = stretch(603, {"end: *"});
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::DataModel& m = model::data_model();
+    const QList<QByteArray> written = write_stretch(sections);
+    ASSERT_EQ(written.size() - 1, 449);
+    const int ratio = line_of(sections, &m.schakeling_afgaand.stepup.overzet);
+    for (const auto& [text, read] : {std::pair{"0", 1.0}, std::pair{"-2", 1.0}, std::pair{"0.0001", 1.0},
+                                     std::pair{"0.0002", 0.0002}, std::pair{"10", 10.0}}) {
+        QList<QByteArray> lines = written;
+        set_line(lines, ratio, text);
+        ASSERT_TRUE(read_stretch(sections, lines).ok()) << text;
+        EXPECT_EQ(into->schakeling_afgaand.stepup.overzet, read) << text;
+    }
+    QList<QByteArray> lines = written;
+    set_line(lines, line_of(sections, &m.zlk_afgaand.overdimensionering), "3");
+    set_line(lines, 10, "0.1");    // the supply's contact resistance, first of three
+    set_line(lines, 213, "0.25");  // the fourth run (lines 165 to 215): set 49
+    set_line(lines, 214, "0.5");   // set 50
+    set_line(lines, 215, "0.75");  // and its 51st line, set 50 again
+    set_line(lines, 216, "0.9");   // the supply's, last
+    ASSERT_TRUE(read_stretch(sections, lines).ok());
+    const std::int32_t before = model::make_data_model()->zlk_paramset[51].overdimensionering;
+    EXPECT_EQ(into->zlk_paramset[50].overdimensionering, 3);
+    EXPECT_EQ(into->zlk_supply.overdimensionering, 3);
+    EXPECT_EQ(into->zlk_paramset[51].overdimensionering, before);
+    EXPECT_EQ(into->zlk_paramset[49].kontaktweerstand, 0.25);
+    EXPECT_EQ(into->zlk_paramset[50].kontaktweerstand, 0.75);
+    EXPECT_EQ(into->zlk_supply.kontaktweerstand, 0.9);
+}
+
+// Before 6.3.1 the transformer's first extra zuded length stays as read in the zuded's `r` and its
+// length takes it rounded; 6.0.3's widths are whole pixels and its touch safety of the single
+// zuded a flag of 1 and 0.
+TEST_F(PlaceFileLines, OlderCodingsOf603To630)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    model::DataModel& m = model::data_model();
+    {
+        const auto sections = stretch(630, {"extra cables*"});
+        const QList<QByteArray> written = write_stretch(sections);
+        QList<QByteArray> lines = written;
+        const int at = line_of(sections, &m.schakeling_trafo.extravelmo[1].r);
+        set_line(lines, at, "12.5");
+        ASSERT_TRUE(read_stretch(sections, lines).ok());
+        EXPECT_EQ(into->schakeling_trafo.extravelmo[1].r, 12.5);
+        EXPECT_EQ(into->schakeling_trafo.extravelmo[1].lengte, 12);
+        set_line(lines, at, "2147483647.5");
+        const ReadOutcome beyond = read_stretch(sections, lines);
+        EXPECT_FALSE(beyond.ok());
+        EXPECT_EQ(beyond.line, at);
+    }
+    {
+        const auto sections = stretch(603, {"list cells", "list column widths"});
+        const QList<QByteArray> written = write_stretch(sections);
+        for (const auto& [text, pixels] : {std::pair{"9", 20}, std::pair{"-3", 20}, std::pair{"64", 64}, std::pair{"64.5", -1}}) {
+            QList<QByteArray> lines = written;
+            set_line(lines, 1000 * 25 + 6, text);
+            const ReadOutcome outcome = read_stretch(sections, lines, 1, 1.25);
+            EXPECT_EQ(outcome.ok(), pixels >= 0) << text;
+            if (pixels >= 0) {
+                EXPECT_EQ(read->list->column_width[5], pixels) << text << ": not scaled";
+            }
+        }
+    }
+    {
+        const auto sections = stretch(603, {"base data, single outgoing zuded", "base data, generator 1"});
+        QList<QByteArray> lines = write_stretch(sections);
+        set_line(lines, line_of(sections, &m.basis_geg_afgaand.aanraak_veilig), "TRUE");
+        set_line(lines, line_of(sections, &m.basis_geg_generator[1].aanraak_veilig), "TRUE");
+        ASSERT_TRUE(read_stretch(sections, lines).ok());
+        EXPECT_EQ(into->basis_geg_afgaand.aanraak_veilig, 1);
+        EXPECT_EQ(into->basis_geg_generator[1].aanraak_veilig, 2);
+    }
+}
+
 }  // namespace velmo::files

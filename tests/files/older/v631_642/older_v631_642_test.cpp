@@ -12,11 +12,13 @@
 
 #include <QRandomGenerator>
 
+#include <array>
+
 namespace velmo::files {
 
 namespace {
 
-constexpr int place_versions[] = {631, 632, 633, 640, 641, 642};
+constexpr int place_versions[] = {603, 610, 620, 621, 630, 631, 632, 633, 640, 641, 642};
 
 // Records what the program tells and answers every question with its first button.
 class RecordingUser final : public platform::UserInteraction {
@@ -70,18 +72,18 @@ void set_place_project(int version)
     m.basis_geg_trafo.Unet = 10500;
     m.basis_geg_trafo.kortsluitingmaglangerduren_tijd = 3;
     m.basis_geg_afgaand.aanraak_veilig = 2;
-    m.basis_geg_paramset[100].kW = 7.5;
-    m.basis_geg_paramset[57].aanloop_sp_daling_in_MCC = 4.5;
+    m.basis_geg_paramset[50].kW = 7.5;  // set 50: every version holds it
+    m.basis_geg_paramset[37].aanloop_sp_daling_in_MCC = 4.5;
     m.basis_geg_afgaand.IE = 2;
     m.zlk_afgaand.lengte = 87.5;
     m.zlk_afgaand.velmotype_volgnr = 5;
     m.zlk_afgaand.onderlinge_afstand = 1;
-    m.zlk_trafo.onderlinge_afstand = version == 631 ? 1 : 2;
+    m.zlk_trafo.onderlinge_afstand = version <= 631 ? 1 : 2;  // a flag up to 6.3.1
     m.zlk_paramset[3].is_fb = 90;
     m.zlk_afgaand.grond_intermittend_keuze = 1;
     m.schakeling_trafo.temp_panel = 35;
     m.schakeling_voorbev.zekering = 160;
-    m.schakeling_paramset[100].zekering = 25;
+    m.schakeling_paramset[50].zekering = 25;
     m.schakeling_afgaand.limiterend = 1;
     m.rail.kVA_trafo = 1250;
     m.rail.netvermogen_mva_max = 250;
@@ -92,11 +94,13 @@ void set_place_project(int version)
     m.basis_geg_generator[1].Unet = 690;
     m.schakeling_generator[3].stepup.kVA = 400;
     m.trunk[0].sub_kw[1] = 15;
-    m.trunk[0].sub_kw[42] = 2;
-    m.trunk[0].sub_lengte[42] = 4.5;
+    const int last = version >= 631 ? 42 : 16;  // the points of trunk 0 the file holds
+    m.trunk[0].sub_kw[last] = 2;
+    m.trunk[0].sub_lengte[last] = 4.5;
     m.trunk[0].main_doorsnedenr[1][7] = 9;
     m.pompas.flow = 12.5;
     m.schakeling_trafo.extravelmo[1].lengte = 25;
+    m.schakeling_trafo.extravelmo[1].r = 25;  // before 6.3.1 the length as read
     m.schakeling_supply.extravelmo[3].doorsnedenr = 6;
     m.schakeling_trunk[0].stepup.overzet = 2.5;
     model::list_table().cells[3][0] = QStringLiteral("M-3");
@@ -136,24 +140,29 @@ TEST_P(PlaceFile, SectionsHoldTheFormatsLineCounts)
 {
     const int v = version();
     const LineFinder lines = find_lines(layout());
-    const auto by = [&](int v631, int v632, int v633, int v640, int v641, int v642) {
-        const int n[] = {v631, v632, v633, v640, v641, v642};
-        return n[std::find(std::begin(place_versions), std::end(place_versions), v) - std::begin(place_versions)];
+    // The count of each version, in the order of place_versions (6.0.3 to 6.4.2).
+    using Counts = std::array<int, 11>;
+    const auto by = [&](const Counts& n) {
+        return n[std::size_t(std::find(std::begin(place_versions), std::end(place_versions), v) - std::begin(place_versions))];
     };
     EXPECT_EQ(lines_of(lines, {"header"}), 8);
-    EXPECT_EQ(lines_of(lines, {"base data"}), v >= 641 ? 2996 : 2675);
-    EXPECT_EQ(lines_of(lines, {"zuded", "second route"}), by(4280, 4280, 4280, 4280, 4815, 4922));
-    EXPECT_EQ(lines_of(lines, {"devices"}), by(2160, 2160, 2268, 2268, 2376, 2808));
-    EXPECT_EQ(lines_of(lines, {"transformer busbar"}), v >= 640 ? 61 : 60);
-    EXPECT_EQ(lines_of(lines, {"trunk table"}), by(555, 555, 555, 557, 556, 556));
-    EXPECT_EQ(lines_of(lines, {"tool inputs", "extra cables", "step-up"}), 156);
+    EXPECT_EQ(lines_of(lines, {"base data"}), by({4899, 4899, 4899, 5325, 2675, 2675, 2675, 2675, 2675, 2996, 2996}));
+    EXPECT_EQ(lines_of(lines, {"zuded", "second route"}),
+              by({7242, 7881, 8094, 8094, 4066, 4280, 4280, 4280, 4280, 4815, 4922}));
+    EXPECT_EQ(lines_of(lines, {"devices"}), by({4280, 4280, 4280, 4280, 2160, 2160, 2160, 2268, 2268, 2376, 2808}));
+    EXPECT_EQ(lines_of(lines, {"transformer busbar", "trunk table"}),
+              by({257, 257, 257, 257, 257, 615, 615, 615, 618, 617, 617}));
+    EXPECT_EQ(lines_of(lines, {"trunk table"}), by({201, 201, 201, 201, 201, 555, 555, 555, 557, 556, 556}));
+    EXPECT_EQ(lines_of(lines, {"tool inputs", "extra cables", "step-up"}), v == 603 ? 141 : 156);
     EXPECT_EQ(lines_of(lines, {"list cells", "list column", "list supply"}), v >= 641 ? 50026 : 25026);
     EXPECT_EQ(lines_of(lines, {"list settings", "parameter-set", "instrument", "control", "switchboard", "list options"}),
-              by(260193, 260194, 260194, 260194, 260195, 260195));
-    EXPECT_EQ(lines_of(lines, {"user protection", "user zuded", "SIL"}), by(401, 401, 401, 2081, 2081, 2085));
+              by({78, 78, 180088, 260088, 260188, 260193, 260194, 260194, 260194, 260195, 260195}));
+    EXPECT_EQ(lines_of(lines, {"user protection", "user zuded", "SIL"}),
+              by({401, 401, 401, 401, 401, 401, 401, 401, 2081, 2081, 2085}));
     const int trailing = lines_of(lines, {"end: "});
-    EXPECT_EQ(trailing, by(2, 74, 2, 736, 535, 113));
-    EXPECT_EQ(trailing + lines_of(lines, {"reserve area"}), 3000) << "the end section before \"MEMO\"";
+    EXPECT_EQ(trailing, by({449, 10, 2, 0, 11, 2, 74, 2, 736, 535, 113}));
+    EXPECT_EQ(trailing + lines_of(lines, {"reserve area"}), by({500, 1000, 1000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000}))
+        << "the reserve before \"MEMO\"";
     if (v == 631) {  // the first line of "MEMO" in a 6.3.1 file, counted from the Parts' sizes
         EXPECT_EQ(lines.fixed_texts.value(QStringLiteral("MEMO")) + 2, 1 + 298514 + 1);
     }
@@ -176,28 +185,36 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     const model::DataModel& m = model::data_model();
     EXPECT_EQ(model::project_globals().taal_van_de_file, 1);
     EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("  Quay 4")) << "a print text keeps its blanks";
-    EXPECT_EQ(m.basis_geg_trafo.kortsluitingmaglangerduren_tijd, 3);
-    EXPECT_EQ(m.basis_geg_paramset[100].kW, 7.5);
-    EXPECT_EQ(m.basis_geg_paramset[57].aanloop_sp_daling_in_MCC, 4.5);
+    if (v >= 621) {
+        EXPECT_EQ(m.basis_geg_trafo.kortsluitingmaglangerduren_tijd, 3);
+    }
+    // Before 6.3.0 the migration makes every parameter set a copy of the single zuded's place.
+    const bool sets_copied = v < 630;
+    EXPECT_EQ(m.basis_geg_paramset[50].kW, sets_copied ? m.basis_geg_afgaand.kW : 7.5);
+    EXPECT_EQ(m.basis_geg_paramset[37].aanloop_sp_daling_in_MCC, sets_copied ? m.basis_geg_afgaand.aanloop_sp_daling_in_MCC : 4.5);
     EXPECT_EQ(m.basis_geg_afgaand.IE, 2);
     EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
-    EXPECT_EQ(m.zlk_afgaand.onderlinge_afstand, 1);
-    EXPECT_EQ(m.zlk_trafo.onderlinge_afstand, v == 631 ? 1 : 2) << "a whole number from 6.3.2 on";
-    EXPECT_EQ(m.zlk_paramset[3].is_fb, 90);
+    if (v >= 620) {  // no spacing before 6.2.0
+        EXPECT_EQ(m.zlk_afgaand.onderlinge_afstand, 1);
+        EXPECT_EQ(m.zlk_trafo.onderlinge_afstand, v <= 631 ? 1 : 2) << "a whole number from 6.3.2 on";
+    }
+    EXPECT_EQ(m.zlk_paramset[3].is_fb, sets_copied ? m.zlk_afgaand.is_fb : 90);
     EXPECT_EQ(m.zlk_afgaand.grond_intermittend_keuze, 1);
     EXPECT_EQ(m.schakeling_trafo.temp_panel, 35);
     EXPECT_EQ(m.schakeling_voorbev.zekering, 160);
-    EXPECT_EQ(m.schakeling_paramset[100].zekering, 25);
+    EXPECT_EQ(m.schakeling_paramset[50].zekering, sets_copied ? m.schakeling_afgaand.zekering : 25);
     EXPECT_EQ(m.rail.kVA_trafo, 1250);
     EXPECT_EQ(m.rail.netvermogen_mva_max, 250);
     EXPECT_TRUE(m.rail.generator_is_emergency[4]) << "generator 1's flag holds for 2 to 4";
     EXPECT_EQ(m.basis_geg_generator[1].Unet, 690) << "the busbar's generator voltage comes after the base data";
     EXPECT_EQ(m.schakeling_generator[3].stepup.kVA, 400);
-    EXPECT_EQ(m.trunk[0].sub_lengte[42], 4.5);
-    EXPECT_EQ(m.trunk[0].aantal_aftakkingen, 42) << "no branch count: the highest loaded branch";
+    const int last = v >= 631 ? 42 : 16;
+    EXPECT_EQ(m.trunk[0].sub_lengte[last], 4.5);
+    EXPECT_EQ(m.trunk[0].aantal_aftakkingen, last) << "no branch count: the highest loaded branch";
     EXPECT_EQ(m.trunk[0].main_doorsnedenr[1][7], 9);
     EXPECT_EQ(m.pompas.flow, 12.5);
     EXPECT_EQ(m.schakeling_trafo.extravelmo[1].lengte, 25);
+    EXPECT_EQ(m.schakeling_trafo.extravelmo[1].r, v >= 631 ? 0.0 : 25.0) << "before 6.3.1 the length as read stays";
     EXPECT_EQ(m.schakeling_supply.extravelmo[3].doorsnedenr, 6);
     EXPECT_EQ(m.schakeling_trunk[0].stepup.overzet, 2.5);
     const model::ListTable& list = model::list_table();
@@ -207,10 +224,12 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(list.cells[1000][1], QStringLiteral("last row of 6.4.0"));
     EXPECT_EQ(list.cells[1001][1], v >= 641 ? QStringLiteral("row 1001") : QString()) << "rows 1001 on from 6.4.1";
     EXPECT_EQ(list.column_width[5], 64);
-    EXPECT_EQ(m.tabel_paramsets_omschr[100], QStringLiteral("set 100"));
-    EXPECT_EQ(list.ControlSpecs.text(1000, 120), QStringLiteral("last control field"));
+    EXPECT_EQ(m.tabel_paramsets_omschr[100], v >= 630 ? QStringLiteral("set 100") : QString());
+    EXPECT_EQ(list.ControlSpecs.text(1000, 120), v >= 620 ? QStringLiteral("last control field") : QString());
     EXPECT_EQ(model::definition_globals().prijskorting, 12);
-    EXPECT_FALSE(model::definition_globals().voedingsvelmominimaalzogrootalsafgaandevelmo);
+    if (v >= 610) {  // 6.0.3 does not hold it; from 6.3.1 on these files turn it off
+        EXPECT_EQ(model::definition_globals().voedingsvelmominimaalzogrootalsafgaandevelmo, v < 631);
+    }
     EXPECT_EQ(m.kastvent.werkelijkeflow, 300);
     EXPECT_EQ(m.transformatorkoeling.platdak, 12.5);
     EXPECT_EQ(m.sil.fk81, 0.25);
@@ -239,7 +258,7 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(model::data_model().zlk_paramset[3].velmotype_serienr, zuded.velmotype_serienr);
     EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_serienr, single.velmotype_serienr);
     EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_volgnr, single.velmotype_volgnr);
-    EXPECT_EQ(model::data_model().trunk[0].sub_lengte[42], 4.5);
+    EXPECT_EQ(model::data_model().trunk[0].sub_lengte[last], 4.5);
 }
 
 // Damage is refused with its line, section and field, and the open project stays as it was.
@@ -256,7 +275,7 @@ TEST_P(PlaceFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
     const int memo = lines.fixed_texts.value(QStringLiteral("MEMO")) + 2;
     const int list = lines.starts.value(QStringLiteral("list cells")) + 2;
     const int sets = lines.starts.value(QStringLiteral("devices, parameter set 1")) + 2;
-    const int skipped = lines.starts.value(QStringLiteral("zuded, single outgoing zuded")) + 2 + 23;
+    const int skipped = lines.file_line(&m.zlk_afgaand.nul) - 1;  // the whole number not kept
     const QList<QByteArray> base = written.split('\n');
     struct Case {
         const char* name;
