@@ -208,7 +208,7 @@ void BM_open_full_project(benchmark::State &state)
     state.counters["bytes"] = double(QFile(file).size());
     memory_counters(state);
 }
-BENCHMARK(BM_open_full_project)->Arg(761)->Arg(741)->Arg(740)->Arg(730)->Arg(721)->Arg(720)->Arg(711)->Arg(710)->Arg(671)->Unit(
+BENCHMARK(BM_open_full_project)->Arg(761)->Arg(741)->Arg(740)->Arg(730)->Arg(721)->Arg(720)->Arg(711)->Arg(710)->Arg(671)->Arg(642)->Arg(641)->Unit(
     benchmark::kMillisecond);
 
 void BM_reader_over_the_file(benchmark::State &state)

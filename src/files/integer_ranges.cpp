@@ -62,7 +62,7 @@ const Row rows[] = {
     {{"kortsluitingmaglangerduren_tijd"}, amount},
     {{"aanlooptijd_ster_d_default"}, amount},  // s
     // 6.5.0 names a zuded type by its row; a row outside the table is refused where it is used.
-    {{"velmotype_volgnr"}, signed_amount},
+    {{"velmotype_volgnr", "veiligheidtype_volgnr"}, signed_amount},
     {{"keuze_kortsluitvermogen_voeding"}, {0, 5}},
     {{"zonnepaneelomv.PVkeuze", "PVkeuze"}, {0, 2}},
     {{"zonnepaneelomv.strangen_aantal", "strangen_aantal", "strengen_aantal"}, amount},

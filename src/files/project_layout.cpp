@@ -76,6 +76,10 @@ Lines parse_lines(const char* list, const std::string& prefix)
             case u'v': line.scope = Scope::Values; break;
             case u'c': line.scope = Scope::Calculator; break;
             case u't': line.scope = Scope::TrunkCircuitry; break;
+            case u'b': line.scope = Scope::PlaceBase; break;
+            case u'z': line.scope = Scope::PlaceZuded; break;
+            case u'r': line.scope = Scope::PlaceRoute2; break;
+            case u's': line.scope = Scope::PlaceDevice; break;
             default: std::fprintf(stderr, "project layout: bad scope %s\n", qPrintable(token)); std::abort();
             }
         }
@@ -623,6 +627,10 @@ const model::RecordDescriptor& scope_type(Scope scope, const LineRun& run)
     case Scope::Values: return model::describe<ProjectValues>();
     case Scope::Calculator: return model::describe<model::CalculatorState>();
     case Scope::TrunkCircuitry: return model::describe<model::lijst5>();
+    case Scope::PlaceBase: return model::describe<model::lijst1>();
+    case Scope::PlaceZuded:
+    case Scope::PlaceRoute2: return model::describe<model::lijst2>();
+    case Scope::PlaceDevice: return model::describe<model::lijst5>();
     }
     std::abort();
 }
@@ -637,6 +645,10 @@ void* scope_object(const ProjectSources& s, Scope scope)
     case Scope::Values: return &s.values;
     case Scope::Calculator: return &s.calculator;
     case Scope::TrunkCircuitry: return sample_record(model::describe<model::lijst5>());
+    case Scope::PlaceBase:
+    case Scope::PlaceZuded:
+    case Scope::PlaceRoute2:
+    case Scope::PlaceDevice: return sample_record(scope_type(scope, LineRun{"place", {}}));
     }
     return nullptr;
 }
@@ -885,9 +897,41 @@ std::vector<ProjectSection> make_sections()
 
 CircuitRecords branch_records(model::DataModel& m, int t) { return place_branch(m, t); }
 
+}  // namespace
+
+CircuitRecords place_records(model::DataModel& m, PlaceAt at)
+{
+    switch (at.place) {
+    case Place::afgaand: return place_afgaand(m, 0);
+    case Place::voorbev: return place_voorbev(m, 0);
+    case Place::trafo: return place_trafo(m, 0);
+    case Place::generator: return place_generator(m, at.index);
+    case Place::MS: return place_MS(m, 0);
+    case Place::trunk: return place_trunk(m, at.index);
+    case Place::branch: return place_branch(m, at.index);
+    case Place::supply: return place_supply(m, 0);
+    case Place::paramset: return place_paramset(m, at.index);
+    }
+    std::abort();
+}
+
+namespace {
+
 // ---- walking --------------------------------------------------------------------------------
 
 void visit_trunk_line(const BoundLine& line, ProjectSources& sources, ProjectVisitor& visitor);
+
+// The record of the walked place that a place scope names; null for any other scope.
+void* place_record(const ProjectSources& sources, Scope scope)
+{
+    switch (scope) {
+    case Scope::PlaceBase: return sources.place.base;
+    case Scope::PlaceZuded: return sources.place.route1;
+    case Scope::PlaceRoute2: return sources.place.route2;
+    case Scope::PlaceDevice: return sources.place.device;
+    default: return nullptr;
+    }
+}
 
 void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visitor, void* record, int points = 0)
 {
@@ -896,19 +940,23 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
             visit_trunk_line(line, sources, visitor);
             if (line.source->steps.then != nullptr)
                 line.source->steps.then(&sources.model);
+            if (line.source->steps.after_read != nullptr)
+                visitor.read_step(line.source->steps.after_read, sources);
             continue;
         }
         if (line.extent == Extent::AsNamed || line.extent == Extent::Language) {
             const LineSteps& steps = line.source->steps;
-            if (steps.when != nullptr && record != nullptr && !steps.when(record)) {
+            // A place's line steps over the place's record that holds its field.
+            void* own = record != nullptr ? record : place_record(sources, line.scope);
+            if (steps.when != nullptr && own != nullptr && !steps.when(own)) {
                 visitor.line(*line.otherwise, nullptr);
                 continue;
             }
             visitor.line(line, line_element(sources, line, record,
                                             line.extent == Extent::Language ? sources.taal : 0));
-            if (steps.then != nullptr && record != nullptr)
-                steps.then(record);
-            if (steps.checked_then != nullptr && record != nullptr && !steps.checked_then(record))
+            if (steps.then != nullptr && own != nullptr)
+                steps.then(own);
+            if (steps.checked_then != nullptr && own != nullptr && !steps.checked_then(own))
                 visitor.bad_value(line);
             if (steps.after_read != nullptr)
                 visitor.read_step(steps.after_read, sources);
@@ -951,17 +999,15 @@ int trunk_points(model::lijst41& trunk)
     return trunk.aantal_aftakkingen + 1;
 }
 
-// A layout that stores every branch point and no branch count: the count is the highest
-// branch with a load, so that a Save before the trunk window's wizard keeps every loaded branch.
-int branches_in_use(const model::lijst41& trunk)
+}  // namespace
+
+int trunk_branches_in_use(const model::lijst41& trunk)
 {
     for (int i = 55; i >= 1; --i)
         if (trunk.sub_kw[i] > 0.0001)
             return i;
     return 1;
 }
-
-}  // namespace
 
 const LineRun& energy_parameters_run() { return runs().energy; }
 const LineRun& zuded_route1_run() { return runs().route1; }
@@ -1024,6 +1070,13 @@ void* line_element(const ProjectSources& sources, const BoundLine& line, void* r
         return sources.trunk < 0 ? nullptr
                                  : element_in(reinterpret_cast<char*>(&sources.model.schakeling_trunk[sources.trunk]),
                                               line, i);
+    switch (line.scope) {
+    case Scope::PlaceBase: return element_in(reinterpret_cast<char*>(sources.place.base), line, i);
+    case Scope::PlaceZuded: return element_in(reinterpret_cast<char*>(sources.place.route1), line, i);
+    case Scope::PlaceRoute2: return element_in(reinterpret_cast<char*>(sources.place.route2), line, i);
+    case Scope::PlaceDevice: return element_in(reinterpret_cast<char*>(sources.place.device), line, i);
+    default: break;
+    }
     return element_in(static_cast<char*>(line.scope == Scope::Record ? record : scope_object(sources, line.scope)),
                       line, i);
 }
@@ -1043,6 +1096,10 @@ const void* default_element(const BoundLine& line, int i)
     case Scope::Values: object = &values; break;
     case Scope::Calculator: object = &calculator; break;
     case Scope::TrunkCircuitry: object = sample_record(model::describe<model::lijst5>()); break;
+    case Scope::PlaceBase: object = sample_record(model::describe<model::lijst1>()); break;
+    case Scope::PlaceZuded:
+    case Scope::PlaceRoute2: object = sample_record(model::describe<model::lijst2>()); break;
+    case Scope::PlaceDevice: object = sample_record(model::describe<model::lijst5>()); break;
     }
     if (line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
         return nullptr;
@@ -1248,7 +1305,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
                     sources.trunk = -1;
                     trunks.settle(t, *section.run);
                     if (m.trunk.is_written(t))
-                        m.trunk[t].aantal_aftakkingen = branches_in_use(m.trunk[t]);
+                        m.trunk[t].aantal_aftakkingen = trunk_branches_in_use(m.trunk[t]);
                     continue;
                 }
                 const LineRun& head = section.trunk_head != nullptr ? *section.trunk_head : r.trunk_head;
@@ -1262,7 +1319,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
                     walk_run(*section.run, sources, visitor, &trunk, points);
                     sources.trunk = -1;
                     if (section.fixed_points > 0)
-                        trunk.aantal_aftakkingen = branches_in_use(trunk);
+                        trunk.aantal_aftakkingen = trunk_branches_in_use(trunk);
                 } else {
                     trunks.settle(t, head);
                 }
@@ -1272,7 +1329,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::ListCells: {
             const std::vector<int> columns = list_row_columns(section);
             QString dropped;
-            for (int row = 1; row <= model::list_rows; ++row)
+            for (int row = 1; row <= (section.list_rows > 0 ? section.list_rows : model::list_rows); ++row)
                 for (const int column : columns) {
                     dropped.clear();
                     visitor.list_cell(column >= 0 ? sources.list.cells[row][column] : dropped);
@@ -1291,7 +1348,19 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             model::SpecSheets& sheets = section.sheet_kind == 0   ? sources.list.InstrSpecs
                                         : section.sheet_kind == 1 ? sources.list.ControlSpecs
                                                                   : sources.list.SwitchboardSpecs;
-            visitor.sheet_texts(sheets);
+            if (section.sheet_rows == 0 && section.sheet_fields.empty()) {
+                visitor.sheet_texts(sheets);
+                break;
+            }
+            for (int sheet = 1; sheet <= (section.sheet_rows > 0 ? section.sheet_rows : sheets.sheets()); ++sheet) {
+                if (section.sheet_fields.empty()) {
+                    for (int field = 1; field <= sheets.fields(); ++field)
+                        visitor.sheet_text(sheets, sheet, field);
+                    continue;
+                }
+                for (const std::int16_t field : section.sheet_fields)
+                    visitor.sheet_text(sheets, sheet, field);
+            }
             break;
         }
         case SectionKind::NotePads:
@@ -1307,6 +1376,13 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::NotePadToEnd:
             visitor.fixed(QStringLiteral("MEMO"));
             visitor.note_pad(sources.memo1);
+            break;
+        case SectionKind::PlaceRuns:
+            for (const PlaceAt& at : section.places) {
+                sources.place = place_records(m, at);
+                walk_run(*section.run, sources, visitor, nullptr);
+            }
+            sources.place = {};
             break;
         }
     }

@@ -18,6 +18,7 @@ struct DataModel;
 struct lijst1;
 struct lijst2;
 struct lijst5;
+struct lijst41;
 struct DefinitionGlobals;
 struct ProjectGlobals;
 struct CalculatorState;
@@ -62,6 +63,12 @@ enum class Scope : std::uint8_t {
     Values,      // the program-wide values gathered for the file (ProjectValues)
     Calculator,  // the calculator window's state
     TrunkCircuitry,  // the circuitry record of the trunk whose entry is walked
+    // The records of the calculation place a PlaceRuns section walks (older files that hold
+    // their places as runs of lines per section rather than as circuit blocks).
+    PlaceBase,    // its base data (lijst1)
+    PlaceZuded,   // its zuded (lijst2)
+    PlaceRoute2,  // its second route (lijst2)
+    PlaceDevice,  // its device (lijst5)
 };
 
 // How many lines a field path gives.
@@ -88,6 +95,8 @@ struct LineSteps {
     // After the line, when a file is read: a step over what was read so far (a value put in
     // by one read before it, a table read earlier). The writer does not run it.
     void (*after_read)(ProjectSources& read) = nullptr;
+    // With `convert`: the text the line holds for the field's value, as a writer writes it.
+    QString (*text_of)(const void* element) = nullptr;
 };
 
 struct ProjectLine {
@@ -150,7 +159,17 @@ enum class SectionKind : std::uint8_t {
     SpecSheets,      // the specification sheets of one kind
     NotePads,        // "MEMO1", pad 1, separator, "MEMO2", pad 2, separator (not in a backup)
     NotePadToEnd,    // older files: "MEMO", then pad 1 up to the end of the file
+    PlaceRuns,       // older files: one run of lines per place of `places`, over its records
 };
+
+// The calculation places an older file's PlaceRuns sections visit.
+enum class Place : std::uint8_t { afgaand, voorbev, trafo, generator, MS, trunk, branch, supply, paramset };
+struct PlaceAt {
+    Place place;
+    int index = 0;  // the element of an array place
+};
+// The records of a place.
+CircuitRecords place_records(model::DataModel& m, PlaceAt at);
 
 // The runs of a circuit block of one file version, in block order.
 struct BlockLayout {
@@ -198,6 +217,8 @@ struct ProjectSection {
     // ColumnWidths: the widths of files before 7.5.0, scaled by 0.89 of a screen factor above
     // 1.001, a width below 10 taken as 20.
     bool scaled_widths = false;
+    // ColumnWidths: the whole pixels of files before 6.1.0, a width below 10 taken as 20, not scaled.
+    bool whole_widths = false;
     int generators = 0;  // GeneratorBlocks: the generator places the file holds (0: all six)
     // ListCells: the column of each line of a row, in file order, -1 for a line read and dropped
     // (empty: every column but `absent_column`).
@@ -211,6 +232,11 @@ struct ProjectSection {
     // it (6.7.1).
     bool every_trunk = false;
     int trunks = 0;  // TrunkBlocks and TrunkEntries: trunks 0 to trunks - 1 (0: all 2001)
+    std::span<const PlaceAt> places{};  // PlaceRuns: the places, in file order
+    int list_rows = 0;                  // ListCells: rows 1 to list_rows (0: all)
+    int sheet_rows = 0;                 // SpecSheets: rows 1 to sheet_rows (0: all)
+    // SpecSheets: the field of each line of a row, in file order (empty: every field in order).
+    std::span<const std::int16_t> sheet_fields{};
 };
 
 // The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).
@@ -225,6 +251,10 @@ const LineRun& series_marker_run();
 const LineRun& series_device_run();
 const LineRun& block_end_run();
 const LineRun& trunk_entry_run();  // a trunk record in use (after the branch count and first power)
+
+// The branches of a trunk held without a branch count: the highest branch with a load (at least
+// one), so that a Save keeps every loaded branch.
+int trunk_branches_in_use(const model::lijst41& trunk);
 
 // The file's sections in order.
 std::span<const ProjectSection> project_file_sections();
@@ -245,6 +275,7 @@ struct ProjectSources {
     int taal = 0;             // the interface language: which colour texts are stored
     bool background = false;  // a backup file: no note pads
     int trunk = -1;           // the trunk whose entry is walked (Scope::TrunkCircuitry)
+    CircuitRecords place{};   // the place a PlaceRuns section walks (the Place scopes)
 };
 
 // Receives every line of a walk in file order.

@@ -7,6 +7,7 @@
 #include "files/parameter_set_file.h"
 #include "files/project_layout.h"
 #include "files/project_reader.h"
+#include "files/project_values.h"
 #include "files/version_corrections.h"
 #include "model/calculator_state.h"
 #include "model/data_model.h"
@@ -205,6 +206,10 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     // A new project is built beside the open one and the file read into it; the open project
     // is replaced only when both succeeded.
     ReadProject read;
+    if (old_version && !holds_program_values(version)) {
+        read.values = gather_project_values();
+        read.values.versie_string.clear();  // these files hold no build
+    }
     read.values.land = services::land;  // a file without a country (or with 0 in 7.3.0) keeps the program's
     ReadOutcome outcome;
     const std::int32_t calculator_top = model::calculator_state().Top;

@@ -117,6 +117,7 @@ public:
         }
         branches_as_read = s.branches_as_read;
         scaled_widths = s.scaled_widths;
+        whole_widths = s.whole_widths;
         only_copy_of_descriptions = s.kind == SectionKind::ParamsetNames && s.description_chars == 0;
         if (s.kind == SectionKind::NotePadToEnd)
             marker_error = s.marker_error;
@@ -210,6 +211,11 @@ public:
     void column_width(int& pixels) override
     {
         at = {Where::Width};
+        if (whole_widths) {
+            const std::int32_t whole = integer();
+            pixels = whole < 10 ? 20 : whole;
+            return;
+        }
         double width = real();
         double factor = screen_factor;
         if (scaled_widths) {
@@ -563,7 +569,11 @@ private:
                 }
             return false;
         case Scope::Record:
-        case Scope::TrunkCircuitry: return false;
+        case Scope::TrunkCircuitry:
+        case Scope::PlaceBase:
+        case Scope::PlaceZuded:
+        case Scope::PlaceRoute2:
+        case Scope::PlaceDevice: return false;
         }
         return false;
     }
@@ -614,6 +624,7 @@ private:
     bool only_copy_of_descriptions = false;  // files before 6.7.2 hold the descriptions once
     bool branches_as_read = false;  // trunk entries sized by their count as read
     bool scaled_widths = false;     // column widths by the rule of files before 7.5.0
+    bool whole_widths = false;      // column widths as whole pixels (files before 6.1.0)
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
     bool old_notes = false;

@@ -26,6 +26,8 @@ int version_handed_on(int version_line)
     return version_line < 100 ? version_line * 10 : version_line;
 }
 
+bool holds_program_values(int version_line) { return version_line >= 650; }
+
 bool tells_wrong_version(int version_line) { return version_line == 621 || version_line == 601; }
 
 std::optional<std::span<const ProjectSection>> older_project_layout(int version_line)
@@ -55,6 +57,17 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 670: return project_layout_670();
     case 660: return project_layout_660();
     case 650: return project_layout_650();
+    case 642: return project_layout_642();
+    case 641: return project_layout_641();
+    case 640: return project_layout_640();
+    case 633: return project_layout_633();
+    case 632: return project_layout_632();
+    case 631: return project_layout_631();
+    case 630: return project_layout_630();
+    case 621: return project_layout_621();
+    case 620: return project_layout_620();
+    case 610: return project_layout_610();
+    case 603: return project_layout_603();
     default: return std::nullopt;
     }
 }

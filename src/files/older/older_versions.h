@@ -21,6 +21,11 @@ int version_handed_on(int version_line);
 // version (as for the current version).
 bool tells_wrong_version(int version_line);
 
+// Whether files of the version hold the program-wide values a current file holds (the user
+// rows of the type tables, the number of sizes): files before 6.5.0 do not, and a value they
+// do not hold keeps the one the program has.
+bool holds_program_values(int version_line);
+
 // The layout of an older version's files; none for a version not described.
 std::optional<std::span<const ProjectSection>> older_project_layout(int version_line);
 // The circuit block of an older version (project and parameter-set files); null when not described.
@@ -82,5 +87,18 @@ const BlockLayout& block_layout_670();
 // The files of 6.7.2 and 6.7.1 (project_671_672.cpp).
 std::span<const ProjectSection> project_layout_672();
 std::span<const ProjectSection> project_layout_671();
+// The files of 6.4.2 to 6.0.3, which hold their places as runs of lines per section
+// (place_file_layout.h) and no circuit block.
+std::span<const ProjectSection> project_layout_642();
+std::span<const ProjectSection> project_layout_641();
+std::span<const ProjectSection> project_layout_640();
+std::span<const ProjectSection> project_layout_633();
+std::span<const ProjectSection> project_layout_632();
+std::span<const ProjectSection> project_layout_631();
+std::span<const ProjectSection> project_layout_630();
+std::span<const ProjectSection> project_layout_621();
+std::span<const ProjectSection> project_layout_620();
+std::span<const ProjectSection> project_layout_610();
+std::span<const ProjectSection> project_layout_603();
 
 }  // namespace velmo::files

@@ -5,6 +5,8 @@
 
 #include "files/older/line_conversions.h"
 #include "files/version_corrections.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/list_table.h"
@@ -44,7 +46,18 @@ void for_old_zuded(model::DataModel& m, F change)
     m.zlk_paramset.for_each_row(1, 100, change);
 }
 
-void row_plus(model::lijst2& zuded, int shift) { zuded.velmotype_volgnr += shift; }
+// A type row of an older table moved up. The type reset of files before 6.6.0 runs first and
+// gives every place with a default type the row of that type in today's table: moving such a row
+// would name another type (a 90 °C cable became a 60 °C one), so a row that names the place's
+// default type is today's and stays.
+void row_plus(model::lijst2& zuded, int shift)
+{
+    const int row = zuded.velmotype_volgnr;
+    const bool todays_default = zuded.velmotype_serienr_default != 0 && row >= 1 && row <= model::max_velmotypen &&
+                                model::velmotypen()[row].serienr == zuded.velmotype_serienr_default;
+    if (!todays_default)
+        zuded.velmotype_volgnr += shift;
+}
 
 // The type reset of a place. A place that was never set up names no default type (the list's
 // working circuit, which no project file holds; the places around a parameter set corrected

@@ -191,10 +191,15 @@ protected:
     {
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        if (version < 621)  // the try of 6.2.1 tells that the file is of another version
+            user->answer_message(platform::ResultFirst, QStringLiteral("621"));
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
             if (version < 660)  // the types of these files are reset to the defaults
                 user->answer_message(platform::ResultFirst, QStringLiteral("Upto version 6.5.0"));
+            if (version < 650)  // the list's options codes, the instantaneous setting and the Iz match
+                for (const char* notice : {"'Optionen'", "since version 6.4.0-2", "prior to 6.4.0-20"})
+                    user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
             if (version < 706)
                 user->answer_message(platform::ResultFirst, QStringLiteral("3600 sec, better"));
             if (version <= 706)

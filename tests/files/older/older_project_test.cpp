@@ -159,15 +159,14 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
 
 TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
 {
-    for (const char* first : {"762", "599", "seven", "642"}) {
+    // 5.9.2: a version known but not described yet, tried after 6.2.1 and 6.0.1 as the others.
+    for (const char* first : {"762", "599", "seven", "592"}) {
         write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        if (std::strcmp(first, "642") != 0) {  // a version known but not described yet
-            user->answer_message(platform::ResultFirst, QStringLiteral("621"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("601"));
-        }
+        user->answer_message(platform::ResultFirst, QStringLiteral("621"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("601"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Converting not possible"));
         EXPECT_FALSE(do_load(folder.path(), QStringLiteral("other"), 0)) << first;
     }
