@@ -1272,7 +1272,7 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
         case SectionKind::ListCells: {
             const std::vector<int> columns = list_row_columns(section);
             QString dropped;
-            for (int row = 1; row <= model::list_rows; ++row)
+            for (int row = 1; row <= (section.list_rows > 0 ? section.list_rows : model::list_rows); ++row)
                 for (const int column : columns) {
                     dropped.clear();
                     visitor.list_cell(column >= 0 ? sources.list.cells[row][column] : dropped);
@@ -1303,6 +1303,11 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             visitor.fixed(QStringLiteral("MEMO2"));
             visitor.note_pad(sources.memo2);
             visitor.fixed(note_pad_end_line.toString());
+            break;
+        case SectionKind::PlaceRuns:
+            for (int k = 0; k < section.places; ++k)
+                for (const PlacePart& part : section.place_parts)
+                    walk_run(*part.run, sources, visitor, part.record(m, k));
             break;
         case SectionKind::NotePadToEnd:
             visitor.fixed(QStringLiteral("MEMO"));

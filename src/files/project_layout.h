@@ -88,6 +88,9 @@ struct LineSteps {
     // After the line, when a file is read: a step over what was read so far (a value put in
     // by one read before it, a table read earlier). The writer does not run it.
     void (*after_read)(ProjectSources& read) = nullptr;
+    // The text a writer gives the line when the version held the value in another form than its
+    // field (a flag that selects a number, a value in other units); null: the field's own form.
+    QString (*write)(const void* element) = nullptr;
 };
 
 struct ProjectLine {
@@ -150,6 +153,7 @@ enum class SectionKind : std::uint8_t {
     SpecSheets,      // the specification sheets of one kind
     NotePads,        // "MEMO1", pad 1, separator, "MEMO2", pad 2, separator (not in a backup)
     NotePadToEnd,    // older files: "MEMO", then pad 1 up to the end of the file
+    PlaceRuns,       // files before 5.9.0: the run over the record of each place in turn
 };
 
 // The runs of a circuit block of one file version, in block order.
@@ -174,6 +178,12 @@ struct BlockLayout {
     bool has_series = true;
     // Lines of the energy parameters that a version holds among route 1's, before `route1_rest`.
     const LineRun* base_in_route1 = nullptr;
+};
+
+// A run of a PlaceRuns section and the record of place k it is walked over.
+struct PlacePart {
+    const LineRun* run;
+    void* (*record)(model::DataModel&, int k);
 };
 
 struct ProjectSection {
@@ -211,6 +221,15 @@ struct ProjectSection {
     // it (6.7.1).
     bool every_trunk = false;
     int trunks = 0;  // TrunkBlocks and TrunkEntries: trunks 0 to trunks - 1 (0: all 2001)
+    // PlaceRuns: for each place k (0 to places - 1), each part's run over the record the part
+    // gives for k.
+    std::span<const PlacePart> place_parts{};
+    int places = 0;
+    int list_rows = 0;          // ListCells: rows 1 to list_rows (0: every row)
+    bool cells_as_read = false; // ListCells: the number cells are kept as the file holds them
+    // ColumnWidths: whole pixels as the file holds them, a width below 10 taken as 20.
+    bool whole_widths = false;
+    bool any_marker = false;  // NotePadToEnd: the marker line may hold any text (not compared)
 };
 
 // The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).

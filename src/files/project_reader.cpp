@@ -117,9 +117,14 @@ public:
         }
         branches_as_read = s.branches_as_read;
         scaled_widths = s.scaled_widths;
+        whole_widths = s.whole_widths;
+        if (s.kind == SectionKind::ListCells)
+            cells_as_read = s.cells_as_read;
         only_copy_of_descriptions = s.kind == SectionKind::ParamsetNames && s.description_chars == 0;
-        if (s.kind == SectionKind::NotePadToEnd)
+        if (s.kind == SectionKind::NotePadToEnd) {
             marker_error = s.marker_error;
+            any_marker = s.any_marker;
+        }
     }
 
     void line(const BoundLine& line, void* element) override
@@ -204,12 +209,17 @@ public:
         if (column < 0)
             return;  // a line the version reads and drops
         // The decimal sign of the file's language, which the program takes on with the file.
-        cell = is_number_column(column) ? services::punt_naar_komma(value, language) : value;
+        cell = is_number_column(column) && !cells_as_read ? services::punt_naar_komma(value, language) : value;
     }
 
     void column_width(int& pixels) override
     {
         at = {Where::Width};
+        if (whole_widths) {
+            const std::int32_t width = integer();
+            pixels = width < 10 ? 20 : width;
+            return;
+        }
         double width = real();
         double factor = screen_factor;
         if (scaled_widths) {
@@ -256,7 +266,7 @@ public:
             pad_to_end = true;
             static const QString memo = QStringLiteral("MEMO");
             const QString marker = next_line();
-            if (marker != u"MEMO") {
+            if (marker != u"MEMO" && !any_marker) {
                 if (marker_error < 0) {
                     at = {Where::Path, &memo};
                     throw ReadStop{ReadFault::NoEndMarker, Expected::EndMarker, marker.left(40)};
@@ -616,6 +626,9 @@ private:
     bool scaled_widths = false;     // column widths by the rule of files before 7.5.0
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
+    bool any_marker = false;        // the marker line holds any text
+    bool whole_widths = false;      // the column widths are whole pixels
+    bool cells_as_read = false;     // the list's number cells keep their decimal signs
     bool old_notes = false;
     bool note_pads = false;  // the file holds both note pads, each ended by its end line
     services::NotePad* memo2 = nullptr;

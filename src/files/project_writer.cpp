@@ -49,10 +49,15 @@ public:
         close_section();
         result.sections.append({QString::fromLatin1(s.name), result.lines, 0});
         section_name = s.name;
+        whole_widths = s.whole_widths;
     }
 
     void line(const BoundLine& line, void* element) override
     {
+        if (line.source != nullptr && line.source->steps.write != nullptr && element != nullptr) {
+            emit(line.source->steps.write(element));
+            return;
+        }
         switch (line.form) {
         case LineForm::Zero:
         case LineForm::Fixed: emit(line.fixed); return;
@@ -107,7 +112,10 @@ public:
                                               .arg(index % model::list_columns + 1));
         emit(line);
     }
-    void column_width(int& pixels) override { emit(real_line(pixels / screen_factor)); }
+    void column_width(int& pixels) override
+    {
+        emit(whole_widths ? integer_line(pixels) : real_line(pixels / screen_factor));
+    }
     void sheet_text(model::SpecSheets& sheets, int sheet, int field) override
     {
         const QString& value = sheets.text(sheet, field);
@@ -208,6 +216,7 @@ private:
     double screen_factor;
     QString buffer;
     QString section_name;
+    bool whole_widths = false;  // the section's column widths are whole pixels
     int cell_index = 0;
     int note_pads = 0;
     LineChecksum checksum;

@@ -55,6 +55,13 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 670: return project_layout_670();
     case 660: return project_layout_660();
     case 650: return project_layout_650();
+    case 581: return project_layout_581();
+    case 580: return project_layout_580();
+    case 577: return project_layout_577();
+    case 576: return project_layout_576();
+    case 575: return project_layout_575();
+    case 574: return project_layout_574();
+    case 573: return project_layout_573();
     default: return std::nullopt;
     }
 }
