@@ -225,6 +225,8 @@ struct ProjectSection {
     // gives for k.
     std::span<const PlacePart> place_parts{};
     int places = 0;
+    // PlaceRuns: a step over place k's records after its lines, when a file is read.
+    void (*place_read)(model::DataModel&, int k) = nullptr;
     int list_rows = 0;          // ListCells: rows 1 to list_rows (0: every row)
     bool cells_as_read = false; // ListCells: the number cells are kept as the file holds them
     // ColumnWidths: whole pixels as the file holds them, a width below 10 taken as 20.
@@ -290,6 +292,8 @@ public:
     virtual void block_ends(CircuitRecords) {}
     // A line's `after_read` step: a reader runs it on what it reads into.
     virtual void read_step(void (*)(ProjectSources&), ProjectSources&) {}
+    // A PlaceRuns section's step after the lines of place k: a reader runs it.
+    virtual void place_ends(void (*)(model::DataModel&, int), model::DataModel&, int) {}
     // The line just visited holds a value its `checked_then` step finds bad.
     virtual void bad_value(const BoundLine&) {}
 };

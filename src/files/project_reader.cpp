@@ -320,6 +320,7 @@ public:
     void route2_begins(CircuitRecords records) override { begin_route2_from_route1(records); }
     void block_ends(CircuitRecords records) override { repair_read_block(records); }
     void read_step(void (*step)(ProjectSources&), ProjectSources& sources) override { step(sources); }
+    void place_ends(void (*step)(model::DataModel&, int), model::DataModel& m, int k) override { step(m, k); }
     void bad_value(const BoundLine& line) override
     {
         at = {Where::Path, &line.path};

@@ -3,6 +3,7 @@
 // versions wrote (flags that select a number, reals kept in whole-number fields).
 #include "files/older/layout_57x_58x.h"
 
+#include "files/block_reading_steps.h"
 #include "files/older/line_conversions.h"
 #include "files/older/older_versions.h"
 #include "model/data_model.h"
@@ -290,6 +291,40 @@ void base_data_constants(ProjectSources& read)
     }
 }
 
+// After a place's circuitry, as after every older circuit block: route 2 starts as route 1 (these
+// files hold no second route), and old circuit codes read as today's.
+void circuitry_read(model::DataModel& m, int k)
+{
+    const int place = k == 1 ? -1 : k > 1 ? k - 1 : k;  // the base and zuded place; -1 the upstream device
+    CircuitRecords r{};
+    if (place == -1) {
+        r = {&m.basis_geg_voorbev, &m.zlk_voorbev, &m.zlk_voorbev_r2, &m.schakeling_voorbev, &m.schakeling_voorbev_r2};
+    } else {
+        r.base = static_cast<model::lijst1*>(base_record(m, place));
+        r.route1 = static_cast<model::lijst2*>(zuded_record(m, place));
+        r.device = static_cast<model::lijst5*>(circuitry_record(m, k));
+        switch (place) {
+        case 0: r.route2 = &m.zlk_afgaand_r2; r.series = &m.schakeling_afgaand_r2; break;
+        case 1: r.route2 = &m.zlk_trafo_r2; r.series = &m.schakeling_trafo_r2; break;
+        case 2: r.route2 = &m.zlk_generator_r2[1]; r.series = &m.schakeling_generator_r2[1]; break;
+        case 3: r.route2 = &m.zlk_MS_r2; r.series = &m.schakeling_MS_r2; break;
+        case 4: r.route2 = &m.zlk_trunk_r2[0]; r.series = &m.schakeling_trunk_r2[0]; break;
+        case 5: r.route2 = &m.zlk_branch_r2[0]; r.series = &m.schakeling_branch_r2[0]; break;
+        default:
+            if (place == block_places - 1) {
+                r.route2 = &m.zlk_supply_r2;
+                r.series = &m.schakeling_supply_r2;
+            } else {
+                const int set = (place - 6) % paramsets_per_run + 1;
+                r.route2 = &m.zlk_paramset_r2[set];
+                r.series = &m.schakeling_paramset_r2[set];
+            }
+        }
+    }
+    begin_route2_from_route1(r);
+    repair_read_block(r);
+}
+
 struct Blocks {
     LineRun base;
     ZudedRuns zuded;
@@ -323,6 +358,7 @@ Blocks& blocks_of(int version)
     ProjectSection circuitry{"circuitry", SectionKind::PlaceRuns};
     circuitry.place_parts = b.circuitry_parts;
     circuitry.places = block_places + 1;
+    circuitry.place_read = circuitry_read;
     b.sections = {base, zuded, circuitry};
     return b;
 }
