@@ -5,6 +5,7 @@
 
 #include "files/layout_building.h"
 
+#include <QString>
 #include <QStringView>
 #include <cstdint>
 
@@ -20,6 +21,36 @@ bool real_number_of(QStringView text, double& value);
 
 // The one line of a compact code ("I:Unet").
 ProjectLine line_from(const char* code);
+
+// The conversions of the flat files' lines (a line's convert and write).
+bool protection_row_line(QStringView text, void* element);  // 5.7.4 and older: a heading row means the next
+bool largest_size_line(QStringView text, void* element);    // TRUE: size number 20, else unchanged
+bool megavolt_amperes_line(QStringView text, void* element);
+QString megavolt_amperes_text(const void* element);
+bool transformer_selectivity_line(QStringView text, void* element);  // exactly "TRUE": 3, else 2
+QString transformer_selectivity_text(const void* element);
+bool drive_class_line(QStringView text, void* element);  // the drive's class, a byte
+QString drive_class_text(const void* element);
+ProjectLine drive_class_flag_line();
+// A flag that selects one of two numbers; the writer gives TRUE for the first.
+template <std::int32_t on, std::int32_t off>
+bool choice_line(QStringView text, void* element)
+{
+    *static_cast<std::int32_t*>(element) = flag_of(text) ? on : off;
+    return true;
+}
+template <std::int32_t on>
+QString choice_text(const void* element)
+{
+    return *static_cast<const std::int32_t*>(element) == on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+// `line` with its convert and write.
+ProjectLine converted_line(ProjectLine line, bool (*convert)(QStringView, void*), QString (*write)(const void*) = nullptr);
+// A real kept in a whole-number field, rounded (a half to the even).
+ProjectLine rounded_line(const char* code);
+
+// Before 5.7.6 the outgoing circuit's extra cables were those of trunk 0 and the supply too.
+void outgoing_extra_cables_to_trunk_and_supply(ProjectSources& read);
 
 // Every boolean line of `lines` read as flag_of.
 void read_flags_leniently(layout::Lines& lines);

@@ -91,18 +91,7 @@ bool flag_line(QStringView text, void* element)
     return true;
 }
 
-// A flag that selects one of two numbers; the writer gives TRUE for the first.
-template <std::int32_t on, std::int32_t off>
-bool choice_line(QStringView text, void* element)
-{
-    *static_cast<std::int32_t*>(element) = flag_of(text) ? on : off;
-    return true;
-}
-template <std::int32_t on>
-QString choice_text(const void* element)
-{
-    return *static_cast<const std::int32_t*>(element) == on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
+}  // namespace
 
 // The largest cross-section: TRUE chooses size number 20, anything else leaves it as it was.
 bool largest_size_line(QStringView text, void* element)
@@ -129,12 +118,14 @@ bool protection_row_line(QStringView text, void* element)
     return true;
 }
 
-ProjectLine converted_57x(ProjectLine line, bool (*convert)(QStringView, void*), QString (*write)(const void*) = nullptr)
+ProjectLine converted_line(ProjectLine line, bool (*convert)(QStringView, void*), QString (*write)(const void*))
 {
     line.steps.convert = convert;
     line.steps.write = write;
     return line;
 }
+
+namespace {
 
 // An ignored line that must hold a number of its kind.
 ProjectLine ignored_integer() { return dropped_integer(); }
@@ -145,7 +136,7 @@ LineRun base_data_run()
     Lines l = parse_lines("I:Unet R:kW B:motor_is_uit_standaard_reeks R:nom_stroom I:freq B:fasen_is_3 B:acdc_is_ac "
                           "B:driefase_velmo_gebruikt_voor_1fasenul_permast "
                           "B:driefase_velmo_gebruikt_voor_2fasenul_permast");
-    l.push_back(converted_57x(line_from("I:IE"), choice_line<3, 2>, choice_text<3>));
+    l.push_back(converted_line(line_from("I:IE"), choice_line<3, 2>, choice_text<3>));
     l += parse_lines("I:motorrendement_plus R:cosphi I:rpm R:aanlooptijd I:aanlooptijd_ster_d_default R:aanloopstroom");
     l.push_back(ignored_integer());
     l.push_back(ignored_integer());
@@ -168,7 +159,7 @@ ZudedRuns zuded_runs(int version)
     if (version == 581)
         head += parse_lines("I:doorsnedemax_gekozen");
     else
-        head.push_back(converted_57x(line_from("I:doorsnedemax_gekozen"), largest_size_line, choice_text<20>));
+        head.push_back(converted_line(line_from("I:doorsnedemax_gekozen"), largest_size_line, choice_text<20>));
     head += parse_lines("I:parallel I:parallel_plus");
     Lines rest = parse_lines("R:aardverspreidingsweerstand R:dumax R:dumax_motor_start");
     if (version == 581)
@@ -182,7 +173,7 @@ ZudedRuns zuded_runs(int version)
     if (version >= 576)
         rest += parse_lines("I:stroomvoerendeaders");
     rest += parse_lines("B:vertikaalgelegd");
-    rest.push_back(converted_57x(line_from("I:grond_intermittend_keuze"), choice_line<1, 0>, choice_text<1>));
+    rest.push_back(converted_line(line_from("I:grond_intermittend_keuze"), choice_line<1, 0>, choice_text<1>));
     rest += parse_lines("B:grondvelmo_is_in_buis I:legwijze I:configuratie");
     rest.push_back(ignored_integer());
     rest += parse_lines("I:nul I:aarde I:afgeschermd B:MS_afgeschermd_nietcrossbonding B:een_aderig I:is_awg "
@@ -198,7 +189,7 @@ LineRun circuitry_run(int version)
 {
     Lines l = parse_lines("I:circuit R:zekering");
     if (version <= 574)
-        l.push_back(converted_57x(line_from("I:veiligheidtype_volgnr"), protection_row_line));
+        l.push_back(converted_line(line_from("I:veiligheidtype_volgnr"), protection_row_line));
     else
         l += parse_lines("I:veiligheidtype_volgnr");
     l += parse_lines("I:fuse_plus R:magnetische_instelling I:th_bev");
@@ -208,10 +199,10 @@ LineRun circuitry_run(int version)
         l += parse_lines("B:electrip R:electrip_t1 R:electrip_I1 R:electrip_t12 R:electrip_t2 R:electrip_I2");
     l += parse_lines("R:inverse_k_waarde B:aardlek");
     if (version <= 575)
-        l.push_back(converted_57x(line_from("I:selektiviteit"), choice_line<3, 1>, choice_text<3>));
+        l.push_back(converted_line(line_from("I:selektiviteit"), choice_line<3, 1>, choice_text<3>));
     else
         l += parse_lines("I:selektiviteit");
-    l.push_back(converted_57x(line_from("I:limiterend"), choice_line<1, 0>, choice_text<1>));
+    l.push_back(converted_line(line_from("I:limiterend"), choice_line<1, 0>, choice_text<1>));
     l += parse_lines("R:tijd_magn_vanaf I:temp_panel");
     read_flags_leniently(l);
     return {"circuitry", l, &model::describe<model::lijst5>};
@@ -444,7 +435,7 @@ std::span<const ProjectSection> selectivity_sections_575()
 {
     static const LineRun head{"selectivity", parse_lines("Im:zlk_afgaand.stroomvoerendeaders")};
     static const LineRun one_code{"selectivity",
-                                  {converted_57x(line_from("I:selektiviteit"), raised_selectivity_line, lowered_selectivity)},
+                                  {converted_line(line_from("I:selektiviteit"), raised_selectivity_line, lowered_selectivity)},
                                   &model::describe<model::lijst5>};
     static const std::array<PlacePart, 1> parts{PlacePart{&one_code, selectivity_record}};
     static const std::vector<ProjectSection> s = [] {

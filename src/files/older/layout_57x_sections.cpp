@@ -14,16 +14,6 @@ namespace velmo::files::flat {
 
 using namespace layout;
 
-namespace {
-
-// A real kept in a whole-number field, rounded (a half to the even).
-ProjectLine rounded_57x(const char* code)
-{
-    ProjectLine line = line_from(code);
-    line.steps.convert = whole_from_real;
-    return line;
-}
-
 // The external network's power, held in MVA.
 bool megavolt_amperes_line(QStringView text, void* element)
 {
@@ -49,16 +39,18 @@ QString transformer_selectivity_text(const void* element)
     return *static_cast<const std::int32_t*>(element) == 3 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
-// The drive's efficiency class as a flag: TRUE is IE3, else IE2.
+// The drive's efficiency class (a byte) as a flag: TRUE is IE3, else IE2.
 bool drive_class_line(QStringView text, void* element)
 {
-    *static_cast<std::int32_t*>(element) = flag_of(text) ? 3 : 2;
+    *static_cast<std::uint8_t*>(element) = flag_of(text) ? 3 : 2;
     return true;
 }
 QString drive_class_text(const void* element)
 {
-    return *static_cast<const std::int32_t*>(element) == 3 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return *static_cast<const std::uint8_t*>(element) == 3 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
+
+namespace {
 
 Lines repeated_57x(const ProjectLine& line, int count) { return Lines(std::size_t(count), line); }
 
@@ -85,7 +77,7 @@ Lines cable_group(const std::string& prefix, RealLength real_length)
         }
         const std::string cable = prefix + "extravelmo" + index_57x(k) + ".";
         const std::string length = "Im:" + cable + "lengte";
-        l.push_back(real_length(k) ? rounded_57x(kept_name(length)) : line_from(kept_name(length)));
+        l.push_back(real_length(k) ? rounded_line(kept_name(length)) : line_from(kept_name(length)));
         l += parse_lines(("Im:" + cable + "doorsnedenr Im:" + cable + "parallel Rm:" + cable + "adertemp Im:" + cable +
                           "nul Bm:" + cable + "cu_ipv_al")
                              .c_str());
@@ -93,15 +85,21 @@ Lines cable_group(const std::string& prefix, RealLength real_length)
     return lenient_57x(l);
 }
 
-// Before 5.7.6 the outgoing circuit's extra cables were those of trunk 0 and the supply too.
-void copy_outgoing_extra_cables(ProjectSources& read)
+}  // namespace
+
+void outgoing_extra_cables_to_trunk_and_supply(ProjectSources& read)
 {
     model::DataModel& m = read.model;
     m.schakeling_trunk[0].extravelmo = m.schakeling_afgaand.extravelmo;
     m.schakeling_supply.extravelmo = m.schakeling_afgaand.extravelmo;
 }
 
-}  // namespace
+ProjectLine rounded_line(const char* code)
+{
+    ProjectLine line = line_from(code);
+    line.steps.convert = whole_from_real;
+    return line;
+}
 
 Lines lenient_lines(const char* list) { return lenient_57x(parse_lines(list)); }
 
@@ -122,7 +120,7 @@ Lines header_lines(int version)
 
 Lines transformer_lines(int version)
 {
-    Lines l{rounded_57x("Im:rail.netvermogen_mva_max")};
+    Lines l{rounded_line("Im:rail.netvermogen_mva_max")};
     l.push_back(version <= 576 ? dropped_integer() : line_from("Bm:rail.far_from"));
     l += parse_lines("Im:rail.doorsnedenr_HS_velmo");
     ProjectLine external = line_from("Rm:rail.MVA_external");
@@ -142,7 +140,7 @@ Lines transformer_lines(int version)
         l += repeated_57x(dropped_integer(), 4);
     }
     l += parse_lines("Bm:GeneratorsConnectedToMS Im:aantal_trafos Im:aantal_generators Im:type_trafo", "rail.");
-    l.push_back(rounded_57x("Im:rail.trafo_plus"));
+    l.push_back(rounded_line("Im:rail.trafo_plus"));
     l += parse_lines("Im:rail.rail_lengte Rm:rail.cosphi_installatie");
     l.push_back(dropped_real());
     l += parse_lines("Id:aanloopstroom_voor_terug_werking");
@@ -186,6 +184,14 @@ Lines trunk_table_lines(int version)
     return lenient_57x(l);
 }
 
+ProjectLine drive_class_flag_line()
+{
+    ProjectLine drive_class = line_from("Im:aandrijfrendement.IE");
+    drive_class.steps.convert = drive_class_line;
+    drive_class.steps.write = drive_class_text;
+    return drive_class;
+}
+
 Lines tool_lines()
 {
     Lines l = parse_lines("Rm:flow Rm:statische_opvoerhoogte Im:pomprendement Im:produkt_soort Rm:tank_lengte "
@@ -193,10 +199,7 @@ Lines tool_lines()
                           "Im:appendage_aantal Im:produkttemperatuur Im:sluittijd",
                           "pompas.");
     l += parse_lines("Im:motor_schakeling Rm:kw_nom Rm:kw_real", "aandrijfrendement.");
-    ProjectLine drive_class = line_from("Im:aandrijfrendement.IE");
-    drive_class.steps.convert = drive_class_line;
-    drive_class.steps.write = drive_class_text;
-    l.push_back(drive_class);
+    l.push_back(drive_class_flag_line());
     l += parse_lines("Rm:velmo_V_loss Rm:tandwielkast_rendement Rm:werktuig_rendement Im:rpm_nom Im:rpm_real",
                      "aandrijfrendement.");
     l += parse_lines("Rm:flow Rm:diameter", "debiet.");
@@ -213,7 +216,7 @@ Lines tool_lines()
 Lines outgoing_extra_cable_lines()
 {
     Lines l = cable_group("schakeling_afgaand.", [](int) { return false; });
-    l.back().steps.after_read = copy_outgoing_extra_cables;
+    l.back().steps.after_read = outgoing_extra_cables_to_trunk_and_supply;
     return l;
 }
 
@@ -246,7 +249,7 @@ Lines settings_lines(int version)
                           "Bd:lichtaanwezig_generatorturbo Rd:kwh_tarief Rm:basis_geg_afgaand.bedrijfs_uren "
                           "Rm:basis_geg_afgaand.werkelijke_werktuig_belasting Rm:basis_geg_afgaand.bedrijfs_uren_jaren "
                           "Rd:prijsmontageuur");
-    l.push_back(rounded_57x("Id:prijskorting"));
+    l.push_back(rounded_line("Id:prijskorting"));
     l += repeated_57x(ProjectLine{LineForm::Zero}, 2);
     if (version <= 576) {
         ProjectLine selectivity = line_from("Im:schakeling_trafo.selektiviteit");

@@ -101,11 +101,11 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
 
 namespace velmo::files {
 
-// The files of 5.7.3 to 5.8.1, which hold every value by its line alone, calculate as the
+// The files of 5.6.4 to 5.8.1, which hold every value by its line alone, calculate as the
 // current file too.
-TEST_F(OlderFileCalculate, FilesOf573To581CalculateAsTheCurrentFile)
+TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
 {
-    const int versions[] = {573, 574, 575, 576, 577, 580, 581};
+    const int versions[] = {564, 573, 574, 575, 576, 577, 580, 581};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     // Files before 6.6.0 name types by rows of older tables, so Open gives every place its

@@ -1,0 +1,321 @@
+// The files of version 5.6.4: the circuit groups of eight places by kind of record (base data,
+// zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
+// the user protection types, and the notes after a marker line. Every line has a fixed number.
+#include "files/older/layout_57x_58x.h"
+#include "files/older/older_versions.h"
+
+#include "files/block_reading_steps.h"
+#include "model/data_model.h"
+#include "model/list_table.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace velmo::files {
+
+namespace {
+
+using namespace layout;
+using namespace flat;
+
+// The list rows of the first boards of level 1 and 2, as the switchboard hierarchy in memory
+// names them (the file holds no row); a row outside the list is read and dropped.
+template <class Record>
+Record* grid_row(model::RowArray<Record>& rows, std::int32_t row)
+{
+    static Record dropped;
+    return row >= 0 && row <= model::max_stamvelmo ? &rows[row] : &dropped;
+}
+int first_board_row(const model::DataModel& m) { return m.kast.coden_1stelaag_gridregel[1]; }
+int second_board_row(const model::DataModel& m) { return m.kast.coden_2delaag_gridregel[1]; }
+
+// Base data: the outgoing circuit, transformer, generator 1, medium voltage, trunk 0, branch 0,
+// list rows L1 and L2. The zuded groups hold L2 before L1.
+void* base_564(model::DataModel& m, int k)
+{
+    switch (k) {
+    case 0: return &m.basis_geg_afgaand;
+    case 1: return &m.basis_geg_trafo;
+    case 2: return &m.basis_geg_generator[1];
+    case 3: return &m.basis_geg_MS;
+    case 4: return &m.basis_geg_trunk[0];
+    case 5: return &m.basis_geg_branch[0];
+    case 6: return grid_row(m.basis_geg_grid, first_board_row(m));
+    default: return grid_row(m.basis_geg_grid, second_board_row(m));
+    }
+}
+int zuded_place_564(int k) { return k == 6 ? 7 : k == 7 ? 6 : k; }
+void* zuded_base_564(model::DataModel& m, int k) { return base_564(m, zuded_place_564(k)); }
+void* zuded_564(model::DataModel& m, int k)
+{
+    switch (k) {
+    case 0: return &m.zlk_afgaand;
+    case 1: return &m.zlk_trafo;
+    case 2: return &m.zlk_generator[1];
+    case 3: return &m.zlk_MS;
+    case 4: return &m.zlk_trunk[0];
+    case 5: return &m.zlk_branch[0];
+    case 6: return grid_row(m.zlk_grid, second_board_row(m));
+    default: return grid_row(m.zlk_grid, first_board_row(m));
+    }
+}
+// Protection: the outgoing circuit, upstream device, transformer, generator 1, medium voltage,
+// trunk 0, branch 0, parameter set 1, list row L2.
+void* device_564(model::DataModel& m, int k)
+{
+    switch (k) {
+    case 0: return &m.schakeling_afgaand;
+    case 1: return &m.schakeling_voorbev;
+    case 2: return &m.schakeling_trafo;
+    case 3: return &m.schakeling_generator[1];
+    case 4: return &m.schakeling_MS;
+    case 5: return &m.schakeling_trunk[0];
+    case 6: return &m.schakeling_branch[0];
+    case 7: return &m.schakeling_paramset[1];
+    default: return grid_row(m.schakeling_grid, second_board_row(m));
+    }
+}
+
+// The constants of these versions that no line carries, on every base record the file holds.
+void base_constants_564(ProjectSources& read)
+{
+    for (int k = 0; k < 8; ++k) {
+        auto* base = static_cast<model::lijst1*>(base_564(read.model, k));
+        base->aanraak_veilig = 2;
+        base->stelsel = 1;
+    }
+}
+
+// The neutral as two flags: the first gives a neutral of the phase size, the second one of half.
+bool neutral_line(QStringView text, void* element)
+{
+    *static_cast<std::int32_t*>(element) = flag_of(text) ? 1 : 0;
+    return true;
+}
+QString neutral_text(const void* element)
+{
+    return *static_cast<const std::int32_t*>(element) == 1 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+bool half_neutral_line(QStringView text, void* element)
+{
+    if (flag_of(text))
+        *static_cast<std::int32_t*>(element) = 2;
+    return true;
+}
+QString half_neutral_text(const void* element)
+{
+    return *static_cast<const std::int32_t*>(element) == 2 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+// A list row's cos φ cell: 0.85 beside a power, empty beside none.
+void cos_beside_power(ProjectSources& read)
+{
+    for (int row = 1; row <= 1000; ++row)
+        read.list.cells[row][8] = read.list.cells[row][4].isEmpty() ? QString() : QStringLiteral("0.85");
+}
+
+// After a place's protection group, as after every older circuit block: old circuit codes read
+// as today's (the file holds no second route or series device).
+void device_read_564(model::DataModel& m, int k)
+{
+    auto* device = static_cast<model::lijst5*>(device_564(m, k));
+    repair_read_block({nullptr, nullptr, nullptr, device, device});
+}
+
+struct Layout564 {
+    LineRun header, base, zuded_head, zuded_drops, zuded_rest, device, transformer, trunk, tools, cables, settings,
+        tail;
+    std::array<PlacePart, 1> base_parts;
+    std::array<PlacePart, 3> zuded_parts;
+    std::array<PlacePart, 1> device_parts;
+    std::vector<std::int8_t> row, passed_over;
+    std::vector<ProjectSection> sections;
+};
+
+Lines trunk_table_564()
+{
+    Lines l;
+    const auto run = [&](const char* form, const char* field) {
+        for (int i = 1; i <= 20; ++i)
+            l += parse_lines(kept_name(std::string(form) + ":trunk[0-0]." + field + "[" + std::to_string(i) + "]"));
+    };
+    for (const char* f : {"main_kw", "main_stroom", "sub_kw", "sub_stroom", "sub_zekering", "main_lengte", "sub_lengte"})
+        run("Rm", f);
+    l += parse_lines("Rm:trunk[0-0].main_zekering");
+    run("Im", "main_doorsnedenr[1]");
+    run("Im", "sub_doorsnedenr");
+    run("Im", "main_parallel[1]");
+    run("Im", "sub_parallel");
+    l += lenient_lines("Im:trunk[0-0].mag_kleiner_aantal Bm:trunk[0-0].mag_kleiner_check "
+                       "Bm:trunk[0-0].met_ondersteunende_aarde");
+    return l;
+}
+
+std::unique_ptr<Layout564> make_564()
+{
+    auto f = std::make_unique<Layout564>();
+    f->header = {"header", parse_lines("Tm:printinfo.omschrijving Tm:printinfo.projektnaam Tm:printinfo.projektnummer "
+                                       "Tm:printinfo.engineer Tm:printinfo.datum")};
+    Lines base = lenient_lines("I:Unet R:kW R:nom_stroom I:freq B:fasen_is_3 B:acdc_is_ac "
+                               "B:driefase_velmo_gebruikt_voor_1fasenul_permast");
+    base.push_back(converted_line(line_from("I:IE"), choice_line<3, 2>, choice_text<3>));
+    base += parse_lines("I:motorrendement_plus R:cosphi I:rpm R:aanlooptijd I:aanlooptijd_ster_d_default R:aanloopstroom");
+    base.push_back(dropped_integer());
+    base.back().steps.after_read = base_constants_564;
+    base.push_back(ProjectLine{LineForm::Zero});
+    f->base = {"base data", base, &model::describe<model::lijst1>};
+
+    Lines head{dropped_integer()};
+    head += parse_lines("I:velmotype_volgnr R:lengte I:doorsnedenr");
+    head.push_back(converted_line(line_from("I:doorsnedemax_gekozen"), largest_size_line, choice_text<20>));
+    head += parse_lines("I:parallel I:parallel_plus");
+    f->zuded_head = {"zuded", head, &model::describe<model::lijst2>};
+    f->zuded_drops = {"zuded", parse_lines("R:kortsluit_spanningsdaling_voeding R:aanloop_sp_daling_in_MCC"),
+                      &model::describe<model::lijst1>};
+    Lines rest = parse_lines("R:aardverspreidingsweerstand R:dumax R:dumax_motor_start I:temp_amb");
+    rest += {dropped_integer(), dropped_integer()};
+    rest += lenient_lines("I:naast_elkaar B:vertikaalgelegd");
+    rest.push_back(converted_line(line_from("I:grond_intermittend_keuze"), choice_line<1, 0>, choice_text<1>));
+    rest += parse_lines("I:legwijze I:configuratie");
+    rest.push_back(dropped_integer());
+    rest.push_back(converted_line(line_from("I:nul"), neutral_line, neutral_text));
+    rest.push_back(converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
+    rest.push_back(converted_line(line_from("I:aarde"), choice_line<1, 0>, choice_text<1>));
+    rest += lenient_lines("I:afgeschermd B:een_aderig I:is_awg I:harmonischen");
+    f->zuded_rest = {"zuded", rest, &model::describe<model::lijst2>};
+
+    Lines device = parse_lines("I:circuit R:zekering");
+    device.push_back(converted_line(line_from("I:veiligheidtype_volgnr"), protection_row_line));
+    device += lenient_lines("I:fuse_plus R:magnetische_instelling I:th_bev B:electrip R:electrip_t1 R:electrip_I1 "
+                            "R:electrip_t12 R:electrip_t2 R:electrip_I2 R:inverse_k_waarde B:aardlek");
+    device.push_back(converted_line(line_from("I:selektiviteit"), choice_line<3, 1>, choice_text<3>));
+    device.push_back(converted_line(line_from("I:limiterend"), choice_line<1, 0>, choice_text<1>));
+    device += parse_lines("I:temp_panel");
+    f->device = {"protection", device, &model::describe<model::lijst5>};
+
+    Lines transformer{rounded_line("Im:rail.netvermogen_mva_max"), dropped_integer()};
+    transformer += parse_lines("Im:rail.doorsnedenr_HS_velmo");
+    transformer.push_back(converted_line(line_from("Rm:rail.MVA_external"), megavolt_amperes_line, megavolt_amperes_text));
+    transformer += parse_lines("Rm:rail.kVA_trafo Im:rail.kVA_generator[1] Im:rail.kVA_generator[2] "
+                               "Im:rail.kVA_generator[3] Im:rail.kVA_generator[4]");
+    for (int g = 1; g <= 4; ++g)
+        transformer += parse_lines(kept_name("Rm:schakeling_generator[" + std::to_string(g) + "].stepup.kVA"));
+    for (int g = 1; g <= 4; ++g)
+        transformer += parse_lines(kept_name("Im:basis_geg_generator[" + std::to_string(g) + "].Unet"));
+    transformer += lenient_lines("Bm:rail.GeneratorsConnectedToMS Im:rail.aantal_trafos Im:rail.aantal_generators "
+                                 "Im:rail.type_trafo");
+    transformer.push_back(rounded_line("Im:rail.trafo_plus"));
+    transformer += parse_lines("Im:rail.rail_lengte Rm:rail.cosphi_installatie");
+    transformer.push_back(dropped_real());
+    transformer += parse_lines("Id:aanloopstroom_voor_terug_werking");
+    transformer += parse_lines("Rm:verliezen_motorvelmos Rm:verliezen_tgv_hogere_harmonischen "
+                               "Rm:verliezen_frequentie_omvormer_zelf_en_motor Rm:verliezen_schakelkast Rm:ms_ring",
+                               "rail.");
+    f->transformer = {"transformer module", transformer};
+    f->trunk = {"trunk table", trunk_table_564()};
+
+    Lines tools = parse_lines("Rm:flow Rm:statische_opvoerhoogte Im:pomprendement Im:produkt_soort Rm:tank_lengte "
+                              "Rm:tank_breedte Rm:inpeil Rm:uitpeil",
+                              "pompas.");
+    tools += parse_lines("Im:motor_schakeling Rm:kw_nom Rm:kw_real", "aandrijfrendement.");
+    tools.push_back(drive_class_flag_line());
+    tools += parse_lines("Rm:velmo_V_loss Rm:tandwielkast_rendement Rm:werktuig_rendement Im:rpm_nom Im:rpm_real",
+                         "aandrijfrendement.");
+    tools += parse_lines("Rm:flow Rm:diameter", "debiet.");
+    Lines lighting = parse_lines("Tm:omschrijving Im:lengte Im:breedte Im:hoogtevloerplafond Im:hoogtewerkvlak "
+                                 "Im:ophangafstand Im:gewenstelux Rm:lampvermogen Im:LichtstroomperWatt "
+                                 "Rm:verouderingsfaktor Rm:armatuurrendement Bm:goedereflectie",
+                                 "verlichting.");
+    read_flags_leniently(lighting);
+    tools += lighting;
+    tools += parse_lines("Im:ventilatievoud Im:hoogte Im:breedte Im:lengte", "verversdebiet.");
+    tools += parse_lines("Rg:r_MS_trafo_generator_MCC_max Ig:laatste_form_dat_aktief_was");
+    f->tools = {"tool inputs", tools};
+    Lines cables;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string c = "schakeling_afgaand.extravelmo[" + std::to_string(k) + "].";
+        cables += parse_lines(kept_name("Im:" + c + "lengte Im:" + c + "doorsnedenr Im:" + c + "parallel Rm:" + c + "adertemp"));
+    }
+    cables.back().steps.after_read = outgoing_extra_cables_to_trunk_and_supply;
+    f->cables = {"outgoing extra cables", cables};
+
+    Lines settings = lenient_lines("Im:lijst_paneel_berekening.keuzeUittrekbaar Bm:lijst_paneel_berekening.zwenkraam "
+                                   "Bd:lichtaanwezig_transformator Bd:lichtaanwezig_generatordiesel "
+                                   "Bd:lichtaanwezig_generatorturbo Rd:kwh_tarief Rm:basis_geg_afgaand.bedrijfs_uren "
+                                   "Rm:basis_geg_afgaand.werkelijke_werktuig_belasting "
+                                   "Rm:basis_geg_afgaand.bedrijfs_uren_jaren Rd:prijsmontageuur");
+    settings.front().steps.after_read = cos_beside_power;
+    settings.push_back(rounded_line("Id:prijskorting"));
+    settings += {ProjectLine{LineForm::Zero}, ProjectLine{LineForm::Zero}};
+    settings.push_back(converted_line(line_from("Im:schakeling_trafo.selektiviteit"), transformer_selectivity_line,
+                                      transformer_selectivity_text));
+    settings += {ProjectLine{LineForm::Zero}, ProjectLine{LineForm::Zero}};
+    settings += parse_lines("Iv:advanced_version_advancedmode Ig:trafoform_MS_is_actief");
+    settings.push_back(ProjectLine{LineForm::Zero});
+    f->settings = {"settings and prices", settings};
+
+    Lines tail = ventilation_lines();
+    tail.resize(tail.size() - 3);  // the room cooling's first seven lines
+    tail += user_characteristic_lines();
+    tail += parse_lines("Im:leidinglengte Im:doorsnede Im:leiding_soort Im:appendage_aantal", "pompas.");
+    tail += parse_lines("Tm:verlichting.omschrijving_armatuur");
+    tail += Lines(15, ProjectLine{LineForm::Zero});
+    f->tail = {"cooling, user protection types, pump pipe", tail};
+
+    f->base_parts = {PlacePart{&f->base, base_564}};
+    f->zuded_parts = {PlacePart{&f->zuded_head, zuded_564}, PlacePart{&f->zuded_drops, zuded_base_564},
+                      PlacePart{&f->zuded_rest, zuded_564}};
+    f->device_parts = {PlacePart{&f->device, device_564}};
+    f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
+    f->passed_over.assign(16, -1);
+
+    auto& s = f->sections;
+    s.push_back({"header", SectionKind::Lines, &f->header});
+    ProjectSection section{"base data", SectionKind::PlaceRuns};
+    section.place_parts = f->base_parts;
+    section.places = 8;
+    s.push_back(section);
+    section = {"zuded", SectionKind::PlaceRuns};
+    section.place_parts = f->zuded_parts;
+    section.places = 8;
+    s.push_back(section);
+    section = {"protection", SectionKind::PlaceRuns};
+    section.place_parts = f->device_parts;
+    section.places = 9;
+    section.place_read = device_read_564;
+    s.push_back(section);
+    s.push_back({"transformer module", SectionKind::Lines, &f->transformer});
+    s.push_back({"trunk table", SectionKind::Lines, &f->trunk});
+    s.push_back({"tool inputs", SectionKind::Lines, &f->tools});
+    s.push_back({"outgoing extra cables", SectionKind::Lines, &f->cables});
+    section = {"list cells", SectionKind::ListCells};
+    section.row_columns = f->row;
+    section.list_rows = 1000;
+    section.cells_as_read = true;
+    s.push_back(section);
+    section = {"list lines passed over", SectionKind::ListCells};
+    section.row_columns = f->passed_over;
+    section.list_rows = 19 * 1000;
+    s.push_back(section);
+    section = {"list column widths", SectionKind::ColumnWidths};
+    section.columns = 15;
+    section.whole_widths = true;
+    s.push_back(section);
+    s.push_back({"settings and prices", SectionKind::Lines, &f->settings});
+    s.push_back({"cooling, user protection types, pump pipe", SectionKind::Lines, &f->tail});
+    section = {"note pads", SectionKind::NotePadToEnd};
+    section.any_marker = true;
+    s.push_back(section);
+    return f;
+}
+
+}  // namespace
+
+std::span<const ProjectSection> project_layout_564()
+{
+    static const std::unique_ptr<Layout564> layout = make_564();
+    return layout->sections;
+}
+
+}  // namespace velmo::files

@@ -1,0 +1,93 @@
+// Project files of 5.6.4: the circuit groups of eight places by kind, the list rows of the first
+// boards of level 1 and 2 as the hierarchy in memory names them, the module data, 1000 list rows
+// of 15 cells with 304,000 lines passed over, and the notes after the marker line.
+#include "files/older/flat_file_tests.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
+
+namespace velmo::files {
+
+// The lines the format gives: the base data of L1 and L2, the module data, the list and its
+// widths, the settings, the user types and the marker line.
+TEST_F(FlatProject, v564_SectionsLieOnTheFormatsLines)
+{
+    file_version = 564;
+    model::DataModel& m = model::data_model();
+    m.kast.coden_1stelaag_gridregel[1] = 5;
+    m.kast.coden_2delaag_gridregel[1] = 7;
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.basis_geg_afgaand.Unet), 7);
+    EXPECT_EQ(lines.file_line(&m.basis_geg_grid[5].Unet), 103);
+    EXPECT_EQ(lines.file_line(&m.basis_geg_grid[7].Unet), 119);
+    EXPECT_EQ(lines.file_line(&m.zlk_grid[7].velmotype_volgnr), 304) << "L2 before L1 in the zuded groups";
+    EXPECT_EQ(lines.file_line(&m.zlk_grid[5].velmotype_volgnr), 332);
+    EXPECT_EQ(lines.file_line(&m.schakeling_grid[7].circuit), 495);
+    EXPECT_FALSE(lines.elements.contains(&m.schakeling_grid[5].circuit));
+    EXPECT_EQ(start("transformer module"), 512);
+    EXPECT_EQ(start("trunk table"), 543);
+    EXPECT_EQ(start("list cells"), 816);
+    EXPECT_EQ(start("list column widths"), 319816);
+    EXPECT_EQ(start("settings and prices"), 319831);
+    EXPECT_EQ(lines.file_line(&m.kastvent.diepte), 319850);
+    EXPECT_EQ(lines.file_line(&model::data_model().verlichting.omschrijving_armatuur), 320229);
+    EXPECT_EQ(start("note pads"), 320245) << "the marker line";
+}
+
+// The 5.6.4 forms: the neutral as two flags, the heading rows of the protection table, the cos φ
+// cell beside a power, the list rows of the hierarchy.
+TEST_F(FlatProject, v564_Conversions)
+{
+    file_version = 564;
+    model::DataModel& w = model::data_model();
+    w.kast.coden_1stelaag_gridregel[1] = 5;
+    w.kast.coden_2delaag_gridregel[1] = 7;
+    w.basis_geg_grid[5].kW = 15;
+    w.basis_geg_grid[7].kW = 30;
+    w.zlk_grid[5].lengte = 55;
+    w.zlk_grid[7].lengte = 77;
+    w.schakeling_grid[7].zekering = 40;
+    model::list_table().cells[2][4] = QStringLiteral("12");
+    const QList<QByteArray> base = write_older(QStringLiteral("v564"), 564, QString()).split('\n');
+    const LineFinder at = find_lines(layout());
+    const int neutral = at.file_line(&w.zlk_afgaand.nul);
+    const int row = at.file_line(&w.schakeling_afgaand.veiligheidtype_volgnr);
+    struct Case {
+        const char* first;
+        const char* second;
+        int nul;
+    };
+    for (const Case& c : {Case{"FALSE", "FALSE", 0}, Case{"TRUE", "FALSE", 1}, Case{"FALSE", "TRUE", 2}, Case{"true", "TRUE", 2}}) {
+        QList<QByteArray> lines = base;
+        set_line(lines, neutral, c.first);
+        set_line(lines, neutral + 1, c.second);
+        set_line(lines, row, "7");
+        const std::unique_ptr<model::DataModel> into = model::make_data_model();
+        into->kast.coden_1stelaag_gridregel[1] = 5;
+        into->kast.coden_2delaag_gridregel[1] = 7;
+        into->schakeling_grid[5].zekering = 99;
+        QString& heading = model::veiligheidtypen()[7].omschr[1];
+        const QString kept = heading;
+        heading = QStringLiteral("=== heading");
+        ReadProject read;
+        const ReadOutcome outcome = read_into(lines, *into, read);
+        heading = kept;
+        ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+        EXPECT_EQ(into->zlk_afgaand.nul, c.nul) << c.first << " " << c.second;
+        EXPECT_EQ(into->schakeling_afgaand.veiligheidtype_volgnr, 8);
+        EXPECT_EQ(into->basis_geg_grid[5].kW, 15);
+        EXPECT_EQ(into->basis_geg_grid[7].kW, 30);
+        EXPECT_EQ(into->zlk_grid[5].lengte, 55);
+        EXPECT_EQ(into->zlk_grid[7].lengte, 77);
+        EXPECT_EQ(into->schakeling_grid[7].zekering, 40);
+        EXPECT_EQ(into->schakeling_grid[5].zekering, 99) << "no protection group for L1";
+        EXPECT_EQ(read.list->cells[2][8], QStringLiteral("0.85"));
+        EXPECT_EQ(read.list->cells[4][8], QString()) << "no power, no cos";
+        EXPECT_EQ(into->schakeling_trunk[0].extravelmo[2].lengte, w.schakeling_afgaand.extravelmo[2].lengte);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564),
+                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
+
+}  // namespace velmo::files
