@@ -1,4 +1,4 @@
-// The files of version 5.6.4: the circuit groups of eight places by kind of record (base data,
+// The files of versions 5.6.4 and 5.6.5: the circuit groups of eight places by kind of record (base data,
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
@@ -133,14 +133,18 @@ struct Layout564 {
     std::vector<ProjectSection> sections;
 };
 
-Lines trunk_table_564()
+Lines trunk_table_564(int version)
 {
     Lines l;
     const auto run = [&](const char* form, const char* field) {
         for (int i = 1; i <= 20; ++i)
             l += parse_lines(kept_name(std::string(form) + ":trunk[0-0]." + field + "[" + std::to_string(i) + "]"));
     };
-    for (const char* f : {"main_kw", "main_stroom", "sub_kw", "sub_stroom", "sub_zekering", "main_lengte", "sub_lengte"})
+    for (const char* f : {"main_kw", "main_stroom", "sub_kw"})
+        run("Rm", f);
+    if (version >= 565)
+        run("Im", "sub_circuit");
+    for (const char* f : {"sub_stroom", "sub_zekering", "main_lengte", "sub_lengte"})
         run("Rm", f);
     l += parse_lines("Rm:trunk[0-0].main_zekering");
     run("Im", "main_doorsnedenr[1]");
@@ -152,7 +156,7 @@ Lines trunk_table_564()
     return l;
 }
 
-std::unique_ptr<Layout564> make_564()
+std::unique_ptr<Layout564> make_564(int version)
 {
     auto f = std::make_unique<Layout564>();
     f->header = {"header", parse_lines("Tm:printinfo.omschrijving Tm:printinfo.projektnaam Tm:printinfo.projektnummer "
@@ -213,11 +217,14 @@ std::unique_ptr<Layout564> make_564()
                                "Rm:verliezen_frequentie_omvormer_zelf_en_motor Rm:verliezen_schakelkast Rm:ms_ring",
                                "rail.");
     f->transformer = {"transformer module", transformer};
-    f->trunk = {"trunk table", trunk_table_564()};
+    f->trunk = {"trunk table", trunk_table_564(version)};
 
     Lines tools = parse_lines("Rm:flow Rm:statische_opvoerhoogte Im:pomprendement Im:produkt_soort Rm:tank_lengte "
                               "Rm:tank_breedte Rm:inpeil Rm:uitpeil",
                               "pompas.");
+    const char* pump_pipe = "Im:leidinglengte Im:doorsnede Im:leiding_soort Im:appendage_aantal";
+    if (version >= 565)  // the pipe with the pump, from 5.6.5 on
+        tools += parse_lines(pump_pipe, "pompas.");
     tools += parse_lines("Im:motor_schakeling Rm:kw_nom Rm:kw_real", "aandrijfrendement.");
     tools.push_back(drive_class_flag_line());
     tools += parse_lines("Rm:velmo_V_loss Rm:tandwielkast_rendement Rm:werktuig_rendement Im:rpm_nom Im:rpm_real",
@@ -229,6 +236,8 @@ std::unique_ptr<Layout564> make_564()
                                  "verlichting.");
     read_flags_leniently(lighting);
     tools += lighting;
+    if (version >= 565)
+        tools += parse_lines("Tm:verlichting.omschrijving_armatuur");
     tools += parse_lines("Im:ventilatievoud Im:hoogte Im:breedte Im:lengte", "verversdebiet.");
     tools += parse_lines("Rg:r_MS_trafo_generator_MCC_max Ig:laatste_form_dat_aktief_was");
     f->tools = {"tool inputs", tools};
@@ -258,9 +267,15 @@ std::unique_ptr<Layout564> make_564()
     Lines tail = ventilation_lines();
     tail.resize(tail.size() - 3);  // the room cooling's first seven lines
     tail += user_characteristic_lines();
-    tail += parse_lines("Im:leidinglengte Im:doorsnede Im:leiding_soort Im:appendage_aantal", "pompas.");
-    tail += parse_lines("Tm:verlichting.omschrijving_armatuur");
-    tail += Lines(15, ProjectLine{LineForm::Zero});
+    if (version == 564) {
+        tail += parse_lines(pump_pipe, "pompas.");
+        tail += parse_lines("Tm:verlichting.omschrijving_armatuur");
+        tail += Lines(15, ProjectLine{LineForm::Zero});
+    } else {
+        tail += parse_lines("Rm:glasopp Rm:muuropp Rm:platdak", "transformatorkoeling.");
+        tail += parse_lines("Im:produkttemperatuur Im:sluittijd", "pompas.");
+        tail += Lines(295, ProjectLine{LineForm::Zero});
+    }
     f->tail = {"cooling, user protection types, pump pipe", tail};
 
     f->base_parts = {PlacePart{&f->base, base_564}};
@@ -296,7 +311,7 @@ std::unique_ptr<Layout564> make_564()
     s.push_back(section);
     section = {"list lines passed over", SectionKind::ListCells};
     section.row_columns = f->passed_over;
-    section.list_rows = 19 * 1000;
+    section.list_rows = version == 564 ? 19 * 1000 : 99;
     s.push_back(section);
     section = {"list column widths", SectionKind::ColumnWidths};
     section.columns = 15;
@@ -314,7 +329,16 @@ std::unique_ptr<Layout564> make_564()
 
 std::span<const ProjectSection> project_layout_564()
 {
-    static const std::unique_ptr<Layout564> layout = make_564();
+    static const std::unique_ptr<Layout564> layout = make_564(564);
+    return layout->sections;
+}
+
+// 5.6.5: trunk 0's branch circuit codes, the pump's pipe and the luminaire with their tools,
+// 1,584 list lines passed over, the room cooling's areas and the pump's temperature and closing
+// time after the user types, 295 reserve lines.
+std::span<const ProjectSection> project_layout_565()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(565);
     return layout->sections;
 }
 

@@ -34,6 +34,26 @@ TEST_F(FlatProject, v564_SectionsLieOnTheFormatsLines)
     EXPECT_EQ(start("note pads"), 320245) << "the marker line";
 }
 
+// 5.6.5 as 5.6.4 with trunk 0's branch circuit codes, the pump's pipe and the luminaire with
+// their tools, 1,584 list lines passed over, and 300 lines after the user types.
+TEST_F(FlatProject, v565_SectionsLieOnTheFormatsLines)
+{
+    file_version = 565;
+    model::DataModel& m = model::data_model();
+    m.trunk[0].sub_kw[1] = 1;  // a trunk in use: its lines are its own record's
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.trunk[0].sub_circuit[1]), 543 + 60);
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("trunk table")), 244);
+    EXPECT_EQ(lines.file_line(&m.pompas.leidinglengte), 767 + 20 + 8);
+    EXPECT_EQ(lines.file_line(&m.verlichting.omschrijving_armatuur), 786 + 20 + 4 + 12);
+    EXPECT_EQ(start("list cells"), 841);
+    EXPECT_EQ(start("list column widths"), 841 + 15000 + 1584);
+    EXPECT_EQ(lines.file_line(&m.kastvent.diepte), 17459);
+    EXPECT_EQ(lines.file_line(&m.transformatorkoeling.glasopp), 17459 + 47 + 328);
+    EXPECT_EQ(start("note pads"), 18134) << "the marker line, the 301st after the user types";
+}
+
 // The 5.6.4 forms: the neutral as two flags, the heading rows of the protection table, the cos φ
 // cell beside a power, the list rows of the hierarchy.
 TEST_F(FlatProject, v564_Conversions)
@@ -87,7 +107,7 @@ TEST_F(FlatProject, v564_Conversions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564),
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
