@@ -1,4 +1,4 @@
-// The files of versions 5.6.4 and 5.6.5: the circuit groups of eight places by kind of record (base data,
+// The files of versions 5.6.4 to 5.6.6: the circuit groups of eight places by kind of record (base data,
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
@@ -123,11 +123,58 @@ void device_read_564(model::DataModel& m, int k)
     repair_read_block({nullptr, nullptr, nullptr, device, device});
 }
 
+// 5.6.6 keeps the first line of each zuded group (read and dropped by the other versions): a 2
+// there makes the circuit of the place's protection group a feeder (code 50). The lines are
+// kept per zuded group in a record of their own, which nothing else reads.
+std::array<model::lijst1, 8>& first_zuded_lines()
+{
+    static std::array<model::lijst1, 8> kept;
+    return kept;
+}
+void* first_zuded_line_564(model::DataModel&, int k) { return &first_zuded_lines()[std::size_t(k)]; }
+
+// The zuded group whose first line decides the circuit of protection group k (-1: none): the
+// upstream device and generator 1 have none, parameter set 1 takes list row L1's.
+constexpr std::array<int, 9> zuded_of_device{0, -1, 1, -1, 3, 4, 5, 7, 6};
+
+void device_read_566(model::DataModel& m, int k)
+{
+    device_read_564(m, k);
+    const int zuded = zuded_of_device[std::size_t(k)];
+    if (zuded >= 0 && first_zuded_lines()[std::size_t(zuded)].Unet == 2)
+        static_cast<model::lijst5*>(device_564(m, k))->circuit = 50;
+}
+
+// After a 5.6.6 file (whose protection table had five rows fewer above row 30): the rows above
+// 30 of the devices it names, and the list's protection cells above 30, are raised by five.
+// Before the corrections, which reset several of these devices to their default types: raising
+// afterwards would move a default type whose row lies above 30 to another type.
+void protection_rows_after_566(ProjectSources& read)
+{
+    model::DataModel& m = read.model;
+    const auto raise = [](model::lijst5& device) {
+        if (device.veiligheidtype_volgnr > 30)
+            device.veiligheidtype_volgnr += 5;
+    };
+    for (model::lijst5* device : {&m.schakeling_afgaand, &m.schakeling_voorbev, &m.schakeling_trafo, &m.schakeling_MS,
+                                  &m.schakeling_trunk[0], &m.schakeling_branch[0]})
+        raise(*device);
+    for (int g = 1; g <= model::max_generator; ++g)
+        raise(m.schakeling_generator[g]);
+    for (int row = 1; row <= 1000; ++row) {
+        QString& cell = read.list.cells[row][6];
+        bool whole = false;
+        const int number = cell.toInt(&whole);
+        if (whole && number > 30)
+            cell = QString::number(number + 5);
+    }
+}
+
 struct Layout564 {
-    LineRun header, base, zuded_head, zuded_drops, zuded_rest, device, transformer, trunk, tools, cables, settings,
+    LineRun header, base, first_zuded_line, zuded_head, zuded_drops, zuded_rest, device, transformer, trunk, tools, cables, settings,
         tail;
     std::array<PlacePart, 1> base_parts;
-    std::array<PlacePart, 3> zuded_parts;
+    std::vector<PlacePart> zuded_parts;
     std::array<PlacePart, 1> device_parts;
     std::vector<std::int8_t> row, passed_over;
     std::vector<ProjectSection> sections;
@@ -170,7 +217,10 @@ std::unique_ptr<Layout564> make_564(int version)
     base.push_back(ProjectLine{LineForm::Zero});
     f->base = {"base data", base, &model::describe<model::lijst1>};
 
-    Lines head{dropped_integer()};
+    Lines head;
+    if (version != 566)
+        head.push_back(dropped_integer());
+    f->first_zuded_line = {"zuded", parse_lines("I:Unet"), &model::describe<model::lijst1>};
     head += parse_lines("I:velmotype_volgnr R:lengte I:doorsnedenr");
     head.push_back(converted_line(line_from("I:doorsnedemax_gekozen"), largest_size_line, choice_text<20>));
     head += parse_lines("I:parallel I:parallel_plus");
@@ -225,6 +275,8 @@ std::unique_ptr<Layout564> make_564(int version)
     const char* pump_pipe = "Im:leidinglengte Im:doorsnede Im:leiding_soort Im:appendage_aantal";
     if (version >= 565)  // the pipe with the pump, from 5.6.5 on
         tools += parse_lines(pump_pipe, "pompas.");
+    if (version >= 566)
+        tools += parse_lines("Im:produkttemperatuur Im:sluittijd", "pompas.");
     tools += parse_lines("Im:motor_schakeling Rm:kw_nom Rm:kw_real", "aandrijfrendement.");
     tools.push_back(drive_class_flag_line());
     tools += parse_lines("Rm:velmo_V_loss Rm:tandwielkast_rendement Rm:werktuig_rendement Im:rpm_nom Im:rpm_real",
@@ -254,7 +306,8 @@ std::unique_ptr<Layout564> make_564(int version)
                                    "Bd:lichtaanwezig_generatorturbo Rd:kwh_tarief Rm:basis_geg_afgaand.bedrijfs_uren "
                                    "Rm:basis_geg_afgaand.werkelijke_werktuig_belasting "
                                    "Rm:basis_geg_afgaand.bedrijfs_uren_jaren Rd:prijsmontageuur");
-    settings.front().steps.after_read = cos_beside_power;
+    if (version <= 565)
+        settings.front().steps.after_read = cos_beside_power;
     settings.push_back(rounded_line("Id:prijskorting"));
     settings += {ProjectLine{LineForm::Zero}, ProjectLine{LineForm::Zero}};
     settings.push_back(converted_line(line_from("Im:schakeling_trafo.selektiviteit"), transformer_selectivity_line,
@@ -265,24 +318,35 @@ std::unique_ptr<Layout564> make_564(int version)
     f->settings = {"settings and prices", settings};
 
     Lines tail = ventilation_lines();
-    tail.resize(tail.size() - 3);  // the room cooling's first seven lines
+    if (version <= 565)
+        tail.resize(tail.size() - 3);  // the room cooling's first seven lines
     tail += user_characteristic_lines();
     if (version == 564) {
         tail += parse_lines(pump_pipe, "pompas.");
         tail += parse_lines("Tm:verlichting.omschrijving_armatuur");
         tail += Lines(15, ProjectLine{LineForm::Zero});
-    } else {
+    } else if (version == 565) {
         tail += parse_lines("Rm:glasopp Rm:muuropp Rm:platdak", "transformatorkoeling.");
         tail += parse_lines("Im:produkttemperatuur Im:sluittijd", "pompas.");
         tail += Lines(295, ProjectLine{LineForm::Zero});
+    } else {
+        tail += Lines(300, ProjectLine{LineForm::Zero});
     }
+    if (version == 566)
+        tail.back().steps.after_read = protection_rows_after_566;
     f->tail = {"cooling, user protection types, pump pipe", tail};
 
     f->base_parts = {PlacePart{&f->base, base_564}};
-    f->zuded_parts = {PlacePart{&f->zuded_head, zuded_564}, PlacePart{&f->zuded_drops, zuded_base_564},
-                      PlacePart{&f->zuded_rest, zuded_564}};
+    if (version == 566)
+        f->zuded_parts.push_back(PlacePart{&f->first_zuded_line, first_zuded_line_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_head, zuded_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_drops, zuded_base_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_rest, zuded_564});
     f->device_parts = {PlacePart{&f->device, device_564}};
-    f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
+    if (version <= 565)
+        f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
+    else
+        f->row = {0, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
     f->passed_over.assign(16, -1);
 
     auto& s = f->sections;
@@ -298,7 +362,7 @@ std::unique_ptr<Layout564> make_564(int version)
     section = {"protection", SectionKind::PlaceRuns};
     section.place_parts = f->device_parts;
     section.places = 9;
-    section.place_read = device_read_564;
+    section.place_read = version == 566 ? device_read_566 : device_read_564;
     s.push_back(section);
     s.push_back({"transformer module", SectionKind::Lines, &f->transformer});
     s.push_back({"trunk table", SectionKind::Lines, &f->trunk});
@@ -314,7 +378,7 @@ std::unique_ptr<Layout564> make_564(int version)
     section.list_rows = version == 564 ? 19 * 1000 : 99;
     s.push_back(section);
     section = {"list column widths", SectionKind::ColumnWidths};
-    section.columns = 15;
+    section.columns = int(f->row.size());
     section.whole_widths = true;
     s.push_back(section);
     s.push_back({"settings and prices", SectionKind::Lines, &f->settings});
@@ -339,6 +403,16 @@ std::span<const ProjectSection> project_layout_564()
 std::span<const ProjectSection> project_layout_565()
 {
     static const std::unique_ptr<Layout564> layout = make_564(565);
+    return layout->sections;
+}
+
+// 5.6.6: the first line of each zuded group decides the circuit of its protection group, the
+// pump's temperature and closing time with the pump, 16 lines a list row (the cos φ cell its
+// own) and 16 widths, the room cooling's areas with the cooling, 300 reserve lines; its
+// protection rows above 30 are raised by five.
+std::span<const ProjectSection> project_layout_566()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(566);
     return layout->sections;
 }
 

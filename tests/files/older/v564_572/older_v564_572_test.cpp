@@ -54,6 +54,70 @@ TEST_F(FlatProject, v565_SectionsLieOnTheFormatsLines)
     EXPECT_EQ(start("note pads"), 18134) << "the marker line, the 301st after the user types";
 }
 
+// 5.6.6: 16 lines a list row and 16 widths, the pump's and the room cooling's lines with their
+// tools, 300 reserve lines.
+TEST_F(FlatProject, v566_SectionsLieOnTheFormatsLines)
+{
+    file_version = 566;
+    model::DataModel& m = model::data_model();
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.pompas.sluittijd), 767 + 20 + 13);
+    EXPECT_EQ(start("list cells"), 843);
+    EXPECT_EQ(start("list column widths"), 843 + 16000 + 1584);
+    EXPECT_EQ(lines.file_line(&m.transformatorkoeling.platdak), start("list column widths") + 16 + 19 + 50 - 1);
+    EXPECT_EQ(start("note pads"), 19140);
+}
+
+// 5.6.6's first zuded lines: a 2 makes the circuit of the place's protection group a feeder
+// (parameter set 1 takes list row L1's line, the upstream device none); its protection rows
+// above 30 are raised by five before the corrections, which then give the outgoing circuit its
+// default device whatever its row.
+TEST_F(FlatProject, v566_FirstZudedLinesAndRaisedRows)
+{
+    file_version = 566;
+    model::DataModel& w = model::data_model();
+    w.schakeling_afgaand.circuit = 10;
+    w.schakeling_trafo.circuit = 10;
+    w.schakeling_voorbev.circuit = 10;
+    w.schakeling_paramset[1].circuit = 10;
+    const QList<QByteArray> base = write_older(QStringLiteral("v566"), 566, QString()).split('\n');
+    const LineFinder at = find_lines(layout());
+    const int afgaand = at.file_line(&w.zlk_afgaand.velmotype_volgnr) - 1;
+    const int trafo = at.file_line(&w.zlk_trafo.velmotype_volgnr) - 1;
+    const int row = at.file_line(&w.schakeling_afgaand.veiligheidtype_volgnr);
+    const int trafo_row = at.file_line(&w.schakeling_trafo.veiligheidtype_volgnr);
+    // List row L1's zuded group is the last of the section (L2 before L1).
+    const int first_board = at.file_line(&w.zlk_grid[w.kast.coden_1stelaag_gridregel[1]].velmotype_volgnr) - 1;
+    QList<QByteArray> lines = base;
+    set_line(lines, afgaand, "2");
+    set_line(lines, trafo, "3");
+    set_line(lines, first_board, "2");
+    set_line(lines, row, "40");
+    set_line(lines, trafo_row, "12");
+    const std::unique_ptr<model::DataModel> into = model::make_data_model();
+    ReadProject read;
+    const ReadOutcome outcome = read_into(lines, *into, read);
+    ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+    EXPECT_EQ(into->schakeling_afgaand.circuit, 50);
+    EXPECT_EQ(into->schakeling_trafo.circuit, 10);
+    EXPECT_EQ(into->schakeling_voorbev.circuit, 10);
+    EXPECT_EQ(into->schakeling_paramset[1].circuit, 50);
+    EXPECT_EQ(into->schakeling_afgaand.veiligheidtype_volgnr, 45);
+    EXPECT_EQ(into->schakeling_trafo.veiligheidtype_volgnr, 12);
+
+    write_bytes(QStringLiteral("raised"), lines.join('\n'));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_flat(QStringLiteral("raised"), user));
+    }
+    const model::lijst5& device = model::data_model().schakeling_afgaand;
+    EXPECT_EQ(device.veiligheidtype_serienr, device.veiligheidtype_serienr_default);
+    EXPECT_EQ(model::veiligheidtypen()[device.veiligheidtype_volgnr].serienr, device.veiligheidtype_serienr)
+        << "the default device's row, not one raised past it";
+}
+
 // The 5.6.4 forms: the neutral as two flags, the heading rows of the protection table, the cos φ
 // cell beside a power, the list rows of the hierarchy.
 TEST_F(FlatProject, v564_Conversions)
@@ -107,7 +171,7 @@ TEST_F(FlatProject, v564_Conversions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565),
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
