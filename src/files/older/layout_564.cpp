@@ -1,4 +1,4 @@
-// The files of versions 5.6.4 to 5.6.6: the circuit groups of eight places by kind of record (base data,
+// The files of versions 5.6.4 to 5.6.7: the circuit groups of eight places by kind of record (base data,
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
@@ -170,9 +170,63 @@ void protection_rows_after_566(ProjectSources& read)
     }
 }
 
+// From 5.6.7 the parameter sets 1 to 21 (twice) and the supply have circuit groups, the list rows
+// none: base data and zuded of the outgoing circuit, transformer, generator 1, medium voltage,
+// trunk 0, branch 0, then the sets; the protection groups have the upstream device second.
+constexpr int paramsets_567 = 21;
+constexpr int places_567 = 6 + 2 * paramsets_567;
+int paramset_567(int k) { return (k - 6) % paramsets_567 + 1; }
+void* base_567(model::DataModel& m, int k) { return k < 6 ? base_564(m, k) : &m.basis_geg_paramset[paramset_567(k)]; }
+void* zuded_567(model::DataModel& m, int k) { return k < 6 ? zuded_564(m, k) : &m.zlk_paramset[paramset_567(k)]; }
+void* device_567(model::DataModel& m, int k)
+{
+    return k < 7 ? device_564(m, k) : &m.schakeling_paramset[paramset_567(k - 1)];
+}
+void* supply_base(model::DataModel& m, int) { return &m.basis_geg_supply; }
+void* supply_zuded(model::DataModel& m, int) { return &m.zlk_supply; }
+void* supply_device(model::DataModel& m, int) { return &m.schakeling_supply; }
+void device_read_567(model::DataModel& m, int k)
+{
+    auto* device = static_cast<model::lijst5*>(device_567(m, k));
+    repair_read_block({nullptr, nullptr, nullptr, device, device});
+}
+void supply_read(model::DataModel& m, int)
+{
+    repair_read_block({nullptr, nullptr, nullptr, &m.schakeling_supply, &m.schakeling_supply});
+}
+void base_constants_567(ProjectSources& read)
+{
+    for (int k = 0; k < places_567; ++k) {
+        auto* base = static_cast<model::lijst1*>(base_567(read.model, k));
+        base->aanraak_veilig = 2;
+        base->stelsel = 1;
+    }
+    read.model.basis_geg_supply.aanraak_veilig = 2;
+    read.model.basis_geg_supply.stelsel = 1;
+}
+
+// Groups of places a version no longer has, read as lines of their kinds and dropped
+// ("I" a whole number, "R" a real, "B" a flag).
+Lines placeholder_groups(const char* kinds, int groups)
+{
+    Lines group;
+    for (const char* c = kinds; *c != '\0'; ++c)
+        group.push_back(*c == 'I' ? dropped_integer() : *c == 'R' ? dropped_real() : ProjectLine{LineForm::Zero});
+    Lines l;
+    for (int g = 0; g < groups; ++g)
+        l += group;
+    return l;
+}
+constexpr const char* placeholder_base = "IRRIBBBBIRIIIRIB";
+constexpr const char* placeholder_zuded = "IIIIBIIRRRRRIIIIBBIIIBBBIBBII";
+constexpr const char* placeholder_device = "IRIIRIBRRRRRRBBBRI";
+
 struct Layout564 {
     LineRun header, base, first_zuded_line, zuded_head, zuded_drops, zuded_rest, device, transformer, trunk, tools, cables, settings,
-        tail;
+        tail, supply_flag, placeholder_base, placeholder_zuded, placeholder_device, placeholder_zuded_one,
+        placeholder_device_one;
+    std::vector<PlacePart> supply_zuded_parts;
+    std::array<PlacePart, 1> supply_base_parts, supply_device_parts;
     std::array<PlacePart, 1> base_parts;
     std::vector<PlacePart> zuded_parts;
     std::array<PlacePart, 1> device_parts;
@@ -213,7 +267,7 @@ std::unique_ptr<Layout564> make_564(int version)
     base.push_back(converted_line(line_from("I:IE"), choice_line<3, 2>, choice_text<3>));
     base += parse_lines("I:motorrendement_plus R:cosphi I:rpm R:aanlooptijd I:aanlooptijd_ster_d_default R:aanloopstroom");
     base.push_back(dropped_integer());
-    base.back().steps.after_read = base_constants_564;
+    base.back().steps.after_read = version >= 567 ? base_constants_567 : base_constants_564;
     base.push_back(ProjectLine{LineForm::Zero});
     f->base = {"base data", base, &model::describe<model::lijst1>};
 
@@ -236,7 +290,10 @@ std::unique_ptr<Layout564> make_564(int version)
     rest.push_back(converted_line(line_from("I:nul"), neutral_line, neutral_text));
     rest.push_back(converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
     rest.push_back(converted_line(line_from("I:aarde"), choice_line<1, 0>, choice_text<1>));
-    rest += lenient_lines("I:afgeschermd B:een_aderig I:is_awg I:harmonischen");
+    rest += parse_lines("I:afgeschermd");
+    if (version >= 567)
+        rest += lenient_lines("B:MS_afgeschermd_nietcrossbonding");
+    rest += lenient_lines("B:een_aderig I:is_awg I:harmonischen");
     f->zuded_rest = {"zuded", rest, &model::describe<model::lijst2>};
 
     Lines device = parse_lines("I:circuit R:zekering");
@@ -245,14 +302,21 @@ std::unique_ptr<Layout564> make_564(int version)
                             "R:electrip_t12 R:electrip_t2 R:electrip_I2 R:inverse_k_waarde B:aardlek");
     device.push_back(converted_line(line_from("I:selektiviteit"), choice_line<3, 1>, choice_text<3>));
     device.push_back(converted_line(line_from("I:limiterend"), choice_line<1, 0>, choice_text<1>));
+    if (version >= 567)
+        device += parse_lines("R:tijd_magn_vanaf");
     device += parse_lines("I:temp_panel");
     f->device = {"protection", device, &model::describe<model::lijst5>};
 
     Lines transformer{rounded_line("Im:rail.netvermogen_mva_max"), dropped_integer()};
     transformer += parse_lines("Im:rail.doorsnedenr_HS_velmo");
     transformer.push_back(converted_line(line_from("Rm:rail.MVA_external"), megavolt_amperes_line, megavolt_amperes_text));
-    transformer += parse_lines("Rm:rail.kVA_trafo Im:rail.kVA_generator[1] Im:rail.kVA_generator[2] "
-                               "Im:rail.kVA_generator[3] Im:rail.kVA_generator[4]");
+    transformer += parse_lines("Rm:rail.kVA_trafo");
+    if (version >= 567)
+        transformer += parse_lines("Rm:rail.Uk_trafo Rm:rail.Nullastverlies_trafo Rm:rail.Kortsluitverlies_trafo");
+    transformer += parse_lines("Im:rail.kVA_generator[1] Im:rail.kVA_generator[2] Im:rail.kVA_generator[3] "
+                               "Im:rail.kVA_generator[4]");
+    if (version >= 567)
+        transformer += Lines(8, dropped_real());
     for (int g = 1; g <= 4; ++g)
         transformer += parse_lines(kept_name("Rm:schakeling_generator[" + std::to_string(g) + "].stepup.kVA"));
     for (int g = 1; g <= 4; ++g)
@@ -286,6 +350,8 @@ std::unique_ptr<Layout564> make_564(int version)
                                  "Im:ophangafstand Im:gewenstelux Rm:lampvermogen Im:LichtstroomperWatt "
                                  "Rm:verouderingsfaktor Rm:armatuurrendement Bm:goedereflectie",
                                  "verlichting.");
+    if (version >= 567)
+        lighting += parse_lines("Bm:verlichting.slechtereflectie");
     read_flags_leniently(lighting);
     tools += lighting;
     if (version >= 565)
@@ -329,20 +395,34 @@ std::unique_ptr<Layout564> make_564(int version)
         tail += parse_lines("Rm:glasopp Rm:muuropp Rm:platdak", "transformatorkoeling.");
         tail += parse_lines("Im:produkttemperatuur Im:sluittijd", "pompas.");
         tail += Lines(295, ProjectLine{LineForm::Zero});
-    } else {
+    } else if (version == 566) {
         tail += Lines(300, ProjectLine{LineForm::Zero});
+    } else {
+        tail += parse_lines("Im:verlichting.lichtspreiding");
+        tail += Lines(299, ProjectLine{LineForm::Zero});
     }
     if (version == 566)
         tail.back().steps.after_read = protection_rows_after_566;
     f->tail = {"cooling, user protection types, pump pipe", tail};
 
-    f->base_parts = {PlacePart{&f->base, base_564}};
+    f->supply_flag = {"list supply zuded present", lenient_lines("Bg:lijst_supplyvelmo_aanwezig")};
+    f->placeholder_base = {"base data of places no longer held", placeholder_groups(placeholder_base, 19)};
+    f->placeholder_zuded = {"zuded of places no longer held", placeholder_groups(placeholder_zuded, 19)};
+    f->placeholder_device = {"protection of places no longer held", placeholder_groups(placeholder_device, 19)};
+    f->placeholder_zuded_one = {"zuded of a place no longer held", placeholder_groups(placeholder_zuded, 1)};
+    f->placeholder_device_one = {"protection of a place no longer held", placeholder_groups(placeholder_device, 1)};
+    f->base_parts = {PlacePart{&f->base, version >= 567 ? base_567 : base_564}};
+    f->supply_base_parts = {PlacePart{&f->base, supply_base}};
+    f->supply_device_parts = {PlacePart{&f->device, supply_device}};
     if (version == 566)
         f->zuded_parts.push_back(PlacePart{&f->first_zuded_line, first_zuded_line_564});
-    f->zuded_parts.push_back(PlacePart{&f->zuded_head, zuded_564});
-    f->zuded_parts.push_back(PlacePart{&f->zuded_drops, zuded_base_564});
-    f->zuded_parts.push_back(PlacePart{&f->zuded_rest, zuded_564});
-    f->device_parts = {PlacePart{&f->device, device_564}};
+    const bool sets = version >= 567;
+    f->zuded_parts.push_back(PlacePart{&f->zuded_head, sets ? zuded_567 : zuded_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_drops, sets ? base_567 : zuded_base_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_rest, sets ? zuded_567 : zuded_564});
+    f->supply_zuded_parts = {PlacePart{&f->zuded_head, supply_zuded}, PlacePart{&f->zuded_drops, supply_base},
+                             PlacePart{&f->zuded_rest, supply_zuded}};
+    f->device_parts = {PlacePart{&f->device, sets ? device_567 : device_564}};
     if (version <= 565)
         f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
     else
@@ -351,19 +431,32 @@ std::unique_ptr<Layout564> make_564(int version)
 
     auto& s = f->sections;
     s.push_back({"header", SectionKind::Lines, &f->header});
-    ProjectSection section{"base data", SectionKind::PlaceRuns};
-    section.place_parts = f->base_parts;
-    section.places = 8;
-    s.push_back(section);
-    section = {"zuded", SectionKind::PlaceRuns};
-    section.place_parts = f->zuded_parts;
-    section.places = 8;
-    s.push_back(section);
-    section = {"protection", SectionKind::PlaceRuns};
-    section.place_parts = f->device_parts;
-    section.places = 9;
-    section.place_read = version == 566 ? device_read_566 : device_read_564;
-    s.push_back(section);
+    const auto places = [&](const char* name, std::span<const PlacePart> parts, int count,
+                            void (*read)(model::DataModel&, int) = nullptr) {
+        ProjectSection section{name, SectionKind::PlaceRuns};
+        section.place_parts = parts;
+        section.places = count;
+        section.place_read = read;
+        s.push_back(section);
+    };
+    if (!sets) {
+        places("base data", f->base_parts, 8);
+        places("zuded", f->zuded_parts, 8);
+        places("protection", f->device_parts, 9, version == 566 ? device_read_566 : device_read_564);
+    } else {
+        places("base data", f->base_parts, places_567);
+        places("base data of the supply", f->supply_base_parts, 1);
+        s.push_back({"base data of places no longer held", SectionKind::Lines, &f->placeholder_base});
+        places("zuded", f->zuded_parts, places_567);
+        s.push_back({"zuded of a place no longer held", SectionKind::Lines, &f->placeholder_zuded_one});
+        places("zuded of the supply", f->supply_zuded_parts, 1);
+        s.push_back({"zuded of places no longer held", SectionKind::Lines, &f->placeholder_zuded});
+        places("protection", f->device_parts, places_567 + 1, device_read_567);
+        s.push_back({"protection of a place no longer held", SectionKind::Lines, &f->placeholder_device_one});
+        places("protection of the supply", f->supply_device_parts, 1, supply_read);
+        s.push_back({"protection of places no longer held", SectionKind::Lines, &f->placeholder_device});
+    }
+    ProjectSection section{"", SectionKind::Lines};
     s.push_back({"transformer module", SectionKind::Lines, &f->transformer});
     s.push_back({"trunk table", SectionKind::Lines, &f->trunk});
     s.push_back({"tool inputs", SectionKind::Lines, &f->tools});
@@ -373,14 +466,18 @@ std::unique_ptr<Layout564> make_564(int version)
     section.list_rows = 1000;
     section.cells_as_read = true;
     s.push_back(section);
-    section = {"list lines passed over", SectionKind::ListCells};
-    section.row_columns = f->passed_over;
-    section.list_rows = version == 564 ? 19 * 1000 : 99;
-    s.push_back(section);
+    if (version <= 566) {
+        section = {"list lines passed over", SectionKind::ListCells};
+        section.row_columns = f->passed_over;
+        section.list_rows = version == 564 ? 19 * 1000 : 99;
+        s.push_back(section);
+    }
     section = {"list column widths", SectionKind::ColumnWidths};
     section.columns = int(f->row.size());
     section.whole_widths = true;
     s.push_back(section);
+    if (version >= 567)
+        s.push_back({"list supply zuded present", SectionKind::Lines, &f->supply_flag});
     s.push_back({"settings and prices", SectionKind::Lines, &f->settings});
     s.push_back({"cooling, user protection types, pump pipe", SectionKind::Lines, &f->tail});
     section = {"note pads", SectionKind::NotePadToEnd};
@@ -413,6 +510,17 @@ std::span<const ProjectSection> project_layout_565()
 std::span<const ProjectSection> project_layout_566()
 {
     static const std::unique_ptr<Layout564> layout = make_564(566);
+    return layout->sections;
+}
+
+// 5.6.7: circuit groups of parameter sets 1 to 21 (twice) and the supply in place of the list
+// rows, with placeholder groups of places no longer held; the medium-voltage screen in the
+// zuded group, the magnetic release's time in the protection group; the transformer's
+// impedance data; the lighting's bad reflection; no list lines passed over; the list's supply
+// flag after its widths; the light distribution before 299 reserve lines.
+std::span<const ProjectSection> project_layout_567()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(567);
     return layout->sections;
 }
 

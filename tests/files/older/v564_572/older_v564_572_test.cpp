@@ -118,6 +118,29 @@ TEST_F(FlatProject, v566_FirstZudedLinesAndRaisedRows)
         << "the default device's row, not one raised past it";
 }
 
+// 5.6.7: parameter sets 1 to 21 twice and the supply in place of the list rows, with the
+// placeholder groups of the places no longer held.
+TEST_F(FlatProject, v567_SectionsLieOnTheFormatsLines)
+{
+    file_version = 567;
+    model::DataModel& m = model::data_model();
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.basis_geg_paramset[21].Unet), 103 + 20 * 16);
+    EXPECT_EQ(lines.file_line(&m.basis_geg_supply.Unet), 775);
+    EXPECT_EQ(lines.file_line(&m.zlk_afgaand.velmotype_volgnr), 1096);
+    EXPECT_EQ(lines.file_line(&m.zlk_supply.velmotype_volgnr), 2517);
+    EXPECT_EQ(lines.file_line(&m.zlk_afgaand.MS_afgeschermd_nietcrossbonding), 1095 + 25);
+    EXPECT_EQ(lines.file_line(&m.schakeling_afgaand.circuit), 3096);
+    EXPECT_EQ(lines.file_line(&m.schakeling_afgaand.tijd_magn_vanaf), 3096 + 16);
+    EXPECT_EQ(lines.file_line(&m.schakeling_supply.circuit), 3996);
+    EXPECT_EQ(start("transformer module"), 4356);
+    EXPECT_EQ(lines.file_line(&m.verlichting.slechtereflectie), lines.file_line(&m.verlichting.goedereflectie) + 1);
+    EXPECT_EQ(lines.file_line(&m.lijst_paneel_berekening.keuzeUittrekbaar),
+              start("list column widths") + 16 + 1) << "the supply flag after the widths";
+    EXPECT_FALSE(lines.starts.contains(QStringLiteral("list lines passed over")));
+}
+
 // The 5.6.4 forms: the neutral as two flags, the heading rows of the protection table, the cos φ
 // cell beside a power, the list rows of the hierarchy.
 TEST_F(FlatProject, v564_Conversions)
@@ -171,7 +194,7 @@ TEST_F(FlatProject, v564_Conversions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566),
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
