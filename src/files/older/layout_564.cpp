@@ -1,4 +1,4 @@
-// The files of versions 5.6.4 to 5.6.7: the circuit groups of eight places by kind of record (base data,
+// The files of versions 5.6.4 to 5.6.8: the circuit groups of eight places by kind of record (base data,
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
@@ -220,11 +220,37 @@ Lines placeholder_groups(const char* kinds, int groups)
 constexpr const char* placeholder_base = "IRRIBBBBIRIIIRIB";
 constexpr const char* placeholder_zuded = "IIIIBIIRRRRRIIIIBBIIIBBBIBBII";
 constexpr const char* placeholder_device = "IRIIRIBRRRRRRBBBRI";
+constexpr const char* placeholder_zuded_568 = "IIIIBIIRRRRRIIIIBBIIIBBIBBII";
+
+// 5.6.8 keeps the duct flags of the zuded of its places after the user types: the outgoing
+// circuit, transformer, generators 1 to 4, medium voltage, trunk 0, branch 0, seven lines
+// dropped, the supply, nineteen dropped, parameter sets 1 to 21 twice.
+constexpr int duct_places_568 = 9 + 7 + 1 + 19 + 2 * paramsets_567;
+void* duct_zuded_568(model::DataModel& m, int k)
+{
+    static model::lijst2 dropped;
+    if (k <= 1)
+        return k == 0 ? &m.zlk_afgaand : &m.zlk_trafo;
+    if (k <= 5)
+        return &m.zlk_generator[k - 1];
+    switch (k) {
+    case 6: return &m.zlk_MS;
+    case 7: return &m.zlk_trunk[0];
+    case 8: return &m.zlk_branch[0];
+    case 16: return &m.zlk_supply;
+    default: break;
+    }
+    if (k >= 36)
+        return &m.zlk_paramset[(k - 36) % paramsets_567 + 1];
+    return &dropped;
+}
+void* mast_base_568(model::DataModel& m, int k) { return k == 0 ? &m.basis_geg_trunk[0] : &m.basis_geg_branch[0]; }
 
 struct Layout564 {
     LineRun header, base, first_zuded_line, zuded_head, zuded_drops, zuded_rest, device, transformer, trunk, tools, cables, settings,
         tail, supply_flag, placeholder_base, placeholder_zuded, placeholder_device, placeholder_zuded_one,
-        placeholder_device_one;
+        placeholder_device_one, placeholder_base_one, supply_zuded_rest, ducts, masts, tail_end;
+    std::array<PlacePart, 1> duct_parts, mast_parts;
     std::vector<PlacePart> supply_zuded_parts;
     std::array<PlacePart, 1> supply_base_parts, supply_device_parts;
     std::array<PlacePart, 1> base_parts;
@@ -287,17 +313,29 @@ std::unique_ptr<Layout564> make_564(int version)
     rest.push_back(converted_line(line_from("I:grond_intermittend_keuze"), choice_line<1, 0>, choice_text<1>));
     rest += parse_lines("I:legwijze I:configuratie");
     rest.push_back(dropped_integer());
-    rest.push_back(converted_line(line_from("I:nul"), neutral_line, neutral_text));
-    rest.push_back(converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
+    const std::size_t neutral_at = rest.size();
+    if (version >= 568) {
+        rest += parse_lines("I:nul");
+    } else {
+        rest.push_back(converted_line(line_from("I:nul"), neutral_line, neutral_text));
+        rest.push_back(converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
+    }
     rest.push_back(converted_line(line_from("I:aarde"), choice_line<1, 0>, choice_text<1>));
     rest += parse_lines("I:afgeschermd");
     if (version >= 567)
         rest += lenient_lines("B:MS_afgeschermd_nietcrossbonding");
     rest += lenient_lines("B:een_aderig I:is_awg I:harmonischen");
     f->zuded_rest = {"zuded", rest, &model::describe<model::lijst2>};
+    // The supply's neutral stays a flag in 5.6.8: a neutral of the phase size or none.
+    Lines supply_rest = rest;
+    supply_rest[neutral_at] = converted_line(line_from("I:nul"), neutral_line, neutral_text);
+    f->supply_zuded_rest = {"zuded", supply_rest, &model::describe<model::lijst2>};
 
     Lines device = parse_lines("I:circuit R:zekering");
-    device.push_back(converted_line(line_from("I:veiligheidtype_volgnr"), protection_row_line));
+    if (version <= 567)
+        device.push_back(converted_line(line_from("I:veiligheidtype_volgnr"), protection_row_line));
+    else
+        device += parse_lines("I:veiligheidtype_volgnr");
     device += lenient_lines("I:fuse_plus R:magnetische_instelling I:th_bev B:electrip R:electrip_t1 R:electrip_I1 "
                             "R:electrip_t12 R:electrip_t2 R:electrip_I2 R:inverse_k_waarde B:aardlek");
     device.push_back(converted_line(line_from("I:selektiviteit"), choice_line<3, 1>, choice_text<3>));
@@ -352,6 +390,8 @@ std::unique_ptr<Layout564> make_564(int version)
                                  "verlichting.");
     if (version >= 567)
         lighting += parse_lines("Bm:verlichting.slechtereflectie");
+    if (version >= 568)
+        lighting += parse_lines("Im:verlichting.lichtspreiding");
     read_flags_leniently(lighting);
     tools += lighting;
     if (version >= 565)
@@ -397,7 +437,7 @@ std::unique_ptr<Layout564> make_564(int version)
         tail += Lines(295, ProjectLine{LineForm::Zero});
     } else if (version == 566) {
         tail += Lines(300, ProjectLine{LineForm::Zero});
-    } else {
+    } else if (version == 567) {
         tail += parse_lines("Im:verlichting.lichtspreiding");
         tail += Lines(299, ProjectLine{LineForm::Zero});
     }
@@ -406,10 +446,20 @@ std::unique_ptr<Layout564> make_564(int version)
     f->tail = {"cooling, user protection types, pump pipe", tail};
 
     f->supply_flag = {"list supply zuded present", lenient_lines("Bg:lijst_supplyvelmo_aanwezig")};
+    f->placeholder_base_one = {"base data of a place no longer held", placeholder_groups(placeholder_base, 1)};
+    f->ducts = {"duct flags", lenient_lines("B:grondvelmo_is_in_buis"), &model::describe<model::lijst2>};
+    f->masts = {"mast flags", lenient_lines("B:driefase_velmo_gebruikt_voor_2fasenul_permast"),
+                &model::describe<model::lijst1>};
+    f->duct_parts = {PlacePart{&f->ducts, duct_zuded_568}};
+    f->mast_parts = {PlacePart{&f->masts, mast_base_568}};
+    Lines tail_end = parse_lines("Im:trunk[0-0].fase_nul_spanning");
+    tail_end += Lines(219, ProjectLine{LineForm::Zero});
+    f->tail_end = {"trunk voltage and reserve lines", tail_end};
     f->placeholder_base = {"base data of places no longer held", placeholder_groups(placeholder_base, 19)};
-    f->placeholder_zuded = {"zuded of places no longer held", placeholder_groups(placeholder_zuded, 19)};
+    const char* zuded_kinds = version >= 568 ? placeholder_zuded_568 : placeholder_zuded;
+    f->placeholder_zuded = {"zuded of places no longer held", placeholder_groups(zuded_kinds, 19)};
     f->placeholder_device = {"protection of places no longer held", placeholder_groups(placeholder_device, 19)};
-    f->placeholder_zuded_one = {"zuded of a place no longer held", placeholder_groups(placeholder_zuded, 1)};
+    f->placeholder_zuded_one = {"zuded of a place no longer held", placeholder_groups(zuded_kinds, 1)};
     f->placeholder_device_one = {"protection of a place no longer held", placeholder_groups(placeholder_device, 1)};
     f->base_parts = {PlacePart{&f->base, version >= 567 ? base_567 : base_564}};
     f->supply_base_parts = {PlacePart{&f->base, supply_base}};
@@ -421,7 +471,7 @@ std::unique_ptr<Layout564> make_564(int version)
     f->zuded_parts.push_back(PlacePart{&f->zuded_drops, sets ? base_567 : zuded_base_564});
     f->zuded_parts.push_back(PlacePart{&f->zuded_rest, sets ? zuded_567 : zuded_564});
     f->supply_zuded_parts = {PlacePart{&f->zuded_head, supply_zuded}, PlacePart{&f->zuded_drops, supply_base},
-                             PlacePart{&f->zuded_rest, supply_zuded}};
+                             PlacePart{&f->supply_zuded_rest, supply_zuded}};
     f->device_parts = {PlacePart{&f->device, sets ? device_567 : device_564}};
     if (version <= 565)
         f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
@@ -445,6 +495,8 @@ std::unique_ptr<Layout564> make_564(int version)
         places("protection", f->device_parts, 9, version == 566 ? device_read_566 : device_read_564);
     } else {
         places("base data", f->base_parts, places_567);
+        if (version >= 568)
+            s.push_back({"base data of a place no longer held", SectionKind::Lines, &f->placeholder_base_one});
         places("base data of the supply", f->supply_base_parts, 1);
         s.push_back({"base data of places no longer held", SectionKind::Lines, &f->placeholder_base});
         places("zuded", f->zuded_parts, places_567);
@@ -480,6 +532,11 @@ std::unique_ptr<Layout564> make_564(int version)
         s.push_back({"list supply zuded present", SectionKind::Lines, &f->supply_flag});
     s.push_back({"settings and prices", SectionKind::Lines, &f->settings});
     s.push_back({"cooling, user protection types, pump pipe", SectionKind::Lines, &f->tail});
+    if (version >= 568) {
+        places("duct flags", f->duct_parts, duct_places_568);
+        places("mast flags", f->mast_parts, 2);
+        s.push_back({"trunk voltage and reserve lines", SectionKind::Lines, &f->tail_end});
+    }
     section = {"note pads", SectionKind::NotePadToEnd};
     section.any_marker = true;
     s.push_back(section);
@@ -521,6 +578,16 @@ std::span<const ProjectSection> project_layout_566()
 std::span<const ProjectSection> project_layout_567()
 {
     static const std::unique_ptr<Layout564> layout = make_564(567);
+    return layout->sections;
+}
+
+// 5.6.8: a placeholder base-data group before the supply's, the neutral as a code (the
+// supply's still a flag), protection rows as read, the light distribution with the lighting,
+// and after the user types the zuded's duct flags, trunk 0's and branch 0's mast flags and trunk
+// 0's phase-to-neutral voltage before 219 reserve lines.
+std::span<const ProjectSection> project_layout_568()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(568);
     return layout->sections;
 }
 

@@ -141,6 +141,34 @@ TEST_F(FlatProject, v567_SectionsLieOnTheFormatsLines)
     EXPECT_FALSE(lines.starts.contains(QStringLiteral("list lines passed over")));
 }
 
+// 5.6.8: one more placeholder base group, zuded groups of 28 lines with the neutral as a code,
+// and the duct and mast flags after the user types.
+TEST_F(FlatProject, v568_SectionsAndNeutralCode)
+{
+    file_version = 568;
+    model::DataModel& w = model::data_model();
+    w.zlk_afgaand.nul = 2;
+    w.zlk_supply.nul = 1;
+    w.zlk_trafo.grondvelmo_is_in_buis = true;
+    w.zlk_paramset[21].grondvelmo_is_in_buis = true;
+    const QList<QByteArray> base = write_older(QStringLiteral("v568"), 568, QString()).split('\n');
+    const LineFinder lines = find_lines(layout());
+    EXPECT_EQ(lines.file_line(&w.basis_geg_supply.Unet), 775 + 16);
+    EXPECT_EQ(lines.file_line(&w.zlk_afgaand.velmotype_volgnr), 1095 + 16 + 1);
+    EXPECT_EQ(lines.file_line(&w.zlk_afgaand.aarde), lines.file_line(&w.zlk_afgaand.nul) + 1);
+    EXPECT_EQ(lines.starts.value(QStringLiteral("duct flags")) + 2 + 300, lines.starts.value(QStringLiteral("note pads")) + 2)
+        << "the marker line, the 301st after the user types";
+    const std::unique_ptr<model::DataModel> into = model::make_data_model();
+    ReadProject read;
+    const ReadOutcome outcome = read_into(base, *into, read);
+    ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+    EXPECT_EQ(into->zlk_afgaand.nul, 2);
+    EXPECT_EQ(into->zlk_supply.nul, 1);
+    EXPECT_TRUE(into->zlk_trafo.grondvelmo_is_in_buis);
+    EXPECT_TRUE(into->zlk_paramset[21].grondvelmo_is_in_buis);
+    EXPECT_EQ(base[lines.file_line(&w.zlk_supply.nul) - 1], "TRUE\r") << "the supply's neutral a flag";
+}
+
 // The 5.6.4 forms: the neutral as two flags, the heading rows of the protection table, the cos φ
 // cell beside a power, the list rows of the hierarchy.
 TEST_F(FlatProject, v564_Conversions)
@@ -194,7 +222,7 @@ TEST_F(FlatProject, v564_Conversions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567),
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567, 568),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
