@@ -62,7 +62,10 @@ const Row rows[] = {
     {{"kortsluitingmaglangerduren_tijd"}, amount},
     {{"aanlooptijd_ster_d_default"}, amount},  // s
     // 6.5.0 names a zuded type by its row; a row outside the table is refused where it is used.
-    {{"velmotype_volgnr", "veiligheidtype_volgnr"}, signed_amount},
+    {{"velmotype_volgnr"}, signed_amount},
+    // Files before 5.9.0 name a protection type by its row; a row that names no type gives its
+    // record the default type after the corrections.
+    {{"veiligheidtype_volgnr"}, signed_amount},
     {{"keuze_kortsluitvermogen_voeding"}, {0, 5}},
     {{"zonnepaneelomv.PVkeuze", "PVkeuze"}, {0, 2}},
     {{"zonnepaneelomv.strangen_aantal", "strangen_aantal", "strengen_aantal"}, amount},

@@ -1373,6 +1373,14 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             visitor.note_pad(sources.memo2);
             visitor.fixed(note_pad_end_line.toString());
             break;
+        case SectionKind::PlacePartRuns:
+            for (int k = 0; k < section.place_count; ++k) {
+                for (const PlacePart& part : section.place_parts)
+                    walk_run(*part.run, sources, visitor, part.record(m, k));
+                if (section.place_read != nullptr)
+                    visitor.place_ends(section.place_read, m, k);
+            }
+            break;
         case SectionKind::NotePadToEnd:
             visitor.fixed(QStringLiteral("MEMO"));
             visitor.note_pad(sources.memo1);

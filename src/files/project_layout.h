@@ -160,6 +160,7 @@ enum class SectionKind : std::uint8_t {
     NotePads,        // "MEMO1", pad 1, separator, "MEMO2", pad 2, separator (not in a backup)
     NotePadToEnd,    // older files: "MEMO", then pad 1 up to the end of the file
     PlaceRuns,       // older files: one run of lines per place of `places`, over its records
+    PlacePartRuns,   // files before 5.9.0: each place in turn, the runs of its parts over its records
 };
 
 // The calculation places an older file's PlaceRuns sections visit.
@@ -193,6 +194,12 @@ struct BlockLayout {
     bool has_series = true;
     // Lines of the energy parameters that a version holds among route 1's, before `route1_rest`.
     const LineRun* base_in_route1 = nullptr;
+};
+
+// A run of a PlaceRuns section and the record of place k it is walked over.
+struct PlacePart {
+    const LineRun* run;
+    void* (*record)(model::DataModel&, int k);
 };
 
 struct ProjectSection {
@@ -237,6 +244,14 @@ struct ProjectSection {
     int sheet_rows = 0;                 // SpecSheets: rows 1 to sheet_rows (0: all)
     // SpecSheets: the field of each line of a row, in file order (empty: every field in order).
     std::span<const std::int16_t> sheet_fields{};
+    // PlacePartRuns: for each place k (0 to place_count - 1), each part's run over the record the
+    // part gives for k.
+    std::span<const PlacePart> place_parts{};
+    int place_count = 0;
+    // PlacePartRuns: a step over place k's records after its lines, when a file is read.
+    void (*place_read)(model::DataModel&, int k) = nullptr;
+    bool cells_as_read = false; // ListCells: the number cells are kept as the file holds them
+    bool any_marker = false;  // NotePadToEnd: the marker line may hold any text (not compared)
 };
 
 // The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).
@@ -302,6 +317,8 @@ public:
     virtual void block_ends(CircuitRecords) {}
     // A line's `after_read` step: a reader runs it on what it reads into.
     virtual void read_step(void (*)(ProjectSources&), ProjectSources&) {}
+    // A PlaceRuns section's step after the lines of place k: a reader runs it.
+    virtual void place_ends(void (*)(model::DataModel&, int), model::DataModel&, int) {}
     // The line just visited holds a value its `checked_then` step finds bad.
     virtual void bad_value(const BoundLine&) {}
 };

@@ -211,6 +211,7 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
         read.values.versie_string.clear();  // these files hold no build
     }
     read.values.land = services::land;  // a file without a country (or with 0 in 7.3.0) keeps the program's
+    read.globals.taal_van_de_file = services::taal;  // and one without a language (before 5.7.0) its language
     ReadOutcome outcome;
     const std::int32_t calculator_top = model::calculator_state().Top;
     const std::int32_t calculator_left = model::calculator_state().Left;

@@ -118,9 +118,13 @@ public:
         branches_as_read = s.branches_as_read;
         scaled_widths = s.scaled_widths;
         whole_widths = s.whole_widths;
+        if (s.kind == SectionKind::ListCells)
+            cells_as_read = s.cells_as_read;
         only_copy_of_descriptions = s.kind == SectionKind::ParamsetNames && s.description_chars == 0;
-        if (s.kind == SectionKind::NotePadToEnd)
+        if (s.kind == SectionKind::NotePadToEnd) {
             marker_error = s.marker_error;
+            any_marker = s.any_marker;
+        }
     }
 
     void line(const BoundLine& line, void* element) override
@@ -205,7 +209,7 @@ public:
         if (column < 0)
             return;  // a line the version reads and drops
         // The decimal sign of the file's language, which the program takes on with the file.
-        cell = is_number_column(column) ? services::punt_naar_komma(value, language) : value;
+        cell = is_number_column(column) && !cells_as_read ? services::punt_naar_komma(value, language) : value;
     }
 
     void column_width(int& pixels) override
@@ -262,7 +266,7 @@ public:
             pad_to_end = true;
             static const QString memo = QStringLiteral("MEMO");
             const QString marker = next_line();
-            if (marker != u"MEMO") {
+            if (marker != u"MEMO" && !any_marker) {
                 if (marker_error < 0) {
                     at = {Where::Path, &memo};
                     throw ReadStop{ReadFault::NoEndMarker, Expected::EndMarker, marker.left(40)};
@@ -316,6 +320,7 @@ public:
     void route2_begins(CircuitRecords records) override { begin_route2_from_route1(records); }
     void block_ends(CircuitRecords records) override { repair_read_block(records); }
     void read_step(void (*step)(ProjectSources&), ProjectSources& sources) override { step(sources); }
+    void place_ends(void (*step)(model::DataModel&, int), model::DataModel& m, int k) override { step(m, k); }
     void bad_value(const BoundLine& line) override
     {
         at = {Where::Path, &line.path};
@@ -627,6 +632,9 @@ private:
     bool whole_widths = false;      // column widths as whole pixels (files before 6.1.0)
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
+    bool any_marker = false;        // the marker line holds any text
+    bool whole_widths = false;      // the column widths are whole pixels
+    bool cells_as_read = false;     // the list's number cells keep their decimal signs
     bool old_notes = false;
     bool note_pads = false;  // the file holds both note pads, each ended by its end line
     services::NotePad* memo2 = nullptr;

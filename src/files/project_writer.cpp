@@ -216,6 +216,7 @@ private:
     double screen_factor;
     QString buffer;
     QString section_name;
+    bool whole_widths = false;  // the section's column widths are whole pixels
     int cell_index = 0;
     int note_pads = 0;
     LineChecksum checksum;

@@ -68,6 +68,18 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 620: return project_layout_620();
     case 610: return project_layout_610();
     case 603: return project_layout_603();
+    case 581: return project_layout_581();
+    case 580: return project_layout_580();
+    case 577: return project_layout_577();
+    case 576: return project_layout_576();
+    case 575: return project_layout_575();
+    case 574: return project_layout_574();
+    case 573: return project_layout_573();
+    case 568: return project_layout_568();
+    case 567: return project_layout_567();
+    case 566: return project_layout_566();
+    case 565: return project_layout_565();
+    case 564: return project_layout_564();
     default: return std::nullopt;
     }
 }

@@ -84,6 +84,20 @@ std::span<const ProjectSection> project_layout_660();
 const BlockLayout& block_layout_660();
 std::span<const ProjectSection> project_layout_670();
 const BlockLayout& block_layout_670();
+// The files of 5.6.4 to 5.6.8 (layout_564.cpp), and the files of 5.7.3 to 5.8.1 (layout_573_581.cpp),
+// which hold no circuit blocks.
+std::span<const ProjectSection> project_layout_564();
+std::span<const ProjectSection> project_layout_565();
+std::span<const ProjectSection> project_layout_566();
+std::span<const ProjectSection> project_layout_567();
+std::span<const ProjectSection> project_layout_568();
+std::span<const ProjectSection> project_layout_573();
+std::span<const ProjectSection> project_layout_574();
+std::span<const ProjectSection> project_layout_575();
+std::span<const ProjectSection> project_layout_576();
+std::span<const ProjectSection> project_layout_577();
+std::span<const ProjectSection> project_layout_580();
+std::span<const ProjectSection> project_layout_581();
 // The files of 6.7.2 and 6.7.1 (project_671_672.cpp).
 std::span<const ProjectSection> project_layout_672();
 std::span<const ProjectSection> project_layout_671();

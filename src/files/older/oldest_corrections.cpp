@@ -10,6 +10,8 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/list_table.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "services/catalogue.h"
 
 #include <QString>
@@ -57,6 +59,18 @@ void row_plus(model::lijst2& zuded, int shift)
                                 model::velmotypen()[row].serienr == zuded.velmotype_serienr_default;
     if (!todays_default)
         zuded.velmotype_volgnr += shift;
+}
+
+// The shift of files before 6.4.0 runs after the type reset of files before 6.6.0, which has
+// just given the record its default type by row and serial number: moving that row would name
+// another type (a 90 °C type's zuded sized as a 60 °C one). A row that names the record's own
+// type stays.
+void row_plus_unless_own_type(model::lijst2& zuded, int shift)
+{
+    const int row = zuded.velmotype_volgnr;
+    if (row >= 1 && row <= model::max_velmotypen && model::velmotypen()[row].serienr == zuded.velmotype_serienr)
+        return;
+    row_plus(zuded, shift);
 }
 
 // The type reset of a place. A place that was never set up names no default type (the list's
@@ -206,7 +220,7 @@ void correction_before_563(model::DataModel& m)
 // are final circuits is fixed by their place.
 void correction_before_640(model::DataModel& m)
 {
-    for_old_zuded(m, [](model::lijst2& z) { row_plus(z, 9); });
+    for_old_zuded(m, [](model::lijst2& z) { row_plus_unless_own_type(z, 9); });
     model::ListTable& list = model::list_table();
     for (int row = 1; row <= old_list_rows; ++row) {
         QString& cell = list.cells[row][21];

@@ -102,3 +102,61 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
 }
 
 }  // namespace velmo::files
+
+namespace velmo::files {
+
+// The files of 5.6.4 to 5.8.1, which hold every value by its line alone, calculate as the
+// current file too.
+TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
+{
+    const int versions[] = {564, 565, 566, 567, 568, 573, 574, 575, 576, 577, 580, 581};
+    test::set_heating_feeder();
+    model::DataModel& m = model::data_model();
+    // Files before 6.6.0 name types by rows of older tables, so Open gives every place its
+    // default types: the same project in the current version has them too.
+    model::lijst2& k = m.zlk_afgaand;
+    k.velmotype_serienr = k.velmotype_serienr_default;
+    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
+    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+    sizing::instellen_actieve_doorsneden(k);
+    // What the corrections of these versions give every such file: the outgoing circuit is a
+    // final circuit, and its thermal release acts from 25 s.
+    m.schakeling_afgaand.is_eindgroep = 1;
+    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    const int tray = m.zlk_afgaand.legwijze;
+    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
+    for (const int version : versions)
+        write_older(QStringLiteral("v%1").arg(version), version, QString());
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    const Outcome current = calculate();
+    ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
+    for (const int version : versions) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+                                       "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+                                       "In version 7.5.0, the laying meth"})
+                user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
+        EXPECT_EQ(calculate(), current);
+    }
+}
+
+}  // namespace velmo::files

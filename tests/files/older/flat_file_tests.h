@@ -1,0 +1,265 @@
+#pragma once
+// The files of 5.6.4 to 5.8.1 hold one value a line, found by position only, with the circuit
+// records of every place in sections by kind. The fixture writes a version's file from its
+// description with values in the homes these files fill; the tests every such version runs.
+#include "files/older/older_fixture.h"
+
+#include <functional>
+
+namespace velmo::files {
+
+class FlatProject : public OlderProject {
+protected:
+    int version() const { return file_version; }
+    std::span<const ProjectSection> layout() const { return *older_project_layout(file_version); }
+    int file_version = 573;
+
+    // The open project with values in the homes these files fill, written as "<base>.zlk".
+    QList<QByteArray> write_flat(const QString& base)
+    {
+        model::DataModel& m = model::data_model();
+        m.printinfo.projektnaam = QStringLiteral("Quay 4");
+        m.printinfo.engineer = QStringLiteral("A. Smit");
+        m.basis_geg_afgaand.kW = 22;
+        m.basis_geg_afgaand.IE = 3;
+        m.zlk_afgaand.lengte = 87.5;
+        m.zlk_afgaand.temp_amb = 35;
+        m.schakeling_afgaand.zekering = 63;
+        m.schakeling_afgaand.limiterend = 1;
+        m.schakeling_afgaand.extravelmo[2].lengte = 14;
+        m.rail.kVA_trafo = 1250;
+        m.rail.MVA_external = 250e6;
+        m.rail.trafo_plus = 2;
+        m.trunk[0].sub_kw[3] = 2;
+        m.trunk[0].sub_lengte[3] = 4.5;
+        m.kastvent.kasttemp = 41;
+        model::list_table().cells[3][0] = QStringLiteral("M-3");
+        model::list_table().cells[3][14] = QStringLiteral("120");
+        model::list_table().column_width[1] = 64;
+        services::notitieblok1().set_regels({QStringLiteral("old note"), QString(), QStringLiteral("last")});
+        return write_older(base, version(), QString()).split('\n');
+    }
+    // Opens "<base>.zlk" through Open; before the older versions' notices the versions 6.2.1 and
+    // 6.0.1, tried before these, tell the wrong version.
+    bool open_flat(const QString& base, test::ScriptedScope& user)
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        answer_wrong_versions(user);
+        user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+        for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10", "IEC 60287-1", "711-41",
+                                   "711-42", "711-45", "720-60", "720-62", "In version 7.5.0, the laying meth"})
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+        return do_load(folder.path(), base, 0);
+    }
+    static void answer_wrong_versions(test::ScriptedScope& user)
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+    }
+    // Reads `lines` (the version line first) into a fresh project, without Open's corrections.
+    ReadOutcome read_into(const QList<QByteArray>& lines, model::DataModel& into, ReadProject& read, int taal = 1)
+    {
+        model::DefinitionGlobals definition = model::definition_globals();
+        platform::TextReader in;
+        in.open_bytes(lines.join('\n'), platform::TextEncoding::Windows1252, QStringLiteral("flat.zlk"));
+        in.read_line();  // the version line, which chose the layout
+        return load_project_file(in, layout(), into, definition, read, taal, 1.0);
+    }
+    static void set_line(QList<QByteArray>& lines, int line, const char* text) { lines[line - 1] = QByteArray(text) + "\r"; }
+};
+
+class FlatFile : public FlatProject, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        FlatProject::SetUp();
+        file_version = GetParam();
+    }
+};
+
+// A file opens through Open with the older-version notice, reads back what was written in the
+// forms of its version and saves as a current file.
+TEST_P(FlatFile, OpensThroughOpenAndSavesAsTheCurrentVersion)
+{
+    const QList<QByteArray> written = write_flat(QStringLiteral("flat"));
+    const LineFinder at = find_lines(layout());
+    model::DataModel& w = model::data_model();
+    EXPECT_EQ(written[at.file_line(&w.basis_geg_afgaand.IE) - 1], "TRUE\r") << "the efficiency class as a flag";
+    EXPECT_EQ(written[at.file_line(&w.schakeling_afgaand.limiterend) - 1], "TRUE\r");
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::clear_notitieblok1();
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_flat(QStringLiteral("flat"), user));
+    }
+    const model::DataModel& m = model::data_model();
+    EXPECT_TRUE(services::OudereVersie_ingeladen_ivm_u4);
+    EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
+    EXPECT_EQ(m.printinfo.engineer, QStringLiteral("A. Smit"));
+    EXPECT_EQ(m.basis_geg_afgaand.kW, 22);
+    EXPECT_EQ(m.basis_geg_afgaand.IE, 3);
+    EXPECT_EQ(m.basis_geg_afgaand.stelsel, 1);
+    EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
+    EXPECT_EQ(m.zlk_afgaand.temp_amb, 35);
+    EXPECT_EQ(m.schakeling_afgaand.zekering, 63);
+    EXPECT_EQ(m.schakeling_afgaand.extravelmo[2].lengte, 14);
+    EXPECT_EQ(m.rail.kVA_trafo, 1250);
+    EXPECT_EQ(m.rail.MVA_external, 250e6) << "held in MVA";
+    EXPECT_EQ(m.rail.trafo_plus, 2);
+    EXPECT_EQ(m.trunk[0].sub_lengte[3], 4.5);
+    EXPECT_EQ(m.kastvent.kasttemp, 41);
+    EXPECT_EQ(model::list_table().cells[3][0], QStringLiteral("M-3"));
+    EXPECT_EQ(model::list_table().cells[3][14], QStringLiteral("120"));
+    EXPECT_EQ(model::list_table().column_width[1], 64);
+    EXPECT_EQ(services::notitieblok1().regels(),
+              (QStringList{QStringLiteral("old note"), QString(), QStringLiteral("last")}));
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
+    EXPECT_EQ(model::data_model().rail.MVA_external, 250e6);
+}
+
+// Damage inside the fixed part is refused with its line and field, and the open project stays.
+TEST_P(FlatFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
+{
+    const QList<QByteArray> base = write_flat(QStringLiteral("base"));
+    const LineFinder lines = find_lines(layout());
+    const model::DataModel& w = model::data_model();
+    const int length = lines.file_line(&w.zlk_afgaand.lengte);
+    const int kva = lines.file_line(&w.rail.kVA_trafo);
+    const int ambient = lines.file_line(&w.zlk_afgaand.temp_amb);
+    const int marker = lines.starts.value(QStringLiteral("note pads")) + 2;
+    struct Case {
+        const char* name;
+        int line;
+        QByteArray text;  // "cut": the file ends before the line
+        const char* message;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"letters in a real line", length, "8x", "line ", "lengte"},
+        {"decimal comma", kva, "1250,5", "line ", "rail.kVA_trafo"},
+        {"empty number line", ambient, "", "line ", "temp_amb"},
+        {"beyond 32 bits", ambient, "2147483648", "line ", "temp_amb"},
+        {"cut in the zuded section", length, "cut", "ends too early", "lengte"},
+        {"cut before the marker line", marker, "cut", "ends too early", ""},
+    };
+    ASSERT_TRUE(test::make_shipped_new_project());
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        if (c.text == "cut")
+            changed = changed.mid(0, c.line - 1);
+        else
+            changed[c.line - 1] = c.text + "\r";
+        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
+        model::data_model().zlk_afgaand.lengte = 4321;
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            answer_wrong_versions(user);
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
+            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
+            ASSERT_EQ(user->messages().size(), 5u) << c.name << ": no notice after the refusal";
+            const QString said = user->messages().back().line1;
+            EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
+    }
+}
+
+// The lines as these versions wrote them: flags in any case, flags that select a number, whole
+// numbers with text after them, reals kept in whole-number fields, the external network in MVA,
+// widths below 10, and the marker and notes after the fixed part.
+TEST_P(FlatFile, LineFormsOfTheVersion)
+{
+    const QList<QByteArray> base = write_flat(QStringLiteral("forms"));
+    const LineFinder at = find_lines(layout());
+    model::DataModel& w = model::data_model();
+    const auto line = [&](const void* element) { return at.file_line(element); };
+    const int widths = at.starts.value(QStringLiteral("list column widths")) + 2;
+    const int marker = at.starts.value(QStringLiteral("note pads")) + 2;
+    struct Case {
+        const char* name;
+        int line;
+        const char* text;
+        std::function<bool(const model::DataModel&, const ReadProject&)> holds;  // null: refused
+    };
+    const std::vector<Case> cases = {
+        {"class flag in lower case", line(&w.basis_geg_afgaand.IE), "true",
+         [](const auto& m, const auto&) { return m.basis_geg_afgaand.IE == 3; }},
+        {"class flag empty", line(&w.basis_geg_afgaand.IE), "",
+         [](const auto& m, const auto&) { return m.basis_geg_afgaand.IE == 2; }},
+        {"flag with a blank after it", line(&w.zlk_afgaand.vertikaalgelegd), "TRUE ",
+         [](const auto& m, const auto&) { return !m.zlk_afgaand.vertikaalgelegd; }},
+        {"flag 1", line(&w.zlk_afgaand.vertikaalgelegd), "1",
+         [](const auto& m, const auto&) { return !m.zlk_afgaand.vertikaalgelegd; }},
+        {"whole number with a unit", line(&w.zlk_afgaand.temp_amb), "\t12 C",
+         [](const auto& m, const auto&) { return m.zlk_afgaand.temp_amb == 12; }},
+        {"whole number with letters", line(&w.zlk_afgaand.temp_amb), "12C", nullptr},
+        {"real with an exponent", line(&w.zlk_afgaand.lengte), " 4E-1",
+         [](const auto& m, const auto&) { return m.zlk_afgaand.lengte == 0.4; }},
+        {"transformer plus 2.5", line(&w.rail.trafo_plus), "2.5", [](const auto& m, const auto&) { return m.rail.trafo_plus == 2; }},
+        {"transformer plus 3.5", line(&w.rail.trafo_plus), "3.5", [](const auto& m, const auto&) { return m.rail.trafo_plus == 4; }},
+        {"rounded beyond 32 bits", line(&w.rail.trafo_plus), "1E10", nullptr},
+        {"external network 0.5 MVA", line(&w.rail.MVA_external), "0.5",
+         [](const auto& m, const auto&) { return m.rail.MVA_external == 500000; }},
+        {"external network with a comma", line(&w.rail.MVA_external), "0,5", nullptr},
+        {"width 9", widths, "9", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }},
+        {"width 10", widths, "10", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 10; }},
+        {"width -5", widths, "-5", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }},
+        {"marker of any text", marker, "12.5 anything",
+         [](const auto&, const ReadProject& r) { return r.memo1.size() == 3; }},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> changed = base;
+        changed[c.line - 1] = QByteArray(c.text) + "\r";
+        const std::unique_ptr<model::DataModel> into = model::make_data_model();
+        ReadProject read;
+        const ReadOutcome outcome = read_into(changed, *into, read);
+        if (!c.holds) {
+            EXPECT_FALSE(outcome.ok()) << c.name;
+            EXPECT_EQ(outcome.line, c.line) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(outcome.ok()) << c.name << ": line " << outcome.line << " " << outcome.field.toStdString();
+        EXPECT_TRUE(c.holds(*into, read)) << c.name;
+    }
+}
+
+// Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the
+// open project in place.
+TEST_P(FlatFile, MutatedFilesEndInAResult)
+{
+    const QList<QByteArray> lines = write_flat(QStringLiteral("flat"));
+    CountingUser user;
+    platform::UserInteraction* previous = platform::install_interaction(&user);
+    QRandomGenerator random{quint32(version())};
+    int refused = 0;
+    const int iterations = 6;
+    for (int i = 0; i < iterations; ++i) {
+        {
+            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(mutated(lines, random));
+        }
+        const model::DataModel* open_project = &model::data_model();
+        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
+            ++refused;
+            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
+        }
+    }
+    platform::install_interaction(previous);
+    EXPECT_GT(refused, 0) << "damage is found";
+}
+
+}  // namespace velmo::files

@@ -1,0 +1,228 @@
+// Project files of 5.6.4: the circuit groups of eight places by kind, the list rows of the first
+// boards of level 1 and 2 as the hierarchy in memory names them, the module data, 1000 list rows
+// of 15 cells with 304,000 lines passed over, and the notes after the marker line.
+#include "files/older/flat_file_tests.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
+
+namespace velmo::files {
+
+// The lines the format gives: the base data of L1 and L2, the module data, the list and its
+// widths, the settings, the user types and the marker line.
+TEST_F(FlatProject, v564_SectionsLieOnTheFormatsLines)
+{
+    file_version = 564;
+    model::DataModel& m = model::data_model();
+    m.kast.coden_1stelaag_gridregel[1] = 5;
+    m.kast.coden_2delaag_gridregel[1] = 7;
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.basis_geg_afgaand.Unet), 7);
+    EXPECT_EQ(lines.file_line(&m.basis_geg_grid[5].Unet), 103);
+    EXPECT_EQ(lines.file_line(&m.basis_geg_grid[7].Unet), 119);
+    EXPECT_EQ(lines.file_line(&m.zlk_grid[7].velmotype_volgnr), 304) << "L2 before L1 in the zuded groups";
+    EXPECT_EQ(lines.file_line(&m.zlk_grid[5].velmotype_volgnr), 332);
+    EXPECT_EQ(lines.file_line(&m.schakeling_grid[7].circuit), 495);
+    EXPECT_FALSE(lines.elements.contains(&m.schakeling_grid[5].circuit));
+    EXPECT_EQ(start("transformer module"), 512);
+    EXPECT_EQ(start("trunk table"), 543);
+    EXPECT_EQ(start("list cells"), 816);
+    EXPECT_EQ(start("list column widths"), 319816);
+    EXPECT_EQ(start("settings and prices"), 319831);
+    EXPECT_EQ(lines.file_line(&m.kastvent.diepte), 319850);
+    EXPECT_EQ(lines.file_line(&model::data_model().verlichting.omschrijving_armatuur), 320229);
+    EXPECT_EQ(start("note pads"), 320245) << "the marker line";
+}
+
+// 5.6.5 as 5.6.4 with trunk 0's branch circuit codes, the pump's pipe and the luminaire with
+// their tools, 1,584 list lines passed over, and 300 lines after the user types.
+TEST_F(FlatProject, v565_SectionsLieOnTheFormatsLines)
+{
+    file_version = 565;
+    model::DataModel& m = model::data_model();
+    m.trunk[0].sub_kw[1] = 1;  // a trunk in use: its lines are its own record's
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.trunk[0].sub_circuit[1]), 543 + 60);
+    EXPECT_EQ(lines.sizes.value(QStringLiteral("trunk table")), 244);
+    EXPECT_EQ(lines.file_line(&m.pompas.leidinglengte), 767 + 20 + 8);
+    EXPECT_EQ(lines.file_line(&m.verlichting.omschrijving_armatuur), 786 + 20 + 4 + 12);
+    EXPECT_EQ(start("list cells"), 841);
+    EXPECT_EQ(start("list column widths"), 841 + 15000 + 1584);
+    EXPECT_EQ(lines.file_line(&m.kastvent.diepte), 17459);
+    EXPECT_EQ(lines.file_line(&m.transformatorkoeling.glasopp), 17459 + 47 + 328);
+    EXPECT_EQ(start("note pads"), 18134) << "the marker line, the 301st after the user types";
+}
+
+// 5.6.6: 16 lines a list row and 16 widths, the pump's and the room cooling's lines with their
+// tools, 300 reserve lines.
+TEST_F(FlatProject, v566_SectionsLieOnTheFormatsLines)
+{
+    file_version = 566;
+    model::DataModel& m = model::data_model();
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.pompas.sluittijd), 767 + 20 + 13);
+    EXPECT_EQ(start("list cells"), 843);
+    EXPECT_EQ(start("list column widths"), 843 + 16000 + 1584);
+    EXPECT_EQ(lines.file_line(&m.transformatorkoeling.platdak), start("list column widths") + 16 + 19 + 50 - 1);
+    EXPECT_EQ(start("note pads"), 19140);
+}
+
+// 5.6.6's first zuded lines: a 2 makes the circuit of the place's protection group a feeder
+// (parameter set 1 takes list row L1's line, the upstream device none); its protection rows
+// above 30 are raised by five before the corrections, which then give the outgoing circuit its
+// default device whatever its row.
+TEST_F(FlatProject, v566_FirstZudedLinesAndRaisedRows)
+{
+    file_version = 566;
+    model::DataModel& w = model::data_model();
+    w.schakeling_afgaand.circuit = 10;
+    w.schakeling_trafo.circuit = 10;
+    w.schakeling_voorbev.circuit = 10;
+    w.schakeling_paramset[1].circuit = 10;
+    const QList<QByteArray> base = write_older(QStringLiteral("v566"), 566, QString()).split('\n');
+    const LineFinder at = find_lines(layout());
+    const int afgaand = at.file_line(&w.zlk_afgaand.velmotype_volgnr) - 1;
+    const int trafo = at.file_line(&w.zlk_trafo.velmotype_volgnr) - 1;
+    const int row = at.file_line(&w.schakeling_afgaand.veiligheidtype_volgnr);
+    const int trafo_row = at.file_line(&w.schakeling_trafo.veiligheidtype_volgnr);
+    // List row L1's zuded group is the last of the section (L2 before L1).
+    const int first_board = at.file_line(&w.zlk_grid[w.kast.coden_1stelaag_gridregel[1]].velmotype_volgnr) - 1;
+    QList<QByteArray> lines = base;
+    set_line(lines, afgaand, "2");
+    set_line(lines, trafo, "3");
+    set_line(lines, first_board, "2");
+    set_line(lines, row, "40");
+    set_line(lines, trafo_row, "12");
+    const std::unique_ptr<model::DataModel> into = model::make_data_model();
+    ReadProject read;
+    const ReadOutcome outcome = read_into(lines, *into, read);
+    ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+    EXPECT_EQ(into->schakeling_afgaand.circuit, 50);
+    EXPECT_EQ(into->schakeling_trafo.circuit, 10);
+    EXPECT_EQ(into->schakeling_voorbev.circuit, 10);
+    EXPECT_EQ(into->schakeling_paramset[1].circuit, 50);
+    EXPECT_EQ(into->schakeling_afgaand.veiligheidtype_volgnr, 45);
+    EXPECT_EQ(into->schakeling_trafo.veiligheidtype_volgnr, 12);
+
+    write_bytes(QStringLiteral("raised"), lines.join('\n'));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_flat(QStringLiteral("raised"), user));
+    }
+    const model::lijst5& device = model::data_model().schakeling_afgaand;
+    EXPECT_EQ(device.veiligheidtype_serienr, device.veiligheidtype_serienr_default);
+    EXPECT_EQ(model::veiligheidtypen()[device.veiligheidtype_volgnr].serienr, device.veiligheidtype_serienr)
+        << "the default device's row, not one raised past it";
+}
+
+// 5.6.7: parameter sets 1 to 21 twice and the supply in place of the list rows, with the
+// placeholder groups of the places no longer held.
+TEST_F(FlatProject, v567_SectionsLieOnTheFormatsLines)
+{
+    file_version = 567;
+    model::DataModel& m = model::data_model();
+    const LineFinder lines = find_lines(layout());
+    const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+    EXPECT_EQ(lines.file_line(&m.basis_geg_paramset[21].Unet), 103 + 20 * 16);
+    EXPECT_EQ(lines.file_line(&m.basis_geg_supply.Unet), 775);
+    EXPECT_EQ(lines.file_line(&m.zlk_afgaand.velmotype_volgnr), 1096);
+    EXPECT_EQ(lines.file_line(&m.zlk_supply.velmotype_volgnr), 2517);
+    EXPECT_EQ(lines.file_line(&m.zlk_afgaand.MS_afgeschermd_nietcrossbonding), 1095 + 25);
+    EXPECT_EQ(lines.file_line(&m.schakeling_afgaand.circuit), 3096);
+    EXPECT_EQ(lines.file_line(&m.schakeling_afgaand.tijd_magn_vanaf), 3096 + 16);
+    EXPECT_EQ(lines.file_line(&m.schakeling_supply.circuit), 3996);
+    EXPECT_EQ(start("transformer module"), 4356);
+    EXPECT_EQ(lines.file_line(&m.verlichting.slechtereflectie), lines.file_line(&m.verlichting.goedereflectie) + 1);
+    EXPECT_EQ(lines.file_line(&m.lijst_paneel_berekening.keuzeUittrekbaar),
+              start("list column widths") + 16 + 1) << "the supply flag after the widths";
+    EXPECT_FALSE(lines.starts.contains(QStringLiteral("list lines passed over")));
+}
+
+// 5.6.8: one more placeholder base group, zuded groups of 28 lines with the neutral as a code,
+// and the duct and mast flags after the user types.
+TEST_F(FlatProject, v568_SectionsAndNeutralCode)
+{
+    file_version = 568;
+    model::DataModel& w = model::data_model();
+    w.zlk_afgaand.nul = 2;
+    w.zlk_supply.nul = 1;
+    w.zlk_trafo.grondvelmo_is_in_buis = true;
+    w.zlk_paramset[21].grondvelmo_is_in_buis = true;
+    const QList<QByteArray> base = write_older(QStringLiteral("v568"), 568, QString()).split('\n');
+    const LineFinder lines = find_lines(layout());
+    EXPECT_EQ(lines.file_line(&w.basis_geg_supply.Unet), 775 + 16);
+    EXPECT_EQ(lines.file_line(&w.zlk_afgaand.velmotype_volgnr), 1095 + 16 + 1);
+    EXPECT_EQ(lines.file_line(&w.zlk_afgaand.aarde), lines.file_line(&w.zlk_afgaand.nul) + 1);
+    EXPECT_EQ(lines.starts.value(QStringLiteral("duct flags")) + 2 + 300, lines.starts.value(QStringLiteral("note pads")) + 2)
+        << "the marker line, the 301st after the user types";
+    const std::unique_ptr<model::DataModel> into = model::make_data_model();
+    ReadProject read;
+    const ReadOutcome outcome = read_into(base, *into, read);
+    ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+    EXPECT_EQ(into->zlk_afgaand.nul, 2);
+    EXPECT_EQ(into->zlk_supply.nul, 1);
+    EXPECT_TRUE(into->zlk_trafo.grondvelmo_is_in_buis);
+    EXPECT_TRUE(into->zlk_paramset[21].grondvelmo_is_in_buis);
+    EXPECT_EQ(base[lines.file_line(&w.zlk_supply.nul) - 1], "TRUE\r") << "the supply's neutral a flag";
+}
+
+// The 5.6.4 forms: the neutral as two flags, the heading rows of the protection table, the cos φ
+// cell beside a power, the list rows of the hierarchy.
+TEST_F(FlatProject, v564_Conversions)
+{
+    file_version = 564;
+    model::DataModel& w = model::data_model();
+    w.kast.coden_1stelaag_gridregel[1] = 5;
+    w.kast.coden_2delaag_gridregel[1] = 7;
+    w.basis_geg_grid[5].kW = 15;
+    w.basis_geg_grid[7].kW = 30;
+    w.zlk_grid[5].lengte = 55;
+    w.zlk_grid[7].lengte = 77;
+    w.schakeling_grid[7].zekering = 40;
+    model::list_table().cells[2][4] = QStringLiteral("12");
+    const QList<QByteArray> base = write_older(QStringLiteral("v564"), 564, QString()).split('\n');
+    const LineFinder at = find_lines(layout());
+    const int neutral = at.file_line(&w.zlk_afgaand.nul);
+    const int row = at.file_line(&w.schakeling_afgaand.veiligheidtype_volgnr);
+    struct Case {
+        const char* first;
+        const char* second;
+        int nul;
+    };
+    for (const Case& c : {Case{"FALSE", "FALSE", 0}, Case{"TRUE", "FALSE", 1}, Case{"FALSE", "TRUE", 2}, Case{"true", "TRUE", 2}}) {
+        QList<QByteArray> lines = base;
+        set_line(lines, neutral, c.first);
+        set_line(lines, neutral + 1, c.second);
+        set_line(lines, row, "7");
+        const std::unique_ptr<model::DataModel> into = model::make_data_model();
+        into->kast.coden_1stelaag_gridregel[1] = 5;
+        into->kast.coden_2delaag_gridregel[1] = 7;
+        into->schakeling_grid[5].zekering = 99;
+        QString& heading = model::veiligheidtypen()[7].omschr[1];
+        const QString kept = heading;
+        heading = QStringLiteral("=== heading");
+        ReadProject read;
+        const ReadOutcome outcome = read_into(lines, *into, read);
+        heading = kept;
+        ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+        EXPECT_EQ(into->zlk_afgaand.nul, c.nul) << c.first << " " << c.second;
+        EXPECT_EQ(into->schakeling_afgaand.veiligheidtype_volgnr, 8);
+        EXPECT_EQ(into->basis_geg_grid[5].kW, 15);
+        EXPECT_EQ(into->basis_geg_grid[7].kW, 30);
+        EXPECT_EQ(into->zlk_grid[5].lengte, 55);
+        EXPECT_EQ(into->zlk_grid[7].lengte, 77);
+        EXPECT_EQ(into->schakeling_grid[7].zekering, 40);
+        EXPECT_EQ(into->schakeling_grid[5].zekering, 99) << "no protection group for L1";
+        EXPECT_EQ(read.list->cells[2][8], QStringLiteral("0.85"));
+        EXPECT_EQ(read.list->cells[4][8], QString()) << "no power, no cos";
+        EXPECT_EQ(into->schakeling_trunk[0].extravelmo[2].lengte, w.schakeling_afgaand.extravelmo[2].lengte);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567, 568),
+                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
+
+}  // namespace velmo::files
