@@ -633,7 +633,6 @@ private:
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
     bool any_marker = false;        // the marker line holds any text
-    bool whole_widths = false;      // the column widths are whole pixels
     bool cells_as_read = false;     // the list's number cells keep their decimal signs
     bool old_notes = false;
     bool note_pads = false;  // the file holds both note pads, each ended by its end line

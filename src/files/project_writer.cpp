@@ -221,7 +221,6 @@ private:
     int note_pads = 0;
     LineChecksum checksum;
     bool summing = true;  // until the checksum line
-    bool whole_widths = false;  // an older layout's widths as whole pixels
     ProjectWriteResult result;
 };
 
