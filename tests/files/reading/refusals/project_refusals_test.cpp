@@ -77,11 +77,11 @@ TEST_F(ProjectOpen, LinesReadOtherwiseThanWritten)
 TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 {
     // A version this program knows but does not read yet.
-    write_file(QStringLiteral("older"), "642\r\n6.4.2-12\r\n");
+    write_file(QStringLiteral("older"), "592\r\n5.9.2-12\r\n");
     model::data_model().zlk_afgaand.lengte = 777;
     {
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (642 in stead of 761)"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (592 in stead of 761)"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Program tries to convert from previous versions"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Converting not possible"));
         EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
@@ -99,7 +99,7 @@ TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 // The conversion's error says in German too that converting is not possible.
 TEST_F(ProjectOpen, TheConversionErrorHasItsSecondLineInGerman)
 {
-    write_file(QStringLiteral("older"), "642\r\n6.4.2-12\r\n");
+    write_file(QStringLiteral("older"), "592\r\n5.9.2-12\r\n");
     services::taal = 2;
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst);
