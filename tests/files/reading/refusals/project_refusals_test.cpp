@@ -83,6 +83,9 @@ TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (592 in stead of 761)"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Program tries to convert from previous versions"));
+        // The versions that share its first lines are tried too, each telling its own.
+        user->answer_message(platform::ResultFirst, QStringLiteral("621"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("601"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Converting not possible"));
         EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
     }
@@ -104,6 +107,8 @@ TEST_F(ProjectOpen, TheConversionErrorHasItsSecondLineInGerman)
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst);
     user->answer_message(platform::ResultFirst);
+    user->answer_message(platform::ResultFirst, QStringLiteral("621"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("601"));
     user->answer_message(platform::ResultFirst, QStringLiteral("Kein alte Version gefunden."));
     EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
     ASSERT_FALSE(user->messages().empty());
