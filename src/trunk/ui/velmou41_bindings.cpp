@@ -1,8 +1,10 @@
 // The inputs of the trunk and branch parameter dialog bound to the records of their half. Each
 // half places the circuit panels, whose binding tables (options included) the two halves share,
 // over its own records through its host, which adds the module's questions and refills; what the
-// panels do not bind is the dialog's own table below, written once and applied to each half. Handlers that must act only on the user's own change need no guard: the
-// binder passes on nothing else.
+// panels do not bind is the dialog's own table below, written once and applied to each half.
+// Handlers that must act only on the user's own change need no guard: the binder passes on
+// nothing else. A step that corrects the control under change sets it itself: the binder does
+// not refill the control the user is changing.
 #include "trunk/ui/velmou41_form.h"
 
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
@@ -224,7 +226,9 @@ std::function<void(Change &)> u41_option_step(Tvelmou41_form &form, Helft h, Pan
             if ((t == 1 && !z.een_aderig) || (t == 0 && z.een_aderig)) {
                 services::toon_bericht(u"transformer.velmou31.enkeladerig");
                 z.een_aderig = t == 1;
-                f->binder().fill(f->helft(h).konstruktie().CbB_een_aderig);
+                QComboBox *box = f->helft(h).konstruktie().CbB_een_aderig;
+                const QSignalBlocker quiet(box);
+                box->setCurrentIndex(z.een_aderig ? 1 : 0);
             }
         };
     case PanelInput::size_system:
@@ -277,13 +281,13 @@ std::function<void(Change &)> u41_option_step(Tvelmou41_form &form, Helft h, Pan
         return [f, h](Change &) {
             const PlaceRecords r = f->records(h);
             sizing::doe_verwerken_keuze_DC(u41_module, *r.basis_geg, *r.schakeling);
-            f->binder().fill(f->helft(h).schakeling().CB_automaat_is_DC_geschikt);
+            f->helft(h).schakeling().CB_automaat_is_DC_geschikt->setChecked(r.schakeling->automaat_is_DC_geschikt);
         };
     case PanelInput::n50hz_suitable:
         return [f, h](Change &) {
             const PlaceRecords r = f->records(h);
             sizing::doe_verwerken_keuze_n50Hz(u41_module, *r.basis_geg, *r.schakeling);
-            f->binder().fill(f->helft(h).schakeling().CB_automaat_is_n50Hz_geschikt);
+            f->helft(h).schakeling().CB_automaat_is_n50Hz_geschikt->setChecked(r.schakeling->automaat_is_n50Hz_geschikt);
         };
     default: return {};
     }

@@ -12,6 +12,8 @@
 #include "model/field_descriptor.h"
 #include "model/record_fields.h"
 #include "model/program_state.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "texts/screen_text_table.h"
@@ -500,6 +502,43 @@ TEST_F(ParameterDialog, PanelOptionsReachTheirHalfCloseKeepsThemCancelPutsThemBa
     });
     user.verify_done();
     EXPECT_EQ(m().schakeling_trunk[0].temp_panel, 45) << "a text that is no temperature is refused";
+}
+
+// Single core on a multi-core zuded type: the notice, and both the record and the list go back to
+// multi-core.
+TEST_F(ParameterDialog, SingleCoreOnAMultiCoreTypeIsSetBack)
+{
+    ASSERT_EQ(model::velmotypen()[m().zlk_branch[0].velmotype_volgnr].enkeladerig, 0);
+    ASSERT_FALSE(m().zlk_branch[0].een_aderig);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("does not correspond with the type of zuded"));
+    open_dialog([](Form &form) {
+        choose(form, "CbB_Br_een_aderig", 1);
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_Br_een_aderig"))->currentIndex(), 0);
+        EXPECT_FALSE(m().zlk_branch[0].een_aderig);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    user.verify_done();
+    EXPECT_FALSE(m().zlk_branch[0].een_aderig);
+}
+
+// A largest size below the smallest is set back with a notice: the record and both lists show the
+// size kept.
+TEST_F(ParameterDialog, ALargestSizeBelowTheSmallestIsSetBackInRecordAndList)
+{
+    const int smallest = m().zlk_trunk[0].doorsnedemin_gekozen;
+    ASSERT_GE(smallest, 3);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("minimum cross section is larger than the chosen maximum"));
+    open_dialog([smallest](Form &form) {
+        choose(form, "CbB_Tr_maxvelmodoorsnedenr", smallest - 3);
+        EXPECT_EQ(m().zlk_trunk[0].doorsnedemax_gekozen, smallest + 1);
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_Tr_maxvelmodoorsnedenr"))->currentIndex(), smallest);
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_Tr_minvelmodoorsnedenr"))->currentIndex(), smallest - 1);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    user.verify_done();
+    EXPECT_EQ(m().zlk_trunk[0].doorsnedemax_gekozen, smallest + 1);
 }
 
 // The size series chosen on the trunk's panel is the one the trunk window's Calculate sizes in.
