@@ -167,11 +167,9 @@ void device_type_changed(Tvelmou31_form &form, model::Change &change, bool route
     form.ui().B_close->setFocus();
     if (!dialogs::do_opvragen_veiligheidgegevens(module_u31, 0, QString(), kept.veiligheidtype_volgnr, box->currentIndex(),
                                                  d.basis_geg_u31, d.zlk_u31, device, false, false, route2, false)) {
-        // The list under change is the user's: the binder leaves it, so the step sets it back.
         device = kept;
         change.undo = false;
-        const QSignalBlocker quiet(box);
-        box->setCurrentIndex(device.veiligheidtype_volgnr);
+        dialogs::show_choice(*box, device.veiligheidtype_volgnr);
         return;
     }
     if (!route2 && (model::is_schakelaar_of_aansluitklem(device) || model::automaat_is_dIdt(device)))
@@ -195,9 +193,7 @@ std::function<void(model::Change &)> option_step_u31(Tvelmou31_form &form, dialo
             if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
                 services::toon_bericht(u"transformer.velmou31.enkeladerig");
                 k.een_aderig = by_type == 1;
-                QComboBox *box = f->construction().CbB_een_aderig;
-                const QSignalBlocker quiet(box);
-                box->setCurrentIndex(k.een_aderig ? 1 : 0);
+                dialogs::show_choice(*f->construction().CbB_een_aderig, k.een_aderig ? 1 : 0);
             }
             f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
         };

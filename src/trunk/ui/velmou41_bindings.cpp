@@ -226,9 +226,7 @@ std::function<void(Change &)> u41_option_step(Tvelmou41_form &form, Helft h, Pan
             if ((t == 1 && !z.een_aderig) || (t == 0 && z.een_aderig)) {
                 services::toon_bericht(u"transformer.velmou31.enkeladerig");
                 z.een_aderig = t == 1;
-                QComboBox *box = f->helft(h).konstruktie().CbB_een_aderig;
-                const QSignalBlocker quiet(box);
-                box->setCurrentIndex(z.een_aderig ? 1 : 0);
+                dialogs::show_choice(*f->helft(h).konstruktie().CbB_een_aderig, z.een_aderig ? 1 : 0);
             }
         };
     case PanelInput::size_system:

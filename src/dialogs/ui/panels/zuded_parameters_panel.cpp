@@ -8,11 +8,6 @@
 
 #include "ui_zuded_parameters_panel.h"
 
-#include <QComboBox>
-
-#include <algorithm>
-#include <utility>
-
 namespace velmo::dialogs {
 
 using model::PlaceRecords;
@@ -29,18 +24,14 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
     hide_unshown(*this, host);
     CircuitPanelHost *h = &host;
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
-    // A smallest size above the largest (or the reverse) is set back; both boxes show it (the
-    // binder leaves the list the user is changing as it is, so the step sets both itself).
+    // A smallest size above the largest (or the reverse) is set back; both boxes show it.
     const auto size_bound = [this, h](bool largest) {
         return [this, h, largest](model::Change &) {
             const model::lijst2 &k = *h->place().zlk;
             if (sizing::check_min_max_gekozen_doorsnede(largest, *h->place().zlk))
                 return;
-            for (const auto &[box, size] : {std::pair{ui_.CbB_maxvelmodoorsnedenr, k.doorsnedemax_gekozen},
-                                            std::pair{ui_.CbB_minvelmodoorsnedenr, k.doorsnedemin_gekozen}}) {
-                const QSignalBlocker quiet(box);
-                box->setCurrentIndex(std::clamp(int(size) - 1, -1, box->count() - 1));
-            }
+            show_choice(*ui_.CbB_maxvelmodoorsnedenr, k.doorsnedemax_gekozen - 1);
+            show_choice(*ui_.CbB_minvelmodoorsnedenr, k.doorsnedemin_gekozen - 1);
         };
     };
     binder.bind({.control = ui_.CbB_maxvelmodoorsnedenr,

@@ -366,6 +366,25 @@ TEST_F(ZudedInput, TypeChoicesTakeTheChosenType)
     EXPECT_EQ(s.automaat_tolerantie_magnetisch, model::veiligheidtypen()[d_row].magnetisch_tolerantie);
 }
 
+// A device type whose data dialog is cancelled: the record and the list keep the type they had.
+TEST_F(ZudedInput, ACancelledDeviceTypeKeepsTheOldTypeInRecordAndList)
+{
+    model::lijst5 &s = records().schakeling_afgaand;
+    window().zet_alles_u1();
+    const int before = s.veiligheidtype_volgnr;
+    int other = 0;
+    for (int row = 9; row <= model::veiligheidtypen_aantal && other == 0; ++row)
+        if (row != before && model::veiligheidtypen()[row].magnetisch == 15)
+            other = row;
+    ASSERT_NE(other, 0);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
+    choose("CbB_type_veiligheid", other);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(s.veiligheidtype_volgnr, before);
+    EXPECT_EQ(control<QComboBox>("CbB_type_veiligheid")->currentIndex(), before);
+}
+
 // The frequency's notices come once the entry is finished: none within the usual range, the
 // breaker notice outside it, the skin-effect notice above it as well.
 TEST_F(ZudedInput, FrequencyNoticesWhenTheEntryIsFinished)
