@@ -132,6 +132,8 @@ public:
             QStringLiteral("B_wizard_toepassing"),   QStringLiteral("L_PVinfo"),              QStringLiteral("B_wizardPV")};
         return !not_shown.contains(control.objectName());
     }
+    // The panel binds the laying options too; the dialog refills route 2 after them.
+    bool binds_options() const override { return true; }
     std::function<void(model::Change &)> step(PanelInput input) override
     {
         TEdit_tweederoute_al_form *f = &form_;
@@ -145,6 +147,20 @@ public:
         case PanelInput::length: return [f](model::Change &) { f->doe_kopje_tweede_route(); };
         case PanelInput::ambient_temperature:
             return [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), route2()); };
+        // A flat formation of high-voltage zudeds is sized as one layer whatever the spacing:
+        // the user hears it once.
+        case PanelInput::spacing:
+            return [f](model::Change &) {
+                sizing::melden_getoond_hsvelmos_flat_altijd1D();
+                f->zet_velmo_ligging_controls_r2();
+            };
+        case PanelInput::flat: return [f](model::Change &) { f->zet_velmo_ligging_controls_r2(); };
+        case PanelInput::ducts:
+            return [f](model::Change &) {
+                doe_aantalbanen_ernaastonder(1, route2());
+                f->require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+                f->zet_velmo_ligging_controls_r2();
+            };
         default: return {};
         }
     }
@@ -168,31 +184,11 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
     model::RecordBinder &b = *binder_;
     panel_->bind(b, *host_);
 
-    // The dialog's own options of route 2.
-    b.bind({.control = p.CbB_onderlinge_afstand,
-            .field = field("onderlinge_afstand"),
-            .reading = Reading::item_index,
-            .step = [this](model::Change &) {
-                sizing::melden_getoond_hsvelmos_flat_altijd1D();
-                zet_velmo_ligging_controls_r2();
-            }});
-    b.bind({.control = p.CB_platvlakgelegd,
-            .field = field("platvlakgelegd"),
-            .reading = Reading::checked,
-            .step = [this](model::Change &) {
-                sizing::melden_getoond_hsvelmos_flat_altijd1D();
-                zet_velmo_ligging_controls_r2();
-            }});
+    // The dialog's own options of route 2, which the panel leaves to the window.
     b.bind({.control = p.CB_eenaderig_bundelsopafstand,
             .field = field("eenaderig_bundelsopafstand"),
             .reading = Reading::checked,
             .step = [this](model::Change &) { zet_velmo_ligging_controls_r2(); }});
-    b.bind({.control = p.CB_aantalbanen_ernaastonder,
-            .step = [this](model::Change &) {
-                doe_aantalbanen_ernaastonder(1, route2());
-                require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
-                zet_velmo_ligging_controls_r2();
-            }});
     b.bind({.control = p.CB_eris_windzonstof,
             .step = [this](model::Change &) {
                 doe_edit_stofwind_al(state.module, route2());
@@ -212,12 +208,6 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
                 if (k.afgeschermd == 0)
                     model::zet_afschermd_normaal(k.afgeschermd);
                 zet_velmo_ligging_controls_r2();
-            }});
-    QCheckBox *correct = p.CB_corrigerenvoorhogebedrijfstemp;
-    b.bind({.control = correct,
-            .step = [correct](model::Change &) {
-                sizing::doe_corrigerenvoorhogebedrijfstemp(route2(), correct->isChecked());
-                sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(state.zlk_r1, state.zlk_r2);
             }});
 
     on_click(p.IMG_platvlakgelegd, [this] {

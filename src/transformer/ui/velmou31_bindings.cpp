@@ -169,7 +169,7 @@ void device_type_changed(Tvelmou31_form &form, model::Change &change, bool route
                                                  d.basis_geg_u31, d.zlk_u31, device, false, false, route2, false)) {
         device = kept;
         change.undo = false;
-        form.binder().fill(box);
+        dialogs::show_choice(*box, device.veiligheidtype_volgnr);
         return;
     }
     if (!route2 && (model::is_schakelaar_of_aansluitklem(device) || model::automaat_is_dIdt(device)))
@@ -193,7 +193,7 @@ std::function<void(model::Change &)> option_step_u31(Tvelmou31_form &form, dialo
             if ((by_type == 1 && !k.een_aderig) || (by_type == 0 && k.een_aderig)) {
                 services::toon_bericht(u"dialogs.single_core.not_for_type");
                 k.een_aderig = by_type == 1;
-                f->binder().fill(f->construction().CbB_een_aderig);
+                dialogs::show_choice(*f->construction().CbB_een_aderig, k.een_aderig ? 1 : 0);
             }
             f->zet_MS_afgeschermd_nietcrossbonding_in_form_u31();
         };
@@ -318,13 +318,13 @@ std::function<void(model::Change &)> option_step_u31(Tvelmou31_form &form, dialo
         return [f](model::Change &) {
             model::DataModel &d = model::data_model();
             sizing::doe_verwerken_keuze_DC(module_u31, d.basis_geg_u31, d.schakeling_u31);
-            f->binder().fill(f->protection().CB_automaat_is_DC_geschikt);
+            f->protection().CB_automaat_is_DC_geschikt->setChecked(d.schakeling_u31.automaat_is_DC_geschikt);
         };
     case PanelInput::n50hz_suitable:
         return [f](model::Change &) {
             model::DataModel &d = model::data_model();
             sizing::doe_verwerken_keuze_n50Hz(1, d.basis_geg_u31, d.schakeling_u31);
-            f->binder().fill(f->protection().CB_automaat_is_n50Hz_geschikt);
+            f->protection().CB_automaat_is_n50Hz_geschikt->setChecked(d.schakeling_u31.automaat_is_n50Hz_geschikt);
         };
     case PanelInput::rule_80_percent:
         return [f](model::Change &) {

@@ -1,8 +1,10 @@
 // The inputs of the trunk and branch parameter dialog bound to the records of their half. Each
-// half places the circuit panels, whose binding tables the two halves share, over its own records
-// through its host; what the panels do not bind is the dialog's own table below, written once and
-// applied to each half. Handlers that must act only on the user's own change need no guard: the
-// binder passes on nothing else.
+// half places the circuit panels, whose binding tables (options included) the two halves share,
+// over its own records through its host, which adds the module's questions and refills; what the
+// panels do not bind is the dialog's own table below, written once and applied to each half.
+// Handlers that must act only on the user's own change need no guard: the binder passes on
+// nothing else. A step that corrects the control under change sets it itself: the binder does
+// not refill the control the user is changing.
 #include "trunk/ui/velmou41_form.h"
 
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
@@ -87,6 +89,8 @@ public:
         // factor is the trunk record's.
         return control == b.CbB_secundaire_trafo_spanning || (h_ == Helft::branch && control == b.E_cosinus);
     }
+    // The panels bind the options too; the module's questions and refills follow below.
+    bool binds_options() const override { return true; }
     std::function<void(Change &)> step(PanelInput input) override;
 
 private:
@@ -207,6 +211,86 @@ void spanning_gewijzigd(Tvelmou41_form &form, Change &change)
     form.zet_controls_in_form(Helft::branch);
 }
 
+// What the dialog does after a change of one of the panels' options of half `h`: the
+// module's questions and dialogs on the half's records. A check box passes its tick as the value.
+std::function<void(Change &)> u41_option_step(Tvelmou41_form &form, Helft h, PanelInput input)
+{
+    Tvelmou41_form *f = &form;
+    switch (input) {
+    case PanelInput::neutral: return [f, h](Change &) { sizing::melden_opvragen_nulisvastedoorsnede(*f->records(h).zlk); };
+    case PanelInput::single_core:
+        return [f, h](Change &) {
+            // The choice follows the type where the type fixes it.
+            model::lijst2 &z = *f->records(h).zlk;
+            const int t = model::velmotypen()[z.velmotype_volgnr].enkeladerig;
+            if ((t == 1 && !z.een_aderig) || (t == 0 && z.een_aderig)) {
+                services::toon_bericht(u"dialogs.single_core.not_for_type");
+                z.een_aderig = t == 1;
+                dialogs::show_choice(*f->helft(h).konstruktie().CbB_een_aderig, z.een_aderig ? 1 : 0);
+            }
+        };
+    case PanelInput::size_system:
+        return [f, h](Change &) {
+            model::lijst2 &z = *f->records(h).zlk;
+            z.is_awg = std::max(f->helft(h).konstruktie().CbB_AWG->currentIndex(), 0);
+            // The user-definable types below 9 keep the size series that is active.
+            if (z.velmotype_volgnr >= 9)
+                model::instellen_mm2_AWG(z.is_awg);
+            f->zet_velmo_params_controls(h);
+        };
+    case PanelInput::parallel_beside:
+        return [f, h](Change &change) {
+            model::lijst2 &z = *f->records(h).zlk;
+            if (change.value != 0)
+                dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, z);
+            else
+                z.naast_elkaar_ivmparallmeetellen = 0;
+            f->helft(h).params().CB_naast_elkaar_ivmparallmeetellen->setChecked(z.naast_elkaar_ivmparallmeetellen > 0);
+        };
+    // Ticking opens the 24-hour load cycle; unticking switches the cycle off.
+    case PanelInput::ground_cyclic:
+        return [f, h](Change &change) {
+            model::lijst2 &z = *f->records(h).zlk;
+            if (change.value != 0)
+                dialogs::do_edit_grondcyclus(z, true);
+            else
+                z.grond_intermittend_keuze = 0;
+            f->helft(h).params().CB_grond_intermittend->setChecked(z.grond_intermittend_keuze > 0);
+        };
+    case PanelInput::panel_temperature:
+        return [f, h](Change &change) {
+            QComboBox *paneel = f->helft(h).schakeling().CbB_temp_panel;
+            const bool standaard = paneel->count() > 0 && change.text.trimmed() == paneel->itemText(0).trimmed();
+            f->records(h).schakeling->temp_panel =
+                standaard ? 99
+                          : std::round(model::from_shown_unit(model::Unit::temperature, model::read_typed_number(change.text).value));
+        };
+    case PanelInput::limiting:
+        return [f, h](Change &change) {
+            model::lijst5 &d = *f->records(h).schakeling;
+            sizing::ingestelde_CB_limiterend_opvragen(change.value != 0, d);
+            f->helft(h).schakeling().CB_limiterend->setChecked(d.limiterend >= 1);
+        };
+    case PanelInput::rule_80_percent:
+        return [f, h](Change &) {
+            f->helft(h).schakeling().CB_prcnt80_is_nvt->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(*f->records(h).schakeling));
+        };
+    case PanelInput::dc_suitable:
+        return [f, h](Change &) {
+            const PlaceRecords r = f->records(h);
+            sizing::doe_verwerken_keuze_DC(u41_module, *r.basis_geg, *r.schakeling);
+            f->helft(h).schakeling().CB_automaat_is_DC_geschikt->setChecked(r.schakeling->automaat_is_DC_geschikt);
+        };
+    case PanelInput::n50hz_suitable:
+        return [f, h](Change &) {
+            const PlaceRecords r = f->records(h);
+            sizing::doe_verwerken_keuze_n50Hz(u41_module, *r.basis_geg, *r.schakeling);
+            f->helft(h).schakeling().CB_automaat_is_n50Hz_geschikt->setChecked(r.schakeling->automaat_is_n50Hz_geschikt);
+        };
+    default: return {};
+    }
+}
+
 std::function<void(Change &)> Velmou41Host::step(PanelInput input)
 {
     Tvelmou41_form *f = &form_;
@@ -254,17 +338,8 @@ std::function<void(Change &)> Velmou41Host::step(PanelInput input)
         };
     case PanelInput::device_type: return [f, h](Change &) { veiligheidtype_gewijzigd(*f, h); };
     case PanelInput::thermal_setting: return [f, h](Change &) { f->zet_veiligheid_controls(h); };
-    default: return {};
+    default: return u41_option_step(*f, h, input);
     }
-}
-
-// A list whose first item is the standard: 0 for it, else the number typed or chosen.
-std::function<void(Change &)> u41_standaard_of_getal(QComboBox *box, std::function<double &()> veld, double standaard)
-{
-    return [box, veld = std::move(veld), standaard](Change &change) {
-        const bool eerste = box->count() > 0 && change.text.trimmed() == box->itemText(0).trimmed();
-        veld() = eerste ? standaard : model::read_typed_number(change.text).value;
-    };
 }
 
 // The dialog's own rows of one half: everything the panels' tables do not bind.
@@ -276,18 +351,11 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
     Ui::base_data_panel &b = half.basis();
     Ui::zuded_construction_panel &k = half.konstruktie();
     Ui::laying_panel &l = half.ligging();
-    Ui::zuded_parameters_panel &p = half.params();
     Ui::protection_device_panel &s = half.schakeling();
     const bool trunk = h == Helft::trunk;
     const int ctx = Tvelmou41_form::context(h);
     const auto basis = [f, h](const char *path) {
         return model::FieldRef(model::describe<model::lijst1>(), [f, h] { return static_cast<void *>(f->records(h).basis_geg); }, path);
-    };
-    const auto zuded = [f, h](const char *path) {
-        return model::FieldRef(model::describe<model::lijst2>(), [f, h] { return static_cast<void *>(f->records(h).zlk); }, path);
-    };
-    const auto device = [f, h](const char *path) {
-        return model::FieldRef(model::describe<model::lijst5>(), [f, h] { return static_cast<void *>(f->records(h).schakeling); }, path);
     };
 
     // Base data.
@@ -339,12 +407,6 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
             f->zet_basis_geg_controls(Helft::branch);
         });
     }
-    QComboBox *tijd = b.CbB_aanlooptijd;
-    binder.bind({.control = tijd,
-                 .minimum = 0,
-                 .maximum = 999,
-                 .step = u41_standaard_of_getal(tijd, [f, h]() -> double & { return f->records(h).basis_geg->aanlooptijd; }, 0),
-                 .number_entry = true});
     binder.bind({.control = b.CbB_IE, .field = basis("IE"), .reading = Reading::item_plus_one});
     binder.bind({.control = half.ui().CB_doeGeenKortsluitberekening, .field = basis("doeGeenKortsluitberekening"), .reading = Reading::checked});
     QCheckBox *langer = half.ui().CB_kortsluitingmaglangerduren;
@@ -358,29 +420,6 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                  }});
 
     // Construction.
-    binder.bind({.control = k.CbB_nul,
-                 .field = zuded("nul"),
-                 .reading = Reading::item_index,
-                 .step = [f, h](Change &) { sizing::melden_opvragen_nulisvastedoorsnede(*f->records(h).zlk); }});
-    QComboBox *een_aderig = k.CbB_een_aderig;
-    binder.bind({.control = een_aderig, .step = [f, h, een_aderig](Change &) {
-                     model::lijst2 &z = *f->records(h).zlk;
-                     z.een_aderig = een_aderig->currentIndex() != 0;
-                     const int t = model::velmotypen()[z.velmotype_volgnr].enkeladerig;
-                     if ((t == 1 && !z.een_aderig) || (t == 0 && z.een_aderig)) {
-                         services::toon_bericht(u"dialogs.single_core.not_for_type");
-                         z.een_aderig = t == 1;
-                         const QSignalBlocker quiet(een_aderig);
-                         een_aderig->setCurrentIndex(t == 1 ? 1 : 0);
-                     }
-                 }});
-    binder.bind({.control = k.CbB_AWG, .field = zuded("is_awg"), .reading = Reading::item_index, .step = [f, h](Change &) {
-                     const model::lijst2 &z = *f->records(h).zlk;
-                     // The user-definable types below 9 keep the size series that is active.
-                     if (z.velmotype_volgnr >= 9)
-                         model::instellen_mm2_AWG(z.is_awg);
-                     f->zet_velmo_params_controls(h);
-                 }});
     QComboBox *brand = k.CbB_brand_en_rookklasse;
     binder.bind({.control = brand, .step = [f, h, brand](Change &) {
                      model::lijst2 &z = *f->records(h).zlk;
@@ -406,73 +445,6 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
         platform::set_colour(brand, g.Kleur_edit);
         platform::set_font_colour(brand, g.Kleur_edit_font);
     });
-
-    // Laying.
-    binder.bind({.control = l.CbB_onderlinge_afstand, .field = zuded("onderlinge_afstand"), .reading = Reading::item_index});
-    binder.bind({.control = l.CB_platvlakgelegd,
-                 .field = zuded("platvlakgelegd"),
-                 .reading = Reading::checked,
-                 .step = [](Change &) { sizing::melden_getoond_hsvelmos_flat_altijd1D(); }});
-
-    // Zuded parameters.
-    binder.bind({.control = p.CbB_harmonischen, .field = zuded("harmonischen"), .reading = Reading::whole_number, .minimum = 0, .maximum = 100});
-    QCheckBox *naast = p.CB_naast_elkaar_ivmparallmeetellen;
-    binder.bind({.control = naast, .step = [f, h, naast](Change &) {
-                     model::lijst2 &z = *f->records(h).zlk;
-                     if (naast->isChecked())
-                         dialogs::doe__Edit_naast_elkaar_ivmparallmeetellen(1, z);
-                     else
-                         z.naast_elkaar_ivmparallmeetellen = 0;
-                     naast->setChecked(z.naast_elkaar_ivmparallmeetellen > 0);
-                 }});
-    // Ticking opens the 24-hour load cycle; unticking switches the cycle off.
-    QCheckBox *cyclus = p.CB_grond_intermittend;
-    binder.bind({.control = cyclus, .step = [f, h, cyclus](Change &) {
-                     model::lijst2 &z = *f->records(h).zlk;
-                     if (cyclus->isChecked())
-                         dialogs::do_edit_grondcyclus(z, true);
-                     else
-                         z.grond_intermittend_keuze = 0;
-                     cyclus->setChecked(z.grond_intermittend_keuze > 0);
-                 }});
-
-    // Protection device.
-    QComboBox *paneel = s.CbB_temp_panel;
-    binder.bind({.control = paneel,
-                 .minimum = -100,
-                 .maximum = 300,
-                 .step = [f, h, paneel](Change &change) {
-                     model::lijst5 &d = *f->records(h).schakeling;
-                     const bool standaard = paneel->count() > 0 && change.text.trimmed() == paneel->itemText(0).trimmed();
-                     d.temp_panel = standaard ? 99
-                                              : std::round(model::from_shown_unit(model::Unit::temperature,
-                                                                                  model::read_typed_number(change.text).value));
-                 },
-                 .number_entry = true,
-                 .step_when_done = true});
-    binder.bind({.control = s.CB_berekenenopbasisIbipvI2, .field = device("berekenenopbasisIbipvI2"), .reading = Reading::checked});
-    QCheckBox *limiterend = s.CB_limiterend;
-    binder.bind({.control = limiterend, .step = [f, h, limiterend](Change &) {
-                     model::lijst5 &d = *f->records(h).schakeling;
-                     sizing::ingestelde_CB_limiterend_opvragen(limiterend->isChecked(), d);
-                     limiterend->setChecked(d.limiterend >= 1);
-                 }});
-    QCheckBox *prcnt80 = s.CB_prcnt80_is_nvt;
-    binder.bind({.control = prcnt80, .step = [f, h, prcnt80](Change &) {
-                     prcnt80->setChecked(sizing::doe_opvragen_CB_prcnt80_is_nvt(*f->records(h).schakeling));
-                 }});
-    QCheckBox *dc = s.CB_automaat_is_DC_geschikt;
-    binder.bind({.control = dc, .field = device("automaat_is_DC_geschikt"), .reading = Reading::checked, .step = [f, h, dc](Change &) {
-                     const PlaceRecords r = f->records(h);
-                     sizing::doe_verwerken_keuze_DC(u41_module, *r.basis_geg, *r.schakeling);
-                     f->binder().fill(dc);
-                 }});
-    QCheckBox *n50 = s.CB_automaat_is_n50Hz_geschikt;
-    binder.bind({.control = n50, .field = device("automaat_is_n50Hz_geschikt"), .reading = Reading::checked, .step = [f, h, n50](Change &) {
-                     const PlaceRecords r = f->records(h);
-                     sizing::doe_verwerken_keuze_n50Hz(u41_module, *r.basis_geg, *r.schakeling);
-                     f->binder().fill(n50);
-                 }});
 
     // The buttons that open other dialogs.
     form.on_click(l.B_grondweerstand_wizard, [f, h] {

@@ -3,6 +3,9 @@
 #include "engineering/module_window.h"
 #include "engineering/zuded_predicates.h"
 #include "model/data_model.h"
+#include "model/lijst1.h"
+#include "model/module_records.h"
+#include "model/ui/record_binding.h"
 #include "model/program_state.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
@@ -14,7 +17,6 @@
 #include "services/number_text.h"
 #include "services/settings_access.h"
 #include "texts/ui/window_texts.h"
-#include "sizing/questions_support.h"
 #include "zuded/afgaand_hooks.h"
 #include "zuded/ui/afgaand_display_apply.h"
 
@@ -30,6 +32,9 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmo::zuded {
 
@@ -90,7 +95,10 @@ QString getal(double value, bool exponent, int width)
 
 } // namespace
 
-TVelmou12_form::TVelmou12_form(QWidget *parent) : Form(QStringLiteral("Velmou12_form"), parent)
+TVelmou12_form::TVelmou12_form(QWidget *parent)
+    : Form(QStringLiteral("Velmou12_form"), parent),
+      // The inputs only feed results the user recalculates: no stale marking, no undo step.
+      binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
 {
     Ui::Velmou12_form ui;
     setup_ui(ui);
@@ -190,12 +198,14 @@ void TVelmou12_form::controleer_tabkeuze()
 void TVelmou12_form::vul_invoer()
 {
     const model::ProgramState &g = model::program_state();
-    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     const model::lijst31 &rail = model::data_model().rail;
     require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_transformator"))->setChecked(g.lichtaanwezig_transformator);
     require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatordiesel"))->setChecked(g.lichtaanwezig_generatordiesel);
     require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatorturbo"))->setChecked(g.lichtaanwezig_generatorturbo);
     require<QCheckBox>(QStringLiteral("CB_UPS_mag_in_overload_tijdens_start"))->setChecked(g.UPS_mag_in_overload_tijdens_start);
+    for (const char *field : {"E_running_hours", "E_aantaljaren", "E_true_consumption"})
+        binder_->fill(require<QLineEdit>(QString::fromLatin1(field)));
+    // The settings and the distances in cm have no field of the control's own.
     const struct {
         const char *edit;
         double value;
@@ -203,11 +213,8 @@ void TVelmou12_form::vul_invoer()
         int width;
     } numbers[] = {
         {"E_prijs_per_kwh", g.kwh_tarief, true, 7},
-        {"E_running_hours", b.bedrijfs_uren, false, 5},
-        {"E_aantaljaren", b.bedrijfs_uren_jaren, false, 5},
         {"E_prijsmontageuur", g.prijsmontageuur, true, 5},
         {"E_velmoprijscorrectie", double(g.prijskorting), true, 5},
-        {"E_true_consumption", b.werkelijke_werktuig_belasting, true, 5},
         {"E_length_of_rail_krachtberekening", rail.raillengte_ivmkrachtberekening * 100, true, 0},
         {"E_afstandrailgeleiders", rail.railgeleiderafstand_ivmkrachtberekening * 100, true, 0},
     };
@@ -223,58 +230,57 @@ void TVelmou12_form::vul_invoer()
         require<QLabel>(QString::fromLatin1(label))->setText(g.currency_symbol);
 }
 
-void TVelmou12_form::lees_invoer_getal(const char *name, double &target)
-{
-    auto *edit = require<QLineEdit>(QString::fromLatin1(name));
-    if (const std::optional<double> value = services::typed_number(edit->text())) {
-        target = *value;
-        return;
-    }
-    // Not a number: the value becomes 0, and the field says so.
-    services::beep();
-    target = 0;
-    edit->setText(QStringLiteral("0"));
-}
-
+// The inputs bound to their records and settings: what is typed is stored only when it is a
+// number the field takes; any other text is refused with the binding's message and the field
+// keeps its value. The settings have no field table: their rows store the number themselves.
 void TVelmou12_form::bind_inputs()
 {
-    model::ProgramState &g = model::program_state();
-    const auto on_edit = [this](const char *name, std::function<void()> handler) {
-        connect(require<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::textEdited, this, std::move(handler));
+    model::RecordBinder &binder = *binder_;
+    const auto basis = [](const char *path) { return model::field_of([]() -> model::lijst1 & { return model::data_model().basis_geg_afgaand; }, path); };
+    const auto rail = [](const char *path) { return model::field_of([]() -> model::lijst31 & { return model::data_model().rail; }, path); };
+    const auto edit = [this](const char *name) { return require<QLineEdit>(QString::fromLatin1(name)); };
+    const auto shown = [](bool exponent, int width) { return [exponent, width](double v) { return getal(v, exponent, width); }; };
+    binder.bind({.control = edit("E_running_hours"), .field = basis("bedrijfs_uren"), .format = shown(false, 5)});
+    binder.bind({.control = edit("E_aantaljaren"), .field = basis("bedrijfs_uren_jaren"), .format = shown(false, 5)});
+    binder.bind({.control = edit("E_true_consumption"), .field = basis("werkelijke_werktuig_belasting"), .format = shown(true, 5)});
+    // A row without a field reads its number from the text: after a refusal the binder runs the
+    // step again on the text the field went back to.
+    const auto number = [](const model::Change &change) { return model::read_typed_number(change.text).value; };
+    const auto setting = [&binder, number](QLineEdit *control, double model::ProgramState::*value) {
+        binder.bind({.control = control,
+                     .step = [value, number](model::Change &change) { model::program_state().*value = number(change); },
+                     .number_entry = true});
     };
-    on_edit("E_running_hours", [this] { lees_invoer_getal("E_running_hours", model::data_model().basis_geg_afgaand.bedrijfs_uren); });
-    on_edit("E_aantaljaren", [this] { lees_invoer_getal("E_aantaljaren", model::data_model().basis_geg_afgaand.bedrijfs_uren_jaren); });
-    on_edit("E_true_consumption",
-            [this] { lees_invoer_getal("E_true_consumption", model::data_model().basis_geg_afgaand.werkelijke_werktuig_belasting); });
-    on_edit("E_prijs_per_kwh", [this, &g] { lees_invoer_getal("E_prijs_per_kwh", g.kwh_tarief); });
-    on_edit("E_prijsmontageuur", [this, &g] { lees_invoer_getal("E_prijsmontageuur", g.prijsmontageuur); });
-    on_edit("E_velmoprijscorrectie", [this, &g] {
-        auto *edit = require<QLineEdit>(QStringLiteral("E_velmoprijscorrectie"));
-        bool ok = false;
-        const int value = services::komma_naar_punt(edit->text()).trimmed().toInt(&ok);
-        if (!ok) {
-            services::beep();
-            g.prijskorting = 0;
-            edit->setText(QStringLiteral("0"));
-            return;
-        }
-        g.prijskorting = value;
-        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("prijskorting"),
-                                    QString::number(value));
-    });
+    setting(edit("E_prijs_per_kwh"), &model::ProgramState::kwh_tarief);
+    setting(edit("E_prijsmontageuur"), &model::ProgramState::prijsmontageuur);
+    // The price correction is a whole percentage, kept in the settings too.
+    binder.bind({.control = edit("E_velmoprijscorrectie"),
+                 .reading = model::Reading::whole_number,
+                 .minimum = -2147483648.0,
+                 .maximum = 2147483647.0,
+                 .step = [number](model::Change &change) {
+                     const int value = int(std::lround(number(change)));
+                     model::program_state().prijskorting = value;
+                     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("prijskorting"),
+                                                 QString::number(value));
+                 },
+                 .number_entry = true});
     // The busbar distances are entered in cm and kept in m, each with a least value.
-    on_edit("E_length_of_rail_krachtberekening", [this] {
-        const double cm = sizing::lees_getal_uit_tekst(require<QLineEdit>(QStringLiteral("E_length_of_rail_krachtberekening"))->text()).value;
-        model::data_model().rail.raillengte_ivmkrachtberekening = std::max(cm / 100, 0.01);
-    });
-    on_edit("E_afstandrailgeleiders", [this] {
-        const double cm = sizing::lees_getal_uit_tekst(require<QLineEdit>(QStringLiteral("E_afstandrailgeleiders"))->text()).value;
-        model::data_model().rail.railgeleiderafstand_ivmkrachtberekening = std::max(cm / 100, 0.001);
-    });
-    connect(require<QComboBox>(QStringLiteral("CbB_HS_zuded_doorsnedenr")), &QComboBox::activated, this,
-            [](int index) { model::data_model().rail.doorsnedenr_HS_velmo = index + 1; });
-    connect(require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal")), &QComboBox::activated, this,
-            [](int index) { model::data_model().rail.kern_HS_velmo = index + 1; });
+    const auto centimetres = [&binder, &rail, number](QLineEdit *control, const char *path, double least) {
+        const model::FieldRef field = rail(path);
+        binder.bind({.control = control,
+                     .minimum = 0,
+                     .step = [field, least, number](model::Change &change) { field.set(std::max(number(change) / 100, least)); },
+                     .number_entry = true});
+    };
+    centimetres(edit("E_length_of_rail_krachtberekening"), "raillengte_ivmkrachtberekening", 0.01);
+    centimetres(edit("E_afstandrailgeleiders"), "railgeleiderafstand_ivmkrachtberekening", 0.001);
+    binder.bind({.control = require<QComboBox>(QStringLiteral("CbB_HS_zuded_doorsnedenr")),
+                 .field = rail("doorsnedenr_HS_velmo"),
+                 .reading = model::Reading::item_plus_one});
+    binder.bind({.control = require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal")),
+                 .field = rail("kern_HS_velmo"),
+                 .reading = model::Reading::item_plus_one});
     const struct {
         const char *box;
         bool model::ProgramState::*flag;
@@ -284,9 +290,12 @@ void TVelmou12_form::bind_inputs()
         {"CB_lichtaanwezig_generatorturbo", &model::ProgramState::lichtaanwezig_generatorturbo},
         {"CB_UPS_mag_in_overload_tijdens_start", &model::ProgramState::UPS_mag_in_overload_tijdens_start},
     };
-    for (const auto &box : boxes)
-        connect(require<QCheckBox>(QString::fromLatin1(box.box)), &QCheckBox::clicked, this,
-                [flag = box.flag](bool ticked) { model::program_state().*flag = ticked; });
+    for (const auto &box : boxes) {
+        QCheckBox *control = require<QCheckBox>(QString::fromLatin1(box.box));
+        binder.bind({.control = control, .step = [control, flag = box.flag](model::Change &) {
+                         model::program_state().*flag = control->isChecked();
+                     }});
+    }
 }
 
 void TVelmou12_form::bind_help()

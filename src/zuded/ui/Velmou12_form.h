@@ -2,12 +2,18 @@
 // The result detail window of the single zuded: the results that do not fit on the zuded
 // window, on five pages (zuded information, energy and costs, impedances, MCC data, the
 // high-voltage zuded), and the few inputs that only these results use. The calculation fills
-// the results (by control name, see afgaand_display.h); the window shows them, keeps its inputs
-// in the records and settings, and recalculates only when the user asks.
+// the results (by control name, see afgaand_display.h); the window shows them, binds its inputs
+// to the records and settings, and recalculates only when the user asks.
 #include "platform/ui/form.h"
+
+#include <memory>
 
 class QStackedWidget;
 class QTabBar;
+
+namespace velmo::model {
+class RecordBinder;
+}
 
 namespace velmo::zuded {
 
@@ -31,12 +37,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void lees_invoer_getal(const char *name, double &target);
     void bind_inputs();
     void bind_help();
 
     QTabBar *TabSet;
     QStackedWidget *Notebook;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TVelmou12_form &Velmou12_form();

@@ -49,7 +49,7 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
                                                  form.ui().CbB_type_veiligheid->currentIndex(), d.basis_geg_afgaand, d.zlk_afgaand,
                                                  d.schakeling_afgaand, false, false, false, false)) {
         prior.herstel();
-        form.binder().fill(form.ui().CbB_type_veiligheid);
+        dialogs::show_choice(*form.ui().CbB_type_veiligheid, d.schakeling_afgaand.veiligheidtype_volgnr);
         return;
     }
     if (display_level_2())
@@ -152,7 +152,7 @@ void device_type_r2_changed(Tvelmou1_form &form, model::Change &change)
                                                  form.ui().CbB_type_veiligheid_r2->currentIndex(), d.basis_geg_afgaand, d.zlk_afgaand,
                                                  d.schakeling_afgaand_r2, false, false, false, false)) {
         d.schakeling_afgaand_r2 = kept;
-        form.binder().fill(form.ui().CbB_type_veiligheid_r2);
+        dialogs::show_choice(*form.ui().CbB_type_veiligheid_r2, d.schakeling_afgaand_r2.veiligheidtype_volgnr);
     }
     form.zet_basis_geg_controls_u1();
     form.zet_veiligheid_controls_u1();
@@ -177,7 +177,7 @@ void upstream_type_changed(Tvelmou1_form &form, model::Change &change)
         form.vis("B_type_veiligheid_voorbev_vorig", display_level_2() && d.schakeling_voorbev.selektiviteit > 0);
     } else {
         prior.herstel();
-        form.binder().fill(form.ui().CbB_type_veiligheid_voorbev);
+        dialogs::show_choice(*form.ui().CbB_type_veiligheid_voorbev, d.schakeling_voorbev.veiligheidtype_volgnr);
     }
     form.zet_voorbev_veiligheid_controls();
 }

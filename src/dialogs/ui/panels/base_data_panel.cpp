@@ -108,12 +108,14 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::speed),
                  .step_when_done = true});
     binder.bind({.control = ui_.SPIN_rendement_plus, .field = basis("motorrendement_plus"), .reading = Reading::spin_value});
-    // The first item is the standard starting time, stored as 0.
+    // The first item is the standard starting time, stored as 0; a time is some seconds.
     QComboBox *starting_time = ui_.CbB_aanlooptijd;
     bind_option(binder, host, PanelInput::starting_time,
                 {.control = starting_time,
+                 .minimum = 0,
+                 .maximum = 999,
                  .step = [h, starting_time](model::Change &change) {
-                     const bool standard = starting_time->count() > 0 && change.text == starting_time->itemText(0);
+                     const bool standard = starting_time->count() > 0 && change.text.trimmed() == starting_time->itemText(0).trimmed();
                      h->place().basis_geg->aanlooptijd = standard ? 0 : model::read_typed_number(change.text).value;
                  },
                  .number_entry = true});

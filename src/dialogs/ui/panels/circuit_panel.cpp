@@ -34,6 +34,12 @@ void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput
     binder.bind(std::move(row));
 }
 
+void show_choice(QComboBox &box, int item)
+{
+    const QSignalBlocker quiet(&box);
+    box.setCurrentIndex(item >= 0 && item < box.count() ? item : -1);
+}
+
 void hide_unshown(QWidget &panel, const CircuitPanelHost &host)
 {
     for (QWidget *control : panel.findChildren<QWidget *>())

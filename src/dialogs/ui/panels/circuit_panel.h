@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QComboBox;
+
 namespace velmo::dialogs {
 
 // The inputs of the panels whose change asks more of the module than the field's write.
@@ -94,6 +96,10 @@ std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInpu
 // its tick as the change's value. A row that neither writes a field nor runs a step is left
 // out: the window does nothing with that input.
 void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput input, model::FieldBinding row);
+
+// Shows item `item` in `box` when a step sets back the choice the user is making in it: the
+// binder leaves the control under change as the user set it. No change signal follows.
+void show_choice(QComboBox &box, int item);
 
 // Hides the controls of `panel` that the host does not show.
 void hide_unshown(QWidget &panel, const CircuitPanelHost &host);

@@ -125,12 +125,15 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     // The module checks the second route's rules against what the place had before the tick.
     bind_option(binder, host, PanelInput::double_laying, {.control = ui_.CB_dubbele_legwijze});
     bind_option(binder, host, PanelInput::ducts, {.control = ui_.CB_aantalbanen_ernaastonder});
-    // The correction for a higher operating temperature in the ground weighs both routes.
+    // The correction for a higher operating temperature in the ground weighs both routes (on a
+    // route 2 the first route is the circuit's).
     bind_option(binder, host, PanelInput::high_temperature_correction,
                 {.control = ui_.CB_corrigerenvoorhogebedrijfstemp, .step = [h](model::Change &change) {
                      const PlaceRecords r = h->place();
                      sizing::doe_corrigerenvoorhogebedrijfstemp(*r.zlk, change.value != 0);
-                     if (r.zlk_r2)
+                     if (model::lijst2 *first = h->first_route())
+                         sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(*first, *r.zlk);
+                     else if (r.zlk_r2)
                          sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(*r.zlk, *r.zlk_r2);
                  }});
 }

@@ -99,7 +99,10 @@ void ProtectionDevicePanel::bind(model::RecordBinder &binder, CircuitPanelHost &
                 }});
     bind_option(binder, host, PanelInput::instantaneous,
                 {.control = ui_.CbB_instantaneous, .field = device("instantaneous_instelling"), .step_when_done = true});
-    bind_option(binder, host, PanelInput::panel_temperature, {.control = ui_.CbB_temp_panel, .step_when_done = true});
+    // A temperature typed in the window's unit, or the first item (the device's own standard):
+    // the module's step reads it; a text that is no such number is refused.
+    bind_option(binder, host, PanelInput::panel_temperature,
+                {.control = ui_.CbB_temp_panel, .minimum = -100, .maximum = 300, .number_entry = true, .step_when_done = true});
     bind_option(binder, host, PanelInput::device_in_series,
                 {.control = ui_.CB_veiligheid_in_serie, .field = device("fuse_in_serie"), .reading = Reading::checked});
     bind_option(binder, host, PanelInput::rated_current_basis,

@@ -25,12 +25,13 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
     CircuitPanelHost *h = &host;
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
     // A smallest size above the largest (or the reverse) is set back; both boxes show it.
-    const auto size_bound = [this, h, &binder](bool largest) {
-        return [this, h, &binder, largest](model::Change &) {
-            if (!sizing::check_min_max_gekozen_doorsnede(largest, *h->place().zlk)) {
-                binder.fill(ui_.CbB_maxvelmodoorsnedenr);
-                binder.fill(ui_.CbB_minvelmodoorsnedenr);
-            }
+    const auto size_bound = [this, h](bool largest) {
+        return [this, h, largest](model::Change &) {
+            const model::lijst2 &k = *h->place().zlk;
+            if (sizing::check_min_max_gekozen_doorsnede(largest, *h->place().zlk))
+                return;
+            show_choice(*ui_.CbB_maxvelmodoorsnedenr, k.doorsnedemax_gekozen - 1);
+            show_choice(*ui_.CbB_minvelmodoorsnedenr, k.doorsnedemin_gekozen - 1);
         };
     };
     binder.bind({.control = ui_.CbB_maxvelmodoorsnedenr,

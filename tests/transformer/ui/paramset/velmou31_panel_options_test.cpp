@@ -7,12 +7,15 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
 #include "support/user_input.h"
 #include "transformer/ui/station_paramset.h"
 #include "transformer/ui/velmou31_form.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 
 #include <functional>
@@ -159,6 +162,40 @@ TEST_F(ParamsetOptions, ATextThatIsNoNumberIsRefused)
         user.verify_done();
         EXPECT_EQ(*c.part, c.value);
     }
+}
+
+// What a step sets back shows in the control the user changed: a single-core choice the zuded
+// type does not allow, a device type whose data dialog is cancelled; a panel temperature that is
+// no number is refused.
+TEST_F(ParamsetOptions, WhatAStepSetsBackShowsInTheControlTheUserChanged)
+{
+    model::DataModel &m = model::data_model();
+    // The type fixes single or multi core; the user chooses the other.
+    const int by_type = model::velmotypen()[m.zlk_trafo.velmotype_volgnr].enkeladerig;
+    ASSERT_TRUE(by_type == 0 || by_type == 1);
+    const int device_type = m.schakeling_trafo.veiligheidtype_volgnr;
+    m.schakeling_trafo.temp_panel = 30;
+    user->answer_message(platform::ResultFirst, QStringLiteral("does not correspond with the type of zuded"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"warm\" is not accepted"));
+    edit(
+        [&m, device_type, by_type](Form &form) {
+            test::act(form, "CbB_een_aderig", chosen(1 - by_type));
+            EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_een_aderig"))->currentIndex(), by_type);
+            EXPECT_EQ(m.zlk_u31.een_aderig, by_type == 1);
+            platform::ModalDriver inner;
+            inner.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](Form &data) { platform::click(data, QStringLiteral("B_cancel")); });
+            test::act(form, "CbB_type_veiligheid", chosen(device_type + 1));
+            EXPECT_EQ(inner.pending(), 0);
+            EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_type_veiligheid"))->currentIndex(), device_type);
+            EXPECT_EQ(m.schakeling_u31.veiligheidtype_volgnr, device_type);
+            test::type_into(form, "CbB_temp_panel", QStringLiteral("warm"));
+            EXPECT_EQ(m.schakeling_u31.temp_panel, 30);
+        },
+        "B_close");
+    user.verify_done();
+    EXPECT_EQ(m.zlk_trafo.een_aderig, by_type == 1);
+    EXPECT_EQ(m.schakeling_trafo.veiligheidtype_volgnr, device_type);
+    EXPECT_EQ(m.schakeling_trafo.temp_panel, 30);
 }
 
 } // namespace

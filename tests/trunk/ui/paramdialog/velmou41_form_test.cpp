@@ -12,6 +12,8 @@
 #include "model/field_descriptor.h"
 #include "model/record_fields.h"
 #include "model/program_state.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "texts/screen_text_table.h"
@@ -442,6 +444,121 @@ TEST_F(ParameterDialog, HandlersStoreWhatThePartsSay)
     EXPECT_TRUE(m().schakeling_branch[0].aardlek);
     EXPECT_EQ(m().zlk_branch[0].grond_intermittend_keuze, 0) << "unticking switches the load cycle off";
     EXPECT_EQ(m().basis_geg_trunk[0].Unet, trunk_unet) << "the trunk's voltage is not entered in the dialog";
+}
+
+// The options of the placed panels, in either half: each reaches its own half's record and no
+// other, Close keeps it and Cancel puts it back; a panel temperature that is no number is refused
+// and the record keeps its value.
+TEST_F(ParameterDialog, PanelOptionsReachTheirHalfCloseKeepsThemCancelPutsThemBack)
+{
+    m().schakeling_trunk[0].temp_panel = 30;
+    m().schakeling_branch[0].temp_panel = 30;
+    const auto click = [](const char *name) { return [name](Form &form) { ASSERT_TRUE(platform::click(form, QString::fromLatin1(name))) << name; }; };
+    const struct {
+        const char *control;
+        std::function<void(Form &)> act;
+        std::function<double()> own;   // the field of the half the control belongs to
+        std::function<double()> other; // the same field of the other half
+        double expected;
+        const char *question = nullptr; // the module's question the change asks, answered "yes"
+    } cases[] = {
+        {"CbB_Br_onderlinge_afstand", [](Form &form) { choose(form, "CbB_Br_onderlinge_afstand", 1); },
+         [] { return m().zlk_branch[0].onderlinge_afstand; }, [] { return m().zlk_trunk[0].onderlinge_afstand; }, 1},
+        {"CbB_Tr_temp_panel", [](Form &form) { type(form, "CbB_Tr_temp_panel", QStringLiteral("45")); },
+         [] { return m().schakeling_trunk[0].temp_panel; }, [] { return m().schakeling_branch[0].temp_panel; }, 45},
+        {"CB_Br_berekenenopbasisIbipvI2", click("CB_Br_berekenenopbasisIbipvI2"),
+         [] { return m().schakeling_branch[0].berekenenopbasisIbipvI2; }, [] { return m().schakeling_trunk[0].berekenenopbasisIbipvI2; },
+         double(!m().schakeling_branch[0].berekenenopbasisIbipvI2)},
+        {"CbB_Tr_nul", [](Form &form) { choose(form, "CbB_Tr_nul", 2); }, [] { return m().zlk_trunk[0].nul; },
+         [] { return m().zlk_branch[0].nul; }, 2},
+        {"CB_Tr_limiterend", click("CB_Tr_limiterend"), [] { return m().schakeling_trunk[0].limiterend >= 1; },
+         [] { return m().schakeling_branch[0].limiterend >= 1; }, 1, "Do you want the program to determine the let-through current"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        const double own_before = c.own(), other_before = c.other();
+        ASSERT_NE(own_before, c.expected);
+        for (const char *end : {"B_cancel", "B_close"}) {
+            SCOPED_TRACE(end);
+            test::ScriptedScope user;
+            if (c.question)
+                user->answer_message(platform::ResultFirst, QString::fromLatin1(c.question));
+            open_dialog([&](Form &form) {
+                c.act(form);
+                EXPECT_EQ(c.own(), c.expected) << "the record of the half at once";
+                platform::click(form, QString::fromLatin1(end));
+            });
+            EXPECT_EQ(c.own(), QLatin1String(end) == QLatin1String("B_close") ? c.expected : own_before);
+            EXPECT_EQ(c.other(), other_before);
+        }
+    }
+
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"warm\" is not accepted"));
+    open_dialog([](Form &form) {
+        type(form, "CbB_Tr_temp_panel", QStringLiteral("warm"));
+        EXPECT_EQ(m().schakeling_trunk[0].temp_panel, 45);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    user.verify_done();
+    EXPECT_EQ(m().schakeling_trunk[0].temp_panel, 45) << "a text that is no temperature is refused";
+}
+
+// Single core on a multi-core zuded type: the notice, and both the record and the list go back to
+// multi-core.
+TEST_F(ParameterDialog, SingleCoreOnAMultiCoreTypeIsSetBack)
+{
+    ASSERT_EQ(model::velmotypen()[m().zlk_branch[0].velmotype_volgnr].enkeladerig, 0);
+    ASSERT_FALSE(m().zlk_branch[0].een_aderig);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("does not correspond with the type of zuded"));
+    open_dialog([](Form &form) {
+        choose(form, "CbB_Br_een_aderig", 1);
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_Br_een_aderig"))->currentIndex(), 0);
+        EXPECT_FALSE(m().zlk_branch[0].een_aderig);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    user.verify_done();
+    EXPECT_FALSE(m().zlk_branch[0].een_aderig);
+}
+
+// A largest size below the smallest is set back with a notice: the record and both lists show the
+// size kept.
+TEST_F(ParameterDialog, ALargestSizeBelowTheSmallestIsSetBackInRecordAndList)
+{
+    const int smallest = m().zlk_trunk[0].doorsnedemin_gekozen;
+    ASSERT_GE(smallest, 3);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("minimum cross section is larger than the chosen maximum"));
+    open_dialog([smallest](Form &form) {
+        choose(form, "CbB_Tr_maxvelmodoorsnedenr", smallest - 3);
+        EXPECT_EQ(m().zlk_trunk[0].doorsnedemax_gekozen, smallest + 1);
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_Tr_maxvelmodoorsnedenr"))->currentIndex(), smallest);
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_Tr_minvelmodoorsnedenr"))->currentIndex(), smallest - 1);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    user.verify_done();
+    EXPECT_EQ(m().zlk_trunk[0].doorsnedemax_gekozen, smallest + 1);
+}
+
+// The size series chosen on the trunk's panel is the one the trunk window's Calculate sizes in.
+TEST_F(ParameterDialog, TheSizeSeriesOfThePanelIsTheOneCalculateSizesIn)
+{
+    start_stamvelmo();
+    const QStringList metric = calculate_in_window();
+    ASSERT_NE(metric[0], QStringLiteral(" -"));
+    test::ScriptedScope user;
+    open_dialog([](Form &form) {
+        choose(form, "CbB_Tr_AWG", 1);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(m().zlk_trunk[0].is_awg, 1);
+    const QStringList awg = calculate_in_window();
+    // AWG sizes show as gauge numbers in brackets ("5x(10)"), metric ones as mm² ("5x2.5").
+    for (int i = 0; i < awg.size(); ++i) {
+        EXPECT_FALSE(metric[i].contains(QLatin1Char('('))) << metric[i].toStdString();
+        EXPECT_TRUE(awg[i].startsWith(metric[i].section(QLatin1Char('x'), 0, 0) + QStringLiteral("x("))) << awg[i].toStdString();
+    }
 }
 
 // Enter calculates the trunk and shows the results; the dialog stays open.

@@ -218,6 +218,8 @@ TEST_F(ZudedInput, MalformedEntriesAreRefused)
          [] { return double(records().basis_geg_afgaand.Unet); }},
         {"frequency with two points", "CbB_freq", "L_freq1", "6.0.", [] { return double(records().basis_geg_afgaand.freq); }},
         {"asymmetry above 100", "E_asymmetrie", "L_asymmetrie1", "150", [] { return double(records().basis_geg_afgaand.asymmetrie); }},
+        {"panel temperature that is a word", "CbB_temp_panel", "L_temp_panel1", "warm",
+         [] { return double(records().schakeling_afgaand.temp_panel); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,6 +364,25 @@ TEST_F(ZudedInput, TypeChoicesTakeTheChosenType)
     EXPECT_EQ(s.veiligheidtype_volgnr, d_row);
     EXPECT_DOUBLE_EQ(s.magnetische_instelling, 15);
     EXPECT_EQ(s.automaat_tolerantie_magnetisch, model::veiligheidtypen()[d_row].magnetisch_tolerantie);
+}
+
+// A device type whose data dialog is cancelled: the record and the list keep the type they had.
+TEST_F(ZudedInput, ACancelledDeviceTypeKeepsTheOldTypeInRecordAndList)
+{
+    model::lijst5 &s = records().schakeling_afgaand;
+    window().zet_alles_u1();
+    const int before = s.veiligheidtype_volgnr;
+    int other = 0;
+    for (int row = 9; row <= model::veiligheidtypen_aantal && other == 0; ++row)
+        if (row != before && model::veiligheidtypen()[row].magnetisch == 15)
+            other = row;
+    ASSERT_NE(other, 0);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_veiligheidgegevens_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
+    choose("CbB_type_veiligheid", other);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(s.veiligheidtype_volgnr, before);
+    EXPECT_EQ(control<QComboBox>("CbB_type_veiligheid")->currentIndex(), before);
 }
 
 // The frequency's notices come once the entry is finished: none within the usual range, the

@@ -52,12 +52,17 @@ protected:
     static QString text_of(const char *name) { return details().require<QLineEdit>(QString::fromLatin1(name))->text(); }
     static bool visible(const char *name) { return !details().require<QWidget>(QString::fromLatin1(name))->isHidden(); }
 
-    // Types into an input field as the user does.
+    // Types into an input field as the user does, key by key over what it showed, and leaves it.
     static void type(const char *name, const QString &text)
     {
         auto *edit = details().require<QLineEdit>(QString::fromLatin1(name));
-        edit->setText(text);
-        Q_EMIT edit->textEdited(text);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            platform::press_key(edit, Qt::Key_Delete);
+        for (const QChar c : text)
+            platform::press_key(edit, c.unicode(), Qt::NoModifier, QString(c));
+        Q_EMIT edit->editingFinished();
     }
 
     // More info on the zuded window with the standard feeder: the calculation, then the window.
@@ -199,35 +204,47 @@ TEST_F(DetailWindow, TabsChoosePagesAndTheLastActiveWindow)
     EXPECT_EQ(detailvenster_open_pagina(), -1);
 }
 
-// The inputs as typed: decimal commas, text that is no number, the price correction that goes
-// to the settings, the busbar distances in cm with their least values, the high-voltage zuded.
+// The inputs as typed: decimal commas, text that is no number (refused, the value kept), the
+// price correction that goes to the settings, the busbar distances in cm with their least
+// values, the high-voltage zuded.
 TEST_F(DetailWindow, InputsAreStoredAsTyped)
 {
     model::DataModel &m = model::data_model();
     model::ProgramState &g = model::program_state();
+    g.kwh_tarief = 0.25;
+    g.prijsmontageuur = 60;
     details().show();
     const QString key = services::keyname_registry_tbv_generalsettings;
     services::write_to_registry(key, QStringLiteral("prijskorting"), QStringLiteral("15"));
+    test::ScriptedScope user;
 
     type("E_running_hours", QStringLiteral("12,5"));
     EXPECT_DOUBLE_EQ(m.basis_geg_afgaand.bedrijfs_uren, 12.5);
-    g.kwh_tarief = 0.25;
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\" is not accepted"));
     type("E_prijs_per_kwh", QStringLiteral("abc"));
-    EXPECT_EQ(g.kwh_tarief, 0);
-    EXPECT_EQ(text_of("E_prijs_per_kwh"), QStringLiteral("0"));
-    g.prijsmontageuur = 60;
+    EXPECT_EQ(g.kwh_tarief, 0.25);
+    EXPECT_EQ(text_of("E_prijs_per_kwh"), QStringLiteral("0.25"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"\" is not accepted"));
     type("E_prijsmontageuur", QString());
-    EXPECT_EQ(g.prijsmontageuur, 0);
-    EXPECT_EQ(text_of("E_prijsmontageuur"), QStringLiteral("0"));
+    EXPECT_EQ(g.prijsmontageuur, 60);
+    EXPECT_EQ(text_of("E_prijsmontageuur"), QStringLiteral("60"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"12,5x\" is not accepted"));
+    type("E_running_hours", QStringLiteral("12,5x"));
+    EXPECT_DOUBLE_EQ(m.basis_geg_afgaand.bedrijfs_uren, 12.5) << "a text that is no number is not read up to its first letter";
 
     type("E_velmoprijscorrectie", QStringLiteral("-10"));
     EXPECT_EQ(g.prijskorting, -10);
     EXPECT_EQ(services::read_from_registry(key, QStringLiteral("prijskorting")), QStringLiteral("-10"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"x\" is not accepted"));
     type("E_velmoprijscorrectie", QStringLiteral("x"));
-    EXPECT_EQ(g.prijskorting, 0);
-    EXPECT_EQ(text_of("E_velmoprijscorrectie"), QStringLiteral("0"));
+    EXPECT_EQ(g.prijskorting, -10);
+    EXPECT_EQ(text_of("E_velmoprijscorrectie"), QStringLiteral("-10"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"2,5\" is not accepted"));
+    type("E_velmoprijscorrectie", QStringLiteral("2,5"));
+    EXPECT_EQ(g.prijskorting, -10) << "the correction is a whole percentage";
     EXPECT_EQ(services::read_from_registry(key, QStringLiteral("prijskorting")), QStringLiteral("-10"))
         << "a correction that is no number leaves the settings alone";
+    user.verify_done();
 
     const struct {
         const char *field;
@@ -236,7 +253,7 @@ TEST_F(DetailWindow, InputsAreStoredAsTyped)
         double model::lijst31::*stored;
     } rails[] = {
         {"E_length_of_rail_krachtberekening", "0", 0.01, &model::lijst31::raillengte_ivmkrachtberekening},
-        {"E_length_of_rail_krachtberekening", "250 cm", 2.5, &model::lijst31::raillengte_ivmkrachtberekening},
+        {"E_length_of_rail_krachtberekening", "250", 2.5, &model::lijst31::raillengte_ivmkrachtberekening},
         {"E_afstandrailgeleiders", "0,05", 0.001, &model::lijst31::railgeleiderafstand_ivmkrachtberekening},
         {"E_afstandrailgeleiders", "12,5", 0.125, &model::lijst31::railgeleiderafstand_ivmkrachtberekening},
     };
@@ -245,6 +262,12 @@ TEST_F(DetailWindow, InputsAreStoredAsTyped)
         type(rail.field, QString::fromLatin1(rail.typed));
         EXPECT_DOUBLE_EQ(m.rail.*rail.stored, rail.metres);
     }
+    // A distance with a letter in it ("1O" for 10) is refused, not read up to the letter.
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"1O\" is not accepted"));
+    type("E_afstandrailgeleiders", QStringLiteral("1O"));
+    user.verify_done();
+    EXPECT_DOUBLE_EQ(m.rail.railgeleiderafstand_ivmkrachtberekening, 0.125);
+    EXPECT_EQ(text_of("E_afstandrailgeleiders"), QStringLiteral("12,5"));
 
     auto *metal = details().require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal"));
     metal->setCurrentIndex(1);

@@ -172,6 +172,67 @@ TEST_F(SecondRoute, SideBySideWizardWorksOnRouteTwo)
     EXPECT_EQ(m.zlk_afgaand.naast_elkaar, route1_count);
 }
 
+// The laying panel's options of route 2 (the spacing of the buried cables, the correction for
+// a higher operating temperature in the ground): Cancel leaves route 2 as it was, OK stores them
+// in route 2 only, and Calculate sizes route 2 with them.
+TEST_F(SecondRoute, RouteTwoOptionsOfThePanelReachRouteTwoAndTheCalculation)
+{
+    model::DataModel &m = model::data_model();
+    model::program_state().advanced_version_advancedmode = 2;
+    m.zlk_afgaand.lengte = 20;
+    m.zlk_afgaand.dubbele_legwijze = true;
+    m.zlk_afgaand_r2 = m.zlk_afgaand;
+    m.zlk_afgaand_r2.legwijze = 6;
+    m.zlk_afgaand_r2.lengte = 30;
+    m.zlk_afgaand_r2.naast_elkaar = 3;
+    m.zlk_afgaand_r2.onderlinge_afstand = 0;
+    m.zlk_afgaand_r2.corrigerenvoorhogebedrijfstemp = false;
+    window().zet_alles_u1();
+    model::niet_meer_tonen(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig);
+    const auto notices = [this] {
+        user->answer_message(platform::ResultFirst, QStringLiteral("are set correctly"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("(Note: The total zuded length is 20 + 30 = 50 m)."));
+        user->answer_message(platform::ResultFirst, QStringLiteral("limiting function of an upstreams"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("thermal is set to 'yes'"));
+    };
+    notices();
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    user.verify_done();
+    ASSERT_TRUE(u1_is_berekend);
+    const model::lijst2 route1 = m.zlk_afgaand;
+    // The capacity of route 2 with its laying factors: three circuits touching in the ground.
+    const double buried_touching = m.zlk_afgaand_r2.iz_velmo_tabelA52_legfactoren;
+    ASSERT_GT(buried_touching, 0);
+    for (const char *end : {"B_cancel", "B_close"}) {
+        SCOPED_TRACE(end);
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_tweederoute_al_form"), [end](Form &form) {
+            auto *spacing = form.require<QComboBox>(QStringLiteral("CbB_onderlinge_afstand"));
+            ASSERT_TRUE(spacing->isVisibleTo(&form));
+            ASSERT_EQ(spacing->itemText(3), QStringLiteral("25 cm"));
+            pick(form, "CbB_onderlinge_afstand", 3);
+            QCheckBox *correction = form.require<QCheckBox>(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"));
+            ASSERT_TRUE(correction->isVisibleTo(&form));
+            correction->click();
+            platform::click(form, QString::fromLatin1(end));
+        });
+        user->answer_message(platform::ResultFirst, QStringLiteral("actual average operating temperature will be lower"));
+        platform::click(window(), QStringLiteral("B_dubbele_legwijze"));
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+        const bool kept = QLatin1String(end) == QLatin1String("B_close");
+        EXPECT_EQ(m.zlk_afgaand_r2.onderlinge_afstand, kept ? 3 : 0);
+        EXPECT_EQ(m.zlk_afgaand_r2.corrigerenvoorhogebedrijfstemp, kept);
+        EXPECT_EQ(m.zlk_afgaand.onderlinge_afstand, route1.onderlinge_afstand);
+        EXPECT_EQ(m.zlk_afgaand.corrigerenvoorhogebedrijfstemp, route1.corrigerenvoorhogebedrijfstemp);
+    }
+    notices();
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    user.verify_done();
+    ASSERT_TRUE(u1_is_berekend);
+    EXPECT_GT(m.zlk_afgaand_r2.iz_velmo_tabelA52_legfactoren, buried_touching) << "25 cm apart the buried circuits carry more";
+}
+
 // Cancel after changes leaves both routes and their descriptions as they were.
 TEST_F(SecondRoute, CancelLeavesBothRoutes)
 {
