@@ -4,6 +4,7 @@
 
 #include "files/csv_fields.h"
 #include "list/list_zuded_run.h"
+#include "list/ui/velmou5_form.h"
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "platform/ui/controls.h"
@@ -277,6 +278,8 @@ void TVelmou53_form::B_exportClick()
 {
     Ui::Velmou53_form &u = *ui_;
     u.B_export->setEnabled(false);
+    // The export goes on whatever the answer to the notice on the CSV settings.
+    velmou5_csv_formaat(false);
     platform::FileChoice choice;
     choice.save = true;
     choice.title = QStringLiteral("Open");

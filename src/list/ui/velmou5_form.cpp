@@ -599,6 +599,8 @@ Tvelmou5_form *velmou5_form_if_made() { return u5_form_pointer().data(); }
 
 void installeer_velmou5_shell(Velmou5Shell shell) { u5_shell() = std::move(shell); }
 
+bool velmou5_csv_formaat(bool import) { return !u5_shell().csv_formaat || u5_shell().csv_formaat(import); }
+
 void toon_velmou5()
 {
     Tvelmou5_form &form = velmou5_form();

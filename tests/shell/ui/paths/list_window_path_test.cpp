@@ -361,6 +361,7 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
     // The CSV: the titles, units, the empty supply row, one line per zuded; numbers in the
     // settings' decimal comma, the description as typed.
     const QString file = folder.filePath(QStringLiteral("list.csv"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
     user->answer_file(file);
     user->answer_message(platform::ResultFirst, QStringLiteral("CSV file is ready"));
     EXPECT_TRUE(platform::click(result, QStringLiteral("B_export")));
