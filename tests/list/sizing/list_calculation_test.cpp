@@ -141,6 +141,37 @@ TEST_F(ListCalculation, ARunThatEndsBeforeItsWalkSizesNothingAndShowsNoResult)
     }
 }
 
+TEST_F(ListCalculation, AStopInTheWalkEndsTheRunStoppedWithTheCommandsGivenBack)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "V", "0.00001");
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("(2 filled lines)"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("P-2"));
+    bereken_velmolijst(true, false);
+    user.verify_done();
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(shown, 0) << "nothing of a stopped run is shown";
+    EXPECT_EQ(locks, std::vector<bool>({false, true}));
+    ASSERT_FALSE(user->statuses().isEmpty());
+    EXPECT_EQ(user->statuses().back(), QStringLiteral("stopped"));
+    EXPECT_FALSE(velmolijst_berekening_loopt());
+}
+
+TEST_F(ListCalculation, ACoupledTransformerModuleIsUncoupledForListMode)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "30");
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("The transformer module is now disconnected."));
+    user->answer_message(platform::ResultSecond, QStringLiteral("(2 filled lines)"));
+    bereken_velmolijst(true, false);
+    user.verify_done();
+    EXPECT_FALSE(model::program_state().trafomodule_verbonden_netwerk);
+    EXPECT_EQ(shown, 1);
+}
+
 // Answers like the scripted user, and starts the calculation once more from the first message.
 class ReenteringUser final : public platform::UserInteraction {
 public:
