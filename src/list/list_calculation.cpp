@@ -26,6 +26,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 
 namespace velmo::list {
 
@@ -330,6 +332,8 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info)
         return;
     }
     loopt() = true;
+    // Whatever ends the run, the next one may start.
+    const std::unique_ptr<bool, void (*)(bool *)> vrijgeven(&loopt(), [](bool *running) { *running = false; });
     platform::interaction().set_busy(true);
     Rekenstand run;
     run.domberekenen = domberekenen;
@@ -346,7 +350,6 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info)
         vensters().knoppen(!domberekenen, true);
     services::icontaskbar_gereed_endaarna_pauzestand(true, run.run_fout);
     platform::interaction().set_busy(false);
-    loopt() = false;
 }
 
 }  // namespace velmo::list

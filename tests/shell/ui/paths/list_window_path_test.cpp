@@ -404,6 +404,29 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
             EXPECT_EQ(export_table().cel(r, c), rows_before[std::size_t(r)][std::size_t(c)]) << r << ',' << c;
 }
 
+TEST_F(ListCalculationPath, TheCsvQuotesEveryFieldWhenAskedAndKeepsTextsAsTexts)
+{
+    list::ListExportTable t;
+    list::export_titels_zetten(t, 1, false);
+    list::ExportRij &r = t.rij(3);
+    r[0] = QStringLiteral("3");
+    r[2] = QStringLiteral("=HYPERLINK(\"x\")");
+    r[5] = QStringLiteral("1.5");
+    r[18] = QStringLiteral("3x1.5+PE");
+    t.lijst_velmo_export_rij = 3;
+    files::csv_settings() = {.quotes = true, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    const QStringList lines = list::export_tabel_als_csv(t).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringList(QList<QString>(43, QStringLiteral("\"\""))).join(QLatin1Char(';')))
+        << "an empty row: every field two double quotes";
+    const QStringList f = lines[3].split(QLatin1Char(';'));
+    ASSERT_EQ(f.size(), 43);
+    EXPECT_EQ(f[5], QStringLiteral("\"1,5\""));
+    EXPECT_EQ(f[18], QStringLiteral("\"3x1.5+PE\"")) << "a cross-section is a text";
+    EXPECT_TRUE(f[2].startsWith(QStringLiteral("\"'="))) << "a formula opens as text: " << f[2].toStdString();
+    EXPECT_EQ(f[41], QStringLiteral("\"\"")) << "no prices in this run";
+}
+
 TEST_F(ListCalculationPath, TheResultWindowFindsTextLineByLineWhateverItsCase)
 {
     list::TVelmou53_form &result = list::Velmou53_form();
