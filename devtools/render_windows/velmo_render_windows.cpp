@@ -91,6 +91,7 @@
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
+#include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_table.h"
 #include "trunk/ui/velmou41_form.h"
@@ -1203,6 +1204,23 @@ void render_all(Renderer &r)
         r.save(list);
         list.hide();
         table.clear();
+    });
+
+    r.run("list result window", [&] {
+        // A run's result lines as the list calculation writes them: bold titles, a page break.
+        velmo::list::TVelmou53_form &result = velmo::list::Velmou53_form();
+        result.form_53_gereed_zetten(11);
+        const QString k = QStringLiteral("       ");
+        QStringList lines = {QString(), QStringLiteral("b"), k + r.tr3("Kast: HVK", "Switchboard: HVK", "Schrank: HVK"),
+                             QStringLiteral("/b"), QString()};
+        for (int n = 1; n <= 30; ++n)
+            lines << k + QStringLiteral("│ P-%1            │  400   15.0  DOL   28.5  9.21 │ 4x6        │ 50 m │ 1.38 %").arg(100 + n);
+        lines << QStringLiteral("n") << QStringLiteral("b") << k + r.tr3("KABELGOTEN", "ZUDED TRAYS", "KABELRINNEN")
+              << QStringLiteral("/b");
+        result.resize(1100, 700);
+        result.toon_resultaat(lines);
+        r.save(result);
+        result.hide();
     });
 
     r.run("transformer window", [&] {

@@ -4,6 +4,7 @@
 
 #include "dialogs/ui/help_notes_popup.h"
 #include "engineering/module_window.h"
+#include "list/list_calculation.h"
 #include "list/list_cell_help.h"
 #include "list/list_cell_helpers.h"
 #include "list/list_double_click.h"
@@ -14,6 +15,8 @@
 #include "list/list_row_commands.h"
 #include "list/list_spec_sheets.h"
 #include "list/list_table_checks.h"
+#include "list/list_zuded_run.h"
+#include "list/ui/Velmou53_form.h"
 #include "list/ui/list_cell_delegate.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
@@ -142,6 +145,18 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_click(ui_->B_copyrow, [this] { B_copyrowClick(); });
     on_click(ui_->B_copycel, [this] { B_copycelClick(); });
     on_click(ui_->B_close, [this] { hide(); });
+    on_click(ui_->B_bereken_velmolijst_lijst, [this] {
+        bereken_velmolijst(true, false);
+        grid().setFocus(Qt::OtherFocusReason);
+    });
+    installeer_velmolijst_vensters({
+        .knoppen = [self = QPointer<Tvelmou5_form>(this)](bool netwerk, bool berekend) {
+            if (self)
+                self->bereken_knoppen_visible_u5(netwerk, berekend, true, berekend, berekend, berekend);
+        },
+        .resultaat_gereed_zetten = [](int soort) { Velmou53_form().form_53_gereed_zetten(soort); },
+        .resultaat_tonen = [] { Velmou53_form().toon_resultaat(list_zuded_run().resultaat); },
+    });
     // Entering the table clears the help; F1 in it (the program's help key) gives the help of
     // the current cell's column.
     on_mouse_enter(&view, [] { services::info_help_reset(); });
@@ -433,9 +448,12 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool, bool getoond, bool wi
                            static_cast<QWidget *>(u.L_bereken), static_cast<QWidget *>(u.IMG_save)})
         later->setVisible(getoond);
     for (QWidget *later : {static_cast<QWidget *>(u.B_printenlijsten), static_cast<QWidget *>(u.B_diverse_opties),
-                           static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk), static_cast<QWidget *>(u.B_bereken_velmolijst_lijst),
+                           static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
                            static_cast<QWidget *>(u.B_wijzig_regel), static_cast<QWidget *>(u.B_parameters_set)})
         later->setEnabled(false);
+    // While a calculation runs nothing may change the list it reads.
+    u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
+    grid().setEnabled(wijzigen);
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);
     // These follow a calculated list, which comes with the list's calculation.
@@ -580,6 +598,8 @@ Tvelmou5_form &velmou5_form()
 Tvelmou5_form *velmou5_form_if_made() { return u5_form_pointer().data(); }
 
 void installeer_velmou5_shell(Velmou5Shell shell) { u5_shell() = std::move(shell); }
+
+bool velmou5_csv_formaat(bool import) { return !u5_shell().csv_formaat || u5_shell().csv_formaat(import); }
 
 void toon_velmou5()
 {

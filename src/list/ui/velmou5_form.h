@@ -92,12 +92,15 @@ void toon_hierarchie_in_lijstvenster();
 Tvelmou5_form &velmou5_form();
 Tvelmou5_form *velmou5_form_if_made();
 
-// What the shell gives the list window: the project's Save for its save picture. Installed at
-// start; unset it does nothing.
+// What the shell gives the list window: the project's Save for its save picture, and the
+// notice before a CSV export on its settings. Installed at start; unset they do nothing.
 struct Velmou5Shell {
     std::function<void()> opslaan;
+    std::function<bool(bool import)> csv_formaat;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
+// The notice before a CSV export or import of the list; true when it may go on.
+bool velmou5_csv_formaat(bool import);
 
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.

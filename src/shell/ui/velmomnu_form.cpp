@@ -283,7 +283,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                       if (main)
                                           main->header_form_velmomnu(services::projekt_filepath, services::project_title_name());
                                   }});
-    list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); }});
+    list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); },
+                                    .csv_formaat = [](bool import) { return do_tonen_info_CSV_format(import); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);

@@ -8,13 +8,21 @@
 #include "list/list_cells.h"
 #include "list/list_table_checks.h"
 #include "list/ui/list_table_model.h"
+#include "files/csv_fields.h"
+#include "list/list_zuded_run.h"
+#include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
+#include "services/string_helpers.h"
 #include "model/list_table.h"
 #include "texts/ui/screen_texts.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextEdit>
 
 namespace velmo::shell {
 namespace {
@@ -268,6 +276,192 @@ TEST_F(ListWindowPath, TheTableChecksSearchPutsTheCursorOnTheRowTheyName)
     EXPECT_EQ(grid().currentIndex().row() + 1, 7);
     EXPECT_EQ(grid().currentIndex().column(), list::kolom::tag);
     EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+} // namespace velmo::shell
+
+namespace velmo::shell {
+namespace {
+
+// The list calculated row by row from its button: a small list typed into the table, "Velmo
+// lijst", the result window with the rows' result lines, its search and its CSV export; and
+// after Save, New and Open the same list gives the same result.
+class ListCalculationPath : public ListWindowPath {
+protected:
+    void SetUp() override
+    {
+        ListWindowPath::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+        files::CSV_seperator = QLatin1Char(';');
+    }
+    // The first row inserted on the main board, the others copied from the row above; each
+    // gets its tag, power, load type and length typed.
+    void add_row(int r, const QString &tag, const QString &kw, const QString &typical, const QString &length)
+    {
+        list::Tvelmou5_form &window = list::velmou5_form();
+        grid().setCurrentIndex(window.tabel().index(r - 2, 0));
+        if (r == 2) {
+            user->answer_values(QStringList{{}, QStringLiteral("MDP"), tag, {}}, QStringLiteral("Some data of the new line"));
+            ASSERT_TRUE(platform::click(window, QStringLiteral("B_invoegenregel")));
+        } else {
+            ASSERT_TRUE(platform::click(window, QStringLiteral("B_copyrow")));
+        }
+        user.verify_done();
+        ASSERT_TRUE(type(r, list::kolom::tag, tag));
+        ASSERT_TRUE(type(r, list::kolom::kw, kw));
+        ASSERT_TRUE(type(r, list::kolom::typical, typical));
+        ASSERT_TRUE(type(r, list::kolom::lengte, length));
+    }
+    void calculate(int rows)
+    {
+        user->answer_message(platform::ResultSecond, QStringLiteral("(%1 filled lines)").arg(rows));
+        EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        user.verify_done();
+    }
+    static const list::ListExportTable &export_table() { return list::list_zuded_run().lijst_velmo_export; }
+    QTemporaryDir folder;
+};
+
+TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowShowsAndExportsIt)
+{
+    list::Tvelmou5_form &window = open();
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_bereken_velmolijst_lijst"))->isEnabled());
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("P-102"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("40"));
+    add_row(4, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+    ASSERT_TRUE(type(2, list::kolom::omschrijving, QStringLiteral("Pump 1.5 kW")));
+    // The information counts the rows in use, the empty first one included.
+    calculate(4);
+
+    list::TVelmou53_form &result = list::Velmou53_form();
+    ASSERT_TRUE(result.isVisible());
+    EXPECT_EQ(result.modus(), 5111);
+    EXPECT_EQ(result.windowTitle(), QStringLiteral("Zuded list"));
+    EXPECT_TRUE(result.require<QTextEdit>(QStringLiteral("Memo1"))->isReadOnly());
+    EXPECT_TRUE(window.require<QWidget>(QStringLiteral("B_bereken_velmolijst_lijst"))->isEnabled()) << "given back";
+    EXPECT_TRUE(grid().isEnabled());
+    const QStringList shown = result.getoonde_regels();
+    for (const char *tag : {"P-101", "P-102", "H-1"})
+        EXPECT_EQ(shown.filter(QLatin1String(tag)).size(), 1) << tag;
+    EXPECT_FALSE(shown.contains(QStringLiteral("b"))) << "the bold switches are no lines of the text";
+    // Each row's export record holds what its records were sized to.
+    const model::DataModel &dm = model::data_model();
+    const list::ListExportTable &t = export_table();
+    ASSERT_EQ(t.lijst_velmo_export_rij, 5);
+    for (int r = 2; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(t.cel(r + 1, 1), cell(r, list::kolom::tag));
+        EXPECT_GE(std::as_const(dm.zlk_grid)[r].doorsnedenr, 1);
+        EXPECT_NEAR(services::komma_naar_punt(t.cel(r + 1, 32)).trimmed().toDouble(),
+                    std::as_const(dm.schakeling_grid)[r].zekering, 1e-9);
+    }
+
+    // The CSV: the titles, units, the empty supply row, one line per zuded; numbers in the
+    // settings' decimal comma, the description as typed.
+    const QString file = folder.filePath(QStringLiteral("list.csv"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+    user->answer_file(file);
+    user->answer_message(platform::ResultFirst, QStringLiteral("CSV file is ready"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_export")));
+    user.verify_done();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7);  // six lines and the empty rest after the last CR LF
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Nr;Tagnr;Description;Switchboard;")));
+    EXPECT_EQ(lines[2], QString(42, QLatin1Char(';')));
+    const QStringList p101 = lines[3].split(QLatin1Char(';'));
+    ASSERT_EQ(p101.size(), 43);
+    EXPECT_EQ(p101[1], QStringLiteral("P-101"));
+    EXPECT_EQ(p101[2], QStringLiteral("Pump 1.5 kW")) << "a text keeps its point";
+    const QStringList p102 = lines[4].split(QLatin1Char(';'));
+    EXPECT_EQ(p102[5], QStringLiteral("7,5")) << "a number takes the decimal comma";
+    EXPECT_EQ(p102[0], QStringLiteral("4"));
+
+    // Save, New, Open and calculate again: the same result.
+    const QStringList before = shown;
+    std::vector<list::ExportRij> rows_before(t.rijen.begin(), t.rijen.begin() + 6);
+    const QString project = folder.filePath(QStringLiteral("list.zlk"));
+    user->answer_file(project);
+    menu_item("MNU_Saveas1")->trigger();
+    user.verify_done();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    user.verify_done();
+    user->answer_file(project);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_Open1")->trigger();
+    user.verify_done();
+    ASSERT_TRUE(list::velmou5_form().isVisible());
+    calculate(4);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), before);
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c < list::export_kolommen; ++c)
+            EXPECT_EQ(export_table().cel(r, c), rows_before[std::size_t(r)][std::size_t(c)]) << r << ',' << c;
+}
+
+TEST_F(ListCalculationPath, TheCsvQuotesEveryFieldWhenAskedAndKeepsTextsAsTexts)
+{
+    list::ListExportTable t;
+    list::export_titels_zetten(t, 1, false);
+    list::ExportRij &r = t.rij(3);
+    r[0] = QStringLiteral("3");
+    r[2] = QStringLiteral("=HYPERLINK(\"x\")");
+    r[5] = QStringLiteral("1.5");
+    r[18] = QStringLiteral("3x1.5+PE");
+    t.lijst_velmo_export_rij = 3;
+    files::csv_settings() = {.quotes = true, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    const QStringList lines = list::export_tabel_als_csv(t).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringList(QList<QString>(43, QStringLiteral("\"\""))).join(QLatin1Char(';')))
+        << "an empty row: every field two double quotes";
+    const QStringList f = lines[3].split(QLatin1Char(';'));
+    ASSERT_EQ(f.size(), 43);
+    EXPECT_EQ(f[5], QStringLiteral("\"1,5\""));
+    EXPECT_EQ(f[18], QStringLiteral("\"3x1.5+PE\"")) << "a cross-section is a text";
+    EXPECT_TRUE(f[2].startsWith(QStringLiteral("\"'="))) << "a formula opens as text: " << f[2].toStdString();
+    EXPECT_EQ(f[41], QStringLiteral("\"\"")) << "no prices in this run";
+}
+
+TEST_F(ListCalculationPath, TheResultWindowFindsTextLineByLineWhateverItsCase)
+{
+    list::TVelmou53_form &result = list::Velmou53_form();
+    result.form_53_gereed_zetten(11);
+    result.toon_resultaat({QStringLiteral("b"), QStringLiteral("Board MDP"), QStringLiteral("/b"),
+                           QStringLiteral("P-101 pump P-101"), QStringLiteral("n"), QStringLiteral("P-101 again")});
+    struct {
+        QTextEdit *Memo1;
+        QComboBox *CbB_zoek;
+        QPushButton *B_zoeknext;
+    } u{result.require<QTextEdit>(QStringLiteral("Memo1")), result.require<QComboBox>(QStringLiteral("CbB_zoek")),
+        result.require<QPushButton>(QStringLiteral("B_zoeknext"))};
+    ASSERT_EQ(result.getoonde_regels().size(), 4);
+    EXPECT_EQ(u.Memo1->document()->findBlockByNumber(0).begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(u.Memo1->document()->findBlockByNumber(1).begin().fragment().charFormat().fontWeight(), QFont::Normal);
+
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_zoek")));
+    EXPECT_TRUE(u.CbB_zoek->isVisible()) << "the first press only opens the search box";
+    u.CbB_zoek->setEditText(QStringLiteral("p-101"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_zoek")));
+    EXPECT_EQ(u.Memo1->textCursor().selectedText(), QStringLiteral("P-101"));
+    EXPECT_EQ(u.Memo1->textCursor().blockNumber(), 1);
+    EXPECT_EQ(u.Memo1->textCursor().selectionStart(), u.Memo1->document()->findBlockByNumber(1).position());
+    EXPECT_TRUE(u.B_zoeknext->isVisible());
+    EXPECT_EQ(u.CbB_zoek->count(), 1);
+    // A line holding the text twice counts once: F3 goes on to the next line that holds it.
+    key(&result, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(u.Memo1->textCursor().blockNumber(), 3);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Nothing more to be found"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_zoeknext")));
+    user.verify_done();
+    EXPECT_FALSE(u.B_zoeknext->isVisible());
+    key(&result, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(u.Memo1->textCursor().selectedText().size(), u.Memo1->document()->characterCount() - 1);
+    result.hide();
 }
 
 } // namespace

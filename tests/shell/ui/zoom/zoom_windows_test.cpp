@@ -46,6 +46,7 @@
 #include "shell/ui/Kiestaalenspanning_al_form.h"
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 #include "shell/ui/Velmou9_form.h"
+#include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/kiesmodule_form.h"
@@ -179,6 +180,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou42_form", [] { return &trunk::velmou42_form(); }},
         {"velmou2_form", [] { return &trunk::velmou2_form(); }},
         {"velmou5_form", [] { return &list::velmou5_form(); }},
+        {"Velmou53_form", [] { return &list::Velmou53_form(); }},
         {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
         {"Velmou8_form", [] { return &pv::Velmou8_form(); }},

@@ -1,0 +1,39 @@
+#pragma once
+// The calculation of the whole zuded list from the list window: the start every run shares
+// (notices, parameter sets, supply starting values, the checks and the hierarchy), list mode
+// (every row sized on its own in one walk over the table) and the end of a run. It runs on the
+// calling thread and keeps one calculation at a time: a second start while one runs is refused.
+#include <QString>
+
+#include <functional>
+
+namespace velmo::list {
+
+// What the windows do for a run; each part unset does nothing. The list window and the result
+// window install theirs when they are made.
+struct VelmolijstVensters {
+    // The list window's buttons: `berekend` false locks every command that reads or writes
+    // the list for the run; true gives them back.
+    std::function<void(bool netwerk, bool berekend)> knoppen;
+    // The result window made ready for a run of `soort` (11 the whole list, 1 network).
+    std::function<void(int soort)> resultaat_gereed_zetten;
+    // The result window shows the run's result text.
+    std::function<void()> resultaat_tonen;
+};
+void installeer_velmolijst_vensters(VelmolijstVensters vensters);
+
+// `domberekenen` true: list mode. Network mode (false) is not built yet: the run then ends
+// after the checks with the status "not yet available". `zonder_info`: no level information
+// message (network mode).
+void bereken_velmolijst(bool domberekenen, bool zonder_info);
+
+// A list calculation is under way.
+bool velmolijst_berekening_loopt();
+
+// The power roll-up of the sub-distributors into the rows that feed them, before the walk of
+// list mode; false when it stopped. The roll-up installs itself here; unset the rows keep the
+// powers typed in them.
+using VermogenOprollen = std::function<bool()>;
+void installeer_vermogen_oprollen(VermogenOprollen oprollen);
+
+}  // namespace velmo::list

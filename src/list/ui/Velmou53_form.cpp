@@ -1,0 +1,323 @@
+// The list result window: the result text with its control lines drawn, the search, the keys
+// and the CSV export of the run's export table.
+#include "list/ui/Velmou53_form.h"
+
+#include "files/csv_fields.h"
+#include "list/list_zuded_run.h"
+#include "list/ui/velmou5_form.h"
+#include "platform/code_page.h"
+#include "platform/text_writer.h"
+#include "platform/ui/controls.h"
+#include "platform/windows_colour.h"
+#include "platform/user_interaction.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/note_pads.h"
+#include "services/program_state.h"
+#include "services/start_checks.h"
+#include "services/text_file_helpers.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Velmou53_form.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace velmo::list {
+
+namespace {
+
+QPointer<TVelmou53_form> &u53_form_pointer()
+{
+    static QPointer<TVelmou53_form> form;
+    return form;
+}
+
+constexpr int u53_pale_yellow = 0x00E1FFFF;  // red 255, green 255, blue 225
+
+// The columns of a data row that hold a number: number, power, current, the short-circuit,
+// trip and earth-fault currents, length, largest length, drop, the derating factors, the
+// ratings and setting, price and hours. The others (tag, description, board, voltage, types,
+// cross-section, laying, yes/no columns) are texts.
+constexpr int u53_getal_kolommen[] = {0, 5, 7, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25,
+                                      26, 27, 28, 29, 30, 32, 34, 37, 41, 42};
+
+bool is_getal_kolom(int row, int column)
+{
+    return row >= 2 && std::find(std::begin(u53_getal_kolommen), std::end(u53_getal_kolommen), column)
+                           != std::end(u53_getal_kolommen);
+}
+
+// The file the export proposes: the project's name with ".csv" in the project's folder.
+QString voorgestelde_naam()
+{
+    const QString naam = QFileInfo(services::projekt_filenaam).completeBaseName();
+    return naam.isEmpty() ? QString() : naam + QStringLiteral(".csv");
+}
+
+}  // namespace
+
+QString export_tabel_als_csv(const ListExportTable &table)
+{
+    QString text;
+    QTextStream stream(&text);
+    for (int row = 0; row <= table.lijst_velmo_export_rij; ++row) {
+        for (int column = 0; column < export_kolommen; ++column) {
+            if (column > 0)
+                stream << files::CSV_seperator;
+            files::write_letters_to_csv(stream, table.cel(row, column), is_getal_kolom(row, column));
+        }
+        stream << QStringLiteral("\r\n");
+    }
+    stream.flush();
+    return text;
+}
+
+TVelmou53_form::TVelmou53_form(QWidget *parent)
+    : Form(QStringLiteral("Velmou53_form"), parent), ui_(std::make_unique<Ui::Velmou53_form>())
+{
+    setup_ui(*ui_);
+    setWindowFlags(Qt::Window);
+    Ui::Velmou53_form &u = *ui_;
+    // A fixed pitch keeps the result table's columns; the size stays the one the zoom gave.
+    QFont vast = u.Memo1->font();
+    vast.setFamilies({QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    vast.setStyleHint(QFont::Monospace);
+    u.Memo1->setFont(vast);
+    u.Memo1->setTabChangesFocus(false);
+
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PMNU_velmolijstprinten_uitgebreidbeperkt"));
+    for (const char *name : {"PMNU_velmolijstprinten_uitgebreid", "PMNU_velmolijstprinten_beperkt"}) {
+        QAction *item = popup_->addAction(QString::fromLatin1(name));
+        item->setObjectName(QString::fromLatin1(name));
+        // The printed list comes with the list's reports.
+        item->setEnabled(false);
+    }
+    require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setText(QStringLiteral("Uitgebreid"));
+    require<QAction>(QStringLiteral("PMNU_velmolijstprinten_beperkt"))->setText(QStringLiteral("Beperkt"));
+
+    on_click(u.B_zoek, [this] { B_zoekClick(); });
+    on_click(u.B_zoeknext, [this] { B_zoeknextClick(); });
+    on_click(u.B_export, [this] { B_exportClick(); });
+    on_click(u.B_Close, [this] { hide(); });
+    on_click(u.B_printlijst, [this] {
+        const QPoint at = ui_->B_printlijst->mapToGlobal(QPoint(80, -10));
+        popup_->popup(at);
+    });
+    // The per-zuded pages, the single line and the transfers come with their own work.
+    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen), static_cast<QWidget *>(u.BB_singleline),
+                           static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_ToCooling)})
+        later->setEnabled(false);
+    set_key_preview(true);
+    on_key([this](QKeyEvent &event) { return toets(event); });
+    on_show([this] {
+        ui_->B_zoeknext->hide();
+        zoekteller_finddialog_memo = 1;
+    });
+}
+
+TVelmou53_form::~TVelmou53_form() = default;
+
+void TVelmou53_form::form_53_gereed_zetten(int soort)
+{
+    Ui::Velmou53_form &u = *ui_;
+    u.B_ToTrafo->hide();
+    u.B_ToCooling->hide();
+    modus_ = soort == 11 ? 5111 : soort == 1 ? 51 : soort;
+    u.L_omTypeOverTeBrengen->setText(QString::number(modus_));
+    if (modus_ == 5111 || modus_ == 51) {
+        if (services::taal >= 0 && services::taal <= 2)
+            setWindowTitle(services::catalogue_text(modus_ == 5111 ? u"list.velmou53.titel_lijst" : u"list.velmou53.titel_netwerk",
+                                                    services::taal));
+        u.B_velmobladen->show();
+        u.B_export->show();
+        u.BB_singleline->setEnabled(false);
+        require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
+    }
+    u.Memo1->clear();
+    u.B_printlijst->show();
+}
+
+void TVelmou53_form::toon_resultaat(const QStringList &regels)
+{
+    QTextEdit &memo = *ui_->Memo1;
+    memo.clear();
+    QTextCursor cursor(memo.document());
+    QTextCharFormat gewoon;
+    gewoon.setFontWeight(QFont::Normal);
+    QTextCharFormat vet;
+    vet.setFontWeight(QFont::Bold);
+    // A page break shows as a rule as wide as the widest line.
+    qsizetype breedste = 0;
+    for (const QString &line : regels)
+        breedste = std::max(breedste, line.size());
+    QTextCharFormat lijn;
+    lijn.setForeground(QColor(Qt::gray));
+    bool is_vet = false, eerste = true;
+    for (const QString &line : regels) {
+        if (line == QLatin1String("b") || line == QLatin1String("/b")) {
+            is_vet = line == QLatin1String("b");
+            continue;
+        }
+        if (!eerste)
+            cursor.insertBlock();
+        eerste = false;
+        QTextBlockFormat blok;
+        if (line == QLatin1String("n")) {
+            blok.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+            cursor.setBlockFormat(blok);
+            cursor.insertText(QString(breedste, QChar(0x2500)), lijn);
+            continue;
+        }
+        cursor.setBlockFormat(blok);
+        cursor.insertText(line, is_vet ? vet : gewoon);
+    }
+    memo.moveCursor(QTextCursor::Start);
+    ui_->CbB_zoek->hide();
+    show();
+    raise();
+    memo.setFocus(Qt::OtherFocusReason);
+}
+
+QStringList TVelmou53_form::getoonde_regels() const
+{
+    QStringList lines;
+    for (QTextBlock block = ui_->Memo1->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+bool TVelmou53_form::Find()
+{
+    const QStringList lines = getoonde_regels();
+    const services::NoteMatch match = services::zoek_in_notitie(lines, ui_->CbB_zoek->currentText(), zoekteller_finddialog_memo);
+    if (match.found) {
+        const int start = ui_->Memo1->document()->findBlockByNumber(match.regel).position() + match.positie;
+        QTextCursor cursor = ui_->Memo1->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + int(ui_->CbB_zoek->currentText().size()), QTextCursor::KeepAnchor);
+        ui_->Memo1->setTextCursor(cursor);
+        ui_->Memo1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    platform::set_colour(ui_->CbB_zoek, platform::colours::clRed);
+    services::Boodschap warning = services::catalogue_message(u"services.vqmmemo_form.1");
+    warning.focus = 1;
+    services::boodschap(warning);
+    platform::set_colour(ui_->CbB_zoek, u53_pale_yellow);
+    return false;
+}
+
+void TVelmou53_form::B_zoekClick()
+{
+    QComboBox &zoek = *ui_->CbB_zoek;
+    if (zoek.isHidden()) {
+        zoek.show();
+        zoek.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    zoek.setFocus(Qt::OtherFocusReason);
+    zoekteller_finddialog_memo = 1;
+    const QString text = zoek.currentText();
+    if (Find())
+        ui_->B_zoeknext->show();
+    QStringList history;
+    for (int i = 0; i < zoek.count(); ++i)
+        history << zoek.itemText(i);
+    services::onthoud_zoektekst(history, text);
+    if (history.size() != zoek.count()) {
+        zoek.clear();
+        zoek.addItems(history);
+        zoek.setEditText(text);
+    }
+}
+
+void TVelmou53_form::B_zoeknextClick()
+{
+    if (Find())
+        return;
+    ui_->B_zoeknext->hide();
+    if (!ui_->CbB_zoek->isHidden())
+        ui_->CbB_zoek->setFocus(Qt::OtherFocusReason);
+}
+
+bool TVelmou53_form::toets(QKeyEvent &event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_A && mods == Qt::ControlModifier) {
+        ui_->Memo1->selectAll();
+        return true;
+    }
+    if (event.key() == Qt::Key_F && mods == Qt::ControlModifier) {
+        B_zoekClick();
+        return true;
+    }
+    if (event.key() == Qt::Key_F3 && mods != Qt::ControlModifier) {
+        B_zoeknextClick();
+        return true;
+    }
+    return false;
+}
+
+void TVelmou53_form::B_exportClick()
+{
+    Ui::Velmou53_form &u = *ui_;
+    u.B_export->setEnabled(false);
+    // The export goes on whatever the answer to the notice on the CSV settings.
+    velmou5_csv_formaat(false);
+    platform::FileChoice choice;
+    choice.save = true;
+    choice.title = QStringLiteral("Open");
+    choice.folder = services::projekt_filepath;
+    choice.file_name = voorgestelde_naam();
+    choice.filter = QStringLiteral("CSV files (*.csv)");
+    std::optional<QString> chosen = platform::interaction().choose_file(choice);
+    if (chosen && !chosen->isEmpty()) {
+        if (QFileInfo(*chosen).suffix().isEmpty())
+            *chosen += QStringLiteral(".csv");
+        const QString text = export_tabel_als_csv(list_zuded_run().lijst_velmo_export);
+        platform::TextWriter file;
+        if (services::open_file_write(file, *chosen, false)) {
+            file.write(text);
+            if (services::commit_file_write(file, false)) {
+                // The file's code page writes a character it has no byte for as "?": the user
+                // hears which.
+                if (const QStringList lost = platform::characters_outside_1252(text); !lost.isEmpty())
+                    services::toon_bericht(u"zuded.csv_export.lost_characters",
+                                           {lost.join(QLatin1Char(' ')), QDir::toNativeSeparators(*chosen)});
+                if (services::toon_bericht(u"list.velmou53.csv_gereed", {QDir::toNativeSeparators(*chosen)}) == 7)
+                    services::launch_applicatie(*chosen, false, false);
+            }
+        }
+    }
+    u.B_export->setEnabled(true);
+}
+
+TVelmou53_form &Velmou53_form()
+{
+    QPointer<TVelmou53_form> &form = u53_form_pointer();
+    if (!form) {
+        form = new TVelmou53_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+TVelmou53_form *Velmou53_form_if_made() { return u53_form_pointer().data(); }
+
+}  // namespace velmo::list

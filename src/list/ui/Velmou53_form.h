@@ -1,0 +1,65 @@
+#pragma once
+// The list result window: the result text of a list run (read-only; its control lines "n",
+// "b" and "/b" show as a page-break rule and bold), a search in it, and the export of the
+// run's export table to CSV. Its other commands (prints, single line, transfers) come with
+// their own work and stay off until then.
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QMenu;
+
+namespace Ui {
+class Velmou53_form;
+}
+
+namespace velmo::list {
+
+struct ListExportTable;
+
+class TVelmou53_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TVelmou53_form(QWidget *parent = nullptr);
+    ~TVelmou53_form() override;
+
+    Ui::Velmou53_form &ui() { return *ui_; }
+    QMenu &print_popup() { return *popup_; }
+
+    // Puts the window into the mode of a run: 11 a run over the whole list (mode 5111), 1 a
+    // network run (mode 51). Empties the result text.
+    void form_53_gereed_zetten(int soort);
+    int modus() const { return modus_; }
+    // Shows `regels` (the run's result lines) and the window, not modally.
+    void toon_resultaat(const QStringList &regels);
+    // The shown lines (a page break as its rule; the bold switches are no lines); the search
+    // runs over them.
+    QStringList getoonde_regels() const;
+
+    // Search: the first press opens the search box, the next ones search from the top.
+    bool Find();
+    void B_zoekClick();
+    void B_zoeknextClick();
+    void B_exportClick();
+
+private:
+    bool toets(QKeyEvent &event);
+
+    std::unique_ptr<Ui::Velmou53_form> ui_;
+    QMenu *popup_ = nullptr;  // a child of the form
+    int modus_ = 0;
+    int zoekteller_finddialog_memo = 1;
+};
+
+// The export table as CSV text: one line per row from 0 to the last row written, 43 fields,
+// the separator of the CSV settings between two, CR LF after each. The number columns of the
+// data rows take the decimal sign of the settings; titles, units and texts stay as they are.
+QString export_tabel_als_csv(const ListExportTable &table);
+
+TVelmou53_form &Velmou53_form();
+TVelmou53_form *Velmou53_form_if_made();
+
+}  // namespace velmo::list
