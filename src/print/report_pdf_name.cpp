@@ -22,6 +22,8 @@ const ReportWords report_words[] = {
     {3, u"print.report_pdf_name.transformer"},
     {4, u"print.report_pdf_name.trunk"},
     {13, u"print.report_pdf_name.graph"},
+    {74, u"print.report_pdf_name.lighting"},
+    {75, u"print.report_pdf_name.sil"},
     {210, u"print.report_pdf_name.fire_class"},
 };
 
