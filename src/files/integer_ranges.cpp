@@ -167,7 +167,7 @@ const Row rows[] = {
     {{"verlichting.breedte", "verlichting.hoogtevloerplafond", "verlichting.hoogtewerkvlak", "verlichting.ophangafstand",
       "verlichting.gewenstelux", "verlichting.LichtstroomperWatt"},
      amount},
-    {{"verlichting.lichtspreiding"}, {0, 2}},
+    {{"verlichting.lichtspreiding"}, {0, 3}},  // direct, direct and diffuse, diffuse, indirect
     {{"verversdebiet.ventilatievoud", "verversdebiet.hoogte", "verversdebiet.breedte"}, amount},
     {{"kastvent.aantal_computer", "kastvent.aantal_ACsupply", "kastvent.amp_ACsupply", "kastvent.ACsupply",
       "kastvent.aantal_DCsupply", "kastvent.amp_DCsupply", "kastvent.DCsupply", "kastvent.aantal_contactor3w",
