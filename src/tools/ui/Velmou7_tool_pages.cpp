@@ -42,7 +42,8 @@ print::PrintJobRequest tool_report_request(int rapport_soort, const char16_t *ti
 {
     print::PrintJobRequest request;
     request.module_nr = 7;
-    for (int l = 0; l < 3; ++l)
+    // No title of its own in French and Spanish.
+    for (int l = 0; l < 6; ++l)
         request.titles[std::size_t(l)] = services::catalogue_text(title_key, l);
     request.rapport_soort = rapport_soort;
     request.talen = {true, true, true, false, false, false};
