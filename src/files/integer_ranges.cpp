@@ -160,7 +160,7 @@ const Row rows[] = {
 
     // The tools.
     {{"pompas.pomprendement", "transformatorkoeling.roosterrendement"}, percent},
-    {{"pompas.produkt_soort"}, {0, 5}},
+    {{"pompas.produkt_soort"}, {0, 8}},  // water … gas
     {{"pompas.leidinglengte", "pompas.doorsnede", "pompas.appendage_aantal", "pompas.sluittijd"}, amount},
     {{"pompas.leiding_soort"}, combo_item},
     {{"aandrijfrendement.motor_schakeling"}, {0, 40}},

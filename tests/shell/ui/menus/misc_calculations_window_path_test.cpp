@@ -121,7 +121,7 @@ TEST_F(MiscCalculationsWindowPath, ThePumpsPowerBecomesTheZudedsLoadAndSaveNewOp
     EXPECT_EQ(results(), before);
 }
 
-TEST_F(MiscCalculationsWindowPath, SaveNewOpenKeepsTheSilAndLightingPagesAndNoNoise)
+TEST_F(MiscCalculationsWindowPath, SaveNewOpenKeepsTheSilAndLightingPagesAndTheLastChoicesButNoNoise)
 {
     user->answer_message(platform::ResultFirst, QStringLiteral("rough estimation"));
     menu_item("MNU_diverse_berekening")->trigger();
@@ -136,6 +136,8 @@ TEST_F(MiscCalculationsWindowPath, SaveNewOpenKeepsTheSilAndLightingPagesAndNoNo
     misc_type("E_lengte_verlichting", QStringLiteral("2400"));
     choose("RG_lichtspreiding", 3);
     misc_type("E_noise_trafo", QStringLiteral("1000"));
+    choose("RG_soort", 7);  // gas: the last of the pump page's products
+    ASSERT_EQ(model::data_model().pompas.produkt_soort, 8);
     Q_EMIT window().require<QTabWidget>(QStringLiteral("TabSet"))->tabBarClicked(5);
     window().require<QTabWidget>(QStringLiteral("TabSet"))->setCurrentIndex(5);
     window().require<QPushButton>(QStringLiteral("B_calculate_sil"))->click();
@@ -179,7 +181,8 @@ TEST_F(MiscCalculationsWindowPath, SaveNewOpenKeepsTheSilAndLightingPagesAndNoNo
     EXPECT_EQ(sil.w, 3);
     EXPECT_EQ(sil.redundant, 1);
     EXPECT_EQ(model::data_model().verlichting.lengte, 2400);
-    EXPECT_EQ(model::data_model().verlichting.lichtspreiding, 3);
+    EXPECT_EQ(model::data_model().verlichting.lichtspreiding, 3) << "indirect light reads back";
+    EXPECT_EQ(model::data_model().pompas.produkt_soort, 8) << "so does the gas product";
     EXPECT_EQ(window().require<QLineEdit>(QStringLiteral("E_component3"))->text(), QStringLiteral("Safety PLC"));
     EXPECT_TRUE(window().require<QCheckBox>(QStringLiteral("CB_redundant1"))->isChecked());
     EXPECT_EQ(shown(), before) << "the results evaluated again";
