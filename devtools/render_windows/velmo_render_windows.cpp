@@ -1156,7 +1156,7 @@ void render_all(Renderer &r)
     });
 
     r.run("miscellaneous calculations window", [&] {
-        // The New's pump, drive and flow pages, each calculated on opening; its notice unseen.
+        // The New's six pages, each calculated on opening; its notice unseen.
         velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
         velmo::tools::start_velmou7();
         velmo::platform::install_interaction(shown);

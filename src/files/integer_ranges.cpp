@@ -163,14 +163,14 @@ const Row rows[] = {
 
     // The tools.
     {{"pompas.pomprendement", "transformatorkoeling.roosterrendement"}, percent},
-    {{"pompas.produkt_soort"}, {0, 5}},
+    {{"pompas.produkt_soort"}, {0, 8}},  // water … gas
     {{"pompas.leidinglengte", "pompas.doorsnede", "pompas.appendage_aantal", "pompas.sluittijd"}, amount},
     {{"pompas.leiding_soort"}, combo_item},
     {{"aandrijfrendement.motor_schakeling"}, {0, 40}},
     {{"verlichting.breedte", "verlichting.hoogtevloerplafond", "verlichting.hoogtewerkvlak", "verlichting.ophangafstand",
       "verlichting.gewenstelux", "verlichting.LichtstroomperWatt"},
      amount},
-    {{"verlichting.lichtspreiding"}, {0, 2}},
+    {{"verlichting.lichtspreiding"}, {0, 3}},  // direct, direct and diffuse, diffuse, indirect
     {{"verversdebiet.ventilatievoud", "verversdebiet.hoogte", "verversdebiet.breedte"}, amount},
     {{"kastvent.aantal_computer", "kastvent.aantal_ACsupply", "kastvent.amp_ACsupply", "kastvent.ACsupply",
       "kastvent.aantal_DCsupply", "kastvent.amp_DCsupply", "kastvent.DCsupply", "kastvent.aantal_contactor3w",

@@ -170,11 +170,11 @@ void reset_new_project(lijst74& record);
 struct lijst76 {
     QString omschrijving;                 // description of the room
     QString omschrijving_armatuur;        // description of the luminaire
-    std::int32_t lengte = 0;              // room length
-    std::int32_t breedte = 0;             // room width
-    std::int32_t hoogtevloerplafond = 0;  // height floor to ceiling
-    std::int32_t hoogtewerkvlak = 0;      // height of the working plane
-    std::int32_t ophangafstand = 0;       // suspension distance of the luminaires
+    std::int32_t lengte = 0;              // cm; room length
+    std::int32_t breedte = 0;             // cm; room width
+    std::int32_t hoogtevloerplafond = 0;  // cm; height floor to ceiling
+    std::int32_t hoogtewerkvlak = 0;      // cm; height of the working plane
+    std::int32_t ophangafstand = 0;       // cm; distance from the ceiling to the luminaires
     std::int32_t gewenstelux = 0;         // lux; required illuminance
     double lampvermogen = 0;              // W; luminaire power
     std::int32_t LichtstroomperWatt = 0;  // lm/W; luminous efficacy
@@ -182,7 +182,7 @@ struct lijst76 {
     double armatuurrendement = 0;         // luminaire efficiency
     bool goedereflectie = false;          // the room reflects well
     bool slechtereflectie = false;        // the room reflects very poorly; when neither flag is set the reflection is poor
-    std::int32_t lichtspreiding = 0;      // 0..2; distribution of the luminous flux: 0 direct, 1 uniform, 2 indirect
+    std::int32_t lichtspreiding = 0;      // 0..3; distribution of the luminous flux: 0 direct, 1 direct and diffuse, 2 diffuse, 3 indirect
 };
 
 void reset_new_project(lijst76& record);
@@ -225,22 +225,22 @@ struct lijst81 {
     QString component61;         // name of the parallel component of component 1 to 8
     QString component71;         // name of the parallel component of component 1 to 8
     QString component81;         // name of the parallel component of component 1 to 8
-    double fk1 = 0;              // %; possible failure of component n during its lifetime
-    double fk2 = 0;              // %; possible failure of component n during its lifetime
-    double fk3 = 0;              // %; possible failure of component n during its lifetime
-    double fk4 = 0;              // %; possible failure of component n during its lifetime
-    double fk5 = 0;              // %; possible failure of component n during its lifetime
-    double fk6 = 0;              // %; possible failure of component n during its lifetime
-    double fk7 = 0;              // %; possible failure of component n during its lifetime
-    double fk8 = 0;              // %; possible failure of component n during its lifetime
-    double fk11 = 0;             // %; the same for its parallel component; 100 means not present
-    double fk21 = 0;             // %; the same for its parallel component; 100 means not present
-    double fk31 = 0;             // %; the same for its parallel component; 100 means not present
-    double fk41 = 0;             // %; the same for its parallel component; 100 means not present
-    double fk51 = 0;             // %; the same for its parallel component; 100 means not present
-    double fk61 = 0;             // %; the same for its parallel component; 100 means not present
-    double fk71 = 0;             // %; the same for its parallel component; 100 means not present
-    double fk81 = 0;             // %; the same for its parallel component; 100 means not present
+    double fk1 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk2 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk3 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk4 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk5 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk6 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk7 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk8 = 0;              // %; safe failure fraction of component n; 0: it does not count
+    double fk11 = 0;             // %; the same for its parallel component; 0: there is none
+    double fk21 = 0;             // %; the same for its parallel component; 0: there is none
+    double fk31 = 0;             // %; the same for its parallel component; 0: there is none
+    double fk41 = 0;             // %; the same for its parallel component; 0: there is none
+    double fk51 = 0;             // %; the same for its parallel component; 0: there is none
+    double fk61 = 0;             // %; the same for its parallel component; 0: there is none
+    double fk71 = 0;             // %; the same for its parallel component; 0: there is none
+    double fk81 = 0;             // %; the same for its parallel component; 0: there is none
     std::int32_t c = 0;          // 1..4; extent of injury: minor injury, irreversible injury, death, several deaths
     std::int32_t f = 0;          // 1..2; proportion of time exposed: low, high
     std::int32_t p = 0;          // 1..2; possibility to avoid: good (above 50 %), bad (below 50 %)

@@ -24,6 +24,8 @@ const ReportWords report_words[] = {
     {61, u"print.report_pdf_name.cabinet"},
     {8, u"print.report_pdf_name.pvarray"},
     {13, u"print.report_pdf_name.graph"},
+    {74, u"print.report_pdf_name.lighting"},
+    {75, u"print.report_pdf_name.sil"},
     {210, u"print.report_pdf_name.fire_class"},
 };
 

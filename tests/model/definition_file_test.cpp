@@ -214,7 +214,9 @@ TEST_F(DefinitionFileTest, ShippedFileSetsEveryBlockWithoutAMessage)
     EXPECT_EQ(m.kastvent.kasttemp, 35);
     EXPECT_EQ(m.verlichting.gewenstelux, 500);
     EXPECT_EQ(m.sil.component2, QStringLiteral("Input card")) << "the English group";
-    EXPECT_EQ(m.sil.fk11, 100);
+    EXPECT_EQ(m.sil.fk11, 0) << "no parallel component";
+    EXPECT_EQ(m.sil.fk1, 90) << "a safe failure fraction";
+    EXPECT_EQ(m.verlichting.lengte, 1000) << "centimetres";
     EXPECT_EQ(m.zonnepaneelopp.zon_gewenste_vermogen, 4500);
     EXPECT_EQ(m.basis_geg_pvarray1.Unet, 408);
     EXPECT_EQ(m.basis_geg_pvarray2.freq, 50);

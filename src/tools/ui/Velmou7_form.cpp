@@ -92,10 +92,20 @@ TVelmou7_form::TVelmou7_form(QWidget *parent)
     bind_pump();
     bind_drive();
     bind_flow();
+    bind_geluid();
+    bind_verlichting();
+    bind_sil();
+    set_help_links();
     on_click(u.B_calculate_pompas, [this] { B_calculate_pompasClick(true); });
     on_click(u.B_calculate_aandrijfrendement, [this] { B_calculate_aandrijfrendementClick(); });
     on_click(u.B_calculate_debiet, [this] { B_calculate_debietClick(); });
-    for (QPushButton *close_button : {u.B_close_pompas, u.B_close_aandrijfrendement, u.B_close_debiet})
+    on_click(u.B_calculate_geluid, [this] { B_calculate_geluidClick(); });
+    on_click(u.B_calculate_verlichting, [this] { B_calculate_verlichtingClick(); });
+    on_click(u.B_calculate_sil, [this] { B_calculate_silClick(); });
+    on_click(u.B_printen_verlichting, [this] { B_printen_verlichtingClick(); });
+    on_click(u.B_sil_printen, [this] { B_sil_printenClick(); });
+    for (QPushButton *close_button : {u.B_close_pompas, u.B_close_aandrijfrendement, u.B_close_debiet, u.B_close_geluid,
+                                      u.B_close_verlichting, u.B_sil_close})
         on_click(close_button, [this] { close(); });
     // The tab chosen is the page the project reopens on.
     connect(u.TabSet, &QTabWidget::tabBarClicked, this, [](int page) {
@@ -355,6 +365,9 @@ void TVelmou7_form::FormActivate()
     B_calculate_pompasClick(false);
     B_calculate_aandrijfrendementClick();
     B_calculate_debietClick();
+    B_calculate_geluidClick();
+    B_calculate_verlichtingClick();
+    B_calculate_silClick();
     activating_ = false;
 }
 
@@ -383,6 +396,9 @@ void start_velmou7()
         if (engineering::zet_huidigeberekeningstype_actief(7)) {
             form.zet_pompas_berekening_controls_in_form();
             form.zet_debiet_berekening_controls_in_form();
+            form.zet_geluid_controls_in_form();
+            form.zet_verlichting_in_form();
+            form.zet_sil_berekening_controls_in_form();
             // These are estimates of another kind than the rest of the program: said once a run.
             if (!rough_estimates_told) {
                 rough_estimates_told = true;

@@ -1,10 +1,12 @@
 #pragma once
 // The miscellaneous calculations window: rough, non-electrical estimates on the pages of one tab
 // set — a pump's shaft power with its pipe head and water hammer, the efficiency of a drive
-// chain, and the velocity of a flow in a pipe. It holds no data of its own: its inputs edit the
+// chain, the velocity of a flow in a pipe, the noise level of a group of equipment, the
+// luminaires a room needs and the safety integrity level of a safety function. It holds no data of its own: its inputs edit the
 // project's records, and every activation calculates the pages again from them.
 #include "platform/ui/form.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -29,12 +31,24 @@ public:
     void zet_pompas_berekening_controls_in_form();
     void zet_aandrijfrendement_berekening_controls_in_form();
     void zet_debiet_berekening_controls_in_form();
+    void zet_geluid_controls_in_form();
+    void zet_verlichting_in_form();
+    void zet_sil_berekening_controls_in_form();
 
     // Each page's calculation. The pump page hands its shaft power to the single zuded only
     // from its own button (`from_button`): opening the window must not replace a typed load.
     void B_calculate_pompasClick(bool from_button = true);
     void B_calculate_aandrijfrendementClick();
     void B_calculate_debietClick();
+    void B_calculate_geluidClick();
+    void B_calculate_verlichtingClick();
+    void B_calculate_silClick();
+    // The lighting and SIL reports, after the print-job dialog, of what the page shows.
+    void B_printen_verlichtingClick();
+    void B_sil_printenClick();
+    // The SIL verdict of the last calculation in Dutch, English and German (empty before one,
+    // or while the required level is undecided).
+    const std::array<QString, 3> &sil_resultaat() const { return sil_resultaat_; }
 
     // Activation and Enter: the last window becomes this one and every page is calculated again.
     void FormActivate();
@@ -46,6 +60,10 @@ private:
     void bind_pump();
     void bind_drive();
     void bind_flow();
+    void bind_geluid();
+    void bind_verlichting();
+    void bind_sil();
+    void set_help_links();
     // The three flow boxes show one value, kept in both records.
     void flow_everywhere(double flow);
     void show_drive_speed();
@@ -54,6 +72,7 @@ private:
     std::unique_ptr<Ui::Velmou7_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
     bool activating_ = false;
+    std::array<QString, 3> sil_resultaat_;
 };
 
 TVelmou7_form &Velmou7_form();

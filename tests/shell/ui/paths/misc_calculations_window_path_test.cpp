@@ -7,13 +7,17 @@
 #include "files/project_open.h"
 #include "model/project_globals.h"
 #include "model/tool_records.h"
+#include "platform/ui/radio_group.h"
 #include "shell/ui/module_openers.h"
 #include "support/user_input.h"
 #include "tools/ui/Velmou7_form.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/velmou1_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -115,6 +119,73 @@ TEST_F(MiscCalculationsWindowPath, ThePumpsPowerBecomesTheZudedsLoadAndSaveNewOp
     EXPECT_EQ(model::data_model().aandrijfrendement.rpm_real, 900);
     EXPECT_EQ(window().require<QLineEdit>(QStringLiteral("E_leidinglengte"))->text().trimmed(), QStringLiteral("100"));
     EXPECT_EQ(results(), before);
+}
+
+TEST_F(MiscCalculationsWindowPath, SaveNewOpenKeepsTheSilAndLightingPagesAndTheLastChoicesButNoNoise)
+{
+    user->answer_message(platform::ResultFirst, QStringLiteral("rough estimation"));
+    menu_item("MNU_diverse_berekening")->trigger();
+    const auto choose = [](const char *group, int item) {
+        window().require<platform::RadioGroup>(QString::fromLatin1(group))->findChildren<QRadioButton *>().at(item)->click();
+    };
+    misc_type("E_component3", QStringLiteral("Safety PLC"));
+    misc_type("E_fk31", QStringLiteral("95"));
+    choose("RG_C", 2);
+    choose("RG_W", 2);
+    test::tick_box(window(), "CB_redundant1", true);
+    misc_type("E_lengte_verlichting", QStringLiteral("2400"));
+    choose("RG_lichtspreiding", 3);
+    misc_type("E_noise_trafo", QStringLiteral("1000"));
+    choose("RG_soort", 7);  // gas: the last of the pump page's products
+    ASSERT_EQ(model::data_model().pompas.produkt_soort, 8);
+    Q_EMIT window().require<QTabWidget>(QStringLiteral("TabSet"))->tabBarClicked(5);
+    window().require<QTabWidget>(QStringLiteral("TabSet"))->setCurrentIndex(5);
+    window().require<QPushButton>(QStringLiteral("B_calculate_sil"))->click();
+    window().require<QPushButton>(QStringLiteral("B_calculate_verlichting"))->click();
+    const auto shown = [] {
+        QStringList texts;
+        for (const char *name : {"L_SIL_nodig", "L_SIL_bereikt", "L_SIL_resultaat"})
+            texts << window().require<QLabel>(QString::fromLatin1(name))->text();
+        for (const char *name : {"E_ruimteindex", "E_AantalArmaturen"})
+            texts << window().require<QLineEdit>(QString::fromLatin1(name))->text();
+        return texts;
+    };
+    const QStringList before = shown();
+    EXPECT_EQ(before[0], QStringLiteral("SIL=3")) << "one or two deaths at a high rate";
+    EXPECT_EQ(before[1], QStringLiteral("SIL=2")) << "simple and redundant, Q at most 0.6";
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("sil")), QStringLiteral(".zlk"), false));
+    }
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(model::data_model().sil.component3, QStringLiteral("PLC"));
+    EXPECT_EQ(model::data_model().sil.redundant, 0);
+    EXPECT_EQ(model::data_model().verlichting.lengte, 1000);
+    EXPECT_EQ(model::data_model().geluid.g_trafo, 630) << "the definition file's noise values";
+    model::data_model().geluid.g_trafo = 2000;
+
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("sil")));
+    EXPECT_EQ(model::data_model().geluid.g_trafo, 630) << "the project file holds no noise values";
+    terug_naar_berekening();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().require<QTabWidget>(QStringLiteral("TabSet"))->currentIndex(), 5) << "on the SIL page";
+    const model::lijst81 &sil = model::data_model().sil;
+    EXPECT_EQ(sil.component3, QStringLiteral("Safety PLC"));
+    EXPECT_EQ(sil.fk31, 95);
+    EXPECT_EQ(sil.c, 3);
+    EXPECT_EQ(sil.w, 3);
+    EXPECT_EQ(sil.redundant, 1);
+    EXPECT_EQ(model::data_model().verlichting.lengte, 2400);
+    EXPECT_EQ(model::data_model().verlichting.lichtspreiding, 3) << "indirect light reads back";
+    EXPECT_EQ(model::data_model().pompas.produkt_soort, 8) << "so does the gas product";
+    EXPECT_EQ(window().require<QLineEdit>(QStringLiteral("E_component3"))->text(), QStringLiteral("Safety PLC"));
+    EXPECT_TRUE(window().require<QCheckBox>(QStringLiteral("CB_redundant1"))->isChecked());
+    EXPECT_EQ(shown(), before) << "the results evaluated again";
 }
 
 } // namespace
