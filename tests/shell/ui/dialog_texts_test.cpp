@@ -35,7 +35,9 @@
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Edit_aanvraagformulier_al_form.h"
 #include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
+#include "zuded/ui/vqmpickdate_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "dialogs/ui/Edit_brandveilig_al_form.h"
 #include "platform/ui/control_properties.h"
@@ -96,6 +98,8 @@ void make_dialogs()
     zuded::Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::Edit_levensduur_al_form();
     zuded::Edit_velmoprijsinfo_al_form();
+    zuded::Edit_aanvraagformulier_al_form();
+    zuded::vqmpickdate_form();
     zuded::Wizard_vlamboog_al_form();
     Velmou9_form();
     transformer::velmou331_form();
@@ -143,6 +147,8 @@ void release_dialogs()
     zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::release_Edit_levensduur_al_form();
     zuded::release_Edit_velmoprijsinfo_al_form();
+    zuded::release_Edit_aanvraagformulier_al_form();
+    zuded::release_vqmpickdate_form();
     zuded::release_Wizard_vlamboog_al_form();
     release_Velmou9_form();
     transformer::release_velmou331_form();

@@ -1,0 +1,83 @@
+#include "zuded/ui/vqmpickdate_form.h"
+
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/controls.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_vqmpickdate_form.h"
+
+#include <QPointer>
+#include <QTextCharFormat>
+
+namespace velmo::zuded {
+
+namespace {
+
+QPointer<Tvqmpickdate_form> &pickdate_pointer()
+{
+    static QPointer<Tvqmpickdate_form> form;
+    return form;
+}
+
+} // namespace
+
+QString datum_als_tekst(const QDate &date, int language)
+{
+    if (language < 0 || language > 2 || !date.isValid())
+        return {};
+    const QString month =
+        services::catalogue_text(QStringLiteral("zuded.vqmpickdate_form.month%1").arg(date.month()), language);
+    const QString day = QString::number(date.day());
+    const QString year = QString::number(date.year());
+    if (language == 1)
+        return month + QLatin1Char(' ') + day + QStringLiteral(", ") + year;
+    return day + QLatin1Char(' ') + month + QLatin1Char(' ') + year;
+}
+
+Tvqmpickdate_form::Tvqmpickdate_form(QWidget *parent)
+    : Form(QStringLiteral("vqmpickdate_form"), parent), ui_(std::make_unique<Ui::vqmpickdate_form>())
+{
+    setup_ui(*ui_);
+    QCalendarWidget *calendar = ui_->MonthCalendar1;
+    platform::set_colour(calendar, 0x00F0FBFF);
+    platform::set_font_colour(calendar, 0x00000000);
+    QTextCharFormat header;
+    header.setBackground(platform::to_qcolor(0x00F0CAA6));
+    calendar->setHeaderTextFormat(header);
+    // A double click on a day closes the window as Cancel does: only the button takes a date.
+    connect(calendar, &QCalendarWidget::activated, this, [this] { set_modal_result(platform::modal_cancel); });
+}
+
+Tvqmpickdate_form::~Tvqmpickdate_form() = default;
+
+QString Tvqmpickdate_form::do_pickdate()
+{
+    {
+        platform::BusyCursor busy;
+        // The accept caption is the same in every language.
+        ui_->B_datumovernemen->setText(QStringLiteral("Datum overnemen en sluiten"));
+        ui_->B_datumovernemen->setVisible(true);
+        ui_->B_cancel->setVisible(true);
+        ui_->MonthCalendar1->setSelectedDate(QDate::currentDate());
+        ui_->B_datumovernemen->setFocus();
+    }
+    if (show_modal() != platform::modal_ok)
+        return {};
+    return datum_als_tekst(ui_->MonthCalendar1->selectedDate(), services::taal);
+}
+
+Tvqmpickdate_form &vqmpickdate_form()
+{
+    QPointer<Tvqmpickdate_form> &form = pickdate_pointer();
+    if (!form) {
+        form = new Tvqmpickdate_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_vqmpickdate_form() { delete pickdate_pointer().data(); }
+
+} // namespace velmo::zuded
