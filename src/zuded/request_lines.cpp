@@ -33,7 +33,8 @@ QList<RequestLine> aanvraag_regels(const RequestValues &v)
 {
     QList<RequestLine> lines;
     const auto add = [&lines](int number, const char *key, const QString &value = {}) {
-        lines.append({number, key ? request_label(key) : QString(), value});
+        const QString name = key ? QString::fromLatin1(key) : QString();
+        lines.append({number, name, key ? request_label(key) : QString(), value});
     };
     const auto yes_no = [](bool flag) { return services::ja_nee_naar_tekst(flag, 0); };
     const QString blank = QStringLiteral(" ");
@@ -100,6 +101,43 @@ QList<RequestLine> aanvraag_regels(const RequestValues &v)
     add(51, "51", v.kleurschakel);
     add(52, "52", v.kleurmantel);
     return lines;
+}
+
+QStringList aanvraag_printregels(const RequestValues &v)
+{
+    const auto print_label = [](const QString &key) {
+        return services::catalogue_text(QStringLiteral("zuded.request_print.") + key, services::taal);
+    };
+    const QString wide = QStringLiteral(":  ");
+    QStringList printed;
+    for (const RequestLine &line : aanvraag_regels(v)) {
+        const int n = line.number;
+        if (n >= 8 && n <= 10)
+            continue;
+        if (line.key.isEmpty()) {
+            printed << QString();
+        } else if (n == 1 || n == 12 || n == 20 || n == 35 || n == 47) {
+            printed << line.label;
+        } else {
+            const bool narrow = (n >= 13 && n <= 17) || (n >= 21 && n <= 23) || n == 29 || n == 36;
+            const QString value = n == 24 || n == 25 ? services::ja_nee_naar_tekst(true, 0) : line.value;
+            printed << print_label(line.key).leftJustified(n <= 4 ? 17 : 38) + (narrow ? QStringLiteral(": ") : wide) + value;
+        }
+        if (n != 7)
+            continue;
+        // Two short texts fit the label column; a longer one gets lines of its own.
+        const qsizetype first = v.nadereinfo1.size();
+        const qsizetype second = v.nadereinfo2.size();
+        if (first >= 2 && first < 45 && second < 45) {
+            printed << print_label(QStringLiteral("8")).leftJustified(38) + wide + v.nadereinfo1;
+            printed << QString(38, QLatin1Char(' ')) + wide + v.nadereinfo2;
+        } else if (first >= 2) {
+            printed << print_label(QStringLiteral("8.heading")) << v.nadereinfo1;
+            if (second >= 2)
+                printed << v.nadereinfo2;
+        }
+    }
+    return printed;
 }
 
 QString aanvraag_mailto(const QString &supplier, const QString &description, const QString &requester,

@@ -3,6 +3,7 @@
 // the e-mail and the printout read, so that the two never say different things.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace velmo::zuded {
 
@@ -35,6 +36,7 @@ struct RequestValues {
 // an empty line has neither.
 struct RequestLine {
     int number = 0;
+    QString key;  // the line's name in the catalogue; empty for an empty line
     QString label;
     QString value;
     QString text() const { return label + value; }
@@ -43,6 +45,11 @@ struct RequestLine {
 // The request lines in order, in the interface language `services::taal`; lines whose
 // condition does not hold are left out.
 QList<RequestLine> aanvraag_regels(const RequestValues &v);
+
+// The request as the printed report lists it, in the interface language: the labels padded
+// to one column (the requester's block to its own), the further information as two labelled
+// lines when both are short, else under a heading.
+QStringList aanvraag_printregels(const RequestValues &v);
 
 // The "mailto:" link of the request to `supplier`, with the subject prefix and `description`,
 // the greeting, the requester and every line. Every value is percent-encoded (UTF-8, all but

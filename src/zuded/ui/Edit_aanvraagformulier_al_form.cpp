@@ -1,6 +1,7 @@
 #include "zuded/ui/Edit_aanvraagformulier_al_form.h"
 
 #include "engineering/fire_class.h"
+#include "engineering/report_header.h"
 #include "engineering/section_texts.h"
 #include "engineering/zuded_predicates.h"
 #include "engineering/zuded_texts.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
 #include "platform/windows_colour.h"
+#include "print/report_lines.h"
+#include "print/ui/Velmoprinterinfo_al_form.h"
+#include "print/ui/report_print.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
@@ -428,6 +432,40 @@ void TEdit_aanvraagformulier_al_form::B_printClick()
 {
     if (do_checks_aanvraagformulier() >= 1)
         return;
+    const int interface_language = services::taal;
+    print::ReportPdf pdf;
+    {
+        // The request names no tag or switchboard; the dialog may switch to the print language.
+        QString tag, board;
+        print::PrintJobRequest request;
+        request.module_nr = 1;
+        request.tagnaam = &tag;
+        request.kastnaam = &board;
+        for (int language = 0; language < 6; ++language)
+            request.titles[language] =
+                services::catalogue_text(u"zuded.Edit_aanvraagformulier_al_form.print_title", language);
+        request.toon_toelichting1 = false;
+        request.toon_toelichting2 = false;
+        request.toon_kosten = false;
+        request.toon_omschrijvingen = false;
+        request.toon_omschrijving = true;
+        request.toon_projektgegevens = true;
+        request.toon_filenaam_knop = true;
+        request.toon_pdf_openen = true;
+        request.rapport_soort = 205;
+        if (print::Velmoprinterinfo_al_form().open(request)) {
+            const QStringList lines = aanvraag_printregels(request_values());
+            pdf = print::write_report_pdf(205, [&lines] {
+                engineering::print_header_velmoberekening(1, true, 205, QString());
+                for (const QString &line : lines)
+                    print::section_line(1, line);
+                engineering::print_footer_velmoberekening(1, true, 0, true);
+            });
+        }
+    }
+    // Told in the interface language.
+    services::taal = interface_language;
+    print::finish_report_pdf(pdf);
 }
 
 TEdit_aanvraagformulier_al_form &Edit_aanvraagformulier_al_form()

@@ -13,8 +13,10 @@
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/language.h"
+#include "services/program_state.h"
 #include "services/settings_access.h"
 #include "support/scripted.h"
+#include "support/pdf_text.h"
 #include "support/shipped_new_project.h"
 #include "zuded/request_lines.h"
 #include "zuded/ui/Edit_aanvraagformulier_al_form.h"
@@ -29,6 +31,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -525,6 +529,83 @@ TEST_F(RequestMail, ARefusedLinkIsToldAndANoOpensNothing)
     test::ScriptedScope user;
     user->answer_message(platform::ResultSecond);
     EXPECT_TRUE(mail([](Form &form) { type(form, "E_uwemail", {}); }).isEmpty());
+}
+
+// The printed request: the print-job dialog in front, the lines in the print language chosen
+// there (list values as the form shows them), read back from the written PDF.
+class RequestPrint : public RequestForm {
+protected:
+    void SetUp() override
+    {
+        RequestForm::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("aanvraag");
+        services::font_printer_default = QStringLiteral("Courier New");
+    }
+    // The text of the one PDF written, empty when none was.
+    QString print(const std::function<void(Form &)> &prepare, int print_language, bool cancel = false)
+    {
+        test::ScriptedScope user;
+        if (!cancel)
+            user->answer_message(platform::ResultSecond);  // where the PDF went: leave it
+        open([&](Form &form) {
+            fill_complete(form);
+            prepare(form);
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [&](Form &job) {
+                job.find<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(print_language);
+                platform::click(job, cancel ? QStringLiteral("B_back") : QStringLiteral("B_next"));
+            });
+            ASSERT_TRUE(platform::click(form, QStringLiteral("B_print")));
+            EXPECT_EQ(driver.pending(), 0);
+            EXPECT_EQ(services::taal, 0);
+            ASSERT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
+        EXPECT_LE(pdfs.size(), 1);
+        return pdfs.isEmpty() ? QString() : test::pdf_text(folder.filePath(pdfs[0]));
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(RequestPrint, TheLinesArePrintedInThePrintLanguageWithTheFormsListTexts)
+{
+    const QString text = print(
+        [](Form &form) {
+            choose(form, "CbB_UV", 1);
+            type(form, "E_kleuraarde", QStringLiteral("groen-geel"));
+            type(form, "E_kleurmantel", QStringLiteral("zwart"));
+            type(form, "E_nadereinfo1", QString(44, QLatin1Char('a')));
+            type(form, "E_nadereinfo2", QString(10, QLatin1Char('b')));
+        },
+        1);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("APPLICATION FORM"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("UV resistant : AN1 binnen (intensiteit <500 W/m²)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Earth (PE) : groen-geel")));
+    EXPECT_TRUE(text.contains(QStringLiteral("More information : ") + QString(44, QLatin1Char('a')) + QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n : ") + QString(10, QLatin1Char('b'))));
+    // The footer's rule closes the report after the last line.
+    const qsizetype last = text.indexOf(QStringLiteral("Sheath : zwart"));
+    EXPECT_GT(last, 0);
+    EXPECT_GT(text.indexOf(QString(80, QLatin1Char('_')), last), last);
+}
+
+TEST_F(RequestPrint, LongFurtherInformationGetsItsHeadingAndACancelledJobWritesNothing)
+{
+    const QString text = print(
+        [](Form &form) {
+            type(form, "E_nadereinfo1", QString(45, QLatin1Char('a')));
+            type(form, "E_nadereinfo2", QString(10, QLatin1Char('b')));
+        },
+        0);
+    EXPECT_TRUE(text.contains(QStringLiteral("Nadere info:\n") + QString(45, QLatin1Char('a')) + QLatin1Char('\n') +
+                              QString(10, QLatin1Char('b')) + QLatin1Char('\n')))
+        << text.toStdString();
+    QDir(folder.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    EXPECT_TRUE(print([](Form &) {}, 0, true).isEmpty());
 }
 
 } // namespace
