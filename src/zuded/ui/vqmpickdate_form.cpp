@@ -3,11 +3,13 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "services/catalogue.h"
+#include "services/help_reference.h"
 #include "services/language.h"
 #include "texts/ui/window_texts.h"
 
 #include "ui_vqmpickdate_form.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextCharFormat>
 
@@ -48,6 +50,11 @@ Tvqmpickdate_form::Tvqmpickdate_form(QWidget *parent)
     calendar->setHeaderTextFormat(header);
     // A double click on a day closes the window as Cancel does: only the button takes a date.
     connect(calendar, &QCalendarWidget::activated, this, [this] { set_modal_result(platform::modal_cancel); });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
 }
 
 Tvqmpickdate_form::~Tvqmpickdate_form() = default;

@@ -180,6 +180,13 @@ const LanguageCheck language_checks[] = {
      {"Ter info een overzicht van de geaktiveerde parameters die de levensduur van de velmo be\u00efnvloeden:",
       "For your information an overview of the activated parameters that influence the life of the zuded:",
       "Zu Ihrer Information eine \u00dcbersicht der aktivierten Parameter, die die Lebensdauer des Velmos beeinflussen:"}},
+    {"Edit_aanvraagformulier_al_form", "", "Caption", {"Aanvraag formulier", "Request form", "Anfrageformular"}},
+    {"Edit_aanvraagformulier_al_form", "CbB_water", "Items", {"Niet van belang|9", "Irrelevant|9", "Nicht wichtig|9"}},
+    {"Edit_aanvraagformulier_al_form", "CbB_buigstraal", "DropDownCount", {"16", "16", "16"}},
+    {"Edit_aanvraagformulier_al_form", "L_flexibel", "Caption", {"Flexibele klasse", "Flexible class", "Flexibel class"}},
+    {"Edit_aanvraagformulier_al_form", "B_print", "Hint", {"", "", ""}},
+    {"vqmpickdate_form", "B_datumovernemen", "Caption",
+     {"Datum overnemen en sluiten", "Datum overnemen en sluiten", "Datum overnemen en sluiten"}},
 };
 
 QString shown_for_check(const LanguageCheck &check)

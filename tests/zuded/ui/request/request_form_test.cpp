@@ -12,6 +12,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
+#include "services/help_reference.h"
 #include "services/language.h"
 #include "services/program_state.h"
 #include "services/settings_access.h"
@@ -26,6 +27,8 @@
 #include "zuded/velmou1_state.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +188,36 @@ TEST_F(RequestForm, TheDateButtonTakesThePickedDateOnlyFromTheAcceptButton)
         ASSERT_TRUE(platform::click(form, QStringLiteral("B_close")));
     });
     EXPECT_EQ(m->zlk_afgaand.aanvraagformulier.leverdatum, QStringLiteral("5 maart 2024"));
+}
+
+TEST_F(RequestForm, TheOpeningNoticeComesUntilNotShownAgainAndF1OpensTheHelp)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_toelichtingaanvraagformulier, 0);
+    int help_opened = 0;
+    services::set_help_opener([&help_opened] { ++help_opened; }, {});
+    const auto press_f1 = [](QWidget &window) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+    };
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("velmo bij uw leverancier"));
+        open([&](Form &form) {
+            press_f1(form);
+            platform::ModalDriver driver;
+            driver.expect(picker, [&](Form &calendar) {
+                press_f1(calendar);
+                ASSERT_TRUE(platform::click(calendar, QStringLiteral("B_cancel")));
+            });
+            ASSERT_TRUE(platform::click(form, QStringLiteral("Button1")));
+            ASSERT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+    }
+    EXPECT_EQ(help_opened, 2);
+    services::set_help_opener({}, {});
+    EXPECT_FALSE(model::mag_tonen(model::NoticeFlag::getoond_toelichtingaanvraagformulier));
+    test::ScriptedScope user;  // no notice the second time
+    open([](Form &form) { ASSERT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
 }
 
 TEST_F(RequestForm, TheCalculatedZudedIsShownByKindOfCircuit)
