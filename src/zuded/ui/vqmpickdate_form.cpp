@@ -10,6 +10,7 @@
 #include "ui_vqmpickdate_form.h"
 
 #include <QKeyEvent>
+#include <QCalendarWidget>
 #include <QPointer>
 #include <QTextCharFormat>
 
@@ -21,6 +22,19 @@ QPointer<Tvqmpickdate_form> &pickdate_pointer()
 {
     static QPointer<Tvqmpickdate_form> form;
     return form;
+}
+
+// The calendar shows six weeks from the week of the month's first day.
+void grey_neighbours(QCalendarWidget &calendar, int year, int month)
+{
+    calendar.setDateTextFormat(QDate(), QTextCharFormat());
+    const QDate first(year, month, 1);
+    const int offset = (first.dayOfWeek() - int(calendar.firstDayOfWeek()) + 7) % 7;
+    QTextCharFormat grey;
+    grey.setForeground(platform::to_qcolor(0x00808080));
+    for (QDate date = first.addDays(-offset - 7); date < first.addDays(49); date = date.addDays(1))
+        if (date.month() != month)
+            calendar.setDateTextFormat(date, grey);
 }
 
 } // namespace
@@ -44,10 +58,16 @@ Tvqmpickdate_form::Tvqmpickdate_form(QWidget *parent)
     setup_ui(*ui_);
     QCalendarWidget *calendar = ui_->MonthCalendar1;
     platform::set_colour(calendar, 0x00F0FBFF);
-    platform::set_font_colour(calendar, 0x00000000);
     QTextCharFormat header;
     header.setBackground(platform::to_qcolor(0x00F0CAA6));
     calendar->setHeaderTextFormat(header);
+    // Every day in black, the days of the neighbouring months in grey.
+    QTextCharFormat day;
+    day.setForeground(platform::to_qcolor(0x00000000));
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
+        calendar->setWeekdayTextFormat(Qt::DayOfWeek(weekday), day);
+    connect(calendar, &QCalendarWidget::currentPageChanged, this, [calendar](int year, int month) { grey_neighbours(*calendar, year, month); });
+    grey_neighbours(*calendar, calendar->yearShown(), calendar->monthShown());
     // A double click on a day closes the window as Cancel does: only the button takes a date.
     connect(calendar, &QCalendarWidget::activated, this, [this] { set_modal_result(platform::modal_cancel); });
     set_key_preview(true);
