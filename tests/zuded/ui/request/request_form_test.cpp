@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -409,6 +410,11 @@ TEST_F(RequestForm, TheChecksAskInOrderAndStopAtNo)
 // Close; the request travels with the project.
 TEST_F(RequestForm, TheZudedWindowOpensItAndTheRequestTravelsWithTheProject)
 {
+    QTemporaryDir reports;
+    ASSERT_TRUE(reports.isValid());
+    services::projekt_filepath = reports.path();
+    services::projekt_filenaam = QStringLiteral("pad");
+    services::font_printer_default = QStringLiteral("Courier New");
     test::set_heating_feeder();
     m->schakeling_afgaand.th_bev = 0;
     for (auto flag : {model::NoticeFlag::getoond_controle_land_tegen_taal, model::NoticeFlag::getoond_let_op_limitingfunctie_automaat})
@@ -421,6 +427,14 @@ TEST_F(RequestForm, TheZudedWindowOpensItAndTheRequestTravelsWithTheProject)
         ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_calculate")));
         ASSERT_TRUE(u1_is_berekend);
         EXPECT_TRUE(quotation->isEnabled());
+        // The request button drops its popup, whose quotation item opens the form.
+        ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_aanvraagformulier")));
+        auto *popup = velmou1_form().findChild<QMenu *>(QStringLiteral("PMNU_aanvraagformulier"));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_TRUE(popup->actions().contains(quotation));
+        popup->hide();
+        user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));  // where the PDF went: leave it
         platform::ModalDriver driver;
         driver.expect(request_form, [](Form &form) {
             EXPECT_FALSE(text(form, "E_doorsnede").trimmed().isEmpty());
@@ -430,11 +444,17 @@ TEST_F(RequestForm, TheZudedWindowOpensItAndTheRequestTravelsWithTheProject)
             type(form, "E_leveradres", QStringLiteral("Kade 1 & 2"));
             type(form, "E_nadereinfo1", QStringLiteral("Trommel van 500 m"));
             ASSERT_TRUE(platform::click(form, QStringLiteral("B_email")));
+            platform::ModalDriver job;
+            job.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &dialog) { platform::click(dialog, QStringLiteral("B_next")); });
+            ASSERT_TRUE(platform::click(form, QStringLiteral("B_print")));
             ASSERT_TRUE(platform::click(form, QStringLiteral("B_close")));
         });
         quotation->trigger();
         EXPECT_EQ(driver.pending(), 0);
     }
+    const QStringList pdfs = QDir(services::projekt_filepath).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(test::pdf_text(QDir(services::projekt_filepath).filePath(pdfs[0])).contains(QStringLiteral(" : Kade 1 & 2")));
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].startsWith(QStringLiteral("mailto:verkoop@example.org?Subject=")));
     EXPECT_TRUE(mailed().contains(QStringLiteral("Afleveradres :  Kade 1 & 2\r\n")));
