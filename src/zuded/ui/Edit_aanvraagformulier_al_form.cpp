@@ -276,7 +276,9 @@ void TEdit_aanvraagformulier_al_form::vullen()
                                         ui_->E_leverancier5, ui_->E_leverancier6};
     for (int i = 0; i < 10; ++i)
         setting_edits[i]->setText(read_request_setting(request_setting_names[i]));
+    // Every opening starts without the supplier panel; the window takes its own width again.
     ui_->P_leverancier->setVisible(false);
+    adjustSize();
 }
 
 void TEdit_aanvraagformulier_al_form::B_closeClick()

@@ -9,9 +9,11 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/desktop.h"
+#include "platform/ui/system_printer_canvas.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
+#include "print/ui/report_print.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -659,6 +661,20 @@ TEST_F(RequestPrint, LongFurtherInformationGetsItsHeadingAndACancelledJobWritesN
     QDir(folder.path()).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     EXPECT_TRUE(print([](Form &) {}, 0, true).isEmpty());
+    // The print dialog after the print-job dialog, cancelled: no file either.
+    print::set_printer_dialog([](platform::SystemPrinterCanvas &) { return false; });
+    {
+        test::ScriptedScope user;
+        open([](Form &form) {
+            fill_complete(form);
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &job) { platform::click(job, QStringLiteral("B_next")); });
+            ASSERT_TRUE(platform::click(form, QStringLiteral("B_print")));
+            ASSERT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+    }
+    print::set_printer_dialog({});
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
 } // namespace
