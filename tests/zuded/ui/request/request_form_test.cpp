@@ -18,6 +18,7 @@
 #include "services/language.h"
 #include "services/program_state.h"
 #include "services/settings_access.h"
+#include "services/ui/help_keys.h"
 #include "support/scripted.h"
 #include "support/pdf_text.h"
 #include "support/shipped_new_project.h"
@@ -196,6 +197,7 @@ TEST_F(RequestForm, TheDateButtonTakesThePickedDateOnlyFromTheAcceptButton)
 TEST_F(RequestForm, TheOpeningNoticeComesUntilNotShownAgainAndF1OpensTheHelp)
 {
     model::zet_getoond(model::NoticeFlag::getoond_toelichtingaanvraagformulier, 0);
+    services::install_help_keys();
     int help_opened = 0;
     services::set_help_opener([&help_opened] { ++help_opened; }, {});
     const auto press_f1 = [](QWidget &window) {
@@ -206,6 +208,12 @@ TEST_F(RequestForm, TheOpeningNoticeComesUntilNotShownAgainAndF1OpensTheHelp)
         test::ScriptedScope user;
         user->answer_message(platform::ResultSecond, QStringLiteral("velmo bij uw leverancier"));
         open([&](Form &form) {
+            for (const auto &[control, key] : {std::pair{"CbB_water", "Edit_aanvraagformulier_al.CbB_UV"},
+                                               std::pair{"E_kleuraarde", "Edit_aanvraagformulier_al.E_kleurfasen"},
+                                               std::pair{"E_leverancier3", "Edit_aanvraagformulier_al.E_leverancier"}}) {
+                ASSERT_TRUE(platform::mouse_enter(form, QString::fromLatin1(control)));
+                EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(key));
+            }
             press_f1(form);
             platform::ModalDriver driver;
             driver.expect(picker, [&](Form &calendar) {
