@@ -150,10 +150,10 @@ TEdit_aanvraagformulier_al_form::TEdit_aanvraagformulier_al_form(QWidget *parent
         aanvraag().leverdatum = date;
     });
     on_click(ui_->Button2, [this] {
-        // The layout makes room for the panel.
+        // The layout makes room for the panel; the window stays on the screen.
         ui_->P_leverancier->setVisible(true);
         ui_->L_leverancierkiezen->setVisible(true);
-        adjustSize();
+        fit_to_screen();
         ui_->CB_leverancier1->setFocus();
     });
     QCheckBox *const boxes[] = {ui_->CB_leverancier1, ui_->CB_leverancier2, ui_->CB_leverancier3,
