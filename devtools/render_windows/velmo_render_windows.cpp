@@ -82,7 +82,9 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Edit_aanvraagformulier_al_form.h"
 #include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
+#include "zuded/ui/vqmpickdate_form.h"
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
 #include "transformer/ui/velmou3_form.h"
@@ -1448,6 +1450,28 @@ void render_all(Renderer &r)
         velmo::zuded::doe_velmoprijsinfo(1, m.basis_geg_afgaand, zlk);
     });
 
+    r.run("request form", [&] {
+        // Behind the single zuded's request button, its quotation item.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_toelichtingaanvraagformulier, 1);
+        r.answer(driver, "B_cancel");
+        velmo::zuded::do_open_aanvraagformulier(m.basis_geg_afgaand, zlk, m.schakeling_afgaand);
+        // Once more with the supplier panel shown beside it.
+        driver.expect([&r](Form &form) {
+            velmo::platform::click(form, QStringLiteral("Button2"));
+            r.save_as(form, QStringLiteral("Edit_aanvraagformulier_al_form_suppliers"));
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
+        velmo::zuded::do_open_aanvraagformulier(m.basis_geg_afgaand, zlk, m.schakeling_afgaand);
+    });
+
+    r.run("date picker", [&] {
+        // Behind the request form's delivery-date button.
+        r.answer(driver, "B_cancel");
+        velmo::zuded::vqmpickdate_form().do_pickdate();
+    });
+
     r.run("life cycle", [&] {
         // Behind the single zuded's "CO2" button: 100 m at full load for 30 years, 200 km away.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1919,6 +1943,8 @@ int main(int argc, char **argv)
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
     velmo::zuded::release_Edit_velmoprijsinfo_al_form();
+    velmo::zuded::release_Edit_aanvraagformulier_al_form();
+    velmo::zuded::release_vqmpickdate_form();
     velmo::zuded::release_Velmou15_al_form();
     velmo::zuded::release_velmou16_form();
     velmo::transformer::release_velmou3_form();

@@ -48,6 +48,8 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"Edit_velmogegevens_al_form", ZoomKind::scaled, false},
     {"Edit_levensduur_al_form", ZoomKind::scaled, false},
     {"Edit_velmoprijsinfo_al_form", ZoomKind::scaled, false},
+    {"Edit_aanvraagformulier_al_form", ZoomKind::scaled, false},
+    {"vqmpickdate_form", ZoomKind::scaled, false},
     {"Edit_naast_elkaar_ivmparallmeetellen_al_form", ZoomKind::scaled, false},
     {"Edit_mantelparameters_al_form", ZoomKind::scaled, false},
     {"Edit_softstarter_al_form", ZoomKind::scaled, false},

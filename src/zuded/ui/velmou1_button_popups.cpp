@@ -1,11 +1,14 @@
 // The buttons of the zuded window that open a small popup menu: the touch-safety information
 // button (the overview of what lets a short circuit stand longer, and the settings dialog) and
-// the request-form button (the calculation request form of the data folder).
+// the request-form button (the quotation request form, and the calculation request form of
+// the data folder).
 #include "engineering/motor_starting.h"
 #include "model/data_folders.h"
+#include "model/data_model.h"
 #include "platform/file_paths.h"
 #include "services/language.h"
 #include "services/start_checks.h"
+#include "zuded/ui/Edit_aanvraagformulier_al_form.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -58,9 +61,14 @@ void install_velmou1_button_popups(Tvelmou1_form &form)
     QWidget *touch_button = ui.B_tonen_info_kortsluiting_mag_langere_tijd_staan;
     form.on_click(touch_button, [touch, touch_button] { open_below(touch, touch_button); });
 
-    // The quotation request needs the request form, which this program does not have: the menu
-    // leaves its item out. The calculation request opens the form file of the data folder.
+    // The quotation request asks a supplier for the calculated zuded (enabled with a result
+    // only); the calculation request opens the form file of the data folder.
     QMenu *request = popup(form, "PMNU_aanvraagformulier");
+    request->addAction(ui.PMNU_aanvraagformulier_offerteaanvraag);
+    QObject::connect(ui.PMNU_aanvraagformulier_offerteaanvraag, &QAction::triggered, &form, [] {
+        model::DataModel &m = model::data_model();
+        do_open_aanvraagformulier(m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand);
+    });
     request->addAction(ui.PMNU_aanvraagformulier_berekeningaanvraag);
     QObject::connect(ui.PMNU_aanvraagformulier_berekeningaanvraag, &QAction::triggered, &form,
                      [] { services::launch_applicatie(berekeningsaanvraag_bestand(), false, false); });

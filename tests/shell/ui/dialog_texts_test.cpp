@@ -36,7 +36,9 @@
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Edit_aanvraagformulier_al_form.h"
 #include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
+#include "zuded/ui/vqmpickdate_form.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "dialogs/ui/Edit_brandveilig_al_form.h"
 #include "platform/ui/control_properties.h"
@@ -98,6 +100,8 @@ void make_dialogs()
     zuded::Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::Edit_levensduur_al_form();
     zuded::Edit_velmoprijsinfo_al_form();
+    zuded::Edit_aanvraagformulier_al_form();
+    zuded::vqmpickdate_form();
     zuded::Wizard_vlamboog_al_form();
     Velmou9_form();
     transformer::velmou331_form();
@@ -145,6 +149,8 @@ void release_dialogs()
     zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::release_Edit_levensduur_al_form();
     zuded::release_Edit_velmoprijsinfo_al_form();
+    zuded::release_Edit_aanvraagformulier_al_form();
+    zuded::release_vqmpickdate_form();
     zuded::release_Wizard_vlamboog_al_form();
     release_Velmou9_form();
     transformer::release_velmou331_form();
@@ -177,6 +183,13 @@ const LanguageCheck language_checks[] = {
      {"Ter info een overzicht van de geaktiveerde parameters die de levensduur van de velmo be\u00efnvloeden:",
       "For your information an overview of the activated parameters that influence the life of the zuded:",
       "Zu Ihrer Information eine \u00dcbersicht der aktivierten Parameter, die die Lebensdauer des Velmos beeinflussen:"}},
+    {"Edit_aanvraagformulier_al_form", "", "Caption", {"Aanvraag formulier", "Request form", "Anfrageformular"}},
+    {"Edit_aanvraagformulier_al_form", "CbB_water", "Items", {"Niet van belang|9", "Irrelevant|9", "Nicht wichtig|9"}},
+    {"Edit_aanvraagformulier_al_form", "CbB_buigstraal", "DropDownCount", {"16", "16", "16"}},
+    {"Edit_aanvraagformulier_al_form", "L_flexibel", "Caption", {"Flexibele klasse", "Flexible class", "Flexibel class"}},
+    {"Edit_aanvraagformulier_al_form", "B_print", "Hint", {"", "", ""}},
+    {"vqmpickdate_form", "B_datumovernemen", "Caption",
+     {"Datum overnemen en sluiten", "Datum overnemen en sluiten", "Datum overnemen en sluiten"}},
 };
 
 QString shown_for_check(const LanguageCheck &check)

@@ -66,7 +66,9 @@
 #include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/Edit_alleswatmetafs_tijd_temakenheeft_al_form.h"
 #include "zuded/ui/Edit_levensduur_al_form.h"
+#include "zuded/ui/Edit_aanvraagformulier_al_form.h"
 #include "zuded/ui/Edit_velmoprijsinfo_al_form.h"
+#include "zuded/ui/vqmpickdate_form.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
@@ -130,6 +132,8 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"Edit_velmogegevens_al_form", [] { return &dialogs::Edit_velmogegevens_al_form(); }},
         {"Edit_levensduur_al_form", [] { return &zuded::Edit_levensduur_al_form(); }},
         {"Edit_velmoprijsinfo_al_form", [] { return &zuded::Edit_velmoprijsinfo_al_form(); }},
+        {"Edit_aanvraagformulier_al_form", [] { return &zuded::Edit_aanvraagformulier_al_form(); }},
+        {"vqmpickdate_form", [] { return &zuded::vqmpickdate_form(); }},
         {"Edit_naast_elkaar_ivmparallmeetellen_al_form", [] { return &dialogs::Edit_naast_elkaar_ivmparallmeetellen_al_form(); }},
         {"Edit_mantelparameters_al_form", [] { return &dialogs::Edit_mantelparameters_al_form(); }},
         {"Edit_softstarter_al_form", [] { return &dialogs::Edit_softstarter_al_form(); }},

@@ -202,8 +202,7 @@ TEST_F(PriorButtons, ButtonsOpenWhatTheyOffer)
     EXPECT_EQ(items, QStringList({QStringLiteral("PMNU_aanrakingsveilig_info"), QStringLiteral("PMNU_aanrakingsveilig_instel")}));
     touch->hide();
 
-    // The request-form button offers the calculation request; the quotation request form is not
-    // there, so its item is not offered.
+    // The request-form button offers the quotation request and the calculation request.
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_aanvraagformulier")));
     auto *request = window().require<QMenu>(QStringLiteral("PMNU_aanvraagformulier"));
     EXPECT_TRUE(request->isVisible());
@@ -211,7 +210,8 @@ TEST_F(PriorButtons, ButtonsOpenWhatTheyOffer)
     for (QAction *a : request->actions())
         if (a->isVisible())
             items << a->objectName();
-    EXPECT_EQ(items, QStringList({QStringLiteral("PMNU_aanvraagformulier_berekeningaanvraag")}));
+    EXPECT_EQ(items, QStringList({QStringLiteral("PMNU_aanvraagformulier_offerteaanvraag"),
+                                  QStringLiteral("PMNU_aanvraagformulier_berekeningaanvraag")}));
     request->hide();
 
     // The supply-strength dialog's extra cables button opens the extra-cables dialog on its copy.
