@@ -5,10 +5,13 @@
 #include "engineering/transformer_coupling.h"
 #include "files/background_backup.h"
 #include "list/list_cells.h"
+#include "list/list_export_table.h"
 #include "list/list_hierarchy.h"
+#include "list/list_power_rollup.h"
 #include "list/list_result_text.h"
 #include "list/list_run_preparation.h"
 #include "list/list_run_state.h"
+#include "list/list_supply_closing_lines.h"
 #include "list/list_table_checks.h"
 #include "list/list_zuded_run.h"
 #include "model/data_model.h"
@@ -16,6 +19,7 @@
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
@@ -38,11 +42,6 @@ VelmolijstVensters &vensters()
     static VelmolijstVensters installed;
     return installed;
 }
-VermogenOprollen &oprollen()
-{
-    static VermogenOprollen installed;
-    return installed;
-}
 bool &loopt()
 {
     static bool running = false;
@@ -50,7 +49,6 @@ bool &loopt()
 }
 const platform::StateReset calculation_reset{[] {
     vensters() = {};
-    oprollen() = {};
     loopt() = false;
 }};
 
@@ -241,7 +239,9 @@ bool start(Rekenstand &run, ListCells &cells)
 // Steps L1 to L5; false when the run stopped or failed.
 bool lijstmodus(Rekenstand &run, ListCells &cells)
 {
-    if (oprollen() && !oprollen()()) {
+    bool rollup_gestopt = false;
+    vul_vermogen_1stekastlaag_in(rollup_gestopt, cells);
+    if (rollup_gestopt || gestopt()) {
         run.run_fout = true;
         return false;
     }
@@ -300,6 +300,7 @@ bool lijstmodus(Rekenstand &run, ListCells &cells)
     printer_script_velmo_footer_zetten();
     services::icontaskbar_basis += 20;
     services::icontaskbarprograss_update(0);
+    printen_L123(list_zuded_run().resultaat);
     goten_printen();
     services::icontaskbar_basis = 100;
     services::icontaskbarprograss_update(0);
@@ -309,6 +310,8 @@ bool lijstmodus(Rekenstand &run, ListCells &cells)
 // Step C: the result window, the status.
 void voltooien()
 {
+    if (model::project_globals().lijst_supplyvelmo_aanwezig)
+        lijst_velmo_export_rij_3_vullen_metsupply(list_zuded_run().lijst_velmo_export);
     if (vensters().resultaat_tonen)
         vensters().resultaat_tonen();
     status(u"list.calc.gereed", {Kastcodevoorstatusbar()});
@@ -317,7 +320,6 @@ void voltooien()
 }  // namespace
 
 void installeer_velmolijst_vensters(VelmolijstVensters v) { vensters() = std::move(v); }
-void installeer_vermogen_oprollen(VermogenOprollen o) { oprollen() = std::move(o); }
 bool velmolijst_berekening_loopt() { return loopt(); }
 
 void bereken_velmolijst(bool domberekenen, bool zonder_info)

@@ -30,10 +30,4 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info);
 // A list calculation is under way.
 bool velmolijst_berekening_loopt();
 
-// The power roll-up of the sub-distributors into the rows that feed them, before the walk of
-// list mode; false when it stopped. The roll-up installs itself here; unset the rows keep the
-// powers typed in them.
-using VermogenOprollen = std::function<bool()>;
-void installeer_vermogen_oprollen(VermogenOprollen oprollen);
-
 }  // namespace velmo::list
