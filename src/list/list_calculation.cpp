@@ -330,7 +330,7 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info)
         return;
     }
     if (!domberekenen) {
-        vraag(u"list.calc.netwerk_niet_beschikbaar");
+        vraag(u"services.not_yet_available");
         return;
     }
     loopt() = true;

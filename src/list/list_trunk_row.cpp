@@ -148,7 +148,7 @@ bool stamvelmo_regel_berekenen(RowEvaluation &e, int n)
         g.magnetische_instelling = e.schakeling.magnetische_instelling;
         g.th_bev = e.schakeling.th_bev;
     }
-    stam_status(u"list.stam.status_verder");
+    stam_status(u"list.calc.doorgaan");
     return true;
 }
 

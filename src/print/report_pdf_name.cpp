@@ -24,8 +24,8 @@ const ReportWords report_words[] = {
     {61, u"print.report_pdf_name.cabinet"},
     {8, u"print.report_pdf_name.pvarray"},
     {13, u"print.report_pdf_name.graph"},
-    {74, u"print.report_pdf_name.lighting"},
-    {75, u"print.report_pdf_name.sil"},
+    {74, u"engineering.message_origin.module_72"},
+    {75, u"engineering.message_origin.module_71"},
     {210, u"print.report_pdf_name.fire_class"},
 };
 

@@ -11,10 +11,124 @@ namespace velmo::zuded {
 
 namespace {
 
-QString request_label(const char *line)
+struct LabelKey {
+    const char *line;
+    QStringView key;
+};
+
+// The mail's label of each request line.
+constexpr LabelKey mail_labels[] = {
+    {"1", u"zuded.request_lines.1"},
+    {"2", u"zuded.request_lines.2"},
+    {"3", u"zuded.request_lines.3"},
+    {"4", u"zuded.request_lines.4"},
+    {"6", u"zuded.request_lines.6"},
+    {"7", u"zuded.request_lines.7"},
+    {"8", u"zuded.request_lines.8"},
+    {"9", u"zuded.request_lines.9"},
+    {"12", u"zuded.request_lines.12"},
+    {"13", u"zuded.request_lines.13"},
+    {"14", u"zuded.request_lines.14"},
+    {"15", u"zuded.request_lines.15"},
+    {"16", u"zuded.request_lines.16"},
+    {"17", u"zuded.request_lines.17"},
+    {"18", u"zuded.request_lines.18"},
+    {"20", u"zuded.request_lines.20"},
+    {"21", u"zuded.request_lines.21"},
+    {"22", u"zuded.request_lines.22"},
+    {"23", u"zuded.request_lines.23"},
+    {"24", u"zuded.request_lines.24"},
+    {"25", u"zuded.request_lines.25"},
+    {"26", u"zuded.request_lines.26"},
+    {"27", u"zuded.request_lines.27"},
+    {"28", u"zuded.request_lines.28"},
+    {"29", u"zuded.request_lines.29"},
+    {"30", u"zuded.request_lines.30"},
+    {"31", u"zuded.request_lines.31"},
+    {"32", u"zuded.request_lines.32"},
+    {"33", u"zuded.request_lines.33"},
+    {"35", u"zuded.request_lines.35"},
+    {"36.3f", u"zuded.request_lines.36.3f"},
+    {"36.ac", u"zuded.request_lines.36.ac"},
+    {"36.dc", u"zuded.request_lines.36.dc"},
+    {"37", u"zuded.request_lines.37"},
+    {"38", u"zuded.request_lines.38"},
+    {"39", u"zuded.request_lines.39"},
+    {"40", u"zuded.request_lines.40"},
+    {"41", u"zuded.request_lines.41"},
+    {"42", u"zuded.request_lines.42"},
+    {"43", u"zuded.request_lines.43"},
+    {"44", u"zuded.request_lines.44"},
+    {"45", u"zuded.request_lines.45"},
+    {"47", u"zuded.request_lines.47"},
+    {"48", u"zuded.request_lines.48"},
+    {"49", u"zuded.request_lines.49"},
+    {"50", u"zuded.request_lines.50"},
+    {"51", u"zuded.request_lines.51"},
+    {"ac", u"zuded.request_lines.ac"},
+    {"dc", u"zuded.request_lines.dc"},
+    // Labels that read alike share their text.
+    {"10", u"zuded.request_lines.9"},
+    {"52", u"zuded.request_lines.27"},
+};
+
+// The printout's label where it differs from the mail's.
+constexpr LabelKey print_labels[] = {
+    {"2", u"zuded.request_print.2"},
+    {"3", u"zuded.request_print.3"},
+    {"4", u"zuded.request_print.4"},
+    {"6", u"zuded.request_print.6"},
+    {"7", u"zuded.request_print.7"},
+    {"8", u"zuded.request_print.8"},
+    {"8.heading", u"zuded.request_print.8.heading"},
+    {"14", u"zuded.request_print.14"},
+    {"15", u"zuded.request_print.15"},
+    {"16", u"zuded.request_print.16"},
+    {"17", u"zuded.request_print.17"},
+    {"18", u"zuded.request_print.18"},
+    {"21", u"zuded.request_print.21"},
+    {"22", u"zuded.request_print.22"},
+    {"23", u"zuded.request_print.23"},
+    {"24", u"zuded.request_print.24"},
+    {"25", u"zuded.request_print.25"},
+    {"26", u"zuded.request_print.26"},
+    {"27", u"zuded.request_print.27"},
+    {"28", u"zuded.request_print.28"},
+    {"29", u"zuded.request_print.29"},
+    {"30", u"zuded.request_print.30"},
+    {"31", u"zuded.request_print.31"},
+    {"32", u"zuded.request_print.32"},
+    {"33", u"zuded.request_print.33"},
+    {"36.dc", u"zuded.request_print.36.dc"},
+    {"37", u"zuded.request_print.37"},
+    {"38", u"zuded.request_print.38"},
+    {"39", u"zuded.request_print.39"},
+    {"40", u"zuded.request_print.40"},
+    {"41", u"zuded.request_print.41"},
+    {"42", u"zuded.request_print.42"},
+    {"43", u"zuded.request_print.43"},
+    {"44", u"zuded.request_print.44"},
+    {"45", u"zuded.request_print.45"},
+    {"48", u"zuded.request_print.48"},
+    {"49", u"zuded.request_print.49"},
+    {"50", u"zuded.request_print.50"},
+    {"51", u"zuded.request_print.51"},
+    {"52", u"zuded.request_print.27"},
+    {"13", u"sizing.questions_fixed_sizes.15"},
+    {"36.3f", u"engineering.value.spanning.caption.3"},
+    {"36.ac", u"engineering.value.spanning.caption.1"},
+};
+
+template <std::size_t N>
+QString label_of(const LabelKey (&table)[N], QStringView line)
 {
-    return services::catalogue_text(QStringLiteral("zuded.request_lines.") + QLatin1String(line), services::taal);
+    for (const LabelKey &entry : table)
+        if (line == QLatin1String(entry.line))
+            return services::catalogue_text(entry.key, services::taal);
+    return {};
 }
+
+QString request_label(const char *line) { return label_of(mail_labels, QLatin1String(line)); }
 
 QString mail_encoded(const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
@@ -105,9 +219,7 @@ QList<RequestLine> aanvraag_regels(const RequestValues &v)
 
 QStringList aanvraag_printregels(const RequestValues &v)
 {
-    const auto print_label = [](const QString &key) {
-        return services::catalogue_text(QStringLiteral("zuded.request_print.") + key, services::taal);
-    };
+    const auto print_label = [](const QString &key) { return label_of(print_labels, key); };
     const QString wide = QStringLiteral(":  ");
     QStringList printed;
     for (const RequestLine &line : aanvraag_regels(v)) {

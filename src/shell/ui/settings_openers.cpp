@@ -9,7 +9,7 @@ namespace velmo::shell {
 
 void meld_nog_niet_beschikbaar()
 {
-    services::toon_bericht(QStringLiteral("shell.settings_openers.1"));
+    services::toon_bericht(u"services.not_yet_available");
 }
 
 bool open_general_settings() { return do_mnu_instellingen_algemeen(); }

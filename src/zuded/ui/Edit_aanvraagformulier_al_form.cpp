@@ -313,23 +313,24 @@ int TEdit_aanvraagformulier_al_form::do_checks_aanvraagformulier()
         bool fails;
         int code;
         QWidget *focus;
+        QStringView question;
     };
     const Check checks[] = {
-        {ui_->CbB_Chemisch->currentIndex() >= 2 && request_text_missing(ui_->E_chemischestoffen->text()), 11, ui_->E_chemischestoffen},
-        {!zlk_aanvraagformulier().een_aderig && request_text_missing(ui_->E_materiaalmantel->text()), 12, ui_->E_materiaalmantel},
-        {request_text_missing(ui_->E_kleurfasen->text()), 21, ui_->E_kleurfasen},
-        {request_text_missing(ui_->E_kleurnul->text()), 22, ui_->E_kleurnul},
-        {request_text_missing(ui_->E_kleuraarde->text()), 23, ui_->E_kleuraarde},
-        {request_text_missing(ui_->E_kleurschakel->text()), 24, ui_->E_kleurschakel},
-        {request_text_missing(ui_->E_kleurmantel->text()), 25, ui_->E_kleurmantel},
-        {!ui_->E_uwemail->text().contains(QLatin1Char('@')), 31, ui_->E_uwemail},
-        {ui_->E_leverancier->text().size() > 1 && !ui_->E_leverancier->text().contains(QLatin1Char('@')), 32, ui_->E_leverancier},
+        {ui_->CbB_Chemisch->currentIndex() >= 2 && request_text_missing(ui_->E_chemischestoffen->text()), 11, ui_->E_chemischestoffen, u"zuded.Edit_aanvraagformulier_al_form.check11"},
+        {!zlk_aanvraagformulier().een_aderig && request_text_missing(ui_->E_materiaalmantel->text()), 12, ui_->E_materiaalmantel, u"zuded.Edit_aanvraagformulier_al_form.check12"},
+        {request_text_missing(ui_->E_kleurfasen->text()), 21, ui_->E_kleurfasen, u"zuded.Edit_aanvraagformulier_al_form.check21"},
+        {request_text_missing(ui_->E_kleurnul->text()), 22, ui_->E_kleurnul, u"zuded.Edit_aanvraagformulier_al_form.check22"},
+        {request_text_missing(ui_->E_kleuraarde->text()), 23, ui_->E_kleuraarde, u"zuded.Edit_aanvraagformulier_al_form.check23"},
+        {request_text_missing(ui_->E_kleurschakel->text()), 24, ui_->E_kleurschakel, u"zuded.Edit_aanvraagformulier_al_form.check24"},
+        {request_text_missing(ui_->E_kleurmantel->text()), 25, ui_->E_kleurmantel, u"zuded.Edit_aanvraagformulier_al_form.check25"},
+        {!ui_->E_uwemail->text().contains(QLatin1Char('@')), 31, ui_->E_uwemail, u"zuded.Edit_aanvraagformulier_al_form.check31"},
+        {ui_->E_leverancier->text().size() > 1 && !ui_->E_leverancier->text().contains(QLatin1Char('@')), 32, ui_->E_leverancier, u"zuded.Edit_aanvraagformulier_al_form.check32"},
     };
     for (const Check &check : checks) {
         if (!check.fails)
             continue;
         // "Nee" (the second button) keeps the user at the field; anything else confirms the gap.
-        if (services::toon_bericht(QStringLiteral("zuded.Edit_aanvraagformulier_al_form.check%1").arg(check.code)) == 7) {
+        if (services::toon_bericht(check.question) == 7) {
             check.focus->setFocus();
             return check.code;
         }

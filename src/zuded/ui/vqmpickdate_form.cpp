@@ -43,8 +43,8 @@ QString datum_als_tekst(const QDate &date, int language)
 {
     if (language < 0 || language > 2 || !date.isValid())
         return {};
-    const QString month =
-        services::catalogue_text(QStringLiteral("zuded.vqmpickdate_form.month%1").arg(date.month()), language);
+    static const QStringView months[] = {u"zuded.vqmpickdate_form.month1", u"zuded.vqmpickdate_form.month2", u"zuded.vqmpickdate_form.month3", u"zuded.vqmpickdate_form.month4", u"zuded.vqmpickdate_form.month5", u"zuded.vqmpickdate_form.month6", u"zuded.vqmpickdate_form.month7", u"zuded.vqmpickdate_form.month8", u"zuded.vqmpickdate_form.month9", u"zuded.vqmpickdate_form.month10", u"zuded.vqmpickdate_form.month11", u"zuded.vqmpickdate_form.month12"};
+    const QString month = services::catalogue_text(months[date.month() - 1], language);
     const QString day = QString::number(date.day());
     const QString year = QString::number(date.year());
     if (language == 1)
