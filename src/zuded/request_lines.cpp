@@ -128,7 +128,7 @@ QString label_of(const LabelKey (&table)[N], QStringView line)
     return {};
 }
 
-QString request_label(const char *line) { return label_of(mail_labels, QLatin1String(line)); }
+QString request_label(const char *line) { return label_of(mail_labels, QString::fromLatin1(line)); }
 
 QString mail_encoded(const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
