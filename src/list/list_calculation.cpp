@@ -339,6 +339,8 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info)
     platform::interaction().set_busy(true);
     Rekenstand run;
     run.domberekenen = domberekenen;
+    // The roll-up sums a plain list in one walk; the network sums board by board.
+    board_rollup().is_lijst_domberekenen = domberekenen;
     ListCells cells;
     bool voltooid = false;
     if (start(run, cells))
