@@ -4,6 +4,7 @@
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "list/list_calculation.h"
+#include "list/list_power_rollup.h"
 
 namespace velmo::list {
 namespace {
@@ -22,9 +23,13 @@ protected:
                                         .resultaat_gereed_zetten = [this](int soort) { prepared = soort; },
                                         .resultaat_tonen = [this] { ++shown; }});
         model::zet_getoond(model::NoticeFlag::getoond_dommelijstvoedingsvelmosnietkorrekt, 0);
+        // The driver's own steps; the roll-up before the walk has its test below.
+        rollup_option = model::program_state().calculate_mainspower_of_subdistributors;
+        model::program_state().calculate_mainspower_of_subdistributors = false;
     }
     void TearDown() override
     {
+        model::program_state().calculate_mainspower_of_subdistributors = rollup_option;
         installeer_velmolijst_vensters({});
         ListRowSizing::TearDown();
     }
@@ -32,7 +37,28 @@ protected:
 
     int shown = 0, prepared = 0;
     std::vector<bool> locks;
+    bool rollup_option = false;
 };
+
+// With the option on, list mode rolls the boards' power up before its walk: the roll-up ends
+// (its hierarchy menu offered) and the run still sizes every row and shows its result.
+TEST_F(ListCalculation, TheRollUpRunsBeforeTheWalkWhenTheOptionIsOn)
+{
+    model::program_state().calculate_mainspower_of_subdistributors = true;
+    model::program_state().hierarchie_tonen_na_berekening = false;
+    board_rollup() = {};
+    row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("80")}});
+    row(2, "H-1", "V", "30", {{kolom::lengte, QStringLiteral("40")}});
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("(2 filled lines)"));
+    bereken_velmolijst(true, false);
+    user.verify_done();
+    ASSERT_FALSE(stopped());
+    EXPECT_TRUE(board_rollup().hierarchie_menu_aan);
+    EXPECT_EQ(shown, 1);
+    EXPECT_GT(zuded(1).doorsnedenr, 0);
+    EXPECT_GT(zuded(2).doorsnedenr, 0);
+}
 
 TEST_F(ListCalculation, EveryRowIsSizedAsTheSingleZudedSizesItsCircuitBehindTheListsSupply)
 {
