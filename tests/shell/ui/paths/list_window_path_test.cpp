@@ -3,6 +3,7 @@
 // text the column does not take is refused, the old text stays), copies and deletes rows, asks
 // help on a column; Save, New and Open give back the cells and the column widths, and the
 // window shows again for a project last worked on in the list.
+#include "platform/ui/modal_driver.h"
 #include "shell/ui/main_menu_fixture.h"
 
 #include "list/list_cells.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
+#include <QListWidget>
 #include <QTextEdit>
 
 namespace velmo::shell {
@@ -317,7 +319,14 @@ protected:
     void calculate(int rows)
     {
         user->answer_message(platform::ResultSecond, QStringLiteral("(%1 filled lines)").arg(rows));
+        // With the shipped options the power roll-up before the walk ends in the boards' hierarchy.
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) {
+            EXPECT_GE(form.findChildren<QListWidget *>().value(0)->count(), 1);
+            form.reject();
+        });
         EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        EXPECT_EQ(driver.pending(), 0);
         user.verify_done();
     }
     static const list::ListExportTable &export_table() { return list::list_zuded_run().lijst_velmo_export; }
