@@ -1,4 +1,4 @@
-// The files of versions 5.6.4 to 5.6.8: the circuit groups of eight places by kind of record (base data,
+// The files of versions 5.6.4 to 5.7.0: the circuit groups of eight places by kind of record (base data,
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
@@ -170,34 +170,46 @@ void protection_rows_after_566(ProjectSources& read)
     }
 }
 
-// From 5.6.7 the parameter sets 1 to 21 (twice) and the supply have circuit groups, the list rows
-// none: base data and zuded of the outgoing circuit, transformer, generator 1, medium voltage,
-// trunk 0, branch 0, then the sets; the protection groups have the upstream device second.
+// From 5.6.7 the parameter sets and the supply have circuit groups, the list rows none: base
+// data and zuded of the outgoing circuit, transformer, generator 1, medium voltage, trunk 0,
+// branch 0, then the sets (1 to 21 twice; from 5.7.0 1 to 51 three times, the last run's values
+// kept); the protection groups have the upstream device second.
 constexpr int paramsets_567 = 21;
-constexpr int places_567 = 6 + 2 * paramsets_567;
-int paramset_567(int k) { return (k - 6) % paramsets_567 + 1; }
-void* base_567(model::DataModel& m, int k) { return k < 6 ? base_564(m, k) : &m.basis_geg_paramset[paramset_567(k)]; }
-void* zuded_567(model::DataModel& m, int k) { return k < 6 ? zuded_564(m, k) : &m.zlk_paramset[paramset_567(k)]; }
-void* device_567(model::DataModel& m, int k)
+constexpr int paramsets_570 = 51;
+int set_places(int version) { return version >= 570 ? 6 + 3 * paramsets_570 : 6 + 2 * paramsets_567; }
+template <int Sets>
+void* base_sets(model::DataModel& m, int k)
 {
-    return k < 7 ? device_564(m, k) : &m.schakeling_paramset[paramset_567(k - 1)];
+    return k < 6 ? base_564(m, k) : &m.basis_geg_paramset[(k - 6) % Sets + 1];
+}
+template <int Sets>
+void* zuded_sets(model::DataModel& m, int k)
+{
+    return k < 6 ? zuded_564(m, k) : &m.zlk_paramset[(k - 6) % Sets + 1];
+}
+template <int Sets>
+void* device_sets(model::DataModel& m, int k)
+{
+    return k < 7 ? device_564(m, k) : &m.schakeling_paramset[(k - 7) % Sets + 1];
 }
 void* supply_base(model::DataModel& m, int) { return &m.basis_geg_supply; }
 void* supply_zuded(model::DataModel& m, int) { return &m.zlk_supply; }
 void* supply_device(model::DataModel& m, int) { return &m.schakeling_supply; }
-void device_read_567(model::DataModel& m, int k)
+template <int Sets>
+void device_read_sets(model::DataModel& m, int k)
 {
-    auto* device = static_cast<model::lijst5*>(device_567(m, k));
+    auto* device = static_cast<model::lijst5*>(device_sets<Sets>(m, k));
     repair_read_block({nullptr, nullptr, nullptr, device, device});
 }
 void supply_read(model::DataModel& m, int)
 {
     repair_read_block({nullptr, nullptr, nullptr, &m.schakeling_supply, &m.schakeling_supply});
 }
-void base_constants_567(ProjectSources& read)
+template <int Sets>
+void base_constants_sets(ProjectSources& read)
 {
-    for (int k = 0; k < places_567; ++k) {
-        auto* base = static_cast<model::lijst1*>(base_567(read.model, k));
+    for (int k = 0; k < 6 + Sets; ++k) {
+        auto* base = static_cast<model::lijst1*>(base_sets<Sets>(read.model, k));
         base->aanraak_veilig = 2;
         base->stelsel = 1;
     }
@@ -221,6 +233,11 @@ constexpr const char* placeholder_base = "IRRIBBBBIRIIIRIB";
 constexpr const char* placeholder_zuded = "IIIIBIIRRRRRIIIIBBIIIBBBIBBII";
 constexpr const char* placeholder_device = "IRIIRIBRRRRRRBBBRI";
 constexpr const char* placeholder_zuded_568 = "IIIIBIIRRRRRIIIIBBIIIBBIBBII";
+// 5.6.9: the mast flag in the base data; the duct flag and no first line in the zuded, with the
+// supply's neutral as two flags; 5.7.0 the neutral as one code again.
+constexpr const char* placeholder_base_569 = "IRRIBBBBBIRIIIRIB";
+constexpr const char* placeholder_zuded_569 = "IIIBIIRRRRRIIIIBBBIIIBBBIBBII";
+constexpr const char* placeholder_zuded_570 = "IIIBIIRRRRRIIIIBBBIIIIBIBBII";
 
 // 5.6.8 keeps the duct flags of the zuded of its places after the user types: the outgoing
 // circuit, transformer, generators 1 to 4, medium voltage, trunk 0, branch 0, seven lines
@@ -280,6 +297,8 @@ Lines trunk_table_564(int version)
     run("Im", "sub_parallel");
     l += lenient_lines("Im:trunk[0-0].mag_kleiner_aantal Bm:trunk[0-0].mag_kleiner_check "
                        "Bm:trunk[0-0].met_ondersteunende_aarde");
+    if (version >= 569)
+        l += parse_lines("Im:trunk[0-0].fase_nul_spanning");
     return l;
 }
 
@@ -290,15 +309,19 @@ std::unique_ptr<Layout564> make_564(int version)
                                        "Tm:printinfo.engineer Tm:printinfo.datum")};
     Lines base = lenient_lines("I:Unet R:kW R:nom_stroom I:freq B:fasen_is_3 B:acdc_is_ac "
                                "B:driefase_velmo_gebruikt_voor_1fasenul_permast");
+    if (version >= 569)
+        base += lenient_lines("B:driefase_velmo_gebruikt_voor_2fasenul_permast");
     base.push_back(converted_line(line_from("I:IE"), choice_line<3, 2>, choice_text<3>));
     base += parse_lines("I:motorrendement_plus R:cosphi I:rpm R:aanlooptijd I:aanlooptijd_ster_d_default R:aanloopstroom");
     base.push_back(dropped_integer());
-    base.back().steps.after_read = version >= 567 ? base_constants_567 : base_constants_564;
+    base.back().steps.after_read = version >= 570   ? base_constants_sets<paramsets_570>
+                                   : version >= 567 ? base_constants_sets<paramsets_567>
+                                                    : base_constants_564;
     base.push_back(ProjectLine{LineForm::Zero});
     f->base = {"base data", base, &model::describe<model::lijst1>};
 
     Lines head;
-    if (version != 566)
+    if (version != 566 && version <= 568)
         head.push_back(dropped_integer());
     f->first_zuded_line = {"zuded", parse_lines("I:Unet"), &model::describe<model::lijst1>};
     head += parse_lines("I:velmotype_volgnr R:lengte I:doorsnedenr");
@@ -311,6 +334,8 @@ std::unique_ptr<Layout564> make_564(int version)
     rest += {dropped_integer(), dropped_integer()};
     rest += lenient_lines("I:naast_elkaar B:vertikaalgelegd");
     rest.push_back(converted_line(line_from("I:grond_intermittend_keuze"), choice_line<1, 0>, choice_text<1>));
+    if (version >= 569)
+        rest += lenient_lines("B:grondvelmo_is_in_buis");
     rest += parse_lines("I:legwijze I:configuratie");
     rest.push_back(dropped_integer());
     const std::size_t neutral_at = rest.size();
@@ -326,13 +351,18 @@ std::unique_ptr<Layout564> make_564(int version)
         rest += lenient_lines("B:MS_afgeschermd_nietcrossbonding");
     rest += lenient_lines("B:een_aderig I:is_awg I:harmonischen");
     f->zuded_rest = {"zuded", rest, &model::describe<model::lijst2>};
-    // The supply's neutral stays a flag in 5.6.8: a neutral of the phase size or none.
+    // The supply's neutral stays a flag in 5.6.8: a neutral of the phase size or none; 5.6.9 adds
+    // the flag of a half neutral; 5.7.0 holds it as the code the other places have.
     Lines supply_rest = rest;
-    supply_rest[neutral_at] = converted_line(line_from("I:nul"), neutral_line, neutral_text);
+    if (version == 568 || version == 569)
+        supply_rest[neutral_at] = converted_line(line_from("I:nul"), neutral_line, neutral_text);
+    if (version == 569)
+        supply_rest.insert(supply_rest.begin() + std::ptrdiff_t(neutral_at) + 1,
+                           converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
     f->supply_zuded_rest = {"zuded", supply_rest, &model::describe<model::lijst2>};
 
     Lines device = parse_lines("I:circuit R:zekering");
-    if (version <= 567)
+    if (version != 568)
         device.push_back(converted_line(line_from("I:veiligheidtype_volgnr"), protection_row_line));
     else
         device += parse_lines("I:veiligheidtype_volgnr");
@@ -420,7 +450,10 @@ std::unique_ptr<Layout564> make_564(int version)
                                       transformer_selectivity_text));
     settings += {ProjectLine{LineForm::Zero}, ProjectLine{LineForm::Zero}};
     settings += parse_lines("Iv:advanced_version_advancedmode Ig:trafoform_MS_is_actief");
-    settings.push_back(ProjectLine{LineForm::Zero});
+    if (version >= 570)
+        settings += parse_lines("Id:kortsluiting_is_driefasen_ipv_fasefase Rm:zlk_afgaand.kontaktweerstand");
+    else
+        settings.push_back(ProjectLine{LineForm::Zero});
     f->settings = {"settings and prices", settings};
 
     Lines tail = ventilation_lines();
@@ -440,13 +473,25 @@ std::unique_ptr<Layout564> make_564(int version)
     } else if (version == 567) {
         tail += parse_lines("Im:verlichting.lichtspreiding");
         tail += Lines(299, ProjectLine{LineForm::Zero});
+    } else if (version == 569) {
+        tail += parse_lines("Id:kortsluiting_is_driefasen_ipv_fasefase Rm:zlk_afgaand.kontaktweerstand");
+        tail += Lines(298, ProjectLine{LineForm::Zero});
+    } else if (version >= 570) {
+        tail += parse_lines("Rm:zonnepaneelopp.zon_omvormer_rendement");
+        tail += Lines(8 + 3 * paramsets_570, dropped_real());
+        tail += parse_lines("Ig:taal_van_de_file");
+        tail += lenient_lines("Bm:trunk[0-0].keuze_belasting_is_lantaarnpaal Bm:trunk[0-0].keuze_belasting_is_bronpomp");
+        tail += Lines(2 * paramsets_570, dropped_real());
+        tail += Lines(135, ProjectLine{LineForm::Zero});
     }
     if (version == 566)
         tail.back().steps.after_read = protection_rows_after_566;
     f->tail = {"cooling, user protection types, pump pipe", tail};
 
     f->supply_flag = {"list supply zuded present", lenient_lines("Bg:lijst_supplyvelmo_aanwezig")};
-    f->placeholder_base_one = {"base data of a place no longer held", placeholder_groups(placeholder_base, 1)};
+    const char* base_kinds = version >= 569 ? placeholder_base_569 : placeholder_base;
+    const int placeholders = version >= 570 ? 49 : 19;
+    f->placeholder_base_one = {"base data of a place no longer held", placeholder_groups(base_kinds, 1)};
     f->ducts = {"duct flags", lenient_lines("B:grondvelmo_is_in_buis"), &model::describe<model::lijst2>};
     f->masts = {"mast flags", lenient_lines("B:driefase_velmo_gebruikt_voor_2fasenul_permast"),
                 &model::describe<model::lijst1>};
@@ -455,24 +500,33 @@ std::unique_ptr<Layout564> make_564(int version)
     Lines tail_end = parse_lines("Im:trunk[0-0].fase_nul_spanning");
     tail_end += Lines(219, ProjectLine{LineForm::Zero});
     f->tail_end = {"trunk voltage and reserve lines", tail_end};
-    f->placeholder_base = {"base data of places no longer held", placeholder_groups(placeholder_base, 19)};
-    const char* zuded_kinds = version >= 568 ? placeholder_zuded_568 : placeholder_zuded;
-    f->placeholder_zuded = {"zuded of places no longer held", placeholder_groups(zuded_kinds, 19)};
-    f->placeholder_device = {"protection of places no longer held", placeholder_groups(placeholder_device, 19)};
+    f->placeholder_base = {"base data of places no longer held", placeholder_groups(base_kinds, placeholders)};
+    const char* zuded_kinds = version >= 570   ? placeholder_zuded_570
+                              : version >= 569 ? placeholder_zuded_569
+                              : version >= 568 ? placeholder_zuded_568
+                                               : placeholder_zuded;
+    f->placeholder_zuded = {"zuded of places no longer held", placeholder_groups(zuded_kinds, placeholders)};
+    f->placeholder_device = {"protection of places no longer held", placeholder_groups(placeholder_device, placeholders)};
     f->placeholder_zuded_one = {"zuded of a place no longer held", placeholder_groups(zuded_kinds, 1)};
     f->placeholder_device_one = {"protection of a place no longer held", placeholder_groups(placeholder_device, 1)};
-    f->base_parts = {PlacePart{&f->base, version >= 567 ? base_567 : base_564}};
+    using PlaceOf = void* (*)(model::DataModel&, int);
+    const PlaceOf base_of = version >= 570   ? base_sets<paramsets_570>
+                            : version >= 567 ? base_sets<paramsets_567>
+                                             : base_564;
+    const PlaceOf zuded_of = version >= 570 ? zuded_sets<paramsets_570> : zuded_sets<paramsets_567>;
+    const PlaceOf device_of = version >= 570 ? device_sets<paramsets_570> : device_sets<paramsets_567>;
+    f->base_parts = {PlacePart{&f->base, base_of}};
     f->supply_base_parts = {PlacePart{&f->base, supply_base}};
     f->supply_device_parts = {PlacePart{&f->device, supply_device}};
     if (version == 566)
         f->zuded_parts.push_back(PlacePart{&f->first_zuded_line, first_zuded_line_564});
     const bool sets = version >= 567;
-    f->zuded_parts.push_back(PlacePart{&f->zuded_head, sets ? zuded_567 : zuded_564});
-    f->zuded_parts.push_back(PlacePart{&f->zuded_drops, sets ? base_567 : zuded_base_564});
-    f->zuded_parts.push_back(PlacePart{&f->zuded_rest, sets ? zuded_567 : zuded_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_head, sets ? zuded_of : zuded_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_drops, sets ? base_of : zuded_base_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_rest, sets ? zuded_of : zuded_564});
     f->supply_zuded_parts = {PlacePart{&f->zuded_head, supply_zuded}, PlacePart{&f->zuded_drops, supply_base},
                              PlacePart{&f->supply_zuded_rest, supply_zuded}};
-    f->device_parts = {PlacePart{&f->device, sets ? device_567 : device_564}};
+    f->device_parts = {PlacePart{&f->device, sets ? device_of : device_564}};
     if (version <= 565)
         f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
     else
@@ -494,16 +548,17 @@ std::unique_ptr<Layout564> make_564(int version)
         places("zuded", f->zuded_parts, 8);
         places("protection", f->device_parts, 9, version == 566 ? device_read_566 : device_read_564);
     } else {
-        places("base data", f->base_parts, places_567);
-        if (version >= 568)
+        places("base data", f->base_parts, set_places(version));
+        if (version == 568 || version >= 570)
             s.push_back({"base data of a place no longer held", SectionKind::Lines, &f->placeholder_base_one});
         places("base data of the supply", f->supply_base_parts, 1);
         s.push_back({"base data of places no longer held", SectionKind::Lines, &f->placeholder_base});
-        places("zuded", f->zuded_parts, places_567);
+        places("zuded", f->zuded_parts, set_places(version));
         s.push_back({"zuded of a place no longer held", SectionKind::Lines, &f->placeholder_zuded_one});
         places("zuded of the supply", f->supply_zuded_parts, 1);
         s.push_back({"zuded of places no longer held", SectionKind::Lines, &f->placeholder_zuded});
-        places("protection", f->device_parts, places_567 + 1, device_read_567);
+        places("protection", f->device_parts, set_places(version) + 1,
+               version >= 570 ? device_read_sets<paramsets_570> : device_read_sets<paramsets_567>);
         s.push_back({"protection of a place no longer held", SectionKind::Lines, &f->placeholder_device_one});
         places("protection of the supply", f->supply_device_parts, 1, supply_read);
         s.push_back({"protection of places no longer held", SectionKind::Lines, &f->placeholder_device});
@@ -532,7 +587,7 @@ std::unique_ptr<Layout564> make_564(int version)
         s.push_back({"list supply zuded present", SectionKind::Lines, &f->supply_flag});
     s.push_back({"settings and prices", SectionKind::Lines, &f->settings});
     s.push_back({"cooling, user protection types, pump pipe", SectionKind::Lines, &f->tail});
-    if (version >= 568) {
+    if (version == 568) {
         places("duct flags", f->duct_parts, duct_places_568);
         places("mast flags", f->mast_parts, 2);
         s.push_back({"trunk voltage and reserve lines", SectionKind::Lines, &f->tail_end});
@@ -588,6 +643,27 @@ std::span<const ProjectSection> project_layout_567()
 std::span<const ProjectSection> project_layout_568()
 {
     static const std::unique_ptr<Layout564> layout = make_564(568);
+    return layout->sections;
+}
+
+// 5.6.9: the mast flag in every base-data group and the duct flag in every zuded group (whose
+// first line is gone), the supply's neutral as two flags, protection rows adjusted again, trunk
+// 0's phase-to-neutral voltage in the trunk table, no placeholder base data before the supply,
+// and after the user types the short-circuit choice and the contact resistance before 298
+// reserve lines.
+std::span<const ProjectSection> project_layout_569()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(569);
+    return layout->sections;
+}
+
+// 5.7.0: parameter sets 1 to 51 three times with 49 placeholder groups after the supply and
+// one before it, the supply's neutral as a code, the short-circuit choice and the contact
+// resistance with the settings, and after the user types the inverter's efficiency, the file's
+// language and trunk 0's two load choices among passed-over lines, before 135 reserve lines.
+std::span<const ProjectSection> project_layout_570()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(570);
     return layout->sections;
 }
 

@@ -91,6 +91,8 @@ std::span<const ProjectSection> project_layout_565();
 std::span<const ProjectSection> project_layout_566();
 std::span<const ProjectSection> project_layout_567();
 std::span<const ProjectSection> project_layout_568();
+std::span<const ProjectSection> project_layout_569();
+std::span<const ProjectSection> project_layout_570();
 std::span<const ProjectSection> project_layout_573();
 std::span<const ProjectSection> project_layout_574();
 std::span<const ProjectSection> project_layout_575();
