@@ -1,4 +1,4 @@
-// The files of versions 5.6.4 to 5.7.0: the circuit groups of eight places by kind of record (base data,
+// The files of versions 5.6.4 to 5.7.2: the circuit groups of eight places by kind of record (base data,
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
@@ -238,6 +238,39 @@ constexpr const char* placeholder_zuded_568 = "IIIIBIIRRRRRIIIIBBIIIBBIBBII";
 constexpr const char* placeholder_base_569 = "IRRIBBBBBIRIIIRIB";
 constexpr const char* placeholder_zuded_569 = "IIIBIIRRRRRIIIIBBBIIIBBBIBBII";
 constexpr const char* placeholder_zuded_570 = "IIIBIIRRRRRIIIIBBBIIIIBIBBII";
+// 5.7.1 ends the base data with eight number lines; 5.7.2 adds the motor's standard-series flag
+// to it and holds the zuded's earth as a code.
+constexpr const char* placeholder_base_571 = "IRRIBBBBBIRIIIRIIIRRRRRR";
+constexpr const char* placeholder_base_572 = "IRBRIBBBBBIRIIIRIIIRRRRRR";
+constexpr const char* placeholder_zuded_572 = "IIIBIIRRRRRIIIIBBBIIIIIIBBII";
+
+// 5.7.1 holds the copper and neutral choices of the outgoing circuit's extra cables after the
+// user types, long after the cables were copied into trunk 0 and the supply: they get them too.
+void extra_cable_choices_to_trunk_and_supply(ProjectSources& read)
+{
+    model::DataModel& m = read.model;
+    for (model::lijst5* to : {&m.schakeling_trunk[0], &m.schakeling_supply})
+        for (int k = 1; k <= 3; ++k) {
+            to->extravelmo[k].cu_ipv_al = m.schakeling_afgaand.extravelmo[k].cu_ipv_al;
+            to->extravelmo[k].nul = m.schakeling_afgaand.extravelmo[k].nul;
+        }
+}
+
+// 5.7.2's largest current multiple at a delayed magnetic release: a value below 1 keeps the
+// project's own.
+bool magnetic_delay_multiple_line(QStringView text, void* element)
+{
+    double value = 0;
+    if (!real_number_of(text, value))
+        return false;
+    if (value >= 1)
+        *static_cast<double*>(element) = value;
+    return true;
+}
+QString magnetic_delay_multiple_text(const void* element)
+{
+    return QString::number(*static_cast<const double*>(element), 'g', 17);
+}
 
 // 5.6.8 keeps the duct flags of the zuded of its places after the user types: the outgoing
 // circuit, transformer, generators 1 to 4, medium voltage, trunk 0, branch 0, seven lines
@@ -299,6 +332,10 @@ Lines trunk_table_564(int version)
                        "Bm:trunk[0-0].met_ondersteunende_aarde");
     if (version >= 569)
         l += parse_lines("Im:trunk[0-0].fase_nul_spanning");
+    if (version >= 571)
+        l += lenient_lines("Bm:trunk[0-0].keuze_belasting_is_lantaarnpaal Bm:trunk[0-0].keuze_belasting_is_bronpomp");
+    if (version >= 572)
+        l += lenient_lines("Bm:trunk[0-0].grootsteplus1");
     return l;
 }
 
@@ -307,8 +344,12 @@ std::unique_ptr<Layout564> make_564(int version)
     auto f = std::make_unique<Layout564>();
     f->header = {"header", parse_lines("Tm:printinfo.omschrijving Tm:printinfo.projektnaam Tm:printinfo.projektnummer "
                                        "Tm:printinfo.engineer Tm:printinfo.datum")};
-    Lines base = lenient_lines("I:Unet R:kW R:nom_stroom I:freq B:fasen_is_3 B:acdc_is_ac "
-                               "B:driefase_velmo_gebruikt_voor_1fasenul_permast");
+    if (version >= 571)
+        f->header.lines += parse_lines("Ig:taal_van_de_file");
+    Lines base = lenient_lines(version >= 572 ? "I:Unet R:kW B:motor_is_uit_standaard_reeks R:nom_stroom I:freq "
+                                                "B:fasen_is_3 B:acdc_is_ac B:driefase_velmo_gebruikt_voor_1fasenul_permast"
+                                              : "I:Unet R:kW R:nom_stroom I:freq B:fasen_is_3 B:acdc_is_ac "
+                                                "B:driefase_velmo_gebruikt_voor_1fasenul_permast");
     if (version >= 569)
         base += lenient_lines("B:driefase_velmo_gebruikt_voor_2fasenul_permast");
     base.push_back(converted_line(line_from("I:IE"), choice_line<3, 2>, choice_text<3>));
@@ -317,7 +358,12 @@ std::unique_ptr<Layout564> make_564(int version)
     base.back().steps.after_read = version >= 570   ? base_constants_sets<paramsets_570>
                                    : version >= 567 ? base_constants_sets<paramsets_567>
                                                     : base_constants_564;
-    base.push_back(ProjectLine{LineForm::Zero});
+    if (version >= 571) {
+        base += {dropped_integer(), dropped_integer()};
+        base += Lines(6, dropped_real());
+    } else {
+        base.push_back(ProjectLine{LineForm::Zero});
+    }
     f->base = {"base data", base, &model::describe<model::lijst1>};
 
     Lines head;
@@ -345,7 +391,10 @@ std::unique_ptr<Layout564> make_564(int version)
         rest.push_back(converted_line(line_from("I:nul"), neutral_line, neutral_text));
         rest.push_back(converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
     }
-    rest.push_back(converted_line(line_from("I:aarde"), choice_line<1, 0>, choice_text<1>));
+    if (version >= 572)
+        rest += parse_lines("I:aarde");
+    else
+        rest.push_back(converted_line(line_from("I:aarde"), choice_line<1, 0>, choice_text<1>));
     rest += parse_lines("I:afgeschermd");
     if (version >= 567)
         rest += lenient_lines("B:MS_afgeschermd_nietcrossbonding");
@@ -433,6 +482,8 @@ std::unique_ptr<Layout564> make_564(int version)
     for (int k = 1; k <= 3; ++k) {
         const std::string c = "schakeling_afgaand.extravelmo[" + std::to_string(k) + "].";
         cables += parse_lines(kept_name("Im:" + c + "lengte Im:" + c + "doorsnedenr Im:" + c + "parallel Rm:" + c + "adertemp"));
+        if (version >= 572)
+            cables += lenient_lines(kept_name("Im:" + c + "nul Bm:" + c + "cu_ipv_al"));
     }
     cables.back().steps.after_read = outgoing_extra_cables_to_trunk_and_supply;
     f->cables = {"outgoing extra cables", cables};
@@ -476,20 +527,37 @@ std::unique_ptr<Layout564> make_564(int version)
     } else if (version == 569) {
         tail += parse_lines("Id:kortsluiting_is_driefasen_ipv_fasefase Rm:zlk_afgaand.kontaktweerstand");
         tail += Lines(298, ProjectLine{LineForm::Zero});
-    } else if (version >= 570) {
+    } else if (version == 570) {
         tail += parse_lines("Rm:zonnepaneelopp.zon_omvormer_rendement");
         tail += Lines(8 + 3 * paramsets_570, dropped_real());
         tail += parse_lines("Ig:taal_van_de_file");
         tail += lenient_lines("Bm:trunk[0-0].keuze_belasting_is_lantaarnpaal Bm:trunk[0-0].keuze_belasting_is_bronpomp");
         tail += Lines(2 * paramsets_570, dropped_real());
         tail += Lines(135, ProjectLine{LineForm::Zero});
+    } else if (version == 571) {
+        std::string choices = "Bm:trunk[0-0].grootsteplus1 Bm:basis_geg_afgaand.motor_is_uit_standaard_reeks";
+        for (int k = 1; k <= 3; ++k) {
+            const std::string c = "schakeling_afgaand.extravelmo[" + std::to_string(k) + "].";
+            choices += " Bm:" + c + "cu_ipv_al Im:" + c + "nul";
+        }
+        tail += lenient_lines(kept_name(choices));
+        tail.back().steps.after_read = extra_cable_choices_to_trunk_and_supply;
+        tail += Lines(492, ProjectLine{LineForm::Zero});
+    } else if (version >= 572) {
+        tail.push_back(dropped_real());
+        tail.push_back(converted_line(line_from("Rd:Imax_bij_magnvertraagd"), magnetic_delay_multiple_line,
+                                      magnetic_delay_multiple_text));
+        tail += Lines(498, ProjectLine{LineForm::Zero});
     }
     if (version == 566)
         tail.back().steps.after_read = protection_rows_after_566;
     f->tail = {"cooling, user protection types, pump pipe", tail};
 
     f->supply_flag = {"list supply zuded present", lenient_lines("Bg:lijst_supplyvelmo_aanwezig")};
-    const char* base_kinds = version >= 569 ? placeholder_base_569 : placeholder_base;
+    const char* base_kinds = version >= 572   ? placeholder_base_572
+                             : version >= 571 ? placeholder_base_571
+                             : version >= 569 ? placeholder_base_569
+                                              : placeholder_base;
     const int placeholders = version >= 570 ? 49 : 19;
     f->placeholder_base_one = {"base data of a place no longer held", placeholder_groups(base_kinds, 1)};
     f->ducts = {"duct flags", lenient_lines("B:grondvelmo_is_in_buis"), &model::describe<model::lijst2>};
@@ -501,7 +569,8 @@ std::unique_ptr<Layout564> make_564(int version)
     tail_end += Lines(219, ProjectLine{LineForm::Zero});
     f->tail_end = {"trunk voltage and reserve lines", tail_end};
     f->placeholder_base = {"base data of places no longer held", placeholder_groups(base_kinds, placeholders)};
-    const char* zuded_kinds = version >= 570   ? placeholder_zuded_570
+    const char* zuded_kinds = version >= 572   ? placeholder_zuded_572
+                              : version >= 570 ? placeholder_zuded_570
                               : version >= 569 ? placeholder_zuded_569
                               : version >= 568 ? placeholder_zuded_568
                                                : placeholder_zuded;
@@ -529,8 +598,10 @@ std::unique_ptr<Layout564> make_564(int version)
     f->device_parts = {PlacePart{&f->device, sets ? device_of : device_564}};
     if (version <= 565)
         f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
-    else
+    else if (version <= 570)
         f->row = {0, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
+    else
+        f->row = {0, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 22, 23, 24, -1, 25, 27};
     f->passed_over.assign(16, -1);
 
     auto& s = f->sections;
@@ -664,6 +735,25 @@ std::span<const ProjectSection> project_layout_569()
 std::span<const ProjectSection> project_layout_570()
 {
     static const std::unique_ptr<Layout564> layout = make_564(570);
+    return layout->sections;
+}
+
+// 5.7.1: the file's language after the print lines, eight number lines closing every base-data
+// group, trunk 0's load choices in the trunk table, list rows of 18 lines (columns 22 and 23)
+// and 18 widths, and after the user types a trunk flag, the outgoing motor's standard-series
+// flag and the copper and neutral choices of the extra cables before 492 reserve lines.
+std::span<const ProjectSection> project_layout_571()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(571);
+    return layout->sections;
+}
+
+// 5.7.2: the motor's standard-series flag in every base-data group, the zuded's earth as a code,
+// trunk 0's flag in the trunk table, the copper and neutral choices with the extra cables, and
+// after the user types the delayed magnetic release's largest multiple before 498 reserve lines.
+std::span<const ProjectSection> project_layout_572()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(572);
     return layout->sections;
 }
 

@@ -93,6 +93,8 @@ std::span<const ProjectSection> project_layout_567();
 std::span<const ProjectSection> project_layout_568();
 std::span<const ProjectSection> project_layout_569();
 std::span<const ProjectSection> project_layout_570();
+std::span<const ProjectSection> project_layout_571();
+std::span<const ProjectSection> project_layout_572();
 std::span<const ProjectSection> project_layout_573();
 std::span<const ProjectSection> project_layout_574();
 std::span<const ProjectSection> project_layout_575();
