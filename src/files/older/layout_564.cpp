@@ -1,4 +1,4 @@
-// The files of versions 5.6.4 to 5.6.8: the circuit groups of eight places by kind of record (base data,
+// The files of versions 5.6.4 to 5.7.2: the circuit groups of eight places by kind of record (base data,
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
@@ -170,34 +170,46 @@ void protection_rows_after_566(ProjectSources& read)
     }
 }
 
-// From 5.6.7 the parameter sets 1 to 21 (twice) and the supply have circuit groups, the list rows
-// none: base data and zuded of the outgoing circuit, transformer, generator 1, medium voltage,
-// trunk 0, branch 0, then the sets; the protection groups have the upstream device second.
+// From 5.6.7 the parameter sets and the supply have circuit groups, the list rows none: base
+// data and zuded of the outgoing circuit, transformer, generator 1, medium voltage, trunk 0,
+// branch 0, then the sets (1 to 21 twice; from 5.7.0 1 to 51 three times, the last run's values
+// kept); the protection groups have the upstream device second.
 constexpr int paramsets_567 = 21;
-constexpr int places_567 = 6 + 2 * paramsets_567;
-int paramset_567(int k) { return (k - 6) % paramsets_567 + 1; }
-void* base_567(model::DataModel& m, int k) { return k < 6 ? base_564(m, k) : &m.basis_geg_paramset[paramset_567(k)]; }
-void* zuded_567(model::DataModel& m, int k) { return k < 6 ? zuded_564(m, k) : &m.zlk_paramset[paramset_567(k)]; }
-void* device_567(model::DataModel& m, int k)
+constexpr int paramsets_570 = 51;
+int set_places(int version) { return version >= 570 ? 6 + 3 * paramsets_570 : 6 + 2 * paramsets_567; }
+template <int Sets>
+void* base_sets(model::DataModel& m, int k)
 {
-    return k < 7 ? device_564(m, k) : &m.schakeling_paramset[paramset_567(k - 1)];
+    return k < 6 ? base_564(m, k) : &m.basis_geg_paramset[(k - 6) % Sets + 1];
+}
+template <int Sets>
+void* zuded_sets(model::DataModel& m, int k)
+{
+    return k < 6 ? zuded_564(m, k) : &m.zlk_paramset[(k - 6) % Sets + 1];
+}
+template <int Sets>
+void* device_sets(model::DataModel& m, int k)
+{
+    return k < 7 ? device_564(m, k) : &m.schakeling_paramset[(k - 7) % Sets + 1];
 }
 void* supply_base(model::DataModel& m, int) { return &m.basis_geg_supply; }
 void* supply_zuded(model::DataModel& m, int) { return &m.zlk_supply; }
 void* supply_device(model::DataModel& m, int) { return &m.schakeling_supply; }
-void device_read_567(model::DataModel& m, int k)
+template <int Sets>
+void device_read_sets(model::DataModel& m, int k)
 {
-    auto* device = static_cast<model::lijst5*>(device_567(m, k));
+    auto* device = static_cast<model::lijst5*>(device_sets<Sets>(m, k));
     repair_read_block({nullptr, nullptr, nullptr, device, device});
 }
 void supply_read(model::DataModel& m, int)
 {
     repair_read_block({nullptr, nullptr, nullptr, &m.schakeling_supply, &m.schakeling_supply});
 }
-void base_constants_567(ProjectSources& read)
+template <int Sets>
+void base_constants_sets(ProjectSources& read)
 {
-    for (int k = 0; k < places_567; ++k) {
-        auto* base = static_cast<model::lijst1*>(base_567(read.model, k));
+    for (int k = 0; k < 6 + Sets; ++k) {
+        auto* base = static_cast<model::lijst1*>(base_sets<Sets>(read.model, k));
         base->aanraak_veilig = 2;
         base->stelsel = 1;
     }
@@ -221,6 +233,44 @@ constexpr const char* placeholder_base = "IRRIBBBBIRIIIRIB";
 constexpr const char* placeholder_zuded = "IIIIBIIRRRRRIIIIBBIIIBBBIBBII";
 constexpr const char* placeholder_device = "IRIIRIBRRRRRRBBBRI";
 constexpr const char* placeholder_zuded_568 = "IIIIBIIRRRRRIIIIBBIIIBBIBBII";
+// 5.6.9: the mast flag in the base data; the duct flag and no first line in the zuded, with the
+// supply's neutral as two flags; 5.7.0 the neutral as one code again.
+constexpr const char* placeholder_base_569 = "IRRIBBBBBIRIIIRIB";
+constexpr const char* placeholder_zuded_569 = "IIIBIIRRRRRIIIIBBBIIIBBBIBBII";
+constexpr const char* placeholder_zuded_570 = "IIIBIIRRRRRIIIIBBBIIIIBIBBII";
+// 5.7.1 ends the base data with eight number lines; 5.7.2 adds the motor's standard-series flag
+// to it and holds the zuded's earth as a code.
+constexpr const char* placeholder_base_571 = "IRRIBBBBBIRIIIRIIIRRRRRR";
+constexpr const char* placeholder_base_572 = "IRBRIBBBBBIRIIIRIIIRRRRRR";
+constexpr const char* placeholder_zuded_572 = "IIIBIIRRRRRIIIIBBBIIIIIIBBII";
+
+// 5.7.1 holds the copper and neutral choices of the outgoing circuit's extra cables after the
+// user types, long after the cables were copied into trunk 0 and the supply: they get them too.
+void extra_cable_choices_to_trunk_and_supply(ProjectSources& read)
+{
+    model::DataModel& m = read.model;
+    for (model::lijst5* to : {&m.schakeling_trunk[0], &m.schakeling_supply})
+        for (int k = 1; k <= 3; ++k) {
+            to->extravelmo[k].cu_ipv_al = m.schakeling_afgaand.extravelmo[k].cu_ipv_al;
+            to->extravelmo[k].nul = m.schakeling_afgaand.extravelmo[k].nul;
+        }
+}
+
+// 5.7.2's largest current multiple at a delayed magnetic release: a value below 1 keeps the
+// project's own.
+bool magnetic_delay_multiple_line(QStringView text, void* element)
+{
+    double value = 0;
+    if (!real_number_of(text, value))
+        return false;
+    if (value >= 1)
+        *static_cast<double*>(element) = value;
+    return true;
+}
+QString magnetic_delay_multiple_text(const void* element)
+{
+    return QString::number(*static_cast<const double*>(element), 'g', 17);
+}
 
 // 5.6.8 keeps the duct flags of the zuded of its places after the user types: the outgoing
 // circuit, transformer, generators 1 to 4, medium voltage, trunk 0, branch 0, seven lines
@@ -280,6 +330,12 @@ Lines trunk_table_564(int version)
     run("Im", "sub_parallel");
     l += lenient_lines("Im:trunk[0-0].mag_kleiner_aantal Bm:trunk[0-0].mag_kleiner_check "
                        "Bm:trunk[0-0].met_ondersteunende_aarde");
+    if (version >= 569)
+        l += parse_lines("Im:trunk[0-0].fase_nul_spanning");
+    if (version >= 571)
+        l += lenient_lines("Bm:trunk[0-0].keuze_belasting_is_lantaarnpaal Bm:trunk[0-0].keuze_belasting_is_bronpomp");
+    if (version >= 572)
+        l += lenient_lines("Bm:trunk[0-0].grootsteplus1");
     return l;
 }
 
@@ -288,17 +344,30 @@ std::unique_ptr<Layout564> make_564(int version)
     auto f = std::make_unique<Layout564>();
     f->header = {"header", parse_lines("Tm:printinfo.omschrijving Tm:printinfo.projektnaam Tm:printinfo.projektnummer "
                                        "Tm:printinfo.engineer Tm:printinfo.datum")};
-    Lines base = lenient_lines("I:Unet R:kW R:nom_stroom I:freq B:fasen_is_3 B:acdc_is_ac "
-                               "B:driefase_velmo_gebruikt_voor_1fasenul_permast");
+    if (version >= 571)
+        f->header.lines += parse_lines("Ig:taal_van_de_file");
+    Lines base = lenient_lines(version >= 572 ? "I:Unet R:kW B:motor_is_uit_standaard_reeks R:nom_stroom I:freq "
+                                                "B:fasen_is_3 B:acdc_is_ac B:driefase_velmo_gebruikt_voor_1fasenul_permast"
+                                              : "I:Unet R:kW R:nom_stroom I:freq B:fasen_is_3 B:acdc_is_ac "
+                                                "B:driefase_velmo_gebruikt_voor_1fasenul_permast");
+    if (version >= 569)
+        base += lenient_lines("B:driefase_velmo_gebruikt_voor_2fasenul_permast");
     base.push_back(converted_line(line_from("I:IE"), choice_line<3, 2>, choice_text<3>));
     base += parse_lines("I:motorrendement_plus R:cosphi I:rpm R:aanlooptijd I:aanlooptijd_ster_d_default R:aanloopstroom");
     base.push_back(dropped_integer());
-    base.back().steps.after_read = version >= 567 ? base_constants_567 : base_constants_564;
-    base.push_back(ProjectLine{LineForm::Zero});
+    base.back().steps.after_read = version >= 570   ? base_constants_sets<paramsets_570>
+                                   : version >= 567 ? base_constants_sets<paramsets_567>
+                                                    : base_constants_564;
+    if (version >= 571) {
+        base += {dropped_integer(), dropped_integer()};
+        base += Lines(6, dropped_real());
+    } else {
+        base.push_back(ProjectLine{LineForm::Zero});
+    }
     f->base = {"base data", base, &model::describe<model::lijst1>};
 
     Lines head;
-    if (version != 566)
+    if (version != 566 && version <= 568)
         head.push_back(dropped_integer());
     f->first_zuded_line = {"zuded", parse_lines("I:Unet"), &model::describe<model::lijst1>};
     head += parse_lines("I:velmotype_volgnr R:lengte I:doorsnedenr");
@@ -311,6 +380,8 @@ std::unique_ptr<Layout564> make_564(int version)
     rest += {dropped_integer(), dropped_integer()};
     rest += lenient_lines("I:naast_elkaar B:vertikaalgelegd");
     rest.push_back(converted_line(line_from("I:grond_intermittend_keuze"), choice_line<1, 0>, choice_text<1>));
+    if (version >= 569)
+        rest += lenient_lines("B:grondvelmo_is_in_buis");
     rest += parse_lines("I:legwijze I:configuratie");
     rest.push_back(dropped_integer());
     const std::size_t neutral_at = rest.size();
@@ -320,19 +391,27 @@ std::unique_ptr<Layout564> make_564(int version)
         rest.push_back(converted_line(line_from("I:nul"), neutral_line, neutral_text));
         rest.push_back(converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
     }
-    rest.push_back(converted_line(line_from("I:aarde"), choice_line<1, 0>, choice_text<1>));
+    if (version >= 572)
+        rest += parse_lines("I:aarde");
+    else
+        rest.push_back(converted_line(line_from("I:aarde"), choice_line<1, 0>, choice_text<1>));
     rest += parse_lines("I:afgeschermd");
     if (version >= 567)
         rest += lenient_lines("B:MS_afgeschermd_nietcrossbonding");
     rest += lenient_lines("B:een_aderig I:is_awg I:harmonischen");
     f->zuded_rest = {"zuded", rest, &model::describe<model::lijst2>};
-    // The supply's neutral stays a flag in 5.6.8: a neutral of the phase size or none.
+    // The supply's neutral stays a flag in 5.6.8: a neutral of the phase size or none; 5.6.9 adds
+    // the flag of a half neutral; 5.7.0 holds it as the code the other places have.
     Lines supply_rest = rest;
-    supply_rest[neutral_at] = converted_line(line_from("I:nul"), neutral_line, neutral_text);
+    if (version == 568 || version == 569)
+        supply_rest[neutral_at] = converted_line(line_from("I:nul"), neutral_line, neutral_text);
+    if (version == 569)
+        supply_rest.insert(supply_rest.begin() + std::ptrdiff_t(neutral_at) + 1,
+                           converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
     f->supply_zuded_rest = {"zuded", supply_rest, &model::describe<model::lijst2>};
 
     Lines device = parse_lines("I:circuit R:zekering");
-    if (version <= 567)
+    if (version != 568)
         device.push_back(converted_line(line_from("I:veiligheidtype_volgnr"), protection_row_line));
     else
         device += parse_lines("I:veiligheidtype_volgnr");
@@ -403,6 +482,8 @@ std::unique_ptr<Layout564> make_564(int version)
     for (int k = 1; k <= 3; ++k) {
         const std::string c = "schakeling_afgaand.extravelmo[" + std::to_string(k) + "].";
         cables += parse_lines(kept_name("Im:" + c + "lengte Im:" + c + "doorsnedenr Im:" + c + "parallel Rm:" + c + "adertemp"));
+        if (version >= 572)
+            cables += lenient_lines(kept_name("Im:" + c + "nul Bm:" + c + "cu_ipv_al"));
     }
     cables.back().steps.after_read = outgoing_extra_cables_to_trunk_and_supply;
     f->cables = {"outgoing extra cables", cables};
@@ -420,7 +501,10 @@ std::unique_ptr<Layout564> make_564(int version)
                                       transformer_selectivity_text));
     settings += {ProjectLine{LineForm::Zero}, ProjectLine{LineForm::Zero}};
     settings += parse_lines("Iv:advanced_version_advancedmode Ig:trafoform_MS_is_actief");
-    settings.push_back(ProjectLine{LineForm::Zero});
+    if (version >= 570)
+        settings += parse_lines("Id:kortsluiting_is_driefasen_ipv_fasefase Rm:zlk_afgaand.kontaktweerstand");
+    else
+        settings.push_back(ProjectLine{LineForm::Zero});
     f->settings = {"settings and prices", settings};
 
     Lines tail = ventilation_lines();
@@ -440,13 +524,42 @@ std::unique_ptr<Layout564> make_564(int version)
     } else if (version == 567) {
         tail += parse_lines("Im:verlichting.lichtspreiding");
         tail += Lines(299, ProjectLine{LineForm::Zero});
+    } else if (version == 569) {
+        tail += parse_lines("Id:kortsluiting_is_driefasen_ipv_fasefase Rm:zlk_afgaand.kontaktweerstand");
+        tail += Lines(298, ProjectLine{LineForm::Zero});
+    } else if (version == 570) {
+        tail += parse_lines("Rm:zonnepaneelopp.zon_omvormer_rendement");
+        tail += Lines(8 + 3 * paramsets_570, dropped_real());
+        tail += parse_lines("Ig:taal_van_de_file");
+        tail += lenient_lines("Bm:trunk[0-0].keuze_belasting_is_lantaarnpaal Bm:trunk[0-0].keuze_belasting_is_bronpomp");
+        tail += Lines(2 * paramsets_570, dropped_real());
+        tail += Lines(135, ProjectLine{LineForm::Zero});
+    } else if (version == 571) {
+        std::string choices = "Bm:trunk[0-0].grootsteplus1 Bm:basis_geg_afgaand.motor_is_uit_standaard_reeks";
+        for (int k = 1; k <= 3; ++k) {
+            const std::string c = "schakeling_afgaand.extravelmo[" + std::to_string(k) + "].";
+            choices += " Bm:" + c + "cu_ipv_al Im:" + c + "nul";
+        }
+        tail += lenient_lines(kept_name(choices));
+        tail.back().steps.after_read = extra_cable_choices_to_trunk_and_supply;
+        tail += Lines(492, ProjectLine{LineForm::Zero});
+    } else if (version >= 572) {
+        tail.push_back(dropped_real());
+        tail.push_back(converted_line(line_from("Rd:Imax_bij_magnvertraagd"), magnetic_delay_multiple_line,
+                                      magnetic_delay_multiple_text));
+        tail += Lines(498, ProjectLine{LineForm::Zero});
     }
     if (version == 566)
         tail.back().steps.after_read = protection_rows_after_566;
     f->tail = {"cooling, user protection types, pump pipe", tail};
 
     f->supply_flag = {"list supply zuded present", lenient_lines("Bg:lijst_supplyvelmo_aanwezig")};
-    f->placeholder_base_one = {"base data of a place no longer held", placeholder_groups(placeholder_base, 1)};
+    const char* base_kinds = version >= 572   ? placeholder_base_572
+                             : version >= 571 ? placeholder_base_571
+                             : version >= 569 ? placeholder_base_569
+                                              : placeholder_base;
+    const int placeholders = version >= 570 ? 49 : 19;
+    f->placeholder_base_one = {"base data of a place no longer held", placeholder_groups(base_kinds, 1)};
     f->ducts = {"duct flags", lenient_lines("B:grondvelmo_is_in_buis"), &model::describe<model::lijst2>};
     f->masts = {"mast flags", lenient_lines("B:driefase_velmo_gebruikt_voor_2fasenul_permast"),
                 &model::describe<model::lijst1>};
@@ -455,28 +568,40 @@ std::unique_ptr<Layout564> make_564(int version)
     Lines tail_end = parse_lines("Im:trunk[0-0].fase_nul_spanning");
     tail_end += Lines(219, ProjectLine{LineForm::Zero});
     f->tail_end = {"trunk voltage and reserve lines", tail_end};
-    f->placeholder_base = {"base data of places no longer held", placeholder_groups(placeholder_base, 19)};
-    const char* zuded_kinds = version >= 568 ? placeholder_zuded_568 : placeholder_zuded;
-    f->placeholder_zuded = {"zuded of places no longer held", placeholder_groups(zuded_kinds, 19)};
-    f->placeholder_device = {"protection of places no longer held", placeholder_groups(placeholder_device, 19)};
+    f->placeholder_base = {"base data of places no longer held", placeholder_groups(base_kinds, placeholders)};
+    const char* zuded_kinds = version >= 572   ? placeholder_zuded_572
+                              : version >= 570 ? placeholder_zuded_570
+                              : version >= 569 ? placeholder_zuded_569
+                              : version >= 568 ? placeholder_zuded_568
+                                               : placeholder_zuded;
+    f->placeholder_zuded = {"zuded of places no longer held", placeholder_groups(zuded_kinds, placeholders)};
+    f->placeholder_device = {"protection of places no longer held", placeholder_groups(placeholder_device, placeholders)};
     f->placeholder_zuded_one = {"zuded of a place no longer held", placeholder_groups(zuded_kinds, 1)};
     f->placeholder_device_one = {"protection of a place no longer held", placeholder_groups(placeholder_device, 1)};
-    f->base_parts = {PlacePart{&f->base, version >= 567 ? base_567 : base_564}};
+    using PlaceOf = void* (*)(model::DataModel&, int);
+    const PlaceOf base_of = version >= 570   ? base_sets<paramsets_570>
+                            : version >= 567 ? base_sets<paramsets_567>
+                                             : base_564;
+    const PlaceOf zuded_of = version >= 570 ? zuded_sets<paramsets_570> : zuded_sets<paramsets_567>;
+    const PlaceOf device_of = version >= 570 ? device_sets<paramsets_570> : device_sets<paramsets_567>;
+    f->base_parts = {PlacePart{&f->base, base_of}};
     f->supply_base_parts = {PlacePart{&f->base, supply_base}};
     f->supply_device_parts = {PlacePart{&f->device, supply_device}};
     if (version == 566)
         f->zuded_parts.push_back(PlacePart{&f->first_zuded_line, first_zuded_line_564});
     const bool sets = version >= 567;
-    f->zuded_parts.push_back(PlacePart{&f->zuded_head, sets ? zuded_567 : zuded_564});
-    f->zuded_parts.push_back(PlacePart{&f->zuded_drops, sets ? base_567 : zuded_base_564});
-    f->zuded_parts.push_back(PlacePart{&f->zuded_rest, sets ? zuded_567 : zuded_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_head, sets ? zuded_of : zuded_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_drops, sets ? base_of : zuded_base_564});
+    f->zuded_parts.push_back(PlacePart{&f->zuded_rest, sets ? zuded_of : zuded_564});
     f->supply_zuded_parts = {PlacePart{&f->zuded_head, supply_zuded}, PlacePart{&f->zuded_drops, supply_base},
                              PlacePart{&f->supply_zuded_rest, supply_zuded}};
-    f->device_parts = {PlacePart{&f->device, sets ? device_567 : device_564}};
+    f->device_parts = {PlacePart{&f->device, sets ? device_of : device_564}};
     if (version <= 565)
         f->row = {0, 4, 7, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
-    else
+    else if (version <= 570)
         f->row = {0, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 24, -1, 25, 27};
+    else
+        f->row = {0, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 22, 23, 24, -1, 25, 27};
     f->passed_over.assign(16, -1);
 
     auto& s = f->sections;
@@ -494,16 +619,17 @@ std::unique_ptr<Layout564> make_564(int version)
         places("zuded", f->zuded_parts, 8);
         places("protection", f->device_parts, 9, version == 566 ? device_read_566 : device_read_564);
     } else {
-        places("base data", f->base_parts, places_567);
-        if (version >= 568)
+        places("base data", f->base_parts, set_places(version));
+        if (version == 568 || version >= 570)
             s.push_back({"base data of a place no longer held", SectionKind::Lines, &f->placeholder_base_one});
         places("base data of the supply", f->supply_base_parts, 1);
         s.push_back({"base data of places no longer held", SectionKind::Lines, &f->placeholder_base});
-        places("zuded", f->zuded_parts, places_567);
+        places("zuded", f->zuded_parts, set_places(version));
         s.push_back({"zuded of a place no longer held", SectionKind::Lines, &f->placeholder_zuded_one});
         places("zuded of the supply", f->supply_zuded_parts, 1);
         s.push_back({"zuded of places no longer held", SectionKind::Lines, &f->placeholder_zuded});
-        places("protection", f->device_parts, places_567 + 1, device_read_567);
+        places("protection", f->device_parts, set_places(version) + 1,
+               version >= 570 ? device_read_sets<paramsets_570> : device_read_sets<paramsets_567>);
         s.push_back({"protection of a place no longer held", SectionKind::Lines, &f->placeholder_device_one});
         places("protection of the supply", f->supply_device_parts, 1, supply_read);
         s.push_back({"protection of places no longer held", SectionKind::Lines, &f->placeholder_device});
@@ -532,7 +658,7 @@ std::unique_ptr<Layout564> make_564(int version)
         s.push_back({"list supply zuded present", SectionKind::Lines, &f->supply_flag});
     s.push_back({"settings and prices", SectionKind::Lines, &f->settings});
     s.push_back({"cooling, user protection types, pump pipe", SectionKind::Lines, &f->tail});
-    if (version >= 568) {
+    if (version == 568) {
         places("duct flags", f->duct_parts, duct_places_568);
         places("mast flags", f->mast_parts, 2);
         s.push_back({"trunk voltage and reserve lines", SectionKind::Lines, &f->tail_end});
@@ -588,6 +714,46 @@ std::span<const ProjectSection> project_layout_567()
 std::span<const ProjectSection> project_layout_568()
 {
     static const std::unique_ptr<Layout564> layout = make_564(568);
+    return layout->sections;
+}
+
+// 5.6.9: the mast flag in every base-data group and the duct flag in every zuded group (whose
+// first line is gone), the supply's neutral as two flags, protection rows adjusted again, trunk
+// 0's phase-to-neutral voltage in the trunk table, no placeholder base data before the supply,
+// and after the user types the short-circuit choice and the contact resistance before 298
+// reserve lines.
+std::span<const ProjectSection> project_layout_569()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(569);
+    return layout->sections;
+}
+
+// 5.7.0: parameter sets 1 to 51 three times with 49 placeholder groups after the supply and
+// one before it, the supply's neutral as a code, the short-circuit choice and the contact
+// resistance with the settings, and after the user types the inverter's efficiency, the file's
+// language and trunk 0's two load choices among passed-over lines, before 135 reserve lines.
+std::span<const ProjectSection> project_layout_570()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(570);
+    return layout->sections;
+}
+
+// 5.7.1: the file's language after the print lines, eight number lines closing every base-data
+// group, trunk 0's load choices in the trunk table, list rows of 18 lines (columns 22 and 23)
+// and 18 widths, and after the user types a trunk flag, the outgoing motor's standard-series
+// flag and the copper and neutral choices of the extra cables before 492 reserve lines.
+std::span<const ProjectSection> project_layout_571()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(571);
+    return layout->sections;
+}
+
+// 5.7.2: the motor's standard-series flag in every base-data group, the zuded's earth as a code,
+// trunk 0's flag in the trunk table, the copper and neutral choices with the extra cables, and
+// after the user types the delayed magnetic release's largest multiple before 498 reserve lines.
+std::span<const ProjectSection> project_layout_572()
+{
+    static const std::unique_ptr<Layout564> layout = make_564(572);
     return layout->sections;
 }
 

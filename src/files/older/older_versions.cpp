@@ -75,6 +75,10 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 575: return project_layout_575();
     case 574: return project_layout_574();
     case 573: return project_layout_573();
+    case 572: return project_layout_572();
+    case 571: return project_layout_571();
+    case 570: return project_layout_570();
+    case 569: return project_layout_569();
     case 568: return project_layout_568();
     case 567: return project_layout_567();
     case 566: return project_layout_566();

@@ -109,7 +109,7 @@ namespace velmo::files {
 // current file too.
 TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
 {
-    const int versions[] = {564, 565, 566, 567, 568, 573, 574, 575, 576, 577, 580, 581};
+    const int versions[] = {564, 565, 566, 567, 568, 569, 570, 571, 572, 573, 574, 575, 576, 577, 580, 581};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     // Files before 6.6.0 name types by rows of older tables, so Open gives every place its

@@ -5,6 +5,8 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 
+#include <map>
+
 namespace velmo::files {
 
 // The lines the format gives: the base data of L1 and L2, the module data, the list and its
@@ -222,7 +224,197 @@ TEST_F(FlatProject, v564_Conversions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567, 568),
+// 5.6.9 to 5.7.2: each group on its line, the sections of base-data groups of 17, 24 and 25
+// lines, 28- and 29-line zuded and 18-line protection groups, and the lines before the notes the
+// format counts.
+TEST_F(FlatProject, v569_v570_SectionsLieOnTheFormatsLines)
+{
+    struct Case {
+        int version;
+        int base_lines, supply_base, zuded, supply_zuded, device, transformer, trunk_lines, marker;
+    };
+    for (const Case& c : {Case{569, 17, 823, 1163, 2536, 3116, 4376, 245, 21435}, Case{570, 17, 2727, 3577, 8057, 9457, 13255, 245, 30417},
+                          Case{571, 24, 3848, 5048, 9528, 10928, 14726, 247, 33990},
+                          Case{572, 25, 4008, 5258, 9738, 11138, 14936, 248, 34207}}) {
+        SCOPED_TRACE(c.version);
+        file_version = c.version;
+        model::DataModel& m = model::data_model();
+        const LineFinder lines = find_lines(layout());
+        const auto start = [&](const char* name) { return lines.starts.value(QString::fromLatin1(name), -10) + 2; };
+        const int first = c.version >= 571 ? 8 : 7;  // 5.7.1 on: the file's language on line 7
+        EXPECT_EQ(lines.file_line(&m.basis_geg_afgaand.driefase_velmo_gebruikt_voor_2fasenul_permast),
+                  first + (c.version >= 572 ? 8 : 7));
+        EXPECT_EQ(lines.file_line(&m.basis_geg_trafo.Unet), first + c.base_lines);
+        EXPECT_EQ(lines.file_line(&m.basis_geg_supply.Unet), c.supply_base);
+        EXPECT_EQ(lines.file_line(&m.zlk_afgaand.velmotype_volgnr), c.zuded) << "no first line in the zuded";
+        EXPECT_EQ(lines.file_line(&m.zlk_afgaand.grondvelmo_is_in_buis), c.zuded + 17);
+        EXPECT_EQ(lines.file_line(&m.zlk_trafo.velmotype_volgnr), c.zuded + 28);
+        EXPECT_EQ(lines.file_line(&m.zlk_supply.velmotype_volgnr), c.supply_zuded);
+        EXPECT_EQ(lines.file_line(&m.schakeling_afgaand.circuit), c.device);
+        EXPECT_EQ(lines.file_line(&m.schakeling_supply.circuit), c.transformer - (c.version >= 570 ? 50 : 20) * 18);
+        EXPECT_EQ(start("transformer module"), c.transformer);
+        EXPECT_EQ(lines.sizes.value(QStringLiteral("trunk table")), c.trunk_lines) << "trunk 0's phase-to-neutral voltage on";
+        EXPECT_EQ(start("note pads"), c.marker) << "the marker line";
+    }
+}
+
+// The 5.6.9 and 5.7.0 lines that convert or refuse: the supply's neutral, the heading rows of the
+// protection table, trunk 0's voltage, the short-circuit choice, the file's language, trunk 0's
+// load choices and the third run of parameter sets.
+TEST_F(FlatProject, v569_v570_Conversions)
+{
+    using Model = model::DataModel;
+    struct Case {
+        int version;
+        const char* name;
+        std::function<std::vector<std::pair<int, const char*>>(const LineFinder&, const Model&)> lines;
+        std::function<bool(const Model&, const ReadProject&)> holds;  // null: refused at the first line
+    };
+    const auto supply_nul = [](const char* first, const char* second) {
+        return [=](const LineFinder& f, const Model& w) {
+            const int line = f.file_line(&w.zlk_supply.nul);
+            return std::vector<std::pair<int, const char*>>{{line, first}, {line + 1, second}};
+        };
+    };
+    const auto one = [](const auto field, const char* text) {
+        return [=](const LineFinder& f, const Model& w) {
+            return std::vector<std::pair<int, const char*>>{{f.file_line(field(w)), text}};
+        };
+    };
+    const auto list_row_1 = [](int from, std::vector<const char*> texts) {
+        return [=](const LineFinder& f, const Model&) {
+            std::vector<std::pair<int, const char*>> l;
+            int line = f.starts.value(QStringLiteral("list cells")) + 2 + from;
+            for (const char* t : texts)
+                l.push_back({line++, t});
+            return l;
+        };
+    };
+    const auto extra_cables_agree = [](int k, bool copper, int nul) {
+        return [=](const Model& m, const auto&) {
+            for (const model::lijst5* d : {&m.schakeling_afgaand, &m.schakeling_trunk[0], &m.schakeling_supply})
+                if (d->extravelmo[k].cu_ipv_al != copper || d->extravelmo[k].nul != nul)
+                    return false;
+            return true;
+        };
+    };
+    const std::vector<Case> cases = {
+        {569, "supply neutral FALSE TRUE", supply_nul("FALSE", "TRUE"), [](const Model& m, const auto&) { return m.zlk_supply.nul == 2; }},
+        {569, "supply neutral TRUE FALSE", supply_nul("TRUE", "FALSE"), [](const Model& m, const auto&) { return m.zlk_supply.nul == 1; }},
+        {569, "supply neutral TRUE TRUE", supply_nul("TRUE", "true"), [](const Model& m, const auto&) { return m.zlk_supply.nul == 2; }},
+        {569, "supply neutral neither", supply_nul("False", "TRUE "), [](const Model& m, const auto&) { return m.zlk_supply.nul == 0; }},
+        {569, "protection heading row", one([](const Model& w) { return &w.schakeling_trafo.veiligheidtype_volgnr; }, "12"),
+         [](const Model& m, const auto&) { return m.schakeling_trafo.veiligheidtype_volgnr == 13; }},
+        {570, "protection heading row", one([](const Model& w) { return &w.schakeling_supply.veiligheidtype_volgnr; }, "12"),
+         [](const Model& m, const auto&) { return m.schakeling_supply.veiligheidtype_volgnr == 13; }},
+        {569, "trunk voltage as a flag",
+         [](const LineFinder& f, const Model&) {
+             return std::vector<std::pair<int, const char*>>{{f.starts.value(QStringLiteral("tool inputs")) + 1, "TRUE"}};
+         },
+         nullptr},
+        {569, "short-circuit choice as a flag", one([](const Model&) { return &model::definition_globals().kortsluiting_is_driefasen_ipv_fasefase; }, "TRUE"), nullptr},
+        {570, "short-circuit choice as a flag", one([](const Model&) { return &model::definition_globals().kortsluiting_is_driefasen_ipv_fasefase; }, "TRUE"), nullptr},
+        {570, "contact resistance with a comma", one([](const Model& w) { return &w.zlk_afgaand.kontaktweerstand; }, "0,2"), nullptr},
+        {570, "supply neutral 2", one([](const Model& w) { return &w.zlk_supply.nul; }, "2"),
+         [](const Model& m, const auto&) { return m.zlk_supply.nul == 2; }},
+        {570, "supply neutral as a flag", one([](const Model& w) { return &w.zlk_supply.nul; }, "TRUE"), nullptr},
+        {570, "file language 3", one([](const Model&) { return &model::project_globals().taal_van_de_file; }, "3"),
+         [](const Model&, const ReadProject& r) { return r.globals.taal_van_de_file == 3; }},
+        {570, "file language 7", one([](const Model&) { return &model::project_globals().taal_van_de_file; }, "7"),
+         [](const Model&, const ReadProject& r) { return r.globals.taal_van_de_file == 1; }},
+        {570, "file language -1", one([](const Model&) { return &model::project_globals().taal_van_de_file; }, "-1"),
+         [](const Model&, const ReadProject& r) { return r.globals.taal_van_de_file == 1; }},
+        {570, "street lamp true",
+         [](const LineFinder& f, const Model&) {
+             const int line = f.file_line(&model::project_globals().taal_van_de_file) + 1;
+             return std::vector<std::pair<int, const char*>>{{line, "true"}, {line + 1, "FALSE"}};
+         },
+         [](const Model& m, const auto&) { return m.trunk[0].keuze_belasting_is_lantaarnpaal && !m.trunk[0].keuze_belasting_is_bronpomp; }},
+        {570, "third run of parameter sets kept",
+         [](const LineFinder& f, const Model& w) {
+             const int line = f.file_line(&w.basis_geg_paramset[5].kW);
+             return std::vector<std::pair<int, const char*>>{{line, "11"}, {line + 51 * 17, "22"}, {line + 2 * 51 * 17, "33"}};
+         },
+         [](const Model& m, const auto&) { return m.basis_geg_paramset[5].kW == 33 && m.basis_geg_paramset[52].kW == 7; }},
+        {571, "file language on line 7", [](const LineFinder&, const Model&) { return std::vector<std::pair<int, const char*>>{{7, "4"}}; },
+         [](const Model&, const ReadProject& r) { return r.globals.taal_van_de_file == 4; }},
+        {571, "file language 6", [](const LineFinder&, const Model&) { return std::vector<std::pair<int, const char*>>{{7, "6"}}; },
+         [](const Model&, const ReadProject& r) { return r.globals.taal_van_de_file == 1; }},
+        {571, "closing number lines of the base data",
+         [](const LineFinder&, const Model&) { return std::vector<std::pair<int, const char*>>{{8 + 16, "0"}, {8 + 18, "0.0"}}; },
+         [](const Model& m, const auto&) {
+             const Model& w = model::data_model();
+             return m.basis_geg_afgaand.aanloopstroom == w.basis_geg_afgaand.aanloopstroom && m.basis_geg_trafo.Unet == w.basis_geg_trafo.Unet &&
+                    m.basis_geg_trafo.kW == w.basis_geg_trafo.kW;
+         }},
+        {571, "a flag in a closing number line",
+         [](const LineFinder&, const Model&) { return std::vector<std::pair<int, const char*>>{{8 + 17, "TRUE"}}; }, nullptr},
+        {571, "list cells of columns 22 and 23", list_row_1(12, {"A", "B", "C"}),
+         [](const Model&, const ReadProject& r) {
+             return r.list->cells[1][22] == u"A" && r.list->cells[1][23] == u"B" && r.list->cells[1][24] == u"C";
+         }},
+        {571, "width of column 17",
+         [](const LineFinder& f, const Model&) {
+             const int widths = f.starts.value(QStringLiteral("list column widths")) + 2;
+             return std::vector<std::pair<int, const char*>>{{widths + 16, "9"}, {widths + 17, "10"}};
+         },
+         [](const Model&, const ReadProject& r) { return r.list->column_width[16] == 20 && r.list->column_width[17] == 10; }},
+        {571, "copper of extra cable 1 everywhere", one([](const Model& w) { return &w.schakeling_afgaand.extravelmo[1].cu_ipv_al; }, "TRUE"),
+         extra_cables_agree(1, true, 0)},
+        {571, "neutral of extra cable 2 everywhere", one([](const Model& w) { return &w.schakeling_afgaand.extravelmo[2].nul; }, "3"),
+         extra_cables_agree(2, false, 3)},
+        {572, "standard series of the transformer's motor",
+         one([](const Model& w) { return &w.basis_geg_trafo.motor_is_uit_standaard_reeks; }, "TRUE"),
+         [](const Model& m, const auto&) { return m.basis_geg_trafo.motor_is_uit_standaard_reeks; }},
+        {572, "earth as a code", one([](const Model& w) { return &w.zlk_trafo.aarde; }, "2"),
+         [](const Model& m, const auto&) { return m.zlk_trafo.aarde == 2; }},
+        {572, "earth as a flag", one([](const Model& w) { return &w.zlk_trafo.aarde; }, "TRUE"), nullptr},
+        {572, "neutral of extra cable 2 everywhere", one([](const Model& w) { return &w.schakeling_afgaand.extravelmo[2].nul; }, "3"),
+         extra_cables_agree(2, false, 3)},
+        {572, "delayed release multiple with a comma",
+         one([](const Model&) { return &model::definition_globals().Imax_bij_magnvertraagd; }, "2,5"), nullptr},
+    };
+    std::map<int, std::pair<QList<QByteArray>, LineFinder>> written;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.version));
+        file_version = c.version;
+        if (!written.contains(c.version)) {
+            ASSERT_TRUE(test::make_shipped_new_project());
+            model::data_model().zlk_generator[2].grondvelmo_is_in_buis = true;
+            for (int k = 1; k <= 3; ++k)
+                model::data_model().schakeling_afgaand.extravelmo[k] = {};
+            written[c.version] = {write_older(QStringLiteral("conversions"), c.version, QString()).split('\n'), find_lines(layout())};
+        }
+        const auto& [base, finder] = written[c.version];
+        QList<QByteArray> lines = base;
+        const auto changes = c.lines(finder, model::data_model());
+        for (const auto& [line, text] : changes) {
+            ASSERT_GT(line, 1) << "a line of the layout";
+            set_line(lines, line, text);
+        }
+        const std::unique_ptr<model::DataModel> into = model::make_data_model();
+        into->basis_geg_paramset[52].kW = 7;
+        QString& heading = model::veiligheidtypen()[12].omschr[1];
+        QString& next = model::veiligheidtypen()[13].omschr[1];
+        const QString kept = heading, kept_next = next;
+        heading = QStringLiteral("=== heading");
+        next = QStringLiteral("=== next heading");
+        ReadProject read;
+        const ReadOutcome outcome = read_into(lines, *into, read);
+        heading = kept;
+        next = kept_next;
+        if (!c.holds) {
+            EXPECT_FALSE(outcome.ok());
+            EXPECT_EQ(outcome.line, changes.front().first);
+            continue;
+        }
+        ASSERT_TRUE(outcome.ok()) << "line " << outcome.line << " " << outcome.field.toStdString();
+        EXPECT_TRUE(c.holds(*into, read));
+        EXPECT_FALSE(into->zlk_generator[2].grondvelmo_is_in_buis) << "no line for generator 2's duct";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567, 568, 569, 570, 571, 572),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
