@@ -114,5 +114,8 @@ std::span<const ProjectSection> project_layout_621();
 std::span<const ProjectSection> project_layout_620();
 std::span<const ProjectSection> project_layout_610();
 std::span<const ProjectSection> project_layout_603();
+std::span<const ProjectSection> project_layout_602();
+std::span<const ProjectSection> project_layout_601();
+std::span<const ProjectSection> project_layout_600();
 
 }  // namespace velmo::files
