@@ -52,11 +52,10 @@ const PlaceFile& file_602()
     static const PlaceFile file = [] {
         PlaceFile f = file_603();
         Lines base(f.base.lines.begin(), f.base.lines.begin() + 17);
+        base.back().steps.then = touch_safety_and_tn_system;  // the starting current, right before them
         base.push_back(dropped_integer());
         base.push_back(dropped_real());
-        ProjectLine no_short_circuit = line_of(f.base.lines, "doeGeenKortsluitberekening");
-        no_short_circuit.steps.then = touch_safety_and_tn_system;
-        base.push_back(no_short_circuit);
+        base.push_back(line_of(f.base.lines, "doeGeenKortsluitberekening"));
         f.base.lines = base;
         f.base_head = {};
         Lines& tail = f.list_tail.lines;
@@ -89,6 +88,8 @@ const PlaceFile& file_601()
     return file;
 }
 
+}  // namespace
+
 // No laying depth or fire data in the zuded and no force-calculation data in the busbar: the
 // reserve holds those of the busbar and the single zuded.
 const PlaceFile& file_600()
@@ -118,8 +119,6 @@ const PlaceFile& file_600()
     }();
     return file;
 }
-
-}  // namespace
 
 }  // namespace place_file
 

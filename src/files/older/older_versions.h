@@ -117,5 +117,8 @@ std::span<const ProjectSection> project_layout_603();
 std::span<const ProjectSection> project_layout_602();
 std::span<const ProjectSection> project_layout_601();
 std::span<const ProjectSection> project_layout_600();
+std::span<const ProjectSection> project_layout_592();
+std::span<const ProjectSection> project_layout_591();
+std::span<const ProjectSection> project_layout_590();
 
 }  // namespace velmo::files

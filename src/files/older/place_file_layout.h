@@ -71,6 +71,7 @@ const PlaceFile& file_633();
 const PlaceFile& file_640();
 const PlaceFile& file_641();
 const PlaceFile& file_603();
+const PlaceFile& file_600();
 
 // ---- conversions of the lines of these files -------------------------------------------------
 
