@@ -252,6 +252,9 @@ TEST_P(EarlyPlaceFile, ConvertedLines)
              EXPECT_EQ(d.basis_geg_generator[1].stelsel, 1);
              EXPECT_EQ(d.basis_geg_generator[1].aanraak_veilig, 2);
          }},
+        {"language 2", 2, "2", [](const model::DataModel&) { EXPECT_EQ(model::project_globals().taal_van_de_file, 2); }},
+        {"language 7", 2, "7", [](const model::DataModel&) { EXPECT_EQ(model::project_globals().taal_van_de_file, 1); }},
+        {"language -1", 2, "-1", [](const model::DataModel&) { EXPECT_EQ(model::project_globals().taal_van_de_file, 1); }},
         {"width 9", width, "9", [](const model::DataModel&) { EXPECT_EQ(model::list_table().column_width[5], 20); }},
         {"width 10", width, "10", [](const model::DataModel&) { EXPECT_EQ(model::list_table().column_width[5], 10); }},
     };
