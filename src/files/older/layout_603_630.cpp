@@ -179,6 +179,8 @@ const PlaceFile& file_610()
     return file;
 }
 
+}  // namespace
+
 // The generator reactance read and not kept; the touch safety of the single zuded and the
 // transformer coded 1 and 0; no contact and extra earth resistance or over-dimensioning in the
 // zuded; only the step-up power in the tools; widths as whole pixels; the reserve holds the
@@ -225,8 +227,6 @@ const PlaceFile& file_603()
     }();
     return file;
 }
-
-}  // namespace
 
 }  // namespace place_file
 

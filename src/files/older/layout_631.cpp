@@ -555,11 +555,11 @@ std::vector<ProjectSection> sections_of(const PlaceFile& f)
     ProjectSection cells{"list cells", K::ListCells};
     static constexpr std::array<std::int8_t, 25> row_columns{0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 13, 14,
                                                              15, 16, 17, 18, 20, 21, 22, 23, 24, -1, 25, 27};
-    cells.row_columns = row_columns;
+    cells.row_columns = f.row_columns.empty() ? std::span<const std::int8_t>(row_columns) : f.row_columns;
     cells.list_rows = f.list_rows;
     s.push_back(cells);
     ProjectSection widths{"list column widths", K::ColumnWidths};
-    widths.columns = 25;
+    widths.columns = f.width_columns;
     widths.scaled_widths = !f.whole_widths;
     widths.whole_widths = f.whole_widths;
     s.push_back(widths);

@@ -68,6 +68,12 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 620: return project_layout_620();
     case 610: return project_layout_610();
     case 603: return project_layout_603();
+    case 602: return project_layout_602();
+    case 601: return project_layout_601();
+    case 600: return project_layout_600();
+    case 592: return project_layout_592();
+    case 591: return project_layout_591();
+    case 590: return project_layout_590();
     case 581: return project_layout_581();
     case 580: return project_layout_580();
     case 577: return project_layout_577();

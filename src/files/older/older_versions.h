@@ -118,5 +118,11 @@ std::span<const ProjectSection> project_layout_621();
 std::span<const ProjectSection> project_layout_620();
 std::span<const ProjectSection> project_layout_610();
 std::span<const ProjectSection> project_layout_603();
+std::span<const ProjectSection> project_layout_602();
+std::span<const ProjectSection> project_layout_601();
+std::span<const ProjectSection> project_layout_600();
+std::span<const ProjectSection> project_layout_592();
+std::span<const ProjectSection> project_layout_591();
+std::span<const ProjectSection> project_layout_590();
 
 }  // namespace velmo::files

@@ -46,6 +46,10 @@ struct PlaceFile {
     bool descriptions = true;  // the parameter-set descriptions after the list settings
     int sheet_kinds = 3;       // instrument, control and switchboard sheets, the first n of them
     bool whole_widths = false; // the list's widths as whole pixels, not scaled
+    // The grid column of each line of a list row (-1: a line not kept; empty: the 25 lines of
+    // 6.0.2 to 6.4.2), and the number of width lines after the rows.
+    std::span<const std::int8_t> row_columns{};
+    int width_columns = 25;
 };
 
 // The places of the sections, in file order.
@@ -66,6 +70,8 @@ const PlaceFile& file_632();
 const PlaceFile& file_633();
 const PlaceFile& file_640();
 const PlaceFile& file_641();
+const PlaceFile& file_603();
+const PlaceFile& file_600();
 
 // ---- conversions of the lines of these files -------------------------------------------------
 

@@ -193,6 +193,8 @@ protected:
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
         if (version < 621)  // the try of 6.2.1 tells that the file is of another version
             user->answer_message(platform::ResultFirst, QStringLiteral("621"));
+        if (version < 601)  // and so does the try of 6.0.1
+            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
             if (version < 660)  // the types of these files are reset to the defaults

@@ -64,7 +64,9 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
                                                     {642, ""},         {641, ""},         {640, ""},
                                                     {633, ""},         {632, ""},         {631, ""},
                                                     {630, ""},         {621, ""},         {620, ""},
-                                                    {610, ""},         {603, ""}};
+                                                    {610, ""},         {603, ""},         {602, ""},
+                                                    {601, ""},         {600, ""},         {592, ""},
+                                                    {591, ""},         {590, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     {

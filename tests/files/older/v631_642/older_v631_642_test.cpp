@@ -2,7 +2,7 @@
 // section: the format's counts per version, Open with its notice and Save, the lines' own
 // conversions, refused damage and the fuzz run. Every fixture is written from the version's
 // description by the program's own writer.
-#include "files/older/older_fixture.h"
+#include "files/older/place_file_fixture.h"
 #include "files/older/place_file_layout.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
@@ -19,49 +19,6 @@ namespace velmo::files {
 namespace {
 
 constexpr int place_versions[] = {603, 610, 620, 621, 630, 631, 632, 633, 640, 641, 642};
-
-// Records what the program tells and answers every question with its first button.
-class RecordingUser final : public platform::UserInteraction {
-public:
-    int show_message(const platform::MessageRequest& request) override
-    {
-        said.append(request.line1);
-        return platform::ResultFirst;
-    }
-    std::optional<QString> choose_file(const platform::FileChoice&) override { return std::nullopt; }
-    void set_progress(int, platform::ProgressState) override {}
-    void set_busy(bool) override {}
-    void set_status(const QString&) override {}
-    bool told(const char* part) const
-    {
-        return std::any_of(said.begin(), said.end(), [&](const QString& s) { return s.contains(QString::fromLatin1(part)); });
-    }
-    QStringList said;
-};
-
-class Installed {
-public:
-    explicit Installed(platform::UserInteraction& user) : previous(platform::install_interaction(&user)) {}
-    ~Installed() { platform::install_interaction(previous); }
-    Installed(const Installed&) = delete;
-    Installed& operator=(const Installed&) = delete;
-
-private:
-    platform::UserInteraction* previous;
-};
-
-// The lines of the sections whose names start with one of `prefixes`.
-int lines_of(const LineFinder& lines, std::initializer_list<const char*> prefixes)
-{
-    int n = 0;
-    for (auto at = lines.sizes.begin(); at != lines.sizes.end(); ++at)
-        for (const char* prefix : prefixes)
-            if (at.key().startsWith(QString::fromLatin1(prefix))) {
-                n += at.value();
-                break;
-            }
-    return n;
-}
 
 // Values in every kind of home these files fill.
 void set_place_project(int version)
@@ -124,16 +81,7 @@ void set_place_project(int version)
 
 }  // namespace
 
-class PlaceFile : public OlderFile {
-protected:
-    // Opens "<base>.zlk" through Open as a user does, answering every question with its first
-    // button; what the program said.
-    bool open_place_file(const QString& base, RecordingUser& user)
-    {
-        Installed scope(user);
-        return do_load(folder.path(), base, 0);
-    }
-};
+class PlaceFile : public PlaceFileTest {};
 
 // The counts the file format fixes, section by section, whatever the description.
 TEST_P(PlaceFile, SectionsHoldTheFormatsLineCounts)
