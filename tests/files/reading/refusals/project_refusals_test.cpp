@@ -77,11 +77,11 @@ TEST_F(ProjectOpen, LinesReadOtherwiseThanWritten)
 TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 {
     // A version this program knows but does not read yet.
-    write_file(QStringLiteral("older"), "571\r\n5.7.1-12\r\n");
+    write_file(QStringLiteral("older"), "563\r\n5.6.3-12\r\n");
     model::data_model().zlk_afgaand.lengte = 777;
     {
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (571 in stead of 761)"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (563 in stead of 761)"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Program tries to convert from previous versions"));
         // The versions that share its first lines are tried too, each telling its own.
         user->answer_message(platform::ResultFirst, QStringLiteral("621"));
@@ -102,7 +102,7 @@ TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 // The conversion's error says in German too that converting is not possible.
 TEST_F(ProjectOpen, TheConversionErrorHasItsSecondLineInGerman)
 {
-    write_file(QStringLiteral("older"), "571\r\n5.7.1-12\r\n");
+    write_file(QStringLiteral("older"), "563\r\n5.6.3-12\r\n");
     services::taal = 2;
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst);
