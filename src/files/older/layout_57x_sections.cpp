@@ -54,7 +54,14 @@ namespace {
 
 Lines repeated_57x(const ProjectLine& line, int count) { return Lines(std::size_t(count), line); }
 
-std::string index_57x(int i) { return "[" + std::to_string(i) + "]"; }
+// Built piece by piece: GCC 12 at -O3 warns about a bound on "[" + std::to_string(i) that cannot occur.
+std::string index_57x(int i)
+{
+    std::string text("[");
+    text += std::to_string(i);
+    text += ']';
+    return text;
+}
 
 Lines lenient_57x(Lines l)
 {

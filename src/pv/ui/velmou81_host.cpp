@@ -25,6 +25,7 @@
 #include "dialogs/ui/zuded_type_list.h"
 #include "engineering/fire_class.h"
 #include "engineering/zuded_predicates.h"
+#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
