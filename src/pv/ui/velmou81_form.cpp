@@ -60,15 +60,6 @@ QPointer<Tvelmou81_form> &u81_pointer()
     return form;
 }
 
-QString u81_taal(const char *nl, const char *en, const char *de)
-{
-    switch (services::taal) {
-    case 0: return QString::fromUtf8(nl);
-    case 2: return QString::fromUtf8(de);
-    default: return QString::fromUtf8(en);
-    }
-}
-
 QStringList u81_numbers(std::initializer_list<const char *> values)
 {
     QStringList list;
@@ -397,12 +388,10 @@ void Tvelmou81_form::zet_velmo_ligging_controls_u81()
     l.L_grondvelmodiepte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
     binder_->fill(l.CbB_grondvelmodiepte);
     if (services::taal >= 0 && services::taal <= 2)
-        l.CbB_grondvelmodiepte->setToolTip(
-            u81_taal(" de correctie faktor voor de diepte is ", " the correction factor for the depth is ",
-                     " Der Korrekturfaktor für die Tiefe ist ") +
-            services::double_to_label(engineering::gronddiepte_naar_factor(8, 0, QString(), k.grondvelmodiepte), false, true, 0, 0)
-                .trimmed() +
-            QStringLiteral(".  "));
+        l.CbB_grondvelmodiepte->setToolTip(services::catalogue_text(
+            u"dialogs.Edit_tweederoute_al_form.depth_hint", services::taal,
+            {services::double_to_label(engineering::gronddiepte_naar_factor(8, 0, QString(), k.grondvelmodiepte), false, true, 0, 0)
+                 .trimmed()}));
     for (QWidget *w : std::initializer_list<QWidget *>{l.CB_grondvelmo_is_in_buis, l.CB_meerderebuizenindegrond})
         binder_->fill(w);
     l.CB_corrigerenvoorhogebedrijfstemp->setChecked(k.corrigerenvoorhogebedrijfstemp);
@@ -511,9 +500,10 @@ void Tvelmou81_form::zet_algemeen_op_form()
     button->setVisible(true);
     if (services::taal < 0 || services::taal > 2)
         return;
+    static const char *const beperkt[] = {"Norm beperkt", "Norm Limited", "Norm begrenzt"};
     const bool restricted = engineering::eenvande_Enormen_b(model::data_model().zlk_u81);
     button->setText((restricted ? QStringLiteral("√ ") : QStringLiteral("  ")) +
-                    u81_taal("Norm beperkt", "Norm Limited", "Norm begrenzt"));
+                    QString::fromUtf8(beperkt[services::taal]));
 }
 
 void Tvelmou81_form::onthoud_parameters_u81()
