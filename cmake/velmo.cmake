@@ -71,6 +71,23 @@ function(velmo_precompile target kind)
   endif()
 endfunction()
 
+# The sanitizer test tree links its libraries as shared objects: each of the hundred test
+# executables then holds its own tests only. Linked statically, every one carried an
+# instrumented copy of most of the program (20 GB of executables in all, and the link time).
+# The Release program stays one static whole.
+if(VELMO_SANITIZE)
+  set(VELMO_LIBRARY_KIND SHARED)
+else()
+  set(VELMO_LIBRARY_KIND STATIC)
+endif()
+
+# A shared library gets no <target>_EXPORTS define: it would differ per library and void the
+# shared precompiled header, and nothing is exported by macro (every symbol is visible).
+function(velmo_library target)
+  add_library(${target} ${VELMO_LIBRARY_KIND} ${ARGN})
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
 function(velmo_module name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;QT" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${name})
@@ -86,7 +103,7 @@ function(velmo_module name)
   set(core_cpp ${core_sources})
   list(FILTER core_cpp INCLUDE REGEX "\\.cpp$")
   if(core_cpp)
-    add_library(velmo_${name} STATIC ${core_sources})
+    velmo_library(velmo_${name} ${core_sources})
     velmo_header_view(velmo_${name} core ${name} ${ARG_DEPENDS})
     target_link_libraries(velmo_${name} PUBLIC Qt6::Core)
     foreach(component ${ARG_QT})
@@ -104,7 +121,7 @@ function(velmo_module name)
   set(ui_cpp ${ui_sources})
   list(FILTER ui_cpp INCLUDE REGEX "\\.cpp$")
   if(ui_cpp)
-    add_library(velmo_${name}_ui STATIC ${ui_sources})
+    velmo_library(velmo_${name}_ui ${ui_sources})
     velmo_header_view(velmo_${name}_ui ui ${name} ${ARG_DEPENDS})
     # The generated form descriptions are seen by the modules above too: a window that places a
     # shared panel (dialogs/ui/panels) reaches the panel's controls through its description.
