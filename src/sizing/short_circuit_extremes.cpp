@@ -17,6 +17,9 @@ namespace {
 // the station's own zuded (5).
 constexpr int gekoppeld_aan_station = 2;
 constexpr int station_eigen_velmo = 5;
+// A row of the zuded list, fed from the list's supply: its source is the supply's strength in
+// kA, which the row's loop meets as any kA supply does.
+constexpr int lijst_voeding = 4;
 } // namespace
 
 double spanningsfactor(bool grootste, const model::lijst1 &basis)
@@ -35,9 +38,11 @@ double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &b
 {
     // The station hands its circuits and its own zuded a plain source impedance, without a
     // voltage factor: behind it the loop takes c once, as behind any impedance source (IEC
-    // 60909-0). A regulated supply and the list's own choice (4) carry their own.
+    // 60909-0). So does a list row behind the list's supply: without c its largest current came
+    // out about 5 % low and its smallest 5 % high, both on the unsafe side. Only a regulated DC
+    // supply (3) carries its own currents.
     const int keuze = basis.keuze_kortsluitvermogen_voeding;
-    if (keuze >= 2 && keuze != gekoppeld_aan_station && keuze != station_eigen_velmo)
+    if (keuze >= 2 && keuze != gekoppeld_aan_station && keuze != station_eigen_velmo && keuze != lijst_voeding)
         return waarde;
     return waarde * spanningsfactor(grootste, basis);
 }
