@@ -205,8 +205,19 @@ void Tvelmou5_form::bouw_popup()
     // tools and outputs; the note pads are there already.
     menu_met("Popup_u5_tool", {"PMNU_opentool_boven", "PMNU_rekenmachine_boven", "PMNU_rchtrmuisnotitieblok1",
                                "PMNU_rchtrmuisnotitieblok2", "PMNU_Diverseopties"});
-    menu_met("PMNU_imexport", {"PMNU_bereken_lossevelmos", "PMNU_ImExport_printen", "PMNU_Import", "PMNU_Export",
-                               "PMNU_importerenalleparametersfromfile", "PMNU_exporterenalleparameterstofile"});
+    QMenu *uitvoer = menu_met("PMNU_imexport", {"PMNU_bereken_lossevelmos", "PMNU_ImExport_printen", "PMNU_Import",
+                                                "PMNU_Export", "PMNU_importerenalleparametersfromfile",
+                                                "PMNU_exporterenalleparameterstofile"});
+    // The start-here hints go once the table-output menu is used.
+    connect(uitvoer, &QMenu::aboutToShow, this, [this] {
+        model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+        starthier_u5_visible();
+    });
+    on_click(ui_->B_printenlijsten, [this, uitvoer] {
+        const QPoint at = ui_->B_printenlijsten->mapToGlobal(QPoint(50, -40));
+        uitvoer->popup(at);
+    });
+    on_click(ui_->B_import_bij_launch, [this] { PMNU_ImportClick(); });
     menu_met("pmnu_verbr_instr_lijst_printen", {"PMNU_Verbruikerslijst", "PMNU_Instrumentenlijst", "PMNU_Inspectielijst"});
     QMenu *pads = menu_met("PMNU_notitieblok12", {"PMNU_notitieblok1", "PMNU_notitieblok2"});
     for (int pad = 1; pad <= 2; ++pad)
@@ -247,6 +258,8 @@ void Tvelmou5_form::bouw_popup()
     wire("PMNU_Find", [this] { PMNU_FindClick(); });
     wire("PMNU_Findnext", [this] { zoek_verder(true); });
     wire("PMNU_findprevious", [this] { zoek_verder(false); });
+    wire("PMNU_Export", [this] { PMNU_ExportClick(); });
+    wire("PMNU_Import", [this] { PMNU_ImportClick(); });
 }
 
 int Tvelmou5_form::huidige_rij() const
@@ -447,10 +460,12 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool, bool getoond, bool wi
                            static_cast<QWidget *>(u.B_iolijst), static_cast<QWidget *>(u.B_specs),
                            static_cast<QWidget *>(u.L_bereken), static_cast<QWidget *>(u.IMG_save)})
         later->setVisible(getoond);
-    for (QWidget *later : {static_cast<QWidget *>(u.B_printenlijsten), static_cast<QWidget *>(u.B_diverse_opties),
+    for (QWidget *later : {static_cast<QWidget *>(u.B_diverse_opties),
                            static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
                            static_cast<QWidget *>(u.B_wijzig_regel), static_cast<QWidget *>(u.B_parameters_set)})
         later->setEnabled(false);
+    u.B_printenlijsten->setEnabled(wijzigen);
+    u.B_import_bij_launch->setEnabled(wijzigen);
     // While a calculation runs nothing may change the list it reads.
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
     grid().setEnabled(wijzigen);

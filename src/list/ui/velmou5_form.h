@@ -53,6 +53,9 @@ public:
     void zoek_verder(bool vooruit);
     // F1 and the popup's help item: the help topic of the current cell's column.
     void doe_help_op_cel_in_tabel();
+    // The table's complete rows to a CSV file, and a CSV file over the table or behind its rows.
+    void PMNU_ExportClick();
+    void PMNU_ImportClick();
 
     // Shows and enables the buttons by the list's state; a command still to come stays disabled.
     void bereken_knoppen_visible_u5(bool netwerk, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool kopieren);

@@ -436,6 +436,60 @@ TEST_F(ListCalculationPath, TheCsvQuotesEveryFieldWhenAskedAndKeepsTextsAsTexts)
     EXPECT_EQ(f[41], QStringLiteral("\"\"")) << "no prices in this run";
 }
 
+// The table to a CSV file through the table-output menu and back over the table: the same rows,
+// a description keeps its point, and the list read back calculates as before.
+TEST_F(ListCalculationPath, TheTableGoesToACsvFileAndBackAndCalculatesTheSame)
+{
+    list::Tvelmou5_form &window = open();
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("P-102"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("40"));
+    ASSERT_TRUE(type(2, list::kolom::omschrijving, QStringLiteral("Pump 1.5 kW")));
+    calculate(3);
+    const QStringList before = list::Velmou53_form().getoonde_regels();
+    list::Velmou53_form().hide();
+    const model::ListTable typed = model::list_table();
+
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_printenlijsten"))->isEnabled());
+    const QString file = folder.filePath(QStringLiteral("table.csv"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+    user->answer_file(file);
+    user->answer_message(platform::ResultFirst, QStringLiteral("The export list is created in a CSV file:"));
+    window.require<QAction>(QStringLiteral("PMNU_Export"))->trigger();
+    user.verify_done();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4) << "the titles, the two rows and the empty rest";
+    const QStringList p101 = lines[1].split(QLatin1Char(';'));
+    ASSERT_EQ(p101.size(), 28);
+    EXPECT_EQ(p101[list::kolom::tag], QStringLiteral("P-101"));
+    EXPECT_EQ(p101[list::kolom::omschrijving], QStringLiteral("Pump 1.5 kW"));
+    EXPECT_EQ(lines[2].split(QLatin1Char(';'))[list::kolom::kw], QStringLiteral("7,5"));
+
+    // A changed tag, then the file over the table: the exported rows from row 1 on (the empty
+    // first row was not exported), the decimal comma kept as the file has it.
+    ASSERT_TRUE(type(2, list::kolom::tag, QStringLiteral("CHANGED")));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines in the table?"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Remind that empty lines in the .CSV are not allowed."));
+    user->answer_file(file);
+    window.require<QAction>(QStringLiteral("PMNU_Import"))->trigger();
+    user.verify_done();
+    EXPECT_EQ(cell(1, list::kolom::tag), QStringLiteral("P-101"));
+    EXPECT_EQ(grid().model()->index(0, list::kolom::tag).data().toString(), QStringLiteral("P-101")) << "the table shows it";
+    EXPECT_EQ(cell(1, list::kolom::omschrijving), QStringLiteral("Pump 1.5 kW"));
+    EXPECT_EQ(cell(2, list::kolom::tag), QStringLiteral("P-102"));
+    EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("7,5"));
+    EXPECT_TRUE(cell(3, list::kolom::tag).isEmpty());
+    for (int c = 0; c < model::list_columns; ++c)
+        EXPECT_EQ(QString(cell(2, c)).replace(QLatin1Char(','), QLatin1Char('.')),
+                  QString(typed.cells[3][c]).replace(QLatin1Char(','), QLatin1Char('.'))) << c;
+    calculate(2);
+    const QStringList after = list::Velmou53_form().getoonde_regels();
+    EXPECT_EQ(after.filter(QStringLiteral("P-101")), before.filter(QStringLiteral("P-101")));
+    EXPECT_EQ(after.filter(QStringLiteral("P-102")), before.filter(QStringLiteral("P-102")));
+}
+
 TEST_F(ListCalculationPath, TheResultWindowFindsTextLineByLineWhateverItsCase)
 {
     list::TVelmou53_form &result = list::Velmou53_form();

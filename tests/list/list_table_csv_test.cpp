@@ -1,0 +1,167 @@
+// The list table to and from CSV: which rows the export writes and how, and where the import
+// puts a file's lines (over the list or behind it) without touching rows it does not fill.
+#include "list_fixture.h"
+
+#include "files/csv_fields.h"
+#include "list/list_hierarchy.h"
+#include "list/list_table_csv.h"
+#include "model/data_model.h"
+#include "model/list_table.h"
+
+namespace velmo::list {
+namespace {
+
+class ListTableCsv : public ListTest {
+protected:
+    void SetUp() override
+    {
+        ListTest::SetUp();
+        kept = files::csv_settings();
+        kept_separator = files::CSV_seperator;
+        files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+        files::CSV_seperator = QLatin1Char(';');
+        kast_hierarchie().allekasten = true;
+        row(0, {{kolom::tag, "Tagnumber"}, {kolom::omschrijving, "Description"}, {kolom::kw, "kW"}, {kolom::kast, "Panel"}});
+    }
+    void TearDown() override
+    {
+        files::csv_settings() = kept;
+        files::CSV_seperator = kept_separator;
+        kast_hierarchie() = {};
+        for (int n = 1; n <= 3; ++n)
+            kast_actueel_in_berekening(n).clear();
+        ListTest::TearDown();
+    }
+    static QStringList lines_of(const QString &text)
+    {
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.takeLast(), QString()) << "every line ends in CR LF";
+        return lines;
+    }
+    files::CsvSettings kept;
+    QChar kept_separator;
+};
+
+TEST_F(ListTableCsv, TheExportWritesTheTitlesAndEveryCompleteRowWithNumbersInTheSettingsDecimalSign)
+{
+    circuit(1, "P-1", "MDP", "7.5");
+    row(1, {{kolom::omschrijving, "Pump 1.5 kW"}, {kolom::cos, "0.85"}, {kolom::lengte, "12.5"}});
+    row(2, {{kolom::omschrijving, "a note line, no circuit"}});
+    circuit(3, "H-1", "MDP", "30");
+    const QStringList lines = lines_of(lijst_tabel_naar_csv(cells()));
+    ASSERT_EQ(lines.size(), 3) << "the titles and the two complete rows";
+    const QStringList titles = lines[0].split(QLatin1Char(';'));
+    ASSERT_EQ(titles.size(), 28);
+    EXPECT_EQ(titles[0], QStringLiteral("Tagnumber"));
+    const QStringList p1 = lines[1].split(QLatin1Char(';'));
+    ASSERT_EQ(p1.size(), 28);
+    EXPECT_EQ(p1[kolom::kw], QStringLiteral("7,5"));
+    EXPECT_EQ(p1[kolom::cos], QStringLiteral("0,85"));
+    EXPECT_EQ(p1[kolom::lengte], QStringLiteral("12,5"));
+    EXPECT_EQ(p1[kolom::omschrijving], QStringLiteral("Pump 1.5 kW")) << "a text keeps its point";
+    EXPECT_EQ(lines[2].split(QLatin1Char(';'))[kolom::tag], QStringLiteral("H-1"));
+
+    model::list_table().clear();
+    EXPECT_EQ(lines_of(lijst_tabel_naar_csv(cells())).size(), 1) << "an empty table: the title line alone";
+}
+
+TEST_F(ListTableCsv, AChoiceOfBoardsOnTwoLevelsWritesTheirRowsAndStillTheTitles)
+{
+    circuit(1, "SD-1", "MDP");
+    circuit(2, "P-1", "SD-1");
+    circuit(3, "P-2", "sd-2");
+    circuit(4, "P-3", "SD-3");
+    kast_hierarchie().allekasten = false;
+    kast_hierarchie().er_is_een_tweede_laag = true;
+    kast_actueel_in_berekening(1) = QStringLiteral("SD-1");
+    kast_actueel_in_berekening(2) = QStringLiteral("SD-2");
+    QStringList tags;
+    for (const QString &line : lines_of(lijst_tabel_naar_csv(cells())))
+        tags << line.section(QLatin1Char(';'), 0, 0);
+    EXPECT_EQ(tags, QStringList({"Tagnumber", "P-1", "P-2"})) << "the board's code in any case";
+
+    // One level: a row of another board still goes with the one chosen.
+    kast_hierarchie().er_is_een_tweede_laag = false;
+    EXPECT_EQ(lines_of(lijst_tabel_naar_csv(cells())).size(), 5);
+}
+
+TEST_F(ListTableCsv, AnExportedListReadBackOverTheTableGivesTheSameCells)
+{
+    files::csv_settings() = {.quotes = true, .decimal_index = 1, .separator_text = QStringLiteral(";")};
+    circuit(1, "P-1", "MDP", "7.5");
+    row(1, {{kolom::omschrijving, "Pump; \"north\" 1.5 kW"}, {kolom::opties, "20512"}});
+    circuit(2, "P-2", "MDP", "11");
+    model::ListTable before = model::list_table();
+    const QString text = lijst_tabel_naar_csv(cells());
+
+    circuit(7, "OLD", "MDP");
+    ListCells table = cells();
+    const LijstCsvImport read = lijst_tabel_van_csv(table, text, true, QStringLiteral("/x/list.csv"));
+    EXPECT_EQ(read.eerste_rij, 1);
+    EXPECT_EQ(read.laatste_rij, 2);
+    EXPECT_EQ(read.niet_gelezen, 0);
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 0; c < model::list_columns; ++c)
+            EXPECT_EQ(cell(r, c), before.cells[r][c]) << r << ',' << c << " (overwrite replaces the whole list)";
+}
+
+TEST_F(ListTableCsv, AnAppendStartsBehindTheListUnderTheFilesNameAndKeepsTheRowsBelow)
+{
+    for (int r = 1; r <= 12; ++r)
+        circuit(r, "P", "MDP");
+    circuit(40, "FAR", "MDP");
+    const QString file = QStringLiteral("title\r\nM-1;motor;;;5\r\nM-2;;;;7\r\n");
+    ListCells table = cells();
+    const LijstCsvImport read = lijst_tabel_van_csv(table, file, false, QStringLiteral("/data/pumps.csv"));
+    EXPECT_EQ(read.eerste_rij, 14);
+    EXPECT_EQ(text(14, kolom::omschrijving), "[PUMPS]:");
+    EXPECT_EQ(text(15, kolom::tag), "M-1");
+    EXPECT_EQ(text(15, kolom::kw), "5");
+    EXPECT_EQ(text(15, kolom::kast), "") << "a short line leaves the rest of its row empty";
+    EXPECT_EQ(text(16, kolom::tag), "M-2");
+    EXPECT_EQ(read.laatste_rij, 16);
+    EXPECT_EQ(text(12, kolom::tag), "P");
+    EXPECT_EQ(text(40, kolom::tag), "FAR") << "a row the file does not fill stays";
+}
+
+TEST_F(ListTableCsv, WhereAnAppendStarts)
+{
+    struct Case {
+        const char *what;
+        std::vector<int> filled;
+        int start;
+    };
+    const Case cases[] = {
+        {"an empty table: one row left free", {}, 2},
+        {"rows 1 to 12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 14},
+        {"a gap of four rows is no end", {1, 6, 11}, 13},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        model::list_table().clear();
+        for (int r : c.filled)
+            circuit(r, "P", "MDP");
+        EXPECT_EQ(begin_rij_na_huidige_regels(cells()), c.start);
+    }
+    // No run of five free rows before row 2000: the append starts at the top.
+    for (int r = 1; r <= model::list_rows; r += 4)
+        circuit(r, "P", "MDP");
+    EXPECT_EQ(begin_rij_na_huidige_regels(cells()), 1);
+}
+
+TEST_F(ListTableCsv, LinesBeyondTheTablesLastRowAreCountedNotWrittenAndExtraFieldsAreIgnored)
+{
+    QString file = QStringLiteral("title\r\n");
+    for (int i = 1; i <= model::list_rows + 3; ++i)
+        file += QStringLiteral("T-%1").arg(i) + QString(27, QLatin1Char(';')) + QStringLiteral(";extra;more\r\n");
+    file += QStringLiteral("\r\n\r\n");  // blank lines at the end fill nothing
+    ListCells table = cells();
+    const LijstCsvImport read = lijst_tabel_van_csv(table, file, true, QStringLiteral("big.csv"));
+    EXPECT_EQ(read.laatste_rij, model::list_rows);
+    EXPECT_EQ(read.niet_gelezen, 3);
+    EXPECT_EQ(text(model::list_rows, kolom::tag), "T-2000");
+    EXPECT_EQ(text(model::list_rows, 27), "") << "field 28 is the last one read";
+}
+
+} // namespace
+} // namespace velmo::list
