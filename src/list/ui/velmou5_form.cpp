@@ -6,6 +6,7 @@
 #include "engineering/module_window.h"
 #include "list/list_calculation.h"
 #include "list/list_cell_help.h"
+#include "list/list_board_rename.h"
 #include "list/list_cell_helpers.h"
 #include "list/list_double_click.h"
 #include "list/list_find.h"
@@ -259,6 +260,11 @@ void Tvelmou5_form::bouw_popup()
     wire("PMNU_Findnext", [this] { zoek_verder(true); });
     wire("PMNU_findprevious", [this] { zoek_verder(false); });
     wire("PMNU_Export", [this] { PMNU_ExportClick(); });
+    wire("PMNU_changepanelname", [this] {
+        ListCells cells = project_cells();
+        if (kastnaam_wijzigen_in_tabel(cells))
+            tabel_->alles_vernieuwd();
+    });
     wire("PMNU_Import", [this] { PMNU_ImportClick(); });
 }
 

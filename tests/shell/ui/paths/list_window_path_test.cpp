@@ -437,7 +437,8 @@ TEST_F(ListCalculationPath, TheCsvQuotesEveryFieldWhenAskedAndKeepsTextsAsTexts)
 }
 
 // The table to a CSV file through the table-output menu and back over the table: the same rows,
-// a description keeps its point, and the list read back calculates as before.
+// a description keeps its point, and the list read back calculates as before; then a board
+// renamed through the table's popup.
 TEST_F(ListCalculationPath, TheTableGoesToACsvFileAndBackAndCalculatesTheSame)
 {
     list::Tvelmou5_form &window = open();
@@ -488,6 +489,14 @@ TEST_F(ListCalculationPath, TheTableGoesToACsvFileAndBackAndCalculatesTheSame)
     const QStringList after = list::Velmou53_form().getoonde_regels();
     EXPECT_EQ(after.filter(QStringLiteral("P-101")), before.filter(QStringLiteral("P-101")));
     EXPECT_EQ(after.filter(QStringLiteral("P-102")), before.filter(QStringLiteral("P-102")));
+    list::Velmou53_form().hide();
+
+    // The table's popup renames the board in every row.
+    user->answer_values(QStringList{QStringLiteral("mdp"), QStringLiteral("MDP-1")}, QStringLiteral("new name of the panel"));
+    window.require<QAction>(QStringLiteral("PMNU_changepanelname"))->trigger();
+    user.verify_done();
+    EXPECT_EQ(cell(1, list::kolom::kast), QStringLiteral("MDP-1"));
+    EXPECT_EQ(grid().model()->index(1, list::kolom::kast).data().toString(), QStringLiteral("MDP-1"));
 }
 
 TEST_F(ListCalculationPath, TheResultWindowFindsTextLineByLineWhateverItsCase)
