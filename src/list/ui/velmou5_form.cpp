@@ -6,6 +6,7 @@
 #include "engineering/module_window.h"
 #include "list/list_calculation.h"
 #include "list/list_cell_help.h"
+#include "list/list_batch_protection.h"
 #include "list/list_board_rename.h"
 #include "list/list_cell_helpers.h"
 #include "list/list_double_click.h"
@@ -260,11 +261,21 @@ void Tvelmou5_form::bouw_popup()
     wire("PMNU_Findnext", [this] { zoek_verder(true); });
     wire("PMNU_findprevious", [this] { zoek_verder(false); });
     wire("PMNU_Export", [this] { PMNU_ExportClick(); });
-    wire("PMNU_changepanelname", [this] {
-        ListCells cells = project_cells();
-        if (kastnaam_wijzigen_in_tabel(cells))
-            tabel_->alles_vernieuwd();
-    });
+    const auto wire_cells = [&wire, this](const char *name, std::function<bool(ListCells &)> command) {
+        wire(name, [this, command] {
+            ListCells cells = project_cells();
+            if (command(cells))
+                tabel_->alles_vernieuwd();
+        });
+    };
+    wire_cells("PMNU_changemotorsafeties", [](ListCells &cells) { return beveiligingen_per_klasse_wijzigen(cells, true); });
+    wire_cells("PMNU_changenonmotorsafeties", [](ListCells &cells) { return beveiligingen_per_klasse_wijzigen(cells, false); });
+    wire_cells("PMNU_changeveiligheidfromto1",
+               [this](ListCells &cells) { return beveiliging_van_naar_wijzigen(cells, huidige_rij()); });
+    // Rows name their types by serial number, which a type inserted into the library does not
+    // move: shifting the numbers after an insertion would point rows at other devices.
+    require<QAction>(QStringLiteral("PMNU_increaseveiligheidagainstlibrary1"))->setVisible(false);
+    wire_cells("PMNU_changepanelname", [](ListCells &cells) { return kastnaam_wijzigen_in_tabel(cells); });
     wire("PMNU_Import", [this] { PMNU_ImportClick(); });
 }
 
