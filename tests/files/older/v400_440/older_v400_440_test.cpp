@@ -168,7 +168,13 @@ TEST_P(Older4x, SectionsLieOnTheFormatsLines)
 // saves as a current file; 4.0 leaves the note pad as it was, the later versions fill it.
 TEST_P(Older4x, OpensThroughOpenAndSavesAsTheCurrentVersion)
 {
-    write_4x(QStringLiteral("old"));
+    QList<QByteArray> written = write_4x(QStringLiteral("old"));
+    // Protection rows that name no type are no fault of the file: Open gives those places their
+    // default devices, as it gives every place of these files.
+    const LineFinder at = find_lines(layout());
+    written = with_line(written, at.file_line(&model::data_model().schakeling_afgaand.veiligheidtype_volgnr), "2001");
+    written = with_line(written, at.file_line(&model::data_model().schakeling_trunk[0].veiligheidtype_volgnr), "0");
+    write_bytes(QStringLiteral("old"), written.join('\n'));
     ASSERT_TRUE(test::make_shipped_new_project());
     services::notitieblok1().set_regels({QStringLiteral("open project's note")});
     {
@@ -195,6 +201,10 @@ TEST_P(Older4x, OpensThroughOpenAndSavesAsTheCurrentVersion)
     EXPECT_EQ(m.trunk[0].sub_lengte[3], 4.5);
     EXPECT_EQ(m.pompas.statische_opvoerhoogte, 17);
     EXPECT_EQ(m.debiet.diameter, 0.2);
+    for (const model::lijst5* device : {&m.schakeling_afgaand, &m.schakeling_trunk[0]}) {
+        EXPECT_EQ(device->veiligheidtype_serienr, device->veiligheidtype_serienr_default);
+        EXPECT_EQ(model::veiligheidtypen()[device->veiligheidtype_volgnr].serienr, device->veiligheidtype_serienr);
+    }
     if (version() >= 41) {
         EXPECT_EQ(m.schakeling_afgaand.extravelmo[1].lengte, 14);
     }
