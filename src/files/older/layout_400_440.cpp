@@ -106,8 +106,8 @@ void base_data_to_transformer_and_trunk_40(ProjectSources& read)
     m.basis_geg_trunk[0] = m.basis_geg_afgaand;
 }
 
-// From 4.1 the files hold no touch safety or earthing system: every place is touch safe (2) in
-// a TN system (1).
+// From 4.1 the files hold no touch safety or earthing system: every place takes touch safety 2
+// and earthing system 1, whatever the open project had.
 void touch_safety_and_system_4x(ProjectSources& read)
 {
     model::DataModel& m = read.model;
