@@ -124,14 +124,6 @@ void generators_2_to_4_off(ProjectSources& read)
         read.model.rail.kVA_generator[g] = 0;
 }
 
-// The files hold no branch count: the highest loaded branch is trunk 0's count, so that a Save
-// keeps every branch the file held.
-void trunk_branches_4x(ProjectSources& read)
-{
-    model::lijst41& trunk = read.model.trunk[0];
-    trunk.aantal_aftakkingen = trunk_branches_in_use(trunk);
-}
-
 // 4.0 holds no last window: the program opens on the first.
 void no_last_window_40(ProjectSources& read) { read.globals.laatste_form_dat_aktief_was = 0; }
 
@@ -310,7 +302,7 @@ TrunkRuns4x trunk_table_4x(int version)
     run("Im", "sub_parallel");
     if (version >= 440)
         t.rest += lines_4x("Im:trunk[0-0].mag_kleiner_aantal Bm:trunk[0-0].mag_kleiner_check");
-    t.rest.back().steps.after_read = trunk_branches_4x;
+    t.rest.back().steps.after_read = trunk_0_branches_from_loads;
     return t;
 }
 

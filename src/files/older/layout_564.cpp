@@ -316,6 +316,7 @@ Lines trunk_table_564(int version)
         l += lenient_lines("Bm:trunk[0-0].keuze_belasting_is_lantaarnpaal Bm:trunk[0-0].keuze_belasting_is_bronpomp");
     if (version >= 572)
         l += lenient_lines("Bm:trunk[0-0].grootsteplus1");
+    l.back().steps.after_read = trunk_0_branches_from_loads;
     return l;
 }
 

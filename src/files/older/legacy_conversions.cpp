@@ -38,4 +38,10 @@ void first_extra_cable_to_trunk_and_supply(ProjectSources& read)
     m.schakeling_supply.extravelmo[1] = m.schakeling_afgaand.extravelmo[1];
 }
 
+void trunk_0_branches_from_loads(ProjectSources& read)
+{
+    model::lijst41& trunk = read.model.trunk[0];
+    trunk.aantal_aftakkingen = trunk_branches_in_use(trunk);
+}
+
 }  // namespace velmo::files
