@@ -252,9 +252,10 @@ struct ProjectSection {
     void (*place_read)(model::DataModel&, int k) = nullptr;
     bool cells_as_read = false; // ListCells: the number cells are kept as the file holds them
     bool any_marker = false;  // NotePadToEnd: the marker line may hold any text (not compared)
-    // Files before 5.0 have no end marker and may end before their last runs: whether the file
-    // may end before the section (it is then passed over and its fields keep their values; an
-    // end inside it is a cut file) or anywhere in it (the lines after the end are passed over).
+    // The oldest files have no end marker and may end before the runs near their end: whether
+    // the file may end before the section (it is then passed over and its fields keep their
+    // values; an end inside it is a cut file) or anywhere in it (the lines after the end are
+    // passed over: the lines before the notes, and the notes).
     enum class FileEnd : std::uint8_t { Cut, BeforeSection, Anywhere };
     FileEnd file_end = FileEnd::Cut;
     // NotePadToEnd: `run` holds the lines before a marker that is searched for, "MEMO" in any
