@@ -1382,6 +1382,8 @@ void walk_project_file(ProjectSources& sources, ProjectVisitor& visitor, std::sp
             }
             break;
         case SectionKind::NotePadToEnd:
+            if (section.run != nullptr)
+                walk_run(*section.run, sources, visitor, nullptr);
             visitor.fixed(QStringLiteral("MEMO"));
             visitor.note_pad(sources.memo1);
             break;

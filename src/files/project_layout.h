@@ -252,6 +252,16 @@ struct ProjectSection {
     void (*place_read)(model::DataModel&, int k) = nullptr;
     bool cells_as_read = false; // ListCells: the number cells are kept as the file holds them
     bool any_marker = false;  // NotePadToEnd: the marker line may hold any text (not compared)
+    // The oldest files have no end marker and may end before the runs near their end: whether
+    // the file may end before the section (it is then passed over and its fields keep their
+    // values; an end inside it is a cut file) or anywhere in it (the lines after the end are
+    // passed over: the lines before the notes, and the notes).
+    enum class FileEnd : std::uint8_t { Cut, BeforeSection, Anywhere };
+    FileEnd file_end = FileEnd::Cut;
+    // NotePadToEnd: `run` holds the lines before a marker that is searched for, "MEMO" in any
+    // case (4.1): the run's first line is not used, each later line before the marker goes
+    // through the run's second line.
+    bool marker_search = false;
 };
 
 // The column of each line of a list row in a file of `section`'s layout (-1: read and dropped).

@@ -120,7 +120,8 @@ void take_what_was_read(ReadProject& read, std::int32_t top, std::int32_t left)
     model::calculator_state().Left = left;
     model::list_table() = std::move(*read.list);
     put_project_values(read.values);
-    services::notitieblok1().set_regels(read.memo1);
+    if (read.memo1_read)
+        services::notitieblok1().set_regels(read.memo1);
     if (read.memo2_read)
         services::notitieblok2().set_regels(read.memo2);
     if (read.resistivity_changed) {

@@ -125,11 +125,21 @@ public:
             marker_error = s.marker_error;
             any_marker = s.any_marker;
         }
+        passed_over = s.file_end == ProjectSection::FileEnd::BeforeSection && file.at_end();
+        ends_anywhere = s.file_end == ProjectSection::FileEnd::Anywhere;
+        marker_search = s.kind == SectionKind::NotePadToEnd && s.marker_search;
+        marker_found = false;
     }
 
     void line(const BoundLine& line, void* element) override
     {
         at = {Where::Path, &line.path};
+        if (past_the_end())
+            return;  // a section the file may end before or in: its fields keep their values
+        if (marker_search) {
+            search_marker(line, element);
+            return;
+        }
         if (line.source != nullptr && line.source->steps.convert != nullptr) {
             need_line();
             const QStringView text = file.read_line_view();
@@ -260,6 +270,10 @@ public:
     void fixed(const QString& text) override
     {
         // The note-pad markers: a wrong one is told, and the load goes on (a backup has none).
+        if (text == u"MEMO" && (marker_search || past_the_end())) {
+            pad_to_end = true;  // the marker was found by the search, or the file ends before it
+            return;
+        }
         if (text == u"MEMO") {
             // Older files: one note pad, up to the end of the file. In files before 6.7.0 the line
             // is the only end-of-data marker: a wrong one shows that the file was shifted or cut.
@@ -297,6 +311,8 @@ public:
         at = {Where::NotePad, nullptr, second ? 2 : 1};
         QStringList& lines = second ? read.memo2 : read.memo1;
         lines.clear();
+        if (!second)
+            read.memo1_read = true;
         if (pad_to_end) {
             while (!file.at_end())
                 lines.append(file.read_line());
@@ -349,6 +365,26 @@ public:
 
 private:
     services::NotePad& memo2_pad() const { return *memo2; }
+
+    bool past_the_end() const { return passed_over || (ends_anywhere && file.at_end()); }
+
+    // 4.1's note tail: the first line is not used; every later line up to the marker ("MEMO" in
+    // any case), or to the end of a file without one, goes through the line that takes it (the
+    // last one before the marker wins).
+    void search_marker(const BoundLine& line, void* element)
+    {
+        const auto is_marker = [](QStringView text) { return text.compare(u"MEMO", Qt::CaseInsensitive) == 0; };
+        if (line.source == nullptr || line.source->steps.convert == nullptr) {
+            marker_found = is_marker(file.read_line_view());
+            return;
+        }
+        while (!marker_found && !file.at_end()) {
+            const QStringView text = file.read_line_view();
+            marker_found = is_marker(text);
+            if (!marker_found && element != nullptr && !line.source->steps.convert(text, element))
+                throw ReadStop{ReadFault::BadValue, Expected::Converted, text.left(40).toString()};
+        }
+    }
 
     // The end of the file before the end-of-data marker means that the file was cut short.
     void need_line()
@@ -633,6 +669,10 @@ private:
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
     bool any_marker = false;        // the marker line holds any text
+    bool passed_over = false;       // the file ended before this section, which it may
+    bool ends_anywhere = false;     // the file may end anywhere in this section
+    bool marker_search = false;     // the lines before the note marker are searched (4.1)
+    bool marker_found = false;
     bool cells_as_read = false;     // the list's number cells keep their decimal signs
     bool old_notes = false;
     bool note_pads = false;  // the file holds both note pads, each ended by its end line

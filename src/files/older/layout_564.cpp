@@ -2,6 +2,7 @@
 // zuded, protection), the module data, 1000 list rows of 15 cells and 304,000 lines passed over,
 // the user protection types, and the notes after a marker line. Every line has a fixed number.
 #include "files/older/layout_57x_58x.h"
+#include "files/older/legacy_conversions.h"
 #include "files/older/older_versions.h"
 
 #include "files/block_reading_steps.h"
@@ -85,27 +86,6 @@ void base_constants_564(ProjectSources& read)
         base->aanraak_veilig = 2;
         base->stelsel = 1;
     }
-}
-
-// The neutral as two flags: the first gives a neutral of the phase size, the second one of half.
-bool neutral_line(QStringView text, void* element)
-{
-    *static_cast<std::int32_t*>(element) = flag_of(text) ? 1 : 0;
-    return true;
-}
-QString neutral_text(const void* element)
-{
-    return *static_cast<const std::int32_t*>(element) == 1 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-bool half_neutral_line(QStringView text, void* element)
-{
-    if (flag_of(text))
-        *static_cast<std::int32_t*>(element) = 2;
-    return true;
-}
-QString half_neutral_text(const void* element)
-{
-    return *static_cast<const std::int32_t*>(element) == 2 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
 // A list row's cos φ cell: 0.85 beside a power, empty beside none.
@@ -336,6 +316,7 @@ Lines trunk_table_564(int version)
         l += lenient_lines("Bm:trunk[0-0].keuze_belasting_is_lantaarnpaal Bm:trunk[0-0].keuze_belasting_is_bronpomp");
     if (version >= 572)
         l += lenient_lines("Bm:trunk[0-0].grootsteplus1");
+    l.back().steps.after_read = trunk_0_branches_from_loads;
     return l;
 }
 
@@ -388,8 +369,8 @@ std::unique_ptr<Layout564> make_564(int version)
     if (version >= 568) {
         rest += parse_lines("I:nul");
     } else {
-        rest.push_back(converted_line(line_from("I:nul"), neutral_line, neutral_text));
-        rest.push_back(converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
+        rest.push_back(converted_line(line_from("I:nul"), neutral_flag_line, neutral_flag_text));
+        rest.push_back(converted_line(line_from("I:nul"), half_neutral_flag_line, half_neutral_flag_text));
     }
     if (version >= 572)
         rest += parse_lines("I:aarde");
@@ -404,10 +385,10 @@ std::unique_ptr<Layout564> make_564(int version)
     // the flag of a half neutral; 5.7.0 holds it as the code the other places have.
     Lines supply_rest = rest;
     if (version == 568 || version == 569)
-        supply_rest[neutral_at] = converted_line(line_from("I:nul"), neutral_line, neutral_text);
+        supply_rest[neutral_at] = converted_line(line_from("I:nul"), neutral_flag_line, neutral_flag_text);
     if (version == 569)
         supply_rest.insert(supply_rest.begin() + std::ptrdiff_t(neutral_at) + 1,
-                           converted_line(line_from("I:nul"), half_neutral_line, half_neutral_text));
+                           converted_line(line_from("I:nul"), half_neutral_flag_line, half_neutral_flag_text));
     f->supply_zuded_rest = {"zuded", supply_rest, &model::describe<model::lijst2>};
 
     Lines device = parse_lines("I:circuit R:zekering");

@@ -3,6 +3,7 @@
 // user protection characteristics and the later tool windows.
 #include "files/older/layout_57x_58x.h"
 
+#include "files/older/legacy_conversions.h"
 #include "files/older/line_conversions.h"
 #include "model/data_model.h"
 #include "model/lijst5.h"
@@ -188,6 +189,7 @@ Lines trunk_table_lines(int version)
                      "Bm:trunk[0-0].grootsteplus1");
     if (version >= 580)
         l += parse_lines("Im:trunk[0-0].ring");
+    l.back().steps.after_read = trunk_0_branches_from_loads;
     return lenient_57x(l);
 }
 

@@ -90,6 +90,11 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 566: return project_layout_566();
     case 565: return project_layout_565();
     case 564: return project_layout_564();
+    case 44: return project_layout_440();
+    case 43: return project_layout_430();
+    case 42: return project_layout_420();
+    case 41: return project_layout_410();
+    case 40: return project_layout_400();
     default: return std::nullopt;
     }
 }

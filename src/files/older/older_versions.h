@@ -124,5 +124,11 @@ std::span<const ProjectSection> project_layout_600();
 std::span<const ProjectSection> project_layout_592();
 std::span<const ProjectSection> project_layout_591();
 std::span<const ProjectSection> project_layout_590();
+// The files of 4.4 to 4.0 (layout_400_440.cpp).
+std::span<const ProjectSection> project_layout_440();
+std::span<const ProjectSection> project_layout_430();
+std::span<const ProjectSection> project_layout_420();
+std::span<const ProjectSection> project_layout_410();
+std::span<const ProjectSection> project_layout_400();
 
 }  // namespace velmo::files

@@ -82,6 +82,7 @@ protected:
 // forms of its version and saves as a current file.
 TEST_P(FlatFile, OpensThroughOpenAndSavesAsTheCurrentVersion)
 {
+    model::data_model().trunk[0].sub_kw[1] = 1;  // trunk 0 in use: a Save holds its branches
     const QList<QByteArray> written = write_flat(QStringLiteral("flat"));
     const LineFinder at = find_lines(layout());
     model::DataModel& w = model::data_model();
@@ -125,6 +126,7 @@ TEST_P(FlatFile, OpensThroughOpenAndSavesAsTheCurrentVersion)
     }
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
     EXPECT_EQ(model::data_model().rail.MVA_external, 250e6);
+    EXPECT_EQ(model::data_model().trunk[0].sub_lengte[3], 4.5) << "Save keeps every loaded branch";
 }
 
 // Damage inside the fixed part is refused with its line and field, and the open project stays.

@@ -162,3 +162,76 @@ TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
 }
 
 }  // namespace velmo::files
+
+namespace velmo::files {
+
+// The files of 4.0 to 4.4 calculate as the current file too. 4.1 holds a circuit's load on one
+// line, a power for a motor and a current for any other circuit: its feeder is given by its
+// current, with that current on the load line.
+TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
+{
+    test::set_heating_feeder();
+    model::DataModel& m = model::data_model();
+    // Open gives every place of these files its default types (as for every file before 6.6.0).
+    model::lijst2& k = m.zlk_afgaand;
+    k.velmotype_serienr = k.velmotype_serienr_default;
+    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
+    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+    sizing::instellen_actieve_doorsneden(k);
+    m.schakeling_afgaand.is_eindgroep = 1;
+    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
+    const auto save_as = [&](const char* name) {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QString::fromLatin1(name)), QStringLiteral(".zlk"), false));
+    };
+    save_as("current");
+    const int tray = m.zlk_afgaand.legwijze;
+    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
+    // Files before 5.6.3 hold the thermal setting in its old meaning, which Open turns over.
+    const auto old_thermal = [&] { m.schakeling_afgaand.th_bev = m.schakeling_afgaand.th_bev == 1 ? 0 : 1; };
+    old_thermal();
+    for (const int version : {40, 42, 43, 44})
+        write_older(QStringLiteral("v%1").arg(version), version, QString());
+    // 4.1: the same feeder given by its design current.
+    old_thermal();
+    m.zlk_afgaand.legwijze = tray;
+    m.schakeling_afgaand.circuit = 50;
+    m.basis_geg_afgaand.nom_stroom = 72.9;
+    save_as("current41");
+    m.zlk_afgaand.legwijze = 3;
+    m.basis_geg_afgaand.kW = m.basis_geg_afgaand.nom_stroom;  // the load line
+    old_thermal();
+    write_older(QStringLiteral("v41"), 41, QString());
+
+    const auto open = [&](const QString& name, bool older) {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        test::ScriptedScope user;
+        if (older) {
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+                                       "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+                                       "In version 7.5.0, the laying meth"})
+                user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+        }
+        ASSERT_TRUE(do_load(folder.path(), name, 0)) << name.toStdString();
+    };
+    open(QStringLiteral("current"), false);
+    const Outcome current = calculate();
+    ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
+    ASSERT_EQ(current.zekering, 80);
+    open(QStringLiteral("current41"), false);
+    const Outcome current41 = calculate();
+    ASSERT_NEAR(current41.nom_stroom, 72.9, 0.05);
+    for (const int version : {40, 41, 42, 43, 44}) {
+        SCOPED_TRACE(version);
+        open(QStringLiteral("v%1").arg(version), true);
+        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
+        EXPECT_EQ(calculate(), version == 41 ? current41 : current);
+    }
+}
+
+}  // namespace velmo::files
