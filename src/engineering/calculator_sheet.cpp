@@ -143,8 +143,8 @@ RekenbladWeergave do_berekening_rekenmachine(CalculatorState &s)
     }
     for (int step = 1; step <= rekenmachine_stappen; ++step) {
         const int position = step;
-        bool shown = view.operand_zichtbaar[std::size_t(position)] && !operand_veld(s, position).isEmpty()
-                     && caption_lets_result_show(operand_bijschrift(s, position));
+        // A one-operand step hides its operand field ("10") but shows its result.
+        bool shown = !operand_veld(s, position).isEmpty() && caption_lets_result_show(operand_bijschrift(s, position));
         if (step == 1)
             shown = shown && mode == 0;
         else if (step == 2)

@@ -175,6 +175,7 @@ TEST(CalculatorSheet, StepsChainOnTheFullValueAndOneOperandStepsWriteTen)
     EXPECT_DOUBLE_EQ(rekenmachine_klembord(1), 1.0 / 3);
     EXPECT_EQ(s.E_rekenmachine3, QStringLiteral("10"));
     EXPECT_FALSE(view.operand_zichtbaar[3]);
+    EXPECT_TRUE(view.resultaat_zichtbaar[2]) << "a one-operand step shows its result";
     EXPECT_TRUE(view.operand_zichtbaar[2]);
     // An empty operand field shows no result; the chain goes on with +0.
     EXPECT_FALSE(view.resultaat_zichtbaar[3]);
