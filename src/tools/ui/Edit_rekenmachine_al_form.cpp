@@ -139,18 +139,18 @@ TEdit_rekenmachine_al_form::TEdit_rekenmachine_al_form(QWidget *parent)
     // do not (a larger font or zoom), the steps wrap onto a second line.
     const QFontMetrics metrics(font());
     for (QLineEdit *field : operanden_)
-        field->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0000000000")));
+        field->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00000000")));
     for (QLineEdit *field : resultaten_) {
-        field->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0.000.000,000")));
+        field->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0.000,0000")));
         platform::set_colour(field, windows_magenta);
         platform::set_font_colour(field, windows_white);
     }
     for (QComboBox *box : operatoren_)
-        narrow_box(box, 3);
+        narrow_box(box, 2);
     for (QComboBox *box : functies_)
-        narrow_box(box, 8);
+        narrow_box(box, 5);
     for (QComboBox *box : symbolen_)
-        narrow_box(box, 8);
+        narrow_box(box, 5);
     u.CbB_specialkar_to_klembord->setMaxVisibleItems(30);
     platform::make_row_wrap(*u.P_stappen);
     u.P_notitie->setBackgroundRole(QPalette::ToolTipBase);
@@ -474,7 +474,8 @@ void TEdit_rekenmachine_al_form::do_berekening_rekenmachine()
         haakjes_[n]->setVisible(view.haakje_zichtbaar[n]);
     u.B_clear->setVisible(hoog_);
     u.RG_grad_rad->setVisible(s.RG_grad_rad_visible);
-    request_fit();
+    // The steps' texts change their widths: the window follows at once.
+    fit_to_screen();
 }
 
 void TEdit_rekenmachine_al_form::breedte_instellen(bool breed)
@@ -487,15 +488,10 @@ void TEdit_rekenmachine_al_form::breedte_instellen(bool breed)
         step->setVisible(breed);
     u.P_notitie->setVisible(breed_ && hoog_);
     u.Panel1->setVisible(breed_ && hoog_);
+    if (!breed && was_wide && isVisible())
+        // The narrow window keeps its first step near where the wide one had it, closer to the middle.
+        move(x() + pixels(300), y());
     fit_to_screen();
-    if (!isVisible())
-        return;
-    const QRect screen_area = screen() ? screen()->availableGeometry() : QRect();
-    if (breed && frameGeometry().right() > screen_area.right())
-        move(screen_area.x() + screen_area.width() / 2 - frameGeometry().width() / 2, y());
-    else if (!breed && was_wide)
-        // The narrow window keeps its first step where the wide one had it, closer to the middle.
-        move(std::min(x() + pixels(300), screen_area.right() - frameGeometry().width()), y());
 }
 
 void TEdit_rekenmachine_al_form::hoogte_instellen(bool hoog)
@@ -528,13 +524,28 @@ void TEdit_rekenmachine_al_form::fit_to_screen()
 {
     // As wide as one line of the steps in view asks, up to the screen; the steps that do not
     // fit wrap and the height follows.
+    // Steps shown or filled just now: their sizes are asked afresh, not taken from the layout's
+    // memory of the last pass.
+    for (QWidget *step : ui_->P_stappen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        step->updateGeometry();
+    ui_->P_stappen->layout()->invalidate();
+    ui_->P_stappen->updateGeometry();
     QLayout *form_layout = layout();
+    form_layout->invalidate();
     form_layout->activate();
     const QSize room = screen_room();
     const int width = std::min(form_layout->sizeHint().width(), room.width());
     const int height = form_layout->hasHeightForWidth() ? form_layout->totalHeightForWidth(width)
                                                         : form_layout->sizeHint().height();
     resize(width, std::min(height, room.height()));
+    if (!isVisible() || !screen())
+        return;
+    // A window that would pass the screen's right edge stands in the middle (wide) or at the
+    // edge (narrow).
+    const QRect area = screen()->availableGeometry();
+    const int outer = frameGeometry().width() - geometry().width() + width;
+    if (x() + outer > area.right() + 1)
+        move(breed_ ? std::max(area.x(), area.x() + (area.width() - outer) / 2) : area.right() + 1 - outer, y());
 }
 
 TEdit_rekenmachine_al_form &Edit_rekenmachine_al_form()
