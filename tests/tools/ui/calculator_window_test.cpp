@@ -15,6 +15,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "support/user_input.h"
+#include "texts/ui/screen_texts.h"
 #include "tools/ui/Edit_rekenmachine_al_form.h"
 
 #include <QAction>
@@ -346,6 +347,39 @@ TEST_F(CalculatorWindow, LayoutsAndTheTwoStarts)
     EXPECT_EQ(text("E_rekenmachine11"), QStringLiteral("?"));
     EXPECT_EQ(text("E_rekenmachine12"), QStringLiteral("?"));
     EXPECT_EQ(control<QComboBox>("CbB_operator3")->currentIndex(), engineering::reken_plus);
+}
+
+TEST_F(CalculatorWindow, ListsInEveryLanguageAndTheSheetKeptAcrossALanguageRun)
+{
+    open_wide();
+    type("E_rekenmachine11", "100");
+    choose("CbB_operator1", engineering::reken_plus);
+    type("E_rekenmachine12", "21");
+    const struct {
+        int language;
+        int operators, functions, values;
+        const char *last_operator;
+        const char *function36;
+        const char *result;
+    } cases[] = {
+        {1, 19, 49, 34, " atan", " η zuded ∫kW", "121.00"},  // no VAT in English
+        {2, 20, 50, 35, " MwSt", " η velmo ∫kW", "121,00"},
+        {0, 20, 50, 35, " BTW", " η velmo ∫kW", "121,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        services::taal = c.language;
+        texts::Zet_taal(c.language, -1);
+        rekenmachine_toestand_vernieuwd();
+        QComboBox *operators = control<QComboBox>("CbB_operator7");
+        EXPECT_EQ(operators->count(), c.operators);
+        EXPECT_EQ(operators->itemText(operators->count() - 1), QString::fromUtf8(c.last_operator));
+        EXPECT_EQ(control<QComboBox>("CbB_wiskundigefunktie5")->count(), c.functions);
+        EXPECT_EQ(control<QComboBox>("CbB_wiskundigefunktie5")->itemText(36), QString::fromUtf8(c.function36));
+        EXPECT_EQ(control<QComboBox>("CbB_specialsymbol12")->count(), c.values);
+        EXPECT_EQ(control<QComboBox>("CbB_operator1")->currentIndex(), engineering::reken_plus) << "the sheet's choice stays";
+        EXPECT_EQ(result(1), QString::fromLatin1(c.result));
+    }
 }
 
 TEST_F(CalculatorWindow, TheFirstStartTellsItsTwoNoticesUntilNotWanted)
