@@ -186,6 +186,12 @@ TEST_F(CalculatorWindow, FunctionsAndSpecialValuesWriteTheirFieldAndTheNote)
     EXPECT_TRUE(control<platform::RadioGroup>("RG_grad_rad")->isVisible());
     type("E_rekenmachine11", "60");
     EXPECT_EQ(result(1), QStringLiteral("0,50"));
+    // A double-click empties the field and its boxes; the step then reads 0.
+    choose("CbB_specialsymbol11", 4);  // 230 V
+    mouse(edit("E_rekenmachine11"), QEvent::MouseButtonDblClick);
+    EXPECT_TRUE(text("E_rekenmachine11").isEmpty());
+    EXPECT_EQ(control<QComboBox>("CbB_specialsymbol11")->currentIndex(), -1);
+    EXPECT_EQ(result(1), QStringLiteral("1,00"));  // cos 0
 }
 
 TEST_F(CalculatorWindow, SpecialCharactersGoToTheClipboardAndToATypedNote)
