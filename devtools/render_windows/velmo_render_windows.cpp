@@ -91,6 +91,8 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
+#include "model/calculator_state.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou53_form.h"
@@ -1183,6 +1185,24 @@ void render_all(Renderer &r)
         converter.hide();
     });
 
+    r.run("calculator window", [&] {
+        // As the picture opens it (narrow and low), then the voltage drop set-up with its
+        // values typed in, wide and high with the note line.
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        velmo::tools::open_rekenmachine();
+        velmo::platform::install_interaction(shown);
+        velmo::tools::TEdit_rekenmachine_al_form &calculator = velmo::tools::Edit_rekenmachine_al_form();
+        r.save_as(calculator, QStringLiteral("Edit_rekenmachine_al_form_narrow"));
+        calculator.findChild<QAction *>(QStringLiteral("PMNU_InstellenvoordU3_Cu"))->trigger();
+        velmo::model::CalculatorState &sheet = velmo::model::calculator_state();
+        sheet.E_rekenmachine12 = QStringLiteral("16");
+        sheet.E_rekenmachine3 = QStringLiteral("40");
+        sheet.E_rekenmachine4 = QStringLiteral("2,5");
+        calculator.toon_toestand();
+        r.save_as(calculator, QStringLiteral("Edit_rekenmachine_al_form"));
+        calculator.hide();
+    });
+
     r.run("zuded list window", [&] {
         // A few rows of a list under its main board, the guide still shown; then the same list
         // with the guide put away.
@@ -1940,6 +1960,7 @@ int main(int argc, char **argv)
     velmo::tools::release_Velmou6_al_form();
     velmo::tools::release_Velmou7_form();
     velmo::tools::release_Edit_omrekentool_kWkVAI_al_form();
+    velmo::tools::release_Edit_rekenmachine_al_form();
     velmo::zuded::release_Wizard_vlamboog_al_form();
     velmo::zuded::release_Edit_levensduur_al_form();
     velmo::zuded::release_Edit_velmoprijsinfo_al_form();

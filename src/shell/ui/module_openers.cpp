@@ -5,7 +5,9 @@
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
+#include "platform/ui/scroll_fit.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "pv/ui/velmou8_form.h"
@@ -32,6 +34,22 @@ void open_dc_trunk() { trunk::start_dc_stamvelmo(); }
 void open_ventilation() { tools::start_velmou6(); }
 void open_miscellaneous() { tools::start_velmou7(); }
 void open_converter() { tools::open_kW_kVA_calculator(); }
+
+void open_calculator()
+{
+    const bool shown_before = tools::Edit_rekenmachine_al_form().isVisible();
+    tools::open_rekenmachine();
+    if (shown_before)
+        return;
+    // Under the main window's calculator picture.
+    platform::Form *main = platform::Form::find_form(QStringLiteral("velmomnu_form"));
+    QWidget *picture = main ? main->findChild<QWidget *>(QStringLiteral("IMG_rekenmachine")) : nullptr;
+    if (main && picture) {
+        const QPoint below = picture->mapTo(main, QPoint(0, picture->height()));
+        tools::Edit_rekenmachine_al_form().move(main->x() + below.x() - 20, main->y() + below.y() + 65);
+    }
+    platform::keep_on_screen(tools::Edit_rekenmachine_al_form());
+}
 void open_zuded_list() { list::toon_velmou5(); }
 void open_pvarray() { pv::start_pvarray(); }
 
@@ -40,7 +58,7 @@ void terug_naar_berekening()
     const platform::BusyCursor busy;
     // The module windows of this build; a window not made yet has nothing to close.
     for (const char *name : {"velmou1_form", "velmou2_form", "velmou3_form", "velmou4_form", "velmou5_form", "Velmou6_al_form",
-                             "Velmou7_form", "Velmou8_form", "Velmou9_form", "vqmprocg_form"})
+                             "Velmou7_form", "Velmou8_form", "Velmou9_form", "vqmprocg_form", "Edit_rekenmachine_al_form"})
         if (platform::Form *form = platform::Form::find_form(QString::fromLatin1(name)))
             form->hide();
     const int window = model::project_globals().laatste_form_dat_aktief_was;
@@ -61,6 +79,14 @@ void terug_naar_berekening()
         open_zuded_list();
     } else if (window == 8) {
         open_pvarray();
+    } else if (window == 99) {
+        // The calculator as it was, wide and high, below the main window.
+        tools::terug_naar_rekenmachine();
+        platform::Form &calculator = tools::Edit_rekenmachine_al_form();
+        if (platform::Form *main = platform::Form::find_form(QStringLiteral("velmomnu_form"));
+            main && calculator.y() < main->y() + main->height() - 50)
+            calculator.move(calculator.x(), main->y() + main->height() + 25);
+        platform::keep_on_screen(calculator);
     } else if (window >= 12 && window <= 18) {
         // The result details on the page they were saved on, beside the zuded window.
         open_single_zuded();

@@ -19,6 +19,8 @@ void open_ventilation();
 void open_miscellaneous();
 // The kW / kVA / current converter (a tool window beside the calculation windows).
 void open_converter();
+// The engineering calculator, cleared, narrow and low, under the main window's picture.
+void open_calculator();
 // The zuded list window, marked in use.
 void open_zuded_list();
 // The PV array window (not modal).

@@ -22,6 +22,7 @@
 #include "pv/pv_result.h"
 #include "trunk/trunk_result.h"
 #include "zuded/ui/velmou1_bindings.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -61,7 +62,7 @@ QList<QPointer<platform::Form>> close_berekening_windows()
     // list, the miscellaneous calculations, the PV array window, the graph and the two note pads.
     for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("velmou5_form"),
                                 QStringLiteral("Velmou7_form"), QStringLiteral("Velmou8_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
-                                QStringLiteral("vqmmemo2_form")})
+                                QStringLiteral("vqmmemo2_form"), QStringLiteral("Edit_rekenmachine_al_form")})
         if (platform::Form *form = platform::Form::find_form(name); form && form->isVisible()) {
             shown.append(form);
             form->hide();
@@ -113,6 +114,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     files::inladen_cvs_instellingen();
     // Every window shows the texts of the interface language again.
     texts::teksten_per_taal_inladen(fraction);
+    tools::rekenmachine_nieuw_project();
     if (main)
         main->file_opslaan_inladen_menu_commandos_enabled(false, true);
     services::clear_notitieblok1();

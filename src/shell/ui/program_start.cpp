@@ -44,6 +44,7 @@
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "services/ui/vqmwaardeopvragen_form.h"
 #include "shell/new_project_data.h"
 #include "shell/update_check.h"
@@ -168,6 +169,7 @@ void install_help_and_screen_texts()
     hooks.prepare_help_viewer = [] { help::vqmhelp_form().initialize_vqmhelp(); };
     hooks.after_run = [] {
         zuded::velmou1_texts_renewed();
+        tools::rekenmachine_toestand_vernieuwd();
         if (auto *main = qobject_cast<Tvelmomnu_form *>(platform::Form::find_form(QStringLiteral("velmomnu_form"))))
             main->toon_module_bijschriften();
     };

@@ -31,6 +31,7 @@
 #include "pv/pv_result.h"
 #include "trunk/trunk_result.h"
 #include "zuded/ui/velmou1_bindings.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -111,6 +112,8 @@ bool open_project(const QString &folder, const QString &name, const QString &ext
         if (auto *u1 = qobject_cast<zuded::Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
             zuded::zet_gids_u1(*u1);
         reopen_note_pads();
+        // The calculator shows the opened project's sheet, evaluated again.
+        tools::rekenmachine_toestand_vernieuwd();
     }
     return opened;
 }

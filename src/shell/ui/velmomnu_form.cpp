@@ -44,6 +44,7 @@
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "list/ui/velmou5_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
@@ -100,7 +101,7 @@ bool module_built(const ModuleEntry &entry)
            || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_tools") == 0
            || qstrcmp(entry.picture, "IMG_netwerk") == 0
            || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0
-           || qstrcmp(entry.picture, "IMG_omrekentool") == 0;
+           || qstrcmp(entry.picture, "IMG_omrekentool") == 0 || qstrcmp(entry.picture, "IMG_rekenmachine") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -162,6 +163,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     connect(ui->MNU_diverse_berekening, &QAction::triggered, this, [] { open_miscellaneous(); });
     connect(ui->IMG_tools, &QToolButton::clicked, this, [] { open_miscellaneous(); });
     connect(ui->IMG_omrekentool, &QToolButton::clicked, this, [] { open_converter(); });
+    connect(ui->IMG_rekenmachine, &QToolButton::clicked, this, [] { open_calculator(); });
     connect(ui->MNU_netwerk, &QAction::triggered, this, [this] {
         zet_mnu_formaat(0);
         open_zuded_list();
@@ -251,6 +253,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                                                             services::project_title_name());
                                          },
                                      .terug_naar_berekening = [] { terug_naar_berekening(); }});
+    tools::installeer_rekenmachine_shell({.opslaan = [] { save_project_command(); },
+                                          .venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
+                                              if (main)
+                                                  main->file_opslaan_inladen_menu_commandos_enabled(true, true);
+                                          }});
     tools::installeer_velmou7_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);
@@ -349,6 +356,7 @@ Tvelmomnu_form::~Tvelmomnu_form()
     zuded::installeer_shell_commandos({});
     zuded::installeer_functietoetsen({});
     tools::installeer_velmou7_shell({});
+    tools::installeer_rekenmachine_shell({});
 }
 
 void Tvelmomnu_form::file_opslaan_inladen_menu_commandos_enabled(bool save_commands, bool other_commands)

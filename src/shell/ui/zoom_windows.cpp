@@ -89,6 +89,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"Velmou6_al_form", ZoomKind::scaled, false},
     {"Velmou7_form", ZoomKind::scaled, false},
     {"Edit_omrekentool_kWkVAI_al_form", ZoomKind::scaled, false},
+    {"Edit_rekenmachine_al_form", ZoomKind::scaled, false},
     {"Velmou15_al_form", ZoomKind::scaled, false},
     {"velmou16_form", ZoomKind::scaled, false},
     {"velmou131_form", ZoomKind::scaled, false},

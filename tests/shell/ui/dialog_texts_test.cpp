@@ -3,6 +3,7 @@
 // reaches a control, and Dutch after German leaves each dialog as the first Dutch run.
 #include "dialogs/ui/Edit_DCinstellingen_al_form.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "dialogs/ui/Edit_DrieTweefasenkortsl_al_form.h"
 #include "dialogs/ui/Edit_aantalbanen_ernaastonder_al_form.h"
@@ -97,6 +98,7 @@ void make_dialogs()
     dialogs::Wizard_velmokeuze_al_form();
     zuded::Edit_LCA_al_form();
     tools::Edit_omrekentool_kWkVAI_al_form();
+    tools::Edit_rekenmachine_al_form();
     zuded::Edit_alleswatmetafs_tijd_temakenheeft_al_form();
     zuded::Edit_levensduur_al_form();
     zuded::Edit_velmoprijsinfo_al_form();
@@ -157,6 +159,7 @@ void release_dialogs()
     dialogs::release_Edit_brandveilig_al_forms();
     transformer::release_velmou31_form();
     tools::release_Edit_omrekentool_kWkVAI_al_form();
+    tools::release_Edit_rekenmachine_al_form();
 }
 
 // Lists and captions whose wording differs per language in more than the words: a list of

@@ -55,6 +55,7 @@
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "pv/ui/velmou8_form.h"
@@ -173,6 +174,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"Velmou6_al_form", [] { return &tools::Velmou6_al_form(); }},
         {"Velmou7_form", [] { return &tools::Velmou7_form(); }},
         {"Edit_omrekentool_kWkVAI_al_form", [] { return &tools::Edit_omrekentool_kWkVAI_al_form(); }},
+        {"Edit_rekenmachine_al_form", [] { return &tools::Edit_rekenmachine_al_form(); }},
         {"Velmou15_al_form", [] { return &zuded::Velmou15_al_form(); }},
         {"velmou16_form", [] { return &zuded::velmou16_form(); }},
         {"velmou131_form", [] { return &zuded::velmou131_form(); }},
