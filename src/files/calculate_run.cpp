@@ -52,6 +52,14 @@ bool berekening_elders_bezig()
     return thread != nullptr && thread != this_thread();
 }
 
+bool project_wacht_op_berekening()
+{
+    if (!berekening_elders_bezig())
+        return false;
+    services::toon_bericht(u"files.calculate_run.bezig");
+    return true;
+}
+
 BerekeningOpDezeDraad::BerekeningOpDezeDraad()
     : vorige_(running_on().exchange(this_thread()))
 {

@@ -21,6 +21,11 @@ bool berekening_loopt();
 // here must refuse, because the run is using the records it would calculate into.
 bool berekening_elders_bezig();
 
+// True while a Calculate runs on another thread, after telling the user so: the project's own
+// commands (New, Open, Save, closing the program) refuse then, since the run is writing the
+// records they would write, read or replace.
+bool project_wacht_op_berekening();
+
 // Moves the running Calculate to the calling thread (a worker the run continues on) for the
 // life of the object, then back to the thread that held it.
 class BerekeningOpDezeDraad {

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -241,7 +243,8 @@ TEST_F(ListCalculationRun, WhileARunIsUnderWayEveryOtherCalculationIsRefused)
     test::ScriptedScope user;
     UserWithAction asking(*user);
     platform::UserInteraction *previous = platform::install_interaction(&asking);
-    bool list_again = true, station = true, claimed = true;
+    bool list_again = true, station = true, claimed = true, saved = true;
+    const QTemporaryDir folder;
     // While the run waits for the answer to its information, the user tries every other
     // calculation.
     asking.bij = QStringLiteral("(3 filled lines)");
@@ -250,9 +253,12 @@ TEST_F(ListCalculationRun, WhileARunIsUnderWayEveryOtherCalculationIsRefused)
         bereken_velmolijst(true, false);
         station = transformer::bereken_transformator(3, 0, QString(), true, 3, true);
         claimed = files::CalculateRun().claimed();
+        // The project's own commands wait too: the run is writing the records they save.
+        saved = files::save(folder.filePath(QStringLiteral("during")), QStringLiteral(".zlk"), false);
     };
     user->answer_message(platform::ResultFirst, QStringLiteral("A zuded list calculation is already running"));
     user->answer_message(platform::ResultFirst, QStringLiteral("A zuded list calculation is already running"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
     user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
     user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
     ASSERT_TRUE(start_velmolijst_berekening(true, false));
@@ -262,6 +268,8 @@ TEST_F(ListCalculationRun, WhileARunIsUnderWayEveryOtherCalculationIsRefused)
     EXPECT_FALSE(list_again);
     EXPECT_FALSE(station);
     EXPECT_FALSE(claimed);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("during.zlk"))));
     EXPECT_EQ(shown, 1) << "the run itself went on to its result";
 
     // Once it has ended, a calculation starts again.
