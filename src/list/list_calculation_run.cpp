@@ -67,8 +67,10 @@ const platform::StateReset run_reset{[] {
 
 QObject *ui_object() { return QCoreApplication::instance(); }
 
-// The driver's window parts, each passed on to the window's on the user-interface thread.
-VelmolijstVensters vensters_via_ui()
+// The driver's window parts, each passed on to the window's on the user-interface thread. The
+// result window is made ready only when the result is shown, so that a run that stops or is
+// cancelled leaves the text it shows as it was.
+VelmolijstVensters vensters_via_ui(std::shared_ptr<int> soort)
 {
     VelmolijstVensters v;
     v.knoppen = [](bool netwerk, bool berekend) {
@@ -77,14 +79,11 @@ VelmolijstVensters vensters_via_ui()
                 run_vensters().vensters.knoppen(netwerk, berekend);
         });
     };
-    v.resultaat_gereed_zetten = [](int soort) {
+    v.resultaat_gereed_zetten = [soort](int gevraagd) { *soort = gevraagd; };
+    v.resultaat_tonen = [soort] {
         platform::run_on_ui_thread([&] {
-            if (run_vensters().vensters.resultaat_gereed_zetten)
-                run_vensters().vensters.resultaat_gereed_zetten(soort);
-        });
-    };
-    v.resultaat_tonen = [] {
-        platform::run_on_ui_thread([] {
+            if (*soort != 0 && run_vensters().vensters.resultaat_gereed_zetten)
+                run_vensters().vensters.resultaat_gereed_zetten(*soort);
             if (run_vensters().vensters.resultaat_tonen)
                 run_vensters().vensters.resultaat_tonen();
         });
@@ -202,7 +201,7 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info)
             run_vensters().stap(tekst);
     };
     platform::install_interaction(run->interactie.get());
-    installeer_velmolijst_vensters(vensters_via_ui());
+    installeer_velmolijst_vensters(vensters_via_ui(std::make_shared<int>(0)));
     // Cancel is seen before each row the walks size: the run stops there as after a Stop.
     run->evaluator = list_evaluator(Evaluator::velmo);
     set_list_evaluator(Evaluator::velmo, [evaluator = run->evaluator, vlag = &run->geannuleerd](RowEvaluation &e) {

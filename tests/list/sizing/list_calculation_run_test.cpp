@@ -56,7 +56,7 @@ protected:
         ListRowSizing::SetUp();
         installeer_velmolijst_run_vensters({
             .vensters = {.knoppen = [this](bool, bool berekend) { locks.push_back(berekend); },
-                         .resultaat_gereed_zetten = {},
+                         .resultaat_gereed_zetten = [this](int soort) { prepared = soort; },
                          .resultaat_tonen = [this] { ++shown; }},
             .voortgang_tonen = [this](bool tonen) { bar_shown.push_back(tonen); },
             .voortgang = [this](int procent) { percents.push_back(procent); },
@@ -117,7 +117,7 @@ protected:
         return o;
     }
 
-    int shown = 0, ended = 0;
+    int shown = 0, ended = 0, prepared = 0;
     std::vector<bool> locks, bar_shown;
     std::vector<int> percents;
     QStringList steps;
@@ -144,7 +144,7 @@ TEST_F(ListCalculationRun, TheBackgroundRunGivesWhatTheRunOnTheCallingThreadGive
     for (int r = 1; r <= rows; ++r)
         table().cells[r] = before.cells[r];
     list_zuded_run() = {};
-    shown = 0;
+    shown = prepared = 0;
     locks.clear();
     test::ScriptedScope user;
     UserWithAction asking(*user);
@@ -165,6 +165,7 @@ TEST_F(ListCalculationRun, TheBackgroundRunGivesWhatTheRunOnTheCallingThreadGive
     EXPECT_EQ(background.messages, sequential.messages);
     EXPECT_EQ(background.bus_cell, QStringLiteral("0")) << "the correction written into the table at the end";
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(prepared, 11) << "the result window made ready for the whole list";
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(locks, std::vector<bool>({false, false, true})) << "locked at the start, given back at the end";
     EXPECT_EQ(bar_shown, std::vector<bool>({true, false}));
@@ -201,7 +202,7 @@ TEST_F(ListCalculationRun, CancelLeavesTheTableAndTheProjectAsBeforeAndTheNextRu
             annuleer_velmolijst_berekening();
         evaluator(e);
     });
-    shown = 0;
+    shown = prepared = 0;
     locks.clear();
     {
         test::ScriptedScope user;
@@ -215,6 +216,7 @@ TEST_F(ListCalculationRun, CancelLeavesTheTableAndTheProjectAsBeforeAndTheNextRu
     }
     set_list_evaluator(Evaluator::velmo, evaluator);
     EXPECT_EQ(shown, 0) << "nothing of a cancelled run is shown";
+    EXPECT_EQ(prepared, 0) << "the result window keeps the text it shows";
     EXPECT_EQ(locks, std::vector<bool>({false, false, true})) << "the commands given back";
     for (int r = 0; r <= rows + 1; ++r)
         for (int c = 0; c < model::list_columns; ++c)
