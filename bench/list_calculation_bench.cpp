@@ -5,6 +5,7 @@
 // counted: a figure is only worth something when the run ended with its result.
 #include "bench_new_project.h"
 #include "list/list_calculation.h"
+#include "list/list_calculation_run.h"
 #include "list/list_run_state.h"
 #include "list/list_walk.h"
 #include "list/list_zuded_run.h"
@@ -13,6 +14,8 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/user_interaction.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +152,40 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen)
     platform::install_interaction(before);
 }
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode, true)->Unit(benchmark::kMillisecond);
+
+// The same run as the list window starts it: on a worker, its messages and progress put to this
+// thread, which handles them until the run has ended.
+void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domberekenen)
+{
+    const velmo::bench::ShippedProject project;
+    if (!project.ok) {
+        state.SkipWithError("initialize_variables failed");
+        return;
+    }
+    list::installeer_list_calculation();
+    model::program_state().hierarchie_tonen_na_berekening = false;
+    quiet_reminders();
+    CountingInteraction user;
+    platform::UserInteraction *before = platform::install_interaction(&user);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill_three_level_list();
+        list::list_zuded_run() = {};
+        state.ResumeTiming();
+        if (!list::start_velmolijst_berekening(domberekenen, true)) {
+            state.SkipWithError("the run was refused");
+            break;
+        }
+        while (list::velmolijst_run_loopt())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()) {
+            state.SkipWithError("the run ended without its result");
+            break;
+        }
+    }
+    platform::install_interaction(before);
+}
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, list_mode, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reading alone: one walk over the same list that reads every row into its records with
 // the checks and corrections and evaluates nothing. A list-mode run reads the list twice (the
