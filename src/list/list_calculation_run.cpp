@@ -38,6 +38,7 @@ VelmolijstRunVensters &run_vensters()
 // and the worker. Only `geannuleerd` is written while both run.
 struct AchtergrondRun {
     std::atomic<bool> geannuleerd{false};
+    bool door_annuleren_gestopt = false;  // the worker's: a row saw Cancel and stopped the run
     bool domberekenen = true;
     std::unique_ptr<files::CalculateRun> claim;
     std::unique_ptr<platform::ThreadInteraction> interactie;
@@ -92,13 +93,14 @@ VelmolijstVensters vensters_via_ui(std::shared_ptr<int> soort)
 }
 
 // The worker's side: the driver over the copy of the cells, with the calculation held on the
-// worker's thread. True when Cancel stopped it.
+// worker's thread. True when Cancel stopped it; a Cancel that came after the last row leaves
+// the run as it ended.
 bool op_de_worker(AchtergrondRun &run, bool domberekenen, bool zonder_info)
 {
     const files::BerekeningOpDezeDraad hier;
     ListCells cells(*run.cellen);
     bereken_velmolijst(domberekenen, zonder_info, cells);
-    return run.geannuleerd.load();
+    return run.door_annuleren_gestopt;
 }
 
 // The corrections the walks made in the copy, written into the table.
@@ -204,8 +206,9 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info)
     installeer_velmolijst_vensters(vensters_via_ui(std::make_shared<int>(0)));
     // Cancel is seen before each row the walks size: the run stops there as after a Stop.
     run->evaluator = list_evaluator(Evaluator::velmo);
-    set_list_evaluator(Evaluator::velmo, [evaluator = run->evaluator, vlag = &run->geannuleerd](RowEvaluation &e) {
-        if (vlag->load()) {
+    set_list_evaluator(Evaluator::velmo, [evaluator = run->evaluator, deze = run.get()](RowEvaluation &e) {
+        if (deze->geannuleerd.load()) {
+            deze->door_annuleren_gestopt = true;
             list_run_state().stop_direct = true;
             e.gestopt = true;
             return;

@@ -239,6 +239,32 @@ TEST_F(ListCalculationRun, CancelLeavesTheTableAndTheProjectAsBeforeAndTheNextRu
     EXPECT_GT(next.rows[4][3], full.rows[4][3]) << "row 5 sized for its new power";
 }
 
+// Cancel pressed while the last row is sized comes too late to stop anything: the run ends
+// with its result, which stays.
+TEST_F(ListCalculationRun, ACancelAfterTheLastRowKeepsTheFinishedRun)
+{
+    constexpr int rows = 4;
+    fill(rows);
+    const EvaluatorFunction evaluator = list_evaluator(Evaluator::velmo);
+    std::atomic<int> sized{0};
+    set_list_evaluator(Evaluator::velmo, [&](RowEvaluation &e) {
+        evaluator(e);
+        if (++sized == rows)
+            annuleer_velmolijst_berekening();
+    });
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("(4 filled lines)"));
+    ASSERT_TRUE(start_velmolijst_berekening(true, false));
+    wait_for_the_run();
+    user.verify_done();
+    set_list_evaluator(Evaluator::velmo, evaluator);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(list_zuded_run().resultaat.isEmpty());
+    for (int r = 1; r <= rows; ++r)
+        EXPECT_GT(zuded(r).doorsnedenr, 0) << r;
+    EXPECT_EQ(cell(2, kolom::bus), QStringLiteral("0"));
+}
+
 TEST_F(ListCalculationRun, WhileARunIsUnderWayEveryOtherCalculationIsRefused)
 {
     fill(3);
