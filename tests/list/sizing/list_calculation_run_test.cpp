@@ -265,6 +265,46 @@ TEST_F(ListCalculationRun, ACancelAfterTheLastRowKeepsTheFinishedRun)
     EXPECT_EQ(cell(2, kolom::bus), QStringLiteral("0"));
 }
 
+// A row's question in the middle of the walk is put to the user here while the run waits; a
+// Stop there ends the background run as it ends the run on the calling thread, with what the
+// rows before it got (a Stop is no Cancel: nothing is put back).
+TEST_F(ListCalculationRun, AStopInTheWalkEndsTheBackgroundRunAsTheRunOnTheCallingThread)
+{
+    constexpr int rows = 6;
+    fill(rows);
+    cell(4, kolom::kw) = QStringLiteral("0.00001");
+    const model::ListTable before = table();
+    const auto run = [&](bool background) {
+        for (int r = 1; r <= rows; ++r)
+            table().cells[r] = before.cells[r];
+        list_zuded_run() = {};
+        for (int r = 1; r <= rows; ++r)
+            model::data_model().zlk_grid[r].doorsnedenr = -1;
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("(6 filled lines)"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("P-4"));
+        if (background) {
+            EXPECT_TRUE(start_velmolijst_berekening(true, false));
+            wait_for_the_run();
+        } else {
+            bereken_velmolijst(true, false);
+        }
+        user.verify_done();
+        EXPECT_TRUE(stopped());
+        EXPECT_FALSE(user->statuses().isEmpty() || user->statuses().back() != QStringLiteral("stopped"));
+        return outcome(rows, *user);
+    };
+    const Outcome sequential = run(false);
+    shown = 0;
+    const Outcome background = run(true);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(background.rows, sequential.rows);
+    EXPECT_EQ(background.messages, sequential.messages);
+    EXPECT_EQ(background.bus_cell, sequential.bus_cell) << "the corrections of the rows read are kept";
+    EXPECT_GT(background.rows[0][0], 0) << "the rows before the stop keep their sizes";
+    EXPECT_EQ(background.rows[5][0], 0) << "the rows after it were not sized";
+}
+
 TEST_F(ListCalculationRun, WhileARunIsUnderWayEveryOtherCalculationIsRefused)
 {
     fill(3);
