@@ -148,6 +148,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QProgressBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -1224,6 +1225,16 @@ void render_all(Renderer &r)
         velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u5, 1);
         list.starthier_u5_visible();
         r.save(list);
+        // A list calculation under way: its progress bar with the Cancel button.
+        auto *voortgang = list.findChild<QWidget *>(QStringLiteral("P_velmolijst_voortgang"));
+        auto *bar = list.findChild<QProgressBar *>(QStringLiteral("PB_velmolijst_voortgang"));
+        if (voortgang && bar) {
+            voortgang->setVisible(true);
+            bar->setValue(40);
+            bar->setFormat(r.tr3("Gehele lijst:", "Whole list:", "Ganze Liste:") + QStringLiteral("  %p%"));
+            r.save_as(list, QStringLiteral("velmou5_form_berekening"));
+            voortgang->setVisible(false);
+        }
         list.hide();
         table.clear();
     });

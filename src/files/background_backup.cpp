@@ -5,6 +5,7 @@
 #include "platform/background_task.h"
 #include "platform/file_paths.h"
 #include "platform/text_writer.h"
+#include "platform/thread_interaction.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -17,6 +18,7 @@
 #include "services/text_file_helpers.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace velmo::files {
 
@@ -50,6 +52,12 @@ QString backup_file_name()
 
 void do_backup_inbackgroud_while_calculate()
 {
+    // A calculation going on on a worker waits while the text is taken and the task started
+    // here: the task's outcome and the file-busy flag belong to the user-interface thread.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        platform::run_on_ui_thread([] { do_backup_inbackgroud_while_calculate(); });
+        return;
+    }
     if (services::projekt_filenaam.compare(QStringLiteral("NONAME"), Qt::CaseInsensitive) == 0)
         return;
     if (services::read_from_registry(services::keyname_registry_tbv_generalsettings,

@@ -2,7 +2,12 @@
 
 #include "files/background_backup.h"
 #include "platform/state_reset.h"
+#include "services/catalogue.h"
 #include "services/taskbar_progress.h"
+
+#include <QThread>
+
+#include <atomic>
 
 namespace velmo::files {
 
@@ -14,15 +19,19 @@ std::function<void()> &aanbod()
     return installed;
 }
 
-bool &running()
+// The thread the running Calculate is on, or null. Read from any thread; written by the
+// claim and by the hand-over to a worker.
+std::atomic<const void *> &running_on()
 {
-    static bool value = false;
-    return value;
+    static std::atomic<const void *> thread{nullptr};
+    return thread;
 }
+
+const void *this_thread() { return QThread::currentThread(); }
 
 const platform::StateReset reset{[] {
     aanbod() = nullptr;
-    running() = false;
+    running_on() = nullptr;
 }};
 
 } // namespace
@@ -35,19 +44,43 @@ void doe_check_naargebruiker_filenognietopgeslagen()
         aanbod()();
 }
 
-bool berekening_loopt() { return running(); }
+bool berekening_loopt() { return running_on().load() != nullptr; }
+
+bool berekening_elders_bezig()
+{
+    const void *thread = running_on().load();
+    return thread != nullptr && thread != this_thread();
+}
+
+bool project_wacht_op_berekening()
+{
+    if (!berekening_elders_bezig())
+        return false;
+    services::toon_bericht(u"files.calculate_run.bezig");
+    return true;
+}
+
+BerekeningOpDezeDraad::BerekeningOpDezeDraad()
+    : vorige_(running_on().exchange(this_thread()))
+{
+}
+
+BerekeningOpDezeDraad::~BerekeningOpDezeDraad() { running_on() = vorige_; }
 
 CalculateRun::CalculateRun()
-    : claimed_(!running())
 {
-    if (claimed_)
-        running() = true;
+    const void *free = nullptr;
+    claimed_ = running_on().compare_exchange_strong(free, this_thread());
+    // A run waiting for the user on this thread drops the click silently (it is one of the
+    // wait's events); a run going on elsewhere leaves the window free, so say why nothing happens.
+    if (!claimed_ && free != this_thread())
+        services::toon_bericht(u"files.calculate_run.bezig");
 }
 
 CalculateRun::~CalculateRun()
 {
     if (claimed_)
-        running() = false;
+        running_on() = nullptr;
 }
 
 void CalculateRun::begin() const

@@ -2,7 +2,9 @@
 // What every window's Calculate does around its own run: the offer to save a project that was
 // never saved, the background backup, the taskbar's end state, and the rule that the program
 // calculates one thing at a time (a Calculate pressed while another run waits for the user, in
-// one of its messages, is refused).
+// one of its messages, is refused). A run may go on on a worker thread (the list calculation):
+// while it does, every calculation asked for on another thread is refused, and the drivers
+// the run calls itself on its own thread nest in it.
 #include <functional>
 
 namespace velmo::files {
@@ -15,11 +17,33 @@ void doe_check_naargebruiker_filenognietopgeslagen();
 
 // True while a Calculate runs.
 bool berekening_loopt();
+// True while a Calculate runs on another thread than the calling one: a driver asked for from
+// here must refuse, because the run is using the records it would calculate into.
+bool berekening_elders_bezig();
+
+// True while a Calculate runs on another thread, after telling the user so: the project's own
+// commands (New, Open, Save, closing the program) refuse then, since the run is writing the
+// records they would write, read or replace.
+bool project_wacht_op_berekening();
+
+// Moves the running Calculate to the calling thread (a worker the run continues on) for the
+// life of the object, then back to the thread that held it.
+class BerekeningOpDezeDraad {
+public:
+    BerekeningOpDezeDraad();
+    ~BerekeningOpDezeDraad();
+    BerekeningOpDezeDraad(const BerekeningOpDezeDraad &) = delete;
+    BerekeningOpDezeDraad &operator=(const BerekeningOpDezeDraad &) = delete;
+
+private:
+    const void *vorige_;
+};
 
 class CalculateRun {
 public:
     // Claims the one calculation; claimed() is false when another run holds it, and then the
-    // caller does nothing.
+    // caller does nothing. When the run holding it goes on on another thread, the user is
+    // told that a calculation is running.
     CalculateRun();
     ~CalculateRun();
     CalculateRun(const CalculateRun &) = delete;

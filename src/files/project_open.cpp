@@ -3,6 +3,7 @@
 #include "engineering/conductor_resistivity.h"
 #include "engineering/material_properties.h"
 #include "files/block_reading_steps.h"
+#include "files/calculate_run.h"
 #include "files/older/older_versions.h"
 #include "files/parameter_set_file.h"
 #include "files/project_layout.h"
@@ -173,6 +174,8 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
 
 bool do_load(const QString& folder, const QString& name, double splash_start, const QString& extension)
 {
+    if (project_wacht_op_berekening())
+        return false;
     platform::interaction().set_busy(true);
     model::reset_veiligheidtypen_obsolete_getoond_geweest();
     model::reset_velmotypen_obsolete_getoond_geweest();

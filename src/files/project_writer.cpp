@@ -1,5 +1,6 @@
 #include "files/project_writer.h"
 
+#include "files/calculate_run.h"
 #include "files/line_checksum.h"
 #include "files/line_forms.h"
 #include "files/project_layout.h"
@@ -315,6 +316,8 @@ void do_save_basis_geg_zlk_schakeling(int, int, platform::TextWriter& file, cons
 
 bool save(const QString& name, const QString& extension, bool background)
 {
+    if (!background && project_wacht_op_berekening())
+        return false;
     // A background backup runs while its caller holds the busy flag.
     if (!background)
         services::wacht_op_file_opslaan_inladen_is_actief();

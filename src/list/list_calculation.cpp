@@ -4,6 +4,7 @@
 #include "engineering/input_guards.h"
 #include "engineering/transformer_coupling.h"
 #include "files/background_backup.h"
+#include "files/calculate_run.h"
 #include "list/list_cells.h"
 #include "list/list_export_table.h"
 #include "list/list_hierarchy.h"
@@ -324,8 +325,15 @@ bool velmolijst_berekening_loopt() { return loopt(); }
 
 void bereken_velmolijst(bool domberekenen, bool zonder_info)
 {
+    ListCells cells;
+    bereken_velmolijst(domberekenen, zonder_info, cells);
+}
+
+void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
+{
     (void)zonder_info;  // only network mode shows the level information
-    if (loopt()) {
+    // Asked for while a run goes on on another thread (the list's own background run included).
+    if (files::berekening_elders_bezig() || loopt()) {
         vraag(u"list.calc.al_bezig");
         return;
     }
@@ -341,7 +349,6 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info)
     run.domberekenen = domberekenen;
     // The roll-up sums a plain list in one walk; the network sums board by board.
     board_rollup().is_lijst_domberekenen = domberekenen;
-    ListCells cells;
     bool voltooid = false;
     if (start(run, cells))
         voltooid = lijstmodus(run, cells);

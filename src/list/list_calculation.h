@@ -3,6 +3,8 @@
 // (notices, parameter sets, supply starting values, the checks and the hierarchy), list mode
 // (every row sized on its own in one walk over the table) and the end of a run. It runs on the
 // calling thread and keeps one calculation at a time: a second start while one runs is refused.
+#include "list/list_cells.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,9 @@ void installeer_velmolijst_vensters(VelmolijstVensters vensters);
 // after the checks with the status "not yet available". `zonder_info`: no level information
 // message (network mode).
 void bereken_velmolijst(bool domberekenen, bool zonder_info);
+// The same over `cells` (a copy of the table, for a run off the user-interface thread): the
+// walks read it and write their corrections into it.
+void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells);
 
 // A list calculation is under way.
 bool velmolijst_berekening_loopt();

@@ -7,8 +7,10 @@
 namespace velmo::platform {
 namespace {
 
-int depth = 0;
-QHash<QString, int> answers;
+// Each thread's own: a calculation on a worker keeps its run's answers while the user-interface
+// thread shows messages of its own (a refused command) outside that run.
+thread_local int depth = 0;
+thread_local QHash<QString, int> answers;
 
 // What the user sees of a message: identical keys are the same message.
 QString message_key(const MessageRequest &r)

@@ -3,7 +3,8 @@
 // or question many times (a check group runs once for every size the sizing loop tries, and
 // again for each pass of a coupled station). Within a run the user sees each message once; an
 // identical message asked again gets the answer the user gave the first time, so a question's
-// choice still applies wherever the run asks it.
+// choice still applies wherever the run asks it. A run is its thread's: a calculation on a
+// worker and the user-interface thread each have their own.
 #include "platform/user_interaction.h"
 
 namespace velmo::platform {

@@ -72,18 +72,32 @@ InputBlocker *input_blocker()
     return blocker;
 }
 
+bool op_de_ui_draad()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 } // namespace
 
 int delay_slices(int milliseconds) { return int(std::nearbyint(milliseconds / 10.0)); }
 
 bool wacht_loopt()
 {
+    // The waits are those of the user-interface thread; a calculation on a worker runs in none.
+    if (!op_de_ui_draad())
+        return false;
     const InputBlocker *blocker = input_blocker();
     return blocker && !blocker->waits_.empty();
 }
 
 void Delay(int milliseconds)
 {
+    // On a worker there is no window to keep painted and no input to drop: the wait is a pause.
+    if (!op_de_ui_draad()) {
+        QThread::msleep(static_cast<unsigned long>(delay_slices(milliseconds)) * 10);
+        return;
+    }
     struct Blocking {
         InputBlocker *blocker = input_blocker();
         Blocking()

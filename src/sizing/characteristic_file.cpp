@@ -12,12 +12,16 @@
 #include <QHash>
 
 #include <memory>
+#include <mutex>
 
 namespace velmo::sizing {
 
 namespace {
 
+// Kept for every thread that sizes (the list calculation sizes on a worker while a window may
+// draw a curve): the lock guards the table, never the reading of a file, which may show a message.
 struct CharacteristicCurveStore {
+    std::mutex lock;
     QString folder;  // the folder the kept curves were read from
     QHash<QString, std::shared_ptr<const Karakteristiek>> curves;
 };
@@ -88,22 +92,32 @@ std::shared_ptr<const Karakteristiek> read_characteristic_curve(const QString &f
 const Karakteristiek *lees_veiligheidtype_karakteristiek(const QString &file_name, int place_number)
 {
     CharacteristicCurveStore &store = characteristic_curve_store();
-    if (store.folder != model::dir_veiligheidtypen) {
-        store.curves.clear();
-        store.folder = model::dir_veiligheidtypen;
+    {
+        const std::lock_guard guard(store.lock);
+        if (store.folder != model::dir_veiligheidtypen) {
+            store.curves.clear();
+            store.folder = model::dir_veiligheidtypen;
+        }
+        const auto kept = store.curves.constFind(file_name);
+        if (kept != store.curves.constEnd())
+            return kept->get();
     }
-    const auto kept = store.curves.constFind(file_name);
-    if (kept != store.curves.constEnd())
-        return kept->get();
     std::shared_ptr<const Karakteristiek> curve = read_characteristic_curve(file_name, place_number);
     if (!curve)
         return nullptr;
+    const std::lock_guard guard(store.lock);
+    // Another thread may have read the same file meanwhile: the first one kept stays.
+    const auto kept = store.curves.constFind(file_name);
+    if (kept != store.curves.constEnd())
+        return kept->get();
     return store.curves.insert(file_name, std::move(curve))->get();
 }
 
 void vergeet_veiligheidtype_karakteristieken()
 {
-    characteristic_curve_store().curves.clear();
+    CharacteristicCurveStore &store = characteristic_curve_store();
+    const std::lock_guard guard(store.lock);
+    store.curves.clear();
 }
 
 } // namespace velmo::sizing

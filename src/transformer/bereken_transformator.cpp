@@ -4,6 +4,7 @@
 #include "engineering/engine_message.h"
 #include "engineering/supply_topology.h"
 #include "engineering/transformer_coupling.h"
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -224,6 +225,9 @@ bool berekenen(StationWorkingValues &w, bool run_connected, int calling_module)
 bool bereken_transformator(int module_nr, int context_nr, const QString &origin_text, bool run_connected,
                            int calling_module, bool connected_selectivity)
 {
+    // A run going on on another thread (the list calculation) is using the station's records.
+    if (files::berekening_elders_bezig())
+        return false;
     // One station run at a time: a run may only nest the station run of the coupled zuded it
     // re-runs itself, never one started from the events of a wait.
     if (lopende_runs > 1 || (lopende_runs > 0 && (run_connected || services::wacht_loopt())))

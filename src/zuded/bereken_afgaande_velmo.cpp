@@ -3,6 +3,7 @@
 #include "engineering/design_load.h"
 #include "engineering/generator_impedance.h"
 #include "engineering/input_guards.h"
+#include "files/calculate_run.h"
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -403,6 +404,9 @@ void bereken_middels_formules_IEC60287(AfgaandDisplay &display)
 
 bool Bereken_afgaande_velmo(AfgaandRun &run)
 {
+    // A run going on on another thread (the list calculation) is using the shared records.
+    if (files::berekening_elders_bezig())
+        return false;
     // A run asked for from the events of a running one's wait (a second Calculate while the
     // first waits) is refused: it would calculate into the records the first one is using.
     // A nested run that the calculation itself starts does not come from a wait.

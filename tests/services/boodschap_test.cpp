@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using namespace velmo::services;
 using velmo::platform::MessageRequest;
 
@@ -314,4 +317,32 @@ TEST_F(BoodschapTest, EachMessageOnceInARun)
     ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("en 1"));
     boodschap(question);
     EXPECT_EQ(ui->messages().size(), 5u) << "outside a run every message is shown";
+}
+
+// A run belongs to its thread: while a calculation on a worker has its run open, a message of
+// the user-interface thread's own is outside it, shown and answered by itself.
+TEST_F(BoodschapTest, ARunOnAWorkerLeavesTheMessagesOfThisThreadOutsideIt)
+{
+    LanguageScope scope(1);
+    const Boodschap question = lines(soort_vraag);
+    std::promise<void> answered, release;
+    int worker_answer = 0;
+    bool open_there = false;
+    ui->answer_message(velmo::platform::ResultSecond, QStringLiteral("en 1"));
+    std::thread worker([&] {
+        const velmo::platform::MessageRun run;
+        open_there = velmo::platform::message_run_open();
+        worker_answer = boodschap(question);
+        answered.set_value();
+        release.get_future().wait();
+    });
+    answered.get_future().wait();
+    EXPECT_FALSE(velmo::platform::message_run_open());
+    ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("en 1"));
+    EXPECT_EQ(boodschap(question), velmo::platform::ResultFirst) << "asked here, not the worker run's answer";
+    release.set_value();
+    worker.join();
+    EXPECT_TRUE(open_there);
+    EXPECT_EQ(worker_answer, velmo::platform::ResultSecond);
+    EXPECT_EQ(ui->messages().size(), 2u);
 }

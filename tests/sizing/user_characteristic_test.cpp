@@ -2,7 +2,11 @@
 // falling times, a time beyond the points, a file name that leads out of the device folder.
 #include "protection_fixture.h"
 
+#include <QDir>
+
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace velmo::sizing::fixtures {
 
@@ -138,6 +142,31 @@ TEST_F(CharacteristicFiles, EveryShippedTypeHasReadableRisingCurves)
         }
     }
     EXPECT_GE(checked, 2 * 12);
+    EXPECT_TRUE(user->messages().empty());
+}
+
+// The list calculation sizes on a worker while a window may read a curve: two threads reading
+// the same files at once get one kept curve per file, the same for both.
+TEST_F(CharacteristicFiles, TwoThreadsReadingTheSameFilesKeepOneCurveEach)
+{
+    const QStringList names = QDir(model::dir_veiligheidtypen).entryList({QStringLiteral("*.chr")}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 10);
+    for (int round = 0; round < 20; ++round) {
+        vergeet_veiligheidtype_karakteristieken();
+        std::vector<const Karakteristiek *> first(std::size_t(names.size())), second(std::size_t(names.size()));
+        std::thread other([&] {
+            for (qsizetype i = names.size() - 1; i >= 0; --i)
+                second[std::size_t(i)] = lees_veiligheidtype_karakteristiek(names[i], 951);
+        });
+        for (qsizetype i = 0; i < names.size(); ++i)
+            first[std::size_t(i)] = lees_veiligheidtype_karakteristiek(names[i], 951);
+        other.join();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            ASSERT_NE(first[std::size_t(i)], nullptr) << names[i].toStdString();
+            ASSERT_EQ(first[std::size_t(i)], second[std::size_t(i)]) << names[i].toStdString() << " in round " << round;
+            ASSERT_EQ(lees_veiligheidtype_karakteristiek(names[i], 951), first[std::size_t(i)]);
+        }
+    }
     EXPECT_TRUE(user->messages().empty());
 }
 

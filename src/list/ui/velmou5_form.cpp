@@ -5,6 +5,7 @@
 #include "dialogs/ui/help_notes_popup.h"
 #include "engineering/module_window.h"
 #include "list/list_calculation.h"
+#include "list/list_calculation_run.h"
 #include "list/list_cell_help.h"
 #include "list/list_batch_protection.h"
 #include "list/list_board_rename.h"
@@ -26,6 +27,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/state_reset.h"
+#include "platform/thread_interaction.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/floating_panel.h"
 #include "platform/ui/flow_layout.h"
@@ -50,6 +52,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QListWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::list {
@@ -147,17 +150,42 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_click(ui_->B_copyrow, [this] { B_copyrowClick(); });
     on_click(ui_->B_copycel, [this] { B_copycelClick(); });
     on_click(ui_->B_close, [this] { hide(); });
-    on_click(ui_->B_bereken_velmolijst_lijst, [this] {
-        bereken_velmolijst(true, false);
-        grid().setFocus(Qt::OtherFocusReason);
-    });
-    installeer_velmolijst_vensters({
-        .knoppen = [self = QPointer<Tvelmou5_form>(this)](bool netwerk, bool berekend) {
-            if (self)
-                self->bereken_knoppen_visible_u5(netwerk, berekend, true, berekend, berekend, berekend);
+    on_click(ui_->B_bereken_velmolijst_lijst, [] { start_velmolijst_berekening(true, false); });
+    on_click(ui_->B_velmolijst_annuleren, [] { annuleer_velmolijst_berekening(); });
+    ui_->P_velmolijst_voortgang->setVisible(false);
+    const QPointer<Tvelmou5_form> self(this);
+    installeer_velmolijst_run_vensters({
+        .vensters =
+            {
+                .knoppen = [self](bool netwerk, bool berekend) {
+                    if (self)
+                        self->bereken_knoppen_visible_u5(netwerk, berekend, true, berekend, berekend, berekend);
+                },
+                .resultaat_gereed_zetten = [](int soort) { Velmou53_form().form_53_gereed_zetten(soort); },
+                .resultaat_tonen = [] { Velmou53_form().toon_resultaat(list_zuded_run().resultaat); },
+            },
+        // The bar with its Cancel button stands in for the busy indicators while a run goes on.
+        .voortgang_tonen = [self](bool tonen) {
+            if (!self)
+                return;
+            self->ui_->PB_velmolijst_voortgang->setValue(0);
+            self->ui_->PB_velmolijst_voortgang->resetFormat();
+            self->ui_->P_velmolijst_voortgang->setVisible(tonen);
         },
-        .resultaat_gereed_zetten = [](int soort) { Velmou53_form().form_53_gereed_zetten(soort); },
-        .resultaat_tonen = [] { Velmou53_form().toon_resultaat(list_zuded_run().resultaat); },
+        .voortgang = [self](int procent) {
+            if (self)
+                self->ui_->PB_velmolijst_voortgang->setValue(std::clamp(procent, 0, 100));
+        },
+        .stap = [self](const QString &tekst) {
+            if (self)
+                self->ui_->PB_velmolijst_voortgang->setFormat(tekst.trimmed() + QStringLiteral("  %p%"));
+        },
+        .klaar = [self] {
+            if (!self)
+                return;
+            self->vernieuw_tabel();
+            self->grid().setFocus(Qt::OtherFocusReason);
+        },
     });
     // Entering the table clears the help; F1 in it (the program's help key) gives the help of
     // the current cell's column.
@@ -171,13 +199,17 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_key([this](QKeyEvent &event) { return toets(event); });
     on_show([this] { vernieuw_tabel(); });
     trunk::bij_activering_van_elders(*this, [this] { FormActivate(); });
-    installeer_hierarchie_tonen([] { toon_hierarchie_in_lijstvenster(); });
+    // Both are reached from the checks of a list calculation, which may run on a worker.
+    installeer_hierarchie_tonen([] { platform::run_on_ui_thread([] { toon_hierarchie_in_lijstvenster(); }); });
     // The table checks' search button puts the cursor on the first cell with the words they set.
     set_list_find([self = QPointer<Tvelmou5_form>(this)] {
-        if (!self)
-            return;
-        if (const std::optional<ZoekPlek> found = compare_zoekstring_met_alle_records_in_stringgrid(project_cells(), true, 0, 0))
-            self->zet_cursor(found->rij, found->kolom);
+        platform::run_on_ui_thread([self] {
+            if (!self)
+                return;
+            if (const std::optional<ZoekPlek> found =
+                    compare_zoekstring_met_alle_records_in_stringgrid(project_cells(), true, 0, 0))
+                self->zet_cursor(found->rij, found->kolom);
+        });
     });
     starthier_u5_visible();
     bereken_knoppen_visible_u5(false, false, true, true, true, true);

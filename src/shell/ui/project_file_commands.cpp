@@ -1,5 +1,6 @@
 #include "shell/ui/project_file_commands.h"
 
+#include "files/calculate_run.h"
 #include "files/project_open.h"
 #include "files/project_writer.h"
 #include "model/data_model.h"
@@ -295,6 +296,8 @@ bool do_open(const QString &path, const QString &name)
 
 bool do_close_procedure()
 {
+    if (files::project_wacht_op_berekening())
+        return false;
     services::Boodschap m;
     m.kind = services::soort_vraag;
     m.set_texts(QStringLiteral("shell.project_file_commands.5"));

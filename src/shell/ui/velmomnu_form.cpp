@@ -26,6 +26,7 @@
 #include "shell/ui/module_openers.h"
 #include "shell/ui/print_commands.h"
 #include "shell/ui/new_project.h"
+#include "files/calculate_run.h"
 #include "zuded/ui/velmou1_key_hooks.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "shell/ui/project_file_commands.h"
@@ -580,6 +581,8 @@ void Tvelmomnu_form::closeEvent(QCloseEvent *event)
 
 void Tvelmomnu_form::new_command()
 {
+    if (files::project_wacht_op_berekening())
+        return;
     // Closing the windows switches the file commands off; a New that was cancelled or could
     // not read its data gives them back as they were.
     const bool save = save_commands_on, other = other_commands_on;

@@ -6,6 +6,7 @@
 #include "platform/ui/modal_driver.h"
 #include "shell/ui/main_menu_fixture.h"
 
+#include "list/list_calculation_run.h"
 #include "list/list_cells.h"
 #include "list/list_table_checks.h"
 #include "list/ui/list_table_model.h"
@@ -18,6 +19,7 @@
 #include "texts/ui/screen_texts.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QComboBox>
 #include <QPushButton>
@@ -326,6 +328,12 @@ protected:
             form.reject();
         });
         EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        // The run goes on on its worker; this thread answers its questions until it has ended
+        // (the deadline only keeps a broken run from hanging the test).
+        const QDeadlineTimer deadline(std::chrono::minutes(5));
+        while (list::velmolijst_run_loopt() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_FALSE(list::velmolijst_run_loopt());
         EXPECT_EQ(driver.pending(), 0);
         user.verify_done();
     }

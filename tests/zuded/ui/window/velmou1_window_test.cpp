@@ -1,6 +1,7 @@
 // The single-zuded window driven through its named controls: the refill at the three display
 // levels (what shows, what the hidden inputs are reset to), the converter sides, and Calculate on
 // a standard feeder.
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/field_descriptor.h"
 #include "model/record_fields.h"
@@ -36,6 +37,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 namespace velmo::zuded {
 namespace {
@@ -505,6 +509,40 @@ TEST_F(ZudedWindow, SecondCalculateDuringTheWaitRunsNothing)
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(u1_is_berekend);
     EXPECT_EQ(text_of("E_zekeringsterkte").trimmed(), QStringLiteral("80"));
+}
+
+
+// A calculation going on on another thread (the list calculation runs on a worker) holds the
+// program: Calculate says so and calculates nothing, and the driver asked for directly refuses.
+TEST_F(ZudedWindow, CalculateWhileACalculationGoesOnElsewhereIsRefused)
+{
+    velmo::test::set_heating_feeder();
+    window().zet_alles_u1();
+    window().show();
+    std::promise<void> held, release;
+    std::thread elsewhere([&] {
+        const files::CalculateRun run;
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+    u1_is_berekend = false;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+        user.verify_done();
+        EXPECT_FALSE(Bereken_afgaande_velmo(true, QString(), false, false, true));
+        EXPECT_TRUE(user->messages().size() == 1) << "the driver refuses without a message of its own";
+    }
+    release.set_value();
+    elsewhere.join();
+    EXPECT_FALSE(u1_is_berekend);
+
+    test::ScriptedScope user;
+    velmo::test::answer_calculation_notices(*user);
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    EXPECT_TRUE(u1_is_berekend) << "once the other run has ended";
 }
 
 

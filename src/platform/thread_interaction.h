@@ -1,0 +1,47 @@
+#pragma once
+// The user-interaction channel of a run that goes on on a worker thread. Every call is put to
+// the interaction the user-interface thread had installed, on that thread, and the worker waits
+// until it returns: the user answers the run's messages and questions in the order the run asks
+// them, and the windows are only ever touched on their own thread. A call made on the
+// user-interface thread itself goes straight through.
+#include "platform/user_interaction.h"
+
+#include <functional>
+
+class QObject;
+
+namespace velmo::platform {
+
+// Runs `call` on the thread of `ui` and returns when it has run: at once on that thread, else
+// the calling thread waits (the window parts a worker's run reaches go through this).
+void run_on_ui_thread(QObject *ui, const std::function<void()> &call);
+// The same on the application's thread.
+void run_on_ui_thread(const std::function<void()> &call);
+
+class ThreadInteraction final : public UserInteraction {
+public:
+    // `ui`: an object of the user-interface thread that lives longer than the run; `target`:
+    // the interaction of that thread (not owned).
+    ThreadInteraction(QObject *ui, UserInteraction &target);
+
+    // Seen on the user-interface thread after the target had each progress or status call
+    // (the window that shows the run's progress follows them).
+    std::function<void(int percent, ProgressState state)> on_progress;
+    std::function<void(const QString &text)> on_status;
+
+    int show_message(const MessageRequest &request) override;
+    std::optional<QString> choose_file(const FileChoice &choice) override;
+    std::optional<QStringList> ask_values(const ValueQuery &query) override;
+    int show_info_text(const InfoText &text) override;
+    void set_progress(int percent, ProgressState state) override;
+    void set_busy(bool busy) override;
+    void set_status(const QString &text) override;
+
+private:
+    void on_ui(const std::function<void()> &call) { run_on_ui_thread(ui_, call); }
+
+    QObject *ui_;
+    UserInteraction &target_;
+};
+
+} // namespace velmo::platform
