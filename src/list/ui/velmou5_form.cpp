@@ -149,6 +149,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
         bereken_velmolijst(true, false);
         grid().setFocus(Qt::OtherFocusReason);
     });
+    on_click(ui_->BB_bereken_velmolijst_netwerk, [this] { BB_bereken_velmolijst_netwerkClick(); });
     installeer_velmolijst_vensters({
         .knoppen = [self = QPointer<Tvelmou5_form>(this)](bool netwerk, bool berekend) {
             if (self)
@@ -247,6 +248,13 @@ void Tvelmou5_form::bouw_popup()
     wire("PMNU_Find", [this] { PMNU_FindClick(); });
     wire("PMNU_Findnext", [this] { zoek_verder(true); });
     wire("PMNU_findprevious", [this] { zoek_verder(false); });
+    wire("PMNU_Berekennetwerk", [this] { BB_bereken_velmolijst_netwerkClick(); });
+}
+
+void Tvelmou5_form::BB_bereken_velmolijst_netwerkClick()
+{
+    bereken_velmolijst(false, false);
+    grid().setFocus(Qt::OtherFocusReason);
 }
 
 int Tvelmou5_form::huidige_rij() const
@@ -401,6 +409,14 @@ void Tvelmou5_form::doe_help_op_cel_in_tabel()
 
 bool Tvelmou5_form::toets(QKeyEvent &event)
 {
+    // F9 calculates the network without the level information, while the list may be calculated.
+    if (event.key() == Qt::Key_F9 && event.modifiers() == Qt::NoModifier) {
+        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat() && ui_->BB_bereken_velmolijst_netwerk->isEnabled()) {
+            bereken_velmolijst(false, true);
+            grid().setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
     QWidget *focus = focusWidget();
     if (focus != &grid() && !grid().isAncestorOf(focus))
         return false;
@@ -448,11 +464,12 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool, bool getoond, bool wi
                            static_cast<QWidget *>(u.L_bereken), static_cast<QWidget *>(u.IMG_save)})
         later->setVisible(getoond);
     for (QWidget *later : {static_cast<QWidget *>(u.B_printenlijsten), static_cast<QWidget *>(u.B_diverse_opties),
-                           static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
                            static_cast<QWidget *>(u.B_wijzig_regel), static_cast<QWidget *>(u.B_parameters_set)})
         later->setEnabled(false);
     // While a calculation runs nothing may change the list it reads.
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
+    u.BB_bereken_velmolijst_netwerk->setEnabled(wijzigen);
+    require<QAction>(QStringLiteral("PMNU_Berekennetwerk"))->setEnabled(wijzigen);
     grid().setEnabled(wijzigen);
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);

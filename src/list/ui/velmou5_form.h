@@ -53,6 +53,8 @@ public:
     void zoek_verder(bool vooruit);
     // F1 and the popup's help item: the help topic of the current cell's column.
     void doe_help_op_cel_in_tabel();
+    // The network calculation (also the popup's item), then the table has the focus.
+    void BB_bereken_velmolijst_netwerkClick();
 
     // Shows and enables the buttons by the list's state; a command still to come stays disabled.
     void bereken_knoppen_visible_u5(bool netwerk, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool kopieren);
