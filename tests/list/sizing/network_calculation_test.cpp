@@ -7,6 +7,7 @@
 #include "list/list_calculation.h"
 #include "list/list_network_calculation.h"
 #include "list/list_power_rollup.h"
+#include "engineering/transformer_coupling.h"
 #include "model/project_globals.h"
 
 #include <cmath>
@@ -258,6 +259,28 @@ TEST_F(NetworkCalculation, TheTipsBeforeANetworkRun)
     EXPECT_EQ(model::getoond(selectief), 1);
     bereken_velmolijst(false, true);
     user.verify_done();
+}
+
+// With the transformer module coupled the station is calculated again between the boards; when
+// it refuses (here the shipped station has no device selective towards the list's supply
+// protection, still at its 2000 A starting value in the first pass), the run stops, shows
+// nothing and gives the commands back.
+TEST_F(NetworkCalculation, AFailedTransformerCalculationStopsTheRun)
+{
+    boards(2);
+    engineering::do_verbonden_aanzetten(5, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("Needed size = 2000 A"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("transformer calculation module"));
+    bereken_velmolijst(false, false);
+    user.verify_done();
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(shown, 0);
+    ASSERT_FALSE(user->statuses().isEmpty());
+    EXPECT_EQ(user->statuses().back(), QStringLiteral("stopped"));
+    EXPECT_FALSE(velmolijst_berekening_loopt());
+    engineering::do_verbonden_afzetten(5, 1, 0);
 }
 
 // The harmonics block of a network run; without power its shares are 0 %.
