@@ -485,6 +485,13 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     grid().setFocus();
     network([] { key(&grid(), Qt::Key_F9); }, false);
     EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+
+    // The main window's list print calculates the network first, with its information.
+    QAction *print = menu_item("MNU_print_list_cables");
+    ASSERT_TRUE(print->isEnabled()) << "the list window is the module in use";
+    network([print] { print->trigger(); }, true);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    EXPECT_TRUE(menu_item("MNU_Open1")->isEnabled()) << "the file commands come back after it";
 }
 
 TEST_F(ListCalculationPath, TheCsvQuotesEveryFieldWhenAskedAndKeepsTextsAsTexts)
