@@ -283,6 +283,20 @@ TEST_F(NetworkCalculation, AFailedTransformerCalculationStopsTheRun)
     engineering::do_verbonden_afzetten(5, 1, 0);
 }
 
+// The end notice of three levels comes once, in the first three-level run.
+TEST_F(NetworkCalculation, TheThreeLevelNoticeComesOnce)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk, 0);
+    boards(3);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("no optimal solution of the mains zuded"));
+    bereken_velmolijst(false, false);
+    user.verify_done();
+    bereken_velmolijst(false, false);
+    user.verify_done();
+    EXPECT_EQ(shown, 2);
+}
+
 // The harmonics block of a network run; without power its shares are 0 %.
 TEST_F(NetworkCalculation, TheHarmonicsBlock)
 {
