@@ -53,17 +53,18 @@ public:
     void extra_velmos();
 
 private:
-    bool met_tekst() const { return services::taal >= 0 && services::taal <= 2; }
     QString tekst(QStringView key) const { return services::catalogue_text(key, services::taal); }
+    // A line is written in the languages that have a text for its label.
+    bool heeft(QStringView key) const { return !tekst(key).isEmpty(); }
     // A labelled line: the margin, the label and the value.
     void regel(QStringView label, const QString &waarde)
     {
-        if (met_tekst())
+        if (heeft(label))
             regels_ << marge_ + tekst(label) + waarde;
     }
     void kopregel(QStringView key)
     {
-        if (met_tekst())
+        if (heeft(key))
             regels_ << marge_ + tekst(key);
     }
     static QString getal(double v) { return services::double_to_label(v, false, false, 0, 0); }
@@ -124,7 +125,7 @@ void SupplyResultBlock::voeding()
         veilig += tekst(u"list.result.nat_bb3");
     regel(u"list.result.aanraakveilig", veilig);
     if (model::is_TT(B))
-        regel(u"list.result.aardelektrode_weerstand", getal(K.aardverspreidingsweerstand) + QStringLiteral(" [ohm]"));
+        regel(u"list.result.aardelektrode_weerstand", getal(K.aardverspreidingsweerstand) + tekst(u"list.result.ohm"));
     if (!B.doeGeenKortsluitberekening)
         regel(u"list.result.rail_ik", getal(B.kortsluitvermogen_voeding_max) + QStringLiteral(" [kA]"));
     else
@@ -158,7 +159,9 @@ void SupplyResultBlock::beveiliging(const QString &opmerking)
     regel(u"list.result.aardlek", ja_nee(model::automaat_is_met_aardlek(5, 504, QString(), S, true)));
     if (K.parallel > 1)
         regel(u"list.result.parallel_beveiliging",
-              tekst(S.parallel_gezamenlijk_beveiligd ? u"services.word.ja" : u"list.result.parallel_nee"));
+              // The single zuded's report words these values alike.
+              tekst(S.parallel_gezamenlijk_beveiligd ? u"print.fire_retention_section.fb_w_yes"
+                                                     : u"print.protection_device_curve.v_together_no"));
     if (model::automaat_is_invers(5, 50, QString(), S)) {
         regel(u"list.result.invers_type", engineering::maak_string_van_inverse_veiligheidtype(S.inversetimetype));
         regel(u"list.result.invers_k", services::StringLinksAanvullen(getal(S.inverse_k_waarde), 23));
@@ -320,14 +323,12 @@ void SupplyResultBlock::extra_velmos()
         const double nul = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(5, 50, QString(), extra.nul, 10,
                                                                                extra.doorsnedenr, 1, parallel,
                                                                                extra.cu_ipv_al, fout);
-        if (met_tekst()) {
+        if (heeft(u"list.result.extra_doorsnede"))
             regels_ << marge_ + services::catalogue_text(u"list.result.extra_doorsnede", services::taal, {QString::number(i)})
                         + maat + QLatin1Char(' ') + materiaal;
-            regels_ << marge_ + tekst(u"list.result.extra_nul")
-                        + services::StringLinksAanvullen(getal_e(nul), 5) + QLatin1Char(' ') + materiaal;
-            regels_ << marge_ + tekst(u"list.result.extra_lengte")
-                        + services::StringLinksAanvullen(QString::number(extra.lengte), 5) + QStringLiteral(" [m]");
-        }
+        regel(u"list.result.extra_nul", services::StringLinksAanvullen(getal_e(nul), 5) + QLatin1Char(' ') + materiaal);
+        regel(u"list.result.extra_lengte",
+              services::StringLinksAanvullen(QString::number(extra.lengte), 5) + QStringLiteral(" [m]"));
     }
 }
 

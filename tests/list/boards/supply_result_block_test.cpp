@@ -114,6 +114,12 @@ TEST_F(SupplyResultBlock, LanguagesAndAnUnknownDeviceType)
     EXPECT_EQ(value(block(r), QStringLiteral("Spanningssysteem")), QStringLiteral("TN"));
     services::taal = 2;
     EXPECT_EQ(value(block(r), QStringLiteral("Netzart")), QStringLiteral("TN"));
+    // French has the lines of the route and the bonding conductors, not those of the supply data.
+    services::taal = 3;
+    const QStringList fr = block(r);
+    EXPECT_NE(value(fr, QStringLiteral("Mode de pose")), QStringLiteral("(none)"));
+    EXPECT_TRUE(value(fr, QStringLiteral("Conducteur protection")).contains(QStringLiteral("25"))) << fr.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fr.filter(QStringLiteral("3x400")).isEmpty());
     services::taal = 1;
     // A device type outside the table: the two opening lines alone.
     r.S.veiligheidtype_volgnr = 2001;
