@@ -8,12 +8,14 @@
 #include "list/list_cells.h"
 #include "list/list_export_table.h"
 #include "list/list_hierarchy.h"
+#include "list/list_network_calculation.h"
 #include "list/list_power_rollup.h"
 #include "list/list_result_text.h"
 #include "list/list_run_preparation.h"
 #include "list/list_run_state.h"
 #include "list/list_supply_closing_lines.h"
 #include "list/list_table_checks.h"
+#include "list/list_calculation_state.h"
 #include "list/list_zuded_run.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
@@ -52,14 +54,6 @@ const platform::StateReset calculation_reset{[] {
     vensters() = {};
     loopt() = false;
 }};
-
-// What one run keeps between its steps (`rekenstand_velmolijst`); made empty at every start.
-struct Rekenstand {
-    bool domberekenen = true;
-    bool run_fout = false;
-    double r_max = 0, x_max = 0, r_min = 0, x_min = 0;  // the supply's step-up, UPS and extra cables
-    double bron_Ik[4] = {};                              // kA: max, min, max and min unlimited
-};
 
 void status(QStringView key, const QStringList &arguments = {})
 {
@@ -197,6 +191,8 @@ bool start(Rekenstand &run, ListCells &cells)
     status(u"list.calc.starten");
     if (run.domberekenen && !lijstmodus_waarschuwing(cells))
         return false;
+    if (!run.domberekenen)
+        netwerk_tips(cells);
 
     services::icontaskbar_init(0, 1, 0);
     list_run_state().stop_direct = false;
@@ -210,6 +206,8 @@ bool start(Rekenstand &run, ListCells &cells)
         engineering::do_verbonden_afzetten(5, 1, 0);
     }
     parametersets_en_voeding_voorbereiden();
+    if (!run.domberekenen && !netwerk_trafo_voorbereiden())
+        return false;
     if (!bovenstroomse_impedanties(run)) {
         run.run_fout = true;
         return false;
@@ -309,8 +307,10 @@ bool lijstmodus(Rekenstand &run, ListCells &cells)
 }
 
 // Step C: the result window, the status.
-void voltooien()
+void voltooien(const Rekenstand &run)
 {
+    if (!run.domberekenen)
+        harmonischen_printen(list_zuded_run().resultaat);
     if (model::project_globals().lijst_supplyvelmo_aanwezig)
         lijst_velmo_export_rij_3_vullen_metsupply(list_zuded_run().lijst_velmo_export);
     if (vensters().resultaat_tonen)
@@ -331,14 +331,9 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info)
 
 void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
 {
-    (void)zonder_info;  // only network mode shows the level information
     // Asked for while a run goes on on another thread (the list's own background run included).
     if (files::berekening_elders_bezig() || loopt()) {
         vraag(u"list.calc.al_bezig");
-        return;
-    }
-    if (!domberekenen) {
-        vraag(u"services.not_yet_available");
         return;
     }
     loopt() = true;
@@ -347,13 +342,14 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
     platform::interaction().set_busy(true);
     Rekenstand run;
     run.domberekenen = domberekenen;
+    run.zonder_info = zonder_info;
     // The roll-up sums a plain list in one walk; the network sums board by board.
     board_rollup().is_lijst_domberekenen = domberekenen;
     bool voltooid = false;
     if (start(run, cells))
-        voltooid = lijstmodus(run, cells);
+        voltooid = domberekenen ? lijstmodus(run, cells) : netwerkmodus(run, cells, vensters().resultaat_gereed_zetten);
     if (voltooid)
-        voltooien();
+        voltooien(run);
     // Step E: every run ends here, also after a stop or a failed check.
     if (gestopt())
         status(u"list.calc.gestopt");

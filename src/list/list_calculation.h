@@ -1,8 +1,9 @@
 #pragma once
 // The calculation of the whole zuded list from the list window: the start every run shares
 // (notices, parameter sets, supply starting values, the checks and the hierarchy), list mode
-// (every row sized on its own in one walk over the table) and the end of a run. It runs on the
-// calling thread and keeps one calculation at a time: a second start while one runs is refused.
+// (every row sized on its own in one walk over the table), network mode (board by board) and
+// the end of a run. It runs on the calling thread and keeps one calculation at a time: a second
+// start while one runs is refused.
 #include "list/list_cells.h"
 
 #include <QString>
@@ -24,9 +25,8 @@ struct VelmolijstVensters {
 };
 void installeer_velmolijst_vensters(VelmolijstVensters vensters);
 
-// `domberekenen` true: list mode. Network mode (false) is not built yet: the run then ends
-// after the checks with the status "not yet available". `zonder_info`: no level information
-// message (network mode).
+// `domberekenen` true: list mode (every row on its own); false: network mode (board by board
+// over the levels, with the supply cables). `zonder_info`: no level information message.
 void bereken_velmolijst(bool domberekenen, bool zonder_info);
 // The same over `cells` (a copy of the table, for a run off the user-interface thread): the
 // walks read it and write their corrections into it.

@@ -22,8 +22,9 @@ void controleer_factor_tussen_0_en_n(ListCells &cells, int row, int column, doub
                                      const QString &name_en, const QString &name_de, bool zero_allowed, bool &stop)
 {
     const QString text = cells.text(row, column);
-    if (text == QStringLiteral("\u2211") || text == QLatin1String("?")) {
-        // The placeholder of a factor not known yet.
+    // The placeholder of a factor not known yet; the roll-up's "∑" comes back from the project
+    // file as "_" (the file keeps no character above 128), and must not stop the list after Open.
+    if (text == QStringLiteral("\u2211") || text == QLatin1String("?") || text == QLatin1String("_")) {
         cells.set_text(row, column, QStringLiteral("0.85"));
         return;
     }

@@ -150,6 +150,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_click(ui_->B_copyrow, [this] { B_copyrowClick(); });
     on_click(ui_->B_copycel, [this] { B_copycelClick(); });
     on_click(ui_->B_close, [this] { hide(); });
+    on_click(ui_->BB_bereken_velmolijst_netwerk, [this] { BB_bereken_velmolijst_netwerkClick(); });
     on_click(ui_->B_bereken_velmolijst_lijst, [] { start_velmolijst_berekening(true, false); });
     on_click(ui_->B_velmolijst_annuleren, [] { annuleer_velmolijst_berekening(); });
     ui_->P_velmolijst_voortgang->setVisible(false);
@@ -309,6 +310,12 @@ void Tvelmou5_form::bouw_popup()
     require<QAction>(QStringLiteral("PMNU_increaseveiligheidagainstlibrary1"))->setVisible(false);
     wire_cells("PMNU_changepanelname", [](ListCells &cells) { return kastnaam_wijzigen_in_tabel(cells); });
     wire("PMNU_Import", [this] { PMNU_ImportClick(); });
+    wire("PMNU_Berekennetwerk", [this] { BB_bereken_velmolijst_netwerkClick(); });
+}
+
+void Tvelmou5_form::BB_bereken_velmolijst_netwerkClick()
+{
+    start_velmolijst_berekening(false, false);
 }
 
 int Tvelmou5_form::huidige_rij() const
@@ -463,6 +470,13 @@ void Tvelmou5_form::doe_help_op_cel_in_tabel()
 
 bool Tvelmou5_form::toets(QKeyEvent &event)
 {
+    // F9 calculates the network without the level information, while the list may be calculated.
+    if (event.key() == Qt::Key_F9 && event.modifiers() == Qt::NoModifier) {
+        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat() && ui_->BB_bereken_velmolijst_netwerk->isEnabled()) {
+            start_velmolijst_berekening(false, true);
+        }
+        return true;
+    }
     QWidget *focus = focusWidget();
     if (focus != &grid() && !grid().isAncestorOf(focus))
         return false;
@@ -517,6 +531,8 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool, bool getoond, bool wi
     u.B_import_bij_launch->setEnabled(wijzigen);
     // While a calculation runs nothing may change the list it reads.
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
+    u.BB_bereken_velmolijst_netwerk->setEnabled(wijzigen);
+    require<QAction>(QStringLiteral("PMNU_Berekennetwerk"))->setEnabled(wijzigen);
     grid().setEnabled(wijzigen);
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);

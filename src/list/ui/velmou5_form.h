@@ -56,6 +56,8 @@ public:
     // The table's complete rows to a CSV file, and a CSV file over the table or behind its rows.
     void PMNU_ExportClick();
     void PMNU_ImportClick();
+    // The network calculation (also the popup's item), then the table has the focus.
+    void BB_bereken_velmolijst_netwerkClick();
 
     // Shows and enables the buttons by the list's state; a command still to come stays disabled.
     void bereken_knoppen_visible_u5(bool netwerk, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool kopieren);

@@ -1,5 +1,7 @@
 #include "shell/ui/print_commands.h"
 
+#include "list/list_calculation.h"
+#include "list/list_calculation_run.h"
 #include "model/project_globals.h"
 #include "platform/ui/form.h"
 #include "services/boodschap.h"
@@ -65,6 +67,12 @@ void print_module(int module)
     // The PV array report prints as the PV window's Print does.
     if (module == 8) {
         pv::Velmou8_form().B_printClick();
+        return;
+    }
+    // The zuded list prints after a network calculation of the whole list; until its report is
+    // there, the calculation's result window is what the command gives.
+    if (module == 5) {
+        list::start_velmolijst_berekening(false, false);
         return;
     }
     // The other module windows and their reports are not part of this version yet.

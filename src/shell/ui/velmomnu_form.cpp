@@ -393,9 +393,7 @@ void Tvelmomnu_form::activeer_print_menu_commands(int module)
     ui->MNU_Print_trunk->setEnabled(module == 4);
     ui->MNU_Printchestcooling->setEnabled(module == 6);
     ui->MNU_PrintPVarray->setEnabled(module == 8);
-    // The zuded list report is not in this build: its print item stays off rather than answer
-    // that it is missing.
-    ui->MNU_print_list_cables->setEnabled(false);
+    ui->MNU_print_list_cables->setEnabled(module == 5);
     ui->SB_print->setEnabled(module == 1 || module == 3 || module == 4 || module == 6 || module == 8);
 }
 

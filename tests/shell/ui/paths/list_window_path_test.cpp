@@ -15,6 +15,7 @@
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
 #include "services/string_helpers.h"
+#include "model/definition_globals.h"
 #include "model/list_table.h"
 #include "texts/ui/screen_texts.h"
 
@@ -27,6 +28,8 @@
 #include <QTextBlock>
 #include <QListWidget>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace velmo::shell {
 namespace {
@@ -86,7 +89,7 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Switchboard "));
     EXPECT_EQ(window.tabel().headerData(21, Qt::Horizontal).toString(), QStringLiteral("Options"));
     EXPECT_TRUE(window.require<QWidget>(QStringLiteral("P_u5_1"))->isVisible());
-    EXPECT_FALSE(window.require<QWidget>(QStringLiteral("BB_bereken_velmolijst_netwerk"))->isEnabled()) << "the calculation comes with its issue";
+    EXPECT_TRUE(window.require<QWidget>(QStringLiteral("BB_bereken_velmolijst_netwerk"))->isEnabled());
 
     // The first rows of a new list ask for the main board and the tag.
     grid().setCurrentIndex(window.tabel().index(0, 0));
@@ -419,6 +422,84 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
     for (int r = 0; r <= 5; ++r)
         for (int c = 0; c < list::export_kolommen; ++c)
             EXPECT_EQ(export_table().cel(r, c), rows_before[std::size_t(r)][std::size_t(c)]) << r << ',' << c;
+}
+
+// The network from its button: a main board with a sub-distributor typed into the table,
+// "Velmo netwerk" with its level information, the result window with both boards and their
+// supply cables; F9 calculates again without the information; after Save, New and Open, F9
+// gives the same result.
+TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupplyCables)
+{
+    list::Tvelmou5_form &window = open();
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("DB1"), QStringLiteral("40"), QStringLiteral("V"), QStringLiteral("30"));
+    add_row(4, QStringLiteral("P-201"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("25"));
+    add_row(5, QStringLiteral("P-202"), QStringLiteral("5.5"), QStringLiteral("DOL"), QStringLiteral("35"));
+    for (int r : {4, 5})
+        ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
+    model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
+    const auto network = [this](const std::function<void()> &start, bool information) {
+        if (information)
+            user->answer_message(platform::ResultSecond, QStringLiteral("2 levels of (sub)distributors.  (5 filled lines)"));
+        // With the shipped options the power roll-up ends in the boards' hierarchy.
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+        start();
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    };
+    network([&] { EXPECT_TRUE(platform::click(window, QStringLiteral("BB_bereken_velmolijst_netwerk"))); }, true);
+
+    list::TVelmou53_form &result = list::Velmou53_form();
+    ASSERT_TRUE(result.isVisible());
+    EXPECT_EQ(result.modus(), 51);
+    EXPECT_EQ(result.windowTitle(), QStringLiteral("Network zuded list"));
+    EXPECT_TRUE(window.require<QWidget>(QStringLiteral("BB_bereken_velmolijst_netwerk"))->isEnabled()) << "given back";
+    const QStringList shown = result.getoonde_regels();
+    for (const char *board : {"Switchboard: DB1", "Switchboard: MDP"})
+        EXPECT_EQ(shown.filter(QLatin1String(board)).size(), 1) << board;
+    // DB1's supply zuded when the list option shows the boards' supply cables, and the list's
+    // own when it has one.
+    EXPECT_EQ(shown.filter(QStringLiteral("MAINS POWER")).size(),
+              int(model::definition_globals().show_info_mains_cables_in_list)
+                  + int(model::project_globals().lijst_supplyvelmo_aanwezig));
+    for (const char *tag : {"P-101", "P-201", "P-202"})
+        EXPECT_EQ(shown.filter(QLatin1String(tag)).size(), 1) << tag;
+    const model::DataModel &dm = model::data_model();
+    EXPECT_GT(std::as_const(dm.schakeling_grid)[3].zekering, std::as_const(dm.schakeling_grid)[4].zekering)
+        << "DB1's supply device above its fields";
+
+    // F9 in the table: the same network, without the information.
+    grid().setFocus();
+    network([] { key(&grid(), Qt::Key_F9); }, false);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+
+    // The roll-up's marks in DB1's factor cells are kept by the file as "_".
+    const QString project = folder.filePath(QStringLiteral("network.zlk"));
+    user->answer_file(project);
+    user->answer_message(platform::ResultFirst, QStringLiteral("list cells: row 3, column 25"));
+    menu_item("MNU_Saveas1")->trigger();
+    user.verify_done();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    user.verify_done();
+    user->answer_file(project);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_Open1")->trigger();
+    user.verify_done();
+    ASSERT_TRUE(list::velmou5_form().isVisible());
+    grid().setFocus();
+    network([] { key(&grid(), Qt::Key_F9); }, false);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+
+    // The main window's list print calculates the network first, with its information.
+    QAction *print = menu_item("MNU_print_list_cables");
+    ASSERT_TRUE(print->isEnabled()) << "the list window is the module in use";
+    network([print] { print->trigger(); }, true);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    EXPECT_TRUE(menu_item("MNU_Open1")->isEnabled()) << "the file commands come back after it";
 }
 
 TEST_F(ListCalculationPath, TheCsvQuotesEveryFieldWhenAskedAndKeepsTextsAsTexts)

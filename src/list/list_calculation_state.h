@@ -1,0 +1,15 @@
+#pragma once
+// What one run of the list calculation keeps between its steps (`rekenstand_velmolijst`): made
+// empty when a run starts and dropped when it ends; the start, list mode and network mode share it.
+
+namespace velmo::list {
+
+struct Rekenstand {
+    bool domberekenen = true;  // list mode; false: network mode
+    bool zonder_info = false;  // no level information message (network mode)
+    bool run_fout = false;
+    double r_max = 0, x_max = 0, r_min = 0, x_min = 0;  // the supply's step-up, UPS and extra cables
+    double bron_Ik[4] = {};                              // kA: max, min, max and min unlimited
+};
+
+}  // namespace velmo::list
