@@ -331,14 +331,18 @@ protected:
             form.reject();
         });
         EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
-        // The run goes on on its worker; this thread answers its questions until it has ended
-        // (the deadline only keeps a broken run from hanging the test).
+        wait_for_run();
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    }
+    // The run goes on on its worker; this thread answers its questions until it has ended (the
+    // deadline only keeps a broken run from hanging the test).
+    static void wait_for_run()
+    {
         const QDeadlineTimer deadline(std::chrono::minutes(5));
         while (list::velmolijst_run_loopt() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         ASSERT_FALSE(list::velmolijst_run_loopt());
-        EXPECT_EQ(driver.pending(), 0);
-        user.verify_done();
     }
     static const list::ListExportTable &export_table() { return list::list_zuded_run().lijst_velmo_export; }
     QTemporaryDir folder;
@@ -445,6 +449,7 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
         platform::ModalDriver driver;
         driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
         start();
+        wait_for_run();
         EXPECT_EQ(driver.pending(), 0);
         user.verify_done();
     };
