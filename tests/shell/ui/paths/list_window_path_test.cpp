@@ -15,6 +15,10 @@
 #include "list/ui/velmou5_form.h"
 #include "services/string_helpers.h"
 #include "model/list_table.h"
+#include "model/list_rows.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/ui/form.h"
 #include "texts/ui/screen_texts.h"
 
 #include <QApplication>
@@ -25,6 +29,8 @@
 #include <QTextBlock>
 #include <QListWidget>
 #include <QTextEdit>
+
+#include <cmath>
 
 namespace velmo::shell {
 namespace {
@@ -471,6 +477,62 @@ TEST_F(ListCalculationPath, TheResultWindowFindsTextLineByLineWhateverItsCase)
     key(&result, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(u.Memo1->textCursor().selectedText().size(), u.Memo1->document()->characterCount() - 1);
     result.hide();
+}
+
+// A calculated row goes from the table's popup to the zuded window, which shows the row and,
+// calculated there, gives the size and device the list gave it; the item waits for a
+// calculation, and cancel at its notice transfers nothing.
+TEST_F(ListCalculationPath, ThePopupTakesACalculatedRowToTheZudedWindow)
+{
+    list::Tvelmou5_form &window = open();
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+    QAction *row_item = window.require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"));
+    QAction *collected_item = window.require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"));
+    EXPECT_FALSE(row_item->isEnabled()) << "a row is calculated first";
+    // The shipped parameter set lays the zudeds on trays beside and below others, which the list
+    // counts; the zuded window under the set's national standard offers no trays and takes them
+    // as none. Without trays both size alike.
+    model::DataModel &project = model::data_model();
+    const int set = model::paramset_nr_van_regel(3);
+    project.zlk_paramset[set].aantalbanen_eronder = project.zlk_paramset[set].aantalbanen_ernaast = 0;
+    calculate(3);
+    list::Velmou53_form().hide();
+    ASSERT_TRUE(row_item->isEnabled());
+    EXPECT_FALSE(window.require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))->isEnabled())
+        << "list mode sizes no supply zuded";
+
+    const model::DataModel &dm = model::data_model();
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform_verzameld, 0);
+    window.zet_cursor(3, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("intended to use this for collected data"));
+    collected_item->trigger();
+    user.verify_done();
+    EXPECT_NE(dm.basis_geg_afgaand.tag_nr, QStringLiteral("H-1")) << "cancel transfers nothing";
+
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform2, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("intended to provide insight"));
+    row_item->trigger();
+    user.verify_done();
+    platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    ASSERT_TRUE(zuded_window && zuded_window->isVisible());
+    EXPECT_EQ(dm.basis_geg_afgaand.tag_nr, QStringLiteral("H-1"));
+    EXPECT_EQ(model::program_state().advanced_version_advancedmode, 2) << "every input shown";
+    // A feeder reaches it by its current (30 kW at 400 V, cos 0.85: 50.94 A).
+    EXPECT_NEAR(services::komma_naar_punt(zuded_window->require<QLineEdit>(QStringLiteral("E_nom_stroom"))->text()).toDouble(),
+                30000 / (std::sqrt(3.0) * 400 * 0.85), 0.01);
+    EXPECT_DOUBLE_EQ(services::komma_naar_punt(zuded_window->require<QComboBox>(QStringLiteral("CbB_velmo_lengte"))->currentText())
+                         .toDouble(),
+                     50);
+    EXPECT_EQ(dm.printinfo.omschrijving, QStringLiteral(" MDP --> H-1"));
+
+    // Calculate there: the list's size and device again.
+    user->set_failure_handler([](const QString &) {});
+    EXPECT_TRUE(platform::click(*zuded_window, QStringLiteral("B_calculate")));
+    EXPECT_EQ(dm.zlk_afgaand.doorsnedenr, std::as_const(dm.zlk_grid)[3].doorsnedenr);
+    EXPECT_EQ(dm.zlk_afgaand.parallel, std::as_const(dm.zlk_grid)[3].parallel);
+    EXPECT_EQ(dm.schakeling_afgaand.zekering, std::as_const(dm.schakeling_grid)[3].zekering);
+    zuded_window->hide();
 }
 
 } // namespace
