@@ -1,8 +1,9 @@
 #pragma once
 // The list result window: the result text of a list run (read-only; its control lines "n",
 // "b" and "/b" show as a page-break rule and bold), a search in it, and the export of the
-// run's export table to CSV. Its other commands (prints, single line, transfers) come with
-// their own work and stay off until then.
+// run's export table to CSV, and the transfer of the list's load to the transformer module.
+// Its other commands (prints, single line, cooling) come with their own work and stay off until
+// then.
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ public:
     void B_zoekClick();
     void B_zoeknextClick();
     void B_exportClick();
+    // The list's total load into the transformer module, then its window (modal); after it the
+    // result window closes and the list window is active again.
+    void B_ToTrafoClick();
 
 private:
     bool toets(QKeyEvent &event);

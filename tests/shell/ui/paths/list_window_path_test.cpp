@@ -11,7 +11,9 @@
 #include "list/ui/list_table_model.h"
 #include "files/csv_fields.h"
 #include "list/list_zuded_run.h"
+#include "list/list_transformer_transfer.h"
 #include "list/ui/Velmou53_form.h"
+#include "transformer/transformer_impedance.h"
 #include "list/ui/velmou5_form.h"
 #include "services/string_helpers.h"
 #include "model/list_table.h"
@@ -533,6 +535,47 @@ TEST_F(ListCalculationPath, ThePopupTakesACalculatedRowToTheZudedWindow)
     EXPECT_EQ(dm.zlk_afgaand.parallel, std::as_const(dm.zlk_grid)[3].parallel);
     EXPECT_EQ(dm.schakeling_afgaand.zekering, std::as_const(dm.schakeling_grid)[3].zekering);
     zuded_window->hide();
+}
+
+// After a network run the result window takes the list's load to the transformer window: cancel
+// keeps what was written before the question and opens nothing; "Doorgaan" opens the
+// transformer window (modal) on the load without the losses, and closing it closes the result.
+TEST_F(ListCalculationPath, TheResultWindowTakesTheNetworksLoadToTheTransformerWindow)
+{
+    open();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    // As a network run leaves the window.
+    result.form_53_gereed_zetten(1);
+    list::overdrachtswaarden() = {.totaal_kw = 1000, .arbeidsfactor = 87, .asymmetrie = 0, .derating = 0, .harmonischen = 100};
+    result.toon_resultaat({QStringLiteral("Network")});
+    QWidget *button = result.require<QWidget>(QStringLiteral("B_ToTrafo"));
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+
+    model::DataModel &dm = model::data_model();
+    user->answer_message(platform::ResultSecond, QStringLiteral("The transformer calculation is to be opened with total mains power 1000 kW"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
+    user.verify_done();
+    const double expected = 1000 / transformer::bereken_verliezen_voor_berekening_trafo(dm.rail, true);
+    EXPECT_NEAR(dm.basis_geg_trafo.kW, expected, 1e-9) << "written before the question";
+    EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, 0.87);
+    EXPECT_TRUE(result.isVisible());
+    EXPECT_TRUE(button->isEnabled()) << "given back";
+
+    model::zet_getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("The transformer calculation is to be opened"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("leave the average load of equipment at 100%"));
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou3_form"), [&](Form &form) {
+        const QString shown = form.require<QLineEdit>(QStringLiteral("E_kw"))->text();
+        EXPECT_NEAR(services::komma_naar_punt(shown).toDouble(), expected, 0.5) << shown.toStdString();
+        form.reject();
+    });
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_FALSE(result.isVisible()) << "closed with the transformer window";
+    EXPECT_EQ(dm.zlk_trafo.harmonischen, int(std::nearbyint(100 / expected * 100)));
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen), 0) << "not shown again";
 }
 
 } // namespace
