@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
+#include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
 
@@ -286,6 +287,32 @@ TEST_F(ListWindowPath, TheTableChecksSearchPutsTheCursorOnTheRowTheyName)
     EXPECT_EQ(grid().currentIndex().row() + 1, 7);
     EXPECT_EQ(grid().currentIndex().column(), list::kolom::tag);
     EXPECT_TRUE(window.isVisible());
+}
+
+// A row linked to a trunk zuded opens the trunk window on that trunk, marked as the list's row,
+// in place of the single-zuded window; the row's Options cell stays as it was.
+TEST_F(ListWindowPath, ARowLinkedToATrunkOpensTheTrunkWindowOnIt)
+{
+    list::Tvelmou5_form &window = open();
+    model::list_table().cells[1][list::kolom::tag] = QStringLiteral("ST-1");
+    model::list_table().cells[1][list::kolom::kw] = QStringLiteral("20");
+    model::list_table().cells[1][list::kolom::kast] = QStringLiteral("MDP");
+    model::list_table().cells[1][list::kolom::opties] = QStringLiteral("20300");
+    window.vernieuw_tabel();
+    window.zet_cursor(1, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform2, 1);
+    window.PMNU_overnemennaarafgaandClick();
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 2);
+    platform::Form *trunk_window = platform::Form::find_form(QStringLiteral("velmou4_form"));
+    ASSERT_TRUE(trunk_window && trunk_window->isVisible());
+    EXPECT_EQ(trunk_window->require<QLabel>(QStringLiteral("L_tagnr_netwerklijst"))->text(),
+              QStringLiteral("Trunc zuded nr. 2, connected with network module tag number: 'ST-1'"));
+    EXPECT_FALSE(trunk_window->require<QWidget>(QStringLiteral("B_instellen_voedingskracht_u4"))->isVisible())
+        << "the list gives the trunk its supply";
+    EXPECT_EQ(cell(1, list::kolom::opties), QStringLiteral("20300"));
+    const platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    EXPECT_FALSE(zuded_window && zuded_window->isVisible());
+    trunk_window->hide();
 }
 
 } // namespace
