@@ -13,6 +13,7 @@
 #include "list/list_run_state.h"
 #include "list/list_supply_closing_lines.h"
 #include "list/list_table_checks.h"
+#include "list/list_transformer_transfer.h"
 #include "list/list_zuded_run.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
@@ -345,8 +346,12 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info)
     bool voltooid = false;
     if (start(run, cells))
         voltooid = lijstmodus(run, cells);
-    if (voltooid)
+    if (voltooid) {
+        // Only a network run leaves a load for the transformer module.
+        if (!domberekenen)
+            overdrachtswaarden_van_netwerk_zetten();
         voltooien();
+    }
     // Step E: every run ends here, also after a stop or a failed check.
     if (gestopt())
         status(u"list.calc.gestopt");

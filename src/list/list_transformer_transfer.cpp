@@ -1,6 +1,7 @@
 // The list's total load handed to the transformer module.
 #include "list/list_transformer_transfer.h"
 
+#include "list/list_zuded_run.h"
 #include "model/data_model.h"
 #include "platform/state_reset.h"
 #include "services/boodschap.h"
@@ -30,6 +31,18 @@ Overdrachtswaarden &overdrachtswaarden()
 {
     static Overdrachtswaarden values;
     return values;
+}
+
+void overdrachtswaarden_van_netwerk_zetten()
+{
+    const RunTotals &t = list_zuded_run().totalen;
+    const model::lijst1 &supply = model::data_model().basis_geg_supply;
+    Overdrachtswaarden &w = overdrachtswaarden();
+    w.totaal_kw = int(std::nearbyint(t.kW));
+    w.arbeidsfactor = int(std::nearbyint(t.cosphi * 100));
+    w.asymmetrie = supply.asymmetrie;
+    w.derating = supply.derating;
+    w.harmonischen = int(std::nearbyint(t.kW_harmonischen));
 }
 
 TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w)

@@ -19,6 +19,9 @@ struct Overdrachtswaarden {
     int kastlengte = 0;     // switchboard length of an energy balance, mm
 };
 Overdrachtswaarden &overdrachtswaarden();
+// The end of a completed network run: its total load, power factor and harmonics share and the
+// supply's asymmetry and derating become the transfer values.
+void overdrachtswaarden_van_netwerk_zetten();
 
 // The texts the question and the note use, in the interface language's number format.
 struct TrafoTeksten {

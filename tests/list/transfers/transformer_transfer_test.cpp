@@ -3,6 +3,8 @@
 // explanation of power against losses.
 #include "list/list_transformer_transfer.h"
 
+#include "list/list_zuded_run.h"
+
 #include "model/data_model.h"
 #include "services/language.h"
 #include "support/scripted.h"
@@ -112,6 +114,23 @@ TEST_F(TransformerTransfer, TheNoteNamesTheDeratingOnlyAboveOnePerCent)
     const QStringList dutch = info_vermogen_versus_verliezen(vermogen_naar_trafomodule(waarden(1000)), 0, 0);
     EXPECT_TRUE(dutch.join(QLatin1Char('\n')).contains(QStringLiteral("-  in de schakelkast 0,98 %")));
     EXPECT_EQ(info_vermogen_versus_verliezen({}, 4, 0), QStringList({QString(), QString(), QStringLiteral(" ")}));
+}
+
+// A completed network run leaves its load, power factor, harmonics and the supply's asymmetry
+// and derating as whole numbers, each the nearest one.
+TEST_F(TransformerTransfer, ANetworkRunLeavesItsTransferValues)
+{
+    list_zuded_run().totalen = {.kW = 1234.6, .kW_harmonischen = 99.4, .cosphi = 0.876};
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_supply.asymmetrie = 7;
+    dm.basis_geg_supply.derating = 5;
+    overdrachtswaarden_van_netwerk_zetten();
+    const Overdrachtswaarden &w = overdrachtswaarden();
+    EXPECT_EQ(w.totaal_kw, 1235);
+    EXPECT_EQ(w.arbeidsfactor, 88);
+    EXPECT_EQ(w.asymmetrie, 7);
+    EXPECT_EQ(w.derating, 5);
+    EXPECT_EQ(w.harmonischen, 99);
 }
 
 }  // namespace

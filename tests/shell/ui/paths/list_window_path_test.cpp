@@ -2,7 +2,8 @@
 // it; a user inserts rows through the insertion dialog, types into the table's cells (a typed
 // text the column does not take is refused, the old text stays), copies and deletes rows, asks
 // help on a column; Save, New and Open give back the cells and the column widths, and the
-// window shows again for a project last worked on in the list.
+// window shows again for a project last worked on in the list. Its popup takes a row, a trunk
+// row or the supply zuded to their windows, and the result window its load to the transformer.
 #include "platform/ui/modal_driver.h"
 #include "shell/ui/main_menu_fixture.h"
 
@@ -11,6 +12,7 @@
 #include "list/ui/list_table_model.h"
 #include "files/csv_fields.h"
 #include "list/list_zuded_run.h"
+#include "list/list_power_rollup.h"
 #include "list/list_transformer_transfer.h"
 #include "list/ui/Velmou53_form.h"
 #include "transformer/transformer_impedance.h"
@@ -20,6 +22,7 @@
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "platform/ui/form.h"
 #include "texts/ui/screen_texts.h"
 
@@ -313,6 +316,39 @@ TEST_F(ListWindowPath, ARowLinkedToATrunkOpensTheTrunkWindowOnIt)
     const platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
     EXPECT_FALSE(zuded_window && zuded_window->isVisible());
     trunk_window->hide();
+}
+
+// After a network run the popup takes the list's supply zuded to the zuded window, described
+// after the top board and fed by the supply's short-circuit currents.
+TEST_F(ListWindowPath, ThePopupTakesTheSupplyZudedToTheZudedWindow)
+{
+    list::Tvelmou5_form &window = open();
+    model::DataModel &dm = model::data_model();
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    list::board_rollup().is_lijst_domberekenen = false;
+    dm.kast.coden_0delaag = QStringLiteral("MDP");
+    dm.zlk_supply.lengte = 25;
+    dm.basis_geg_supply.kortsluitvermogen_voeding_max = 30;
+    dm.basis_geg_supply.kortsluitvermogen_voeding_min = 12;
+    // As the end of a network run leaves the list window.
+    window.bereken_knoppen_visible_u5(true, true, true, true, true, true);
+    QAction *item = window.require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"));
+    ASSERT_TRUE(item->isEnabled());
+    {
+        test::ScriptedScope quiet;
+        quiet->set_failure_handler([](const QString &) {});
+        item->trigger();
+    }
+    platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    ASSERT_TRUE(zuded_window && zuded_window->isVisible());
+    EXPECT_EQ(dm.printinfo.omschrijving, QStringLiteral("Mains --> MDP"));
+    EXPECT_DOUBLE_EQ(dm.zlk_afgaand.lengte, 25);
+    EXPECT_EQ(dm.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 1);
+    EXPECT_DOUBLE_EQ(dm.basis_geg_afgaand.kortsluitvermogen_voeding_max, 30);
+    EXPECT_DOUBLE_EQ(dm.basis_geg_afgaand.kortsluitvermogen_voeding_min, 12);
+    zuded_window->hide();
+    list::board_rollup() = {};
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
 }
 
 } // namespace
