@@ -104,14 +104,17 @@ TEST_F(ListRowTransfer, EachRowCalculatedInTheSingleZudedGivesWhatTheListGaveIt)
     row(2, "P-2", "SD", "55", {{kolom::lengte, QStringLiteral("120")}});
     row(3, "H-1", "V", "30", {{kolom::lengte, QStringLiteral("40")}});
     row(4, "P-4", "DOL", "4", {{kolom::lengte, QStringLiteral("60")}, {kolom::opties, QStringLiteral("302")}});
+    // A sub-distributor and a row on it: list mode sizes them on their own too.
+    row(5, "MCC2", "V", "25", {{kolom::lengte, QStringLiteral("30")}});
+    row(6, "P-6", "DOL", "7.5", {{kolom::lengte, QStringLiteral("70")}, {kolom::kast, QStringLiteral("MCC2")}});
     // The list sizes every row behind the supply's extra zuded: the single zuded must too.
     supply_extra(1, 30);
     model::lijst1 &supply = model::data_model().basis_geg_supply;
     supply.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max;
     supply.kortsluitvermogen_voeding_min_onbegrensd = supply.kortsluitvermogen_voeding_min;
-    calculate_list(4);
+    calculate_list(6);
 
-    for (int r = 1; r <= 4; ++r) {
+    for (int r = 1; r <= 6; ++r) {
         SCOPED_TRACE(r);
         const Outcome list = of_row(r);
         ASSERT_GT(list.doorsnedenr, 0);
