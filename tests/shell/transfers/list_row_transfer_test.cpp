@@ -369,5 +369,40 @@ TEST_F(ListRowTransfer, ATransformerFeederBehindAStepUpSupplyIsRefused)
     EXPECT_TRUE(check_op_stepup_tegelijk_in_afgaande_en_in_supply(true, 0, true));
 }
 
+// A network the transformer module feeds: the single zuded is coupled to the module, its
+// upstream device is the transformer's when the list has no supply zuded, and a row without a
+// short-circuit calculation is told that the single zuded will uncouple the transformer, until
+// the user asks not to be told again.
+TEST_F(ListRowTransfer, ANetworkFedByTheTransformerModuleCouplesTheSingleZuded)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "30");
+    sized_row(1);
+    model::DataModel &dm = model::data_model();
+    model::ProgramState &ps = model::program_state();
+    board_rollup().is_lijst_domberekenen = false;
+    ps.trafomodule_verbonden_netwerk = true;
+    ps.trafomodule_verbonden_afgaand = false;
+    dm.schakeling_trafo.zekering = 1600;
+    dm.basis_geg_grid[1].doeGeenKortsluitberekening = true;
+    model::zet_getoond(model::NoticeFlag::getoond_actieveregelovernemen_en_trafoverbonden_engeenkortsluitberekening, 0);
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        test::ScriptedScope user;
+        if (time == 1)
+            user->answer_message(platform::ResultSecond, QStringLiteral("the transformer will be disconnected"));
+        ASSERT_TRUE(uit_grid_overzetten_naar_afgaand(1));
+        user.verify_done();
+        EXPECT_TRUE(ps.trafomodule_verbonden_afgaand);
+        EXPECT_EQ(dm.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 2);
+        EXPECT_DOUBLE_EQ(dm.basis_geg_afgaand.kortsluit_spanningsdaling_voeding, 0);
+        EXPECT_EQ(dm.schakeling_voorbev.zekering, 1600);
+        EXPECT_EQ(dm.schakeling_voorbev.fuse_plus, 0);
+        EXPECT_EQ(dm.schakeling_afgaand.extravelmo[1].lengte, 0) << "no supply zuded, no chain";
+    }
+    ps.trafomodule_verbonden_netwerk = false;
+    ps.trafomodule_verbonden_afgaand = false;
+}
+
 }  // namespace
 }  // namespace velmo::list
