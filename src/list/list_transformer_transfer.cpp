@@ -1,4 +1,5 @@
-// The list's total load handed to the transformer module.
+// The list's total load handed to the transformer module, and an energy balance's switchboard
+// to the cabinet ventilation.
 #include "list/list_transformer_transfer.h"
 
 #include "list/list_zuded_run.h"
@@ -85,6 +86,18 @@ void asymmetrie_en_harmonischen_naar_trafomodule(const Overdrachtswaarden &w)
     // Without a load there is no share of harmonics.
     zuded.harmonischen = trafo.kW > 0.001 ? int(std::nearbyint(w.harmonischen / trafo.kW * 100)) : 0;
     trafo.cosphi = dm.rail.cosphi_installatie;
+}
+
+void kastventilatie_overzetten(const Overdrachtswaarden &w)
+{
+    model::lijst61 &k = model::data_model().kastvent;
+    k.lengte = w.kastlengte / 1000.0;
+    k.apartberekend = int(std::nearbyint(w.warmteverlies_kw * 1000));
+    for (std::int32_t *count : {&k.aantal_computer, &k.aantal_ACsupply, &k.aantal_DCsupply, &k.aantal_contactor3w,
+                                &k.aantal_contactor6w, &k.aantal_contactor10w, &k.aantal_contactor16w, &k.aantal_FO1,
+                                &k.aantal_FO2, &k.aantal_FO3, &k.aantal_FO4, &k.aantal_hulprelais})
+        *count = 0;
+    k.signaallamp = false;
 }
 
 QStringList info_vermogen_versus_verliezen(const TrafoTeksten &t, int language, int derating)

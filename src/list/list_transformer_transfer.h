@@ -17,6 +17,8 @@ struct Overdrachtswaarden {
     int derating = 0;       // the supply's derating, %
     int harmonischen = 0;   // harmonic share of the load, kW
     int kastlengte = 0;     // switchboard length of an energy balance, mm
+    // The switchboards' heat loss an energy balance totals, kW.
+    double warmteverlies_kw = 0;
 };
 Overdrachtswaarden &overdrachtswaarden();
 // The end of a completed network run: its total load, power factor and harmonics share and the
@@ -42,6 +44,10 @@ TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w);
 // After "Doorgaan": the asymmetry, with a PEN set in a transformer zuded that has neither a
 // neutral nor an earth conductor (told to the user), and the harmonics share in per cent.
 void asymmetrie_en_harmonischen_naar_trafomodule(const Overdrachtswaarden &w);
+
+// An energy balance's switchboard into the cabinet ventilation: its length and heat loss, the
+// component counts cleared (the heat loss already holds them); the other fields stay.
+void kastventilatie_overzetten(const Overdrachtswaarden &w);
 
 // The explanation of the power against the losses, in `language` (0..2; another language
 // gives only the empty lines around it).

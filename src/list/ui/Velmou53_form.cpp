@@ -127,9 +127,9 @@ TVelmou53_form::TVelmou53_form(QWidget *parent)
         popup_->popup(at);
     });
     on_click(u.B_ToTrafo, [this] { B_ToTrafoClick(); });
-    // The per-zuded pages, the single line and the cooling come with their own work.
-    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen), static_cast<QWidget *>(u.BB_singleline),
-                           static_cast<QWidget *>(u.B_ToCooling)})
+    on_click(u.B_ToCooling, [this] { B_ToCoolingClick(); });
+    // The per-zuded pages and the single line come with their own work.
+    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen), static_cast<QWidget *>(u.BB_singleline)})
         later->setEnabled(false);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -158,6 +158,17 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
         // A network run leaves the load the transformer is sized for.
         u.B_ToTrafo->setVisible(modus_ == 51);
+    } else if (modus_ == 52) {
+        // An energy balance leaves the load and the switchboard's length and heat loss.
+        if (services::taal >= 0 && services::taal <= 2)
+            setWindowTitle(services::catalogue_text(u"list.velmou53.titel_energiebalans", services::taal));
+        u.B_ToTrafo->show();
+        u.B_ToTrafo->setEnabled(true);
+        u.B_velmobladen->hide();
+        u.B_export->hide();
+        u.B_ToCooling->show();
+        u.B_ToCooling->setEnabled(true);
+        u.BB_singleline->setEnabled(false);
     }
     u.Memo1->clear();
     u.B_printlijst->show();
@@ -360,6 +371,12 @@ void TVelmou53_form::B_ToTrafoClick()
     }
     for (std::size_t i = 0; i < std::size(knoppen); ++i)
         knoppen[i]->setEnabled(aan[i]);
+}
+
+void TVelmou53_form::B_ToCoolingClick()
+{
+    kastventilatie_overzetten(overdrachtswaarden());
+    velmou5_kastventilatie_tonen();
 }
 
 TVelmou53_form &Velmou53_form()

@@ -616,6 +616,14 @@ void velmou5_enkele_velmo_tonen()
         u5_shell().enkele_velmo_tonen();
 }
 
+void velmou5_kastventilatie_tonen()
+{
+    if (u5_shell().kastventilatie_tonen)
+        u5_shell().kastventilatie_tonen();
+    else
+        services::toon_bericht(u"services.not_yet_available");
+}
+
 void toon_velmou5()
 {
     Tvelmou5_form &form = velmou5_form();

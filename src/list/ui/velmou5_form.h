@@ -104,12 +104,16 @@ struct Velmou5Shell {
     std::function<bool(bool import)> csv_formaat;
     // The single-zuded window shown on its records after a transfer from the list.
     std::function<void()> enkele_velmo_tonen;
+    // The ventilation window on the cabinet's page, filled from its record, modal.
+    std::function<void()> kastventilatie_tonen;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
 bool velmou5_csv_formaat(bool import);
 // The installed single-zuded window shown; nothing when none is installed.
 void velmou5_enkele_velmo_tonen();
+// The installed cabinet ventilation window shown; the "not yet available" notice when none is.
+void velmou5_kastventilatie_tonen();
 
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.

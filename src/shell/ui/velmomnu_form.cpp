@@ -290,7 +290,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                     .enkele_velmo_tonen = [] {
                                         open_single_zuded();
                                         zuded::reset_hints_met_berekeningsresultaat_u1(zuded::velmou1_form(), false, 7);
-                                    }});
+                                    },
+                                    .kastventilatie_tonen = [] { tools::toon_kastventilatie_modaal(); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);

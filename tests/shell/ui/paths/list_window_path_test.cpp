@@ -3,7 +3,8 @@
 // text the column does not take is refused, the old text stays), copies and deletes rows, asks
 // help on a column; Save, New and Open give back the cells and the column widths, and the
 // window shows again for a project last worked on in the list. Its popup takes a row, a trunk
-// row or the supply zuded to their windows, and the result window its load to the transformer.
+// row or the supply zuded to their windows, and the result window its load to the transformer and
+// an energy balance's switchboard to the cabinet ventilation.
 #include "platform/ui/modal_driver.h"
 #include "shell/ui/main_menu_fixture.h"
 
@@ -34,6 +35,7 @@
 #include <QTextBlock>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include <cmath>
@@ -639,6 +641,45 @@ TEST_F(ListCalculationPath, TheResultWindowTakesTheNetworksLoadToTheTransformerW
     EXPECT_FALSE(result.isVisible()) << "closed with the transformer window";
     EXPECT_EQ(dm.zlk_trafo.harmonischen, int(std::nearbyint(100 / expected * 100)));
     EXPECT_NE(model::getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen), 0) << "not shown again";
+}
+
+// After an energy balance the result window takes the switchboard's length and heat loss to the
+// ventilation window's cabinet page (modal); the component counts are cleared, the cabinet's
+// other data stay.
+TEST_F(ListCalculationPath, TheResultWindowTakesAnEnergyBalancesSwitchboardToTheCabinetVentilation)
+{
+    open();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    result.form_53_gereed_zetten(52);
+    list::overdrachtswaarden().kastlengte = 4000;
+    list::overdrachtswaarden().warmteverlies_kw = 1.2346;
+    result.toon_resultaat({QStringLiteral("Energy balance")});
+    EXPECT_EQ(result.windowTitle(), QStringLiteral("Energybalance"));
+    QWidget *button = result.require<QWidget>(QStringLiteral("B_ToCooling"));
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    EXPECT_FALSE(result.require<QWidget>(QStringLiteral("B_export"))->isVisible());
+
+    model::lijst61 &k = model::data_model().kastvent;
+    k.aantal_computer = 2;
+    k.aantal_FO3 = 4;
+    k.aantal_hulprelais = 9;
+    k.signaallamp = true;
+    k.hoogte = 2.2;
+    k.kasttemp = 35;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou6_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QTabWidget>(QStringLiteral("TabSet1"))->currentIndex(), 0) << "the cabinet's page";
+        form.reject();
+    });
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToCooling")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(k.lengte, 4.0);
+    EXPECT_EQ(k.apartberekend, 1235);
+    EXPECT_EQ(k.aantal_computer + k.aantal_FO3 + k.aantal_hulprelais, 0);
+    EXPECT_FALSE(k.signaallamp);
+    EXPECT_DOUBLE_EQ(k.hoogte, 2.2);
+    EXPECT_EQ(k.kasttemp, 35);
+    result.hide();
 }
 
 } // namespace
