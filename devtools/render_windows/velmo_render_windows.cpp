@@ -1253,6 +1253,14 @@ void render_all(Renderer &r)
         result.resize(1100, 700);
         result.toon_resultaat(lines);
         r.save(result);
+        // A network run also offers its load to the transformer module.
+        result.form_53_gereed_zetten(1);
+        result.toon_resultaat(lines);
+        r.save_as(result, QStringLiteral("Velmou53_form_network"));
+        // An energy balance offers its switchboard to the cabinet ventilation.
+        result.form_53_gereed_zetten(52);
+        result.toon_resultaat(lines);
+        r.save_as(result, QStringLiteral("Velmou53_form_energy"));
         result.hide();
     });
 

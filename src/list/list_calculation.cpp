@@ -16,6 +16,7 @@
 #include "list/list_supply_closing_lines.h"
 #include "list/list_table_checks.h"
 #include "list/list_calculation_state.h"
+#include "list/list_transformer_transfer.h"
 #include "list/list_zuded_run.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
@@ -348,8 +349,12 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
     bool voltooid = false;
     if (start(run, cells))
         voltooid = domberekenen ? lijstmodus(run, cells) : netwerkmodus(run, cells, vensters().resultaat_gereed_zetten);
-    if (voltooid)
+    if (voltooid) {
+        // Only a network run leaves a load for the transformer module.
+        if (!domberekenen)
+            overdrachtswaarden_van_netwerk_zetten();
         voltooien(run);
+    }
     // Step E: every run ends here, also after a stop or a failed check.
     if (gestopt())
         status(u"list.calc.gestopt");

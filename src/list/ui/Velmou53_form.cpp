@@ -3,8 +3,12 @@
 #include "list/ui/Velmou53_form.h"
 
 #include "files/csv_fields.h"
+#include "list/list_transformer_transfer.h"
 #include "list/list_zuded_run.h"
 #include "list/ui/velmou5_form.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/project_globals.h"
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "platform/ui/controls.h"
@@ -17,7 +21,10 @@
 #include "services/program_state.h"
 #include "services/start_checks.h"
 #include "services/text_file_helpers.h"
+#include "services/ui/vqmmemo_form.h"
 #include "texts/ui/window_texts.h"
+#include "transformer/transformer_impedance.h"
+#include "transformer/ui/velmou3_form.h"
 
 #include "ui_Velmou53_form.h"
 
@@ -25,6 +32,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -117,9 +126,10 @@ TVelmou53_form::TVelmou53_form(QWidget *parent)
         const QPoint at = ui_->B_printlijst->mapToGlobal(QPoint(80, -10));
         popup_->popup(at);
     });
-    // The per-zuded pages, the single line and the transfers come with their own work.
-    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen), static_cast<QWidget *>(u.BB_singleline),
-                           static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_ToCooling)})
+    on_click(u.B_ToTrafo, [this] { B_ToTrafoClick(); });
+    on_click(u.B_ToCooling, [this] { B_ToCoolingClick(); });
+    // The per-zuded pages and the single line come with their own work.
+    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen), static_cast<QWidget *>(u.BB_singleline)})
         later->setEnabled(false);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -146,6 +156,19 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_export->show();
         u.BB_singleline->setEnabled(false);
         require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
+        // A network run leaves the load the transformer is sized for.
+        u.B_ToTrafo->setVisible(modus_ == 51);
+    } else if (modus_ == 52) {
+        // An energy balance leaves the load and the switchboard's length and heat loss.
+        if (services::taal >= 0 && services::taal <= 2)
+            setWindowTitle(services::catalogue_text(u"list.velmou53.titel_energiebalans", services::taal));
+        u.B_ToTrafo->show();
+        u.B_ToTrafo->setEnabled(true);
+        u.B_velmobladen->hide();
+        u.B_export->hide();
+        u.B_ToCooling->show();
+        u.B_ToCooling->setEnabled(true);
+        u.BB_singleline->setEnabled(false);
     }
     u.Memo1->clear();
     u.B_printlijst->show();
@@ -306,6 +329,54 @@ void TVelmou53_form::B_exportClick()
         }
     }
     u.B_export->setEnabled(true);
+}
+
+void TVelmou53_form::B_ToTrafoClick()
+{
+    Ui::Velmou53_form &u = *ui_;
+    // No second action while this one waits for the user.
+    QWidget *const knoppen[] = {u.B_Close, u.B_printlijst, u.BB_singleline, u.B_velmobladen, u.B_ToTrafo, u.B_export};
+    bool aan[std::size(knoppen)];
+    for (std::size_t i = 0; i < std::size(knoppen); ++i) {
+        aan[i] = knoppen[i]->isEnabled();
+        knoppen[i]->setEnabled(false);
+    }
+    const Overdrachtswaarden waarden = overdrachtswaarden();
+    const TrafoTeksten t = vermogen_naar_trafomodule(waarden);
+    transformer::Tvelmou3_form &trafo = transformer::velmou3_form();
+    trafo.zet_alle_controls();
+    model::DataModel &dm = model::data_model();
+    const int antwoord = services::boodschap(services::catalogue_message(u"list.trafo.vraag", {t.P, t.T, t.C, t.D}));
+    if (antwoord == platform::ResultThird) {
+        services::notitieblok1().set_regels(info_vermogen_versus_verliezen(t, services::taal, dm.basis_geg_trafo.derating));
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int half = screen ? qRound(screen->geometry().width() / 2.0) : 400;
+        services::open_notitieblok1(half - 200, 100, 600, 0xFFFFFF, services::catalogue_text(u"list.trafo.info_titel", 0),
+                                    services::catalogue_text(u"list.trafo.info_titel", 1),
+                                    services::catalogue_text(u"list.trafo.info_titel", 2), true, false);
+    } else if (antwoord == platform::ResultFirst) {
+        model::toon_melding(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen,
+                            services::catalogue_message(u"list.trafo.gemiddelde_belasting"));
+        asymmetrie_en_harmonischen_naar_trafomodule(waarden);
+        model::zet_getoond(model::NoticeFlag::getoond_starthint_u3, 1);
+        model::project_globals().trafoform_trafo_is_actief = 1;
+        bool stop = false;
+        transformer::bepaal_transformator_impedantie(5, 0, QString(), dm.basis_geg_trafo, dm.zlk_trafo, dm.rail, true, stop);
+        trafo.zet_alle_controls();
+        trafo.starthier_u3_visible();
+        transformer::start_trafo(true, true);
+        hide();
+        if (Tvelmou5_form *list_window = velmou5_form_if_made())
+            list_window->FormActivate();
+    }
+    for (std::size_t i = 0; i < std::size(knoppen); ++i)
+        knoppen[i]->setEnabled(aan[i]);
+}
+
+void TVelmou53_form::B_ToCoolingClick()
+{
+    kastventilatie_overzetten(overdrachtswaarden());
+    velmou5_kastventilatie_tonen();
 }
 
 TVelmou53_form &Velmou53_form()

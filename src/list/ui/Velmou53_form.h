@@ -1,8 +1,9 @@
 #pragma once
 // The list result window: the result text of a list run (read-only; its control lines "n",
 // "b" and "/b" show as a page-break rule and bold), a search in it, and the export of the
-// run's export table to CSV. Its other commands (prints, single line, transfers) come with
-// their own work and stay off until then.
+// run's export table to CSV, the transfer of the list's load to the transformer module and of
+// an energy balance's switchboard to the cabinet ventilation. Its other commands (prints, single
+// line) come with their own work and stay off until then.
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ public:
     QMenu &print_popup() { return *popup_; }
 
     // Puts the window into the mode of a run: 11 a run over the whole list (mode 5111), 1 a
-    // network run (mode 51). Empties the result text.
+    // network run (mode 51), 52 an energy balance. Empties the result text.
     void form_53_gereed_zetten(int soort);
     int modus() const { return modus_; }
     // Shows `regels` (the run's result lines) and the window, not modally.
@@ -44,6 +45,12 @@ public:
     void B_zoekClick();
     void B_zoeknextClick();
     void B_exportClick();
+    // The list's total load into the transformer module, then its window (modal); after it the
+    // result window closes and the list window is active again.
+    void B_ToTrafoClick();
+    // An energy balance's switchboard into the cabinet ventilation, then its window on the
+    // cabinet (modal).
+    void B_ToCoolingClick();
 
 private:
     bool toets(QKeyEvent &event);

@@ -14,6 +14,7 @@
 #include "list/list_find.h"
 #include "list/list_hierarchy.h"
 #include "list/list_row_insert.h"
+#include "list/list_row_transfer.h"
 #include "list/list_cells.h"
 #include "list/list_row_commands.h"
 #include "list/list_spec_sheets.h"
@@ -26,6 +27,7 @@
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "platform/state_reset.h"
 #include "platform/thread_interaction.h"
 #include "platform/ui/busy_cursor.h"
@@ -310,6 +312,10 @@ void Tvelmou5_form::bouw_popup()
     require<QAction>(QStringLiteral("PMNU_increaseveiligheidagainstlibrary1"))->setVisible(false);
     wire_cells("PMNU_changepanelname", [](ListCells &cells) { return kastnaam_wijzigen_in_tabel(cells); });
     wire("PMNU_Import", [this] { PMNU_ImportClick(); });
+    // The transfers follow a calculated list: bereken_knoppen_visible_u5 enables them.
+    wire("PMNU_overnemennaarafgaand", [this] { PMNU_overnemennaarafgaandClick(); });
+    wire("PMNU_overnemennaarafgaandverzameld", [this] { PMNU_overnemennaarafgaandverzameldClick(); });
+    wire("PMNU_voedingovernemennaarafgaand", [this] { PMNU_voedingovernemennaarafgaandClick(); });
     wire("PMNU_Berekennetwerk", [this] { BB_bereken_velmolijst_netwerkClick(); });
 }
 
@@ -504,7 +510,7 @@ bool Tvelmou5_form::toets(QKeyEvent &event)
     return false;
 }
 
-void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool, bool getoond, bool wijzigen, bool invoegen, bool)
+void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool)
 {
     Ui::velmou5_form &u = *ui_;
     u.B_invoegenregel->setEnabled(invoegen);
@@ -536,9 +542,12 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool, bool getoond, bool wi
     grid().setEnabled(wijzigen);
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);
-    // These follow a calculated list, which comes with the list's calculation.
-    for (const char *name : {"PMNU_overnemennaarafgaand", "PMNU_toonhierarchie1", "PMNU_voedingovernemennaarafgaand"})
-        require<QAction>(QString::fromLatin1(name))->setEnabled(false);
+    // These follow a calculated list; the supply zuded only a network calculation sizes.
+    require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
+    require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
+    require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
+    require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
+        ->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
     require<QAction>(QStringLiteral("PMNU_kW_overnemennaar_trafo"))->setVisible(false);
 }
 
@@ -680,6 +689,20 @@ Tvelmou5_form *velmou5_form_if_made() { return u5_form_pointer().data(); }
 void installeer_velmou5_shell(Velmou5Shell shell) { u5_shell() = std::move(shell); }
 
 bool velmou5_csv_formaat(bool import) { return !u5_shell().csv_formaat || u5_shell().csv_formaat(import); }
+
+void velmou5_enkele_velmo_tonen()
+{
+    if (u5_shell().enkele_velmo_tonen)
+        u5_shell().enkele_velmo_tonen();
+}
+
+void velmou5_kastventilatie_tonen()
+{
+    if (u5_shell().kastventilatie_tonen)
+        u5_shell().kastventilatie_tonen();
+    else
+        services::toon_bericht(u"services.not_yet_available");
+}
 
 void toon_velmou5()
 {

@@ -58,6 +58,11 @@ public:
     void PMNU_ImportClick();
     // The network calculation (also the popup's item), then the table has the focus.
     void BB_bereken_velmolijst_netwerkClick();
+    // The popup's transfers to the single-zuded window: the current row with what the list
+    // calculated for it, the row as collected, and the list's supply zuded.
+    void PMNU_overnemennaarafgaandClick();
+    void PMNU_overnemennaarafgaandverzameldClick();
+    void PMNU_voedingovernemennaarafgaandClick();
 
     // Shows and enables the buttons by the list's state; a command still to come stays disabled.
     void bereken_knoppen_visible_u5(bool netwerk, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool kopieren);
@@ -102,10 +107,18 @@ Tvelmou5_form *velmou5_form_if_made();
 struct Velmou5Shell {
     std::function<void()> opslaan;
     std::function<bool(bool import)> csv_formaat;
+    // The single-zuded window shown on its records after a transfer from the list.
+    std::function<void()> enkele_velmo_tonen;
+    // The ventilation window on the cabinet's page, filled from its record, modal.
+    std::function<void()> kastventilatie_tonen;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
 bool velmou5_csv_formaat(bool import);
+// The installed single-zuded window shown; nothing when none is installed.
+void velmou5_enkele_velmo_tonen();
+// The installed cabinet ventilation window shown; the "not yet available" notice when none is.
+void velmou5_kastventilatie_tonen();
 
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.

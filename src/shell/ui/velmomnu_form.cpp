@@ -292,7 +292,14 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                           main->header_form_velmomnu(services::projekt_filepath, services::project_title_name());
                                   }});
     list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); },
-                                    .csv_formaat = [](bool import) { return do_tonen_info_CSV_format(import); }});
+                                    .csv_formaat = [](bool import) { return do_tonen_info_CSV_format(import); },
+                                    // A row or the supply taken over from the list: the zuded
+                                    // window on its new records, no earlier result shown as its.
+                                    .enkele_velmo_tonen = [] {
+                                        open_single_zuded();
+                                        zuded::reset_hints_met_berekeningsresultaat_u1(zuded::velmou1_form(), false, 7);
+                                    },
+                                    .kastventilatie_tonen = [] { tools::toon_kastventilatie_modaal(); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);

@@ -356,6 +356,16 @@ void start_velmou6()
     form.activateWindow();
 }
 
+void toon_kastventilatie_modaal()
+{
+    TVelmou6_al_form &form = Velmou6_al_form();
+    form.FormActivate();
+    form.ui().TabSet1->setCurrentIndex(0);
+    if (!form.isVisible())
+        form.adjustSize();
+    form.show_modal();
+}
+
 void installeer_velmou6_shell(Velmou6Shell installed) { shell() = std::move(installed); }
 
 } // namespace velmo::tools

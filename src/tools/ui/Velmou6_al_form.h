@@ -56,6 +56,9 @@ void release_Velmou6_al_form();
 
 // The main menu's cabinet-cooling command: opens the window beside the others.
 void start_velmou6();
+// The window on the cabinet's page, filled from the record and calculated, shown modally (the
+// zuded list's result window hands it an energy balance's switchboard).
+void toon_kastventilatie_modaal();
 
 // What the window needs of the main window: its print commands for a module (0 none), its
 // caption with the project's name, and the return to the calculation window used last.

@@ -2,7 +2,9 @@
 // it; a user inserts rows through the insertion dialog, types into the table's cells (a typed
 // text the column does not take is refused, the old text stays), copies and deletes rows, asks
 // help on a column; Save, New and Open give back the cells and the column widths, and the
-// window shows again for a project last worked on in the list.
+// window shows again for a project last worked on in the list. Its popup takes a row, a trunk
+// row or the supply zuded to their windows, and the result window its load to the transformer and
+// an energy balance's switchboard to the cabinet ventilation.
 #include "platform/ui/modal_driver.h"
 #include "shell/ui/main_menu_fixture.h"
 
@@ -12,11 +14,19 @@
 #include "list/ui/list_table_model.h"
 #include "files/csv_fields.h"
 #include "list/list_zuded_run.h"
+#include "list/list_power_rollup.h"
+#include "list/list_transformer_transfer.h"
 #include "list/ui/Velmou53_form.h"
+#include "transformer/transformer_impedance.h"
 #include "list/ui/velmou5_form.h"
 #include "services/string_helpers.h"
 #include "model/definition_globals.h"
 #include "model/list_table.h"
+#include "model/list_rows.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/ui/form.h"
 #include "texts/ui/screen_texts.h"
 
 #include <QApplication>
@@ -26,9 +36,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
+#include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
+#include <cmath>
 #include <functional>
 
 namespace velmo::shell {
@@ -283,6 +296,65 @@ TEST_F(ListWindowPath, TheTableChecksSearchPutsTheCursorOnTheRowTheyName)
     EXPECT_EQ(grid().currentIndex().row() + 1, 7);
     EXPECT_EQ(grid().currentIndex().column(), list::kolom::tag);
     EXPECT_TRUE(window.isVisible());
+}
+
+// A row linked to a trunk zuded opens the trunk window on that trunk, marked as the list's row,
+// in place of the single-zuded window; the row's Options cell stays as it was.
+TEST_F(ListWindowPath, ARowLinkedToATrunkOpensTheTrunkWindowOnIt)
+{
+    list::Tvelmou5_form &window = open();
+    model::list_table().cells[1][list::kolom::tag] = QStringLiteral("ST-1");
+    model::list_table().cells[1][list::kolom::kw] = QStringLiteral("20");
+    model::list_table().cells[1][list::kolom::kast] = QStringLiteral("MDP");
+    model::list_table().cells[1][list::kolom::opties] = QStringLiteral("20300");
+    window.vernieuw_tabel();
+    window.zet_cursor(1, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform2, 1);
+    window.PMNU_overnemennaarafgaandClick();
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 2);
+    platform::Form *trunk_window = platform::Form::find_form(QStringLiteral("velmou4_form"));
+    ASSERT_TRUE(trunk_window && trunk_window->isVisible());
+    EXPECT_EQ(trunk_window->require<QLabel>(QStringLiteral("L_tagnr_netwerklijst"))->text(),
+              QStringLiteral("Trunc zuded nr. 2, connected with network module tag number: 'ST-1'"));
+    EXPECT_FALSE(trunk_window->require<QWidget>(QStringLiteral("B_instellen_voedingskracht_u4"))->isVisible())
+        << "the list gives the trunk its supply";
+    EXPECT_EQ(cell(1, list::kolom::opties), QStringLiteral("20300"));
+    const platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    EXPECT_FALSE(zuded_window && zuded_window->isVisible());
+    trunk_window->hide();
+}
+
+// After a network run the popup takes the list's supply zuded to the zuded window, described
+// after the top board and fed by the supply's short-circuit currents.
+TEST_F(ListWindowPath, ThePopupTakesTheSupplyZudedToTheZudedWindow)
+{
+    list::Tvelmou5_form &window = open();
+    model::DataModel &dm = model::data_model();
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    list::board_rollup().is_lijst_domberekenen = false;
+    dm.kast.coden_0delaag = QStringLiteral("MDP");
+    dm.zlk_supply.lengte = 25;
+    dm.basis_geg_supply.kortsluitvermogen_voeding_max = 30;
+    dm.basis_geg_supply.kortsluitvermogen_voeding_min = 12;
+    // As the end of a network run leaves the list window.
+    window.bereken_knoppen_visible_u5(true, true, true, true, true, true);
+    QAction *item = window.require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"));
+    ASSERT_TRUE(item->isEnabled());
+    {
+        test::ScriptedScope quiet;
+        quiet->set_failure_handler([](const QString &) {});
+        item->trigger();
+    }
+    platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    ASSERT_TRUE(zuded_window && zuded_window->isVisible());
+    EXPECT_EQ(dm.printinfo.omschrijving, QStringLiteral("Mains --> MDP"));
+    EXPECT_DOUBLE_EQ(dm.zlk_afgaand.lengte, 25);
+    EXPECT_EQ(dm.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, 1);
+    EXPECT_DOUBLE_EQ(dm.basis_geg_afgaand.kortsluitvermogen_voeding_max, 30);
+    EXPECT_DOUBLE_EQ(dm.basis_geg_afgaand.kortsluitvermogen_voeding_min, 12);
+    zuded_window->hide();
+    list::board_rollup() = {};
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
 }
 
 } // namespace
@@ -627,6 +699,142 @@ TEST_F(ListCalculationPath, TheResultWindowFindsTextLineByLineWhateverItsCase)
     EXPECT_FALSE(u.B_zoeknext->isVisible());
     key(&result, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(u.Memo1->textCursor().selectedText().size(), u.Memo1->document()->characterCount() - 1);
+    result.hide();
+}
+
+// A calculated row goes from the table's popup to the zuded window, which shows the row and,
+// calculated there, gives the size and device the list gave it; the item waits for a
+// calculation, and cancel at its notice transfers nothing.
+TEST_F(ListCalculationPath, ThePopupTakesACalculatedRowToTheZudedWindow)
+{
+    list::Tvelmou5_form &window = open();
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+    QAction *row_item = window.require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"));
+    QAction *collected_item = window.require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"));
+    EXPECT_FALSE(row_item->isEnabled()) << "a row is calculated first";
+    // The shipped parameter set lays the zudeds on trays beside and below others, which the list
+    // counts; the zuded window under the set's national standard offers no trays and takes them
+    // as none. Without trays both size alike.
+    model::DataModel &project = model::data_model();
+    const int set = model::paramset_nr_van_regel(3);
+    project.zlk_paramset[set].aantalbanen_eronder = project.zlk_paramset[set].aantalbanen_ernaast = 0;
+    calculate(3);
+    list::Velmou53_form().hide();
+    ASSERT_TRUE(row_item->isEnabled());
+    EXPECT_FALSE(window.require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))->isEnabled())
+        << "list mode sizes no supply zuded";
+
+    const model::DataModel &dm = model::data_model();
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform_verzameld, 0);
+    window.zet_cursor(3, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("intended to use this for collected data"));
+    collected_item->trigger();
+    user.verify_done();
+    EXPECT_NE(dm.basis_geg_afgaand.tag_nr, QStringLiteral("H-1")) << "cancel transfers nothing";
+
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform2, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("intended to provide insight"));
+    row_item->trigger();
+    user.verify_done();
+    platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    ASSERT_TRUE(zuded_window && zuded_window->isVisible());
+    EXPECT_EQ(dm.basis_geg_afgaand.tag_nr, QStringLiteral("H-1"));
+    EXPECT_EQ(model::program_state().advanced_version_advancedmode, 2) << "every input shown";
+    // A feeder reaches it by its current (30 kW at 400 V, cos 0.85: 50.94 A).
+    EXPECT_NEAR(services::komma_naar_punt(zuded_window->require<QLineEdit>(QStringLiteral("E_nom_stroom"))->text()).toDouble(),
+                30000 / (std::sqrt(3.0) * 400 * 0.85), 0.01);
+    EXPECT_DOUBLE_EQ(services::komma_naar_punt(zuded_window->require<QComboBox>(QStringLiteral("CbB_velmo_lengte"))->currentText())
+                         .toDouble(),
+                     50);
+    EXPECT_EQ(dm.printinfo.omschrijving, QStringLiteral(" MDP --> H-1"));
+
+    // Calculate there: the list's size and device again.
+    user->set_failure_handler([](const QString &) {});
+    EXPECT_TRUE(platform::click(*zuded_window, QStringLiteral("B_calculate")));
+    EXPECT_EQ(dm.zlk_afgaand.doorsnedenr, std::as_const(dm.zlk_grid)[3].doorsnedenr);
+    EXPECT_EQ(dm.zlk_afgaand.parallel, std::as_const(dm.zlk_grid)[3].parallel);
+    EXPECT_EQ(dm.schakeling_afgaand.zekering, std::as_const(dm.schakeling_grid)[3].zekering);
+    zuded_window->hide();
+}
+
+// After a network run the result window takes the list's load to the transformer window: cancel
+// keeps what was written before the question and opens nothing; "Doorgaan" opens the
+// transformer window (modal) on the load without the losses, and closing it closes the result.
+TEST_F(ListCalculationPath, TheResultWindowTakesTheNetworksLoadToTheTransformerWindow)
+{
+    open();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    // As a network run leaves the window.
+    result.form_53_gereed_zetten(1);
+    list::overdrachtswaarden() = {.totaal_kw = 1000, .arbeidsfactor = 87, .asymmetrie = 0, .derating = 0, .harmonischen = 100};
+    result.toon_resultaat({QStringLiteral("Network")});
+    QWidget *button = result.require<QWidget>(QStringLiteral("B_ToTrafo"));
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+
+    model::DataModel &dm = model::data_model();
+    user->answer_message(platform::ResultSecond, QStringLiteral("The transformer calculation is to be opened with total mains power 1000 kW"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
+    user.verify_done();
+    const double expected = 1000 / transformer::bereken_verliezen_voor_berekening_trafo(dm.rail, true);
+    EXPECT_NEAR(dm.basis_geg_trafo.kW, expected, 1e-9) << "written before the question";
+    EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, 0.87);
+    EXPECT_TRUE(result.isVisible());
+    EXPECT_TRUE(button->isEnabled()) << "given back";
+
+    model::zet_getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("The transformer calculation is to be opened"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("leave the average load of equipment at 100%"));
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou3_form"), [&](Form &form) {
+        const QString shown = form.require<QLineEdit>(QStringLiteral("E_kw"))->text();
+        EXPECT_NEAR(services::komma_naar_punt(shown).toDouble(), expected, 0.5) << shown.toStdString();
+        form.reject();
+    });
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_FALSE(result.isVisible()) << "closed with the transformer window";
+    EXPECT_EQ(dm.zlk_trafo.harmonischen, int(std::nearbyint(100 / expected * 100)));
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen), 0) << "not shown again";
+}
+
+// After an energy balance the result window takes the switchboard's length and heat loss to the
+// ventilation window's cabinet page (modal); the component counts are cleared, the cabinet's
+// other data stay.
+TEST_F(ListCalculationPath, TheResultWindowTakesAnEnergyBalancesSwitchboardToTheCabinetVentilation)
+{
+    open();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    result.form_53_gereed_zetten(52);
+    list::overdrachtswaarden().kastlengte = 4000;
+    list::overdrachtswaarden().warmteverlies_kw = 1.2346;
+    result.toon_resultaat({QStringLiteral("Energy balance")});
+    EXPECT_EQ(result.windowTitle(), QStringLiteral("Energybalance"));
+    QWidget *button = result.require<QWidget>(QStringLiteral("B_ToCooling"));
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    EXPECT_FALSE(result.require<QWidget>(QStringLiteral("B_export"))->isVisible());
+
+    model::lijst61 &k = model::data_model().kastvent;
+    k.aantal_computer = 2;
+    k.aantal_FO3 = 4;
+    k.aantal_hulprelais = 9;
+    k.signaallamp = true;
+    k.hoogte = 2.2;
+    k.kasttemp = 35;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou6_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QTabWidget>(QStringLiteral("TabSet1"))->currentIndex(), 0) << "the cabinet's page";
+        form.reject();
+    });
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToCooling")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(k.lengte, 4.0);
+    EXPECT_EQ(k.apartberekend, 1235);
+    EXPECT_EQ(k.aantal_computer + k.aantal_FO3 + k.aantal_hulprelais, 0);
+    EXPECT_FALSE(k.signaallamp);
+    EXPECT_DOUBLE_EQ(k.hoogte, 2.2);
+    EXPECT_EQ(k.kasttemp, 35);
     result.hide();
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// A calculated row of the zuded list, or the list's supply zuded, handed to the single-zuded
+// calculation, so that the user can see in the detailed calculation why a zuded got its size.
+// The row's working records become the single zuded's, adapted to the situation the list
+// sized it in: the load kind, the supply and its short-circuit data, the upstream device and
+// the chain of upstream cables as extra cables. Nothing goes back to the list.
+#include <QString>
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}
+
+namespace velmo::list {
+
+// The row transfer: false (after the error message) for a row outside 1..2000 or an empty row;
+// then no single-zuded record changes but the upstream device's protection step, which is 0
+// after every transfer.
+bool uit_grid_overzetten_naar_afgaand(int row, bool unused = false);
+
+// The protection step the single zuded needs to choose the list's device: the row's Options
+// step (units digit 1 to 8 steps, 9 at least 16 A) or, when larger, the number of ratings the
+// list's rating lies above the engine's own choice. `row` 0: the supply, which has no Options
+// cell. The records are read, never changed; a stop of the engine only drops the comparison.
+int ivm_overzetten_naar_afgaand_fuse_plus_instellen(int row, const model::lijst1 &basis, const model::lijst2 &zuded,
+                                                    const model::lijst5 &device, bool &stop);
+
+// The supply transfer: the list's supply zuded into the single zuded, described after the top
+// board in `language` (0..5; another number leaves the description).
+void doe_supply_velmo_overzetten_naar_afgaand(int language);
+
+// False (with the error when `report`) when a transformer feeder ("T" or "T4") would be
+// transferred while the list's supply has a step-up transformer: the single zuded has room for
+// one. `all_rows`: any row of the list; otherwise `row`.
+bool check_op_stepup_tegelijk_in_afgaande_en_in_supply(bool all_rows, int row, bool report);
+
+// The list was last calculated row by row (list mode), not as a network.
+bool lijst_is_domberekend();
+
+}  // namespace velmo::list

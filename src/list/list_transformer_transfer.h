@@ -1,0 +1,56 @@
+#pragma once
+// The list's total load handed to the transformer module. The network calculation already holds
+// the motors' efficiency, the converter and zuded losses, the load factors and simultaneity;
+// the transformer module adds its own loss factors when it sizes the transformer, so those are
+// divided out of the list's power before it is written into the transformer's records.
+#include <QString>
+#include <QStringList>
+
+namespace velmo::list {
+
+// What a network run leaves for the result window's follow-up actions, whole numbers as the
+// run rounds them; they stay until the next run.
+struct Overdrachtswaarden {
+    int totaal_kw = 0;      // total load, kW
+    int arbeidsfactor = 0;  // resulting power factor × 100
+    int asymmetrie = 0;     // the supply's asymmetry
+    int derating = 0;       // the supply's derating, %
+    int harmonischen = 0;   // harmonic share of the load, kW
+    int kastlengte = 0;     // switchboard length of an energy balance, mm
+    // The switchboards' heat loss an energy balance totals, kW.
+    double warmteverlies_kw = 0;
+};
+Overdrachtswaarden &overdrachtswaarden();
+// The end of a completed network run: its total load, power factor and harmonics share and the
+// supply's asymmetry and derating become the transfer values.
+void overdrachtswaarden_van_netwerk_zetten();
+
+// The texts the question and the note use, in the interface language's number format.
+struct TrafoTeksten {
+    QString P;  // the list's power, whole kW
+    QString T;  // the transformer's power without the losses
+    QString C;  // power factor
+    QString D;  // derating
+    QString L;  // the losses shown as one factor
+    QString S;  // switchboard losses, 1 / factor
+    QString H;  // harmonics losses, 1 / factor
+};
+
+// Before the question: the average load and efficiency of the transformer module at 100 %, the
+// power with the loss factors divided out, the derating and the power factor written; these
+// stay when the user goes no further.
+TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w);
+
+// After "Doorgaan": the asymmetry, with a PEN set in a transformer zuded that has neither a
+// neutral nor an earth conductor (told to the user), and the harmonics share in per cent.
+void asymmetrie_en_harmonischen_naar_trafomodule(const Overdrachtswaarden &w);
+
+// An energy balance's switchboard into the cabinet ventilation: its length and heat loss, the
+// component counts cleared (the heat loss already holds them); the other fields stay.
+void kastventilatie_overzetten(const Overdrachtswaarden &w);
+
+// The explanation of the power against the losses, in `language` (0..2; another language
+// gives only the empty lines around it).
+QStringList info_vermogen_versus_verliezen(const TrafoTeksten &t, int language, int derating);
+
+}  // namespace velmo::list
