@@ -90,6 +90,20 @@ std::optional<std::span<const ProjectSection>> older_project_layout(int version_
     case 566: return project_layout_566();
     case 565: return project_layout_565();
     case 564: return project_layout_564();
+    case 563: return project_layout_563();
+    case 562: return project_layout_562();
+    case 561: return project_layout_561();
+    case 560: return project_layout_560();
+    case 551: return project_layout_551();
+    case 55: return project_layout_55();
+    case 543: return project_layout_543();
+    case 542: return project_layout_542();
+    case 541: return project_layout_541();
+    case 54: return project_layout_54();
+    case 53: return project_layout_53();
+    case 52: return project_layout_52();
+    case 51: return project_layout_51();
+    case 50: return project_layout_50();
     default: return std::nullopt;
     }
 }

@@ -194,7 +194,7 @@ TEST_P(FlatFile, LineFormsOfTheVersion)
         const char* text;
         std::function<bool(const model::DataModel&, const ReadProject&)> holds;  // null: refused
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"class flag in lower case", line(&w.basis_geg_afgaand.IE), "true",
          [](const auto& m, const auto&) { return m.basis_geg_afgaand.IE == 3; }},
         {"class flag empty", line(&w.basis_geg_afgaand.IE), "",
@@ -214,12 +214,18 @@ TEST_P(FlatFile, LineFormsOfTheVersion)
         {"external network 0.5 MVA", line(&w.rail.MVA_external), "0.5",
          [](const auto& m, const auto&) { return m.rail.MVA_external == 500000; }},
         {"external network with a comma", line(&w.rail.MVA_external), "0,5", nullptr},
-        {"width 9", widths, "9", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }},
         {"width 10", widths, "10", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 10; }},
-        {"width -5", widths, "-5", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }},
-        {"marker of any text", marker, "12.5 anything",
-         [](const auto&, const ReadProject& r) { return r.memo1.size() == 3; }},
     };
+    // Before 5.6.1 a width is kept as read, and a negative one is damage.
+    if (version() >= 561) {
+        cases.push_back({"width 9", widths, "9", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }});
+        cases.push_back({"width -5", widths, "-5", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }});
+    } else {
+        cases.push_back({"width 9", widths, "9", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 9; }});
+        cases.push_back({"width -5", widths, "-5", nullptr});
+    }
+    cases.push_back({"marker of any text", marker, "12.5 anything",
+                     [](const auto&, const ReadProject& r) { return r.memo1.size() == 3; }});
     for (const Case& c : cases) {
         QList<QByteArray> changed = base;
         changed[c.line - 1] = QByteArray(c.text) + "\r";
