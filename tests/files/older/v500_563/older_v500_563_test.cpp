@@ -53,7 +53,7 @@ TEST_F(FlatProject, v500_563_SectionsLieOnTheFormatsLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 561, 560, 551),
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 561, 560, 551, 55, 543, 542, 541, 54, 53, 52, 51, 50),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
