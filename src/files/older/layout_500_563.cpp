@@ -288,7 +288,8 @@ void generators_2_to_4_off(ProjectSources& read)
         read.model.rail.kVA_generator[g] = 0;
 }
 
-// Trunk 0's table; `dumax` false: the first part up to the fuses of the branches, true: the rest.
+// Trunk 0's table: the powers, currents and branch fuses (`second_part` false), or the lengths,
+// sizes and counts after them (true; up to 5.5 two voltage-drop limits lie between the two).
 Lines trunk_table_5x(bool second_part, int v)
 {
     Lines l;

@@ -224,3 +224,56 @@ TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
 }
 
 }  // namespace velmo::files
+
+namespace velmo::files {
+
+// 5.6.2 holds the outgoing circuit's code as a text: TRUE a solar inverter given in kW (60),
+// else a feeder by its current. The same load as a solar inverter feeder calculates alike.
+TEST_F(OlderFileCalculate, FilesOf562CalculateAsTheCurrentFile)
+{
+    test::set_heating_feeder();
+    model::DataModel& m = model::data_model();
+    m.schakeling_afgaand.circuit = 60;
+    model::lijst2& k = m.zlk_afgaand;
+    k.velmotype_serienr = k.velmotype_serienr_default;
+    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
+    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+    sizing::instellen_actieve_doorsneden(k);
+    m.schakeling_afgaand.is_eindgroep = 1;
+    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    const int tray = m.zlk_afgaand.legwijze;
+    m.zlk_afgaand.legwijze = 3;
+    m.schakeling_afgaand.th_bev = m.schakeling_afgaand.th_bev == 1 ? 0 : 1;
+    write_older(QStringLiteral("v562"), 562, QString());
+    const auto outcome_of = [&](const QString& base, bool older) {
+        EXPECT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            if (older) {
+                user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+                for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+                                           "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+                                           "In version 7.5.0, the laying meth"})
+                    user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            }
+            EXPECT_TRUE(do_load(folder.path(), base, 0));
+        }
+        EXPECT_EQ(model::data_model().schakeling_afgaand.circuit, 60);
+        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
+        return calculate();
+    };
+    const Outcome current = outcome_of(QStringLiteral("current"), false);
+    ASSERT_GE(current.doorsnedenr, 1);
+    ASSERT_GT(current.zekering, 0);
+    EXPECT_EQ(outcome_of(QStringLiteral("v562"), true), current);
+}
+
+}  // namespace velmo::files
