@@ -218,6 +218,12 @@ TEST_F(FlatProject, v500_563_Conversions)
              return Lines{{row1 + 1, "0"}, {row1 + 15 + 1, ""}};
          },
          [](const Model&, const ReadProject& r) { return r.list->cells[1][8] == u"0.85" && r.list->cells[2][8].isEmpty(); }},
+        {50, "network power 2.5 to the even", one([](const Model& w) { return &w.rail.netvermogen_mva_max; }, "2.5"),
+         [](const Model& m, const ReadProject&) { return m.rail.netvermogen_mva_max == 2; }},
+        {51, "network power -2.5 to the even", one([](const Model& w) { return &w.rail.netvermogen_mva_max; }, "-2.5"),
+         [](const Model& m, const ReadProject&) { return m.rail.netvermogen_mva_max == -2; }},
+        {563, "discount with a comma", one([](const Model&) { return &model::definition_globals().prijskorting; }, "12,5"),
+         nullptr},
         {50, "generators 2 to 4 none", one([](const Model& w) { return &w.rail.kVA_generator[1]; }, "100"),
          [](const Model& m, const ReadProject&) {
              return m.rail.kVA_generator[1] == 100 && m.rail.kVA_generator[3] == 0 && m.rail.kVA_generator[5] == 77;
