@@ -305,6 +305,38 @@ TEST_F(FlatProject, v500_563_RowsOutsideTheTableGiveTheDefaultDevice)
     }
 }
 
+// The corrections follow the version handed on: a 5.3 file (530) has its branch circuits copied
+// from the trunk's and its list rows moved to the later columns; a 5.4 file (handed on as 541)
+// only the list rows; a 5.4.1 file (542) neither.
+TEST_F(FlatProject, v53_v54_v541_CorrectionsByTheVersionHandedOn)
+{
+    for (const int version : {53, 54, 541}) {
+        SCOPED_TRACE(version);
+        file_version = version;
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::data_model().schakeling_trunk[0].temp_panel = 45;
+        model::list_table().cells[1][0] = QStringLiteral("M-1");
+        model::list_table().cells[1][4] = QStringLiteral("7");
+        write_older(QStringLiteral("corrected"), version, QString());
+        ASSERT_TRUE(test::make_shipped_new_project());
+        const std::int32_t new_panel = model::data_model().schakeling_branch[0].temp_panel;
+        ASSERT_NE(new_panel, 45);
+        {
+            test::ScriptedScope user;
+            ASSERT_TRUE(open_flat(QStringLiteral("corrected"), user));
+        }
+        const model::DataModel& m = model::data_model();
+        EXPECT_EQ(m.schakeling_branch[0].temp_panel, version == 53 ? 45 : new_panel);
+        const auto& row = model::list_table().cells[1];
+        if (version == 541) {
+            EXPECT_EQ(row[4], QStringLiteral("7"));
+        } else {
+            EXPECT_EQ(row[5], QStringLiteral("7")) << "one column to the right";
+            EXPECT_EQ(row[4], QString::number(m.schakeling_grid[0].veiligheidtype_volgnr)) << "the list circuit's device";
+        }
+    }
+}
+
 // 5.2 and 5.4.1 differ from their neighbours by lines the tables above check, their damage too.
 INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 561, 560, 551, 55, 543, 542, 54, 53, 51, 50),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
