@@ -238,6 +238,13 @@ TEST_F(FlatProject, v500_563_Conversions)
         {52, "letters in a real line", one([](const Model& w) { return &w.zlk_afgaand.lengte; }, "8x"), nullptr},
         {541, "decimal comma", one([](const Model& w) { return &w.rail.kVA_trafo; }, "1250,5"), nullptr},
         {541, "empty number line", one([](const Model& w) { return &w.zlk_afgaand.temp_amb; }, ""), nullptr},
+        {53, "letters after a number", one([](const Model& w) { return &w.rail.kVA_trafo; }, "1250kVA"), nullptr},
+        {53, "beyond 32 bits", one([](const Model& w) { return &w.zlk_afgaand.temp_amb; }, "2147483648"), nullptr},
+        {561, "late inverse-time k with a comma", one([](const Model& w) { return &w.schakeling_voorbev.inverse_k_waarde; }, "0,5"),
+         nullptr},
+        {561, "late inverse-time k of the upstream device",
+         one([](const Model& w) { return &w.schakeling_voorbev.inverse_k_waarde; }, "0.25"),
+         [](const Model& m, const ReadProject&) { return m.schakeling_voorbev.inverse_k_waarde == 0.25; }},
     };
     // One project written in each version's layout (the finders name its fields).
     ASSERT_TRUE(test::make_shipped_new_project());
@@ -337,8 +344,9 @@ TEST_F(FlatProject, v53_v54_v541_CorrectionsByTheVersionHandedOn)
     }
 }
 
-// 5.2 and 5.4.1 differ from their neighbours by lines the tables above check, their damage too.
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 561, 560, 551, 55, 543, 542, 54, 53, 51, 50),
+// 5.6.1, 5.4.1, 5.3 and 5.2 differ from their neighbours by lines the tables above check, their
+// damage too (so that the executable runs in about a minute).
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 560, 551, 55, 543, 542, 54, 51, 50),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
