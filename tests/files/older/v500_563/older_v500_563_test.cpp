@@ -286,6 +286,23 @@ TEST_F(FlatProject, v500_563_Conversions)
     }
 }
 
+// 5.0 and 5.1 read the outgoing circuit's extra cable only when the file goes on, but the list
+// follows it: a file that ends before the extra cable is cut short all the same.
+TEST_F(FlatProject, v50_v51_FileEndingBeforeTheExtraCableIsCutShort)
+{
+    for (const auto& [version, extra_cable] : {std::pair{50, 466}, std::pair{51, 515}}) {
+        SCOPED_TRACE(version);
+        file_version = version;
+        const QList<QByteArray> lines = write_older(QStringLiteral("cut"), version, QString()).split('\n');
+        EXPECT_EQ(find_lines(layout()).file_line(&model::data_model().schakeling_afgaand.extravelmo[1].lengte), extra_cable);
+        const std::unique_ptr<model::DataModel> into = model::make_data_model();
+        ReadProject read;
+        const ReadOutcome outcome = read_into(lines.mid(0, extra_cable - 1), *into, read);
+        EXPECT_EQ(outcome.fault, ReadFault::ShortFile);
+        EXPECT_EQ(outcome.line, extra_cable);
+    }
+}
+
 // A protection row outside the table names no type: the file is not refused, and after the
 // corrections the circuit has its default device.
 TEST_F(FlatProject, v500_563_RowsOutsideTheTableGiveTheDefaultDevice)
