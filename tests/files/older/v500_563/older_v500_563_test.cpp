@@ -4,6 +4,7 @@
 // lines the format gives are checked against it, the lines read back into their fields with
 // the forms these versions wrote, and damage is refused.
 #include "files/older/flat_file_tests.h"
+#include "files/project_values.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 
@@ -218,6 +219,12 @@ TEST_F(FlatProject, v500_563_Conversions)
              return Lines{{row1 + 1, "0"}, {row1 + 15 + 1, ""}};
          },
          [](const Model&, const ReadProject& r) { return r.list->cells[1][8] == u"0.85" && r.list->cells[2][8].isEmpty(); }},
+        {563, "user type 1 in the slot of the interface language",
+         [](const LineFinder&, const Model&) { return Lines{{15877, "Own fuse"}, {15878, "12.5"}}; },
+         [](const Model&, const ReadProject& r) {
+             const UserProtectionRow& own = r.values.user_protection[1];
+             return own.omschr[0] == u"Own fuse" && own.omschr[1].isEmpty() && own.user_punt_stroom[1][1] == 12.5;
+         }},
         {50, "network power 2.5 to the even", one([](const Model& w) { return &w.rail.netvermogen_mva_max; }, "2.5"),
          [](const Model& m, const ReadProject&) { return m.rail.netvermogen_mva_max == 2; }},
         {51, "network power -2.5 to the even", one([](const Model& w) { return &w.rail.netvermogen_mva_max; }, "-2.5"),
