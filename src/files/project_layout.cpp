@@ -609,6 +609,9 @@ const model::RecordDescriptor& stored_model_fields()
         // 6.7.0 the extra cables of four places.
         F(basis_geg_generator), F(schakeling_generator), F(schakeling_afgaand), F(schakeling_trafo),
         F(schakeling_supply),
+        // 5.4.2 and older hold values of the upstream device in every circuit group, 5.4.1 and
+        // older the transformer's power and cos φ in the transformer module.
+        F(schakeling_voorbev), F(basis_geg_trafo),
     };
 #undef F
     static const model::RecordDescriptor descriptor{"DataModel", sizeof(M), fields};

@@ -226,6 +226,8 @@ struct ProjectSection {
     bool scaled_widths = false;
     // ColumnWidths: the whole pixels of files before 6.1.0, a width below 10 taken as 20, not scaled.
     bool whole_widths = false;
+    // ColumnWidths: whole pixels kept as read (files before 5.6.1); a negative width is damage.
+    bool widths_as_read = false;
     int generators = 0;  // GeneratorBlocks: the generator places the file holds (0: all six)
     // ListCells: the column of each line of a row, in file order, -1 for a line read and dropped
     // (empty: every column but `absent_column`).

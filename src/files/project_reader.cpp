@@ -118,6 +118,7 @@ public:
         branches_as_read = s.branches_as_read;
         scaled_widths = s.scaled_widths;
         whole_widths = s.whole_widths;
+        widths_as_read = s.widths_as_read;
         if (s.kind == SectionKind::ListCells)
             cells_as_read = s.cells_as_read;
         only_copy_of_descriptions = s.kind == SectionKind::ParamsetNames && s.description_chars == 0;
@@ -225,6 +226,10 @@ public:
     void column_width(int& pixels) override
     {
         at = {Where::Width};
+        if (widths_as_read) {
+            pixels = integer(IntegerRange{0, std::numeric_limits<std::int32_t>::max()});
+            return;
+        }
         if (whole_widths) {
             const std::int32_t whole = integer();
             pixels = whole < 10 ? 20 : whole;
@@ -666,6 +671,7 @@ private:
     bool branches_as_read = false;  // trunk entries sized by their count as read
     bool scaled_widths = false;     // column widths by the rule of files before 7.5.0
     bool whole_widths = false;      // column widths as whole pixels (files before 6.1.0)
+    bool widths_as_read = false;    // whole pixels as read, no width below 10 raised (before 5.6.1)
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
     bool any_marker = false;        // the marker line holds any text

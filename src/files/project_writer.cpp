@@ -50,7 +50,7 @@ public:
         close_section();
         result.sections.append({QString::fromLatin1(s.name), result.lines, 0});
         section_name = s.name;
-        whole_widths = s.whole_widths;
+        whole_widths = s.whole_widths || s.widths_as_read;
     }
 
     void line(const BoundLine& line, void* element) override

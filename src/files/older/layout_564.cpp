@@ -15,6 +15,38 @@
 
 namespace velmo::files {
 
+namespace flat {
+
+// The neutral as two flags: the first gives a neutral of the phase size, the second one of half.
+bool neutral_line(QStringView text, void* element)
+{
+    *static_cast<std::int32_t*>(element) = flag_of(text) ? 1 : 0;
+    return true;
+}
+QString neutral_text(const void* element)
+{
+    return *static_cast<const std::int32_t*>(element) == 1 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+bool half_neutral_line(QStringView text, void* element)
+{
+    if (flag_of(text))
+        *static_cast<std::int32_t*>(element) = 2;
+    return true;
+}
+QString half_neutral_text(const void* element)
+{
+    return *static_cast<const std::int32_t*>(element) == 2 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+// A list row's cos φ cell: 0.85 beside a power, empty beside none.
+void cos_beside_power(ProjectSources& read)
+{
+    for (int row = 1; row <= 1000; ++row)
+        read.list.cells[row][8] = read.list.cells[row][4].isEmpty() ? QString() : QStringLiteral("0.85");
+}
+
+}  // namespace flat
+
 namespace {
 
 using namespace layout;
@@ -86,13 +118,6 @@ void base_constants_564(ProjectSources& read)
         base->aanraak_veilig = 2;
         base->stelsel = 1;
     }
-}
-
-// A list row's cos φ cell: 0.85 beside a power, empty beside none.
-void cos_beside_power(ProjectSources& read)
-{
-    for (int row = 1; row <= 1000; ++row)
-        read.list.cells[row][8] = read.list.cells[row][4].isEmpty() ? QString() : QStringLiteral("0.85");
 }
 
 // After a place's protection group, as after every older circuit block: old circuit codes read

@@ -49,6 +49,15 @@ ProjectLine converted_line(ProjectLine line, bool (*convert)(QStringView, void*)
 // A real kept in a whole-number field, rounded (a half to the even).
 ProjectLine rounded_line(const char* code);
 
+// The neutral as two flags (files before 5.6.8): the first gives a neutral of the phase size (1)
+// or none, the second, when true, one of half the size (2).
+bool neutral_line(QStringView text, void* element);
+QString neutral_text(const void* element);
+bool half_neutral_line(QStringView text, void* element);
+QString half_neutral_text(const void* element);
+// A list row's cos φ cell (column 8): 0.85 beside a power (column 4), empty beside none.
+void cos_beside_power(ProjectSources& read);
+
 // Before 5.7.6 the outgoing circuit's extra cables were those of trunk 0 and the supply too.
 void outgoing_extra_cables_to_trunk_and_supply(ProjectSources& read);
 

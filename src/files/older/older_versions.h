@@ -102,6 +102,22 @@ std::span<const ProjectSection> project_layout_576();
 std::span<const ProjectSection> project_layout_577();
 std::span<const ProjectSection> project_layout_580();
 std::span<const ProjectSection> project_layout_581();
+// The files of 5.6.3 down to 5.0 (layout_500_563.cpp), each told as its differences from the
+// version after it.
+std::span<const ProjectSection> project_layout_563();
+std::span<const ProjectSection> project_layout_562();
+std::span<const ProjectSection> project_layout_561();
+std::span<const ProjectSection> project_layout_560();
+std::span<const ProjectSection> project_layout_551();
+std::span<const ProjectSection> project_layout_55();
+std::span<const ProjectSection> project_layout_543();
+std::span<const ProjectSection> project_layout_542();
+std::span<const ProjectSection> project_layout_541();
+std::span<const ProjectSection> project_layout_54();
+std::span<const ProjectSection> project_layout_53();
+std::span<const ProjectSection> project_layout_52();
+std::span<const ProjectSection> project_layout_51();
+std::span<const ProjectSection> project_layout_50();
 // The files of 6.7.2 and 6.7.1 (project_671_672.cpp).
 std::span<const ProjectSection> project_layout_672();
 std::span<const ProjectSection> project_layout_671();

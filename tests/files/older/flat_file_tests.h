@@ -86,7 +86,20 @@ TEST_P(FlatFile, OpensThroughOpenAndSavesAsTheCurrentVersion)
     const QList<QByteArray> written = write_flat(QStringLiteral("flat"));
     const LineFinder at = find_lines(layout());
     model::DataModel& w = model::data_model();
-    EXPECT_EQ(written[at.file_line(&w.basis_geg_afgaand.IE) - 1], "TRUE\r") << "the efficiency class as a flag";
+    // Files before 5.6.0 hold fewer of these fields (the efficiency class from 5.5.1, the cabinet
+    // from 5.5, the rating from 5.4.1, three extra cables from 5.3, the external network from 5.1):
+    // a field a version does not hold is not looked at.
+    const auto held = [&](const void* field) { return at.elements.contains(field); };
+    const bool ie = held(&w.basis_geg_afgaand.IE), rating = held(&w.schakeling_afgaand.zekering),
+               cable = held(&w.schakeling_afgaand.extravelmo[2].lengte), external = held(&w.rail.MVA_external),
+               plus = held(&w.rail.trafo_plus), cabinet = held(&w.kastvent.kasttemp);
+    const std::vector<int> columns = list_row_columns(*std::find_if(layout().begin(), layout().end(), [](const ProjectSection& s) {
+        return s.kind == SectionKind::ListCells;
+    }));
+    const bool column_14 = std::find(columns.begin(), columns.end(), 14) != columns.end();
+    if (ie) {
+        EXPECT_EQ(written[at.file_line(&w.basis_geg_afgaand.IE) - 1], "TRUE\r") << "the efficiency class as a flag";
+    }
     EXPECT_EQ(written[at.file_line(&w.schakeling_afgaand.limiterend) - 1], "TRUE\r");
     ASSERT_TRUE(test::make_shipped_new_project());
     services::clear_notitieblok1();
@@ -99,19 +112,33 @@ TEST_P(FlatFile, OpensThroughOpenAndSavesAsTheCurrentVersion)
     EXPECT_EQ(m.printinfo.projektnaam, QStringLiteral("Quay 4"));
     EXPECT_EQ(m.printinfo.engineer, QStringLiteral("A. Smit"));
     EXPECT_EQ(m.basis_geg_afgaand.kW, 22);
-    EXPECT_EQ(m.basis_geg_afgaand.IE, 3);
+    if (ie) {
+        EXPECT_EQ(m.basis_geg_afgaand.IE, 3);
+    }
     EXPECT_EQ(m.basis_geg_afgaand.stelsel, 1);
     EXPECT_EQ(m.zlk_afgaand.lengte, 87.5);
     EXPECT_EQ(m.zlk_afgaand.temp_amb, 35);
-    EXPECT_EQ(m.schakeling_afgaand.zekering, 63);
-    EXPECT_EQ(m.schakeling_afgaand.extravelmo[2].lengte, 14);
+    if (rating) {
+        EXPECT_EQ(m.schakeling_afgaand.zekering, 63);
+    }
+    if (cable) {
+        EXPECT_EQ(m.schakeling_afgaand.extravelmo[2].lengte, 14);
+    }
     EXPECT_EQ(m.rail.kVA_trafo, 1250);
-    EXPECT_EQ(m.rail.MVA_external, 250e6) << "held in MVA";
-    EXPECT_EQ(m.rail.trafo_plus, 2);
+    if (external) {
+        EXPECT_EQ(m.rail.MVA_external, 250e6) << "held in MVA";
+    }
+    if (plus) {
+        EXPECT_EQ(m.rail.trafo_plus, 2);
+    }
     EXPECT_EQ(m.trunk[0].sub_lengte[3], 4.5);
-    EXPECT_EQ(m.kastvent.kasttemp, 41);
+    if (cabinet) {
+        EXPECT_EQ(m.kastvent.kasttemp, 41);
+    }
     EXPECT_EQ(model::list_table().cells[3][0], QStringLiteral("M-3"));
-    EXPECT_EQ(model::list_table().cells[3][14], QStringLiteral("120"));
+    if (column_14) {
+        EXPECT_EQ(model::list_table().cells[3][14], QStringLiteral("120"));
+    }
     EXPECT_EQ(model::list_table().column_width[1], 64);
     EXPECT_EQ(services::notitieblok1().regels(),
               (QStringList{QStringLiteral("old note"), QString(), QStringLiteral("last")}));
@@ -125,7 +152,9 @@ TEST_P(FlatFile, OpensThroughOpenAndSavesAsTheCurrentVersion)
         ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
     }
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
-    EXPECT_EQ(model::data_model().rail.MVA_external, 250e6);
+    if (external) {
+        EXPECT_EQ(model::data_model().rail.MVA_external, 250e6);
+    }
     EXPECT_EQ(model::data_model().trunk[0].sub_lengte[3], 4.5) << "Save keeps every loaded branch";
 }
 
@@ -196,7 +225,7 @@ TEST_P(FlatFile, LineFormsOfTheVersion)
         const char* text;
         std::function<bool(const model::DataModel&, const ReadProject&)> holds;  // null: refused
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"class flag in lower case", line(&w.basis_geg_afgaand.IE), "true",
          [](const auto& m, const auto&) { return m.basis_geg_afgaand.IE == 3; }},
         {"class flag empty", line(&w.basis_geg_afgaand.IE), "",
@@ -216,13 +245,25 @@ TEST_P(FlatFile, LineFormsOfTheVersion)
         {"external network 0.5 MVA", line(&w.rail.MVA_external), "0.5",
          [](const auto& m, const auto&) { return m.rail.MVA_external == 500000; }},
         {"external network with a comma", line(&w.rail.MVA_external), "0,5", nullptr},
-        {"width 9", widths, "9", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }},
-        {"width 10", widths, "10", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 10; }},
-        {"width -5", widths, "-5", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }},
-        {"marker of any text", marker, "12.5 anything",
-         [](const auto&, const ReadProject& r) { return r.memo1.size() == 3; }},
     };
+    // Before 5.6.1 a width is kept as read, and a negative one is damage; 5.4.2 keeps no width.
+    const bool widths_kept = std::any_of(layout().begin(), layout().end(), [](const ProjectSection& s) {
+        return s.kind == SectionKind::ColumnWidths;
+    });
+    if (widths_kept)
+        cases.push_back({"width 10", widths, "10", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 10; }});
+    if (widths_kept && version() >= 561) {
+        cases.push_back({"width 9", widths, "9", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }});
+        cases.push_back({"width -5", widths, "-5", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 20; }});
+    } else if (widths_kept) {
+        cases.push_back({"width 9", widths, "9", [](const auto&, const ReadProject& r) { return r.list->column_width[0] == 9; }});
+        cases.push_back({"width -5", widths, "-5", nullptr});
+    }
+    cases.push_back({"marker of any text", marker, "12.5 anything",
+                     [](const auto&, const ReadProject& r) { return r.memo1.size() == 3; }});
     for (const Case& c : cases) {
+        if (c.line < 1)
+            continue;  // a field the version does not hold (the efficiency class before 5.5.1, say)
         QList<QByteArray> changed = base;
         changed[c.line - 1] = QByteArray(c.text) + "\r";
         const std::unique_ptr<model::DataModel> into = model::make_data_model();

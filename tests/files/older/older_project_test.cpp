@@ -159,8 +159,9 @@ TEST_F(OlderProject, ParameterSetImportCorrectsTheImportedSetOnly)
 
 TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing)
 {
-    // 5.6.3: a version known but not described yet, tried after 6.2.1 and 6.0.1 as the others.
-    for (const char* first : {"762", "599", "seven", "563"}) {
+    // "30": a two-digit line as the oldest versions wrote them, of no version, tried after 6.2.1 and
+    // 6.0.1 as the others.
+    for (const char* first : {"762", "599", "seven", "30"}) {
         write_bytes(QStringLiteral("other"), QByteArray(first) + "\r\nrest\r\n");
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));

@@ -235,3 +235,118 @@ TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
 }
 
 }  // namespace velmo::files
+
+namespace velmo::files {
+
+// The files of 5.0 to 5.6.3, the oldest that carry the list, calculate as the current file too:
+// the feeder's values lie in lines every one of these versions holds. (5.6.2 holds the outgoing
+// circuit's code as a text that gives a solar inverter or a feeder by its current, never a
+// heating load: its files are compared in their own test.)
+TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
+{
+    const int versions[] = {563, 561, 560, 551, 55, 543, 542, 541, 54, 53, 52, 51, 50};
+    test::set_heating_feeder();
+    model::DataModel& m = model::data_model();
+    // As for the files of 5.6.4 on: Open gives every place its default types, the outgoing
+    // circuit is a final circuit and its thermal release acts from 25 s.
+    model::lijst2& k = m.zlk_afgaand;
+    k.velmotype_serienr = k.velmotype_serienr_default;
+    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
+    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+    sizing::instellen_actieve_doorsneden(k);
+    m.schakeling_afgaand.is_eindgroep = 1;
+    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    const int tray = m.zlk_afgaand.legwijze;
+    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
+    // Before 5.6.3 the thermal setting's flag meant the other way round (the corrections turn it).
+    const std::int32_t thermal = m.schakeling_afgaand.th_bev;
+    for (const int version : versions) {
+        m.schakeling_afgaand.th_bev = version < 563 ? (thermal == 1 ? 0 : 1) : thermal;
+        write_older(QStringLiteral("v%1").arg(version), version, QString());
+    }
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    const Outcome current = calculate();
+    ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
+    for (const int version : versions) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+            for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+                                       "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+                                       "In version 7.5.0, the laying meth"})
+                user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
+        }
+        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
+        EXPECT_EQ(calculate(), current);
+    }
+}
+
+}  // namespace velmo::files
+
+namespace velmo::files {
+
+// 5.6.2 holds the outgoing circuit's code as a text: TRUE a solar inverter given in kW (60),
+// else a feeder by its current. The same load as a solar inverter feeder calculates alike.
+TEST_F(OlderFileCalculate, FilesOf562CalculateAsTheCurrentFile)
+{
+    test::set_heating_feeder();
+    model::DataModel& m = model::data_model();
+    m.schakeling_afgaand.circuit = 60;
+    model::lijst2& k = m.zlk_afgaand;
+    k.velmotype_serienr = k.velmotype_serienr_default;
+    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
+    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+    sizing::instellen_actieve_doorsneden(k);
+    m.schakeling_afgaand.is_eindgroep = 1;
+    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    const int tray = m.zlk_afgaand.legwijze;
+    m.zlk_afgaand.legwijze = 3;
+    m.schakeling_afgaand.th_bev = m.schakeling_afgaand.th_bev == 1 ? 0 : 1;
+    write_older(QStringLiteral("v562"), 562, QString());
+    const auto outcome_of = [&](const QString& base, bool older) {
+        EXPECT_TRUE(test::make_shipped_new_project());
+        {
+            test::ScriptedScope user;
+            if (older) {
+                user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+                for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+                                           "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+                                           "In version 7.5.0, the laying meth"})
+                    user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            }
+            EXPECT_TRUE(do_load(folder.path(), base, 0));
+        }
+        EXPECT_EQ(model::data_model().schakeling_afgaand.circuit, 60);
+        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
+        return calculate();
+    };
+    const Outcome current = outcome_of(QStringLiteral("current"), false);
+    ASSERT_GE(current.doorsnedenr, 1);
+    ASSERT_GT(current.zekering, 0);
+    EXPECT_EQ(outcome_of(QStringLiteral("v562"), true), current);
+}
+
+}  // namespace velmo::files

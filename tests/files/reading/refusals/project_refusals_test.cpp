@@ -76,12 +76,12 @@ TEST_F(ProjectOpen, LinesReadOtherwiseThanWritten)
 // it at once. The open project stays either way.
 TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 {
-    // A version this program knows but does not read yet.
-    write_file(QStringLiteral("older"), "563\r\n5.6.3-12\r\n");
+    // A two-digit line that no version had (read as 3.0, older than any file this program reads).
+    write_file(QStringLiteral("older"), "30\r\n3.0-12\r\n");
     model::data_model().zlk_afgaand.lengte = 777;
     {
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (563 in stead of 761)"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Wrong version (30 in stead of 761)"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Program tries to convert from previous versions"));
         // The versions that share its first lines are tried too, each telling its own.
         user->answer_message(platform::ResultFirst, QStringLiteral("621"));
@@ -102,7 +102,7 @@ TEST_F(ProjectOpen, AnotherVersionIsNotReadAndKeepsTheOpenProject)
 // The conversion's error says in German too that converting is not possible.
 TEST_F(ProjectOpen, TheConversionErrorHasItsSecondLineInGerman)
 {
-    write_file(QStringLiteral("older"), "563\r\n5.6.3-12\r\n");
+    write_file(QStringLiteral("older"), "30\r\n3.0-12\r\n");
     services::taal = 2;
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst);
