@@ -155,5 +155,8 @@ private:
 
 // The panels' host of a parameter-set form: its working records and its steps.
 std::unique_ptr<CircuitPanelHost> make_parameter_set_host(ParameterSetForm &form);
+// The step both forms share after `input` (empty where they do nothing more), for a form whose
+// own step adds to it.
+std::function<void(model::Change &)> parameter_set_step(ParameterSetForm &form, PanelInput input);
 
 } // namespace velmo::dialogs

@@ -277,9 +277,16 @@ bool ParameterSetPanelHost::shows(const QWidget &control) const { return form_.s
 
 std::function<void(model::Change &)> ParameterSetPanelHost::step(PanelInput input)
 {
-    ParameterSetForm *f = &form_;
-    if (std::function<void(model::Change &)> own = f->own_step(input))
+    if (std::function<void(model::Change &)> own = form_.own_step(input))
         return own;
+    return parameter_set_step(form_, input);
+}
+
+} // namespace
+
+std::function<void(model::Change &)> parameter_set_step(ParameterSetForm &form, PanelInput input)
+{
+    ParameterSetForm *f = &form;
     switch (input) {
     case PanelInput::earthing_system:
         return [f](model::Change &) {
@@ -355,7 +362,6 @@ std::function<void(model::Change &)> ParameterSetPanelHost::step(PanelInput inpu
     default: return ps_option_step(*f, input);
     }
 }
-} // namespace
 
 std::unique_ptr<CircuitPanelHost> make_parameter_set_host(ParameterSetForm &form)
 {

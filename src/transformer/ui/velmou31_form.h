@@ -63,5 +63,8 @@ bool velmou31_shows(const QWidget &control);
 void bind_velmou31_controls(Tvelmou31_form &form);
 // The help each control gives F1 when the mouse enters it.
 void install_velmou31_help(Tvelmou31_form &form);
+// The same table for any parameter-set form: the controls both forms share take the help of the
+// single-zuded window's like-named inputs.
+void install_parameter_set_help(platform::Form &form);
 
 } // namespace velmo::transformer
