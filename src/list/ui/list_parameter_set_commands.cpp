@@ -13,6 +13,8 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/places.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
 #include "model/undo_history.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/ui/busy_cursor.h"
@@ -236,6 +238,7 @@ void PMNU_exporterenalleparameterstofileClick(Tvelmou5_form &window)
 void B_edit_sypply_CabledataClick(Tvelmou5_form &window)
 {
     model::DataModel &m = model::data_model();
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
     Tvelmou51_form &form = velmou51_form();
     form.tweede_veiligheid_is_aanwezig_indetabel = false;
     window.bereken_knoppen_visible_u5(false, false, true, true, true, true);
@@ -256,6 +259,13 @@ void B_edit_sypply_CabledataClick(Tvelmou5_form &window)
                                   [nu](const model::PlaceRecords &set) { set.basis_geg->doeGeenKortsluitberekening = nu; });
     }
     window.FormActivate();
+}
+
+void set_knop_supplyvelmo(Tvelmou5_form &window)
+{
+    bool &aanwezig = model::project_globals().lijst_supplyvelmo_aanwezig;
+    aanwezig = !model::program_state().trafomodule_verbonden_netwerk;
+    window.ui().B_edit_sypply_Cabledata->setVisible(aanwezig);
 }
 
 void move_parametersets()
@@ -325,7 +335,9 @@ void installeer_parameterset_commandos(Tvelmou5_form &window)
     Tvelmou5_form *w = &window;
     Ui::velmou5_form &ui = window.ui();
     window.on_click(ui.B_parameters_set, [w] { B_parameters_setClick(*w); });
+    ui.B_edit_sypply_Cabledata->setEnabled(true);
     window.on_click(ui.B_edit_sypply_Cabledata, [w] { B_edit_sypply_CabledataClick(*w); });
+    set_knop_supplyvelmo(window);
     const auto wire = [w](const char *name, std::function<void()> command) {
         auto *item = w->require<QAction>(QString::fromLatin1(name));
         item->setEnabled(true);

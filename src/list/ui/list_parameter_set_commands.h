@@ -21,6 +21,10 @@ void PMNU_importerenalleparametersfromfileClick(Tvelmou5_form &window);
 void PMNU_exporterenalleparameterstofileClick(Tvelmou5_form &window);
 void B_edit_sypply_CabledataClick(Tvelmou5_form &window);
 
+// The list has a supply zuded of its own unless the transformer module feeds it: its button
+// shows exactly then.
+void set_knop_supplyvelmo(Tvelmou5_form &window);
+
 // The renumbering of sets: the range and target asked, then moved or copied.
 void move_parametersets();
 

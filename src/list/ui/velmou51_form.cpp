@@ -72,7 +72,7 @@ const QSet<QString> &niet_getoond_u51()
                  "B_type_velmo_vorig", "B_afscherming_info", "IMG_een_aderig", "B_wizard_enkeladerig", "L_mm2", "L_brand_en_rookklasse2",
                  "L_brand_en_rookklasse3", "CB_millikencompensatie",
                  // laying
-                 "B_naast_elkaar_wizard", "IMG_platvlakgelegd", "CB_eenaderig_bundelsopafstand", "IMG_eenaderig_bundelsopafstand", "CB_EX",
+                 "L_ligging1", "L_ligging2", "L_velmo_configuratie1", "L_velmo_configuratie2", "B_naast_elkaar_wizard", "IMG_platvlakgelegd", "CB_eenaderig_bundelsopafstand", "IMG_eenaderig_bundelsopafstand", "CB_EX",
                  "CB_eris_windzonstof", "L_mantelkleur", "CbB_mantelkleur", "L_velmoofBedrading", "B_wizard_toepassing", "L_PVinfo",
                  "B_wizardPV",
                  // zuded parameters

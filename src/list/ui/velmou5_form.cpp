@@ -576,6 +576,7 @@ void Tvelmou5_form::FormActivate()
     for (QWidget *panel : {static_cast<QWidget *>(ui_->GB_rekenmachine), static_cast<QWidget *>(ui_->GB_omrekeningstool)})
         if (panel->isVisible() && panel->x() > width() - 50)
             panel->hide();
+    set_knop_supplyvelmo(*this);
     zet_startplaatje();
     grid().setFocus();
 }

@@ -1,0 +1,268 @@
+// The list's parameter-set editor as the list window opens it: a double-click on a row's "Param"
+// cell opens the row's set with the row's devices and phases, OK stores the edit and its
+// description, Cancel stores nothing, undo steps back, the supply zuded is edited in the same
+// form and always kept, and a set edited in the form calculates in the list as the same set
+// changed by hand, also after Save, New and Open.
+#include "list/sizing/list_sizing_fixture.h"
+
+#include "engineering/circuit_texts.h"
+#include "files/project_open.h"
+#include "files/project_writer.h"
+#include "list/list_parameter_sets.h"
+#include "list/ui/list_parameter_set_commands.h"
+#include "list/ui/velmou51_form.h"
+#include "list/ui/velmou5_form.h"
+#include "model/notice_flags.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_driver.h"
+#include "services/startup_state.h"
+#include "support/scripted.h"
+#include "support/user_input.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <functional>
+
+namespace velmo::list {
+namespace {
+
+using platform::Form;
+
+class ParameterSetEditor : public fixtures::ListRowSizing {
+protected:
+    void SetUp() override
+    {
+        ListRowSizing::SetUp();
+        // Every once-only notice set to "do not show again", so that clicks meet no notice.
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                model::niet_meer_tonen(flag, e);
+        }
+        m().tabel_paramsets_omschr[5] = QStringLiteral("Pumps");
+        m().schakeling_paramset[5] = std::as_const(m().schakeling_paramset)[1];
+        row(1, "P-1", "DOL", "30", {{kolom::param, QStringLiteral("5")}, {kolom::lengte, QStringLiteral("60")}});
+    }
+    void TearDown() override
+    {
+        release_velmou51_form();
+        if (Tvelmou5_form *window = velmou5_form_if_made())
+            delete window;
+        ListRowSizing::TearDown();
+    }
+    static model::DataModel &m() { return model::data_model(); }
+
+    // A double-click on the row's cell in the list window, with `edit` run in the editor.
+    static void double_click_param(int r, const std::function<void(Form &)> &edit)
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou51_form"), edit);
+        Tvelmou5_form &window = velmou5_form();
+        window.zet_cursor(r, kolom::param);
+        Q_EMIT window.grid().doubleClicked(window.grid().currentIndex());
+        EXPECT_EQ(driver.pending(), 0) << "the double-click opened the editor";
+    }
+    // The cross-section and parallel count the list calculation gives row `r`.
+    static std::pair<int, int> calculated(int r)
+    {
+        size_list();
+        return {zuded(r).doorsnedenr, zuded(r).parallel};
+    }
+};
+
+TEST_F(ParameterSetEditor, ALayingChangedInTheEditorCalculatesAsTheSameChangeMadeByHand)
+{
+    const std::pair<int, int> tray = calculated(1);
+    ASSERT_GT(tray.first, 0);
+    ASSERT_EQ(std::as_const(m().zlk_paramset)[5].legwijze, 5) << "the shipped set lies on an open tray (C)";
+    double_click_param(1, [](Form &form) {
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_trajectomschrijving"))->text(), QStringLiteral("Pumps"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_trajectomschrijving_nr2"))->text(), QStringLiteral("5"));
+        // Method A1: insulated wall, the lowest current of all methods.
+        test::choose_item(form, "CbB_velmo_legwijze", 0);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[5].legwijze, 1);
+    EXPECT_EQ(m().tabel_paramsets_omschr[5], QStringLiteral("Pumps"));
+    const std::pair<int, int> wall = calculated(1);
+    EXPECT_TRUE(wall.first > tray.first || wall.second > tray.second) << "A1 needs more copper than C";
+
+    // The same change made to the set by hand gives the same zuded.
+    const model::lijst2 edited = std::as_const(m().zlk_paramset)[5];
+    m().zlk_paramset[5].legwijze = 5;
+    ASSERT_EQ(calculated(1), tray);
+    m().zlk_paramset[5] = edited;
+    EXPECT_EQ(calculated(1), wall);
+
+    // Save, New, Open: the set is as edited.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::versie_string = QStringLiteral("7.6.1-64");
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("list")), QStringLiteral(".zlk"), false));
+    }
+    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_NE(std::as_const(m().zlk_paramset)[5].legwijze, 1);
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("list"), 0));
+    }
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[5].legwijze, 1);
+    EXPECT_EQ(m().tabel_paramsets_omschr[5], QStringLiteral("Pumps"));
+}
+
+TEST_F(ParameterSetEditor, CancelStoresNothingNotEvenTheDescription)
+{
+    const model::lijst2 before = std::as_const(m().zlk_paramset)[5];
+    double_click_param(1, [](Form &form) {
+        form.require<QLineEdit>(QStringLiteral("E_trajectomschrijving"))->setText(QStringLiteral("Fans"));
+        test::choose_item(form, "CbB_velmo_legwijze", 0);
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[5].legwijze, before.legwijze);
+    EXPECT_EQ(m().tabel_paramsets_omschr[5], QStringLiteral("Pumps"));
+}
+
+TEST_F(ParameterSetEditor, OkWithAnEmptyDescriptionNamesTheSetByItsNumber)
+{
+    double_click_param(1, [](Form &form) {
+        form.require<QLineEdit>(QStringLiteral("E_trajectomschrijving"))->clear();
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(m().tabel_paramsets_omschr[5], QStringLiteral("5"));
+}
+
+// The row's phases and second device are the row's: the set shows them as the row calculates.
+TEST_F(ParameterSetEditor, TheSetOpensWithTheRowsPhasesAndSeriesDevice)
+{
+    m().schakeling_paramset[5].fuse_in_serie = true;
+    const struct {
+        const char *phases;
+        bool ac, three;
+    } cases[] = {{"DC", false, false}, {"1", true, false}, {"3", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.phases);
+        cell(1, kolom::fasen) = QString::fromLatin1(c.phases);
+        double_click_param(1, [&c](Form &form) {
+            const model::DataModel &d = model::data_model();
+            EXPECT_EQ(d.basis_geg_u51.acdc_is_ac, c.ac);
+            EXPECT_EQ(d.basis_geg_u51.fasen_is_3, c.three);
+            EXPECT_FALSE(d.schakeling_u51.fuse_in_serie) << "the row names no second device";
+            EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_aantalfasen"))->isVisibleTo(&form), false)
+                << "the row's phases are set in the table";
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        EXPECT_EQ(std::as_const(m().basis_geg_paramset)[5].acdc_is_ac, c.ac);
+    }
+}
+
+TEST_F(ParameterSetEditor, UndoShowsFromTheSecondStepAndStepsBackAllRecords)
+{
+    double_click_param(1, [](Form &form) {
+        auto *undo = form.require<QToolButton>(QStringLiteral("IMG_undo"));
+        EXPECT_FALSE(undo->isVisibleTo(&form)) << "opening is no step";
+        const model::DataModel &d = model::data_model();
+        const int bunched = d.zlk_u51.naast_elkaar;
+        test::choose_item(form, "CbB_velmo_legwijze", 0);
+        EXPECT_TRUE(undo->isVisibleTo(&form));
+        test::choose_item(form, "CbB_velmo_naast_elkaar", 5);
+        ASSERT_EQ(d.zlk_u51.naast_elkaar, 6);
+        platform::click(form, QStringLiteral("IMG_undo"));
+        EXPECT_EQ(d.zlk_u51.naast_elkaar, bunched);
+        EXPECT_EQ(d.zlk_u51.legwijze, 1);
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"))->currentIndex(), 0);
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+}
+
+// The supply zuded is edited in the same form, has no Cancel and is kept however the form ends;
+// turning its short-circuit calculation off turns it off in every set.
+TEST_F(ParameterSetEditor, TheSupplyZudedIsEditedInSupplyModeAndItsShortCircuitChoiceReachesEverySet)
+{
+    toon_velmou5();
+    Tvelmou5_form &window = velmou5_form();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou51_form"), [](Form &form) {
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("B_cancel"))->isVisibleTo(&form));
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("P_koptekst_tbv_traject"))->isVisibleTo(&form));
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("CbB_velmo_lengte"))->isVisibleTo(&form));
+        test::type_into(form, "CbB_velmo_lengte", QStringLiteral("120"));
+        test::tick_box(form, "CB_doeGeenKortsluitberekening", true);
+        form.reject();
+    });
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("short-circuit length monitoring"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("disabled the execution of short-circuit"));
+    platform::click(window, QStringLiteral("B_edit_sypply_Cabledata"));
+    user.verify_done();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(m().zlk_supply.lengte, 120);
+    EXPECT_TRUE(m().basis_geg_supply.doeGeenKortsluitberekening);
+    for (int n : {1, 5, 2000})
+        EXPECT_TRUE(std::as_const(m().basis_geg_paramset)[n].doeGeenKortsluitberekening) << n;
+}
+
+// The editor's Move button stores the set first, then moves the range it is given; the set
+// moved takes its device in series along.
+TEST_F(ParameterSetEditor, TheMoveButtonStoresTheSetAndMovesItWithItsSeriesDevice)
+{
+    m().schakeling_paramset_r2[5].magnetische_instelling = 7;
+    m().schakeling_paramset_r2[9].magnetische_instelling = 3;
+    m().tabel_paramset_nr_rij = 5;
+    const auto item = [](int n) { return engineering::samenstellen_cbboxitem_tabel_paramsets_omschr(n, false); };
+    double_click_param(1, [&item](Form &form) {
+        form.require<QLineEdit>(QStringLiteral("E_trajectomschrijving"))->setText(QStringLiteral("Pumps 2"));
+        test::choose_item(form, "CbB_velmo_legwijze", 0);
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("Cancle of this is not possible"));
+        // The description in the list is the one stored before the move.
+        user->answer_values(QStringList{QStringLiteral("5)   Pumps 2"), QStringLiteral("5)   Pumps 2"), item(9), QStringLiteral("move")},
+                            QStringLiteral("Request number of parameter sets to move"));
+        platform::click(form, QStringLiteral("B_move"));
+        user.verify_done();
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("B_cancel"))->isVisibleTo(&form)) << "no Cancel after a move";
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[9].legwijze, 1);
+    EXPECT_EQ(std::as_const(m().schakeling_paramset_r2)[9].magnetische_instelling, 7);
+    EXPECT_EQ(m().tabel_paramsets_omschr[9], QStringLiteral("Pumps 2"));
+}
+
+// The starting time and current lists show the first entry that reaches the stored value, and
+// the standard entry past the end of the list.
+TEST_F(ParameterSetEditor, TheStartingListsShowTheNextHigherEntry)
+{
+    Tvelmou51_form &form = velmou51_form();
+    const auto items = [&form](const char *box) {
+        QStringList list;
+        auto *combo = form.require<QComboBox>(QString::fromLatin1(box));
+        for (int i = 0; i < combo->count(); ++i)
+            list.append(combo->itemText(i));
+        return list;
+    };
+    const QStringList currents = items("CbB_aanloopstroom");
+    const QStringList times = items("CbB_aanlooptijd");
+    const struct {
+        const QStringList *list;
+        double value, upper;
+        const char *shown;  // null: the standard entry
+    } cases[] = {{&currents, 6.2, 14.999, "6.5"}, {&currents, 15, 14.999, "15.0"}, {&currents, 20, 14.999, nullptr},
+                 {&currents, 0, 14.999, nullptr}, {&times, 20, 99.999, " 25"},    {&times, 40, 99.999, nullptr}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const int item = kies_lijstwaarde(*c.list, c.value, c.upper);
+        if (c.shown)
+            EXPECT_EQ(c.list->value(item), QString::fromLatin1(c.shown));
+        else
+            EXPECT_EQ(item, 0);
+    }
+}
+
+} // namespace
+} // namespace velmo::list
