@@ -173,7 +173,6 @@ void B_parameters_setClick(Tvelmou5_form &window)
     rij2.hint = in_talen(u"list.u5.kies_hint");
     vraag.cancel_shown = true;
     vraag.colour = 16250871;
-    vraag.help_key = QStringLiteral("u5.B_parameters_set");
     if (!services::do_vqmwaardeopvragen(vraag))
         return;
     const int gekozen = rij2.items.indexOf(rij2.text);
@@ -279,7 +278,7 @@ void move_parametersets()
         rij.items = items;
         rij.left_label = in_talen(labels[r]);
         if (r == 0)
-            rij.right_label = in_talen(u"list.u51.bereik", {QString::number(model::max_paramset)});
+            rij.right_label = in_talen(u"trunk.kopie.bereik", {QString::number(model::max_paramset)});
         else
             rij.right_label.fill(QStringLiteral("    \""));
     }
@@ -292,7 +291,6 @@ void move_parametersets()
     vraag.title = in_talen(u"list.u51.verschuiven_titel");
     vraag.cancel_shown = true;
     vraag.colour = 239 + 239 * 256 + 239 * 65536;
-    vraag.help_key = QStringLiteral("u5.PMNU_moveparameters");
     vraag.focus_row = 1;
     if (!services::do_vqmwaardeopvragen(vraag))
         return;
@@ -317,11 +315,10 @@ std::optional<int> kies_set(SetVraag soort)
         rij2.text = rij2.items[huidig - 1];
     vraag.title = in_talen(kopieren ? u"list.u51.kopieren_titel" : u"list.u51.verwijderen_titel");
     rij2.left_label = in_talen(kopieren ? u"list.u51.kopieren_label" : u"list.u51.verwijderen_label");
-    rij2.right_label = in_talen(u"list.u51.bereik", {QString::number(model::max_paramset)});
+    rij2.right_label = in_talen(u"trunk.kopie.bereik", {QString::number(model::max_paramset)});
     rij2.hint = in_talen(kopieren ? u"list.u51.kopieren_hint" : u"list.u51.verwijderen_hint");
     vraag.cancel_shown = true;
     vraag.colour = 253 + 253 * 256 + 253 * 65536;
-    vraag.help_key = kopieren ? QStringLiteral("u51.B_copy_from") : QStringLiteral("u51.B_delete_set");
     if (!services::do_vqmwaardeopvragen(vraag))
         return std::nullopt;
     const int n = rij2.items.indexOf(rij2.text) + 1;

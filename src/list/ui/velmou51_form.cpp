@@ -146,10 +146,9 @@ Tvelmou51_form::Tvelmou51_form(QWidget *parent)
                    .reading = model::Reading::item_plus_one});
     transformer::install_parameter_set_help(*this);
     for (const auto &[control, key] : std::initializer_list<std::pair<QWidget *, const char *>>{
-             {ui.E_trajectomschrijving, "velmou51.E_trajectomschrijving"},
+             {ui.E_trajectomschrijving, "velmou31.E_trajectomschrijving"},
              {ui.B_import, "velmou51.B_import"},
-             {ui.CbB_selektiviteit, "velmou51.CbB_selektiviteit"},
-             {parameters().CbB_harmonischen, "velmou51.CbB_harmonischen"},
+             {ui.CbB_selektiviteit, "velmou31.CbB_selektiviteit"},
              {ui.E_PVomvormerrendement, "velmou7.E_PVomvormerrendement"}})
         set_help_key(control, QString::fromLatin1(key));
     ui.AI_berekeningisbezig->hide();
