@@ -302,6 +302,7 @@ void Tvelmou51_form::na_veiligheid_controls()
         w->setVisible(second);
     protection().SPIN_veiligheid_plus->setVisible(supply);
     protection().SPIN_veiligheid_plus_r2->setVisible(!supply && s.fuse_in_serie);
+    protection().L_veiligheid_plus->setVisible(supply || s.fuse_in_serie);
     protection().CbB_fuse_magnetisch_r2->setVisible(
         second && (model::automaat_is_magn_instelbaar(5, 51, QString(), m.schakeling_u51_r2) || model::is_vsd_achterfo(m.schakeling_u51_r2)));
     if (supply) {
