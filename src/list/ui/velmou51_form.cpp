@@ -379,10 +379,12 @@ void Tvelmou51_form::B_importClick()
     services::Delay(100);
     zet_knoppen_u51_enabled(false);
     QString description;
-    files::do_import_parameterset(5, 51, false, gegevens_zijn_voor_voedingsvelmo_u5, description,
-                                  {m.basis_geg_u51, m.zlk_u51, m.zlk_u51_r2, m.schakeling_u51, m.schakeling_u51_r2});
-    ui.E_trajectomschrijving->setText(description);
-    zet_alles();
+    // A cancelled or refused import keeps the set and its description as they were.
+    if (files::do_import_parameterset(5, 51, false, gegevens_zijn_voor_voedingsvelmo_u5, description,
+                                      {m.basis_geg_u51, m.zlk_u51, m.zlk_u51_r2, m.schakeling_u51, m.schakeling_u51_r2})) {
+        ui.E_trajectomschrijving->setText(description);
+        zet_alles();
+    }
     zet_knoppen_u51_enabled(true);
     ui.AI_berekeningisbezig->hide();
 }

@@ -20,6 +20,7 @@
 #include "support/user_input.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -262,6 +263,162 @@ TEST_F(ParameterSetEditor, TheStartingListsShowTheNextHigherEntry)
         else
             EXPECT_EQ(item, 0);
     }
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+QString set_item(int n) { return engineering::samenstellen_cbboxitem_tabel_paramsets_omschr(n, false); }
+
+// All 2000 sets to a ".pmts" file and back: the same records and descriptions.
+TEST_F(ParameterSetEditor, AllSetsGoToAFileAndComeBackTheSame)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("sets.pmts"));
+    // The program's own version, which the file carries and the reader expects.
+    services::versie_nummer = 761;
+    services::versie_string = QStringLiteral("7.6.1-64");
+    m().zlk_paramset[9].legwijze = 6;
+    // The file holds a series device where the set has one.
+    m().schakeling_paramset[9].fuse_in_serie = true;
+    m().schakeling_paramset_r2[9].magnetische_instelling = 4;
+    m().tabel_paramsets_omschr[9] = QStringLiteral("Heaters");
+    toon_velmou5();
+    Tvelmou5_form &window = velmou5_form();
+    {
+        test::ScriptedScope user;
+        user->answer_file(file);
+        PMNU_exporterenalleparameterstofileClick(window);
+    }
+    ASSERT_TRUE(QFileInfo::exists(file));
+    m().zlk_paramset[9].legwijze = 2;
+    m().schakeling_paramset_r2[9].magnetische_instelling = 10;
+    m().tabel_paramsets_omschr[9].clear();
+    m().tabel_paramsets_omschr[5].clear();
+    {
+        test::ScriptedScope user;
+        user->answer_file(file);
+        PMNU_importerenalleparametersfromfileClick(window);
+    }
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[9].legwijze, 6);
+    EXPECT_EQ(std::as_const(m().schakeling_paramset_r2)[9].magnetische_instelling, 4);
+    EXPECT_EQ(m().tabel_paramsets_omschr[9], QStringLiteral("Heaters"));
+    EXPECT_EQ(m().tabel_paramsets_omschr[5], QStringLiteral("Pumps"));
+}
+
+// One set exported from the editor as ".pmt" imports into another set with its description; a
+// cancelled import changes nothing.
+TEST_F(ParameterSetEditor, OneSetGoesToAFileAndIntoAnotherSet)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("pumps.pmt"));
+    m().zlk_paramset[5].legwijze = 6;
+    double_click_param(1, [&file](Form &form) {
+        test::ScriptedScope user;
+        user->answer_file(file);
+        platform::click(form, QStringLiteral("B_export"));
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    ASSERT_TRUE(QFileInfo::exists(file));
+    cell(1, kolom::param) = QStringLiteral("7");
+    m().tabel_paramsets_omschr[7] = QStringLiteral("Spare");
+    double_click_param(1, [&file](Form &form) {
+        auto *description = form.require<QLineEdit>(QStringLiteral("E_trajectomschrijving"));
+        test::ScriptedScope user;
+        user->answer_file(std::nullopt);
+        platform::click(form, QStringLiteral("B_import"));
+        EXPECT_EQ(description->text(), QStringLiteral("Spare")) << "a cancelled import keeps the description";
+        user->answer_file(file);
+        platform::click(form, QStringLiteral("B_import"));
+        EXPECT_EQ(description->text(), QStringLiteral("Pumps"));
+        EXPECT_EQ(model::data_model().zlk_u51.legwijze, 6);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[7].legwijze, 6);
+    EXPECT_EQ(m().tabel_paramsets_omschr[7], QStringLiteral("Pumps"));
+}
+
+// Copy from takes another set into the editor; delete resets a set, and the one being edited
+// loses its description.
+TEST_F(ParameterSetEditor, CopyFromAndDeleteActOnTheSetsTheyAreGiven)
+{
+    m().zlk_paramset[9].legwijze = 6;
+    m().tabel_paramsets_omschr[9] = QStringLiteral("Heaters");
+    m().zlk_u51_default.legwijze = 3;
+    m().tabel_paramset_nr_rij = 5;
+    double_click_param(1, [](Form &form) {
+        auto *description = form.require<QLineEdit>(QStringLiteral("E_trajectomschrijving"));
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QString(), set_item(9)}, QStringLiteral("Copy from parameterset"));
+        platform::click(form, QStringLiteral("B_copy_from"));
+        EXPECT_EQ(model::data_model().zlk_u51.legwijze, 6);
+        EXPECT_EQ(description->text(), QStringLiteral("Heaters"));
+        user->answer_values(QStringList{QString(), set_item(5)}, QStringLiteral("Parameterset number to delete"));
+        platform::click(form, QStringLiteral("B_delete_set"));
+        EXPECT_TRUE(description->text().isEmpty());
+        EXPECT_EQ(model::data_model().zlk_u51.legwijze, 3);
+        // A number that is no set is reported and changes nothing.
+        user->answer_values(QStringList{QString(), QStringLiteral("2001")}, QStringLiteral("Copy from parameterset"));
+        user->answer_message(platform::ResultFirst);
+        platform::click(form, QStringLiteral("B_copy_from"));
+        EXPECT_EQ(model::data_model().zlk_u51.legwijze, 3);
+        user.verify_done();
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[5].legwijze, 3);
+    EXPECT_EQ(m().tabel_paramsets_omschr[5], QStringLiteral("5"));
+    EXPECT_EQ(std::as_const(m().zlk_paramset)[9].legwijze, 6) << "copying from a set leaves it as it was";
+}
+
+// The Parameters button refuses a row without a protection type, and otherwise names the chosen
+// set in the row whether or not the editor is confirmed.
+TEST_F(ParameterSetEditor, TheParametersButtonChoosesTheRowsSet)
+{
+    toon_velmou5();
+    Tvelmou5_form &window = velmou5_form();
+    window.zet_cursor(1, kolom::tag);
+    const QString device = cell(1, kolom::veiligheid);
+    cell(1, kolom::veiligheid) = QStringLiteral("-");
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("type of protection device not present"));
+        platform::click(window, QStringLiteral("B_parameters_set"));
+    }
+    EXPECT_EQ(cell(1, kolom::param), QStringLiteral("5"));
+    cell(1, kolom::veiligheid) = device;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou51_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_trajectomschrijving_nr2"))->text(), QStringLiteral("9"));
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    {
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QString(), set_item(9)}, QStringLiteral("Choose the parameterset"));
+        platform::click(window, QStringLiteral("B_parameters_set"));
+    }
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(cell(1, kolom::param), QStringLiteral("9"));
+    EXPECT_EQ(m().tabel_paramset_nr_rij, 9);
+}
+
+// In set mode the device type is the row's: choosing one in the editor first says so.
+TEST_F(ParameterSetEditor, ChoosingADeviceTypeInASetFirstSaysTheRowChoosesIt)
+{
+    double_click_param(1, [](Form &form) {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("Choosing the type protection release"));
+        // The device data dialog that follows is cancelled.
+        platform::ModalDriver dialogs;
+        dialogs.expect([](Form &dialog) { dialog.reject(); });
+        test::choose_item(form, "CbB_type_veiligheid", 12);
+        user.verify_done();
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
 }
 
 } // namespace
