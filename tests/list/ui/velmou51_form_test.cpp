@@ -15,6 +15,8 @@
 #include "model/notice_flags.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
+#include "platform/user_interaction.h"
+#include "model/program_state.h"
 #include "services/startup_state.h"
 #include "support/scripted.h"
 #include "support/user_input.h"
@@ -419,6 +421,65 @@ TEST_F(ParameterSetEditor, ChoosingADeviceTypeInASetFirstSaysTheRowChoosesIt)
         user.verify_done();
         platform::click(form, QStringLiteral("B_cancel"));
     });
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+// The supply's phases as chosen: DC and one phase keep a neutral choice of 1, DC opens its
+// settings, and a list fed by the transformer module stays three-phase AC whatever is chosen.
+TEST_F(ParameterSetEditor, ThePhasesChoiceOfTheSupply)
+{
+    const struct {
+        int item;
+        bool coupled;
+        bool ac, three;
+    } cases[] = {{2, false, false, false}, {0, false, true, false}, {1, false, true, true}, {2, true, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item << (c.coupled ? " coupled" : ""));
+        model::program_state().trafomodule_verbonden_netwerk = c.coupled;
+        m().basis_geg_supply.acdc_is_ac = true;
+        m().basis_geg_supply.fasen_is_3 = true;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou51_form"), [&c](Form &form) {
+            test::choose_item(form, "CbB_aantalfasen", c.item);
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        if (!c.ac)
+            driver.expect(QStringLiteral("Edit_DCinstellingen_al_form"), [](Form &dc) { dc.reject(); });
+        {
+            platform::UserInteraction *quiet = platform::install_interaction(&platform::silent_interaction());
+            B_edit_sypply_CabledataClick(velmou5_form());
+            platform::install_interaction(quiet);
+        }
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(m().basis_geg_supply.acdc_is_ac, c.ac);
+        EXPECT_EQ(m().basis_geg_supply.fasen_is_3, c.three);
+        if (!c.three) {
+            EXPECT_EQ(m().zlk_supply.nul, 1);
+        }
+    }
+    model::program_state().trafomodule_verbonden_netwerk = false;
+}
+
+// A frequency that is no number is refused with a message; the supply and the sets keep theirs.
+TEST_F(ParameterSetEditor, AMalformedFrequencyIsRefused)
+{
+    const int before = m().basis_geg_supply.freq;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou51_form"), [](Form &form) {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("5x"));
+        test::type_into(form, "CbB_freq", QStringLiteral("5x"));
+        user.verify_done();
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    B_edit_sypply_CabledataClick(velmou5_form());
+    EXPECT_EQ(m().basis_geg_supply.freq, before);
+    EXPECT_EQ(std::as_const(m().basis_geg_paramset)[5].freq, before);
 }
 
 } // namespace
