@@ -140,6 +140,7 @@ void doe_open_u51_voor_parameterset(int n)
     form.ui().IMG_undo->setVisible(m.undo_u51_aantal >= 2);
     form.ui().B_cancel->show();
     form.ui().E_trajectomschrijving->setFocus();
+    form.FormActivate();
     if (form.show_modal() != platform::modal_ok)
         return;
     if (Tvelmou5_form *window = velmou5_form_if_made())
@@ -248,6 +249,7 @@ void B_edit_sypply_CabledataClick(Tvelmou5_form &window)
     zet_modus(form, true);
     form.ui().B_cancel->hide();
     const bool zonder_kortsluiting = m.basis_geg_u51.doeGeenKortsluitberekening;
+    form.FormActivate();
     form.show_modal();
     model::close_parameter_form(m, model::UndoWindow::u51, supply);
     form.ui().B_set_vsd->show();

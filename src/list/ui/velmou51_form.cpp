@@ -160,7 +160,6 @@ Tvelmou51_form::Tvelmou51_form(QWidget *parent)
     on_click(ui.B_set_vsd, [this] { B_set_vsdClick(); });
     // OK hands back what the form shows.
     on_click(ui.B_close, [this] { zet_veiligheid_controls(); });
-    on_show([this] { FormActivate(); });
 }
 
 Tvelmou51_form::~Tvelmou51_form() = default;
@@ -310,7 +309,18 @@ void Tvelmou51_form::na_veiligheid_controls()
             s.th_bev = 1;
             binder().fill(protection().CbB_thermisch_instelbaar);
         }
-    } else {
+    }
+    // The type label and the magnetic label: in set mode they point to the table, where the row
+    // sets the device and its magnetic setting.
+    QLabel *type_label = protection().L_typebeveiliging;
+    QFont italic = type_label->font();
+    italic.setItalic(!supply);
+    type_label->setFont(italic);
+    type_label->setText(supply ? services::interface_text(u"list.u51.type_beveiliging") : ui_->L_afscherming_zietabel->text());
+    QLabel *magnetic_label = protection().L_magnInstelbaar2;
+    magnetic_label->setFont(italic);
+    magnetic_label->setText(supply ? QStringLiteral("× In") : services::interface_text(u"list.u51.magnetisch_in_tabel"));
+    if (!supply) {
         // The panel hides the thermal and earth-leakage choices by the device; a set keeps them.
         for (QWidget *w : std::initializer_list<QWidget *>{protection().L_thermisch_instelbaar, protection().CbB_thermisch_instelbaar,
                                                            protection().L_aarddet, protection().CbB_met_aardlek})

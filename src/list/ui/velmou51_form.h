@@ -36,7 +36,8 @@ public:
     void zet_knoppen_u51_enabled(bool enabled);
     void inlezen_motor_kws_u51();
 
-    // Activation: the voltage warning, the corrections and every control from the records.
+    // Activation, run by the list window as it shows the form: the voltage warning, the
+    // corrections and every control from the records.
     void FormActivate();
     void check_values();
     void zet_alles() override;

@@ -484,3 +484,29 @@ TEST_F(ParameterSetEditor, AMalformedFrequencyIsRefused)
 
 } // namespace
 } // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+// Opening shows the set as it is stored, with the out-of-range values put right and no undo
+// step for either.
+TEST_F(ParameterSetEditor, OpeningShowsTheSetAndPutsRightWhatIsOutOfRange)
+{
+    m().zlk_paramset[5].legwijze = 6;
+    m().basis_geg_paramset[5].zonnepaneelomv.rendementomvormer = 3;
+    m().schakeling_paramset[5].magnetische_instelling = 0.5;
+    // The row leaves the magnetic setting to the set.
+    cell(1, kolom::magnetisch) = QStringLiteral("-");
+    double_click_param(1, [](Form &form) {
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"))->currentIndex(), 5);
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("CbB_grondweerstand"))->isVisibleTo(&form)) << "a set in the ground";
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_PVomvormerrendement"))->text(), QStringLiteral("0.95"));
+        EXPECT_EQ(model::data_model().schakeling_u51.magnetische_instelling, 10);
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("IMG_undo"))->isVisibleTo(&form));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(std::as_const(m().basis_geg_paramset)[5].zonnepaneelomv.rendementomvormer, 0.95);
+}
+
+} // namespace
+} // namespace velmo::list
