@@ -21,6 +21,7 @@
 #include "support/scripted.h"
 #include "support/user_input.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -506,6 +507,34 @@ TEST_F(ParameterSetEditor, OpeningShowsTheSetAndPutsRightWhatIsOutOfRange)
         platform::click(form, QStringLiteral("B_close"));
     });
     EXPECT_EQ(std::as_const(m().basis_geg_paramset)[5].zonnepaneelomv.rendementomvormer, 0.95);
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+// Ctrl+F2 in the table and the popup's item open the current row's set.
+TEST_F(ParameterSetEditor, CtrlF2AndThePopupOpenTheRowsSet)
+{
+    toon_velmou5();
+    Tvelmou5_form &window = velmou5_form();
+    window.zet_cursor(1, kolom::tag);
+    window.grid().setFocus();
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "Ctrl+F2" : "popup");
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou51_form"), [](Form &form) {
+            EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_trajectomschrijving_nr2"))->text(), QStringLiteral("5"));
+            platform::click(form, QStringLiteral("B_cancel"));
+        });
+        if (way == 0)
+            platform::press_key(&window.grid(), Qt::Key_F2, Qt::ControlModifier);
+        else
+            window.require<QAction>(QStringLiteral("PMNU_Openparameterset"))->trigger();
+        EXPECT_EQ(driver.pending(), 0);
+    }
 }
 
 } // namespace
