@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -535,6 +536,32 @@ TEST_F(ParameterSetEditor, CtrlF2AndThePopupOpenTheRowsSet)
             window.require<QAction>(QStringLiteral("PMNU_Openparameterset"))->trigger();
         EXPECT_EQ(driver.pending(), 0);
     }
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+// The overview lists the described sets in the list picker, numbered from 1.
+TEST_F(ParameterSetEditor, TheOverviewShowsTheDescribedSets)
+{
+    for (int n = 1; n <= model::max_paramset; ++n)
+        m().tabel_paramsets_omschr[n].clear();
+    m().tabel_paramsets_omschr[5] = QStringLiteral("Pumps");
+    m().tabel_paramsets_omschr[9] = QStringLiteral("Heaters");
+    toon_velmou5();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmlistbox_form"), [](Form &form) {
+        auto *list = form.require<QListWidget>(QStringLiteral("ListBox1"));
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("1 Pumps"));
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("2 Heaters"));
+        form.reject();
+    });
+    velmou5_form().require<QAction>(QStringLiteral("PMNU_Overzichtparameters"))->trigger();
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 } // namespace
