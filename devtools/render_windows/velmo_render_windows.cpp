@@ -96,6 +96,9 @@
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou53_form.h"
+#include "list/list_cells.h"
+#include "list/ui/list_parameter_set_commands.h"
+#include "list/ui/velmou51_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_table.h"
 #include "trunk/ui/velmou41_form.h"
@@ -1239,6 +1242,34 @@ void render_all(Renderer &r)
         table.clear();
     });
 
+    r.run("list parameter-set editor", [&] {
+        // A set opened from a row of the list, then the list's supply zuded, as the list window
+        // opens them.
+        velmo::model::ListTable &table = velmo::model::list_table();
+        table.cells[1][velmo::list::kolom::tag] = QStringLiteral("P-101");
+        table.cells[1][velmo::list::kolom::veiligheid] = QStringLiteral("201");
+        table.cells[1][velmo::list::kolom::veiligheid2] = QStringLiteral("-");
+        table.cells[1][velmo::list::kolom::fasen] = QStringLiteral("3");
+        table.cells[1][velmo::list::kolom::param] = QStringLiteral("5");
+        velmo::model::data_model().tabel_paramsets_omschr[5] = r.tr3("Pompen", "Pumps", "Pumpen");
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        for (const char *file : {"velmou51_form", "velmou51_form_supply"}) {
+            driver.expect([&r, file](velmo::platform::Form &form) {
+                r.save_as(form, QString::fromLatin1(file));
+                velmo::platform::click(form, QStringLiteral("B_close"));
+            });
+            if (QLatin1String(file) == QLatin1String("velmou51_form"))
+                velmo::list::doe_open_u51_voor_parameterset(5);
+            else
+                velmo::list::B_edit_sypply_CabledataClick(velmo::list::velmou5_form());
+            if (driver.pending() != 0)
+                r.failures.append(QStringLiteral("%1 was not shown").arg(QLatin1String(file)));
+        }
+        velmo::platform::install_interaction(shown);
+        velmo::list::velmou5_form().hide();
+        table.clear();
+    });
+
     r.run("list result window", [&] {
         // A run's result lines as the list calculation writes them: bold titles, a page break.
         velmo::list::TVelmou53_form &result = velmo::list::Velmou53_form();
@@ -1992,6 +2023,7 @@ int main(int argc, char **argv)
     velmo::shell::release_Velmou9_form();
     velmo::pv::release_Velmou8_form();
     velmo::transformer::release_velmou31_form();
+    velmo::list::release_velmou51_form();
     velmo::trunk::release_velmou41_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();

@@ -15,7 +15,8 @@
 // '$' names a source the applier resolves ("$B_close_caption", a colour setting, a generated
 // list, "$copy:control.Property"); "$$" starts a literal '$'. A copied text that is not a list is
 // followed by the row's further values, so a label can extend another's; a text followed by one
-// shared button text ("Grafik \|$B_print_caption") is joined to it.
+// shared button text ("Grafik \|$B_print_caption") is joined to it, and a text may hold a copy
+// between texts of its own ("knop [\|$copy:form/control.Caption\|]").
 //
 // The run table: one step per line:
 //   block <TAB> window <TAB> table   the rows of tables/<table>.tsv on that window

@@ -22,6 +22,7 @@
 #include "list/list_zuded_run.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/list_cell_delegate.h"
+#include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -197,6 +198,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     platform::make_floating_panel(ui_->GB_omrekeningstool, ui_->L_tool_ukuntditpanelverplaatsenmetdemuis);
     platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     bouw_popup();
+    installeer_parameterset_commandos(*this);
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -505,6 +507,10 @@ bool Tvelmou5_form::toets(QKeyEvent &event)
         zoek_verder(mods != Qt::ShiftModifier);
         return true;
     }
+    if (!bewerken && key == Qt::Key_F2 && mods == Qt::ControlModifier) {
+        PMNU_OpenparametersetClick(*this);
+        return true;
+    }
     if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
         toets_meldingen(project_cells(), huidige_rij(), huidige_kolom());
     return false;
@@ -531,10 +537,11 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
         later->setVisible(getoond);
     for (QWidget *later : {static_cast<QWidget *>(u.B_diverse_opties),
                            static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
-                           static_cast<QWidget *>(u.B_wijzig_regel), static_cast<QWidget *>(u.B_parameters_set)})
+                           static_cast<QWidget *>(u.B_wijzig_regel)})
         later->setEnabled(false);
     u.B_printenlijsten->setEnabled(wijzigen);
     u.B_import_bij_launch->setEnabled(wijzigen);
+    u.B_parameters_set->setEnabled(wijzigen);
     // While a calculation runs nothing may change the list it reads.
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
     u.BB_bereken_velmolijst_netwerk->setEnabled(wijzigen);
@@ -658,6 +665,7 @@ void Tvelmou5_form::FormActivate()
     for (QWidget *panel : {static_cast<QWidget *>(ui_->GB_rekenmachine), static_cast<QWidget *>(ui_->GB_omrekeningstool)})
         if (panel->isVisible() && panel->x() > width() - 50)
             panel->hide();
+    set_knop_supplyvelmo(*this);
     zet_startplaatje();
     grid().setFocus();
 }

@@ -132,6 +132,16 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
         // A caption built on a shared button text: the text before it, then the shared text.
         if (const QString *text = shared_button_text(row.values[1].mid(1)))
             return QVariant(first + *text);
+    if (!is_list && row.values.size() > 2 && !first.startsWith(QLatin1Char('$')) && row.values[1].startsWith(QLatin1String("$copy:"))) {
+        // A caption that names another control's caption inside a text of its own: the text
+        // before, the copy, the text after.
+        ScreenTextRow copied_row = row;
+        copied_row.values = row.values.mid(1);
+        const std::optional<QVariant> copied = row_value(window, copied_row, folder, why);
+        if (!copied)
+            return std::nullopt;
+        return QVariant(first + copied->toString());
+    }
     if (!first.startsWith(QLatin1Char('$')) || first.startsWith(QLatin1String("$$"))) {
         QStringList values = row.values;
         if (!values.isEmpty() && values[0].startsWith(QLatin1String("$$")))

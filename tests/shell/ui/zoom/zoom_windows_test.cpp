@@ -51,6 +51,7 @@
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
+#include "list/ui/velmou51_form.h"
 #include "transformer/ui/velmou31_form.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
@@ -186,6 +187,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou42_form", [] { return &trunk::velmou42_form(); }},
         {"velmou2_form", [] { return &trunk::velmou2_form(); }},
         {"velmou5_form", [] { return &list::velmou5_form(); }},
+        {"velmou51_form", [] { return &list::velmou51_form(); }},
         {"Velmou53_form", [] { return &list::Velmou53_form(); }},
         {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
