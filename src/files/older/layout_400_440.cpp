@@ -117,13 +117,6 @@ void touch_safety_and_system_4x(ProjectSources& read)
     }
 }
 
-// These files hold one generator's power; generators 2 to 4 have none.
-void generators_2_to_4_off(ProjectSources& read)
-{
-    for (int g = 2; g <= 4; ++g)
-        read.model.rail.kVA_generator[g] = 0;
-}
-
 // 4.0 holds no last window: the program opens on the first.
 void no_last_window_40(ProjectSources& read) { read.globals.laatste_form_dat_aktief_was = 0; }
 

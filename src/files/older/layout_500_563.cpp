@@ -4,6 +4,7 @@
 // run of lines. The version told here is 5.6.3; each older one as its differences from the
 // version after it, inside the one builder.
 #include "files/older/layout_57x_58x.h"
+#include "files/older/legacy_conversions.h"
 #include "files/older/older_versions.h"
 #include "files/older/place_file_layout.h"
 
@@ -279,13 +280,6 @@ bool raised_outgoing_row_line(QStringView text, void* element)
 QString lowered_outgoing_row_text(const void* element)
 {
     return QString::number(std::int64_t(*static_cast<const std::int32_t*>(element)) - 9);
-}
-
-// Up to 5.6.1 one generator: the powers of generators 2 to 4 are none.
-void generators_2_to_4_off(ProjectSources& read)
-{
-    for (int g = 2; g <= 4; ++g)
-        read.model.rail.kVA_generator[g] = 0;
 }
 
 // Trunk 0's table: the powers, currents and branch fuses (`second_part` false), or the lengths,

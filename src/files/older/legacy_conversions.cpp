@@ -44,4 +44,10 @@ void trunk_0_branches_from_loads(ProjectSources& read)
     trunk.aantal_aftakkingen = trunk_branches_in_use(trunk);
 }
 
+void generators_2_to_4_off(ProjectSources& read)
+{
+    for (int g = 2; g <= 4; ++g)
+        read.model.rail.kVA_generator[g] = 0;
+}
+
 }  // namespace velmo::files

@@ -24,4 +24,7 @@ void first_extra_cable_to_trunk_and_supply(ProjectSources& read);
 // the count, so that a Save keeps every branch the file held.
 void trunk_0_branches_from_loads(ProjectSources& read);
 
+// Files up to 5.6.1 hold one generator: generators 2 to 4 are off.
+void generators_2_to_4_off(ProjectSources& read);
+
 }  // namespace velmo::files
