@@ -456,7 +456,10 @@ std::unique_ptr<Layout5x> make_5x(int version)
     f->trunk_first = {"trunk table", trunk_table_5x(false, v)};
     f->trunk_dumax = {"trunk table", parse_lines("R:dumax"), &model::describe<model::lijst2>};
     f->trunk_dumax_parts = {PlacePart{&f->trunk_dumax, zuded_at<trunk_zuded_places>}};
-    f->trunk_rest = {"trunk table", trunk_table_5x(true, v)};
+    Lines trunk_rest = trunk_table_5x(true, v);
+    // The table holds no branch count: Save must keep every branch the file held.
+    trunk_rest.back().steps.after_read = trunk_0_branches_from_loads;
+    f->trunk_rest = {"trunk table", trunk_rest};
 
     Lines tools = parse_lines("Rm:flow Rm:statische_opvoerhoogte Im:pomprendement Im:produkt_soort Rm:tank_lengte "
                               "Rm:tank_breedte Rm:inpeil Rm:uitpeil",
