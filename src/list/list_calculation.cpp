@@ -133,11 +133,11 @@ bool bovenstroomse_impedanties(Rekenstand &run)
     model::lijst1 &supply = dm.basis_geg_supply;
     supply.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max;
     supply.kortsluitvermogen_voeding_min_onbegrensd = supply.kortsluitvermogen_voeding_min;
-    // Only what lies between the supply point and the rows: the rows take the supply's own
-    // strength from the walk, so its source impedance must not be added here a second time
-    // (the supply's own choice "kA" would add it).
-    model::lijst1 voeding = supply;
-    voeding.keuze_kortsluitvermogen_voeding = 2;
+    // The source in front of the supply point belongs here too: a row behind the list's supply
+    // (choice 4) meets the supply's strength only as an upper limit, so without the source's
+    // impedance its smallest fault current came out far too high (behind a 5 kA supply 1907 A
+    // where the circuit gives 1197 A).
+    const model::lijst1 &voeding = supply;
     bool stop = false;
     for (const bool maximum : {false, true}) {
         double r = 0, x = 0, rx = 0;

@@ -7,6 +7,7 @@
 #include "list/list_calculation.h"
 #include "list/list_network_calculation.h"
 #include "list/list_power_rollup.h"
+#include "engineering/electrical_formulas.h"
 #include "engineering/transformer_coupling.h"
 #include "model/project_globals.h"
 
@@ -144,12 +145,11 @@ TEST_F(NetworkCalculation, EachDepthWalksItsPassesAndSizesEveryBoardsSupply)
     }
 }
 
-// The short-circuit current at a sub-distributor, by hand: the largest current through the main
-// supply zuded and the board's supply zuded in series (IEC 60909-0, the board's zuded at 20 °C).
-// The source is strong (100 kA) and the main supply zuded short, so that neither the source
-// impedance nor the main zuded's conductor temperature moves the figure by more than a per cent.
-// Behind the list's supply (choice 4) the engine applies no voltage factor c to the rows and
-// their supply cables, so c = 1 here; that rule is the engine's, not the network's.
+// The short-circuit current at a sub-distributor, by hand: the largest current from the source
+// through the main supply zuded and the board's supply zuded in series (IEC 60909-0: the source
+// Z_Q = c·U/(√3·I"kQ), split by its R/X ratio, the board's zuded at 20 °C, c = cmax). The source
+// is strong (100 kA) and the main supply zuded short, so that the main zuded's conductor
+// temperature moves the figure by less than a per cent.
 TEST_F(NetworkCalculation, TheCurrentAtASubDistributorIsTheSourceThroughBothSupplyCables)
 {
     model::lijst1 &supply = model::data_model().basis_geg_supply;
@@ -163,12 +163,17 @@ TEST_F(NetworkCalculation, TheCurrentAtASubDistributorIsTheSourceThroughBothSupp
     ASSERT_FALSE(stopped());
 
     constexpr double un = 400;
+    const double c = model::data_model().rail.Cmax_spanning;
+    ASSERT_GE(c, 1.0);
+    const double rx = supply.RX_is_standaard ? engineering::schat_RX_uit_vermogen_in_kA(100) : supply.RX;
+    const double zq = c * un / (std::sqrt(3.0) * 100e3);
+    const double rq = zq * rx / std::sqrt(1 + rx * rx), xq = zq / std::sqrt(1 + rx * rx);
     const model::lijst2 &m = model::data_model().zlk_supply;
     const model::lijst2 &b = zuded(3);
     ASSERT_GT(m.zlk_R, 0);
     ASSERT_GT(b.zlk_R, 0);
     const double r20 = b.zlk_R / (1 + 0.00393 * (b.zlk_adertemp - 20));  // copper
-    const double ik = un / (std::sqrt(3.0) * std::hypot(m.zlk_R + r20, m.zlk_XL + b.zlk_XL));
+    const double ik = c * un / (std::sqrt(3.0) * std::hypot(rq + m.zlk_R + r20, xq + m.zlk_XL + b.zlk_XL));
     EXPECT_NEAR(basis(3).kortsluitstroom_max, ik, ik * 0.015)
         << "main " << m.zlk_R << " " << m.zlk_XL << " board " << b.zlk_R << " at " << b.zlk_adertemp << " " << b.zlk_XL;
     // The board's rows are fed from there: none sees more.

@@ -131,16 +131,10 @@ TEST_F(ListRowTransfer, EachRowCalculatedInTheSingleZudedGivesWhatTheListGaveIt)
         EXPECT_EQ(single.type, list.type);
         EXPECT_EQ(single.zekering, list.zekering);
         EXPECT_NEAR(single.du, list.du, 1e-6);
-        // The one difference is the supply: the transfer gives the single zuded the list's supply
-        // as short-circuit currents (choice 1), while the list sized its rows behind the supply
-        // it set itself (choice 4), where the engine takes neither the voltage factor c nor the
-        // supply's own minimum the same way: on the shipped New the list's Ik min is 12 to 60 %
-        // above the single zuded's (and its Ik max up to 7 % off). On the list's own choice the
-        // single zuded gives the list's Ik.
-        model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 4;
-        calculate_single();
-        EXPECT_NEAR(of_single().ik_max, list.ik_max, 1e-3 * list.ik_max);
-        EXPECT_NEAR(of_single().ik_min, list.ik_min, 1e-3 * list.ik_min);
+        // The transfer gives the single zuded the list's supply as its short-circuit strength
+        // (choice 1): it finds the fault currents the list found behind that supply.
+        EXPECT_NEAR(single.ik_max, list.ik_max, 1e-3 * list.ik_max);
+        EXPECT_NEAR(single.ik_min, list.ik_min, 1e-3 * list.ik_min);
     }
 }
 
