@@ -454,7 +454,7 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
                     std::as_const(dm.schakeling_grid)[r].zekering, 1e-9);
     }
 
-    // The CSV: the titles, units, the empty supply row, one line per zuded; numbers in the
+    // The CSV: the titles, units, the supply row, one line per zuded; numbers in the
     // settings' decimal comma, the description as typed.
     const QString file = folder.filePath(QStringLiteral("list.csv"));
     user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
@@ -467,7 +467,7 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
     const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 7);  // six lines and the empty rest after the last CR LF
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Nr;Tagnr;Description;Switchboard;")));
-    EXPECT_EQ(lines[2], QString(42, QLatin1Char(';')));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral(";Mains;"))) << "the list's own supply zuded";
     const QStringList p101 = lines[3].split(QLatin1Char(';'));
     ASSERT_EQ(p101.size(), 43);
     EXPECT_EQ(p101[1], QStringLiteral("P-101"));
@@ -514,6 +514,9 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     for (int r : {4, 5})
         ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
     model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
+    // Selectivity gives DB1's supply a 315 A breaker, whose magnetic release a source of the
+    // shipped 5 kA minimum cannot trip in time at DB1: the network is fed from a firmer source.
+    model::data_model().basis_geg_supply.kortsluitvermogen_voeding_min = 20;
     const auto network = [this](const std::function<void()> &start, bool information) {
         if (information)
             user->answer_message(platform::ResultSecond, QStringLiteral("2 levels of (sub)distributors.  (5 filled lines)"));
