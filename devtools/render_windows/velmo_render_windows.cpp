@@ -92,6 +92,7 @@
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "pv/ui/velmou84_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
@@ -1372,6 +1373,15 @@ void render_all(Renderer &r)
         a.aantal_panelenperstreng[3] = 2;
         pv.zet_componenten();
         r.save_as(pv, QStringLiteral("Velmou8_form_own_cables"));
+        // The yield button opens the yield tool with the array's panel and yearly energy; then
+        // the same tool with a battery.
+        velmo::platform::click(pv, QStringLiteral("B_opbrengst"));
+        velmo::pv::Tvelmou84_form &zon = velmo::pv::velmou84_form();
+        r.save(zon);
+        zon.require<QCheckBox>(QStringLiteral("CB_zon_met_accu"))->click();
+        zon.B_calculate_solarClick(false);
+        r.save_as(zon, QStringLiteral("velmou84_form_accu"));
+        zon.hide();
         pv.hide();
     });
 
@@ -1951,6 +1961,7 @@ int main(int argc, char **argv)
     velmo::transformer::release_velmou32_form();
     velmo::shell::release_Velmou9_form();
     velmo::pv::release_Velmou8_form();
+    velmo::pv::release_velmou84_form();
     velmo::transformer::release_velmou31_form();
     velmo::trunk::release_velmou41_form();
     velmo::zuded::release_Edit_LCA_al_form();

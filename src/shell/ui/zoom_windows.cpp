@@ -102,6 +102,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"velmou5_form", ZoomKind::scaled, false},
     {"Velmou53_form", ZoomKind::scaled, false},
     {"Velmou8_form", ZoomKind::scaled, false},
+    {"velmou84_form", ZoomKind::scaled, false},
     {"velmou41_form", ZoomKind::scaled, false},
     {"Velmou9_form", ZoomKind::scaled, false},
     {"Kiesmodule_form", ZoomKind::scaled, true},
