@@ -191,6 +191,19 @@ TEST_F(YieldTool, TheArraysYieldButtonHandsOverItsPanelAndYearlyEnergy)
     EXPECT_FALSE(text("E_zon_opp").isEmpty());
 }
 
+TEST_F(YieldTool, ANegativeYieldOrAWordIsRefusedAndStoresNothing)
+{
+    Tvelmou84_form &w = tool();
+    test::type_into(w, "E_zon_opbrengstperjaar", QStringLiteral("5000"));
+    for (const char *typed : {"-5", "veel"}) {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(typed));
+        test::type_into(w, "E_zon_opbrengstperjaar", QString::fromLatin1(typed));
+        user.verify_done();
+        EXPECT_DOUBLE_EQ(z().zon_opbrengstperjaar, 5000e3) << typed;
+    }
+}
+
 TEST_F(YieldTool, TheInverterEfficiencyTypedGoesToTheArray)
 {
     Tvelmou84_form &w = tool();
