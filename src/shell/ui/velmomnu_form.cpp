@@ -40,6 +40,7 @@
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 #include "pv/ui/velmou8_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou84_form.h"
 #include "list/list_zuded_run.h"
 #include "trunk/ui/feed_display.h"
@@ -102,7 +103,8 @@ bool module_built(const ModuleEntry &entry)
            || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_tools") == 0
            || qstrcmp(entry.picture, "IMG_netwerk") == 0
            || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0
-           || qstrcmp(entry.picture, "IMG_omrekentool") == 0 || qstrcmp(entry.picture, "IMG_pv_size") == 0;
+           || qstrcmp(entry.picture, "IMG_omrekentool") == 0 || qstrcmp(entry.picture, "IMG_pv_size") == 0
+           || qstrcmp(entry.picture, "IMG_pv_single") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -179,6 +181,13 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         if (engineering::zet_huidigeberekeningstype_actief(84))
             file_opslaan_inladen_menu_commandos_enabled(true, true);
         pv::start_velmou84();
+    });
+    // The PV wizard prepares the single zuded; the zuded window then shows it.
+    connect(ui->IMG_pv_single, &QToolButton::clicked, this, [] { open_pv_wizard(); });
+    zuded::installeer_pv_wizard([](QPoint at) {
+        model::DataModel &m = model::data_model();
+        pv::Wizard_PVkeuze_al_form().move(at);
+        return pv::doe_wizard_PVkeuze(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
     });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
