@@ -92,6 +92,7 @@
 #include "trunk/ui/velmou2_form.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou84_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou53_form.h"
@@ -851,6 +852,27 @@ void render_all(Renderer &r)
         velmo::model::lijst5 schakeling = m.schakeling_afgaand;
         r.answer(driver, "B_cancel");
         velmo::dialogs::doe_wizard_toepassing(1, basis, zlk, zlk_r2, schakeling);
+    });
+
+    r.run("PV wizard", [&] {
+        // Behind the PV-single picture: unopened, then with the DC zuded and with the zuded to
+        // the grid chosen (every question answered with its first button); cancelled.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        velmo::model::lijst2 zlk_r2 = m.zlk_afgaand_r2;
+        velmo::model::lijst5 schakeling = m.schakeling_afgaand;
+        for (const int kind : {-1, 0, 1}) {
+            driver.expect([&r, kind](Form &form) {
+                if (kind >= 0)
+                    form.require<velmo::platform::RadioGroup>(QStringLiteral("RG_PVkeuze"))->findChildren<QRadioButton *>()[kind]->click();
+                r.save_as(form, kind < 0 ? form.objectName() : form.objectName() + QStringLiteral("_kind") + QString::number(kind));
+                velmo::platform::click(form, QStringLiteral("B_cancel"));
+            });
+            velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+            velmo::pv::doe_wizard_PVkeuze(1, basis, zlk, zlk_r2, schakeling);
+            velmo::platform::install_interaction(shown);
+        }
     });
 
     r.run("daily load cycle", [&] {
@@ -1962,6 +1984,7 @@ int main(int argc, char **argv)
     velmo::shell::release_Velmou9_form();
     velmo::pv::release_Velmou8_form();
     velmo::pv::release_velmou84_form();
+    velmo::pv::release_Wizard_PVkeuze_al_form();
     velmo::transformer::release_velmou31_form();
     velmo::trunk::release_velmou41_form();
     velmo::zuded::release_Edit_LCA_al_form();

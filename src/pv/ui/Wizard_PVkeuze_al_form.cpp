@@ -9,6 +9,7 @@
 #include "model/velmotypen.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
+#include "platform/ui/scroll_fit.h"
 #include "pv/pvkeuze.h"
 #include "pv/ui/velmou84_form.h"
 #include "services/boodschap.h"
@@ -94,8 +95,8 @@ services::Boodschap pvwizard_bericht(QStringView key, const QStringList &argumen
 // The number a field holds; the yield field's "n/a" reads as nothing.
 std::optional<double> pvwizard_getal(const QLineEdit *edit) { return services::typed_number(edit->text()); }
 
-// A converted current or power goes into the peak field, which OK takes over: four decimals,
-// so that switching back and forth does not drift as a coarsely rounded text would.
+// A peak the program derived (the record's peak before the reduction, a conversion, the yield
+// tool's) shows with four decimals; OK takes the exact value while the field still shows it.
 QString pvwizard_omgerekend(double value) { return services::input_number_text(std::round(value * 1e4) / 1e4); }
 
 const QStringList pvwizard_core_temp_items = {
@@ -149,6 +150,9 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
                                                                          at.x() + pvwizard_heel(services::schermfaktor * 40), at.y() - 400, true, false))
             vul_temperaturen();
     });
+    // The window and the base-data panel clear the help reference; the controls carry their keys.
+    for (QWidget *control : {static_cast<QWidget *>(this), static_cast<QWidget *>(u.P_basis_geg)})
+        set_help_action(control, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -322,7 +326,7 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
         pvwizard_melding(NoticeFlag::getoond_minderstroom_PV_alshogepeneeltemp, pvwizard_bericht(u"pv.wizard.warme_panelen"),
                 pvwizard_referentie("toekennen_CbB_omg_tempMouseEnter"));
         pvwizard_melding(NoticeFlag::getoond_PVDCconnectoren_max_temp, pvwizard_bericht(u"pv.wizard.connectoren"),
-                pvwizard_referentie("Wizard_PVkeuze_al.pv_connector"));
+                [] { services::write_help_reference_over(QStringLiteral("pvwizard_connector_tip")); });
     } else if (kind == pvkeuze_net || kind == pvkeuze_stand_alone) {
         for (auto group : {piek, spanning, rendement, opbrengst, ac, type})
             toon(group, true);
@@ -346,7 +350,7 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     binder_->fill(u.CB_automaat_is_DC_geschikt);
 
     if (kind == pvkeuze_net || kind == pvkeuze_stand_alone) {
-        if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.hogere_temperatuur"), pvwizard_referentie("Wizard_PVkeuze_al.velmolevensduur")) == 1) {
+        if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.hogere_temperatuur"), pvwizard_referentie("pvwizard_levensduur")) == 1) {
             model::lijst2 &k = r.zlk;
             k.temp_core_maxbedrijfstemp = pvkeuze_verhoogde_temperatuur(k.temp_core_maxbedrijfstemp, pvwizard_tmax(k));
             toon(temperatuur, true);
@@ -356,7 +360,9 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     for (QWidget *panel : {static_cast<QWidget *>(u.P_basis_geg), static_cast<QWidget *>(u.P_velmo_konstruktie),
                            static_cast<QWidget *>(u.P_velmo_params), static_cast<QWidget *>(u.P_schakeling)})
         panel->show();
+    // The panels make it taller: it stays on the screen where it opened.
     adjustSize();
+    platform::keep_on_screen(*this);
 }
 
 void TWizard_PVkeuze_al_form::vul_velden()
@@ -369,7 +375,7 @@ void TWizard_PVkeuze_al_form::vul_velden()
     if (!(f > 0))
         f = 1;
     const bool vermogen = pvwizard_records().schakeling.circuit == pv_circuit_vermogen;
-    u.E_piekvermogen->setText(services::input_number_text((vermogen ? b.kW : b.nom_stroom) / f));
+    toon_piek((vermogen ? b.kW : b.nom_stroom) / f);
     zet_energie_invoer();
     const double k = pv.K_factor_ivm_Unet > 0 ? pv.K_factor_ivm_Unet : 1;
     u.E_Unet->setText(services::int_to_label(pvwizard_heel(b.Unet / k), 0, 0));
@@ -399,18 +405,25 @@ void TWizard_PVkeuze_al_form::vul_temperaturen()
     binder_->fill(u.CbB_harmonischen);
 }
 
+void TWizard_PVkeuze_al_form::toon_piek(double exact)
+{
+    piek_exact_ = exact;
+    piek_getoond_ = pvwizard_omgerekend(exact);
+    ui_->E_piekvermogen->setText(piek_getoond_);
+}
+
 void TWizard_PVkeuze_al_form::invoer_stroom()
 {
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
     pvwizard_records().schakeling.circuit = pv_circuit_stroom;
-    const std::optional<double> p = pvwizard_getal(u.E_piekvermogen);
+    const std::optional<double> p = u.E_piekvermogen->text() == piek_getoond_ ? piek_exact_ : pvwizard_getal(u.E_piekvermogen);
     const std::optional<double> cos = pvwizard_getal(u.E_cosphi);
     const std::optional<double> unet = pvwizard_getal(u.E_Unet);
     const std::optional<double> k = pvwizard_getal(u.E_K_factor_ivm_Unet);
     if (p && cos && unet && k) {
         const bool ac = gekozen_ac();
         const double stroom = pvkeuze_stroom_uit_vermogen(*p, pvwizard_heel(*unet * *k), *cos, ac && u.CB_fasen_is_3->isChecked(), ac);
-        u.E_piekvermogen->setText(pvwizard_omgerekend(stroom));
+        toon_piek(stroom);
     }
     zet_energie_invoer();
 }
@@ -419,14 +432,14 @@ void TWizard_PVkeuze_al_form::invoer_vermogen()
 {
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
     pvwizard_records().schakeling.circuit = pv_circuit_vermogen;
-    const std::optional<double> i = pvwizard_getal(u.E_piekvermogen);
+    const std::optional<double> i = u.E_piekvermogen->text() == piek_getoond_ ? piek_exact_ : pvwizard_getal(u.E_piekvermogen);
     const std::optional<double> cos = pvwizard_getal(u.E_cosphi);
     const std::optional<double> unet = pvwizard_getal(u.E_Unet);
     const std::optional<double> k = pvwizard_getal(u.E_K_factor_ivm_Unet);
     if (i && cos && unet && k) {
         const bool ac = gekozen_ac();
         const double kW = pvkeuze_vermogen_uit_stroom(*i, *unet * *k, *cos, ac && u.CB_fasen_is_3->isChecked(), ac);
-        u.E_piekvermogen->setText(pvwizard_omgerekend(kW));
+        toon_piek(kW);
     }
     zet_energie_invoer();
 }
@@ -446,9 +459,9 @@ void TWizard_PVkeuze_al_form::naar_u84()
         const int spanning = pvwizard_heel(pvwizard_getal(u.E_Unet).value_or(0) * pvwizard_getal(u.E_K_factor_ivm_Unet).value_or(1));
         const double stroom = pvkeuze_stroom_uit_vermogen(*piek, spanning, pvwizard_getal(u.E_cosphi).value_or(0),
                                                           ac && u.CB_fasen_is_3->isChecked(), ac);
-        u.E_piekvermogen->setText(pvwizard_omgerekend(stroom));
+        toon_piek(stroom);
     } else {
-        u.E_piekvermogen->setText(services::input_number_text(*piek));
+        toon_piek(*piek);
     }
 }
 
@@ -495,7 +508,7 @@ bool TWizard_PVkeuze_al_form::neem_over()
         if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.afdrukken")) == 1)
             r.basis.zonnepaneelomv.PV_geg_afdrukken = true;
     }
-    invoer.piek = piek;
+    invoer.piek = u.E_piekvermogen->text() == piek_getoond_ ? piek_exact_ : piek;
     invoer.spanning = pvwizard_heel(spanning);
     invoer.cosphi = cosphi;
     invoer.rendement_procent = rendement;

@@ -47,9 +47,13 @@ private:
     void invoer_vermogen();
     void naar_u84();
     bool gekozen_ac() const;
+    // Shows a peak the program derived; OK takes `exact` while the field still shows it.
+    void toon_piek(double exact);
 
     std::unique_ptr<Ui::Wizard_PVkeuze_al_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
+    double piek_exact_ = 0;
+    QString piek_getoond_;
 };
 
 TWizard_PVkeuze_al_form &Wizard_PVkeuze_al_form();

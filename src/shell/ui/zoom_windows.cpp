@@ -110,6 +110,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"Wizard_naast_elkaar_al_form", ZoomKind::scaled, false},
     {"Wizard_velmokeuze_al_form", ZoomKind::scaled, false},
     {"Wizard_toepassing_al_form", ZoomKind::scaled, false},
+    {"Wizard_PVkeuze_al_form", ZoomKind::scaled, false},
     {"Wizard_veiligheidkeuze_al_Form", ZoomKind::scaled, false},
     {"Wizard_vlamboog_al_form", ZoomKind::scaled, false},
     {"Wizard_legwijzeconfiguratie_al_form", ZoomKind::scaled, false},

@@ -174,11 +174,15 @@ TEST_F(PvWizard, OpeningTwiceKeepsThePower)
         pick(form, pvkeuze_dc);
         ok(form);
     };
-    m().basis_geg_afgaand.zonnepaneelomv.werkelijkeopbrengst = 0.8;
+    // 55 kW at 85 %: the field shows 64.7059 kW, OK takes the exact 55 / 0.85 back.
+    m().basis_geg_afgaand.kW = 55;
+    m().basis_geg_afgaand.zonnepaneelomv.werkelijkeopbrengst = 0.85;
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(run(unchanged_dc, dc_answers));
-        EXPECT_NEAR(m().basis_geg_afgaand.kW, 10, 1e-9) << "opening " << i + 1;
+        EXPECT_DOUBLE_EQ(m().basis_geg_afgaand.kW, 55) << "opening " << i + 1;
     }
+    m().basis_geg_afgaand.kW = 10;
+    m().basis_geg_afgaand.zonnepaneelomv.werkelijkeopbrengst = 0.8;
     const auto unchanged_ac = [](Form &form) {
         pick(form, pvkeuze_net);
         ok(form);
@@ -188,7 +192,7 @@ TEST_F(PvWizard, OpeningTwiceKeepsThePower)
             ac_answers(u);
             u.answer_message(ResultSecond, QStringLiteral("data of the PV plant"));
         }));
-        EXPECT_NEAR(m().basis_geg_afgaand.kW, 10, 1e-9) << "AC opening " << i + 1;
+        EXPECT_DOUBLE_EQ(m().basis_geg_afgaand.kW, 10) << "AC opening " << i + 1;
     }
 }
 
@@ -284,7 +288,7 @@ TEST_F(PvWizard, CurrentAndPowerInputConvert)
             EXPECT_EQ(field(form, "E_piekvermogen"), QStringLiteral("6.2354"));
             EXPECT_NEAR(kW, 6.2354, 1e-4);
             form.require<QRadioButton>(QStringLiteral("RB_invoerstroom"))->click();
-            EXPECT_NEAR(services::typed_number(field(form, "E_piekvermogen")).value_or(0), 10, 1e-4) << "no drift back and forth";
+            EXPECT_EQ(field(form, "E_piekvermogen"), QStringLiteral("10")) << "no drift back and forth";
             ok(form);
         },
         [](platform::ScriptedInteraction &u) {
@@ -292,7 +296,7 @@ TEST_F(PvWizard, CurrentAndPowerInputConvert)
             u.answer_message(ResultSecond, QStringLiteral("data of the PV plant"));
         }));
     EXPECT_EQ(m().schakeling_afgaand.circuit, pv_circuit_stroom);
-    EXPECT_NEAR(m().basis_geg_afgaand.nom_stroom, 10 * 0.96 * 0.8, 1e-3);
+    EXPECT_NEAR(m().basis_geg_afgaand.nom_stroom, 10 * 0.96 * 0.8, 1e-9);
     EXPECT_DOUBLE_EQ(pvkeuze_vermogen_uit_stroom(10, 325, 0.9, false, false), 3.25);
 }
 
@@ -413,7 +417,7 @@ TEST_F(PvWizard, MessageTextsPerLanguage)
         {"pv.wizard.mantel_zwart", 2, "Jetzt können Sie einstellen", "Schwarz", "kein Korrektion"},
         {"pv.wizard.hogere_temperatuur", 0, "Omdat de bedrijfstijd x werkelijke belasting", "Hoger", "geen correctie"},
         {"pv.wizard.hogere_temperatuur", 1, "Since the operating time x actual load", "Higher", "No correction"},
-        {"pv.wizard.afdrukken", 2, "Müssen auch die Daten der PV-Anlage", "OK", "Nee"},
+        {"pv.wizard.afdrukken", 2, "Müssen auch die Daten der PV-Anlage", "OK", "Nein"},
         {"pv.kfaktor_fout", 0, "De K-factor is verkeerd en wordt op 1,0 ingesteld.", "", ""},
         {"dialogs.application_setup.0", 2, "Sie haben nichts gewählt. Nichts wird geändert.", "", ""},
         {"pv.wizard.verlaagd_dc", 1, "You have specified a fill factor of the panels.", "", "Do not show again"},
