@@ -358,8 +358,10 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     }
     vul_temperaturen();
     for (QWidget *panel : {static_cast<QWidget *>(u.P_basis_geg), static_cast<QWidget *>(u.P_velmo_konstruktie),
-                           static_cast<QWidget *>(u.P_velmo_params), static_cast<QWidget *>(u.P_schakeling)})
+                           static_cast<QWidget *>(u.P_velmo_params)})
         panel->show();
+    // The protection panel holds only the DC box: without it the panel would stand empty.
+    u.P_schakeling->setVisible(kind == pvkeuze_dc);
     // The panels make it taller: it stays on the screen where it opened.
     adjustSize();
     platform::keep_on_screen(*this);
