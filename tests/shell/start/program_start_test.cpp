@@ -168,9 +168,9 @@ TEST_F(ProgramStart, StartsWithANewProjectAndTheMainWindow)
         EXPECT_TRUE(control<QAction>(menu)->isVisible()) << menu;
     }
     for (const char *picture : {"IMG_velmo", "IMG_transformator", "IMG_stamvelmo", "IMG_stamvelmo_DC", "IMG_netwerk",
-                                "IMG_ventilatie", "IMG_tools", "IMG_pv_array", "IMG_omrekentool", "IMG_pv_size"})
+                                "IMG_ventilatie", "IMG_tools", "IMG_pv_array", "IMG_omrekentool", "IMG_pv_size", "IMG_pv_single"})
         EXPECT_TRUE(control<QToolButton>(picture)->isEnabled()) << picture;
-    for (const char *picture : {"IMG_pv_single", "IMG_rekenmachine"})
+    for (const char *picture : {"IMG_rekenmachine"})
         EXPECT_FALSE(control<QToolButton>(picture)->isEnabled()) << picture;
 
     // Its picture opens the zuded window, filled from the new project's records.
