@@ -12,6 +12,7 @@
 #include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou84_form.h"
 #include "services/catalogue.h"
+#include "services/help_reference.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
 #include "services/words.h"
@@ -400,6 +401,30 @@ TEST_F(PvWizard, TheYieldToolsPeakPowerComesOver)
     ASSERT_GT(computed, 0);
     EXPECT_NE(computed, std::floor(computed)) << "the shipped tool gives a peak power with decimals";
     EXPECT_NEAR(m().basis_geg_afgaand.kW, computed * 0.8, 1e-9);
+}
+
+// "open help" sets the message's help and asks again; "niet meer tonen" keeps a notice away at
+// later openings.
+TEST_F(PvWizard, OpenHelpAsksAgainAndDoNotShowAgainHolds)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_PV_rekening_houden_met_het_rendement, 0);
+    const auto dc = [](Form &form) {
+        pick(form, pvkeuze_dc);
+        ok(form);
+    };
+    EXPECT_TRUE(run(dc, [](platform::ScriptedInteraction &u) {
+        u.answer_message(ResultSecond, QStringLiteral("inverter has a certain efficiency"));
+        u.answer_message(ResultSecond, QStringLiteral("low or high temperature"));
+        u.answer_message(ResultFirst, QStringLiteral("high or extra high"));
+        u.answer_message(ResultThird, QStringLiteral("good thermal conductivity"));
+        u.answer_message(ResultFirst, QStringLiteral("good thermal conductivity"));
+        u.answer_message(ResultSecond, QStringLiteral("short operating time"));
+    }));
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering"));
+    EXPECT_EQ(m().zlk_afgaand.manteleigenschappen.manteluitvoering, 2) << "the answer after the help counts";
+    EXPECT_FALSE(model::mag_tonen(model::NoticeFlag::getoond_PV_rekening_houden_met_het_rendement));
+    EXPECT_TRUE(run(dc, dc_answers)) << "the efficiency notice stays away";
+    EXPECT_EQ(m().zlk_afgaand.manteleigenschappen.manteluitvoering, 0);
 }
 
 // The messages in the three languages with the captions they are shown with.
