@@ -27,6 +27,7 @@
 #include "ui_Wizard_PVkeuze_al_form.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 
 #include <cmath>
@@ -363,6 +364,8 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     // The protection panel holds only the DC box: without it the panel would stand empty.
     u.P_schakeling->setVisible(kind == pvkeuze_dc);
     // The panels make it taller: it stays on the screen where it opened.
+    if (layout())
+        layout()->activate();
     adjustSize();
     platform::keep_on_screen(*this);
 }

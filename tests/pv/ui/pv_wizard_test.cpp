@@ -279,6 +279,8 @@ TEST_F(PvWizard, CurrentAndPowerInputConvert)
     EXPECT_TRUE(run(
         [](Form &form) {
             pick(form, pvkeuze_net);
+            EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CB_automaat_is_DC_geschikt"))->isVisible());
+            EXPECT_FALSE(form.require<QWidget>(QStringLiteral("P_schakeling"))->isVisible()) << "no empty protection panel";
             m().schakeling_afgaand.circuit = pv_circuit_stroom;
             test::type_into(form, "E_cosphi", QStringLiteral("0.9"));
             form.require<QRadioButton>(QStringLiteral("RB_invoerstroom"))->click();
