@@ -368,14 +368,18 @@ TEST_F(PvWizard, AWordInANumberFieldIsRefused)
         [](platform::ScriptedInteraction &u) {
             dc_answers(u);
             u.answer_message(ResultFirst, QStringLiteral("\"tien\" is not a number"));
+            u.answer_message(ResultFirst, QStringLiteral("\"warm\" is not accepted"));
         },
         1,
         [](Form &form) {
             EXPECT_EQ(field(form, "E_piekvermogen"), QStringLiteral("tien"));
             test::type_into(form, "E_piekvermogen", QStringLiteral("5"));
+            // A word in the ambient box is refused too and the box keeps its temperature.
+            test::type_into(form, "CbB_omg_temp", QStringLiteral("warm"));
             ok(form);
         }));
     EXPECT_NEAR(m().basis_geg_afgaand.kW, 4, 1e-12);
+    EXPECT_EQ(m().zlk_afgaand.temp_amb, 50);
 }
 
 // "..." opens the yield tool modally; its peak power comes over as the number it computed, so
