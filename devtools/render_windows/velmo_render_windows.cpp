@@ -94,6 +94,8 @@
 #include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "model/calculator_state.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
+#include "pv/ui/velmou84_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/list_cells.h"
@@ -858,6 +860,27 @@ void render_all(Renderer &r)
         velmo::dialogs::doe_wizard_toepassing(1, basis, zlk, zlk_r2, schakeling);
     });
 
+    r.run("PV wizard", [&] {
+        // Behind the PV-single picture: unopened, then with the DC zuded and with the zuded to
+        // the grid chosen (every question answered with its first button); cancelled.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        velmo::model::lijst2 zlk = m.zlk_afgaand;
+        velmo::model::lijst2 zlk_r2 = m.zlk_afgaand_r2;
+        velmo::model::lijst5 schakeling = m.schakeling_afgaand;
+        for (const int kind : {-1, 0, 1}) {
+            driver.expect([&r, kind](Form &form) {
+                if (kind >= 0)
+                    form.require<velmo::platform::RadioGroup>(QStringLiteral("RG_PVkeuze"))->findChildren<QRadioButton *>()[kind]->click();
+                r.save_as(form, kind < 0 ? form.objectName() : form.objectName() + QStringLiteral("_kind") + QString::number(kind));
+                velmo::platform::click(form, QStringLiteral("B_cancel"));
+            });
+            velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+            velmo::pv::doe_wizard_PVkeuze(1, basis, zlk, zlk_r2, schakeling);
+            velmo::platform::install_interaction(shown);
+        }
+    });
+
     r.run("daily load cycle", [&] {
         // A buried zuded with the PV profile given hour by hour.
         velmo::model::lijst2 zuded = velmo::model::data_model().zlk_afgaand;
@@ -1442,6 +1465,15 @@ void render_all(Renderer &r)
         a.aantal_panelenperstreng[3] = 2;
         pv.zet_componenten();
         r.save_as(pv, QStringLiteral("Velmou8_form_own_cables"));
+        // The yield button opens the yield tool with the array's panel and yearly energy; then
+        // the same tool with a battery.
+        velmo::platform::click(pv, QStringLiteral("B_opbrengst"));
+        velmo::pv::Tvelmou84_form &zon = velmo::pv::velmou84_form();
+        r.save(zon);
+        zon.require<QCheckBox>(QStringLiteral("CB_zon_met_accu"))->click();
+        zon.B_calculate_solarClick(false);
+        r.save_as(zon, QStringLiteral("velmou84_form_accu"));
+        zon.hide();
         pv.hide();
     });
 
@@ -2022,6 +2054,8 @@ int main(int argc, char **argv)
     velmo::transformer::release_velmou32_form();
     velmo::shell::release_Velmou9_form();
     velmo::pv::release_Velmou8_form();
+    velmo::pv::release_velmou84_form();
+    velmo::pv::release_Wizard_PVkeuze_al_form();
     velmo::transformer::release_velmou31_form();
     velmo::list::release_velmou51_form();
     velmo::trunk::release_velmou41_form();

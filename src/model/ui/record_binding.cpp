@@ -355,6 +355,7 @@ double to_shown_unit(Unit unit, double value)
     case Unit::length: return metric ? value : services::m_to_ft(value);
     case Unit::temperature: return metric ? value : services::CtoF(value);
     case Unit::millimetre: return value * 1000;
+    case Unit::thousands: return value / 1000;
     case Unit::none: break;
     }
     return value;
@@ -367,6 +368,7 @@ double from_shown_unit(Unit unit, double shown)
     case Unit::length: return metric ? shown : services::ft_to_m(shown);
     case Unit::temperature: return metric ? shown : services::FtoC(shown);
     case Unit::millimetre: return shown / 1000;
+    case Unit::thousands: return shown * 1000;
     case Unit::none: break;
     }
     return shown;

@@ -90,8 +90,9 @@ enum class Reading {
     text,           // the text as it stands, into a text field (a description)
 };
 
-// The unit the control shows; the record holds metres and °C.
-enum class Unit { none, length, temperature, millimetre };
+// The unit the control shows; the record holds metres and °C. `thousands` shows a thousandth
+// of the record's unit (kW of a power kept in W, kWh of an energy kept in Wh).
+enum class Unit { none, length, temperature, millimetre, thousands };
 
 // The number a text holds up to its first wrong character, after the decimal comma became a
 // point; `valid` is false when anything but blanks follows or nothing valid precedes it.

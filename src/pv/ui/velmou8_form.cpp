@@ -3,6 +3,7 @@
 #include "pv/ui/velmou8_form.h"
 
 #include "pv/ui/velmou81_form.h"
+#include "pv/ui/velmou84_form.h"
 
 #include "dialogs/ui/help_notes_popup.h"
 #include "engineering/shared_settings.h"
@@ -182,10 +183,10 @@ TVelmou8_form::TVelmou8_form(QWidget *parent)
         if (binder_->finish_pending() && edit_pv_zuded(2))
             zet_componenten();
     });
-    // The yield tool comes with a later version.
-    ui_->B_opbrengst->setEnabled(false);
-    ui_->B_opbrengst->setToolTip(services::interface_text(u"pv.knop_volgt"));
+    // The yield tool takes the array's panel power and yearly energy; shown once a calculation
+    // has reached the totals.
     ui_->B_opbrengst->setVisible(false);
+    on_click(ui_->B_opbrengst, [] { start_velmou84_vanuit_pvarray(); });
 
     on_key([this](QKeyEvent &event) {
         if (event.key() == Qt::Key_F9) {

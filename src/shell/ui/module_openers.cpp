@@ -2,6 +2,7 @@
 
 #include "engineering/module_window.h"
 #include "list/ui/velmou5_form.h"
+#include "model/data_model.h"
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
@@ -10,12 +11,17 @@
 #include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou8_form.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace velmo::shell {
 
@@ -52,6 +58,28 @@ void open_calculator()
 }
 void open_zuded_list() { list::toon_velmou5(); }
 void open_pvarray() { pv::start_pvarray(); }
+
+void open_pv_wizard()
+{
+    bool confirmed = false;
+    {
+        const platform::BusyCursor busy;
+        model::DataModel &m = model::data_model();
+        pv::TWizard_PVkeuze_al_form &wizard = pv::Wizard_PVkeuze_al_form();
+        wizard.adjustSize();
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            wizard.move(room.x() + (room.width() - wizard.width()) / 2, room.y() + (room.height() - wizard.height()) / 2);
+        }
+        confirmed = pv::doe_wizard_PVkeuze(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    }
+    if (!confirmed)
+        return;
+    open_single_zuded();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    zuded::reset_hints_met_berekeningsresultaat_u1(zuded_window, false, 48);
+    zuded::onthoud_parameters_u1(zuded_window);
+}
 
 void terug_naar_berekening()
 {

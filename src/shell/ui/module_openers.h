@@ -25,6 +25,9 @@ void open_calculator();
 void open_zuded_list();
 // The PV array window (not modal).
 void open_pvarray();
+// The PV inverter zuded wizard on the single zuded, centred on the screen; after OK the zuded
+// window shows what it set.
+void open_pv_wizard();
 
 // Closes the module windows and shows again the one the project names as in use last (its
 // result details on their page, the transformer window for its parameter windows); a module

@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/module_window.h"
+#include "engineering/shared_settings.h"
 #include "model/animation_setting.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -40,6 +41,8 @@
 #include "shell/zoom_steps.h"
 #include "transformer/ui/velmou3_form.h"
 #include "pv/ui/velmou8_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
+#include "pv/ui/velmou84_form.h"
 #include "list/list_zuded_run.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou2_form.h"
@@ -77,8 +80,8 @@ struct ModuleEntry {
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
 // transformer station's, the AC and DC trunks', the zuded list's, the ventilation and the PV
-// array's windows are part of this build; the other entries stay disabled (their pop-up items
-// hidden) until theirs are.
+// array's windows and the PV yield tool are part of this build; the other entries stay
+// disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
     {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
     {"MNU_Trafo_berekening", "IMG_transformator", "PMNU_trafoberekening", "L_trafo"},
@@ -102,7 +105,8 @@ bool module_built(const ModuleEntry &entry)
            || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_tools") == 0
            || qstrcmp(entry.picture, "IMG_netwerk") == 0
            || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0
-           || qstrcmp(entry.picture, "IMG_omrekentool") == 0 || qstrcmp(entry.picture, "IMG_rekenmachine") == 0;
+           || qstrcmp(entry.picture, "IMG_omrekentool") == 0 || qstrcmp(entry.picture, "IMG_rekenmachine") == 0
+           || qstrcmp(entry.picture, "IMG_pv_size") == 0 || qstrcmp(entry.picture, "IMG_pv_single") == 0;
 }
 
 constexpr bool project_files_built = true;
@@ -175,6 +179,19 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         open_pvarray();
     });
     connect(ui->IMG_pv_array, &QToolButton::clicked, this, [] { open_pvarray(); });
+    // The PV yield tool becomes the calculation in use; its project can then be saved or loaded.
+    connect(ui->IMG_pv_size, &QToolButton::clicked, this, [this] {
+        if (engineering::zet_huidigeberekeningstype_actief(84))
+            file_opslaan_inladen_menu_commandos_enabled(true, true);
+        pv::start_velmou84();
+    });
+    // The PV wizard prepares the single zuded; the zuded window then shows it.
+    connect(ui->IMG_pv_single, &QToolButton::clicked, this, [] { open_pv_wizard(); });
+    zuded::installeer_pv_wizard([](QPoint at) {
+        model::DataModel &m = model::data_model();
+        pv::Wizard_PVkeuze_al_form().move(at);
+        return pv::doe_wizard_PVkeuze(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand);
+    });
     connect(ui->MNU_Cableandtransformercaculationcombined1, &QAction::triggered, this, [] { toon_velmou9(); });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });

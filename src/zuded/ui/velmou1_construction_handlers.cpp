@@ -143,10 +143,6 @@ void bind_construction_handlers(Tvelmou1_form &form)
                              f->ui().CB_voorbev_meetellen_in_kortsluitlengte_afgaand->isChecked();
                      },
                  .marks_stale = false});
-
-    // The PV wizard belongs to the PV module, which this version does not have yet.
-    ui.B_wizardPV->setEnabled(false);
-    ui.B_wizardPV->setToolTip(hint::stuk("options", "pv_wizard_unavailable"));
 }
 
 std::function<void(model::Change &)> construction_option_step(Tvelmou1_form &form, dialogs::PanelInput input)

@@ -11,9 +11,19 @@ ShellCommands &commands()
     return installed;
 }
 const platform::StateReset commands_reset{[] { commands() = {}; }};
+
+PVWizard &pv_wizard()
+{
+    static PVWizard installed;
+    return installed;
+}
 } // namespace
 
 void installeer_shell_commandos(ShellCommands installed) { commands() = std::move(installed); }
+
+void installeer_pv_wizard(PVWizard wizard) { pv_wizard() = std::move(wizard); }
+
+bool doe_pv_wizard(QPoint at) { return pv_wizard() && pv_wizard()(at); }
 
 const ShellCommands &shell_commandos() { return commands(); }
 

@@ -3,6 +3,8 @@
 // popup offers. The shell installs them at start; until then the commands do nothing.
 #include "files/calculate_run.h"
 
+#include <QPoint>
+
 #include <functional>
 
 namespace velmo::zuded {
@@ -22,6 +24,14 @@ struct ShellCommands {
 };
 void installeer_shell_commandos(ShellCommands commands);
 const ShellCommands &shell_commandos();
+
+// The PV inverter zuded wizard on the single outgoing zuded's records, shown with its top left
+// corner at `at` (screen pixels); true when the user confirmed and the records were rewritten.
+// The PV module installs it through the shell at start; until then "PV info" does nothing.
+using PVWizard = std::function<bool(QPoint at)>;
+void installeer_pv_wizard(PVWizard wizard);
+// Opens the installed wizard; false without one.
+bool doe_pv_wizard(QPoint at);
 
 // Saves the project through the shell's Save; false without one or when the user cancelled.
 bool doe_opslaan_via_hoofdmenu();

@@ -1,11 +1,12 @@
 // The single-zuded window's buttons that set the zuded up from plain questions: the zuded type
-// wizard on the outgoing zuded, and the application wizard on the window's four records.
+// wizard on the outgoing zuded, and the application and PV wizards on the window's four records.
 #include "zuded/ui/velmou1_bindings.h"
 
 #include "dialogs/ui/Wizard_toepassing_al_form.h"
 #include "dialogs/ui/Wizard_velmokeuze_al_form.h"
 #include "services/language.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_shell_hooks.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include "zuded/ui/velmou1_controls.h"
@@ -54,6 +55,26 @@ void application_wizard(Tvelmou1_form &form)
     onthoud_parameters_u1(form);
 }
 
+// The PV wizard opens beside its button, over the laying panel, and is one undo step.
+void pv_wizard(Tvelmou1_form &form)
+{
+    constexpr int above = 285;
+    constexpr int left_of = 830;
+    const QPoint at = form.ui().B_wizardPV->mapTo(&form, QPoint(0, 0));
+    const QPoint corner(std::max(0, form.x() + at.x() - int(std::lround(left_of * services::schermfaktor))),
+                        std::max(0, form.y() + at.y() - int(std::lround(above * services::schermfaktor))));
+    form.set_kleuren_vande_panelen_u1();
+    if (!doe_pv_wizard(corner))
+        return;
+    form.zet_basis_geg_controls_u1();
+    form.zet_velmo_konstruktie_controls_u1();
+    form.zet_velmo_ligging_controls_u1();
+    form.zet_velmo_params_controls_u1();
+    form.zet_veiligheid_controls_u1();
+    reset_hints_met_berekeningsresultaat_u1(form, false, 48);
+    onthoud_parameters_u1(form);
+}
+
 } // namespace type_wizard_parts
 
 void install_velmou1_type_wizards(Tvelmou1_form &form)
@@ -61,6 +82,7 @@ void install_velmou1_type_wizards(Tvelmou1_form &form)
     Tvelmou1_form *f = &form;
     form.on_click(form.ui().B_type_velmo_wizard, [f] { type_wizard_parts::zuded_type_wizard(*f); });
     form.on_click(form.ui().B_wizard_toepassing, [f] { type_wizard_parts::application_wizard(*f); });
+    form.on_click(form.ui().B_wizardPV, [f] { type_wizard_parts::pv_wizard(*f); });
 }
 
 } // namespace velmo::zuded

@@ -160,18 +160,17 @@ TEST_F(ProgramStart, StartsWithANewProjectAndTheMainWindow)
 
     // Of the module windows the single zuded's, the transformer station's, the AC and DC
     // trunks', the zuded list's, the ventilation, the miscellaneous calculations', the converter,
-    // the calculator and the PV array's windows are part of this build: every entry to the others
-    // is off, none is hidden.
+    // the calculator, the PV array's windows and the PV yield tool and wizard are part of this
+    // build: every entry to the others is off, none is hidden.
     for (const char *menu : {"MNU_velmo_berekening", "MNU_Trafo_berekening", "MNU_trunk_berekening", "MNU_netwerk",
                              "MNU_Chestcooling1", "MNU_diverse_berekening", "MNU_PVarray"}) {
         EXPECT_TRUE(control<QAction>(menu)->isEnabled()) << menu;
         EXPECT_TRUE(control<QAction>(menu)->isVisible()) << menu;
     }
     for (const char *picture : {"IMG_velmo", "IMG_transformator", "IMG_stamvelmo", "IMG_stamvelmo_DC", "IMG_netwerk",
-                                "IMG_ventilatie", "IMG_tools", "IMG_pv_array", "IMG_omrekentool", "IMG_rekenmachine"})
+                                "IMG_ventilatie", "IMG_tools", "IMG_pv_array", "IMG_omrekentool", "IMG_rekenmachine",
+                                "IMG_pv_size", "IMG_pv_single"})
         EXPECT_TRUE(control<QToolButton>(picture)->isEnabled()) << picture;
-    for (const char *picture : {"IMG_pv_size", "IMG_pv_single"})
-        EXPECT_FALSE(control<QToolButton>(picture)->isEnabled()) << picture;
 
     // Its picture opens the zuded window, filled from the new project's records.
     control<QToolButton>("IMG_velmo")->click();

@@ -32,6 +32,7 @@
 #include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
 #include "dialogs/ui/Wizard_toepassing_al_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "dialogs/ui/Wizard_veiligheidkeuze_al_Form.h"
 #include "dialogs/ui/Wizard_velmokeuze_al_form.h"
 #include "zuded/ui/Edit_LCA_al_form.h"
@@ -94,6 +95,7 @@ void make_dialogs()
     dialogs::Wizard_naast_elkaar_al_form();
     dialogs::Wizard_schatten_kortsluitvermogen_al_form();
     dialogs::Wizard_toepassing_al_form();
+    pv::Wizard_PVkeuze_al_form();
     dialogs::Wizard_veiligheidkeuze_al_Form();
     dialogs::Wizard_velmokeuze_al_form();
     zuded::Edit_LCA_al_form();
@@ -145,6 +147,7 @@ void release_dialogs()
     dialogs::release_Wizard_naast_elkaar_al_form();
     dialogs::release_Wizard_schatten_kortsluitvermogen_al_form();
     dialogs::release_Wizard_toepassing_al_form();
+    pv::release_Wizard_PVkeuze_al_form();
     dialogs::release_Wizard_veiligheidkeuze_al_Form();
     dialogs::release_Wizard_velmokeuze_al_form();
     zuded::release_Edit_LCA_al_form();
@@ -191,6 +194,13 @@ const LanguageCheck language_checks[] = {
     {"Edit_aanvraagformulier_al_form", "CbB_buigstraal", "DropDownCount", {"16", "16", "16"}},
     {"Edit_aanvraagformulier_al_form", "L_flexibel", "Caption", {"Flexibele klasse", "Flexible class", "Flexibel class"}},
     {"Edit_aanvraagformulier_al_form", "B_print", "Hint", {"", "", ""}},
+    {"Wizard_PVkeuze_al_form", "", "Caption", {"Wizard PV installatie", "Wizard PV installation", "Wizard PV Anlage"}},
+    {"Wizard_PVkeuze_al_form", "RG_PVkeuze", "Items",
+     {"Velmo van cellen naar de omvormer|3", "Zuded from cells to the inverter|3", "Velmo von Zellen zum Wechselrichter|3"}},
+    {"Wizard_PVkeuze_al_form", "L_K_factor_ivm_Unet", "Caption",
+     {"K-factor (correctie U versus temp)", "K-factor (correction U versus temperature)", "K-Faktor (Korrektur U versus Temperature)"}},
+    // Taken from the zuded window's own control.
+    {"Wizard_PVkeuze_al_form", "L_velmotype", "Caption", {"Velmotype", "Zuded type", "Bauart"}},
     {"vqmpickdate_form", "B_datumovernemen", "Caption",
      {"Datum overnemen en sluiten", "Datum overnemen en sluiten", "Datum overnemen en sluiten"}},
 };

@@ -9,7 +9,9 @@
 #include "model/tool_records.h"
 #include "pv/pv_report.h"
 #include "pv/pv_result.h"
+#include "engineering/shared_settings.h"
 #include "pv/ui/velmou81_form.h"
+#include "pv/ui/velmou84_form.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/help_reference.h"
 #include "shell/ui/module_openers.h"
@@ -40,6 +42,7 @@ protected:
     void TearDown() override
     {
         pv::release_velmou81_form();
+        pv::release_velmou84_form();
         pv::release_Velmou8_form();
         MainMenuCommands::TearDown();
     }
@@ -90,14 +93,14 @@ TEST_F(PvArrayWindowPath, MenuPictureAndChooserOpenTheWindow)
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(window().isVisible());
     // The New's array has own string cables: the string row's change button opens the zuded
-    // parameter dialog (the trunk row and its button show on a shared trunk); the yield tool is
-    // not offered.
+    // parameter dialog (the trunk row and its button show on a shared trunk); the yield button
+    // waits for a calculation.
     EXPECT_FALSE(pv_shown(QStringLiteral("B_wijzigen1")));
     ModalDriver dialog;
     dialog.expect(QStringLiteral("velmou81_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });
     EXPECT_TRUE(platform::click(window(), QStringLiteral("B_wijzigen2")));
     EXPECT_EQ(dialog.pending(), 0);
-    EXPECT_FALSE(pv_control<QPushButton>(QStringLiteral("B_opbrengst"))->isEnabled());
+    EXPECT_FALSE(pv_shown(QStringLiteral("B_opbrengst")));
 }
 
 // A New's array (2 strings of 12 panels of 34 V on own cables) typed into three strings on a
@@ -156,6 +159,55 @@ TEST_F(PvArrayWindowPath, ATypedArrayCalculatesAndComesBackAfterSaveNewOpen)
     EXPECT_FALSE(pv().elke_streng_eigenvoedingsvelmo);
     EXPECT_EQ(pv_control(QStringLiteral("E_velmo_lengte13"))->text(), QStringLiteral(" 30"));
     EXPECT_EQ(pv_calculate(), before);
+}
+
+// The yield button of a calculated array and the main window's PV-size picture open the yield
+// tool: from the array with its panel, its yearly energy and its inverter, from the picture as
+// the calculation in use; the tool's inputs go with the project through Save, New and Open.
+TEST_F(PvArrayWindowPath, TheYieldToolOpensFromTheArrayAndFromTheMainWindow)
+{
+    menu_item("MNU_PVarray")->trigger();
+    pv_control<QCheckBox>(QStringLiteral("CB_elke_streng_eigenvoedingsvelmo"))->click();
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("3"));
+    pv_type(QStringLiteral("E_velmo_lengte22"), QStringLiteral("7,5"));
+    pv_type(QStringLiteral("E_velmo_lengte13"), QStringLiteral("30"));
+    pv_calculate();
+    ASSERT_TRUE(pv_shown(QStringLiteral("B_opbrengst")));
+    const model::lijst77 before = model::data_model().zonnepaneelopp;
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("B_opbrengst")));
+    pv::Tvelmou84_form &tool = pv::velmou84_form();
+    EXPECT_TRUE(tool.isVisible());
+    const model::lijst77 &z = model::data_model().zonnepaneelopp;
+    EXPECT_DOUBLE_EQ(z.zon_Piekvermogenperpaneel, pv().Umpp * pv().Impp);
+    EXPECT_NEAR(z.zon_opbrengstperjaar,
+                pv::pv_resultaat().kWopbrengst * before.zon_opstelling * before.zon_slechtweerfaktor * before.zon_omvormer_rendement
+                    * before.zon_aardelocatie * 365 * before.zon_zonuren_perdag,
+                1e-6);
+    EXPECT_FALSE(tool.require<QLineEdit>(QStringLiteral("E_zon_opp"))->text().isEmpty());
+    tool.hide();
+
+    menu_control<QToolButton>("IMG_pv_size")->click();
+    EXPECT_TRUE(tool.isVisible());
+    EXPECT_TRUE(engineering::velmou_is_aktief(84));
+    test::type_into(tool, "E_zon_opbrengstperjaar", QStringLiteral("4200"));
+    test::type_into(tool, "E_zon_Piekvermogenperpaneel", QStringLiteral("425"));
+    EXPECT_TRUE(platform::click(tool, QStringLiteral("B_calculate_solar")));
+    const QString panels = tool.require<QLineEdit>(QStringLiteral("E_zon_Aantalpanelen"))->text();
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("zon")), QStringLiteral(".zlk"), false));
+    }
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    // The yield tool is no calculation New asks about.
+    menu_item("MNU_New1")->trigger();
+    EXPECT_NE(model::data_model().zonnepaneelopp.zon_opbrengstperjaar, 4200e3);
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("zon")));
+    EXPECT_DOUBLE_EQ(model::data_model().zonnepaneelopp.zon_opbrengstperjaar, 4200e3);
+    EXPECT_DOUBLE_EQ(model::data_model().zonnepaneelopp.zon_Piekvermogenperpaneel, 425);
+    menu_control<QToolButton>("IMG_pv_size")->click();
+    EXPECT_EQ(tool.require<QLineEdit>(QStringLiteral("E_zon_Aantalpanelen"))->text(), panels);
+    EXPECT_EQ(tool.require<QLineEdit>(QStringLiteral("E_zon_opbrengstperjaar"))->text(), QStringLiteral("4200"));
 }
 
 // Typed text that is no number, or a number outside what the field takes, is refused with a

@@ -1,0 +1,187 @@
+#include "pv/pvkeuze.h"
+
+#include "engineering/electrical_formulas.h"
+#include "model/data_model.h"
+#include "model/notice_flags.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "sizing/max_operating_temperature_rule.h"
+
+#include <cmath>
+
+namespace velmo::pv {
+
+namespace {
+
+// Whole volts and degrees round to the nearest, a half to the even neighbour.
+int pvkeuze_heel(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+int pvkeuze_tmax(const model::lijst2 &zlk)
+{
+    const int row = zlk.velmotype_volgnr;
+    return row >= 1 && row <= model::velmotypen_aantal ? model::velmotypen()[row].velmomaxbedrijfstemp : zlk.temp_core_maxbedrijfstemp;
+}
+
+void pvkeuze_beveiligingstype(model::lijst5 &schakeling, int serienr)
+{
+    schakeling.veiligheidtype_serienr = serienr;
+    model::veiligheidtype_serienr_naar_volgnr(8, 0, QString(), schakeling, true);
+}
+
+} // namespace
+
+double pvkeuze_reductiefactor(const model::lijst78 &pv)
+{
+    return pv.PVkeuze == pvkeuze_dc ? pv.werkelijkeopbrengst : pv.werkelijkeopbrengst * pv.rendementomvormer;
+}
+
+int pvkeuze_verhoogde_temperatuur(int t, int tmax)
+{
+    if (t <= 64)
+        return tmax + 10;
+    if (t <= 99)
+        return tmax + 20;
+    if (t <= 109)
+        return tmax + 15;
+    return tmax + 10;
+}
+
+void pvkeuze_energie_invoer(model::lijst5 &schakeling)
+{
+    if (schakeling.circuit != pv_circuit_stroom)
+        schakeling.circuit = pv_circuit_vermogen;
+}
+
+void pvkeuze_dc_standaard(PVkeuzeRecords &r)
+{
+    model::lijst1 &b = r.basis;
+    // The DC side sees the panels' voltage: one phase, at the peak of the AC voltage it had.
+    if (b.fasen_is_3) {
+        b.Unet = engineering::omrekenen_3_naar_1fase_spanning(b.Unet);
+        b.fasen_is_3 = false;
+    }
+    if (b.acdc_is_ac) {
+        b.acdc_is_ac = false;
+        b.Unet = pvkeuze_heel(std::sqrt(2.0) * b.Unet);
+    }
+    b.stelsel = 1;
+    b.doeGeenKortsluitberekening = true;
+    model::lijst2 &k = r.zlk;
+    k.temp_amb = 50;
+    k.een_aderig = true;
+    k.aarde = 1;
+    k.nul = 0;
+    k.dumax = 3.0;
+    k.legwijze = 5;
+    k.configuratie = 1;
+    k.isolatie_extra = false;
+    k.dubbele_legwijze = false;
+    k.harmonischen = 0;
+    r.zlk_r2.legwijze = 5;
+    r.zlk_r2.configuratie = 5;
+    model::lijst5 &s = r.schakeling;
+    s.is_eindgroep = 0;
+    pvkeuze_beveiligingstype(s, 200);
+    s.th_bev = 1;
+    s.temp_panel = 30;
+    s.automaat_is_DC_geschikt = true;
+}
+
+void pvkeuze_velmotype(model::lijst2 &zlk, int serienr, int context)
+{
+    zlk.velmotype_serienr = serienr;
+    model::velmotype_serienr_naar_volgnr(8, context, QString(), zlk, true);
+    zlk.temp_core_maxbedrijfstemp = pvkeuze_tmax(zlk);
+}
+
+void pvkeuze_ac_standaard(PVkeuzeRecords &r, int kind)
+{
+    model::lijst1 &b = r.basis;
+    b.acdc_is_ac = true;
+    b.stelsel = 1;
+    b.cosphi = 0.95;
+    b.zonnepaneelomv.cosphi = 0.95;
+    b.doeGeenKortsluitberekening = false;
+    model::lijst2 &k = r.zlk;
+    k.temp_amb = 30;
+    k.een_aderig = false;
+    k.aarde = 1;
+    k.nul = b.fasen_is_3 ? 0 : 1;
+    k.dumax = 1.0;
+    k.harmonischen = 10;
+    k.isolatie_extra = false;
+    pvkeuze_velmotype(k, 100, 0);
+    model::lijst5 &s = r.schakeling;
+    s.is_eindgroep = 0;
+    pvkeuze_beveiligingstype(s, 201);
+    s.th_bev = 0;
+    s.temp_panel = 30;
+    s.automaat_is_DC_geschikt = false;
+    if (kind == pvkeuze_stand_alone) {
+        b.doeGeenKortsluitberekening = true;
+        s.th_bev = 1;
+    }
+}
+
+void pvkeuze_gedeelde_instellingen(int kind)
+{
+    model::data_model().schakeling_voorbev.selektiviteit = 0;
+    if (kind == pvkeuze_dc || kind == pvkeuze_stand_alone) {
+        model::zet_getoond(model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar1, 1);
+        model::zet_getoond(model::NoticeFlag::getoond_kleine_groep_nietthermischeinstelbaar2, 1);
+    }
+}
+
+double pvkeuze_vermogen_uit_stroom(double stroom, double spanning, double cosphi, bool fasen_is_3, bool ac)
+{
+    if (!ac)
+        return spanning * stroom / 1000;
+    return (fasen_is_3 ? std::sqrt(3.0) : 1.0) * spanning * stroom * cosphi / 1000;
+}
+
+double pvkeuze_stroom_uit_vermogen(double kW, int spanning, double cosphi, bool fasen_is_3, bool ac)
+{
+    if (spanning <= 1 || cosphi <= 0.001)
+        return 0;
+    return engineering::bereken_stroom_uit_kW_en_U(kW * 1000, spanning, cosphi, fasen_is_3, ac, true, 978861);
+}
+
+PVkeuzeOvername pvkeuze_overnemen(PVkeuzeRecords &r, const PVkeuzeInvoer &invoer)
+{
+    PVkeuzeOvername uit;
+    model::lijst1 &b = r.basis;
+    model::lijst78 &pv = b.zonnepaneelomv;
+    pv.PVkeuze = invoer.keuze;
+    pv.rendementomvormer = invoer.rendement_procent / 100;
+    if (pv.rendementomvormer < 0.1 || pv.rendementomvormer > 1.000001)
+        pv.rendementomvormer = 0.96;
+    pv.werkelijkeopbrengst = invoer.opbrengst_procent.value_or(0) / 100;
+    if (pv.werkelijkeopbrengst < 0.1 || pv.werkelijkeopbrengst > 1.000001)
+        pv.werkelijkeopbrengst = 1;
+    b.cosphi = invoer.cosphi;
+    pv.cosphi = invoer.cosphi;
+    double k = invoer.k_factor;
+    if (k < 0.6 || k > 1.9) {
+        uit.k_factor_fout = true;
+        k = 1.0;
+    }
+    pv.K_factor_ivm_Unet = k;
+    const bool ac = invoer.keuze == pvkeuze_net || invoer.keuze == pvkeuze_stand_alone;
+    b.fasen_is_3 = ac && invoer.fasen_is_3;
+    b.acdc_is_ac = ac;
+    b.Unet = pvkeuze_heel(invoer.spanning * k);
+    uit.ingevoerd = invoer.piek;
+    uit.overgenomen = invoer.piek * pvkeuze_reductiefactor(pv);
+    if (r.schakeling.circuit == pv_circuit_vermogen)
+        b.kW = uit.overgenomen;
+    else
+        b.nom_stroom = uit.overgenomen;
+    r.schakeling.berekenenopbasisIbipvI2 = invoer.berekenenopbasisIbipvI2;
+    r.schakeling.automaat_is_DC_geschikt = invoer.automaat_is_DC_geschikt;
+    sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), r.zlk);
+    pv.eerste_keer = false;
+    return uit;
+}
+
+} // namespace velmo::pv

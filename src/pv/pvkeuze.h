@@ -1,0 +1,82 @@
+#pragma once
+// The PV inverter zuded wizard's rules over its working copies of the single zuded's records:
+// the defaults of the three zuded kinds, the conversions between peak current and peak power,
+// the raise of the conductor temperature for the low duty of PV cables, and what OK takes over
+// (the reduction by the yield and efficiency, the voltage times K and the range checks).
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+#include <optional>
+
+namespace velmo::pv {
+
+// The zuded kinds, as the item index of the wizard's choice (-1: none chosen yet).
+enum PVkeuze { pvkeuze_geen = -1, pvkeuze_dc = 0, pvkeuze_net = 1, pvkeuze_stand_alone = 2 };
+
+// The load given as a current (A) or as a power (kW); the wizard uses only these two codes.
+inline constexpr int pv_circuit_stroom = 50;
+inline constexpr int pv_circuit_vermogen = 51;
+
+// The four records the wizard works on.
+struct PVkeuzeRecords {
+    model::lijst1 basis;
+    model::lijst2 zlk;
+    model::lijst2 zlk_r2;
+    model::lijst5 schakeling;
+};
+
+// The factor between the peak power of the panels and what the zuded carries: the yield factor
+// for the DC zuded, yield × inverter efficiency for the zuded behind the inverter.
+double pvkeuze_reductiefactor(const model::lijst78 &pv);
+
+// The permitted conductor temperature raised for the low duty of PV cables, by the band of the
+// current limit `t`, from the type's own limit `tmax`.
+int pvkeuze_verhoogde_temperatuur(int t, int tmax);
+
+// Any load code other than a current becomes a power.
+void pvkeuze_energie_invoer(model::lijst5 &schakeling);
+
+// The DC zuded from the cells: one-phase, DC at the peak of the AC voltage, and its defaults.
+void pvkeuze_dc_standaard(PVkeuzeRecords &r);
+// The zuded type of the given serial number (context 0 or 8) with its own temperature limit.
+void pvkeuze_velmotype(model::lijst2 &zlk, int serienr, int context);
+// The AC cables behind the inverter (kind 1 or 2) and their defaults.
+void pvkeuze_ac_standaard(PVkeuzeRecords &r, int kind);
+// The settings of the whole calculation the setup changes beside the working copies: no
+// selectivity asked of the upstream device and, for the DC and stand-alone kinds, the two
+// notices on a small circuit with a non-adjustable thermal release kept away.
+void pvkeuze_gedeelde_instellingen(int kind);
+
+// Power in kW of a current in A: U × I for DC, with the power factor (and √3 three-phase) for AC.
+double pvkeuze_vermogen_uit_stroom(double stroom, double spanning, double cosphi, bool fasen_is_3, bool ac);
+// Current in A of a power in kW at the whole voltage `spanning`; 0 at 1 V or less or a power
+// factor of 0.001 or less.
+double pvkeuze_stroom_uit_vermogen(double kW, int spanning, double cosphi, bool fasen_is_3, bool ac);
+
+// What the user gave on OK, read from the fields (the yield factor: nothing for "n/a").
+struct PVkeuzeInvoer {
+    int keuze = pvkeuze_geen;
+    double piek = 0;
+    int spanning = 0;
+    double k_factor = 1;
+    double cosphi = 0;
+    double rendement_procent = 0;
+    std::optional<double> opbrengst_procent;
+    bool fasen_is_3 = false;
+    bool berekenenopbasisIbipvI2 = false;
+    bool automaat_is_DC_geschikt = false;
+};
+
+struct PVkeuzeOvername {
+    bool k_factor_fout = false; // K was out of 0.6..1.9 and became 1.0
+    double ingevoerd = 0;       // the peak as given
+    double overgenomen = 0;     // the peak the zuded calculation takes
+};
+
+// Writes what OK takes over into the working copies: efficiency and yield as fractions (out of
+// range: 96 % and 100 %), the power factor, K, the phases and AC/DC, the voltage × K and the
+// peak reduced by the factor.
+PVkeuzeOvername pvkeuze_overnemen(PVkeuzeRecords &r, const PVkeuzeInvoer &invoer);
+
+} // namespace velmo::pv

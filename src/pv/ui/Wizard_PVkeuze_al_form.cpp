@@ -1,0 +1,585 @@
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
+
+#include "dialogs/ui/Edit_velmogegevens_al_form.h"
+#include "dialogs/ui/zuded_type_list.h"
+#include "engineering/rating_series.h"
+#include "model/notice_flags.h"
+#include "model/ui/record_binding.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/radio_group.h"
+#include "platform/ui/scroll_fit.h"
+#include "pv/pvkeuze.h"
+#include "pv/ui/velmou84_form.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
+#include "services/help_reference.h"
+#include "services/help_references.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/unit_conversion.h"
+#include "services/words.h"
+#include "sizing/max_operating_temperature_rule.h"
+#include "sizing/questions_temperature.h"
+#include "texts/ui/window_texts.h"
+
+#include "ui_Wizard_PVkeuze_al_form.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPointer>
+
+#include <cmath>
+
+namespace velmo::pv {
+
+namespace {
+
+using model::NoticeFlag;
+
+QPointer<TWizard_PVkeuze_al_form> &pvwizard_pointer()
+{
+    static QPointer<TWizard_PVkeuze_al_form> form;
+    return form;
+}
+
+PVkeuzeRecords &pvwizard_records() { return pvkeuze_records(); }
+model::lijst2 &pvwizard_zlk() { return pvkeuze_records().zlk; }
+
+int pvwizard_heel(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+int pvwizard_tmax(const model::lijst2 &zlk)
+{
+    const int row = zlk.velmotype_volgnr;
+    return row >= 1 && row <= model::velmotypen_aantal ? model::velmotypen()[row].velmomaxbedrijfstemp : zlk.temp_core_maxbedrijfstemp;
+}
+
+// A temperature as the messages and boxes show it: °C, or °F in the Fahrenheit setting.
+QString pvwizard_temperatuur(int celsius)
+{
+    return services::GradenCF_is_C ? QStringLiteral("%1°C").arg(celsius)
+                                   : QStringLiteral("%1°F").arg(pvwizard_heel(services::CtoF(celsius)));
+}
+
+// A message whose "open help" button shows the help on `help` and asks again.
+int pvwizard_vraag(const services::Boodschap &message, const std::function<void()> &help = {})
+{
+    for (;;) {
+        const int answer = services::boodschap(message);
+        if (answer != 2 || !help)
+            return answer;
+        help();
+        services::load_help_text(Qt::Key_F1);
+    }
+}
+
+// The same for a notice that may be suppressed by its flag; 0 when it is not shown.
+int pvwizard_melding(NoticeFlag flag, const services::Boodschap &message, const std::function<void()> &help = {})
+{
+    for (;;) {
+        const int answer = model::toon_melding(flag, message);
+        if (answer != 2 || !help)
+            return answer;
+        help();
+        services::load_help_text(Qt::Key_F1);
+    }
+}
+
+std::function<void()> pvwizard_referentie(const char *name)
+{
+    return [reference = QString::fromLatin1(name)] { services::fill_help_reference(reference); };
+}
+
+services::Boodschap pvwizard_bericht(QStringView key, const QStringList &arguments = {}) { return services::catalogue_message(key, arguments); }
+
+// The number a field holds; the yield field's "n/a" reads as nothing.
+std::optional<double> pvwizard_getal(const QLineEdit *edit) { return services::typed_number(edit->text()); }
+
+// A peak the program derived (the record's peak before the reduction, a conversion, the yield
+// tool's) shows with four decimals; OK takes the exact value while the field still shows it.
+QString pvwizard_omgerekend(double value) { return services::input_number_text(std::round(value * 1e4) / 1e4); }
+
+const QStringList pvwizard_core_temp_items = {
+    QStringLiteral(" default"), QStringLiteral(" 40"), QStringLiteral(" 45"), QStringLiteral(" 50"), QStringLiteral(" 55"),
+    QStringLiteral(" 60"),      QStringLiteral(" 65"), QStringLiteral(" 70"), QStringLiteral(" 75"), QStringLiteral(" 80"),
+    QStringLiteral(" 85"),      QStringLiteral(" 90"), QStringLiteral(" 95"), QStringLiteral("100"), QStringLiteral("105"),
+    QStringLiteral("110"),      QStringLiteral("115"), QStringLiteral("120"), QStringLiteral("125"), QStringLiteral("130"),
+    QStringLiteral("140"),      QStringLiteral("150"), QStringLiteral("160"), QStringLiteral("170"), QStringLiteral("180"),
+    QStringLiteral("190"),      QStringLiteral("200"), QStringLiteral("210"), QStringLiteral("220"), QStringLiteral("250"),
+    QStringLiteral("300")};
+const QStringList pvwizard_omg_temp_items = {QStringLiteral(" -10"), QStringLiteral(" -5"), QStringLiteral("  0"), QStringLiteral("  5"),
+                                    QStringLiteral(" 10"),  QStringLiteral(" 15"), QStringLiteral(" 20"), QStringLiteral(" 25"),
+                                    QStringLiteral(" 30"),  QStringLiteral(" 35"), QStringLiteral(" 40"), QStringLiteral(" 45"),
+                                    QStringLiteral(" 50"),  QStringLiteral(" 55"), QStringLiteral(" 60"), QStringLiteral(" 65"),
+                                    QStringLiteral(" 70"),  QStringLiteral(" 80"), QStringLiteral(" 90"), QStringLiteral("100")};
+const QStringList pvwizard_harmonischen_items = {QStringLiteral("  0"), QStringLiteral(" 10"), QStringLiteral(" 20"),
+                                        QStringLiteral(" 30"), QStringLiteral(" 40"), QStringLiteral(" 60")};
+
+} // namespace
+
+PVkeuzeRecords &pvkeuze_records()
+{
+    static PVkeuzeRecords records;
+    return records;
+}
+
+TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
+    : Form(QStringLiteral("Wizard_PVkeuze_al_form"), parent), ui_(std::make_unique<Ui::Wizard_PVkeuze_al_form>())
+{
+    setup_ui(*ui_);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    u.CbB_max_core_temp->addItems(pvwizard_core_temp_items);
+    u.CbB_omg_temp->addItems(pvwizard_omg_temp_items);
+    u.CbB_harmonischen->addItems(pvwizard_harmonischen_items);
+    // The wizard's own copies change; the zuded window marks and stores its step after OK.
+    binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
+    bind_inputs();
+    connect(u.RG_PVkeuze, &platform::RadioGroup::user_changed, this, [this] {
+        pvwizard_records().basis.zonnepaneelomv.PVkeuze = ui_->RG_PVkeuze->item_index();
+        Zet_controls_in_wizard_pvkeuze();
+    });
+    connect(u.RB_invoerstroom, &QRadioButton::clicked, this, [this] { invoer_stroom(); });
+    connect(u.RB_invoervermogen, &QRadioButton::clicked, this, [this] { invoer_vermogen(); });
+    connect(u.CB_fasen_is_3, &QCheckBox::clicked, this, [this] { zet_spanningstekst(); });
+    on_click(u.B_naar_u84, [this] { naar_u84(); });
+    on_click(u.B_type_velmo, [this] {
+        const QPoint at = ui_->CbB_type_velmo->mapToGlobal(QPoint(0, 0));
+        PVkeuzeRecords &r = pvwizard_records();
+        if (dialogs::vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(8, 0, r.basis, r.zlk, r.schakeling,
+                                                                         at.x() + pvwizard_heel(services::schermfaktor * 40), at.y() - 400, true, false))
+            vul_temperaturen();
+    });
+    // The window and the base-data panel clear the help reference; the controls carry their keys.
+    for (QWidget *control : {static_cast<QWidget *>(this), static_cast<QWidget *>(u.P_basis_geg)})
+        set_help_action(control, [] { services::info_help_reset(); });
+    set_key_preview(true);
+    on_key([](QKeyEvent &event) {
+        services::load_help_text(event.key());
+        return false;
+    });
+}
+
+TWizard_PVkeuze_al_form::~TWizard_PVkeuze_al_form() = default;
+
+void TWizard_PVkeuze_al_form::bind_inputs()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    const auto zlk_field = [](const char *name) { return model::field_of(pvwizard_zlk, name); };
+    binder_->bind({.control = u.CbB_harmonischen, .field = zlk_field("harmonischen"), .reading = model::Reading::whole_number,
+                   .minimum = 0, .maximum = 100});
+    binder_->bind({.control = u.CbB_omg_temp, .field = zlk_field("temp_amb"), .reading = model::Reading::whole_number,
+                   .unit = model::Unit::temperature, .minimum = -60, .maximum = 200,
+                   .step = [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), pvwizard_zlk()); },
+                   .step_when_done = true});
+    // " default" is the type's own limit; a number is the limit the user allows.
+    binder_->bind({.control = u.CbB_max_core_temp,
+                   .step =
+                       [this](model::Change &change) {
+                           model::lijst2 &k = pvwizard_zlk();
+                           if (ui_->CbB_max_core_temp->currentIndex() == 0 && change.text == pvwizard_core_temp_items.front()) {
+                               k.temp_core_maxbedrijfstemp = pvwizard_tmax(k);
+                           } else if (change.valid) {
+                               const double t = change.text.trimmed().isEmpty() ? 0 : services::typed_number(change.text).value_or(0);
+                               k.temp_core_maxbedrijfstemp = pvwizard_heel(services::GradenCF_is_C ? t : services::FtoC(t));
+                               sizing::controleren_hogere_bedrijfstemperauur_mogelijk(1, 0, QStringLiteral(" "), k);
+                           }
+                           sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), k);
+                       },
+                   .number_entry = true,
+                   .step_when_done = true});
+    binder_->bind({.control = u.CbB_type_velmo,
+                   .step =
+                       [this](model::Change &) {
+                           PVkeuzeRecords &r = pvwizard_records();
+                           const int row = ui_->CbB_type_velmo->currentIndex();
+                           if (row < 1 || row == r.zlk.velmotype_volgnr)
+                               return;
+                           if (!dialogs::do_opvragen_velmogegevens(8, 0, r.zlk.velmotype_volgnr, row, r.basis, r.zlk, r.schakeling, false))
+                               ui_->CbB_type_velmo->setCurrentIndex(r.zlk.velmotype_volgnr);
+                           vul_temperaturen();
+                       }});
+    binder_->bind({.control = u.CB_automaat_is_DC_geschikt,
+                   .field = model::field_of([]() -> model::lijst5 & { return pvwizard_records().schakeling; }, "automaat_is_DC_geschikt"),
+                   .reading = model::Reading::checked});
+    binder_->bind({.control = u.CB_berekenenopbasisIbipvI2,
+                   .field = model::field_of([]() -> model::lijst5 & { return pvwizard_records().schakeling; }, "berekenenopbasisIbipvI2"),
+                   .reading = model::Reading::checked});
+}
+
+bool TWizard_PVkeuze_al_form::gekozen_ac() const
+{
+    const int kind = ui_->RG_PVkeuze->item_index();
+    return kind == pvkeuze_net || kind == pvkeuze_stand_alone;
+}
+
+void TWizard_PVkeuze_al_form::begin()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    u.RG_PVkeuze->set_item_index(-1);
+    for (QWidget *panel : {static_cast<QWidget *>(u.P_basis_geg), static_cast<QWidget *>(u.P_velmo_konstruktie),
+                           static_cast<QWidget *>(u.P_velmo_params), static_cast<QWidget *>(u.P_schakeling)})
+        panel->hide();
+    QStringList types{QString()};
+    const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
+    for (int row = 1; row <= model::velmotypen_aantal; ++row)
+        types.append(model::velmotypen()[row].omschr[language]);
+    u.CbB_type_velmo->clear();
+    u.CbB_type_velmo->addItems(types);
+    adjustSize();
+}
+
+void TWizard_PVkeuze_al_form::zet_spanningstekst()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    if (u.RG_PVkeuze->item_index() == pvkeuze_dc)
+        u.L_Unet2->setText(QStringLiteral("VDC"));
+    else if (services::taal >= 0 && services::taal <= 2)
+        u.L_Unet2->setText(services::catalogue_text(u.CB_fasen_is_3->isChecked() ? u"pv.wizard.vac_fase_fase" : u"pv.wizard.vac_fase_nul",
+                                                    services::taal));
+}
+
+void TWizard_PVkeuze_al_form::zet_energie_invoer()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    model::lijst5 &s = pvwizard_records().schakeling;
+    pvkeuze_energie_invoer(s);
+    const bool stroom = s.circuit == pv_circuit_stroom;
+    u.RB_invoerstroom->setChecked(stroom);
+    u.RB_invoervermogen->setChecked(!stroom);
+    if (services::taal >= 0 && services::taal <= 2)
+        u.L_piekvermogen2->setText(services::catalogue_text(stroom ? u"pv.wizard.piek_a" : u"pv.wizard.piek_kw", services::taal));
+}
+
+void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    PVkeuzeRecords &r = pvwizard_records();
+    const int kind = r.basis.zonnepaneelomv.PVkeuze;
+    u.RG_PVkeuze->set_item_index(kind);
+    if (kind >= 0)
+        pvwizard_melding(NoticeFlag::getoond_PV_rekening_houden_met_het_rendement, pvwizard_bericht(u"pv.wizard.rendement"));
+    const std::initializer_list<QWidget *> piek{u.L_piekvermogen1, u.L_piekvermogen2, u.E_piekvermogen, u.B_naar_u84};
+    const std::initializer_list<QWidget *> spanning{u.RB_invoerstroom, u.RB_invoervermogen, u.L_Unet1, u.L_Unet2, u.E_Unet,
+                                                    u.L_K_factor_ivm_Unet, u.E_K_factor_ivm_Unet};
+    const std::initializer_list<QWidget *> rendement{u.E_rendementomvormer, u.L_rendementomvormer1, u.L_rendementomvormer2};
+    const std::initializer_list<QWidget *> opbrengst{u.E_werkelijkeopbrengst, u.L_werkelijkeopbrengst1, u.L_werkelijkeopbrengst2};
+    const std::initializer_list<QWidget *> ac{u.L_cosphi, u.E_cosphi, u.CB_fasen_is_3};
+    const std::initializer_list<QWidget *> temperatuur{u.L_max_core_temp1, u.CbB_max_core_temp, u.L_max_core_temp2};
+    const std::initializer_list<QWidget *> type{u.L_velmotype, u.CbB_type_velmo, u.B_type_velmo};
+    const auto toon = [](std::initializer_list<QWidget *> group, bool visible) {
+        for (QWidget *control : group)
+            control->setVisible(visible);
+    };
+    for (auto group : {piek, spanning, rendement, opbrengst, ac, temperatuur, type})
+        toon(group, false);
+    u.CB_automaat_is_DC_geschikt->hide();
+
+    if (kind == pvkeuze_dc) {
+        toon(piek, true);
+        toon(spanning, true);
+        toon(opbrengst, true);
+        toon(temperatuur, true);
+        toon(type, true);
+        u.CB_automaat_is_DC_geschikt->show();
+        pvkeuze_dc_standaard(r);
+        model::lijst2 &k = r.zlk;
+        // Insulation class, then the material of that class.
+        const int klasse = pvwizard_vraag(pvwizard_bericht(u"pv.wizard.isolatieklasse"));
+        if (klasse == 1) {
+            const int materiaal = pvwizard_vraag(pvwizard_bericht(u"pv.wizard.rubber_pvc", {pvwizard_temperatuur(60), pvwizard_temperatuur(70)}));
+            if (materiaal == 1)
+                pvkeuze_velmotype(k, 150, 0);
+            else if (materiaal == 7)
+                pvkeuze_velmotype(k, 118, 0);
+        } else if (klasse == 7) {
+            const int materiaal = pvwizard_vraag(pvwizard_bericht(u"pv.wizard.hoge_temperatuur", {pvwizard_temperatuur(90), pvwizard_temperatuur(120)}));
+            if (materiaal == 1)
+                pvkeuze_velmotype(k, 100, 8);
+            else if (materiaal == 7)
+                pvkeuze_velmotype(k, 168, 8);
+            else if (materiaal == 2)
+                pvkeuze_velmotype(k, 14930, 8);
+        }
+        k.manteleigenschappen.manteluitvoering = 0;
+        if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.mantel_geleiding"), pvwizard_referentie("toekennen_CbB_manteluitvoeringMouseEnter")) == 1)
+            k.manteleigenschappen.manteluitvoering = 2;
+        if (model::mag_tonen(NoticeFlag::getoond_wizard_PVkeuze_mantelkleur_zwartindezon)) {
+            const int kleur = pvwizard_vraag(pvwizard_bericht(u"pv.wizard.mantel_zwart"), pvwizard_referentie("toekennen_CbB_mantelkleurMouseEnter"));
+            if (kleur == 1)
+                k.manteleigenschappen.mantelkleur = 4;
+            else if (kleur == 7)
+                k.manteleigenschappen.mantelkleur = 0;
+        }
+        k.korterelevensduur =
+            pvwizard_vraag(pvwizard_bericht(u"pv.wizard.korte_bedrijfstijd"), pvwizard_referentie("toekennen_CB_korterelevensduurMouseEnter")) == 1 ? 1 : 0;
+        pvwizard_melding(NoticeFlag::getoond_wizard_PVkeuze_omgevingstemp,
+                pvwizard_bericht(k.manteleigenschappen.mantelkleur == 4 ? u"pv.wizard.omgevingstemp_zwart" : u"pv.wizard.omgevingstemp"),
+                pvwizard_referentie("toekennen_CbB_omg_tempMouseEnter"));
+        if (services::taal == 0 || services::taal == 2)
+            k.temp_amb = 40;
+        else if (services::taal == 1)
+            k.temp_amb = 50;
+        k.temp_core_maxbedrijfstemp = pvwizard_tmax(k);
+        pvwizard_melding(NoticeFlag::getoond_wizard_PVkeuze_naast_elkaar_30cm, pvwizard_bericht(u"pv.wizard.bundels"),
+                pvwizard_referentie("toekennen_CbB_velmo_naast_elkaarMouseEnter"));
+        pvwizard_melding(NoticeFlag::getoond_minderstroom_PV_alshogepeneeltemp, pvwizard_bericht(u"pv.wizard.warme_panelen"),
+                pvwizard_referentie("toekennen_CbB_omg_tempMouseEnter"));
+        pvwizard_melding(NoticeFlag::getoond_PVDCconnectoren_max_temp, pvwizard_bericht(u"pv.wizard.connectoren"),
+                [] { services::write_help_reference_over(QStringLiteral("pvwizard_connector_tip")); });
+    } else if (kind == pvkeuze_net || kind == pvkeuze_stand_alone) {
+        for (auto group : {piek, spanning, rendement, opbrengst, ac, type})
+            toon(group, true);
+        pvkeuze_ac_standaard(r, kind);
+    }
+    pvkeuze_gedeelde_instellingen(kind);
+    vul_velden();
+
+    const double k_factor = r.basis.zonnepaneelomv.K_factor_ivm_Unet;
+    if ((kind == pvkeuze_net || kind == pvkeuze_stand_alone) && (k_factor < 0.999 || k_factor > 1.001)) {
+        const QString u_tekst = services::double_to_label(r.basis.Unet, false, false, 0, 0);
+        const QString uk_tekst = services::double_to_label(r.basis.Unet * k_factor, false, false, 0, 0);
+        const QString zin = services::interface_text(u"pv.wizard.k_spanning", {u_tekst, uk_tekst});
+        pvwizard_melding(NoticeFlag::getoond_K_factor_ivm_Unet_ongelijk_1,
+                pvwizard_bericht(u"pv.wizard.k_factor", {services::double_to_label(k_factor, false, false, 0, 0), zin}));
+    }
+    pvwizard_melding(NoticeFlag::getoond_wizardPV_berekenenopbasisIbipvI2, pvwizard_bericht(u"pv.wizard.ib"),
+            pvwizard_referentie("toekennen_CB_berekenenopbasisIbipvI2MouseEnter"));
+    r.schakeling.berekenenopbasisIbipvI2 = true;
+    binder_->fill(u.CB_berekenenopbasisIbipvI2);
+    binder_->fill(u.CB_automaat_is_DC_geschikt);
+
+    if (kind == pvkeuze_net || kind == pvkeuze_stand_alone) {
+        if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.hogere_temperatuur"), pvwizard_referentie("pvwizard_levensduur")) == 1) {
+            model::lijst2 &k = r.zlk;
+            k.temp_core_maxbedrijfstemp = pvkeuze_verhoogde_temperatuur(k.temp_core_maxbedrijfstemp, pvwizard_tmax(k));
+            toon(temperatuur, true);
+        }
+    }
+    vul_temperaturen();
+    for (QWidget *panel : {static_cast<QWidget *>(u.P_basis_geg), static_cast<QWidget *>(u.P_velmo_konstruktie),
+                           static_cast<QWidget *>(u.P_velmo_params)})
+        panel->show();
+    // The protection panel holds only the DC box: without it the panel would stand empty.
+    u.P_schakeling->setVisible(kind == pvkeuze_dc);
+    // The panels make it taller: it stays on the screen where it opened.
+    if (layout())
+        layout()->activate();
+    adjustSize();
+    platform::keep_on_screen(*this);
+}
+
+void TWizard_PVkeuze_al_form::vul_velden()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    const model::lijst1 &b = pvwizard_records().basis;
+    const model::lijst78 &pv = b.zonnepaneelomv;
+    // The records hold the reduced peak; the field shows it as it was given, at every setup.
+    double f = pvkeuze_reductiefactor(pv);
+    if (!(f > 0))
+        f = 1;
+    const bool vermogen = pvwizard_records().schakeling.circuit == pv_circuit_vermogen;
+    toon_piek((vermogen ? b.kW : b.nom_stroom) / f);
+    zet_energie_invoer();
+    const double k = pv.K_factor_ivm_Unet > 0 ? pv.K_factor_ivm_Unet : 1;
+    u.E_Unet->setText(services::int_to_label(pvwizard_heel(b.Unet / k), 0, 0));
+    u.E_K_factor_ivm_Unet->setText(services::input_number_text(pv.K_factor_ivm_Unet));
+    u.CB_fasen_is_3->setChecked(b.fasen_is_3);
+    u.E_cosphi->setText(services::input_number_text(b.cosphi));
+    zet_spanningstekst();
+    u.E_rendementomvormer->setText(services::int_to_label(pvwizard_heel(pv.rendementomvormer * 100), 0, 0));
+    u.E_werkelijkeopbrengst->setText(pv.werkelijkeopbrengst >= 0.9999 ? services::nvt()
+                                                                      : services::int_to_label(pvwizard_heel(pv.werkelijkeopbrengst * 100), 0, 0));
+}
+
+void TWizard_PVkeuze_al_form::vul_temperaturen()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    const model::lijst2 &k = pvwizard_records().zlk;
+    const QString eenheid = services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F");
+    u.L_max_core_temp2->setText(eenheid);
+    u.L_omgevingstemp2->setText(eenheid);
+    const int t = k.temp_core_maxbedrijfstemp;
+    if (t == pvwizard_tmax(k))
+        u.CbB_max_core_temp->setCurrentIndex(0);
+    else
+        u.CbB_max_core_temp->setCurrentText(QString::number(services::GradenCF_is_C ? t : pvwizard_heel(services::CtoF(t))));
+    u.CbB_type_velmo->setCurrentIndex(k.velmotype_volgnr);
+    binder_->fill(u.CbB_omg_temp);
+    binder_->fill(u.CbB_harmonischen);
+}
+
+void TWizard_PVkeuze_al_form::toon_piek(double exact)
+{
+    piek_exact_ = exact;
+    piek_getoond_ = pvwizard_omgerekend(exact);
+    ui_->E_piekvermogen->setText(piek_getoond_);
+}
+
+void TWizard_PVkeuze_al_form::invoer_stroom()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    pvwizard_records().schakeling.circuit = pv_circuit_stroom;
+    const std::optional<double> p = u.E_piekvermogen->text() == piek_getoond_ ? piek_exact_ : pvwizard_getal(u.E_piekvermogen);
+    const std::optional<double> cos = pvwizard_getal(u.E_cosphi);
+    const std::optional<double> unet = pvwizard_getal(u.E_Unet);
+    const std::optional<double> k = pvwizard_getal(u.E_K_factor_ivm_Unet);
+    if (p && cos && unet && k) {
+        const bool ac = gekozen_ac();
+        const double stroom = pvkeuze_stroom_uit_vermogen(*p, pvwizard_heel(*unet * *k), *cos, ac && u.CB_fasen_is_3->isChecked(), ac);
+        toon_piek(stroom);
+    }
+    zet_energie_invoer();
+}
+
+void TWizard_PVkeuze_al_form::invoer_vermogen()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    pvwizard_records().schakeling.circuit = pv_circuit_vermogen;
+    const std::optional<double> i = u.E_piekvermogen->text() == piek_getoond_ ? piek_exact_ : pvwizard_getal(u.E_piekvermogen);
+    const std::optional<double> cos = pvwizard_getal(u.E_cosphi);
+    const std::optional<double> unet = pvwizard_getal(u.E_Unet);
+    const std::optional<double> k = pvwizard_getal(u.E_K_factor_ivm_Unet);
+    if (i && cos && unet && k) {
+        const bool ac = gekozen_ac();
+        const double kW = pvkeuze_vermogen_uit_stroom(*i, *unet * *k, *cos, ac && u.CB_fasen_is_3->isChecked(), ac);
+        toon_piek(kW);
+    }
+    zet_energie_invoer();
+}
+
+void TWizard_PVkeuze_al_form::naar_u84()
+{
+    Tvelmou84_form &tool = velmou84_form();
+    tool.B_calculate_solarClick(false);
+    tool.show_modal();
+    // The number the tool computed, not its text: a decimal comma must not cut it short.
+    const std::optional<double> piek = tool.piekvermogen_kW();
+    if (!piek)
+        return;
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    if (u.RB_invoerstroom->isChecked()) {
+        const bool ac = gekozen_ac();
+        const int spanning = pvwizard_heel(pvwizard_getal(u.E_Unet).value_or(0) * pvwizard_getal(u.E_K_factor_ivm_Unet).value_or(1));
+        const double stroom = pvkeuze_stroom_uit_vermogen(*piek, spanning, pvwizard_getal(u.E_cosphi).value_or(0),
+                                                          ac && u.CB_fasen_is_3->isChecked(), ac);
+        toon_piek(stroom);
+    } else {
+        toon_piek(*piek);
+    }
+}
+
+bool TWizard_PVkeuze_al_form::neem_over()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    if (!binder_->finish_pending())
+        return false;
+    PVkeuzeInvoer invoer;
+    invoer.keuze = u.RG_PVkeuze->item_index();
+    // Every field is a number (the yield may read "n/a": 100 %); a word is refused, not read as 0.
+    struct Veld {
+        QLineEdit *edit;
+        QLabel *label;
+        double *value;
+    };
+    double piek = 0, spanning = 0, cosphi = 0, rendement = 0;
+    const Veld velden[] = {{u.E_piekvermogen, u.L_piekvermogen1, &piek},
+                           {u.E_Unet, u.L_Unet1, &spanning},
+                           {u.E_K_factor_ivm_Unet, u.L_K_factor_ivm_Unet, &invoer.k_factor},
+                           {u.E_cosphi, u.L_cosphi, &cosphi},
+                           {u.E_rendementomvormer, u.L_rendementomvormer1, &rendement}};
+    for (const Veld &veld : velden) {
+        const std::optional<double> value = pvwizard_getal(veld.edit);
+        if (!value) {
+            services::boodschap(pvwizard_bericht(u"pv.wizard.geen_getal", {veld.label->text(), veld.edit->text().trimmed()}));
+            veld.edit->setFocus();
+            return false;
+        }
+        *veld.value = *value;
+    }
+    const QString opbrengst = u.E_werkelijkeopbrengst->text().trimmed();
+    if (opbrengst != services::nvt().trimmed()) {
+        invoer.opbrengst_procent = pvwizard_getal(u.E_werkelijkeopbrengst);
+        if (!invoer.opbrengst_procent) {
+            services::boodschap(pvwizard_bericht(u"pv.wizard.geen_getal", {u.L_werkelijkeopbrengst1->text(), opbrengst}));
+            u.E_werkelijkeopbrengst->setFocus();
+            return false;
+        }
+    }
+    PVkeuzeRecords &r = pvwizard_records();
+    if (invoer.keuze >= pvkeuze_net) {
+        r.basis.zonnepaneelomv.PV_geg_afdrukken = false;
+        if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.afdrukken")) == 1)
+            r.basis.zonnepaneelomv.PV_geg_afdrukken = true;
+    }
+    invoer.piek = u.E_piekvermogen->text() == piek_getoond_ ? piek_exact_ : piek;
+    invoer.spanning = pvwizard_heel(spanning);
+    invoer.cosphi = cosphi;
+    invoer.rendement_procent = rendement;
+    invoer.fasen_is_3 = u.CB_fasen_is_3->isVisible() && u.CB_fasen_is_3->isChecked();
+    invoer.berekenenopbasisIbipvI2 = u.CB_berekenenopbasisIbipvI2->isChecked();
+    invoer.automaat_is_DC_geschikt = u.CB_automaat_is_DC_geschikt->isChecked();
+    const PVkeuzeOvername uit = pvkeuze_overnemen(r, invoer);
+    if (uit.k_factor_fout)
+        services::boodschap(pvwizard_bericht(u"pv.kfaktor_fout"));
+    const model::lijst78 &pv = r.basis.zonnepaneelomv;
+    // The AC cables are reduced by the efficiency too, so they are told with their own text.
+    const bool dc = invoer.keuze == pvkeuze_dc;
+    if (dc ? pv.werkelijkeopbrengst < 0.9999 : (pv.werkelijkeopbrengst < 0.9999 || pv.rendementomvormer < 0.9999)) {
+        const bool vermogen = r.schakeling.circuit == pv_circuit_vermogen;
+        const QString zin = services::interface_text(vermogen ? u"pv.wizard.verlaagd_kw" : u"pv.wizard.verlaagd_a",
+                                                     {services::double_to_label(uit.ingevoerd, false, false, 0, 0),
+                                                      services::double_to_label(uit.overgenomen, false, false, 0, 0)});
+        pvwizard_melding(NoticeFlag::getoond_PV_velmoblad_wizard_rendementmeetellen_als_achterAC,
+                pvwizard_bericht(dc ? u"pv.wizard.verlaagd_dc" : u"pv.wizard.verlaagd_ac", {zin}));
+    }
+    return true;
+}
+
+TWizard_PVkeuze_al_form &Wizard_PVkeuze_al_form()
+{
+    QPointer<TWizard_PVkeuze_al_form> &form = pvwizard_pointer();
+    if (!form) {
+        form = new TWizard_PVkeuze_al_form;
+        texts::zet_teksten_van_venster(form->objectName());
+    }
+    return *form;
+}
+
+void release_Wizard_PVkeuze_al_form() { delete pvwizard_pointer().data(); }
+
+bool doe_wizard_PVkeuze(int module, model::lijst1 &basis, model::lijst2 &zlk, model::lijst2 &zlk_r2, model::lijst5 &schakeling)
+{
+    PVkeuzeRecords &r = pvkeuze_records();
+    r = PVkeuzeRecords{basis, zlk, zlk_r2, schakeling};
+    TWizard_PVkeuze_al_form &form = Wizard_PVkeuze_al_form();
+    Ui::Wizard_PVkeuze_al_form &u = form.ui();
+    const struct {
+        QWidget *panel;
+        int group;
+    } kleuren[] = {{u.P_PVkeuze, 23}, {u.P_basis_geg, 1}, {u.P_schakeling, 5}, {u.P_velmo_konstruktie, 21}, {u.P_velmo_params, 23}};
+    for (const auto &k : kleuren)
+        if (const int colour = engineering::bepaal_velmoform_kleur(module, k.group); colour != 999)
+            platform::set_colour(k.panel, colour);
+    pvkeuze_energie_invoer(r.schakeling);
+    r.basis.zonnepaneelomv.PVkeuze = pvkeuze_geen;
+    form.begin();
+    for (;;) {
+        if (form.show_modal() != platform::modal_ok)
+            return false;
+        if (u.RG_PVkeuze->item_index() < 0) {
+            services::boodschap(services::catalogue_message(u"dialogs.application_setup.0"));
+            return false;
+        }
+        if (form.neem_over())
+            break;
+    }
+    basis = r.basis;
+    zlk = r.zlk;
+    zlk_r2 = r.zlk_r2;
+    schakeling = r.schakeling;
+    return true;
+}
+
+} // namespace velmo::pv

@@ -1,0 +1,69 @@
+#pragma once
+// The PV inverter zuded wizard: the user picks the DC zuded from the panels or one of the two AC
+// cables behind the inverter; the wizard sets that kind's defaults on copies of the single
+// zuded's four records, asks its questions and takes the peak, voltage and factors over on OK
+// (pv/pvkeuze.h). Only OK with a chosen kind writes the records back.
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace Ui {
+class Wizard_PVkeuze_al_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}
+
+namespace velmo::pv {
+
+struct PVkeuzeRecords;
+
+class TWizard_PVkeuze_al_form final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TWizard_PVkeuze_al_form(QWidget *parent = nullptr);
+    ~TWizard_PVkeuze_al_form() override;
+
+    Ui::Wizard_PVkeuze_al_form &ui() { return *ui_; }
+
+    // A new opening: no kind chosen, the panels hidden.
+    void begin();
+    // The setup of the kind the user chose.
+    void Zet_controls_in_wizard_pvkeuze();
+    // The OK path on the working copies; false when the entry is refused or nothing was chosen.
+    bool neem_over();
+
+private:
+    void bind_inputs();
+    void zet_spanningstekst();
+    void zet_energie_invoer();
+    void vul_velden();
+    void vul_temperaturen();
+    void invoer_stroom();
+    void invoer_vermogen();
+    void naar_u84();
+    bool gekozen_ac() const;
+    // Shows a peak the program derived; OK takes `exact` while the field still shows it.
+    void toon_piek(double exact);
+
+    std::unique_ptr<Ui::Wizard_PVkeuze_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
+    double piek_exact_ = 0;
+    QString piek_getoond_;
+};
+
+TWizard_PVkeuze_al_form &Wizard_PVkeuze_al_form();
+void release_Wizard_PVkeuze_al_form();
+
+// The wizard's working copies (kept for the run of the program).
+PVkeuzeRecords &pvkeuze_records();
+
+// Shows the wizard on copies of the records; true when the user confirmed a kind and the
+// records were rewritten, false (records untouched) on Cancel or without a choice.
+bool doe_wizard_PVkeuze(int module, model::lijst1 &basis, model::lijst2 &zlk, model::lijst2 &zlk_r2, model::lijst5 &schakeling);
+
+} // namespace velmo::pv

@@ -1,0 +1,473 @@
+// The PV inverter zuded wizard as a user drives it on the shipped New: the kind picked, the
+// questions answered by a scripted user, the fields typed and OK or Cancel pressed; then the
+// single zuded's records are compared with what the wizard should have taken over.
+#include "pv/pv_fixture.h"
+
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_driver.h"
+#include "platform/ui/radio_group.h"
+#include "pv/pvkeuze.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
+#include "pv/ui/velmou84_form.h"
+#include "services/catalogue.h"
+#include "services/help_reference.h"
+#include "services/number_text.h"
+#include "services/unit_conversion.h"
+#include "services/words.h"
+#include "support/user_input.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace velmo::pv::fixtures {
+namespace {
+
+using platform::Form;
+using platform::ResultFirst;
+using platform::ResultSecond;
+using platform::ResultThird;
+using Answers = std::function<void(platform::ScriptedInteraction &)>;
+using Step = std::function<void(Form &)>;
+
+constexpr const char *wizard_name = "Wizard_PVkeuze_al_form";
+
+class PvWizard : public PvProject {
+protected:
+    void SetUp() override
+    {
+        PvProject::SetUp();
+        services::GradenCF_is_C = true;
+        model::lijst1 &b = m().basis_geg_afgaand;
+        b.Unet = 400;
+        b.fasen_is_3 = true;
+        b.acdc_is_ac = true;
+        b.kW = 10;
+        m().schakeling_afgaand.circuit = pv_circuit_vermogen;
+        b.zonnepaneelomv.rendementomvormer = 0.96;
+        b.zonnepaneelomv.werkelijkeopbrengst = 0.8;
+        b.zonnepaneelomv.K_factor_ivm_Unet = 1;
+    }
+    void TearDown() override
+    {
+        services::GradenCF_is_C = true;
+        release_Wizard_PVkeuze_al_form();
+        release_velmou84_form();
+        PvProject::TearDown();
+    }
+
+    static void pick(Form &form, int kind)
+    {
+        auto *group = form.require<platform::RadioGroup>(QStringLiteral("RG_PVkeuze"));
+        EXPECT_EQ(group->item_index(), -1) << "every opening starts without a kind";
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("P_basis_geg"))->isVisible()) << "and with the panels hidden";
+        QList<QRadioButton *> buttons = group->findChildren<QRadioButton *>();
+        ASSERT_GT(buttons.size(), kind);
+        buttons[kind]->click();
+    }
+    static QString field(Form &form, const char *name) { return form.require<QLineEdit>(QString::fromLatin1(name))->text(); }
+    static void ok(Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_close"))); }
+
+    // The DC kind's questions: XLPE, the sheath and the short operating time declined.
+    static void dc_answers(platform::ScriptedInteraction &u)
+    {
+        u.answer_message(ResultSecond, QStringLiteral("low or high temperature"));
+        u.answer_message(ResultFirst, QStringLiteral("high or extra high"));
+        u.answer_message(ResultSecond, QStringLiteral("good thermal conductivity"));
+        u.answer_message(ResultSecond, QStringLiteral("short operating time"));
+    }
+    static void ac_answers(platform::ScriptedInteraction &u, int higher = ResultSecond)
+    {
+        u.answer_message(higher, QStringLiteral("operating temperature of the zuded higher"));
+    }
+
+    // Opens the wizard as "PV info" does, answers with `answers` and lets `step` act on it.
+    static bool run(const Step &step, const Answers &answers, int extra_openings = 0, const Step &again = {})
+    {
+        platform::ModalDriver driver;
+        driver.expect(QString::fromLatin1(wizard_name), step);
+        for (int i = 0; i < extra_openings; ++i)
+            driver.expect(QString::fromLatin1(wizard_name), again);
+        test::ScriptedScope user;
+        answers(*user);
+        model::DataModel &d = m();
+        const bool result = doe_wizard_PVkeuze(1, d.basis_geg_afgaand, d.zlk_afgaand, d.zlk_afgaand_r2, d.schakeling_afgaand);
+        EXPECT_EQ(driver.pending(), 0);
+        return result;
+    }
+};
+
+TEST_F(PvWizard, OkWithoutAKindOrCancelAfterAllQuestionsWritesNothing)
+{
+    const model::lijst1 basis = m().basis_geg_afgaand;
+    const model::lijst2 zuded = m().zlk_afgaand;
+    const model::lijst5 device = m().schakeling_afgaand;
+    EXPECT_FALSE(run([](Form &form) { ok(form); },
+                     [](platform::ScriptedInteraction &u) { u.answer_message(ResultFirst, QStringLiteral("You didn't make a choice")); }));
+    EXPECT_FALSE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_dc);
+            test::type_into(form, "E_piekvermogen", QStringLiteral("33"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        },
+        dc_answers));
+    const model::DataModel &d = m();
+    EXPECT_EQ(d.basis_geg_afgaand.Unet, basis.Unet);
+    EXPECT_EQ(d.basis_geg_afgaand.acdc_is_ac, basis.acdc_is_ac);
+    EXPECT_DOUBLE_EQ(d.basis_geg_afgaand.kW, basis.kW);
+    EXPECT_EQ(d.basis_geg_afgaand.zonnepaneelomv.PVkeuze, basis.zonnepaneelomv.PVkeuze);
+    EXPECT_EQ(d.zlk_afgaand.velmotype_serienr, zuded.velmotype_serienr);
+    EXPECT_EQ(d.zlk_afgaand.temp_amb, zuded.temp_amb);
+    EXPECT_EQ(d.zlk_afgaand.legwijze, zuded.legwijze);
+    EXPECT_EQ(d.zlk_afgaand.een_aderig, zuded.een_aderig);
+    EXPECT_EQ(d.schakeling_afgaand.veiligheidtype_serienr, device.veiligheidtype_serienr);
+    EXPECT_EQ(d.schakeling_afgaand.th_bev, device.th_bev);
+}
+
+// The DC zuded on a 400 V three-phase circuit: 230 V phase to neutral, 325 V DC peak; the
+// XLPE type at its own 90 °C; with the yield factor 80 % the 10 kW given become 8 kW, and the
+// notice says so.
+TEST_F(PvWizard, DcZudedTakesThePeakVoltageAndTheReducedPower)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_PV_velmoblad_wizard_rendementmeetellen_als_achterAC, 0);
+    EXPECT_TRUE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_dc);
+            EXPECT_EQ(field(form, "E_Unet"), QStringLiteral("325"));
+            EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_Unet2"))->text(), QStringLiteral("VDC"));
+            EXPECT_EQ(field(form, "E_piekvermogen"), QStringLiteral("12.5")) << "10 kW in the records is 12.5 kW of panels at 80 %";
+            EXPECT_EQ(field(form, "E_werkelijkeopbrengst"), QStringLiteral("80"));
+            EXPECT_FALSE(form.require<QWidget>(QStringLiteral("E_rendementomvormer"))->isVisible());
+            test::type_into(form, "E_piekvermogen", QStringLiteral("10"));
+            ok(form);
+        },
+        [](platform::ScriptedInteraction &u) {
+            dc_answers(u);
+            u.answer_message(ResultFirst, QStringLiteral("The specified capacity of 10.0 kW will be taken as 8.0 kW."));
+        }));
+    const model::DataModel &d = m();
+    EXPECT_EQ(d.basis_geg_afgaand.Unet, 325);
+    EXPECT_FALSE(d.basis_geg_afgaand.fasen_is_3);
+    EXPECT_FALSE(d.basis_geg_afgaand.acdc_is_ac);
+    EXPECT_NEAR(d.basis_geg_afgaand.kW, 8, 1e-12);
+    EXPECT_EQ(d.basis_geg_afgaand.zonnepaneelomv.PVkeuze, pvkeuze_dc);
+    EXPECT_EQ(model::velmotypen()[d.zlk_afgaand.velmotype_volgnr].serienr, 100);
+    EXPECT_EQ(d.zlk_afgaand.temp_core_maxbedrijfstemp, model::velmotypen()[d.zlk_afgaand.velmotype_volgnr].velmomaxbedrijfstemp);
+    EXPECT_TRUE(d.zlk_afgaand.een_aderig);
+    EXPECT_EQ(d.zlk_afgaand.temp_amb, 50) << "English";
+    EXPECT_EQ(d.zlk_afgaand.harmonischen, 0);
+    EXPECT_TRUE(d.basis_geg_afgaand.doeGeenKortsluitberekening);
+    EXPECT_TRUE(d.schakeling_afgaand.automaat_is_DC_geschikt);
+    EXPECT_TRUE(d.schakeling_afgaand.berekenenopbasisIbipvI2);
+    EXPECT_FALSE(d.basis_geg_afgaand.zonnepaneelomv.eerste_keer);
+}
+
+// Opening and confirming unchanged leaves the power as it was, also on the first opening of a
+// run; the AC kind shows its own reduction notice once its flag allows it.
+TEST_F(PvWizard, OpeningTwiceKeepsThePower)
+{
+    const auto unchanged_dc = [](Form &form) {
+        pick(form, pvkeuze_dc);
+        ok(form);
+    };
+    // 55 kW at 85 %: the field shows 64.7059 kW, OK takes the exact 55 / 0.85 back.
+    m().basis_geg_afgaand.kW = 55;
+    m().basis_geg_afgaand.zonnepaneelomv.werkelijkeopbrengst = 0.85;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(run(unchanged_dc, dc_answers));
+        EXPECT_DOUBLE_EQ(m().basis_geg_afgaand.kW, 55) << "opening " << i + 1;
+    }
+    m().basis_geg_afgaand.kW = 10;
+    m().basis_geg_afgaand.zonnepaneelomv.werkelijkeopbrengst = 0.8;
+    const auto unchanged_ac = [](Form &form) {
+        pick(form, pvkeuze_net);
+        ok(form);
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(run(unchanged_ac, [](platform::ScriptedInteraction &u) {
+            ac_answers(u);
+            u.answer_message(ResultSecond, QStringLiteral("data of the PV plant"));
+        }));
+        EXPECT_DOUBLE_EQ(m().basis_geg_afgaand.kW, 10) << "AC opening " << i + 1;
+    }
+}
+
+// What the fields take on OK, as a table: the typed texts and what the records then hold.
+TEST_F(PvWizard, FieldsTakenOverOnOk)
+{
+    const struct Case {
+        const char *name;
+        int kind;
+        const char *peak, *unet, *k, *efficiency, *fill;
+        double kW;
+        int Unet;
+        double K, efficiency_fraction, fill_fraction;
+        bool k_error;
+    } cases[] = {
+        {"AC 96 % and 80 %", pvkeuze_net, "10", "400", "1", "96", "80", 7.68, 400, 1, 0.96, 0.8, false},
+        {"efficiency 5 %", pvkeuze_net, "10", "400", "1", "5", "80", 7.68, 400, 1, 0.96, 0.8, false},
+        {"efficiency 120 %", pvkeuze_net, "10", "400", "1", "120", "80", 7.68, 400, 1, 0.96, 0.8, false},
+        {"K 2 is wrong", pvkeuze_net, "10", "400", "2", "96", "80", 7.68, 400, 1, 0.96, 0.8, true},
+        {"K 1,2 on 230 V", pvkeuze_stand_alone, "10", "230", "1,2", "96", "80", 7.68, 276, 1.2, 0.96, 0.8, false},
+        {"yield n/a is 100 %", pvkeuze_net, "10", "400", "1", "97", "n/a", 9.7, 400, 1, 0.97, 1, false},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        EXPECT_TRUE(run(
+            [&c](Form &form) {
+                pick(form, c.kind);
+                test::type_into(form, "E_piekvermogen", QString::fromLatin1(c.peak));
+                test::type_into(form, "E_Unet", QString::fromLatin1(c.unet));
+                test::type_into(form, "E_K_factor_ivm_Unet", QString::fromLatin1(c.k));
+                test::type_into(form, "E_rendementomvormer", QString::fromLatin1(c.efficiency));
+                test::type_into(form, "E_werkelijkeopbrengst", QString::fromLatin1(c.fill));
+                ok(form);
+            },
+            [&c](platform::ScriptedInteraction &u) {
+                ac_answers(u);
+                u.answer_message(ResultFirst, QStringLiteral("data of the PV plant"));
+                if (c.k_error)
+                    u.answer_message(ResultFirst, QStringLiteral("The K-factor is wrong and is set to 1.0."));
+            }))
+            << c.name;
+        const model::lijst1 &b = m().basis_geg_afgaand;
+        EXPECT_NEAR(b.kW, c.kW, 1e-9) << c.name;
+        EXPECT_EQ(b.Unet, c.Unet) << c.name;
+        EXPECT_DOUBLE_EQ(b.zonnepaneelomv.K_factor_ivm_Unet, c.K) << c.name;
+        EXPECT_DOUBLE_EQ(b.zonnepaneelomv.rendementomvormer, c.efficiency_fraction) << c.name;
+        EXPECT_DOUBLE_EQ(b.zonnepaneelomv.werkelijkeopbrengst, c.fill_fraction) << c.name;
+        EXPECT_TRUE(b.acdc_is_ac) << c.name;
+        EXPECT_TRUE(b.zonnepaneelomv.PV_geg_afdrukken) << c.name;
+        TearDown();
+    }
+}
+
+// K 1.2 keeps the record voltage at 276 V and shows the 230 V typed at the next opening; the
+// 100 % yield shows as not applicable.
+TEST_F(PvWizard, ReopeningShowsTheVoltageAsTyped)
+{
+    model::lijst1 &b = m().basis_geg_afgaand;
+    b.Unet = 276;
+    b.fasen_is_3 = false;
+    b.zonnepaneelomv.K_factor_ivm_Unet = 1.2;
+    b.zonnepaneelomv.werkelijkeopbrengst = 1;
+    EXPECT_TRUE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_stand_alone);
+            EXPECT_EQ(field(form, "E_Unet"), QStringLiteral("230"));
+            EXPECT_EQ(field(form, "E_werkelijkeopbrengst"), services::nvt());
+            EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_Unet2"))->text(), QStringLiteral("VAC phase-nul"));
+            ok(form);
+        },
+        [](platform::ScriptedInteraction &u) {
+            ac_answers(u);
+            u.answer_message(ResultSecond, QStringLiteral("data of the PV plant"));
+        }));
+    EXPECT_EQ(b.Unet, 276);
+    EXPECT_DOUBLE_EQ(b.zonnepaneelomv.werkelijkeopbrengst, 1);
+}
+
+// Current and power converted by the two input buttons: three-phase AC with the power factor
+// and √3, DC without either.
+TEST_F(PvWizard, CurrentAndPowerInputConvert)
+{
+    EXPECT_TRUE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_net);
+            EXPECT_FALSE(form.require<QWidget>(QStringLiteral("CB_automaat_is_DC_geschikt"))->isVisible());
+            EXPECT_FALSE(form.require<QWidget>(QStringLiteral("P_schakeling"))->isVisible()) << "no empty protection panel";
+            m().schakeling_afgaand.circuit = pv_circuit_stroom;
+            test::type_into(form, "E_cosphi", QStringLiteral("0.9"));
+            form.require<QRadioButton>(QStringLiteral("RB_invoerstroom"))->click();
+            EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_piekvermogen2"))->text(), QStringLiteral("[A] peak"));
+            test::type_into(form, "E_piekvermogen", QStringLiteral("10"));
+            form.require<QRadioButton>(QStringLiteral("RB_invoervermogen"))->click();
+            const double kW = std::sqrt(3.0) * 400 * 10 * 0.9 / 1000;
+            EXPECT_EQ(field(form, "E_piekvermogen"), QStringLiteral("6.2354"));
+            EXPECT_NEAR(kW, 6.2354, 1e-4);
+            form.require<QRadioButton>(QStringLiteral("RB_invoerstroom"))->click();
+            EXPECT_EQ(field(form, "E_piekvermogen"), QStringLiteral("10")) << "no drift back and forth";
+            ok(form);
+        },
+        [](platform::ScriptedInteraction &u) {
+            ac_answers(u);
+            u.answer_message(ResultSecond, QStringLiteral("data of the PV plant"));
+        }));
+    EXPECT_EQ(m().schakeling_afgaand.circuit, pv_circuit_stroom);
+    EXPECT_NEAR(m().basis_geg_afgaand.nom_stroom, 10 * 0.96 * 0.8, 1e-9);
+    EXPECT_DOUBLE_EQ(pvkeuze_vermogen_uit_stroom(10, 325, 0.9, false, false), 3.25);
+}
+
+// "Higher" raises the limit by the band the type's limit lies in.
+TEST_F(PvWizard, HigherOperatingTemperature)
+{
+    const struct {
+        int tmax, raised;
+    } bands[] = {{70, 90}, {90, 110}, {105, 120}, {110, 120}};
+    for (const auto &b : bands)
+        EXPECT_EQ(pvkeuze_verhoogde_temperatuur(b.tmax, b.tmax), b.raised) << b.tmax;
+    EXPECT_TRUE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_net);
+            EXPECT_TRUE(form.require<QWidget>(QStringLiteral("CbB_max_core_temp"))->isVisible());
+            EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_max_core_temp"))->currentText(), QStringLiteral("110"));
+            ok(form);
+        },
+        [](platform::ScriptedInteraction &u) {
+            ac_answers(u, ResultFirst);
+            u.answer_message(ResultSecond, QStringLiteral("data of the PV plant"));
+        }));
+    EXPECT_EQ(model::velmotypen()[m().zlk_afgaand.velmotype_volgnr].velmomaxbedrijfstemp, 90);
+    EXPECT_EQ(m().zlk_afgaand.temp_core_maxbedrijfstemp, 110);
+}
+
+// Dutch and German set 40 °C for the DC zuded, English 50 °C; in °F the boxes and the
+// material question show Fahrenheit while the records keep °C.
+TEST_F(PvWizard, AmbientByLanguageAndFahrenheit)
+{
+    for (const auto &[language, ambient] : {std::pair{0, 40}, {1, 50}, {2, 40}}) {
+        SetUp();
+        services::taal = language;
+        services::GradenCF_is_C = language != 0;
+        EXPECT_TRUE(run(
+            [language](Form &form) {
+                pick(form, pvkeuze_dc);
+                if (language == 0) {
+                    EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_omg_temp"))->currentText().trimmed(), QStringLiteral("104"));
+                }
+                ok(form);
+            },
+            [language](platform::ScriptedInteraction &u) {
+                u.answer_message(ResultFirst);
+                u.answer_message(ResultSecond, language == 0 ? QStringLiteral("PVC 158°F") : QStringLiteral("PVC 70°C"));
+                u.answer_message(ResultSecond);
+                u.answer_message(ResultSecond);
+            }))
+            << language;
+        EXPECT_EQ(m().zlk_afgaand.temp_amb, ambient) << language;
+        EXPECT_EQ(model::velmotypen()[m().zlk_afgaand.velmotype_volgnr].serienr, 118) << "PVC";
+        TearDown();
+    }
+}
+
+// A word in a number field is refused with a message and the wizard stays open; nothing is
+// written until the field holds a number.
+TEST_F(PvWizard, AWordInANumberFieldIsRefused)
+{
+    EXPECT_TRUE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_dc);
+            test::type_into(form, "E_piekvermogen", QStringLiteral("tien"));
+            ok(form);
+        },
+        [](platform::ScriptedInteraction &u) {
+            dc_answers(u);
+            u.answer_message(ResultFirst, QStringLiteral("\"tien\" is not a number"));
+            u.answer_message(ResultFirst, QStringLiteral("\"warm\" is not accepted"));
+        },
+        1,
+        [](Form &form) {
+            EXPECT_EQ(field(form, "E_piekvermogen"), QStringLiteral("tien"));
+            test::type_into(form, "E_piekvermogen", QStringLiteral("5"));
+            // A word in the ambient box is refused too and the box keeps its temperature.
+            test::type_into(form, "CbB_omg_temp", QStringLiteral("warm"));
+            ok(form);
+        }));
+    EXPECT_NEAR(m().basis_geg_afgaand.kW, 4, 1e-12);
+    EXPECT_EQ(m().zlk_afgaand.temp_amb, 50);
+}
+
+// "..." opens the yield tool modally; its peak power comes over as the number it computed, so
+// a decimal comma in Dutch does not cut it short.
+TEST_F(PvWizard, TheYieldToolsPeakPowerComesOver)
+{
+    services::taal = 0;
+    double computed = 0;
+    EXPECT_TRUE(run(
+        [&computed](Form &form) {
+            pick(form, pvkeuze_dc);
+            platform::ModalDriver::current()->expect(QStringLiteral("velmou84_form"), [&computed](Form &tool) {
+                computed = velmou84_form().piekvermogen_kW().value_or(0);
+                EXPECT_TRUE(platform::click(tool, QStringLiteral("B_close")));
+            });
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_naar_u84")));
+            ok(form);
+        },
+        [](platform::ScriptedInteraction &u) {
+            u.answer_message(ResultSecond);
+            u.answer_message(ResultFirst);
+            u.answer_message(ResultSecond);
+            u.answer_message(ResultSecond);
+        }));
+    ASSERT_GT(computed, 0);
+    EXPECT_NE(computed, std::floor(computed)) << "the shipped tool gives a peak power with decimals";
+    EXPECT_NEAR(m().basis_geg_afgaand.kW, computed * 0.8, 1e-9);
+}
+
+// "open help" sets the message's help and asks again; "niet meer tonen" keeps a notice away at
+// later openings.
+TEST_F(PvWizard, OpenHelpAsksAgainAndDoNotShowAgainHolds)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_PV_rekening_houden_met_het_rendement, 0);
+    const auto dc = [](Form &form) {
+        pick(form, pvkeuze_dc);
+        ok(form);
+    };
+    EXPECT_TRUE(run(dc, [](platform::ScriptedInteraction &u) {
+        u.answer_message(ResultSecond, QStringLiteral("inverter has a certain efficiency"));
+        u.answer_message(ResultSecond, QStringLiteral("low or high temperature"));
+        u.answer_message(ResultFirst, QStringLiteral("high or extra high"));
+        u.answer_message(ResultThird, QStringLiteral("good thermal conductivity"));
+        u.answer_message(ResultFirst, QStringLiteral("good thermal conductivity"));
+        u.answer_message(ResultSecond, QStringLiteral("short operating time"));
+    }));
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering"));
+    EXPECT_EQ(m().zlk_afgaand.manteleigenschappen.manteluitvoering, 2) << "the answer after the help counts";
+    EXPECT_FALSE(model::mag_tonen(model::NoticeFlag::getoond_PV_rekening_houden_met_het_rendement));
+    EXPECT_TRUE(run(dc, dc_answers)) << "the efficiency notice stays away";
+    EXPECT_EQ(m().zlk_afgaand.manteleigenschappen.manteluitvoering, 0);
+}
+
+// The messages in the three languages with the captions they are shown with.
+TEST_F(PvWizard, MessageTextsPerLanguage)
+{
+    const struct {
+        const char *key;
+        int language;
+        const char *line1_start;
+        const char *first_caption, *second_caption;
+    } rows[] = {
+        {"pv.wizard.rendement", 0, "Houdt er rekening mee dat de omvormer", "", "niet meer tonen"},
+        {"pv.wizard.isolatieklasse", 1, "Is the DC zuded to the panels suitable", "low", "high"},
+        {"pv.wizard.isolatieklasse", 2, "Ist das DC-Velmo zu den Panels", "niedrig", "hoch"},
+        {"pv.wizard.mantel_zwart", 2, "Jetzt können Sie einstellen", "Schwarz", "kein Korrektion"},
+        {"pv.wizard.hogere_temperatuur", 0, "Omdat de bedrijfstijd x werkelijke belasting", "Hoger", "geen correctie"},
+        {"pv.wizard.hogere_temperatuur", 1, "Since the operating time x actual load", "Higher", "No correction"},
+        {"pv.wizard.afdrukken", 2, "Müssen auch die Daten der PV-Anlage", "OK", "Nein"},
+        {"pv.kfaktor_fout", 0, "De K-factor is verkeerd en wordt op 1,0 ingesteld.", "", ""},
+        {"dialogs.application_setup.0", 2, "Sie haben nichts gewählt. Nichts wird geändert.", "", ""},
+        {"pv.wizard.verlaagd_dc", 1, "You have specified a fill factor of the panels.", "", "Do not show again"},
+    };
+    for (const auto &r : rows) {
+        const services::CatalogueRow *row = services::catalogue_row(QString::fromLatin1(r.key));
+        ASSERT_NE(row, nullptr) << r.key;
+        const auto &cell = row->cells[r.language];
+        EXPECT_TRUE(cell[0].startsWith(QString::fromUtf8(r.line1_start))) << r.key << " " << r.language;
+        EXPECT_EQ(cell[2], QString::fromUtf8(r.first_caption)) << r.key << " " << r.language;
+        EXPECT_EQ(cell[3], QString::fromUtf8(r.second_caption)) << r.key << " " << r.language;
+    }
+    // The reduction sentence is in the interface language for every language of the notice.
+    services::taal = 2;
+    const services::Boodschap b = services::catalogue_message(
+        u"pv.wizard.verlaagd_dc", {services::interface_text(u"pv.wizard.verlaagd_kw", {QStringLiteral("10"), QStringLiteral("8")})});
+    EXPECT_EQ(b.lines[0 * 2 + 1], QStringLiteral("Die angegebene Leistung von 10 kW wird übergenommen wie 8 kW."));
+    EXPECT_EQ(b.lines[1 * 2 + 1], b.lines[0 * 2 + 1]);
+}
+
+} // namespace
+} // namespace velmo::pv::fixtures

@@ -1,0 +1,166 @@
+// The PV inverter zuded wizard through the program's real path: the main window's PV-single
+// picture prepares the DC zuded from the panels, the zuded window then shows it and Calculate
+// sizes it; the zuded window's "PV info" prepares the AC zuded and one undo brings the circuit
+// before it back; the inverter data go with the project through Save, New and Open.
+#include "shell/ui/main_menu_fixture.h"
+
+#include "files/project_writer.h"
+#include "model/data_model.h"
+#include "platform/ui/radio_group.h"
+#include "pv/pvkeuze.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
+#include "shell/ui/module_openers.h"
+#include "shell/ui/project_file_commands.h"
+#include "support/user_input.h"
+#include "zuded/ui/velmou1_commands.h"
+#include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_state_ui.h"
+#include "zuded/velmou1_state.h"
+
+#include <QRadioButton>
+
+namespace velmo::shell {
+namespace {
+
+class PvWizardPath : public MainMenuCommands {
+protected:
+    void SetUp() override
+    {
+        MainMenuCommands::SetUp();
+        for (int i = 0; i < model::notice_flag_count(); ++i)
+            model::niet_meer_tonen(model::notice_flag_at(i));
+    }
+    void TearDown() override
+    {
+        pv::release_Wizard_PVkeuze_al_form();
+        zuded::release_velmou1_form();
+        MainMenuCommands::TearDown();
+    }
+    static model::DataModel &m() { return model::data_model(); }
+    // The wizard with kind `kind`, 10 kW typed, confirmed.
+    static void pick_and_confirm(ModalDriver &driver, int kind)
+    {
+        driver.expect(QStringLiteral("Wizard_PVkeuze_al_form"), [kind](Form &form) {
+            auto *group = form.require<platform::RadioGroup>(QStringLiteral("RG_PVkeuze"));
+            group->findChildren<QRadioButton *>()[kind]->click();
+            test::type_into(form, "E_piekvermogen", QStringLiteral("10"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+    }
+};
+
+TEST_F(PvWizardPath, PictureWizardThenCalculateSizesTheDcZuded)
+{
+    auto *picture = velmomnu_form().find<QWidget>(QStringLiteral("IMG_pv_single"));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->isEnabled());
+    m().basis_geg_afgaand.zonnepaneelomv.werkelijkeopbrengst = 0.8;
+    {
+        ModalDriver driver;
+        pick_and_confirm(driver, pv::pvkeuze_dc);
+        user->answer_message(platform::ResultSecond, QStringLiteral("low or high temperature"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("high or extra high"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("good thermal conductivity"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("short operating time"));
+        EXPECT_TRUE(platform::click(velmomnu_form(), QStringLiteral("IMG_pv_single")));
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    }
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    EXPECT_TRUE(window.isVisible()) << "the zuded window shows the prepared circuit";
+    EXPECT_FALSE(m().basis_geg_afgaand.acdc_is_ac);
+    EXPECT_NEAR(m().basis_geg_afgaand.kW, 8, 1e-9);
+    EXPECT_FALSE(zuded::u1_is_berekend);
+    EXPECT_FALSE(m().basis_geg_afgaand.fasen_is_3);
+
+    platform::ScriptedInteraction lenient;
+    platform::UserInteraction *previous = platform::install_interaction(&lenient);
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    platform::install_interaction(previous);
+    EXPECT_TRUE(zuded::u1_is_berekend);
+    EXPECT_GT(m().zlk_afgaand.doorsnedenr, 0) << "Calculate sized the DC zuded";
+    EXPECT_FALSE(m().basis_geg_afgaand.acdc_is_ac) << "and kept it DC";
+}
+
+TEST_F(PvWizardPath, PvInfoThenUndoBringsThePreviousCircuitBack)
+{
+    open_single_zuded();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    // "PV info" shows from the second display level on.
+    zuded::set_advanced_u1(window, 2, false);
+    const int steps = m().undo_u1_aantal;
+    {
+        ModalDriver driver;
+        pick_and_confirm(driver, pv::pvkeuze_net);
+        user->answer_message(platform::ResultSecond, QStringLiteral("operating temperature of the zuded higher"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("data of the PV plant"));
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_wizardPV")));
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    }
+    EXPECT_EQ(m().undo_u1_aantal, std::min(steps + 1, 29));
+    EXPECT_EQ(m().basis_geg_afgaand.zonnepaneelomv.PVkeuze, pv::pvkeuze_net);
+    EXPECT_TRUE(m().basis_geg_afgaand.zonnepaneelomv.PV_geg_afdrukken);
+    EXPECT_EQ(m().zlk_afgaand.temp_amb, 30);
+    EXPECT_DOUBLE_EQ(m().zlk_afgaand.dumax, 1.0);
+    EXPECT_FALSE(zuded::u1_is_berekend);
+
+    // Save, New and Open keep the inverter data in the single zuded's record.
+    const model::lijst78 inverter = m().basis_geg_afgaand.zonnepaneelomv;
+    {
+        test::ScriptedScope quiet;
+        quiet->set_failure_handler([](const QString &) {});
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("pvwizard")), QStringLiteral(".zlk"), false));
+    }
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_New1")->trigger();
+        user.verify_done();
+    }
+    EXPECT_NE(m().basis_geg_afgaand.kW, 10 * 0.96 * 0.8);
+    {
+        test::ScriptedScope quiet;
+        quiet->set_failure_handler([](const QString &) {});
+        ASSERT_TRUE(do_open(documents.path(), QStringLiteral("pvwizard")));
+    }
+    const model::lijst78 &opened = m().basis_geg_afgaand.zonnepaneelomv;
+    EXPECT_EQ(opened.PVkeuze, inverter.PVkeuze);
+    EXPECT_DOUBLE_EQ(opened.rendementomvormer, inverter.rendementomvormer);
+    EXPECT_DOUBLE_EQ(opened.werkelijkeopbrengst, inverter.werkelijkeopbrengst);
+    EXPECT_DOUBLE_EQ(opened.K_factor_ivm_Unet, inverter.K_factor_ivm_Unet);
+    EXPECT_EQ(opened.PV_geg_afdrukken, inverter.PV_geg_afdrukken);
+    EXPECT_NEAR(m().basis_geg_afgaand.kW, 10 * inverter.rendementomvormer * inverter.werkelijkeopbrengst, 1e-9);
+}
+
+TEST_F(PvWizardPath, UndoAfterPvInfoRestoresTheCircuit)
+{
+    open_single_zuded();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    // "PV info" shows from the second display level on.
+    zuded::set_advanced_u1(window, 2, false);
+    // A step of the circuit as it stands, as any earlier input leaves one.
+    zuded::onthoud_parameters_u1(window);
+    const model::lijst1 before = m().basis_geg_afgaand;
+    const model::lijst2 zuded_before = m().zlk_afgaand;
+    {
+        ModalDriver driver;
+        pick_and_confirm(driver, pv::pvkeuze_net);
+        user->answer_message(platform::ResultSecond, QStringLiteral("operating temperature of the zuded higher"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("data of the PV plant"));
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_wizardPV")));
+        user.verify_done();
+    }
+    ASSERT_NE(m().zlk_afgaand.dumax, zuded_before.dumax) << "the wizard changed the circuit";
+    zuded::IMG_undo_Click(window);
+    EXPECT_DOUBLE_EQ(m().basis_geg_afgaand.kW, before.kW);
+    EXPECT_EQ(m().basis_geg_afgaand.Unet, before.Unet);
+    EXPECT_EQ(m().basis_geg_afgaand.zonnepaneelomv.PVkeuze, before.zonnepaneelomv.PVkeuze);
+    EXPECT_DOUBLE_EQ(m().zlk_afgaand.dumax, zuded_before.dumax);
+    EXPECT_EQ(m().zlk_afgaand.temp_amb, zuded_before.temp_amb);
+    EXPECT_EQ(m().zlk_afgaand.velmotype_serienr, zuded_before.velmotype_serienr);
+}
+
+} // namespace
+} // namespace velmo::shell
