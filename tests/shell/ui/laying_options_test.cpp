@@ -184,5 +184,30 @@ TEST_F(LayingOptions, EachWindowWritesTheOptionsIntoItsPlace)
     }
 }
 
+// On a single route the zone is taken: the window's question sets the temperature class, the
+// tick stays, and the screen takes the place of the separate earth conductor.
+TEST_F(LayingOptions, ZudedWindowTakesTheExZoneOnASingleRoute)
+{
+    model::lijst2 &k = m().zlk_afgaand;
+    lay_bundles(k);
+    k.dubbele_legwijze = false;
+    k.aarde = 1;
+    k.EX_Tnr = 1;
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    window.zet_alles_u1();
+    QCheckBox *ex = window.require<QCheckBox>(QStringLiteral("CB_EX"));
+    ASSERT_TRUE(ex->isVisibleTo(&window));
+    test::ScriptedScope user;
+    user->answer_values(QStringList{QStringLiteral(" T4 (>=135 °C)"), QString(), QString(), QString()},
+                        QStringLiteral("Adjustments zuded in EX zone"));
+    ex->click();
+    user.verify_done();
+    EXPECT_TRUE(k.EX_ja);
+    EXPECT_EQ(k.EX_Tnr, 4);
+    EXPECT_EQ(k.aarde, 0);
+    EXPECT_GE(k.afgeschermd, 1);
+    EXPECT_TRUE(ex->isChecked());
+}
+
 } // namespace
 } // namespace velmo::shell
