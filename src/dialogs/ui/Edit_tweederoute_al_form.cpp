@@ -154,7 +154,23 @@ public:
                 sizing::melden_getoond_hsvelmos_flat_altijd1D();
                 f->zet_velmo_ligging_controls_r2();
             };
-        case PanelInput::flat: return [f](model::Change &) { f->zet_velmo_ligging_controls_r2(); };
+        case PanelInput::flat:
+        case PanelInput::spaced_bundles: return [f](model::Change &) { f->zet_velmo_ligging_controls_r2(); };
+        case PanelInput::wind_sun_dust:
+            return [f](model::Change &) {
+                doe_edit_stofwind_al(state.module, route2());
+                f->require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+                f->zet_velmo_ligging_controls_r2();
+            };
+        // Route 2 takes the zone's temperature class, and a screen when it has none.
+        case PanelInput::ex_zone:
+            return [f](model::Change &) {
+                model::lijst2 &k = route2();
+                sizing::opvragen_velmo_voor_EX(1, 0, QString(), k);
+                if (k.afgeschermd == 0)
+                    model::zet_afschermd_normaal(k.afgeschermd);
+                f->zet_velmo_ligging_controls_r2();
+            };
         case PanelInput::ducts:
             return [f](model::Change &) {
                 doe_aantalbanen_ernaastonder(1, route2());
@@ -178,37 +194,10 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QSt
     panel_ = ui.P_velmo_ligging;
     Ui::laying_panel &p = panel_->ui();
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const auto field = [](const char *path) { return model::field_of(route2, path); };
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { remember(); });
     host_ = std::make_unique<RouteTwoHost>(*this);
     model::RecordBinder &b = *binder_;
     panel_->bind(b, *host_);
-
-    // The dialog's own options of route 2, which the panel leaves to the window.
-    b.bind({.control = p.CB_eenaderig_bundelsopafstand,
-            .field = field("eenaderig_bundelsopafstand"),
-            .reading = Reading::checked,
-            .step = [this](model::Change &) { zet_velmo_ligging_controls_r2(); }});
-    b.bind({.control = p.CB_eris_windzonstof,
-            .step = [this](model::Change &) {
-                doe_edit_stofwind_al(state.module, route2());
-                require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
-                zet_velmo_ligging_controls_r2();
-            }});
-    b.bind({.control = p.CB_EX,
-            .field = field("EX_ja"),
-            .reading = Reading::checked,
-            .step = [this](model::Change &) {
-                model::lijst2 &k = route2();
-                if (k.dubbele_legwijze) {
-                    services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.1"));
-                    k.EX_ja = false;
-                }
-                sizing::opvragen_velmo_voor_EX(1, 0, QString(), k);
-                if (k.afgeschermd == 0)
-                    model::zet_afschermd_normaal(k.afgeschermd);
-                zet_velmo_ligging_controls_r2();
-            }});
 
     on_click(p.IMG_platvlakgelegd, [this] {
         model::lijst2 &k = route2();

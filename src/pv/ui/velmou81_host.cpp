@@ -220,7 +220,14 @@ std::function<void(model::Change &)> optie_stap_u81(Tvelmou81_form &form, PanelI
             f->zet_velmo_controls_u81();
         };
     case PanelInput::spacing: return {};
-    case PanelInput::flat: return [f](model::Change &) { f->zet_velmo_ligging_controls_u81(); };
+    case PanelInput::flat:
+    case PanelInput::spaced_bundles: return [f](model::Change &) { f->zet_velmo_ligging_controls_u81(); };
+    case PanelInput::wind_sun_dust:
+        return [f](model::Change &) {
+            dialogs::doe_edit_stofwind_al(pv_module_u81, u81().zlk_u81);
+            f->ui().B_close->setFocus();
+            f->zet_velmo_ligging_controls_u81();
+        };
     case PanelInput::double_laying:
         return [f](model::Change &change) {
             model::DataModel &d = u81();
@@ -337,19 +344,11 @@ void bind_knoppen_u81(Tvelmou81_form &form)
         platform::set_colour(f->construction().CbB_brand_en_rookklasse, g.Kleur_edit);
         platform::set_font_colour(f->construction().CbB_brand_en_rookklasse, g.Kleur_edit_font);
     });
-    binder.bind({.control = l.CB_eris_windzonstof, .step = [f](model::Change &) {
-                     dialogs::doe_edit_stofwind_al(pv_module_u81, u81().zlk_u81);
-                     f->ui().B_close->setFocus();
-                     f->zet_velmo_ligging_controls_u81();
-                 }});
-    const auto bundels = [f](bool ticked) {
-        u81().zlk_u81.eenaderig_bundelsopafstand = ticked ? 1 : 0;
+    // The picture toggles the bundles the panel's box sets.
+    form.on_click(l.IMG_eenaderig_bundelsopafstand, [f] {
+        model::lijst2 &k = u81().zlk_u81;
+        k.eenaderig_bundelsopafstand = k.eenaderig_bundelsopafstand == 0 ? 1 : 0;
         f->zet_velmo_ligging_controls_u81();
-    };
-    binder.bind({.control = l.CB_eenaderig_bundelsopafstand,
-                 .step = [f, bundels](model::Change &) { bundels(f->laying().CB_eenaderig_bundelsopafstand->isChecked()); }});
-    form.on_click(l.IMG_eenaderig_bundelsopafstand, [f, bundels] {
-        bundels(u81().zlk_u81.eenaderig_bundelsopafstand == 0);
         f->onthoud_parameters_u81();
     });
     form.on_click(l.IMG_platvlakgelegd, [f] {

@@ -140,14 +140,11 @@ void cascading(Tvelmou1_form &form)
     onthoud_parameters_u1(form);
 }
 
+// After the panel took the tick (and took it back on a double route): the zone's questions,
+// and the screen in place of a separate earth conductor.
 void ex_zone(Tvelmou1_form &form)
 {
     model::lijst2 &k = rec().zlk_afgaand;
-    k.EX_ja = form.ui().CB_EX->isChecked();
-    if (k.EX_ja && k.dubbele_legwijze) {
-        services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.1"));
-        k.EX_ja = false;
-    }
     sizing::opvragen_velmo_voor_EX(1, 0, QString(), k);
     model::maak_velmo_afgeschermd_ipv_aarde(k);
     form.zet_velmo_ligging_controls_u1();
@@ -352,7 +349,6 @@ void bind_option_boxes(Tvelmou1_form &form)
         binder.bind({.control = control, .step = [act](model::Change &) { act(); }, .marks_stale = false, .undo = false});
     };
     own(ui.CB_filiatie, [f] { cascading(*f); });
-    own(ui.CB_EX, [f] { ex_zone(*f); });
     own(ui.CB_kortsluitingmaglangerduren, [f] { longer_short_circuit(*f); });
 
     form.on_click(ui.B_motor_is_uit_standaard_reeks, [] { sizing::check_motor_is_uit_standaard_reeks(rec().basis_geg_afgaand); });
@@ -408,6 +404,7 @@ std::function<void(model::Change &)> option_box_step(Tvelmou1_form &form, dialog
             breaker_suitability(*f, f->ui().CB_automaat_is_n50Hz_geschikt, &model::lijst5::automaat_is_n50Hz_geschikt, false, 82);
         });
     case PanelInput::shorter_life: return own([f] { shorter_life(*f); });
+    case PanelInput::ex_zone: return own([f] { ex_zone(*f); });
     default: return {};
     }
 }

@@ -125,7 +125,7 @@ void rule_80_percent(Tvelmou1_form &form)
     zet_CbB_type_veiligheid_hint(form, false);
 }
 
-// Bundles at a distance from the box or its picture: 1 when ticked, else 0.
+// Bundles at a distance from the picture, which toggles the box: 1 when ticked, else 0.
 void bundles_changed(Tvelmou1_form &form)
 {
     rec().zlk_afgaand.eenaderig_bundelsopafstand = form.ui().CB_eenaderig_bundelsopafstand->isChecked() ? 1 : 0;
@@ -140,20 +140,11 @@ void bind_option_fields(Tvelmou1_form &form)
     model::RecordBinder &binder = form.binder();
     Tvelmou1_form *f = &form;
 
-    binder.bind({.control = ui.CB_eris_windzonstof,
-                 .step = [f](model::Change &) {
-                     model::lijst2 &k = rec().zlk_afgaand;
-                     dialogs::doe_edit_stofwind_al(1, k);
-                     f->ui().B_calculate->setFocus();
-                     f->zet_velmo_ligging_controls_u1();
-                     f->ui().CB_eris_windzonstof->setChecked(k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
-                 }});
     binder.bind({.control = ui.CB_correctieRth_bij_lagetemp,
                  .field = zlk_field("correctieRth_bij_lagetemp"),
                  .reading = Reading::checked,
                  .step = [f](model::Change &) { f->set_kleuren_vande_panelen_u1(); },
                  .marks_stale = false});
-    binder.bind({.control = ui.CB_eenaderig_bundelsopafstand, .step = [f](model::Change &) { bundles_changed(*f); }});
     binder.bind({.control = ui.CbB_thermisch_instelbaar_voorbev,
                  .field = voorbev_field("th_bev"),
                  .reading = Reading::item_index,
@@ -205,6 +196,13 @@ std::function<void(model::Change &)> option_field_step(Tvelmou1_form &form, dial
             f->ui().CB_aantalbanen_ernaastonder->setChecked(k.aantalbanen_eronder > 0 || k.aantalbanen_ernaast > 0);
         };
     case PanelInput::double_laying: return [f](model::Change &) { double_laying(*f); };
+    case PanelInput::wind_sun_dust:
+        return [f](model::Change &) {
+            dialogs::doe_edit_stofwind_al(1, rec().zlk_afgaand);
+            f->ui().B_calculate->setFocus();
+            f->zet_velmo_ligging_controls_u1();
+        };
+    case PanelInput::spaced_bundles: return [f](model::Change &) { f->zet_velmo_ligging_controls_u1(); };
     case PanelInput::no_motor_start_drop: return [](model::Change &change) { change.marks_stale = false; };
     case PanelInput::rated_current_basis:
         return [f](model::Change &change) {

@@ -18,13 +18,23 @@ std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInpu
     };
 }
 
-void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput input, model::FieldBinding row)
+void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput input, model::FieldBinding row,
+                 std::function<void(model::Change &)> shown)
 {
     if (!host.binds_options() || host.binds_itself(row.control))
         return;
     row.step = then_host(host, input, std::move(row.step));
     if (!row.field && !row.step)
         return;
+    if (shown) {
+        if (row.step)
+            row.step = [step = std::move(row.step), shown = std::move(shown)](model::Change &change) {
+                step(change);
+                shown(change);
+            };
+        else
+            row.step = std::move(shown);
+    }
     // Without a field the binder reads no value: the step would see every tick as "off".
     if (auto *box = qobject_cast<QAbstractButton *>(row.control); box && box->isCheckable() && !row.field)
         row.step = [box, step = std::move(row.step)](model::Change &change) {

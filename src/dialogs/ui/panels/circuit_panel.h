@@ -36,7 +36,7 @@ enum class PanelInput {
     // zuded construction
     neutral, single_core, fire_retention, extra_insulation, flexible, size_system, max_core_temperature, sheath_parameters,
     // laying
-    spacing, double_laying, flat, ducts, high_temperature_correction,
+    spacing, double_laying, flat, ducts, high_temperature_correction, ex_zone, wind_sun_dust, spaced_bundles,
     // zuded parameters
     harmonics, parallel_beside, no_motor_start_drop, ground_cyclic, ship_duty, bow_thruster, shorter_life,
     // protection device
@@ -94,8 +94,11 @@ std::function<void(model::Change &)> then_host(CircuitPanelHost &host, PanelInpu
 // Binds `row`, an option of the panel, for a host that takes the panels' options: the panel's
 // own step (the row's) runs before the module's. A check box whose row writes no field passes
 // its tick as the change's value. A row that neither writes a field nor runs a step is left
-// out: the window does nothing with that input.
-void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput input, model::FieldBinding row);
+// out: the window does nothing with that input. `shown`, when given, runs after the module's
+// step: the panel shows what the module's question or dialog left in the record (the binder
+// leaves the control under change as the user set it).
+void bind_option(model::RecordBinder &binder, CircuitPanelHost &host, PanelInput input, model::FieldBinding row,
+                 std::function<void(model::Change &)> shown = {});
 
 // Shows item `item` in `box` when a step sets back the choice the user is making in it: the
 // binder leaves the control under change as the user set it. No change signal follows.

@@ -136,6 +136,29 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                      else if (r.zlk_r2)
                          sizing::opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(*r.zlk, *r.zlk_r2);
                  }});
+    // A zuded laid on two routes is not sized for an EX zone: the tick is taken back before the
+    // module asks the zone's temperature class. The tick shows what the record keeps.
+    bind_option(
+        binder, host, PanelInput::ex_zone,
+        {.control = ui_.CB_EX,
+         .field = zuded("EX_ja"),
+         .reading = Reading::checked,
+         .step =
+             [h](model::Change &) {
+                 model::lijst2 &k = *h->place().zlk;
+                 if (k.EX_ja && k.dubbele_legwijze) {
+                     services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.1"));
+                     k.EX_ja = false;
+                 }
+             }},
+        [this, h](model::Change &) { ui_.CB_EX->setChecked(h->place().zlk->EX_ja); });
+    // Wind, sun and dust are set in the module's dialog; the tick shows whether any is set.
+    bind_option(binder, host, PanelInput::wind_sun_dust, {.control = ui_.CB_eris_windzonstof}, [this, h](model::Change &) {
+        const model::lijst2 &k = *h->place().zlk;
+        ui_.CB_eris_windzonstof->setChecked(k.eris_altijdwind == 1 || k.eris_zon == 1 || k.eris_laagstof == 1);
+    });
+    bind_option(binder, host, PanelInput::spaced_bundles,
+                {.control = ui_.CB_eenaderig_bundelsopafstand, .field = zuded("eenaderig_bundelsopafstand"), .reading = Reading::checked});
 }
 
 } // namespace velmo::dialogs
