@@ -14,6 +14,8 @@
 #include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/user_interaction.h"
+#include "services/help_reference.h"
+#include "services/ui/help_keys.h"
 #include "services/language.h"
 #include "services/startup_state.h"
 #include "support/scripted.h"
@@ -237,6 +239,26 @@ TEST_F(ListOptions, CarbonOptionCopiesTheSupplyLifeCycleIntoEverySet)
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(m().zlk_supply.LCA_CO2.afdrukken);
     EXPECT_EQ(std::as_const(m().zlk_paramset)[3].LCA_CO2.transportafstand, 120);
+}
+
+TEST_F(ListOptions, FieldsCarryTheirHelpKeys)
+{
+    services::install_help_keys();
+    options([](Form &form) {
+        const struct {
+            const char *control, *key;
+        } cases[] = {
+            {"E_supplyUnet", "velmou501.E_supplyUnet"},
+            {"CB_LCA_CO2", "velmou501.CB_LCA_CO2"},
+            // The calculator's box shares the converter's topic.
+            {"CB_weergeven_rekenmachine", "velmou501.CB_weergeven_tool"},
+        };
+        for (const auto &c : cases) {
+            services::info_help_reset();
+            ASSERT_TRUE(platform::mouse_enter(form, QString::fromLatin1(c.control)));
+            EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
+        }
+    });
 }
 
 TEST_F(ListOptions, PopupItemOpensTheDialogToo)
