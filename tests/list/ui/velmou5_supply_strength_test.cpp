@@ -8,6 +8,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/user_interaction.h"
 #include "services/language.h"
@@ -96,6 +97,34 @@ TEST_F(ListSupplyStrength, VoltageDropIsRefusedAndTheDialogComesBack)
     EXPECT_DOUBLE_EQ(supply().kortsluitvermogen_voeding_max, 25);
     EXPECT_DOUBLE_EQ(supply().kortsluitvermogen_voeding_min, 20);
     EXPECT_EQ(label(), QStringLiteral("25 / 20 kA (max/min)"));
+}
+
+TEST_F(ListSupplyStrength, TransformerNoticeComesUntilDeclined)
+{
+    services::taal = 1;
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    model::data_model().basis_geg_trafo.kW = 630;
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    model::zet_getoond(model::NoticeFlag::getoond_u5_trafoisklikbaar, 0);
+    const auto click_and_cancel = [] {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [](Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
+        click_button();
+    };
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("transformer symbol"));
+        click_and_cancel();
+    }
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("transformer symbol"));
+        click_and_cancel();
+    }
+    // Declined: the next click shows no notice (the scripted user fails on one).
+    test::ScriptedScope user;
+    click_and_cancel();
+    model::program_state().trafomodule_verbonden_netwerk = false;
 }
 
 } // namespace
