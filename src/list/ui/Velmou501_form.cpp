@@ -8,6 +8,7 @@
 #include "model/ui/record_binding.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -254,6 +256,26 @@ void zet_gereedschap_panelen_u5(Tvelmou5_form &window)
     }
 }
 
+void zet_optielabels_u5(Tvelmou5_form &window)
+{
+    const model::lijst1 &base = supply_base();
+    window.ui().L_supplyvoltage->setText(services::double_to_label(base.Unet, true, false, 0, 0) + QStringLiteral(" V") +
+                                         (base.acdc_is_ac ? QStringLiteral("AC") : QStringLiteral("DC")));
+    const int oversizing = supply_zuded().overdimensionering;
+    window.ui().L_overdimensionering->setText(
+        oversizing >= 1 ? services::interface_text(u"list.u5.overdimensionering_label", {QString::number(oversizing)}) : QString());
+}
+
+void verbind_optielabels_u5(Tvelmou5_form &window)
+{
+    const std::pair<QLabel *, const char *> labels[] = {{window.ui().L_supplyvoltage, "E_supplyUnet"},
+                                                        {window.ui().L_overdimensionering, "E_overdimensionering"}};
+    for (const auto &[label, field] : labels) {
+        label->setCursor(Qt::PointingHandCursor);
+        window.on_click(label, [&window, field] { B_diverse_optiesClick(window, field); });
+    }
+}
+
 void B_diverse_optiesClick(Tvelmou5_form &window, const char *focus)
 {
     TVelmou501_form &form = Velmou501_form();
@@ -266,6 +288,7 @@ void B_diverse_optiesClick(Tvelmou5_form &window, const char *focus)
     if (oversizing < 0 || oversizing > 99)
         oversizing = 0;
     zet_gereedschap_panelen_u5(window);
+    zet_optielabels_u5(window);
 }
 
 } // namespace velmo::list

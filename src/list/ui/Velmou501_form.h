@@ -47,6 +47,11 @@ void release_Velmou501_form();
 // shown as their boxes say.
 void B_diverse_optiesClick(Tvelmou5_form &window, const char *focus = nullptr);
 
+// The list window's labels of the supply voltage ("400 VAC") and of the oversizing
+// ("Overdimensioning: 10 %", empty below 1 %), which open the dialog on their field.
+void zet_optielabels_u5(Tvelmou5_form &window);
+void verbind_optielabels_u5(Tvelmou5_form &window);
+
 // The list window's floating converter and calculator shown exactly when their flags are on,
 // each at its standard place from the left.
 void zet_gereedschap_panelen_u5(Tvelmou5_form &window);

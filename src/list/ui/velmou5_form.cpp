@@ -261,6 +261,7 @@ void Tvelmou5_form::bouw_popup()
     on_click(ui_->B_import_bij_launch, [this] { PMNU_ImportClick(); });
     on_click(ui_->B_diverse_opties, [this] { B_diverse_optiesClick(*this); });
     on_click(ui_->B_instellen_voedingskracht_u5, [this] { B_instellen_voedingskracht_u5Click(*this); });
+    verbind_optielabels_u5(*this);
     QAction *opties = require<QAction>(QStringLiteral("PMNU_Diverseopties"));
     opties->setEnabled(true);
     connect(opties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
@@ -676,6 +677,7 @@ void Tvelmou5_form::FormActivate()
     set_knop_supplyvelmo(*this);
     const model::lijst1 &supply = model::data_model().basis_geg_supply;
     ui_->L_trafomodule_busbar_Ik_2->setText(voedingskracht_tekst_u5(supply.kortsluitvermogen_voeding_max, supply.kortsluitvermogen_voeding_min));
+    zet_optielabels_u5(*this);
     zet_startplaatje();
     grid().setFocus();
 }

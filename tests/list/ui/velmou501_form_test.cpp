@@ -23,6 +23,8 @@
 #include "texts/ui/window_texts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -259,6 +261,34 @@ TEST_F(ListOptions, FieldsCarryTheirHelpKeys)
             EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key)) << c.control;
         }
     });
+}
+
+TEST_F(ListOptions, SupplyLabelsShowTheOptionsAndOpenTheDialogOnTheirField)
+{
+    services::taal = 1;
+    m().basis_geg_supply.Unet = 400;
+    m().basis_geg_supply.acdc_is_ac = true;
+    m().zlk_supply.overdimensionering = 0;
+    Tvelmou5_form &window = velmou5_form();
+    window.FormActivate();
+    auto *voltage = window.require<QLabel>(QStringLiteral("L_supplyvoltage"));
+    auto *oversizing = window.require<QLabel>(QStringLiteral("L_overdimensionering"));
+    EXPECT_EQ(voltage->text(), QStringLiteral("400 VAC"));
+    EXPECT_EQ(oversizing->text(), QString());
+    // A click on the voltage opens the dialog on its field; what is typed shows on close.
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmou501_form"), [](Form &form) {
+            EXPECT_EQ(form.focusWidget(), form.require<QLineEdit>(QStringLiteral("E_supplyUnet")));
+            test::type_into(form, "E_overdimensionering", QStringLiteral("10"));
+            platform::click(form, QStringLiteral("B_sluiten"));
+        });
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), voltage->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(voltage, &release);
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    EXPECT_EQ(oversizing->text(), QStringLiteral("Overdimensioning: 10 %"));
 }
 
 TEST_F(ListOptions, PopupItemOpensTheDialogToo)
