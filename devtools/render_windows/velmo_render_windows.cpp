@@ -97,6 +97,7 @@
 #include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou84_form.h"
 #include "tools/ui/Velmou7_form.h"
+#include "list/ui/Velmou501_form.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/list_cells.h"
 #include "list/ui/list_parameter_set_commands.h"
@@ -1291,6 +1292,20 @@ void render_all(Renderer &r)
         velmo::platform::install_interaction(shown);
         velmo::list::velmou5_form().hide();
         table.clear();
+    });
+
+    r.run("list options dialog", [&] {
+        // Opened by the list window's options button, with the CO2 option on.
+        velmo::model::data_model().zlk_supply.LCA_CO2.afdrukken = true;
+        driver.expect([&r](velmo::platform::Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_sluiten"));
+        });
+        velmo::list::B_diverse_optiesClick(velmo::list::velmou5_form());
+        if (driver.pending() != 0)
+            r.failures.append(QStringLiteral("Velmou501_form was not shown"));
+        velmo::model::data_model().zlk_supply.LCA_CO2.afdrukken = false;
+        velmo::list::velmou5_form().hide();
     });
 
     r.run("list result window", [&] {

@@ -22,7 +22,9 @@
 #include "list/list_zuded_run.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/list_cell_delegate.h"
+#include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
+#include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -257,6 +259,12 @@ void Tvelmou5_form::bouw_popup()
         uitvoer->popup(at);
     });
     on_click(ui_->B_import_bij_launch, [this] { PMNU_ImportClick(); });
+    on_click(ui_->B_diverse_opties, [this] { B_diverse_optiesClick(*this); });
+    on_click(ui_->B_instellen_voedingskracht_u5, [this] { B_instellen_voedingskracht_u5Click(*this); });
+    verbind_optielabels_u5(*this);
+    QAction *opties = require<QAction>(QStringLiteral("PMNU_Diverseopties"));
+    opties->setEnabled(true);
+    connect(opties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
     menu_met("pmnu_verbr_instr_lijst_printen", {"PMNU_Verbruikerslijst", "PMNU_Instrumentenlijst", "PMNU_Inspectielijst"});
     QMenu *pads = menu_met("PMNU_notitieblok12", {"PMNU_notitieblok1", "PMNU_notitieblok2"});
     for (int pad = 1; pad <= 2; ++pad)
@@ -535,11 +543,12 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
                            static_cast<QWidget *>(u.B_iolijst), static_cast<QWidget *>(u.B_specs),
                            static_cast<QWidget *>(u.L_bereken), static_cast<QWidget *>(u.IMG_save)})
         later->setVisible(getoond);
-    for (QWidget *later : {static_cast<QWidget *>(u.B_diverse_opties),
-                           static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
+    for (QWidget *later : {static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
                            static_cast<QWidget *>(u.B_wijzig_regel)})
         later->setEnabled(false);
     u.B_printenlijsten->setEnabled(wijzigen);
+    u.B_diverse_opties->setEnabled(wijzigen);
+    u.B_instellen_voedingskracht_u5->setEnabled(wijzigen);
     u.B_import_bij_launch->setEnabled(wijzigen);
     u.B_parameters_set->setEnabled(wijzigen);
     // While a calculation runs nothing may change the list it reads.
@@ -666,6 +675,9 @@ void Tvelmou5_form::FormActivate()
         if (panel->isVisible() && panel->x() > width() - 50)
             panel->hide();
     set_knop_supplyvelmo(*this);
+    const model::lijst1 &supply = model::data_model().basis_geg_supply;
+    ui_->L_trafomodule_busbar_Ik_2->setText(voedingskracht_tekst_u5(supply.kortsluitvermogen_voeding_max, supply.kortsluitvermogen_voeding_min));
+    zet_optielabels_u5(*this);
     zet_startplaatje();
     grid().setFocus();
 }
@@ -702,6 +714,12 @@ void velmou5_enkele_velmo_tonen()
 {
     if (u5_shell().enkele_velmo_tonen)
         u5_shell().enkele_velmo_tonen();
+}
+
+void velmou5_levenscyclus_voeding()
+{
+    if (u5_shell().levenscyclus_voeding)
+        u5_shell().levenscyclus_voeding();
 }
 
 void velmou5_kastventilatie_tonen()

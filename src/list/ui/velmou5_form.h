@@ -111,12 +111,16 @@ struct Velmou5Shell {
     std::function<void()> enkele_velmo_tonen;
     // The ventilation window on the cabinet's page, filled from its record, modal.
     std::function<void()> kastventilatie_tonen;
+    // The life-cycle dialog on the list's supply zuded; what it confirms goes into its records.
+    std::function<void()> levenscyclus_voeding;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
 bool velmou5_csv_formaat(bool import);
 // The installed single-zuded window shown; nothing when none is installed.
 void velmou5_enkele_velmo_tonen();
+// The installed life-cycle dialog on the list's supply zuded; nothing when none is installed.
+void velmou5_levenscyclus_voeding();
 // The installed cabinet ventilation window shown; the "not yet available" notice when none is.
 void velmou5_kastventilatie_tonen();
 

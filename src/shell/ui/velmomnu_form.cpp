@@ -28,6 +28,7 @@
 #include "shell/ui/print_commands.h"
 #include "shell/ui/new_project.h"
 #include "files/calculate_run.h"
+#include "zuded/ui/Edit_LCA_al_form.h"
 #include "zuded/ui/velmou1_key_hooks.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 #include "shell/ui/project_file_commands.h"
@@ -316,7 +317,12 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                         open_single_zuded();
                                         zuded::reset_hints_met_berekeningsresultaat_u1(zuded::velmou1_form(), false, 7);
                                     },
-                                    .kastventilatie_tonen = [] { tools::toon_kastventilatie_modaal(); }});
+                                    .kastventilatie_tonen = [] { tools::toon_kastventilatie_modaal(); },
+                                    .levenscyclus_voeding = [] {
+                                        model::DataModel &m = model::data_model();
+                                        zuded::do_LCA(1, m.basis_geg_supply, m.zlk_supply, m.zlk_supply_r2,
+                                                      m.schakeling_supply);
+                                    }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);
