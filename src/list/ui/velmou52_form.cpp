@@ -47,6 +47,13 @@ const model::veiligheidtype *type_van_serienr(int serienr)
     return nullptr;
 }
 
+// A device whose settings live in the parameter set, not in the table.
+bool heeft_instellingen_in_set(const model::lijst5 &device, const QString &tag)
+{
+    return model::automaat_is_invers(5, 52, tag, device) || model::automaat_is_met_electronictrip(5, 52, tag, device)
+           || model::automaat_is_tripclass(5, 52, tag, device) || model::automaat_is_user_kar(5, 52, tag, device);
+}
+
 } // namespace
 
 Tvelmou52_form::Tvelmou52_form(QWidget *parent)
@@ -59,7 +66,13 @@ Tvelmou52_form::Tvelmou52_form(QWidget *parent)
     connect(u.CbB_aantalfasen, &QComboBox::activated, this, [this] { fasen_gewijzigd(); });
     on_click(u.B_switch_phases, [this] { B_switch_phasesClick(); });
     connect(u.CbB_afscherming, &QComboBox::activated, this, [this] { afscherming_gewijzigd(); });
-    connect(u.CbB_type_veiligheid, &QComboBox::activated, this, [this] { zet_beveiliging_u52(); });
+    connect(u.CbB_type_veiligheid, &QComboBox::activated, this, [this] {
+        const model::lijst5 &device = model::data_model().schakeling_u51;
+        const int voor = device.veiligheidtype_volgnr;
+        zet_beveiliging_u52();
+        if (device.veiligheidtype_volgnr != voor && heeft_instellingen_in_set(device, ui_->L_tagnummer->text()))
+            services::toon_bericht(u"list.u52.instellingen_in_set");
+    });
     connect(u.CbB_wijze_van_aanlopen, &QComboBox::activated, this, [this] {
         zet_beveiliging_u52();
         zet_velmo_u52();

@@ -4,8 +4,10 @@
 // and the lists read in the interface language.
 #include "list/reader/list_fixture.h"
 
+#include "list/list_batch_protection.h"
 #include "list/ui/velmou52_form.h"
 #include "list/ui/velmou5_form.h"
+#include "model/veiligheidtype_lookup.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
@@ -258,6 +260,31 @@ TEST_F(EditRowDialog, ADoubleClickOnTheLengthShowsOnlyTheZudedPanels)
     EXPECT_EQ(cell(1, kolom::lengte), QStringLiteral("65"));
     EXPECT_TRUE(velmou52_form().require<QWidget>(QStringLiteral("P_basis_geg"))->isVisibleTo(&velmou52_form()))
         << "all panels again after the dialog";
+}
+
+TEST_F(EditRowDialog, ChangingToADeviceWithSettingsInTheSetWarnsButTheSameDeviceAgainDoesNot)
+{
+    cell(1, kolom::opties) = QStringLiteral("0");
+    // The first listed type with an electronic trip unit in the shipped table.
+    int electronic = -1;
+    const QStringList items = beveiligingstypen_keuzelijst();
+    for (int i = 0; i < items.size() && electronic < 0; ++i) {
+        model::lijst5 device;
+        device.veiligheidtype_serienr = serienr_uit_keuze(items[i]);
+        model::veiligheidtype_serienr_naar_volgnr(5, 52, QString(), device, false);
+        if (model::automaat_is_met_electronictrip(5, 52, QString(), device))
+            electronic = i;
+    }
+    ASSERT_GE(electronic, 0) << "the shipped table holds a breaker with an electronic trip";
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("further settings"));
+    edit_row(1, {[electronic](Form &form) {
+        const int own = box(form, "CbB_type_veiligheid")->currentIndex();
+        test::choose_item(form, "CbB_type_veiligheid", own);
+        test::choose_item(form, "CbB_type_veiligheid", electronic);
+        test::choose_item(form, "CbB_type_veiligheid", electronic);
+        platform::click(form, QStringLiteral("B_cancel"));
+    }});
 }
 
 } // namespace
