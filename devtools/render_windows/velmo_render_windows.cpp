@@ -101,7 +101,9 @@
 #include "list/ui/Velmou53_form.h"
 #include "list/list_cells.h"
 #include "list/ui/list_parameter_set_commands.h"
+#include "list/ui/list_row_edit_command.h"
 #include "list/ui/velmou51_form.h"
+#include "list/ui/velmou52_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_table.h"
 #include "trunk/ui/velmou41_form.h"
@@ -1307,6 +1309,36 @@ void render_all(Renderer &r)
         velmo::model::data_model().zlk_supply.LCA_CO2.afdrukken = false;
         velmo::list::velmou5_form().hide();
     });
+    r.run("list edit-row dialog", [&] {
+        // A motor row of the list as the Edit row button opens it.
+        velmo::model::ListTable &table = velmo::model::list_table();
+        auto &c = table.cells[1];
+        c[velmo::list::kolom::tag] = QStringLiteral("P-101");
+        c[velmo::list::kolom::omschrijving] = r.tr3("Pomp", "Pump", "Pumpe");
+        c[velmo::list::kolom::kw] = QStringLiteral("15");
+        c[velmo::list::kolom::spanning] = QStringLiteral("400");
+        c[velmo::list::kolom::fasen] = QStringLiteral("3");
+        c[velmo::list::kolom::cos] = QStringLiteral("0,85");
+        c[velmo::list::kolom::kast] = QStringLiteral("MCC1");
+        c[velmo::list::kolom::typical] = QStringLiteral("DOL");
+        c[velmo::list::kolom::veiligheid] = QStringLiteral("201");
+        c[velmo::list::kolom::veiligheid2] = QStringLiteral("-");
+        c[velmo::list::kolom::lengte] = QStringLiteral("50");
+        c[velmo::list::kolom::param] = QStringLiteral("1");
+        c[velmo::list::kolom::opties] = QStringLiteral("112");
+        c[velmo::list::kolom::belasting] = QStringLiteral("0,8");
+        driver.expect([&r](velmo::platform::Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
+        velmo::list::Tvelmou5_form &list = velmo::list::velmou5_form();
+        list.zet_cursor(1, velmo::list::kolom::tag);
+        velmo::list::B_wijzig_regelClick(list);
+        if (driver.pending() != 0)
+            r.failures.append(QStringLiteral("velmou52_form was not shown"));
+        list.hide();
+        table.clear();
+    });
 
     r.run("list result window", [&] {
         // A run's result lines as the list calculation writes them: bold titles, a page break.
@@ -2073,6 +2105,7 @@ int main(int argc, char **argv)
     velmo::pv::release_Wizard_PVkeuze_al_form();
     velmo::transformer::release_velmou31_form();
     velmo::list::release_velmou51_form();
+    velmo::list::release_velmou52_form();
     velmo::trunk::release_velmou41_form();
     velmo::zuded::release_Edit_LCA_al_form();
     velmo::zuded::release_Edit_alleswatmetafs_tijd_temakenheeft_al_form();

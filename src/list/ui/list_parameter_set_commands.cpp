@@ -7,10 +7,12 @@
 #include "list/list_cells.h"
 #include "list/list_double_click.h"
 #include "list/list_parameter_sets.h"
+#include "list/ui/list_row_edit_command.h"
 #include "list/ui/list_table_model.h"
 #include "list/ui/velmou51_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/data_model.h"
+#include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/places.h"
 #include "model/program_state.h"
@@ -347,6 +349,13 @@ void installeer_parameterset_commandos(Tvelmou5_form &window)
     wire("PMNU_importerenalleparametersfromfile", [w] { PMNU_importerenalleparametersfromfileClick(*w); });
     wire("PMNU_exporterenalleparameterstofile", [w] { PMNU_exporterenalleparameterstofileClick(*w); });
     installeer_dubbelklik_doel([w](const DubbelKlikActie &actie) {
+        if (actie.soort == DubbelKlik::regel_wijzigen) {
+            // An incomplete row is edited in its cell, as the user typing into it expects.
+            if (model::regel_u5_is_ingevuld(w->huidige_rij()) != 0)
+                return false;
+            B_wijzig_regelClick(*w, actie.verborgen, actie.focus);
+            return true;
+        }
         if (actie.soort != DubbelKlik::parameterset)
             return false;
         PMNU_OpenparametersetClick(*w);

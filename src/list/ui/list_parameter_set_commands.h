@@ -34,7 +34,7 @@ enum class SetVraag { kopieren, verwijderen };
 std::optional<int> kies_set(SetVraag vraag);
 
 // Wires the commands into the list window: its buttons, the table's popup and output menus,
-// Ctrl+F2, and the double-click on a "Param" cell.
+// Ctrl+F2, and the double-click on a "Param" cell (and, for the other columns, the edit-row dialog).
 void installeer_parameterset_commandos(Tvelmou5_form &window);
 
 } // namespace velmo::list

@@ -11,6 +11,7 @@
 #include "list/list_board_rename.h"
 #include "list/list_cell_helpers.h"
 #include "list/list_double_click.h"
+#include "list/ui/list_row_edit_command.h"
 #include "list/list_find.h"
 #include "list/list_hierarchy.h"
 #include "list/list_row_insert.h"
@@ -201,6 +202,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     bouw_popup();
     installeer_parameterset_commandos(*this);
+    installeer_regel_commando(*this);
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -515,6 +517,10 @@ bool Tvelmou5_form::toets(QKeyEvent &event)
         zoek_verder(mods != Qt::ShiftModifier);
         return true;
     }
+    if (!bewerken && key == Qt::Key_F2 && mods == Qt::ShiftModifier) {
+        B_wijzig_regelClick(*this);
+        return true;
+    }
     if (!bewerken && key == Qt::Key_F2 && mods == Qt::ControlModifier) {
         PMNU_OpenparametersetClick(*this);
         return true;
@@ -543,9 +549,9 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
                            static_cast<QWidget *>(u.B_iolijst), static_cast<QWidget *>(u.B_specs),
                            static_cast<QWidget *>(u.L_bereken), static_cast<QWidget *>(u.IMG_save)})
         later->setVisible(getoond);
-    for (QWidget *later : {static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk),
-                           static_cast<QWidget *>(u.B_wijzig_regel)})
+    for (QWidget *later : {static_cast<QWidget *>(u.BB_bereken_velmolijst_netwerk)})
         later->setEnabled(false);
+    u.B_wijzig_regel->setEnabled(wijzigen);
     u.B_printenlijsten->setEnabled(wijzigen);
     u.B_diverse_opties->setEnabled(wijzigen);
     u.B_instellen_voedingskracht_u5->setEnabled(wijzigen);

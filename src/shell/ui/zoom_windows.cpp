@@ -102,6 +102,7 @@ constexpr ZoomedWindow zoomed_windows[] = {
     {"velmou2_form", ZoomKind::scaled, false},
     {"velmou5_form", ZoomKind::scaled, false},
     {"velmou51_form", ZoomKind::scaled, false},
+    {"velmou52_form", ZoomKind::scaled, false},
     {"Velmou53_form", ZoomKind::scaled, false},
     {"Velmou8_form", ZoomKind::scaled, false},
     {"velmou84_form", ZoomKind::scaled, false},

@@ -131,12 +131,20 @@ TEST_F(ListWindowPath, TheListEntryOpensTheWindowAndTheTableTakesWhatItsColumnsR
     EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("12.5"));
     ASSERT_TRUE(type(2, list::kolom::belasting, QStringLiteral("?")));
     EXPECT_EQ(cell(2, list::kolom::belasting), QStringLiteral("?"));
-    // Until the edit-row dialog is there a double-click edits the cell.
-    Q_EMIT grid().doubleClicked(window.tabel().index(1, list::kolom::kast));
-    ASSERT_NE(editor(), nullptr);
-    key(editor(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A double-click on a complete row's switchboard opens the row in the edit-row dialog;
+    // Cancel leaves the row as it was.
+    {
+        const QString board = cell(2, list::kolom::kast);
+        ModalDriver edit_row;
+        edit_row.expect(QStringLiteral("velmou52_form"), [&board](Form &dialog) {
+            EXPECT_EQ(dialog.require<QComboBox>(QStringLiteral("CbB_kast"))->currentText(), board);
+            platform::click(dialog, QStringLiteral("B_cancel"));
+        });
+        grid().setCurrentIndex(window.tabel().index(1, list::kolom::kast));
+        Q_EMIT grid().doubleClicked(window.tabel().index(1, list::kolom::kast));
+        EXPECT_EQ(edit_row.pending(), 0);
+        EXPECT_EQ(cell(2, list::kolom::kast), board);
+    }
 
     // Copy, then delete and undelete.
     grid().setCurrentIndex(window.tabel().index(1, 0));

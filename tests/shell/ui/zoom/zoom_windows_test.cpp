@@ -52,6 +52,7 @@
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "list/ui/velmou51_form.h"
+#include "list/ui/velmou52_form.h"
 #include "transformer/ui/velmou31_form.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
@@ -190,6 +191,7 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou2_form", [] { return &trunk::velmou2_form(); }},
         {"velmou5_form", [] { return &list::velmou5_form(); }},
         {"velmou51_form", [] { return &list::velmou51_form(); }},
+        {"velmou52_form", [] { return &list::velmou52_form(); }},
         {"Velmou53_form", [] { return &list::Velmou53_form(); }},
         {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},

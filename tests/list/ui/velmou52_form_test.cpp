@@ -1,0 +1,291 @@
+// The list's edit-row dialog as the list window opens it: the button, the popup item and
+// Shift+F2 open the current row, OK writes the controls back into the cells, a failed OK asks
+// again and a Cancel after it leaves the row as it was, the length is shown in the length unit,
+// and the lists read in the interface language.
+#include "list/reader/list_fixture.h"
+
+#include "list/list_batch_protection.h"
+#include "list/ui/velmou52_form.h"
+#include "list/ui/velmou5_form.h"
+#include "model/veiligheidtype_lookup.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_driver.h"
+#include "services/number_text.h"
+#include "services/unit_conversion.h"
+#include "support/scripted.h"
+#include "support/user_input.h"
+
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <functional>
+
+namespace velmo::list {
+namespace {
+
+using platform::Form;
+
+class EditRowDialog : public fixtures::ListProject {
+protected:
+    void SetUp() override
+    {
+        ListProject::SetUp();
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                model::niet_meer_tonen(flag, e);
+        }
+        row(1, "P-1", "DOL", "30", {{kolom::opties, QStringLiteral("20512")}});
+        services::GradenCF_is_C = true;
+    }
+    void TearDown() override
+    {
+        services::GradenCF_is_C = true;
+        release_velmou52_form();
+        if (Tvelmou5_form *window = velmou5_form_if_made())
+            delete window;
+        ListProject::TearDown();
+    }
+    // The Edit row button on row `r` with `steps` run in the dialog, one per showing.
+    static void edit_row(int r, std::initializer_list<std::function<void(Form &)>> steps)
+    {
+        platform::ModalDriver driver;
+        for (const auto &step : steps)
+            driver.expect(QStringLiteral("velmou52_form"), step);
+        toon_velmou5();
+        Tvelmou5_form &window = velmou5_form();
+        window.zet_cursor(r, kolom::tag);
+        platform::click(window, QStringLiteral("B_wijzig_regel"));
+        EXPECT_EQ(driver.pending(), 0) << "every expected showing came";
+    }
+    static QComboBox *box(Form &form, const char *name) { return form.require<QComboBox>(QString::fromLatin1(name)); }
+    static bool ticked(Form &form, const char *name) { return form.require<QCheckBox>(QString::fromLatin1(name))->isChecked(); }
+};
+
+TEST_F(EditRowDialog, TheRowOpensUnpackedAndAnUnchangedOkWritesTheSameCells)
+{
+    const ListRow before = project_cells().row(1);
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("trunk"));
+    edit_row(1, {[](Form &form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("        EDIT LINE 1"));
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_tagnummer"))->text(), QStringLiteral("P-1"));
+        EXPECT_EQ(box(form, "CbB_stamvelmo_volgnummer")->currentIndex(), 2);
+        EXPECT_TRUE(ticked(form, "CB_motor_is750rpm"));
+        EXPECT_TRUE(ticked(form, "CB_niet_motor_is_uit_standaard_reeks"));
+        EXPECT_FALSE(ticked(form, "CB_niet_cosinus_standaardmotor"));
+        EXPECT_FALSE(ticked(form, "CB_doegeenkortsluitberekening"));
+        EXPECT_EQ(box(form, "CbB_doorsnedeplus")->currentIndex(), 1);
+        EXPECT_EQ(box(form, "CbB_veiligheid_plus")->currentIndex(), 2);
+        EXPECT_TRUE(box(form, "CbB_wijze_van_aanlopen")->currentText().startsWith(QStringLiteral("DOL:")));
+        EXPECT_EQ(box(form, "CbB_aantalfasen")->currentIndex(), 1);
+        // A trunk is linked, but the row is no trunk: refused until the link is taken away.
+        platform::click(form, QStringLiteral("B_close"));
+    },
+                 [](Form &form) {
+                     test::choose_item(form, "CbB_stamvelmo_volgnummer", 0);
+                     platform::click(form, QStringLiteral("B_close"));
+                 }});
+    ListRow expected = before;
+    expected[kolom::opties] = QStringLiteral("512");
+    const ListRow after = project_cells().row(1);
+    for (int c = 0; c < model::list_columns; ++c) {
+        if (c != kolom::magnetisch && c != kolom::rendement) {
+            EXPECT_EQ(after[c].toStdString(), expected[c].toStdString()) << "column " << c;
+        }
+    }
+}
+
+TEST_F(EditRowDialog, OptionsWithoutChangeAndTheLengthThroughTheRealWindow)
+{
+    cell(1, kolom::opties) = QStringLiteral("512");
+    test::ScriptedScope user;
+    edit_row(1, {[](Form &form) {
+        test::type_into(form, "E_velmo_lengte", QStringLiteral("75"));
+        platform::click(form, QStringLiteral("B_close"));
+    }});
+    EXPECT_EQ(cell(1, kolom::lengte), QStringLiteral("75"));
+    EXPECT_EQ(cell(1, kolom::opties), QStringLiteral("512"));
+    EXPECT_EQ(cell(1, kolom::typical), QStringLiteral("DOL"));
+}
+
+TEST_F(EditRowDialog, AFailedOkFollowedByCancelLeavesTheRowUnchanged)
+{
+    cell(1, kolom::opties) = QStringLiteral("0");
+    cell(1, kolom::veiligheid2) = QStringLiteral("_");
+    const ListRow before = project_cells().row(1);
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("typical"));
+    edit_row(1, {[](Form &form) {
+                     test::type_into(form, "E_kw", QStringLiteral("55"));
+                     test::type_into(form, "E_velmo_lengte", QStringLiteral("80"));
+                     box(form, "CbB_wijze_van_aanlopen")->setCurrentIndex(-1);
+                     platform::click(form, QStringLiteral("B_close"));
+                 },
+                 [](Form &form) {
+                     EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_kw"))->text(), QStringLiteral("55"))
+                         << "the user's entries stay for the next try";
+                     platform::click(form, QStringLiteral("B_cancel"));
+                 }});
+    EXPECT_EQ(project_cells().row(1), before);
+}
+
+TEST_F(EditRowDialog, TypedTextInANumberFieldIsRefusedWithItsField)
+{
+    cell(1, kolom::opties) = QStringLiteral("0");
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("-5x"));
+    edit_row(1, {[](Form &form) {
+                     test::type_into(form, "E_kw", QStringLiteral("-5x"));
+                     platform::click(form, QStringLiteral("B_close"));
+                 },
+                 [](Form &form) {
+                     test::type_into(form, "E_kw", QStringLiteral("-5"));
+                     platform::click(form, QStringLiteral("B_close"));
+                 }});
+    EXPECT_EQ(cell(1, kolom::kw), QStringLiteral("-5")) << "taken as typed, never altered";
+}
+
+TEST_F(EditRowDialog, TheFeederCodeOfEnglishIsWrittenInDutchAndNoSecondDeviceAsADash)
+{
+    services::taal = 0;
+    cell(1, kolom::typical) = QStringLiteral("F");
+    cell(1, kolom::opties) = QStringLiteral("0");
+    cell(1, kolom::veiligheid2) = QStringLiteral("_");
+    cell(1, kolom::fasen) = QStringLiteral(" 3");
+    test::ScriptedScope user;
+    edit_row(1, {[](Form &form) {
+        EXPECT_TRUE(box(form, "CbB_wijze_van_aanlopen")->currentText().startsWith(QStringLiteral("V:")));
+        EXPECT_FALSE(box(form, "CbB_type_veiligheid_r2")->isVisibleTo(&form));
+        platform::click(form, QStringLiteral("B_close"));
+    }});
+    EXPECT_EQ(cell(1, kolom::typical), QStringLiteral("V"));
+    EXPECT_EQ(cell(1, kolom::veiligheid2), QStringLiteral("-"));
+    EXPECT_EQ(cell(1, kolom::fasen), QStringLiteral("3"));
+}
+
+TEST_F(EditRowDialog, ARowWithoutTagIsRefusedAndTheCancelledPhasesLoseTheirBlanks)
+{
+    cell(1, kolom::tag).clear();
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("not yet filled"));
+    edit_row(1, {});
+    user.verify_done();
+
+    cell(1, kolom::tag) = QStringLiteral("P-1");
+    cell(1, kolom::fasen) = QStringLiteral(" 1");
+    cell(1, kolom::opties) = QStringLiteral("0");
+    edit_row(1, {[](Form &form) {
+        EXPECT_EQ(box(form, "CbB_aantalfasen")->currentIndex(), 0);
+        EXPECT_TRUE(box(form, "CbB_L123")->isVisibleTo(&form));
+        platform::click(form, QStringLiteral("B_cancel"));
+    }});
+    EXPECT_EQ(cell(1, kolom::fasen), QStringLiteral("1"));
+}
+
+TEST_F(EditRowDialog, UnderImperialUnitsTheLengthShowsInFeetAndIsStoredInMetres)
+{
+    services::GradenCF_is_C = false;
+    cell(1, kolom::opties) = QStringLiteral("0");
+    cell(1, kolom::lengte) = QStringLiteral("50");
+    test::ScriptedScope user;
+    edit_row(1, {[](Form &form) {
+        EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_velmo_lengte2"))->text(), QStringLiteral("ft"));
+        EXPECT_NEAR(form.require<QLineEdit>(QStringLiteral("E_velmo_lengte"))->text().toDouble(), 164.04, 0.01);
+        platform::click(form, QStringLiteral("B_close"));
+    }});
+    EXPECT_EQ(cell(1, kolom::lengte), QStringLiteral("50")) << "an untouched length keeps its metres exactly";
+    edit_row(1, {[](Form &form) {
+        test::type_into(form, "E_velmo_lengte", QStringLiteral("100"));
+        platform::click(form, QStringLiteral("B_close"));
+    }});
+    EXPECT_NEAR(services::typed_number(cell(1, kolom::lengte)).value_or(0), 30.48, 0.001);
+}
+
+TEST_F(EditRowDialog, AZeroLoadFactorOnAMotorBecomesPointEightyFive)
+{
+    cell(1, kolom::opties) = QStringLiteral("0");
+    cell(1, kolom::belasting) = QStringLiteral("0");
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("zero"));
+    edit_row(1, {[](Form &form) { platform::click(form, QStringLiteral("B_close")); }});
+    EXPECT_EQ(cell(1, kolom::belasting), QStringLiteral("0.85"));
+}
+
+TEST_F(EditRowDialog, ThePopupItemAndShiftF2OpenTheDialogAndTheListsAreFilled)
+{
+    cell(1, kolom::opties) = QStringLiteral("0");
+    toon_velmou5();
+    Tvelmou5_form &window = velmou5_form();
+    window.zet_cursor(1, kolom::tag);
+    window.grid().setFocus();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou52_form"), [](Form &form) {
+        const QComboBox *trunks = box(form, "CbB_stamvelmo_volgnummer");
+        EXPECT_EQ(trunks->count(), 2001);
+        EXPECT_EQ(trunks->itemText(0), QStringLiteral(" none"));
+        EXPECT_EQ(trunks->itemText(2000), QStringLiteral("2000"));
+        EXPECT_EQ(box(form, "CbB_veiligheid_plus")->itemText(9), QStringLiteral("= 16 A"));
+        EXPECT_EQ(box(form, "CbB_doorsnedeplus")->itemText(9), QStringLiteral("+9"));
+        EXPECT_GT(box(form, "CbB_type_veiligheid")->count(), 10);
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    window.require<QAction>(QStringLiteral("PMNU_openregel"))->trigger();
+    driver.expect(QStringLiteral("velmou52_form"), [](Form &form) { platform::click(form, QStringLiteral("B_cancel")); });
+    platform::press_key(&window.grid(), Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(driver.pending(), 0);
+}
+
+TEST_F(EditRowDialog, ADoubleClickOnTheLengthShowsOnlyTheZudedPanels)
+{
+    cell(1, kolom::opties) = QStringLiteral("0");
+    toon_velmou5();
+    Tvelmou5_form &window = velmou5_form();
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou52_form"), [](Form &form) {
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("P_basis_geg"))->isVisibleTo(&form));
+        EXPECT_FALSE(form.require<QWidget>(QStringLiteral("P_schakeling"))->isVisibleTo(&form));
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("P_velmo_params"))->isVisibleTo(&form));
+        test::type_into(form, "E_velmo_lengte", QStringLiteral("65"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    window.zet_cursor(1, kolom::lengte);
+    Q_EMIT window.grid().doubleClicked(window.grid().currentIndex());
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(cell(1, kolom::lengte), QStringLiteral("65"));
+    EXPECT_TRUE(velmou52_form().require<QWidget>(QStringLiteral("P_basis_geg"))->isVisibleTo(&velmou52_form()))
+        << "all panels again after the dialog";
+}
+
+TEST_F(EditRowDialog, ChangingToADeviceWithSettingsInTheSetWarnsButTheSameDeviceAgainDoesNot)
+{
+    cell(1, kolom::opties) = QStringLiteral("0");
+    // The first listed type with an electronic trip unit in the shipped table.
+    int electronic = -1;
+    const QStringList items = beveiligingstypen_keuzelijst();
+    for (int i = 0; i < items.size() && electronic < 0; ++i) {
+        model::lijst5 device;
+        device.veiligheidtype_serienr = serienr_uit_keuze(items[i]);
+        model::veiligheidtype_serienr_naar_volgnr(5, 52, QString(), device, false);
+        if (model::automaat_is_met_electronictrip(5, 52, QString(), device))
+            electronic = i;
+    }
+    ASSERT_GE(electronic, 0) << "the shipped table holds a breaker with an electronic trip";
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("further settings"));
+    edit_row(1, {[electronic](Form &form) {
+        const int own = box(form, "CbB_type_veiligheid")->currentIndex();
+        test::choose_item(form, "CbB_type_veiligheid", own);
+        test::choose_item(form, "CbB_type_veiligheid", electronic);
+        test::choose_item(form, "CbB_type_veiligheid", electronic);
+        platform::click(form, QStringLiteral("B_cancel"));
+    }});
+}
+
+} // namespace
+} // namespace velmo::list
