@@ -7,6 +7,7 @@
 #include "list/load_type_codes.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
+#include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/catalogue.h"
 #include "services/language.h"
