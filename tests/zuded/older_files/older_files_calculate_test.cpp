@@ -42,6 +42,20 @@ Outcome calculate()
 
 class OlderFileCalculate : public OlderProject {
 protected:
+    // The notices Open shows for a file of 5.8.1 or older: the versions tried before its own,
+    // the conversion, and the migration's notices from 6.5.0 on.
+    static void answer_flat_file_notices(test::ScriptedScope& user)
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+        for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+                                   "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+                                   "In version 7.5.0, the laying meth"})
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+    }
     void TearDown() override
     {
         zuded::release_velmou1_form();
@@ -145,15 +159,7 @@ TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
         ASSERT_TRUE(test::make_shipped_new_project());
         {
             test::ScriptedScope user;
-            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
-            for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
-                                       "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
-                                       "In version 7.5.0, the laying meth"})
-                user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            answer_flat_file_notices(user);
             ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
         }
         EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
@@ -207,15 +213,7 @@ TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
         ASSERT_TRUE(test::make_shipped_new_project());
         test::ScriptedScope user;
         if (older) {
-            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
-            for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
-                                       "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
-                                       "In version 7.5.0, the laying meth"})
-                user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            answer_flat_file_notices(user);
         }
         ASSERT_TRUE(do_load(folder.path(), name, 0)) << name.toStdString();
     };
@@ -280,15 +278,7 @@ TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
         ASSERT_TRUE(test::make_shipped_new_project());
         {
             test::ScriptedScope user;
-            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
-            for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
-                                       "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
-                                       "In version 7.5.0, the laying meth"})
-                user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+            answer_flat_file_notices(user);
             ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
         }
         EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
@@ -327,15 +317,7 @@ TEST_F(OlderFileCalculate, FilesOf562CalculateAsTheCurrentFile)
         {
             test::ScriptedScope user;
             if (older) {
-                user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-                user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-                user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-                user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
-                user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
-                for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
-                                           "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
-                                           "In version 7.5.0, the laying meth"})
-                    user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+                answer_flat_file_notices(user);
             }
             EXPECT_TRUE(do_load(folder.path(), base, 0));
         }
