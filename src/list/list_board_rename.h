@@ -1,6 +1,6 @@
 #pragma once
 // Renaming a switchboard in the whole list: the Panel cell of each of its rows, the tag of the
-// row that feeds it and the key of its switchboard specification sheet.
+// row that feeds it and the key of its switchboard data sheet.
 #include "list/list_cells.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 // Renaming a switchboard through the table's popup command: every row of the board, the row
-// that feeds it and its specification sheet take the new name; an empty entry or Cancel
+// that feeds it and its data sheet take the new name; an empty entry or Cancel
 // changes nothing.
 #include "list_fixture.h"
 
