@@ -3,6 +3,7 @@
 // reading walk over the same list, so that the share the sequential reading takes of a run
 // shows. Every message is answered with its focused button (as the silent channel does) and
 // counted: a figure is only worth something when the run ended with its result.
+#include "bench_list_rows.h"
 #include "bench_new_project.h"
 #include "list/list_calculation.h"
 #include "list/list_calculation_run.h"
@@ -32,30 +33,7 @@ QString main_board() { return QStringLiteral("MCC1"); }
 QString first_level(int b) { return QStringLiteral("DB%1").arg(b, 2, 10, QLatin1Char('0')); }
 QString lowest(int b) { return QStringLiteral("SB%1").arg(b, 3, 10, QLatin1Char('0')); }
 
-void fill_row(int r, const QString &tag, const QString &kw, const QString &kast, const QString &typical)
-{
-    const model::DataModel &m = model::data_model();
-    auto &c = model::list_table().cells[r];
-    c[0] = tag;
-    c[4] = kw;
-    c[5] = QStringLiteral("-");
-    c[6] = QStringLiteral("400");
-    c[7] = QStringLiteral("3");
-    c[8] = QStringLiteral("0,85");
-    c[9] = kast;
-    c[10] = typical;
-    c[11] = QString::number(std::as_const(m.schakeling_paramset)[1].veiligheidtype_serienr);
-    c[12] = QStringLiteral("-");
-    c[13] = QStringLiteral("10");
-    c[14] = QStringLiteral("50");
-    c[15] = QStringLiteral("1");
-    c[18] = QString::number(std::as_const(m.zlk_paramset)[1].afgeschermd);
-    c[21] = QStringLiteral("300");
-    c[24] = QStringLiteral("0,8");
-    c[25] = QStringLiteral("1");
-    c[26] = QStringLiteral("8");
-    c[27] = QStringLiteral("0");
-}
+using bench::fill_row;
 
 // Rows 1..10 feed the first-level boards from the main board, rows 11..110 the lowest boards
 // (ten under each first-level board); the other rows are motors and feeders spread over all

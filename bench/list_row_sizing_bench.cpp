@@ -2,6 +2,7 @@
 // over 50 m of the single-zuded benchmarks, the evaluator's whole call with its export record
 // and result line), and a list-mode walk over 2000 rows on one thread, the baseline a parallel
 // run is measured against.
+#include "bench_list_rows.h"
 #include "bench_new_project.h"
 #include "list/list_run_state.h"
 #include "list/list_walk.h"
@@ -18,30 +19,7 @@ using namespace velmo;
 
 QString board(int b) { return b == 0 ? QStringLiteral("MCC1") : QStringLiteral("DB%1").arg(b, 3, 10, QLatin1Char('0')); }
 
-void fill_row(int r, const QString &tag, const QString &kw, const QString &kast, const QString &typical)
-{
-    const model::DataModel &m = model::data_model();
-    auto &c = model::list_table().cells[r];
-    c[0] = tag;
-    c[4] = kw;
-    c[5] = QStringLiteral("-");
-    c[6] = QStringLiteral("400");
-    c[7] = QStringLiteral("3");
-    c[8] = QStringLiteral("0,85");
-    c[9] = kast;
-    c[10] = typical;
-    c[11] = QString::number(std::as_const(m.schakeling_paramset)[1].veiligheidtype_serienr);
-    c[12] = QStringLiteral("-");
-    c[13] = QStringLiteral("10");
-    c[14] = QStringLiteral("50");
-    c[15] = QStringLiteral("1");
-    c[18] = QString::number(std::as_const(m.zlk_paramset)[1].afgeschermd);
-    c[21] = QStringLiteral("300");
-    c[24] = QStringLiteral("0,8");
-    c[25] = QStringLiteral("1");
-    c[26] = QStringLiteral("8");
-    c[27] = QStringLiteral("0");
-}
+using bench::fill_row;
 
 void prepare(int rows)
 {
