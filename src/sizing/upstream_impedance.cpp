@@ -16,6 +16,7 @@
 #include "model/project_globals.h"
 #include "services/catalogue.h"
 #include "model/velmotype.h"
+#include "sizing/short_circuit_currents.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/supply_path_services.h"
 
@@ -237,6 +238,13 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                                  (2 * ratio);
                 er = std::max(er, (rp + rsc) / 2);
                 ex = std::max(ex, (xp + xsc) / 2);
+            }
+            if (maximum) {
+                // The largest fault current meets the cable cold, as it does the circuit's own
+                // zuded; its drops above stay at the cable's operating temperature.
+                svc.bepaal_impedantie(module, context, origin_text, geleider_fase, ev.doorsnedenr, ev.parallel,
+                                      ev.lengte, kortsluit_temperatuur(kw, true, ev.adertemp), er, ex, kw, b, 97700,
+                                      stop);
             }
             if (stop)
                 return;

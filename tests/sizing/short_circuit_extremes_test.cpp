@@ -384,6 +384,39 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     EXPECT_FALSE(stop);
 }
 
+TEST_F(ShortCircuitExtremes, AnExtraSupplyCableMeetsTheLargestFaultCurrentCold)
+{
+    // Copper, 10 mΩ at 20 °C; the cable runs at 70 °C.
+    supply_path_services().bepaal_impedantie = [](int, int, const QString &, int, int, int, double, double temp,
+                                                  double &r, double &x, const model::lijst2 &, const model::lijst1 &,
+                                                  int, bool &) {
+        r = 0.01 * (1 + 0.00393 * (temp - 20));
+        x = 0.005;
+    };
+    b.nom_stroom = 100;
+    b.cosphi = 1;
+    b.keuze_kortsluitvermogen_voeding = 0;
+    s.extravelmo[1].lengte = 50;
+    s.extravelmo[1].adertemp = 70;
+    const double warm = 0.01 * (1 + 0.00393 * 50);
+    bool rx_std = false, stop = false;
+    double rx = 0;
+    auto upstream = [&](bool maximum, BovenstroomseSpanningsverliezen &du) {
+        double r = 0, x = 0;
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+            {.maximum = maximum}, r, x, du, rx_std, rx, stop);
+        return r;
+    };
+    BovenstroomseSpanningsverliezen du_max, du_min;
+    // IEC 60909-0 takes the conductors at 20 °C for the largest current, the operating
+    // temperature for the smallest; the drop over the cable is the same either way.
+    EXPECT_NEAR(upstream(true, du_max), 0.01, 1e-9);
+    EXPECT_NEAR(upstream(false, du_min), warm, 1e-9);
+    EXPECT_NEAR(du_max.extravelmo, du_min.extravelmo, 1e-9);
+    EXPECT_GT(du_max.extravelmo, 0);
+    EXPECT_FALSE(stop);
+}
+
 TEST_F(ShortCircuitExtremes, BreakingCapacityAddsTheUpstreamPartAtTheLargestCurrent)
 {
     setting(3);
