@@ -27,6 +27,7 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
+#include "sizing/short_circuit_currents.h"
 #include "transformer/bereken_transformator.h"
 
 #include <algorithm>
@@ -43,10 +44,12 @@ using Ik4 = std::array<double, 4>;  // kA: max, min, max and min unlimited
 // Resistance and reactance in front of a walk or a sizing, for the maximum and the minimum case.
 struct Impedantie {
     double r_max = 0, x_max = 0, r_min = 0, x_min = 0;
-    // With a zuded in series (the main supply zuded, a board's supply zuded).
+    // With a zuded in series (the main supply zuded, a board's supply zuded); the largest fault
+    // current meets it cold, as it does a row's own zuded.
     Impedantie plus(const model::lijst2 &zuded) const
     {
-        return {r_max + zuded.zlk_R, x_max + zuded.zlk_XL, r_min + zuded.zlk_R, x_min + zuded.zlk_XL};
+        return {r_max + sizing::zlk_R_bij_20graden(zuded), x_max + zuded.zlk_XL, r_min + zuded.zlk_R,
+                x_min + zuded.zlk_XL};
     }
 };
 

@@ -21,6 +21,10 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
 // the smallest.
 double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp);
 
+// The phase resistance `zlk_R` of a sized zuded (taken at its conductor temperature) brought
+// back to 20 °C, as a cable upstream of a board enters the largest fault current.
+double zlk_R_bij_20graden(const model::lijst2 &zuded);
+
 // The earth resistances of the circuit added to a loop's return conductor: the extra earth wire
 // (with a sixth of it as reactance) unless IT or residual-current protected, and in TT the
 // earth electrode.

@@ -147,15 +147,15 @@ TEST_F(NetworkCalculation, EachDepthWalksItsPassesAndSizesEveryBoardsSupply)
 
 // The short-circuit current at a sub-distributor, by hand: the largest current from the source
 // through the main supply zuded and the board's supply zuded in series (IEC 60909-0: the source
-// Z_Q = c·U/(√3·I"kQ), split by its R/X ratio, the board's zuded at 20 °C, c = cmax). The source
-// is strong (100 kA) and the main supply zuded short, so that the main zuded's conductor
-// temperature moves the figure by less than a per cent.
+// Z_Q = c·U/(√3·I"kQ), split by its R/X ratio, both zudeds at 20 °C, c = cmax). The source is
+// strong (100 kA) and the main supply zuded long, so that taking it at its operating temperature
+// would show (some 10 % low); the board's two motors feed some 70 A back, under 2 %.
 TEST_F(NetworkCalculation, TheCurrentAtASubDistributorIsTheSourceThroughBothSupplyCables)
 {
     model::lijst1 &supply = model::data_model().basis_geg_supply;
     supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 100;
     supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 100;
-    model::data_model().zlk_supply.lengte = 5;
+    model::data_model().zlk_supply.lengte = 80;
     boards(2);
     test::ScriptedScope user;
     bereken_velmolijst(false, false);
@@ -172,10 +172,11 @@ TEST_F(NetworkCalculation, TheCurrentAtASubDistributorIsTheSourceThroughBothSupp
     const model::lijst2 &b = zuded(3);
     ASSERT_GT(m.zlk_R, 0);
     ASSERT_GT(b.zlk_R, 0);
-    const double r20 = b.zlk_R / (1 + 0.00393 * (b.zlk_adertemp - 20));  // copper
-    const double ik = c * un / (std::sqrt(3.0) * std::hypot(rq + m.zlk_R + r20, xq + m.zlk_XL + b.zlk_XL));
-    EXPECT_NEAR(basis(3).kortsluitstroom_max, ik, ik * 0.015)
-        << "main " << m.zlk_R << " " << m.zlk_XL << " board " << b.zlk_R << " at " << b.zlk_adertemp << " " << b.zlk_XL;
+    const auto r20 = [](const model::lijst2 &z) { return z.zlk_R / (1 + 0.00393 * (z.zlk_adertemp - 20)); };  // copper
+    const double ik = c * un / (std::sqrt(3.0) * std::hypot(rq + r20(m) + r20(b), xq + m.zlk_XL + b.zlk_XL));
+    EXPECT_NEAR(basis(3).kortsluitstroom_max, ik, ik * 0.025)
+        << "main " << m.zlk_R << " at " << m.zlk_adertemp << " " << m.zlk_XL << " board " << b.zlk_R << " at "
+        << b.zlk_adertemp << " " << b.zlk_XL;
     // The board's rows are fed from there: none sees more.
     for (int row : {4, 5})
         EXPECT_LT(basis(row).kortsluitstroom_max, basis(3).kortsluitstroom_max) << row;
