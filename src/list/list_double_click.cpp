@@ -70,7 +70,8 @@ DubbelKlikActie dubbelklik_actie(const ListCells &cells, int row, int column)
         a.soort = DubbelKlik::stamvelmo_openen;
         a.beveiliging = geheel_met_komma(cells.text(row, kolom::veiligheid));
         a.afscherming = geheel_met_komma(cells.text(row, 18));
-        a.lengte = geheel_met_komma(cells.text(row, kolom::lengte));
+        // A decimal column: 12,5 m is 12.5 m, as the edit-row dialog reads it.
+        a.lengte = services::typed_number(services::komma_naar_punt(cells.text(row, kolom::lengte))).value_or(0);
         return a;
     default:
         return a;

@@ -265,7 +265,12 @@ StamvelmoUiterlijk stamvelmo_uiterlijk()
     const int v = m.stamvelmo_volgnr;
     const bool sub = is_stamvelmonr(v) && model::project_globals().laatste_form_dat_aktief_was == trunk_module;
     const int tak = sub ? zoek_aftakkingnr_bij_substamvelmo(v) : 0;
-    return stamvelmo_uiterlijk_voor(sub, v, tak, tak >= 1 ? std::as_const(m.trunk)[hoofdstamvelmo].sub_omschr[tak] : QString());
+    StamvelmoUiterlijk u
+        = stamvelmo_uiterlijk_voor(sub, v, tak, tak >= 1 ? std::as_const(m.trunk)[hoofdstamvelmo].sub_omschr[tak] : QString());
+    // A trunk the list's row opens closes back to the list as its sub-trunk.
+    if (!sub && is_stamvelmonr(v) && model::project_globals().laatste_form_dat_aktief_was == 52)
+        u.sluiten_opschrift = services::interface_text(u"trunk.sub.sluiten_knop", {QString::number(v)});
+    return u;
 }
 
 StamvelmoUiterlijk stamvelmo_uiterlijk_voor(bool is_sub, int sub_nr, int aftakking, const QString &omschr)

@@ -115,6 +115,7 @@ TEST_F(Cells, ADoubleClickOpensWhatTheColumnConcerns)
     EXPECT_EQ(trunk.stamvelmo, 3);
     EXPECT_EQ(trunk.beveiliging, 237);
     EXPECT_EQ(trunk.afscherming, 2);
+    EXPECT_DOUBLE_EQ(trunk.lengte, 60.5) << "the length keeps its decimals";
     EXPECT_EQ(dubbelklik_actie(list, 2, kolom::typical).focus.toStdString(), "CbB_stamvelmo_volgnummer");
     EXPECT_EQ(dubbelklik_actie(list, 1, 25).focus.toStdString(), "E_gelijktijdigheid");
     EXPECT_EQ(dubbelklik_actie(list, 1, 13).focus.toStdString(), "");

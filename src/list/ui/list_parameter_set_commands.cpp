@@ -11,6 +11,7 @@
 #include "list/ui/list_table_model.h"
 #include "list/ui/velmou51_form.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou52_trunk_link.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
@@ -354,6 +355,11 @@ void installeer_parameterset_commandos(Tvelmou5_form &window)
             if (model::regel_u5_is_ingevuld(w->huidige_rij()) != 0)
                 return false;
             B_wijzig_regelClick(*w, actie.verborgen, actie.focus);
+            return true;
+        }
+        if (actie.soort == DubbelKlik::stamvelmo_openen) {
+            doe_velmou52_form_B_stamvelmo_volgnummerClick(false, actie.stamvelmo, actie.beveiliging, actie.afscherming,
+                                                          actie.lengte);
             return true;
         }
         if (actie.soort != DubbelKlik::parameterset)

@@ -153,6 +153,7 @@ bool B_wijzig_regelClick(Tvelmou5_form &window, const QStringList &verborgen, co
         form.zet_veiligheid_r2_in_u52_visible();
         form.zet_beveiliging_u52();
         form.zet_velmo_u52();
+        form.zet_CbB_stamvelmo_volgnummer();
         form.toon_panelen(verborgen, focus);
     }
     const QString opgeslagen_lengte = cells.text(rij, kolom::lengte);

@@ -2,15 +2,18 @@
 
 #include "engineering/circuit_texts.h"
 #include "engineering/electrical_formulas.h"
+#include "engineering/protection_texts.h"
 #include "engineering/zuded_texts.h"
 #include "list/list_batch_protection.h"
 #include "list/load_type_codes.h"
 #include "list/ui/list_table_model.h"
+#include "list/ui/velmou52_trunk_link.h"
 #include "model/data_model.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/words.h"
 #include "texts/ui/window_texts.h"
 
@@ -84,6 +87,8 @@ Tvelmou52_form::Tvelmou52_form(QWidget *parent)
         const int index = ui_->CbB_type_veiligheid->currentIndex();
         langeomschrijving_invullen_en_plaatsen_u52(index >= 0 ? serienummers_[index] : 0);
     });
+    connect(u.CbB_stamvelmo_volgnummer, &QComboBox::activated, this, [this] { zet_CbB_stamvelmo_volgnummer(); });
+    on_click(u.B_stamvelmo_volgnummer, [this] { B_stamvelmo_volgnummerClick(); });
     connect(u.CB_niet_cosinus_standaardmotor, &QCheckBox::clicked, this, [this] {
         model::data_model().basis_geg_u51.motor_heeft_standaard_cos = !ui_->CB_niet_cosinus_standaardmotor->isChecked();
         ui_->E_cosinus->setEnabled(!motor_ || ui_->CB_niet_cosinus_standaardmotor->isChecked());
@@ -110,6 +115,11 @@ void Tvelmou52_form::vul_lijsten()
     }
     u.CbB_afscherming->clear();
     u.CbB_afscherming->addItems(engineering::afscherming_keuzelijst());
+    // The trunk link's settings, listed as the single-zuded window lists them.
+    u.CbB_thermisch_instelbaar->clear();
+    u.CbB_thermisch_instelbaar->addItems(engineering::thermische_instelling_keuzelijst());
+    u.CbB_met_aardlek->clear();
+    u.CbB_met_aardlek->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
     u.L_velmo_lengte2->setText(services::m_ft_string());
     if (lijsten_taal_ != services::taal) {
         QStringList nummers{services::interface_text(u"list.u52.geen_stamvelmo")};
@@ -273,6 +283,48 @@ void Tvelmou52_form::langeomschrijving_invullen_en_plaatsen_u52(int serienr)
         ui_->L_omschr_lang->clear();
     else
         ui_->L_omschr_lang->setText(type->omschr_lang[taal]);
+}
+
+void Tvelmou52_form::zet_CbB_stamvelmo_volgnummer()
+{
+    Ui::velmou52_form &u = *ui_;
+    const bool gekoppeld = u.CbB_stamvelmo_volgnummer->currentIndex() >= 1;
+    u.L_open_stamvelmo->setVisible(gekoppeld);
+    u.B_stamvelmo_volgnummer->setVisible(gekoppeld);
+    if (gekoppeld && services::taal >= 0 && services::taal <= 2)
+        u.B_stamvelmo_volgnummer->setText(services::catalogue_text(u"list.koppeling.open_knop", services::taal,
+                                                                   {u.CbB_stamvelmo_volgnummer->currentText()}));
+}
+
+void Tvelmou52_form::B_stamvelmo_volgnummerClick()
+{
+    Ui::velmou52_form &u = *ui_;
+    bool ok = false;
+    const int nummer = u.CbB_stamvelmo_volgnummer->currentText().trimmed().toInt(&ok);
+    // The length is typed in the shown unit; the trunk keeps metres.
+    const std::optional<QString> metres = lengte_opgeslagen(u.E_velmo_lengte->text());
+    const std::optional<double> lengte = metres ? services::typed_number(*metres) : std::nullopt;
+    if (!ok || !lengte)
+        return;
+    const int type = u.CbB_type_veiligheid->currentIndex();
+    const int serienr = type >= 0 && type < serienummers_.size() ? serienummers_[type] : 0;
+    const int afscherming
+        = engineering::omzetten_CbB_afscherming_naar_afgeschermd(std::max(0, u.CbB_afscherming->currentIndex()));
+    doe_velmou52_form_B_stamvelmo_volgnummerClick(true, nummer, serienr, afscherming, *lengte);
+}
+
+void Tvelmou52_form::toon_stamvelmo(const model::lijst5 &device, double lengte, int afgeschermd)
+{
+    Ui::velmou52_form &u = *ui_;
+    // A double-click links without the dialog ever having been filled.
+    if (u.CbB_afscherming->count() == 0)
+        vul_lijsten();
+    u.CbB_type_veiligheid->setCurrentIndex(serienummers_.indexOf(device.veiligheidtype_serienr));
+    u.CbB_fuse_magnetisch->setCurrentText(services::input_number_text(device.magnetische_instelling));
+    u.CbB_thermisch_instelbaar->setCurrentIndex(device.th_bev);
+    u.CbB_met_aardlek->setCurrentIndex(device.aardlek ? 1 : 0);
+    u.E_velmo_lengte->setText(lengte_getoond(services::input_number_text(lengte)));
+    u.CbB_afscherming->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(afgeschermd));
 }
 
 void Tvelmou52_form::fasen_gewijzigd()

@@ -14,6 +14,10 @@ namespace Ui {
 class velmou52_form;
 }
 
+namespace velmo::model {
+struct lijst5;
+}
+
 namespace velmo::list {
 
 class Tvelmou52_form final : public platform::Form {
@@ -38,6 +42,11 @@ public:
     void zet_beveiliging_u52();
     void zet_velmo_u52();
     void langeomschrijving_invullen_en_plaatsen_u52(int serienr);
+    // The trunk-open button and its label, shown for a row linked to a trunk zuded.
+    void zet_CbB_stamvelmo_volgnummer();
+    // A linked trunk's protection, its settings, first segment length (m) and screen shown in
+    // the dialog, as the trunk window left them.
+    void toon_stamvelmo(const model::lijst5 &device, double lengte, int afgeschermd);
 
     // Only the panels not in `verborgen`, with `focus` focused; all panels again after.
     void toon_panelen(const QStringList &verborgen, const QString &focus);
@@ -47,6 +56,7 @@ private:
     void fasen_gewijzigd();
     void B_switch_phasesClick();
     void afscherming_gewijzigd();
+    void B_stamvelmo_volgnummerClick();
 
     std::unique_ptr<Ui::velmou52_form> ui_;
     QList<int> typical_nummers_;

@@ -6,6 +6,7 @@
 #include "list/list_cell_helpers.h"
 #include "list/list_cells.h"
 #include "list/list_row_transfer.h"
+#include "list/ui/list_trunk_window.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -13,8 +14,6 @@
 #include "services/language.h"
 #include "trunk/ui/velmou4_form.h"
 
-#include <QLabel>
-#include <QToolButton>
 
 namespace velmo::list {
 
@@ -38,17 +37,10 @@ void volledige_weergave()
 // A row linked to a trunk zuded goes to the trunk window on that trunk, marked as the list's.
 void open_stamvelmo_van_rij(int nummer, const QString &tag)
 {
-    model::data_model().stamvelmo_volgnr = nummer;
-    trunk::Tvelmou4_form &form = trunk::velmou4_form();
-    form.clear_results(false, true);
-    form.zet_stamvelmo_controls();
-    // The supply of a trunk the list feeds is the list's: it is not set here.
-    form.require<QToolButton>(QStringLiteral("B_instellen_voedingskracht_u4"))->hide();
-    QLabel *label = form.require<QLabel>(QStringLiteral("L_tagnr_netwerklijst"));
-    if (services::taal >= 0 && services::taal <= 2)
-        label->setText(
-            services::catalogue_text(u"list.transfer.stamvelmo_label", services::taal, {QString::number(nummer), tag}));
-    label->show();
+    const QString label = services::taal >= 0 && services::taal <= 2
+        ? services::catalogue_text(u"list.transfer.stamvelmo_label", services::taal, {QString::number(nummer), tag})
+        : QString();
+    trunk::Tvelmou4_form &form = stamvelmo_venster_voor_lijst(nummer, label);
     form.show();
     form.raise();
     form.activateWindow();
