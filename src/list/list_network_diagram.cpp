@@ -26,7 +26,7 @@ using services::StringLinksAanvullen;
 using services::stringRechtsAanvullen;
 using services::stringRechtsAfbreken;
 
-constexpr double wortel3 = 1.73205080756888;
+constexpr double wortel_drie_ik0 = 1.73205080756888;
 constexpr int geen_groep_meer = 2000;
 
 QString dtl(double v) { return services::double_to_label(v, false, false, 0, 0); }
@@ -265,8 +265,8 @@ double ik0_achter_extra_elementen_kA(int unet, double ik_rail, double r, double 
 {
     if (unet <= 0 || ik_rail <= 0)
         return 0;
-    const double z = unet / (wortel3 * ik_rail) + std::sqrt(r * r + x * x);
-    return unet / (wortel3 * z) / 1000;
+    const double z = unet / (wortel_drie_ik0 * ik_rail) + std::sqrt(r * r + x * x);
+    return unet / (wortel_drie_ik0 * z) / 1000;
 }
 
 double spanningsverlies_extra_elementen_voeding(const model::lijst1 &B, const model::lijst2 &K, const model::lijst5 &S)

@@ -374,7 +374,7 @@ void algemene_instellingen()
         regel(u"list.rapport.inst_kortsluitsterkte",
               services::double_to_label(S.kortsluitvermogen_voeding_max, false, false, waarde_breedte, 0), QStringLiteral("   [kA]"));
     print::printen_DCvoeding(5, 51, leeg, dm.basis_geg_supply, dm.zlk_supply, dm.schakeling_supply,
-                             print::titles_of(u"list.rapport.dc_voeding"));
+                             print::titles_of(u"trunk.rapport.voedingsapparaat"));
     lijn(1, QStringLiteral("Norm                                                    :  ") + norm_van_het_land());
 }
 
