@@ -119,9 +119,10 @@ std::optional<model::lijst5> beveiliging_van(const ListCells &cells, int row, in
     device.veiligheidtype_serienr = text.toInt(&ok);
     if (!ok)
         return std::nullopt;
-    device.veiligheidtype_volgnr = 0;
+    const int gevraagd = device.veiligheidtype_serienr;
+    // An unknown serial number takes the default type: that is no type of the row's own.
     model::veiligheidtype_serienr_naar_volgnr(5, 51, QString(), device, false);
-    if (device.veiligheidtype_volgnr < 1 || !model::veiligheidtypen().contains(device.veiligheidtype_volgnr))
+    if (device.veiligheidtype_serienr != gevraagd || !model::veiligheidtypen().contains(device.veiligheidtype_volgnr))
         return std::nullopt;
     return device;
 }

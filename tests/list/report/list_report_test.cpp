@@ -267,6 +267,44 @@ TEST_F(ListReport, EachModeAndFormPrintsItsSectionsInOrder)
     }
 }
 
+TEST_F(ListReport, FedByTheStationTheReportDrawsTheStationAndNamesTheMainsSupply)
+{
+    model::DataModel &dm = model::data_model();
+    const model::lijst31 rail = dm.rail;
+    const model::lijst2 transformer_zuded = dm.zlk_trafo;
+    const model::lijst2 generator_zuded = std::as_const(dm.zlk_generator)[1];
+    // The station's cables as a station calculation leaves them.
+    dm.zlk_trafo.doorsnedenr = 20;
+    dm.zlk_generator[1].doorsnedenr = 20;
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    struct Case {
+        int transformers, generators;
+        const char *line;  // the contents' supply line; nullptr: only its empty line
+    };
+    const Case cases[] = {{1, 0, "    Mains power, transformator"},
+                          {2, 1, "    Mains power, transformers and generator"},
+                          {0, 2, "    Mains power, generators"},
+                          {0, 0, nullptr}};
+    for (const Case &c : cases) {
+        dm.rail.aantal_trafos = c.transformers;
+        dm.rail.aantal_generators = c.generators;
+        const Pages p = print(true, 51);
+        if (c.line) {
+            EXPECT_GE(p.first(QString::fromUtf8(c.line)), 0) << c.line;
+        }
+        EXPECT_EQ(p.starting(QStringLiteral("    Mains power")), c.line ? p.first(QString::fromUtf8(c.line)) : -1);
+        // The station replaces the supply zuded's drawing; the main board line takes the
+        // transformer's power.
+        EXPECT_EQ(p.starting(QStringLiteral("   ═══════╧")), -1);
+        EXPECT_GE(p.starting(QStringLiteral("        MCC1  ") + services::double_to_label(dm.basis_geg_trafo.kW, false, false, 0, 0)
+                             + QStringLiteral(" kW  ")),
+                  0);
+    }
+    dm.rail = rail;
+    dm.zlk_trafo = transformer_zuded;
+    dm.zlk_generator[1] = generator_zuded;
+}
+
 TEST_F(ListReport, ParameterPagesOnlyForSetsTheRowsUseWithTheirDescription)
 {
     EXPECT_EQ(gebruikte_parametersets(ListCells(), 5), QList<int>{1});
@@ -291,6 +329,7 @@ TEST_F(ListReport, TheEquipmentListLinesAndTheLegendFollowTheRows)
     regel(10, "C-1", "MCC1", "n", "1", "12");
     regel(11, "X-1", "MCC1", "DOL", "1", "12", {{kolom::param, QStringLiteral("2001")}});
     regel(12, "Y-1", "MCC1", "DOL", "1", "12,4");
+    regel(13, "Z-1", "MCC1", "DOL", "1", "12", {{kolom::veiligheid, QStringLiteral("987654")}});
     const Pages p = print(true, 5111);
     const int head = p.first(QStringLiteral("TAGNR            DESCRIPTION          BOARD        CIRCUIT PROTECTION             LENGTH [m]"));
     ASSERT_GE(head, 0);
@@ -305,11 +344,12 @@ TEST_F(ListReport, TheEquipmentListLinesAndTheLegendFollowTheRows)
     EXPECT_EQ(p.lines.value(head + 11),
               QStringLiteral("C-1              Pump C-1             MCC1          other ") + QString(27, QLatin1Char(' ')) + QStringLiteral("       "));
     EXPECT_EQ(p.starting(QStringLiteral("X-1 ")), -1) << "a row naming set 2001 is left out";
+    EXPECT_EQ(p.starting(QStringLiteral("Z-1 ")), -1) << "a row naming no protection type is left out";
     EXPECT_EQ(p.lines.value(head + 12).mid(86), QStringLiteral("12.4  ")) << "a decimal comma is read";
 
     // Only the simple codes: no legend, no legend line in the contents.
-    for (int r = 1; r <= 12; ++r)
-        model::list_table().cells[r][kolom::typical] = QStringList{" ", "V", "PV", "F", "E", "N", "R", "v", "", "pv", "r", "f"}[r - 1];
+    for (int r = 1; r <= 13; ++r)
+        model::list_table().cells[r][kolom::typical] = QStringList{" ", "V", "PV", "F", "E", "N", "R", "v", "", "pv", "r", "f", "e"}[r - 1];
     const Pages plain = print(true, 5111);
     EXPECT_EQ(plain.first(QStringLiteral("LEGEND for TYPE:")), -1);
     EXPECT_EQ(plain.first(QStringLiteral("    Legenda")), -1);
