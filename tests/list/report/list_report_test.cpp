@@ -12,6 +12,7 @@
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/list_table.h"
+#include "model/trunk_records.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
@@ -170,7 +171,7 @@ protected:
     }
     void TearDown() override { services::taal = 1; }
 
-    static Pages print(bool uitgebreid, int modus)
+    static Pages print(bool uitgebreid, int modus, bool vragen_toegestaan = false)
     {
         platform::RecordingCanvas canvas;
         print::TextPrinter printer(canvas);
@@ -184,6 +185,8 @@ protected:
         bool stop = false;
         {
             test::ScriptedScope user;
+            if (vragen_toegestaan)
+                user->set_failure_handler([](const QString &) {});
             afdrukken_velmolijst_rapport(rapport, ListCells(), stop);
         }
         EXPECT_FALSE(stop);
@@ -355,6 +358,50 @@ TEST_F(ListReport, TheEquipmentListLinesAndTheLegendFollowTheRows)
     EXPECT_EQ(plain.first(QStringLiteral("    Legenda")), -1);
     model::list_table() = kept;
     model::program_state().stringgrid_regels_aantal = rows;
+}
+
+TEST_F(ListReport, ARowLinkedToATrunkPrintsTheTrunksOwnReport)
+{
+    // Trunk 1 as the New has trunk 0, four branches of 10 kW; row 1 linked to it.
+    model::DataModel &dm = model::data_model();
+    model::ListTable kept = model::list_table();
+    dm.trunk[1] = std::as_const(dm.trunk)[0];
+    dm.basis_geg_trunk[1] = std::as_const(dm.basis_geg_trunk)[0];
+    dm.zlk_trunk[1] = std::as_const(dm.zlk_trunk)[0];
+    dm.zlk_trunk_r2[1] = std::as_const(dm.zlk_trunk_r2)[0];
+    dm.schakeling_trunk[1] = std::as_const(dm.schakeling_trunk)[0];
+    dm.schakeling_trunk_r2[1] = std::as_const(dm.schakeling_trunk_r2)[0];
+    dm.basis_geg_branch[1] = std::as_const(dm.basis_geg_branch)[0];
+    dm.zlk_branch[1] = std::as_const(dm.zlk_branch)[0];
+    dm.zlk_branch_r2[1] = std::as_const(dm.zlk_branch_r2)[0];
+    dm.schakeling_branch[1] = std::as_const(dm.schakeling_branch)[0];
+    dm.schakeling_branch_r2[1] = std::as_const(dm.schakeling_branch_r2)[0];
+    model::lijst41 &t = dm.trunk[1];
+    for (int i = 1; i <= 55; ++i) {
+        t.sub_kw[i] = i <= 4 ? 10 : 0;
+        t.main_lengte[i] = i <= 4 ? 20 : 0;
+        t.sub_lengte[i] = i <= 4 ? 15 : 0;
+        t.sub_circuit[i] = 51;
+    }
+    t.aantal_aftakkingen = 4;
+    t.werkelijkebelasting = 100;
+    t.gelijktijdigheid = 1;
+    model::list_table().cells[2][kolom::opties] = QStringLiteral("10300");
+    const Pages limited = print(false, 5111, true);
+    const Pages extended = print(true, 5111, true);
+    model::list_table() = kept;
+    const QString title = QStringLiteral(" connected on tagnumber: P-2");
+    for (const Pages *p : {&limited, &extended}) {
+        const int result = p->first(result_line());
+        int trunk = -1;
+        for (qsizetype i = 0; i < p->lines.size() && trunk < 0; ++i)
+            if (p->lines[i].contains(title))
+                trunk = int(i);
+        EXPECT_GT(trunk, result) << "the trunk's report after the result text";
+    }
+    EXPECT_GE(extended.first(QStringLiteral("    Trunk cables")), 0);
+    EXPECT_GT(extended.lines.size(), limited.lines.size());
+    EXPECT_EQ(model::data_model().stamvelmo_volgnr, 1);
 }
 
 TEST_F(ListReport, TheContentsInEveryLanguage)
