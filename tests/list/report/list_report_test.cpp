@@ -502,8 +502,21 @@ TEST_F(ListReport, TheOneLevelTreeDrawsTheBoardsTheMainBoardFeeds)
     k.coden_2delaag_gridregel[1] = kept.coden_1stelaag_gridregel[1];
     k.coden_2delaag[2] = QStringLiteral("SB1");
     k.coden_2delaag_gridregel[2] = kept.coden_2delaag_gridregel[1];
+    // DB1 fed without a device of its own.
+    model::lijst5 &db1_device = dm.schakeling_grid[kept.coden_1stelaag_gridregel[1]];
+    const int db1_type = db1_device.veiligheidtype_volgnr;
+    db1_device.veiligheidtype_volgnr = 2;
+    // Supply levels that differ print both.
+    model::lijst1 &supply = dm.basis_geg_supply;
+    const double minimum = supply.kortsluitvermogen_voeding_min;
+    supply.kortsluitvermogen_voeding_min = 20;
     const Pages p = print(false, 51);
+    supply.kortsluitvermogen_voeding_min = minimum;
+    db1_device.veiligheidtype_volgnr = db1_type;
     dm.kast = kept;
+    EXPECT_GE(p.first(QStringLiteral("   25 - 20 kA  (max/min)")), 0);
+    EXPECT_GE(p.starting(QStringLiteral("          MCC1 1 ╟──[ ]─────")), 0) << "no device of its own";
+    EXPECT_GE(p.starting(QStringLiteral("          MCC1 2 ╟──x/-─────")), 0);
     const int main = p.starting(QStringLiteral("            MCC1  "));
     ASSERT_GE(main, 0);
     EXPECT_EQ(p.lines.value(main + 1), QStringLiteral("                 ╦ "));
