@@ -171,6 +171,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.BB_singleline->setEnabled(false);
     }
     u.Memo1->clear();
+    resultaat_regels_.clear();
     u.B_printlijst->show();
 }
 
@@ -178,6 +179,7 @@ void TVelmou53_form::toon_resultaat(const QStringList &regels)
 {
     QTextEdit &memo = *ui_->Memo1;
     memo.clear();
+    resultaat_regels_ = regels;
     QTextCursor cursor(memo.document());
     QTextCharFormat gewoon;
     gewoon.setFontWeight(QFont::Normal);

@@ -37,6 +37,8 @@ public:
     int modus() const { return modus_; }
     // Shows `regels` (the run's result lines) and the window, not modally.
     void toon_resultaat(const QStringList &regels);
+    // The lines shown, with their control lines: what the report prints.
+    const QStringList &resultaat_regels() const { return resultaat_regels_; }
     // The shown lines (a page break as its rule; the bold switches are no lines); the search
     // runs over them.
     QStringList getoonde_regels() const;
@@ -60,6 +62,7 @@ private:
     QMenu *popup_ = nullptr;  // a child of the form
     int modus_ = 0;
     int zoekteller_finddialog_memo = 1;
+    QStringList resultaat_regels_;
 };
 
 // The export table as CSV text: one line per row from 0 to the last row written, 43 fields,

@@ -71,7 +71,7 @@ QString Afdrukken_velmolijst(TVelmou53_form &form, bool uitgebreid)
         const ListZudedRun &run = list_zuded_run();
         VelmolijstRapport rapport{.uitgebreid = uitgebreid,
                                   .modus = form.modus(),
-                                  .resultaat = run.resultaat,
+                                  .resultaat = form.resultaat_regels(),
                                   .r_voeding_stepup_ups_min = run.R_voeding_stepup_UPS_min,
                                   .x_voeding_stepup_ups_min = run.X_voeding_stepup_UPS_min};
         pdf = print::write_report_pdf(form.modus(), [&rapport] {

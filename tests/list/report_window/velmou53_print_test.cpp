@@ -34,9 +34,9 @@ protected:
         services::font_printer_default = QStringLiteral("Courier New");
         model::list_table().clear();
         list_zuded_run() = {};
-        list_zuded_run().resultaat = {QStringLiteral("b"), QStringLiteral("RESULT OF THE RUN"), QStringLiteral("/b"),
-                                      QStringLiteral("n"), QStringLiteral("second page of the run")};
         Velmou53_form().form_53_gereed_zetten(11);
+        Velmou53_form().toon_resultaat({QStringLiteral("b"), QStringLiteral("RESULT OF THE RUN"), QStringLiteral("/b"),
+                                        QStringLiteral("n"), QStringLiteral("second page of the run")});
     }
     void TearDown() override
     {
