@@ -155,7 +155,9 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_velmobladen->show();
         u.B_export->show();
         u.BB_singleline->setEnabled(false);
-        require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(true);
+        // The extended report of a network comes from the main menu's print, after its own
+        // network calculation.
+        require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
         // A network run leaves the load the transformer is sized for.
         u.B_ToTrafo->setVisible(modus_ == 51);
     } else if (modus_ == 52) {
@@ -169,6 +171,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_ToCooling->show();
         u.B_ToCooling->setEnabled(true);
         u.BB_singleline->setEnabled(false);
+        require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(true);
     }
     u.Memo1->clear();
     resultaat_regels_.clear();

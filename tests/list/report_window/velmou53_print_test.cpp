@@ -34,9 +34,8 @@ protected:
         services::font_printer_default = QStringLiteral("Courier New");
         model::list_table().clear();
         list_zuded_run() = {};
-        Velmou53_form().form_53_gereed_zetten(11);
-        Velmou53_form().toon_resultaat({QStringLiteral("b"), QStringLiteral("RESULT OF THE RUN"), QStringLiteral("/b"),
-                                        QStringLiteral("n"), QStringLiteral("second page of the run")});
+        Velmou53_form().form_53_gereed_zetten(52);
+        Velmou53_form().toon_resultaat(regels());
     }
     void TearDown() override
     {
@@ -45,6 +44,11 @@ protected:
     }
     static bool button(const char *name) { return Velmou53_form().require<QWidget>(QString::fromLatin1(name))->isEnabled(); }
     QAction *item(const char *name) { return Velmou53_form().require<QAction>(QString::fromLatin1(name)); }
+    static QStringList regels()
+    {
+        return {QStringLiteral("b"), QStringLiteral("RESULT OF THE RUN"), QStringLiteral("/b"), QStringLiteral("n"),
+                QStringLiteral("second page of the run")};
+    }
     QStringList pdfs() const { return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}); }
 
     QTemporaryDir folder;
@@ -53,9 +57,18 @@ protected:
 
 TEST_F(ResultWindowPrint, EachItemPrintsItsFormBesideTheProject)
 {
+    // A list or network run offers the limited form here (the main menu prints a network's
+    // extended form); an energy balance offers both.
+    for (const int soort : {11, 1}) {
+        Velmou53_form().form_53_gereed_zetten(soort);
+        EXPECT_FALSE(item("PMNU_velmolijstprinten_uitgebreid")->isEnabled()) << soort;
+        EXPECT_TRUE(item("PMNU_velmolijstprinten_beperkt")->isEnabled()) << soort;
+    }
     for (const auto &[name, extended] : {std::pair{"PMNU_velmolijstprinten_uitgebreid", true},
                                          std::pair{"PMNU_velmolijstprinten_beperkt", false}}) {
         SCOPED_TRACE(name);
+        Velmou53_form().form_53_gereed_zetten(52);
+        Velmou53_form().toon_resultaat(regels());
         for (const QString &old : pdfs())
             QFile::remove(folder.filePath(old));
         ASSERT_TRUE(item(name)->isEnabled());
