@@ -34,6 +34,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 
@@ -310,6 +311,8 @@ bool lijstmodus(Rekenstand &run, ListCells &cells)
 // Step C: the result window, the status.
 void voltooien(const Rekenstand &run)
 {
+    list_zuded_run().R_voeding_stepup_UPS_min = run.r_min;
+    list_zuded_run().X_voeding_stepup_UPS_min = run.x_min;
     if (!run.domberekenen)
         harmonischen_printen(list_zuded_run().resultaat);
     if (model::project_globals().lijst_supplyvelmo_aanwezig)
@@ -323,6 +326,12 @@ void voltooien(const Rekenstand &run)
 
 void installeer_velmolijst_vensters(VelmolijstVensters v) { vensters() = std::move(v); }
 bool velmolijst_berekening_loopt() { return loopt(); }
+
+namespace {
+std::atomic<bool> laatst_voltooid{false};
+}  // namespace
+
+bool velmolijst_laatst_voltooid() { return laatst_voltooid.load(); }
 
 void bereken_velmolijst(bool domberekenen, bool zonder_info)
 {
@@ -347,6 +356,7 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
     // The roll-up sums a plain list in one walk; the network sums board by board.
     board_rollup().is_lijst_domberekenen = domberekenen;
     bool voltooid = false;
+    laatst_voltooid = false;
     if (start(run, cells))
         voltooid = domberekenen ? lijstmodus(run, cells) : netwerkmodus(run, cells, vensters().resultaat_gereed_zetten);
     if (voltooid) {
@@ -355,6 +365,7 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
             overdrachtswaarden_van_netwerk_zetten();
         voltooien(run);
     }
+    laatst_voltooid = voltooid && !gestopt();
     // Step E: every run ends here, also after a stop or a failed check.
     if (gestopt())
         status(u"list.calc.gestopt");

@@ -34,5 +34,7 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells);
 
 // A list calculation is under way.
 bool velmolijst_berekening_loopt();
+// The last run ended with its result shown (not stopped, refused or failed).
+bool velmolijst_laatst_voltooid();
 
 }  // namespace velmo::list

@@ -53,6 +53,7 @@ struct AchtergrondRun {
     model::ProjectGlobals project_globals_vooraf;
     ListZudedRun uitvoer_vooraf;
     BoardRollup rollup_vooraf;
+    std::function<void()> daarna;  // after a run that completed
 };
 
 std::shared_ptr<AchtergrondRun> &lopende_run()
@@ -146,6 +147,8 @@ void afsluiten(const std::shared_ptr<AchtergrondRun> &run, bool geannuleerd, con
         run_vensters().voortgang_tonen(false);
     if (run_vensters().klaar)
         run_vensters().klaar();
+    if (!geannuleerd && fout.isEmpty() && velmolijst_laatst_voltooid() && run->daarna)
+        run->daarna();
 }
 
 }  // namespace
@@ -166,7 +169,7 @@ void annuleer_velmolijst_berekening()
         lopende_run()->geannuleerd = true;
 }
 
-bool start_velmolijst_berekening(bool domberekenen, bool zonder_info)
+bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::function<void()> daarna)
 {
     if (lopende_run() || velmolijst_berekening_loopt()) {
         services::boodschap(services::catalogue_message(u"list.calc.al_bezig"));
@@ -178,6 +181,7 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info)
         return false;
     lopende_run() = run;
     run->domberekenen = domberekenen;
+    run->daarna = std::move(daarna);
     // Nothing may change the list while the copies are made and the run reads them.
     if (run_vensters().vensters.knoppen)
         run_vensters().vensters.knoppen(!domberekenen, false);

@@ -30,8 +30,9 @@ struct VelmolijstRunVensters {
 void installeer_velmolijst_run_vensters(VelmolijstRunVensters vensters);
 
 // Starts the run and returns at once; false when it was refused (a run going on, another
-// calculation holding the program), with the message that says so.
-bool start_velmolijst_berekening(bool domberekenen, bool zonder_info);
+// calculation holding the program), with the message that says so. `daarna` runs on the
+// user-interface thread after a run that ended with its result shown.
+bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::function<void()> daarna = {});
 // Asks the run to stop before its next row; nothing when no run goes on.
 void annuleer_velmolijst_berekening();
 // A background run was started and has not ended (the user-interface thread's view).

@@ -59,6 +59,9 @@ struct ListZudedRun {
     QString kantlijn;
     GootRegister goten;
     int script_type = 0;
+    // The supply's step-up transformer, UPS and extra cables at the minimum short circuit (Ω),
+    // which the report's network diagram puts in front of the main board.
+    double R_voeding_stepup_UPS_min = 0, X_voeding_stepup_UPS_min = 0;
 };
 
 ListZudedRun &list_zuded_run();

@@ -5,6 +5,7 @@
 #include "files/csv_fields.h"
 #include "list/list_transformer_transfer.h"
 #include "list/list_zuded_run.h"
+#include "list/ui/velmou53_print.h"
 #include "list/ui/velmou5_form.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -112,11 +113,10 @@ TVelmou53_form::TVelmou53_form(QWidget *parent)
     for (const char *name : {"PMNU_velmolijstprinten_uitgebreid", "PMNU_velmolijstprinten_beperkt"}) {
         QAction *item = popup_->addAction(QString::fromLatin1(name));
         item->setObjectName(QString::fromLatin1(name));
-        // The printed list comes with the list's reports.
-        item->setEnabled(false);
     }
     require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setText(QStringLiteral("Uitgebreid"));
     require<QAction>(QStringLiteral("PMNU_velmolijstprinten_beperkt"))->setText(QStringLiteral("Beperkt"));
+    verbind_afdrukken_u53(*this);
 
     on_click(u.B_zoek, [this] { B_zoekClick(); });
     on_click(u.B_zoeknext, [this] { B_zoeknextClick(); });
@@ -155,6 +155,8 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_velmobladen->show();
         u.B_export->show();
         u.BB_singleline->setEnabled(false);
+        // The extended report of a network comes from the main menu's print, after its own
+        // network calculation.
         require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
         // A network run leaves the load the transformer is sized for.
         u.B_ToTrafo->setVisible(modus_ == 51);
@@ -169,8 +171,10 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_ToCooling->show();
         u.B_ToCooling->setEnabled(true);
         u.BB_singleline->setEnabled(false);
+        require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(true);
     }
     u.Memo1->clear();
+    resultaat_regels_.clear();
     u.B_printlijst->show();
 }
 
@@ -178,6 +182,7 @@ void TVelmou53_form::toon_resultaat(const QStringList &regels)
 {
     QTextEdit &memo = *ui_->Memo1;
     memo.clear();
+    resultaat_regels_ = regels;
     QTextCursor cursor(memo.document());
     QTextCharFormat gewoon;
     gewoon.setFontWeight(QFont::Normal);

@@ -2,8 +2,9 @@
 // The list result window: the result text of a list run (read-only; its control lines "n",
 // "b" and "/b" show as a page-break rule and bold), a search in it, and the export of the
 // run's export table to CSV, the transfer of the list's load to the transformer module and of
-// an energy balance's switchboard to the cabinet ventilation. Its other commands (prints, single
-// line) come with their own work and stay off until then.
+// an energy balance's switchboard to the cabinet ventilation, and the limited and extended report
+// (`velmou53_print`). Its other commands (per-zuded pages, single line) come with their own work
+// and stay off until then.
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ public:
     int modus() const { return modus_; }
     // Shows `regels` (the run's result lines) and the window, not modally.
     void toon_resultaat(const QStringList &regels);
+    // The lines shown, with their control lines: what the report prints.
+    const QStringList &resultaat_regels() const { return resultaat_regels_; }
     // The shown lines (a page break as its rule; the bold switches are no lines); the search
     // runs over them.
     QStringList getoonde_regels() const;
@@ -59,6 +62,7 @@ private:
     QMenu *popup_ = nullptr;  // a child of the form
     int modus_ = 0;
     int zoekteller_finddialog_memo = 1;
+    QStringList resultaat_regels_;
 };
 
 // The export table as CSV text: one line per row from 0 to the last row written, 43 fields,

@@ -2,6 +2,8 @@
 
 #include "list/list_calculation.h"
 #include "list/list_calculation_run.h"
+#include "list/ui/Velmou53_form.h"
+#include "list/ui/velmou53_print.h"
 #include "model/project_globals.h"
 #include "platform/ui/form.h"
 #include "services/boodschap.h"
@@ -69,10 +71,10 @@ void print_module(int module)
         pv::Velmou8_form().B_printClick();
         return;
     }
-    // The zuded list prints after a network calculation of the whole list; until its report is
-    // there, the calculation's result window is what the command gives.
+    // The zuded list prints after a network calculation of the whole list: its extended report,
+    // as the result window's popup prints it.
     if (module == 5) {
-        list::start_velmolijst_berekening(false, false);
+        list::start_velmolijst_berekening(false, false, [] { list::Afdrukken_velmolijst(list::Velmou53_form(), true); });
         return;
     }
     // The other module windows and their reports are not part of this version yet.

@@ -7,6 +7,7 @@
 // an energy balance's switchboard to the cabinet ventilation.
 #include "platform/ui/modal_driver.h"
 #include "shell/ui/main_menu_fixture.h"
+#include "support/pdf_text.h"
 
 #include "list/list_calculation_run.h"
 #include "list/list_cells.h"
@@ -582,11 +583,32 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     network([] { key(&grid(), Qt::Key_F9); }, false);
     EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
 
-    // The main window's list print calculates the network first, with its information.
+    // The main window's list print calculates the network first, with its information, and
+    // then writes the extended report beside the project.
     QAction *print = menu_item("MNU_print_list_cables");
     ASSERT_TRUE(print->isEnabled()) << "the list window is the module in use";
-    network([print] { print->trigger(); }, true);
+    for (const QString &old : QDir(folder.path()).entryList({QStringLiteral("*.pdf")}))
+        QFile::remove(folder.filePath(old));
+    user->answer_message(platform::ResultSecond, QStringLiteral("2 levels of (sub)distributors.  (5 filled lines)"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                      [](platform::Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_next"))); });
+        print->trigger();
+        wait_for_run();
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    }
     EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1) << "the report beside the project";
+    const QString report = test::pdf_text(folder.filePath(pdfs.first()));
+    for (const char *section : {"CONTENTS", "EQUIPMENT LIST", "Parameters of the tagnumbers: ", "GENERAL ADJUSTEMENTS",
+                                "Last page"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(section))) << section;
+    EXPECT_TRUE(report.contains(QStringLiteral("DB1 "))) << "the network diagram names the sub-distributor";
     EXPECT_TRUE(menu_item("MNU_Open1")->isEnabled()) << "the file commands come back after it";
 }
 

@@ -1,0 +1,97 @@
+#include "list/ui/velmou53_print.h"
+
+#include "list/list_report.h"
+#include "list/list_zuded_run.h"
+#include "list/ui/Velmou53_form.h"
+#include "print/ui/Velmoprinterinfo_al_form.h"
+#include "print/ui/report_print.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/report_printer.h"
+
+#include "ui_Velmou53_form.h"
+
+#include <QAction>
+
+namespace velmo::list {
+
+namespace {
+
+// The window's action buttons off (false) for the duration of a print, and back as they were.
+class KnoppenUit {
+public:
+    explicit KnoppenUit(TVelmou53_form &form)
+    {
+        Ui::Velmou53_form &u = form.ui();
+        for (QWidget *w : {static_cast<QWidget *>(u.B_Close), static_cast<QWidget *>(u.B_printlijst),
+                           static_cast<QWidget *>(u.B_export), static_cast<QWidget *>(u.B_velmobladen),
+                           static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_ToCooling)}) {
+            knoppen_.push_back({w, w->isEnabled()});
+            w->setEnabled(false);
+        }
+    }
+    ~KnoppenUit()
+    {
+        for (const auto &[w, aan] : knoppen_)
+            w->setEnabled(aan);
+    }
+    KnoppenUit(const KnoppenUit &) = delete;
+    KnoppenUit &operator=(const KnoppenUit &) = delete;
+
+private:
+    std::vector<std::pair<QWidget *, bool>> knoppen_;
+};
+
+print::PrintJobRequest rapport_verzoek(int modus)
+{
+    print::PrintJobRequest request;
+    request.module_nr = 5;
+    for (int l = 0; l < 3; ++l)
+        request.titles[std::size_t(l)] = services::catalogue_text(u"list.rapport.dialoog_titel", l, {rapport_woord(modus, l)});
+    request.toon_kosten = false;
+    request.toon_omschrijvingen = false;
+    request.toon_omschrijving = false;
+    request.rapport_soort = modus;
+    // The report prints in the interface language: no language is offered.
+    request.talen = {false, false, false, false, false, false};
+    return request;
+}
+
+}  // namespace
+
+QString Afdrukken_velmolijst(TVelmou53_form &form, bool uitgebreid)
+{
+    const KnoppenUit uit(form);
+    const int taal = services::taal;
+    services::taal_van_de_printer = taal;
+    print::ReportPdf pdf;
+    if (print::Velmoprinterinfo_al_form().open(rapport_verzoek(form.modus()))) {
+        services::taal = taal;
+        services::taal_van_de_printer = taal;
+        const ListZudedRun &run = list_zuded_run();
+        VelmolijstRapport rapport{.uitgebreid = uitgebreid,
+                                  .modus = form.modus(),
+                                  .resultaat = form.resultaat_regels(),
+                                  .r_voeding_stepup_ups_min = run.R_voeding_stepup_UPS_min,
+                                  .x_voeding_stepup_ups_min = run.X_voeding_stepup_UPS_min};
+        pdf = print::write_report_pdf(form.modus(), [&rapport] {
+            if (services::ReportPrinter *printer = services::report_printer())
+                printer->set_font(printer->font_name(), 9);
+            bool stop = false;
+            afdrukken_velmolijst_rapport(rapport, ListCells(), stop);
+        });
+    }
+    services::taal = taal;
+    return print::finish_report_pdf(pdf);
+}
+
+void verbind_afdrukken_u53(TVelmou53_form &form)
+{
+    for (const auto &[name, uitgebreid] : {std::pair{"PMNU_velmolijstprinten_uitgebreid", true},
+                                           std::pair{"PMNU_velmolijstprinten_beperkt", false}}) {
+        QAction *item = form.require<QAction>(QString::fromLatin1(name));
+        QObject::connect(item, &QAction::triggered, &form, [&form, uitgebreid = uitgebreid] { Afdrukken_velmolijst(form, uitgebreid); });
+    }
+}
+
+}  // namespace velmo::list
