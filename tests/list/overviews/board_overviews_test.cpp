@@ -9,6 +9,8 @@
 #include "list/list_board_overviews.h"
 #include "list/list_calculation.h"
 #include "list/list_overview_lines.h"
+#include "support/iec60228.h"
+#include "engineering/electrical_formulas.h"
 #include "model/conductor_tables.h"
 #include "model/project_globals.h"
 #include "services/number_text.h"
@@ -34,6 +36,8 @@ struct Calculated {
     ListExportTable export_table;
     model::lijst55 kast;
     QString caption;
+    double c_max = 0;
+    std::array<double, 32> sizes{};  // mm² of the size numbers
     bool stopped_while_printing = true;
 };
 
@@ -126,6 +130,9 @@ protected:
         r.export_table = table;
         r.kast = dm.kast;
         r.caption = model::conductor_tables().sizes.mm2AWG_caption;
+        r.c_max = dm.rail.Cmax_spanning;
+        for (int n = 1; n <= 31; ++n)
+            r.sizes[std::size_t(n)] = model::conductor_tables().sizes.mm2AWG[n];
         calculated() = std::move(r);
     }
 
@@ -310,11 +317,14 @@ TEST_F(BoardOverviews, AZudedLineShowsTypeConstructionAndLength)
 }
 
 // Each board's entry in the protection overview: its supply row's device and the breaking
-// capacity it needs, more than the largest current at that board's supply row.
+// capacity it needs, more than the largest current at that board's supply row. For DB1 that
+// current by hand (IEC 60909-0): the 25 kA source Z_Q = c·U/(√3·I"kQ) split by its R/X, the main
+// supply zuded (5x120, 20 m) and DB1's zuded (30 m) at 20 °C in series: about 5.5 kA.
 TEST_F(BoardOverviews, ABoardsProtectionEntryEndsWithTheBreakingCapacityNeeded)
 {
     ASSERT_TRUE(calculated());
     const RecordedReport &p = c().protections;
+    double printed_db1 = 0;
     for (const auto &[heading, row] : {std::pair{"Distributor: DB1", 3}, std::pair{"Distributor: SB1", 6}}) {
         SCOPED_TRACE(heading);
         const int at = p.find(QString::fromLatin1(heading));
@@ -325,10 +335,26 @@ TEST_F(BoardOverviews, ABoardsProtectionEntryEndsWithTheBreakingCapacityNeeded)
                                       services::StringLinksAanvullen(
                                           QStringLiteral("> ") + services::double_to_label(ik / 1000, false, false, 0, 0), 19) +
                                       QStringLiteral("   [kA]"));
-        EXPECT_GT(ik, 1000);
         // Between the heading and the capacity line the device's own section stands.
         EXPECT_GT(icu - at, 5);
+        if (row == 3)
+            printed_db1 = services::typed_number(p.at(icu).text.mid(44, 19).remove(QLatin1Char('>'))).value_or(0);
     }
+    const fixtures::Records &supply = c().supply, &db1 = c().rows[3];
+    constexpr double un = 400;
+    const double rx = supply.B.RX_is_standaard ? engineering::schat_RX_uit_vermogen_in_kA(25) : supply.B.RX;
+    const double zq = c().c_max * un / (std::sqrt(3.0) * 25e3);
+    const double rq = zq * rx / std::sqrt(1 + rx * rx), xq = zq / std::sqrt(1 + rx * rx);
+    // The conductors at 20 °C from IEC 60228 (class 2 copper, Ω/km), the reactances the
+    // calculation took.
+    const auto r20 = [&](const model::lijst2 &k) {
+        const double mm2 = c().sizes[std::size_t(k.doorsnedenr)];
+        EXPECT_TRUE(test::iec60228_cu.count(mm2)) << mm2;
+        return test::iec60228_cu.count(mm2) ? test::iec60228_cu.at(mm2) * k.lengte / 1000 / std::max(k.parallel, 1) : 0;
+    };
+    const double by_hand = c().c_max * un / (std::sqrt(3.0) * std::hypot(rq + r20(supply.K) + r20(db1.K),
+                                                                         xq + supply.K.zlk_XL + db1.K.zlk_XL));
+    EXPECT_NEAR(printed_db1, by_hand / 1000, 0.05) << by_hand;
 }
 
 }  // namespace

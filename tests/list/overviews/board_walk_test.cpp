@@ -1,12 +1,14 @@
 // The board walk of the overviews over hierarchies put together by hand, the reduction factor of
-// an export row, and the single-board form of the protection overview for rows read from the
-// table (a device in series gets its own section).
+// an export row, the single-board form of the protection overview for rows read from the table
+// (a device in series gets its own section), and the zuded line of a zuded laid over two routes
+// and of one whose cross-section is out of range.
 #include "list/overviews/recorded_report.h"
 #include "list/reader/list_fixture.h"
 
 #include "list/list_board_overviews.h"
 #include "list/list_overview_lines.h"
 #include "model/module_records.h"
+#include "services/string_helpers.h"
 
 namespace velmo::list {
 namespace {
@@ -147,6 +149,67 @@ TEST_F(SingleBoard, TheProtectionOverviewListsEveryCompleteRow)
     EXPECT_EQ(sections(at[0], at[1]), 1);
     EXPECT_EQ(sections(at[1], at[2]), 2);
     EXPECT_EQ(sections(at[2], int(r.lines.size())), 1);
+}
+
+// A supply zuded of two parallel runs laid over two routes (30 m and 20 m): the length field
+// holds both routes' length with the count, "2x50 m", fitted to 10.
+TEST_F(SingleBoard, AZudedLineOverTwoRoutes)
+{
+    const model::DataModel &dm = model::data_model();
+    model::lijst2 route1 = std::as_const(dm.zlk_paramset)[1], route2 = route1;
+    route1.doorsnedenr = 10;
+    route1.parallel = 2;
+    route1.lengte = 30;
+    route1.dubbele_legwijze = true;
+    route2.lengte = 20;
+    const model::lijst1 base = std::as_const(dm.basis_geg_paramset)[1];
+    const model::lijst5 device = std::as_const(dm.schakeling_paramset)[1];
+    bool gestopt = false;
+    const fixtures::RecordedReport r = record_report([&] {
+        printen_velmo_in_velmooverzicht_print(project_cells(), QStringLiteral("Mains"), 0, base, route1, route2,
+                                              device, gestopt);
+    });
+    ASSERT_EQ(r.lines.size() > 0, true);
+    const QString line = r.lines.back().text;
+    EXPECT_EQ(line.left(17), QStringLiteral("Mains            "));
+    EXPECT_EQ(line.mid(59), QStringLiteral("2x50 m    "));
+    EXPECT_FALSE(gestopt);
+
+    // One route only: its own length.
+    route1.dubbele_legwijze = false;
+    route1.parallel = 1;
+    const fixtures::RecordedReport one = record_report([&] {
+        printen_velmo_in_velmooverzicht_print(project_cells(), QStringLiteral("Mains"), 0, base, route1, route2,
+                                              device, gestopt);
+    });
+    EXPECT_EQ(one.lines.back().text.mid(59), QStringLiteral("30 m      "));
+}
+
+// A row whose cross-section number lies outside the size series: its builder says so, the
+// report's stop flag is set, Find is pointed at the row's tag, and the line still prints.
+TEST_F(SingleBoard, ARowWithAnUndefinedCrossSectionPointsFindAtIt)
+{
+    row(1, "P-7", "DOL", "15");
+    const model::DataModel &dm = model::data_model();
+    model::lijst2 zuded = std::as_const(dm.zlk_paramset)[1];
+    zuded.doorsnedenr = 0;
+    model::lijst1 base = std::as_const(dm.basis_geg_paramset)[1];
+    base.tag_nr = QStringLiteral("P-7");
+    services::aantal_opgegeven_zoek_woorden = 0;
+    bool gestopt = false;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("cross section number out of range"));
+    const fixtures::RecordedReport r = record_report([&] {
+        printen_velmo_in_velmooverzicht_print(project_cells(), QString(), 1, base, zuded, zuded,
+                                              std::as_const(dm.schakeling_paramset)[1], gestopt);
+    });
+    user.verify_done();
+    EXPECT_TRUE(gestopt);
+    EXPECT_EQ(services::aantal_opgegeven_zoek_woorden, 1);
+    EXPECT_EQ(services::opgegeven_zoek_woorden[1], QStringLiteral("P-7"));
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_TRUE(r.lines.back().text.startsWith(QStringLiteral("P-7 ")));
+    EXPECT_TRUE(user->messages().front().line1.contains(QStringLiteral("98435"))) << user->messages().front().line1.toStdString();
 }
 
 }  // namespace
