@@ -158,6 +158,38 @@ TEST_F(MainsSupplyPages, TheTitleNamesTransformersAndGenerators)
     }
 }
 
+// The value lines in each language: the label of 44 characters, the value in the same place.
+TEST_F(MainsSupplyPages, TheValueLinesInEachLanguage)
+{
+    ASSERT_TRUE(printed());
+    const struct {
+        const RecordedReport *report;
+        std::vector<const char *> labels;
+    } cases[] = {
+        {&p().pages_nl, {"KORTSLUITVERMOGEN HOOFDVERDELER", "Secundaire spanning transformator        :  ",
+                         "Vermogen transformator                   :  ", "Secundaire stroom transformator          :  ",
+                         "Spanningsdaling einde transformatorvelmo :  ", "Vermogen generator                       :  ",
+                         "HOOFDVEILIGHEID", "HOOFDVOEDINGSVELMO", "VEILIGHEID", "VOEDINGSVELMO",
+                         "                                 TRANSFORMATOR SECUNDAIR"}},
+        {&p().pages_de, {"KURZSCHLUSSLEISTUNG HAUPTVERTEILER", "Sekundärspannungstransformator           :  ",
+                         "Leistung Transformator                   :  ", "Sekundäre Strom Transformator            :  ",
+                         "Spannungsabfall Ende Transformatorvelmo  :  ", "Leistung generator                       :  ",
+                         "HAUPTSCHUTZEINRICHTUNG", "HAUPTEINSPEISUNGSVELMO", "SCHUTZEINRICHTUNG", "EINSPEISUNGSVELMO",
+                         "                                 TRANSFORMATOR SEKUNDÄR"}},
+    };
+    for (const auto &c : cases)
+        for (const char *label : c.labels) {
+            SCOPED_TRACE(label);
+            const int at = c.report->find(QString::fromUtf8(label));
+            ASSERT_GE(at, 0);
+            if (QString::fromUtf8(label).endsWith(QStringLiteral(":  "))) {
+                EXPECT_EQ(c.report->at(at).text.indexOf(QString::fromUtf8(label)), 0);
+            }
+        }
+    EXPECT_EQ(services::typed_number(p().pages_nl.at(p().pages_nl.find(QStringLiteral("Vermogen transformator"))).text.mid(44, 19)),
+              630);
+}
+
 // The busbar's currents as the station left them, in kA, and the transformer's secondary lines:
 // 630 kVA, its rated current by hand and the drop at the end of its zuded.
 TEST_F(MainsSupplyPages, TheShortCircuitAndTransformerLines)
