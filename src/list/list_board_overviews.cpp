@@ -25,7 +25,7 @@ namespace {
 
 using Koppen = std::array<QString, 6>;
 
-void vet(const QString &text) { lijstrapport_regel(text, true, false); }
+void kastoverzicht_vet(const QString &text) { lijstrapport_regel(text, true, false); }
 
 Koppen zes_maal(const QString &kop) { return {kop, kop, kop, kop, kop, kop}; }
 
@@ -44,14 +44,15 @@ bool rij_in_lijst(int r) { return r >= 1 && r <= model::max_stamvelmo; }
 // The breaking capacity the device must have: more than the largest short-circuit current there.
 void icu_regel(const model::lijst1 &B)
 {
-    lijstrapport_regel(lijstrapport_woord(u"list.overzicht.icu") +
-          services::StringLinksAanvullen(
-              QStringLiteral("> ") + services::double_to_label(B.kortsluitstroom_max / 1000, false, false, 0, 0), 19) +
-          QStringLiteral("   [kA]"));
+    lijstrapport_regel(
+        lijstrapport_woord(u"list.overzicht.icu") +
+        services::StringLinksAanvullen(
+            QStringLiteral("> ") + services::double_to_label(B.kortsluitstroom_max / 1000, false, false, 0, 0), 19) +
+        QStringLiteral("   [kA]"));
 }
 
 void beveiliging_printen(int context, const model::lijst1 &B, const model::lijst2 &K, const model::lijst5 &S,
-                 const Koppen &koppen, bool in_serie)
+                         const Koppen &koppen, bool in_serie)
 {
     print::ProtectionDeviceFlags flags;
     flags.is_voorbeveiliging = in_serie;
@@ -110,11 +111,12 @@ void beveiliging_van_regel(int r, bool serie)
 void kop_van_kast(const OverzichtKast &k, bool een_laag)
 {
     if (k.laag == 0)
-        vet(lijstrapport_woord(een_laag ? u"list.overzicht.verdeler" : u"list.overzicht.hoofdverdeler", {k.code}));
+        kastoverzicht_vet(
+            lijstrapport_woord(een_laag ? u"list.overzicht.verdeler" : u"list.overzicht.hoofdverdeler", {k.code}));
     else if (k.laag == 1)
-        vet(lijstrapport_woord(u"list.overzicht.verdeler", {k.code}));
+        kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.verdeler", {k.code}));
     else
-        vet(lijstrapport_woord(u"list.overzicht.onderverdeler", {k.code}));
+        kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.onderverdeler", {k.code}));
 }
 
 bool is_een_laag(const model::lijst55 &kast) { return !kast.er_is_een_tweede_laag; }
@@ -131,20 +133,20 @@ void velmos_voedingszijde(const ListCells &cells, bool &gestopt)
     const model::ProjectGlobals &pg = model::project_globals();
     if (!model::program_state().trafomodule_verbonden_netwerk) {
         if (pg.lijst_supplyvelmo_aanwezig)
-            velmo_voedingsdeel(cells, lijstrapport_woord(u"list.overzicht.hoofdvoeding_naam"), dm.basis_geg_supply, dm.zlk_supply,
-                               dm.zlk_supply_r2, dm.schakeling_supply, gestopt);
+            velmo_voedingsdeel(cells, lijstrapport_woord(u"list.overzicht.hoofdvoeding_naam"), dm.basis_geg_supply,
+                               dm.zlk_supply, dm.zlk_supply_r2, dm.schakeling_supply, gestopt);
         return;
     }
     if (pg.trafoform_MS_is_actief == 1)
-        velmo_voedingsdeel(cells, lijstrapport_woord(u"list.overzicht.transfo_prim"), dm.basis_geg_MS, dm.zlk_MS, dm.zlk_MS_r2,
-                           dm.schakeling_MS, gestopt);
+        velmo_voedingsdeel(cells, lijstrapport_woord(u"list.overzicht.transfo_prim"), dm.basis_geg_MS, dm.zlk_MS,
+                           dm.zlk_MS_r2, dm.schakeling_MS, gestopt);
     if (pg.trafoform_trafo_is_actief == 1)
         velmo_voedingsdeel(cells, lijstrapport_woord(u"list.overzicht.transfo_sec"), dm.basis_geg_trafo, dm.zlk_trafo,
                            dm.zlk_trafo_r2, dm.schakeling_trafo, gestopt);
     if (pg.trafoform_generator_is_actief == 1)
         for (int l = 1; l <= generatoren_aantal(); ++l)
-            velmo_voedingsdeel(cells, generator_naam(l), dm.basis_geg_generator[l],
-                               dm.zlk_generator[l], dm.zlk_generator_r2[l], dm.schakeling_generator[l], gestopt);
+            velmo_voedingsdeel(cells, generator_naam(l), dm.basis_geg_generator[l], dm.zlk_generator[l],
+                               dm.zlk_generator_r2[l], dm.schakeling_generator[l], gestopt);
     if (pg.trafoform_gensub_is_actief == 1)
         velmo_voedingsdeel(cells, services::generator(true) + QStringLiteral("_sub"), dm.basis_geg_gensub,
                            dm.zlk_gensub, dm.zlk_gensub_r2, dm.schakeling_gensub, gestopt);
@@ -180,16 +182,16 @@ void printen_overzicht_beveiligingen(const ListCells &cells)
 {
     lijstrapport_nieuwe_pagina(false);
     const model::lijst55 &kast = model::data_model().kast;
-    vet(lijstrapport_woord(u"list.overzicht.kop_beveiligingen"));
+    kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.kop_beveiligingen"));
     lijstrapport_lege_regels(3);
-    vet(lijstrapport_woord(u"list.overzicht.hoofdvoeding_kop", {kast.coden_0delaag}));
+    kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.hoofdvoeding_kop", {kast.coden_0delaag}));
     beveiligingen_voedingszijde();
     lijstrapport_lege_regels(2);
 
     const std::vector<OverzichtKast> kasten = overzicht_kasten(kast, false);
     if (!kasten.empty()) {
         for (const OverzichtKast &k : kasten) {
-            vet(lijstrapport_woord(u"list.overzicht.verdeler", {k.code}));
+            kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.verdeler", {k.code}));
             if (rij_in_lijst(k.regel)) {
                 beveiliging_van_regel(k.regel, false);
                 icu_regel(model::data_model().basis_geg_grid[k.regel]);
@@ -199,7 +201,7 @@ void printen_overzicht_beveiligingen(const ListCells &cells)
         return;
     }
 
-    vet(lijstrapport_woord(u"list.overzicht.groepen"));
+    kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.groepen"));
     lijstrapport_regel();
     const int regels = std::min(model::program_state().stringgrid_regels_aantal, model::max_stamvelmo);
     for (int h = 1; h <= regels; ++h) {
@@ -216,9 +218,9 @@ void printen_overzicht_beveiligingen(const ListCells &cells)
 void printen_overzicht_spanningsverlies_en_kortsluitstromen(const ListExportTable &tabel)
 {
     lijstrapport_nieuwe_pagina(false);
-    vet(lijstrapport_woord(u"list.overzicht.kop_spanningsverlies"));
+    kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.kop_spanningsverlies"));
     lijstrapport_lege_regels(3);
-    vet(lijstrapport_woord(u"list.overzicht.kolommen_spanningsverlies"));
+    kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.kolommen_spanningsverlies"));
     lijstrapport_regel(lijstrapport_woord(u"list.overzicht.tijden_spanningsverlies"));
     lijstrapport_regel(lijstrapport_woord(u"list.overzicht.eenheden_spanningsverlies"));
     lijstrapport_regel(QString(83, QLatin1Char('_')));
@@ -236,17 +238,18 @@ void printen_overzicht_spanningsverlies_en_kortsluitstromen(const ListExportTabl
         printen_spanningsverlies_en_kortsluitstroom_overzicht_loop(tabel, QStringLiteral("dummy"), true);
 
     lijstrapport_lege_regels(3);
-    for (const char16_t *key : {u"list.overzicht.reductie_1", u"list.overzicht.reductie_2", u"list.overzicht.reductie_3",
-                                u"list.overzicht.reductie_4", u"list.overzicht.reductie_5", u"list.overzicht.reductie_6",
-                                u"list.overzicht.reductie_7", u"list.overzicht.reductie_8", u"list.overzicht.reductie_9",
-                                u"list.overzicht.reductie_10"})
+    for (const char16_t *key :
+         {u"list.overzicht.reductie_1", u"list.overzicht.reductie_2", u"list.overzicht.reductie_3",
+          u"list.overzicht.reductie_4", u"list.overzicht.reductie_5", u"list.overzicht.reductie_6",
+          u"list.overzicht.reductie_7", u"list.overzicht.reductie_8", u"list.overzicht.reductie_9",
+          u"list.overzicht.reductie_10"})
         lijstrapport_regel(lijstrapport_woord(key));
 }
 
 void printen_overzicht_velmos(const ListCells &cells, bool &gestopt)
 {
     lijstrapport_nieuwe_pagina(false);
-    vet(lijstrapport_woord(u"list.overzicht.kop_velmos"));
+    kastoverzicht_vet(lijstrapport_woord(u"list.overzicht.kop_velmos"));
     lijstrapport_lege_regels(3);
     velmos_voedingszijde(cells, gestopt);
     lijstrapport_lege_regels(2);

@@ -29,8 +29,8 @@ void waarde_regel(const char16_t *label, const QString &waarde, const QString &e
     lijstrapport_regel(lijstrapport_woord(label) + waarde + eenheid);
 }
 
-QString dtl(double value) { return services::double_to_label(value, false, false, 0, 0); }
-QString dtl19(double value) { return services::double_to_label(value, false, false, 19, 0); }
+QString hoofdvoeding_getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
+QString hoofdvoeding_waarde(double value) { return services::double_to_label(value, false, false, 19, 0); }
 
 QString meervoud(int aantal) { return aantal >= 2 ? services::naar_meervoud() : QString(); }
 
@@ -55,7 +55,10 @@ void beveiliging_en_velmo(const model::lijst1 &B, const model::lijst2 &K, const 
     print::printen_beveiliging(1, 0, QString(), B, K, S, S, print::titles_of(beveiliging_kop), flags, QString(), true);
     lijstrapport_regel();
     print::printen_velmo(1, 0, QString(), B, K, K2, S,
-                         {.titles = print::titles_of(velmo_kop), .cost = false, .results = true, .bold_length = true,
+                         {.titles = print::titles_of(velmo_kop),
+                          .cost = false,
+                          .results = true,
+                          .bold_length = true,
                           .reference = velmo_referentie_hoofdvoeding});
 }
 
@@ -64,11 +67,12 @@ void kortsluitvermogen_hoofdverdeler()
     const model::DataModel &dm = model::data_model();
     lijstrapport_regel(lijstrapport_woord(u"list.hoofdvoeding.kortsluitvermogen"), true);
     waarde_regel(u"list.hoofdvoeding.ik_max_min",
-                 services::StringLinksAanvullen(dtl(dm.rail.Ik / 1000) + QStringLiteral(" / ") + dtl(dm.rail.Ik_min / 1000),
+                 services::StringLinksAanvullen(hoofdvoeding_getal(dm.rail.Ik / 1000) + QStringLiteral(" / ") +
+                                                    hoofdvoeding_getal(dm.rail.Ik_min / 1000),
                                                 19),
                  QStringLiteral("   [kA]"));
     waarde_regel(u"list.hoofdvoeding.ik_piek",
-                 services::StringLinksAanvullen(dtl(dm.basis_geg_trafo.kortsluitstroom_piek / 1000), 19),
+                 services::StringLinksAanvullen(hoofdvoeding_getal(dm.basis_geg_trafo.kortsluitstroom_piek / 1000), 19),
                  QStringLiteral("   [kA]"));
     if (model::project_globals().trafoform_trafo_is_actief == 1)
         waarde_regel(u"list.hoofdvoeding.secundaire_spanning", services::int_to_label(dm.basis_geg_trafo.Unet, 19, 0),
@@ -85,12 +89,14 @@ void transformator_deel()
                            false, true);
     }
     lijstrapport_regel();
-    waarde_regel(u"list.hoofdvoeding.vermogen_transformator", dtl19(dm.rail.kVA_trafo), QStringLiteral("   [kVA]"));
+    waarde_regel(u"list.hoofdvoeding.vermogen_transformator", hoofdvoeding_waarde(dm.rail.kVA_trafo),
+                 QStringLiteral("   [kVA]"));
     if (dm.rail.aantal_trafos > 1)
         waarde_regel(u"list.hoofdvoeding.aantal_transformatoren", QString::number(dm.rail.aantal_trafos), QString());
-    waarde_regel(u"list.hoofdvoeding.secundaire_stroom", dtl19(dm.basis_geg_trafo.nom_stroom), QStringLiteral("   [A]"));
+    waarde_regel(u"list.hoofdvoeding.secundaire_stroom", hoofdvoeding_waarde(dm.basis_geg_trafo.nom_stroom),
+                 QStringLiteral("   [A]"));
     waarde_regel(u"list.hoofdvoeding.spanningsdaling",
-                 dtl19(dm.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + dm.zlk_trafo.du_over_velmo),
+                 hoofdvoeding_waarde(dm.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + dm.zlk_trafo.du_over_velmo),
                  QStringLiteral("   [%]"));
     lijstrapport_regel();
     beveiliging_en_velmo(dm.basis_geg_trafo, dm.zlk_trafo, dm.zlk_trafo_r2, dm.schakeling_trafo,
@@ -107,7 +113,8 @@ void generator_delen()
             lijstrapport_woord(u"list.hoofdvoeding.generator_kop", {aantal >= 2 ? QString::number(l) : QString()}),
             false, true);
         lijstrapport_regel();
-        waarde_regel(u"list.hoofdvoeding.vermogen_generator", dtl19(dm.rail.kVA_generator[l]), QStringLiteral("   [kVA]"));
+        waarde_regel(u"list.hoofdvoeding.vermogen_generator", hoofdvoeding_waarde(dm.rail.kVA_generator[l]),
+                     QStringLiteral("   [kVA]"));
         beveiliging_en_velmo(dm.basis_geg_generator[l], dm.zlk_generator[l], dm.zlk_generator_r2[l],
                              dm.schakeling_generator[l], u"list.hoofdvoeding.veiligheid",
                              u"list.hoofdvoeding.voedingsvelmo");

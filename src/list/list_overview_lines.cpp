@@ -25,7 +25,7 @@ namespace {
 QString rechts_uitgelijnd(const QString &text, int width) { return services::StringLinksAanvullen(text, width); }
 
 // Filled with blanks to `width` and cut to it.
-QString passend(const QString &text, int width)
+QString overzicht_passend(const QString &text, int width)
 {
     return services::stringRechtsAfbreken(services::stringRechtsAanvullen(text, width), width);
 }
@@ -113,31 +113,28 @@ void printen_spanningsverlies_en_kortsluitstroom_overzicht_loop(const ListExport
     lijstrapport_regel();
 }
 
-void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString &naam, int row,
-                                           const model::lijst1 &B, const model::lijst2 &K, const model::lijst2 &K2,
-                                           const model::lijst5 &S, bool &gestopt)
+void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString &naam, int row, const model::lijst1 &B,
+                                           const model::lijst2 &K, const model::lijst2 &K2, const model::lijst5 &S,
+                                           bool &gestopt)
 {
     // A supply part (row 0) is named by the caller; the list table's row 0 holds the headings.
     const QString tag = row > 0 ? cells.text(row, kolom::tag) : naam;
-    const QString herkomst =
-        lijstrapport_woord(u"list.overzicht.herkomst_regel", {tag, QString::number(row)});
+    const QString herkomst = lijstrapport_woord(u"list.overzicht.herkomst_regel", {tag, QString::number(row)});
     bool fout = false;
-    const QString doorsnede =
-        engineering::maak_string_van_velmo_doorsnede(5, 53, herkomst, 98435, B, K, S, true, fout);
+    const QString doorsnede = engineering::maak_string_van_velmo_doorsnede(5, 53, herkomst, 98435, B, K, S, true, fout);
     if (fout) {
         gestopt = true;
         services::aantal_opgegeven_zoek_woorden = 1;
         services::opgegeven_zoek_woorden[1] = tag;
     }
-    QString lengte =
-        services::double_to_label(engineering::maak_lengte_vandubbelelengte(K, K2), false, false, 0, 0);
+    QString lengte = services::double_to_label(engineering::maak_lengte_vandubbelelengte(K, K2), false, false, 0, 0);
     if (K.parallel > 1)
         lengte = QString::number(K.parallel) + QLatin1Char('x') + lengte;
     const QString &caption = model::conductor_tables().sizes.mm2AWG_caption;
     lijstrapport_regel(services::stringRechtsAanvullen(row != 0 ? B.tag_nr : naam, 16) + QLatin1Char(' ') +
-                    passend(velmotype_naam(K), 20) + QLatin1Char(' ') +
-                    passend(doorsnede + QLatin1Char(' ') + caption, 20) + QLatin1Char(' ') +
-                    passend(lengte + QStringLiteral(" m"), 10));
+                       overzicht_passend(velmotype_naam(K), 20) + QLatin1Char(' ') +
+                       overzicht_passend(doorsnede + QLatin1Char(' ') + caption, 20) + QLatin1Char(' ') +
+                       overzicht_passend(lengte + QStringLiteral(" m"), 10));
 }
 
 void printen_velmo_in_velmooverzicht_loop(const ListCells &cells, const QString &kast, bool alle, bool &gestopt)

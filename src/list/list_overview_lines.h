@@ -46,9 +46,9 @@ void printen_spanningsverlies_en_kortsluitstroom_overzicht_loop(const ListExport
 // the construction and the length over both routes with the parallel count. A cross-section the
 // size series does not hold is reported by its builder, sets `gestopt` and puts the row's tag in
 // the search words, so that Find goes to it after the report; the line still prints.
-void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString &naam, int row,
-                                           const model::lijst1 &B, const model::lijst2 &K, const model::lijst2 &K2,
-                                           const model::lijst5 &S, bool &gestopt);
+void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString &naam, int row, const model::lijst1 &B,
+                                           const model::lijst2 &K, const model::lijst2 &K2, const model::lijst5 &S,
+                                           bool &gestopt);
 
 // An empty line, the complete rows 1 to `stringgrid_regels_aantal` whose switchboard (column 9) is
 // `kast` exactly, or all complete rows with `alle`, each from its row records, and two empty lines.

@@ -24,8 +24,8 @@
 namespace velmo::list {
 namespace {
 
-using fixtures::RecordedReport;
 using fixtures::record_report;
+using fixtures::RecordedReport;
 
 // What one calculation of the network leaves for the tests: the overviews as printed in English
 // and the voltage-drop overview in Dutch and German, and the records they were printed from.
@@ -70,7 +70,8 @@ protected:
     void calculate()
     {
         calculating_ = true;
-        installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+        installeer_velmolijst_vensters(
+            {.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
         rollup_option_ = model::program_state().calculate_mainspower_of_subdistributors;
         model::program_state().calculate_mainspower_of_subdistributors = false;
         for (auto flag : {model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
@@ -99,8 +100,10 @@ protected:
         row(3, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
         row(4, "P-11", "DOL", "7.5", in("DB1", "25"));
         row(5, "P-12", "DOL", "5.5", in("DB1", "35"));
-        row(6, "SB1", "V", "30", {{kolom::kast, QStringLiteral("DB1")}, {kolom::lengte, QStringLiteral("45")},
-                                  {kolom::opties, QStringLiteral("0")}});
+        row(6, "SB1", "V", "30",
+            {{kolom::kast, QStringLiteral("DB1")},
+             {kolom::lengte, QStringLiteral("45")},
+             {kolom::opties, QStringLiteral("0")}});
         row(7, "P-21", "DOL", "18.5", in("SB1", "20"));
         row(8, "P-22", "DOL", "15", in("SB1", "30"));
 
@@ -126,7 +129,8 @@ protected:
         for (int i = 1; i <= 8; ++i)
             r.rows[std::size_t(i)] = {basis(i), zuded(i), std::as_const(dm.zlk_grid_r2)[i], device(i),
                                       std::as_const(dm.schakeling_grid_r2)[i]};
-        r.supply = {dm.basis_geg_supply, dm.zlk_supply, dm.zlk_supply_r2, dm.schakeling_supply, dm.schakeling_supply_r2};
+        r.supply = {dm.basis_geg_supply, dm.zlk_supply, dm.zlk_supply_r2, dm.schakeling_supply,
+                    dm.schakeling_supply_r2};
         r.export_table = table;
         r.kast = dm.kast;
         r.caption = model::conductor_tables().sizes.mm2AWG_caption;
@@ -183,7 +187,8 @@ TEST_F(BoardOverviews, EachOverviewWalksTheBoardsOfTheTree)
         const int main_board = r->find(QStringLiteral("Main distributor: MCC1"));
         const int first = r->find(QStringLiteral("Distributor: DB1"));
         const int second = r->find(QStringLiteral("Sub-distributor: SB1"));
-        EXPECT_TRUE(main_board > 0 && main_board < first && first < second) << main_board << " " << first << " " << second;
+        EXPECT_TRUE(main_board > 0 && main_board < first && first < second)
+            << main_board << " " << first << " " << second;
         EXPECT_EQ(r->count(QStringLiteral("Sub-distributor: ")), 1);
     }
     EXPECT_FALSE(c().stopped_while_printing);
@@ -234,7 +239,8 @@ TEST_F(BoardOverviews, ARowsDropLineAgreesWithItsRecords)
     const double cos = r.B.cosphi, sin = std::sqrt(1 - cos * cos);
     const double by_hand = std::sqrt(3.0) * r.B.nom_stroom * (r.K.zlk_R * cos + r.K.zlk_XL * sin) / r.B.Unet * 100;
     EXPECT_NEAR(du, r.K.du_over_velmo, 0.01);
-    EXPECT_NEAR(du, by_hand, 0.05 + 0.02 * by_hand) << "R " << r.K.zlk_R << " X " << r.K.zlk_XL << " I " << r.B.nom_stroom;
+    EXPECT_NEAR(du, by_hand, 0.05 + 0.02 * by_hand)
+        << "R " << r.K.zlk_R << " X " << r.K.zlk_XL << " I " << r.B.nom_stroom;
 
     EXPECT_NEAR(services::typed_number(fields[2]).value_or(-1), r.B.kortsluitstroom_max / 1000, 0.06);
     EXPECT_NEAR(services::typed_number(fields[3]).value_or(-1), r.B.kortsluitstroom_min / 1000, 0.06);
@@ -279,7 +285,8 @@ TEST_F(BoardOverviews, TheDropOverviewInTheThreeLanguages)
         EXPECT_EQ(columns, title + 4) << "three empty lines between";
         EXPECT_TRUE(r.at(columns).bold);
         EXPECT_TRUE(r.at(columns + 1).text.endsWith(QString::fromUtf8(k.times)));
-        EXPECT_EQ(r.at(columns + 2).text, QStringLiteral("                     %        kA        kA        kA        kA      "));
+        EXPECT_EQ(r.at(columns + 2).text,
+                  QStringLiteral("                     %        kA        kA        kA        kA      "));
         EXPECT_EQ(r.at(columns + 3).text, QString(83, QLatin1Char('_')));
         EXPECT_GE(r.find(QString::fromUtf8(k.main_board)), 0);
         EXPECT_EQ(r.lines.back().text, QString::fromUtf8(k.last));
@@ -331,10 +338,11 @@ TEST_F(BoardOverviews, ABoardsProtectionEntryEndsWithTheBreakingCapacityNeeded)
         const int icu = p.find(QStringLiteral("Icu  "), at);
         ASSERT_GT(icu, at);
         const double ik = c().rows[std::size_t(row)].B.kortsluitstroom_max;
-        EXPECT_EQ(p.at(icu).text, QStringLiteral("Icu                                      :  ") +
-                                      services::StringLinksAanvullen(
-                                          QStringLiteral("> ") + services::double_to_label(ik / 1000, false, false, 0, 0), 19) +
-                                      QStringLiteral("   [kA]"));
+        EXPECT_EQ(p.at(icu).text,
+                  QStringLiteral("Icu                                      :  ") +
+                      services::StringLinksAanvullen(
+                          QStringLiteral("> ") + services::double_to_label(ik / 1000, false, false, 0, 0), 19) +
+                      QStringLiteral("   [kA]"));
         // Between the heading and the capacity line the device's own section stands.
         EXPECT_GT(icu - at, 5);
         if (row == 3)
@@ -352,8 +360,9 @@ TEST_F(BoardOverviews, ABoardsProtectionEntryEndsWithTheBreakingCapacityNeeded)
         EXPECT_TRUE(test::iec60228_cu.count(mm2)) << mm2;
         return test::iec60228_cu.count(mm2) ? test::iec60228_cu.at(mm2) * k.lengte / 1000 / std::max(k.parallel, 1) : 0;
     };
-    const double by_hand = c().c_max * un / (std::sqrt(3.0) * std::hypot(rq + r20(supply.K) + r20(db1.K),
-                                                                         xq + supply.K.zlk_XL + db1.K.zlk_XL));
+    const double by_hand =
+        c().c_max * un /
+        (std::sqrt(3.0) * std::hypot(rq + r20(supply.K) + r20(db1.K), xq + supply.K.zlk_XL + db1.K.zlk_XL));
     EXPECT_NEAR(printed_db1, by_hand / 1000, 0.05) << by_hand;
 }
 

@@ -166,8 +166,8 @@ TEST_F(SingleBoard, AZudedLineOverTwoRoutes)
     const model::lijst5 device = std::as_const(dm.schakeling_paramset)[1];
     bool gestopt = false;
     const fixtures::RecordedReport r = record_report([&] {
-        printen_velmo_in_velmooverzicht_print(project_cells(), QStringLiteral("Mains"), 0, base, route1, route2,
-                                              device, gestopt);
+        printen_velmo_in_velmooverzicht_print(project_cells(), QStringLiteral("Mains"), 0, base, route1, route2, device,
+                                              gestopt);
     });
     ASSERT_EQ(r.lines.size() > 0, true);
     const QString line = r.lines.back().text;
@@ -179,8 +179,8 @@ TEST_F(SingleBoard, AZudedLineOverTwoRoutes)
     route1.dubbele_legwijze = false;
     route1.parallel = 1;
     const fixtures::RecordedReport one = record_report([&] {
-        printen_velmo_in_velmooverzicht_print(project_cells(), QStringLiteral("Mains"), 0, base, route1, route2,
-                                              device, gestopt);
+        printen_velmo_in_velmooverzicht_print(project_cells(), QStringLiteral("Mains"), 0, base, route1, route2, device,
+                                              gestopt);
     });
     EXPECT_EQ(one.lines.back().text.mid(59), QStringLiteral("30 m      "));
 }
@@ -209,7 +209,8 @@ TEST_F(SingleBoard, ARowWithAnUndefinedCrossSectionPointsFindAtIt)
     EXPECT_EQ(services::opgegeven_zoek_woorden[1], QStringLiteral("P-7"));
     ASSERT_FALSE(r.lines.empty());
     EXPECT_TRUE(r.lines.back().text.startsWith(QStringLiteral("P-7 ")));
-    EXPECT_TRUE(user->messages().front().line1.contains(QStringLiteral("98435"))) << user->messages().front().line1.toStdString();
+    EXPECT_TRUE(user->messages().front().line1.contains(QStringLiteral("98435")))
+        << user->messages().front().line1.toStdString();
 }
 
 }  // namespace

@@ -18,12 +18,12 @@
 namespace velmo::list {
 namespace {
 
-using fixtures::RecordedReport;
 using fixtures::record_report;
+using fixtures::RecordedReport;
 
 struct Printed {
-    RecordedReport pages, pages_nl, pages_de, plural, without_transformer_part, with_sub, protections,
-        cables, protections_two, cables_two;
+    RecordedReport pages, pages_nl, pages_de, plural, without_transformer_part, with_sub, protections, cables,
+        protections_two, cables_two;
     model::lijst31 rail;
     model::lijst1 trafo;
     double trafo_drop = 0;
@@ -166,16 +166,18 @@ TEST_F(MainsSupplyPages, TheValueLinesInEachLanguage)
         const RecordedReport *report;
         std::vector<const char *> labels;
     } cases[] = {
-        {&p().pages_nl, {"KORTSLUITVERMOGEN HOOFDVERDELER", "Secundaire spanning transformator        :  ",
-                         "Vermogen transformator                   :  ", "Secundaire stroom transformator          :  ",
-                         "Spanningsdaling einde transformatorvelmo :  ", "Vermogen generator                       :  ",
-                         "HOOFDVEILIGHEID", "HOOFDVOEDINGSVELMO", "VEILIGHEID", "VOEDINGSVELMO",
-                         "                                 TRANSFORMATOR SECUNDAIR"}},
-        {&p().pages_de, {"KURZSCHLUSSLEISTUNG HAUPTVERTEILER", "Sekundärspannungstransformator           :  ",
-                         "Leistung Transformator                   :  ", "Sekundäre Strom Transformator            :  ",
-                         "Spannungsabfall Ende Transformatorvelmo  :  ", "Leistung generator                       :  ",
-                         "HAUPTSCHUTZEINRICHTUNG", "HAUPTEINSPEISUNGSVELMO", "SCHUTZEINRICHTUNG", "EINSPEISUNGSVELMO",
-                         "                                 TRANSFORMATOR SEKUNDÄR"}},
+        {&p().pages_nl,
+         {"KORTSLUITVERMOGEN HOOFDVERDELER",
+          "Secundaire spanning transformator        :  ", "Vermogen transformator                   :  ",
+          "Secundaire stroom transformator          :  ", "Spanningsdaling einde transformatorvelmo :  ",
+          "Vermogen generator                       :  ", "HOOFDVEILIGHEID", "HOOFDVOEDINGSVELMO", "VEILIGHEID",
+          "VOEDINGSVELMO", "                                 TRANSFORMATOR SECUNDAIR"}},
+        {&p().pages_de,
+         {"KURZSCHLUSSLEISTUNG HAUPTVERTEILER",
+          "Sekundärspannungstransformator           :  ", "Leistung Transformator                   :  ",
+          "Sekundäre Strom Transformator            :  ", "Spannungsabfall Ende Transformatorvelmo  :  ",
+          "Leistung generator                       :  ", "HAUPTSCHUTZEINRICHTUNG", "HAUPTEINSPEISUNGSVELMO",
+          "SCHUTZEINRICHTUNG", "EINSPEISUNGSVELMO", "                                 TRANSFORMATOR SEKUNDÄR"}},
     };
     for (const auto &c : cases)
         for (const char *label : c.labels) {
@@ -186,7 +188,8 @@ TEST_F(MainsSupplyPages, TheValueLinesInEachLanguage)
                 EXPECT_EQ(c.report->at(at).text.indexOf(QString::fromUtf8(label)), 0);
             }
         }
-    EXPECT_EQ(services::typed_number(p().pages_nl.at(p().pages_nl.find(QStringLiteral("Vermogen transformator"))).text.mid(44, 19)),
+    EXPECT_EQ(services::typed_number(
+                  p().pages_nl.at(p().pages_nl.find(QStringLiteral("Vermogen transformator"))).text.mid(44, 19)),
               630);
 }
 
@@ -221,7 +224,8 @@ TEST_F(MainsSupplyPages, TheShortCircuitAndTransformerLines)
     EXPECT_GT(p().trafo.kortsluitstroom_piek / 1000, std::sqrt(2.0) * ik_max);
 
     EXPECT_EQ(value_of(r, QStringLiteral("Secondary voltage transformer")), 400);
-    EXPECT_TRUE(r.at(r.find(QStringLiteral("Secondary voltage transformer"))).text.endsWith(QStringLiteral("   [VAC]")));
+    EXPECT_TRUE(
+        r.at(r.find(QStringLiteral("Secondary voltage transformer"))).text.endsWith(QStringLiteral("   [VAC]")));
     const int italic = r.find(QStringLiteral("TRANSFORMER SECONDARY"));
     ASSERT_GE(italic, 0);
     EXPECT_TRUE(r.at(italic).italic);
@@ -255,7 +259,8 @@ TEST_F(MainsSupplyPages, EachGeneratorWithItsOwnPower)
     const int first = two.find(QStringLiteral("GENERATOR 1")), second = two.find(QStringLiteral("GENERATOR 2"));
     ASSERT_TRUE(first > 0 && second > first);
     EXPECT_EQ(services::typed_number(two.at(two.find(QStringLiteral("Power generator"), first)).text.mid(44, 19)), 200);
-    EXPECT_EQ(services::typed_number(two.at(two.find(QStringLiteral("Power generator"), second)).text.mid(44, 19)), 150);
+    EXPECT_EQ(services::typed_number(two.at(two.find(QStringLiteral("Power generator"), second)).text.mid(44, 19)),
+              150);
 }
 
 // The secondary voltage and the italic transformer line only while the transformer part is in
