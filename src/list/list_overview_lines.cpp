@@ -105,9 +105,10 @@ void printen_spanningsverlies_en_kortsluitstroom_overzicht_print(const ListExpor
 void printen_spanningsverlies_en_kortsluitstroom_overzicht_loop(const ListExportTable &tabel, const QString &kast,
                                                                 bool alle)
 {
+    const QString code = services::strupr(kast);
     lijstrapport_regel();
     for (int r = 3; r <= tabel.lijst_velmo_export_rij; ++r)
-        if (alle || tabel.cel(r, 3) == kast)
+        if (alle || services::strupr(tabel.cel(r, 3)) == code)
             printen_spanningsverlies_en_kortsluitstroom_overzicht_print(tabel, r);
     lijstrapport_regel();
     lijstrapport_regel();
@@ -141,11 +142,12 @@ void printen_velmo_in_velmooverzicht_loop(const ListCells &cells, const QString 
 {
     const model::DataModel &dm = model::data_model();
     const int regels = std::min(model::program_state().stringgrid_regels_aantal, model::max_stamvelmo);
+    const QString code = services::strupr(kast);
     lijstrapport_regel();
     for (int r = 1; r <= regels; ++r) {
         if (model::regel_u5_is_ingevuld(cells.table(), r) != 0)
             continue;
-        if (!alle && cells.text(r, kolom::kast) != kast)
+        if (!alle && services::strupr(cells.text(r, kolom::kast)) != code)
             continue;
         printen_velmo_in_velmooverzicht_print(cells, QString(), r, dm.basis_geg_grid[r], dm.zlk_grid[r],
                                               dm.zlk_grid_r2[r], dm.schakeling_grid[r], gestopt);

@@ -37,8 +37,9 @@ double reductiefactor_uit_export(const ExportRij &rij);
 // the reduction factor. A row the table does not hold prints its empty fields.
 void printen_spanningsverlies_en_kortsluitstroom_overzicht_print(const ListExportTable &tabel, int export_row);
 
-// An empty line, the export rows 3 and up whose switchboard (column 3) is `kast` exactly, or all
-// of them with `alle`, and two empty lines.
+// An empty line, the export rows 3 and up whose switchboard (column 3) is `kast`, or all of them
+// with `alle`, and two empty lines. Board codes compare without case, as the hierarchy that put
+// the row under its board compares them.
 void printen_spanningsverlies_en_kortsluitstroom_overzicht_loop(const ListExportTable &tabel, const QString &kast,
                                                                 bool alle);
 
@@ -51,7 +52,8 @@ void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString
                                            bool &gestopt);
 
 // An empty line, the complete rows 1 to `stringgrid_regels_aantal` whose switchboard (column 9) is
-// `kast` exactly, or all complete rows with `alle`, each from its row records, and two empty lines.
+// `kast` (without case), or all complete rows with `alle`, each from its row records, and two
+// empty lines.
 void printen_velmo_in_velmooverzicht_loop(const ListCells &cells, const QString &kast, bool alle, bool &gestopt);
 
 }  // namespace velmo::list

@@ -151,6 +151,79 @@ TEST_F(SingleBoard, TheProtectionOverviewListsEveryCompleteRow)
     EXPECT_EQ(sections(at[2], int(r.lines.size())), 1);
 }
 
+// The one-level tree (boards fed from the main board, none below them): the main board's rows
+// under "Distributor: ", each board's under "Sub-distributor: "; a row stands under the board
+// its switchboard field names, in whatever case it was typed (the calculation put it there);
+// the supply row stands above all boards.
+TEST_F(SingleBoard, TheDropOverviewOfAOneLevelTree)
+{
+    model::lijst55 &k = model::data_model().kast;
+    k = {};
+    k.allekasten = true;
+    k.coden_0delaag = QStringLiteral("MCC1");
+    k.coden_2delaag_aantal = 1;
+    k.coden_2delaag[1] = QStringLiteral("DB1");
+    k.coden_2delaag_gridregel[1] = 3;
+    ListExportTable table;
+    const auto add = [&](int at, const char *tag, const char *board) {
+        ExportRij &x = table.rij(at);
+        x[1] = QString::fromLatin1(tag);
+        x[3] = QString::fromLatin1(board);
+        x[16] = QStringLiteral("1.2");
+        table.lijst_velmo_export_rij = at;
+    };
+    add(2, "Mains", "");
+    add(3, "P-1", "MCC1");
+    add(4, "DB1", "MCC1");
+    add(5, "P-11", "DB1");
+    add(6, "P-12", "db1");
+    const fixtures::RecordedReport r =
+        record_report([&] { printen_overzicht_spanningsverlies_en_kortsluitstromen(table); });
+    const int mains = r.find(QStringLiteral("Mains  ")), main_board = r.find(QStringLiteral("Distributor: MCC1"));
+    const int db1 = r.find(QStringLiteral("Sub-distributor: DB1"));
+    ASSERT_TRUE(mains > 0 && main_board > mains && db1 > main_board) << mains << " " << main_board << " " << db1;
+    EXPECT_EQ(r.count(QStringLiteral("Main distributor")), 0);
+    const auto tags_between = [&](int from, int to) {
+        QStringList tags;
+        for (int i = from + 1; i < to; ++i)
+            if (!r.at(i).text.isEmpty())
+                tags << r.at(i).text.left(13).trimmed();
+        return tags;
+    };
+    EXPECT_EQ(tags_between(main_board, db1), (QStringList{"P-1", "DB1"}));
+    EXPECT_EQ(tags_between(db1, r.find(QStringLiteral("The reduction factor"))), (QStringList{"P-11", "P-12"}));
+}
+
+// The zuded loop of a board takes its complete rows in table order, whatever the case of their
+// switchboard cell, and leaves out rows that are not complete and rows of other boards.
+TEST_F(SingleBoard, TheZudedLoopOfABoard)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "11", {{kolom::kast, QStringLiteral("mcc1")}});
+    row(3, "P-3", "DOL", "11", {{kolom::kast, QStringLiteral("DB9")}});
+    table().cells[4][kolom::tag] = QStringLiteral("P-4");  // a tag alone: not complete
+    row(5, "P-5", "DOL", "4");
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("this line not calculated"));
+        ListWalk w = whole_walk();
+        lees_script(w);
+        user.verify_done();
+    }
+    // Sizes as a calculation would have left them.
+    for (int r = 1; r <= 5; ++r)
+        model::data_model().zlk_grid[r].doorsnedenr = 10;
+    bool gestopt = false;
+    const fixtures::RecordedReport r = record_report(
+        [&] { printen_velmo_in_velmooverzicht_loop(project_cells(), QStringLiteral("MCC1"), false, gestopt); });
+    QStringList tags;
+    for (const fixtures::PrintedLine &l : r.lines)
+        if (l.text.startsWith(QLatin1Char('P')))
+            tags << l.text.left(16).trimmed();
+    EXPECT_EQ(tags, (QStringList{"P-1", "P-2", "P-5"}));
+    EXPECT_FALSE(gestopt);
+}
+
 // A supply zuded of two parallel runs laid over two routes (30 m and 20 m): the length field
 // holds both routes' length with the count, "2x50 m", fitted to 10.
 TEST_F(SingleBoard, AZudedLineOverTwoRoutes)
