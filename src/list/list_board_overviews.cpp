@@ -264,4 +264,11 @@ void printen_overzicht_velmos(const ListCells &cells, bool &gestopt)
         printen_velmo_in_velmooverzicht_loop(cells, QStringLiteral("dummy"), true, gestopt);
 }
 
+void printen_overzichten_per_kast(const ListCells &cells, const ListExportTable &tabel, bool &gestopt)
+{
+    printen_overzicht_beveiligingen(cells);
+    printen_overzicht_spanningsverlies_en_kortsluitstromen(tabel);
+    printen_overzicht_velmos(cells, gestopt);
+}
+
 }  // namespace velmo::list

@@ -48,4 +48,7 @@ void printen_overzicht_spanningsverlies_en_kortsluitstromen(const ListExportTabl
 // builder has said so; the search words then hold that row's tag).
 void printen_overzicht_velmos(const ListCells &cells, bool &gestopt);
 
+// The three overviews one after the other, as the extended report of a network list prints them.
+void printen_overzichten_per_kast(const ListCells &cells, const ListExportTable &tabel, bool &gestopt);
+
 }  // namespace velmo::list

@@ -30,7 +30,7 @@ using fixtures::RecordedReport;
 // What one calculation of the network leaves for the tests: the overviews as printed in English
 // and the voltage-drop overview in Dutch and German, and the records they were printed from.
 struct Calculated {
-    RecordedReport protections, drops, cables, drops_nl, drops_de;
+    RecordedReport protections, drops, cables, drops_nl, drops_de, all;
     std::array<fixtures::Records, 9> rows{};
     fixtures::Records supply;
     ListExportTable export_table;
@@ -119,6 +119,7 @@ protected:
         r.protections = record_report([&] { printen_overzicht_beveiligingen(cells); });
         r.drops = record_report([&] { printen_overzicht_spanningsverlies_en_kortsluitstromen(table); });
         r.cables = record_report([&] { printen_overzicht_velmos(cells, gestopt); });
+        r.all = record_report([&] { printen_overzichten_per_kast(cells, table, gestopt); });
         services::taal = 0;
         r.drops_nl = record_report([&] { printen_overzicht_spanningsverlies_en_kortsluitstromen(table); });
         services::taal = 2;
@@ -192,6 +193,34 @@ TEST_F(BoardOverviews, EachOverviewWalksTheBoardsOfTheTree)
         EXPECT_EQ(r->count(QStringLiteral("Sub-distributor: ")), 1);
     }
     EXPECT_FALSE(c().stopped_while_printing);
+}
+
+// The three overviews in the report's order, each starting on a page of its own below the page
+// header, and no page left empty between them.
+TEST_F(BoardOverviews, EachOverviewStartsOnAPageOfItsOwn)
+{
+    ASSERT_TRUE(calculated());
+    const RecordedReport &all = c().all;
+    int page = 0;
+    for (const char *title : {"OVERVIEW PROTECTIONS", "VOLTAGE LOSS AND SHORT CIRCUIT CURRENTS", "OVERVIEW CABLES"}) {
+        SCOPED_TRACE(title);
+        const int at = all.find(QString::fromLatin1(title));
+        ASSERT_GE(at, 1);
+        EXPECT_GT(all.at(at).page, page);
+        page = all.at(at).page;
+        int header = at - 1;
+        while (header >= 0 && all.at(header).text.isEmpty())
+            --header;
+        ASSERT_GE(header, 0);
+        EXPECT_EQ(all.at(header).text, QString(all.at(header).text.size(), QLatin1Char('_'))) << "the page header's rule";
+        EXPECT_EQ(all.at(header).page, page);
+    }
+    for (int p = 2; p <= all.pages; ++p) {
+        int texts = 0;
+        for (const fixtures::PrintedLine &l : all.lines)
+            texts += l.page == p && !l.text.isEmpty() ? 1 : 0;
+        EXPECT_GT(texts, 3) << "page " << p;
+    }
 }
 
 // Under each board of the voltage-drop overview stand exactly the rows that board feeds, in the
