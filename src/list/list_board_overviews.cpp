@@ -225,7 +225,10 @@ void printen_overzicht_spanningsverlies_en_kortsluitstromen(const ListExportTabl
     lijstrapport_regel(lijstrapport_woord(u"list.overzicht.eenheden_spanningsverlies"));
     lijstrapport_regel(QString(83, QLatin1Char('_')));
     lijstrapport_lege_regels(2);
-    printen_spanningsverlies_en_kortsluitstroom_overzicht_print(tabel, 2);
+    // Row 2 holds the mains supply only when the run had one; an empty row would print a
+    // reduction factor of 1 for no zuded at all.
+    if (!tabel.cel(2, 1).isEmpty())
+        printen_spanningsverlies_en_kortsluitstroom_overzicht_print(tabel, 2);
     lijstrapport_lege_regels(2);
 
     const model::lijst55 &kast = model::data_model().kast;

@@ -212,7 +212,8 @@ TEST_F(BoardOverviews, EachOverviewStartsOnAPageOfItsOwn)
         while (header >= 0 && all.at(header).text.isEmpty())
             --header;
         ASSERT_GE(header, 0);
-        EXPECT_EQ(all.at(header).text, QString(all.at(header).text.size(), QLatin1Char('_'))) << "the page header's rule";
+        EXPECT_EQ(all.at(header).text, QString(all.at(header).text.size(), QLatin1Char('_')))
+            << "the page header's rule";
         EXPECT_EQ(all.at(header).page, page);
     }
     for (int p = 2; p <= all.pages; ++p) {

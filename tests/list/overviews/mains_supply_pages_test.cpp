@@ -9,6 +9,7 @@
 #include "engineering/generator_impedance.h"
 #include "list/list_board_overviews.h"
 #include "list/list_mains_supply_pages.h"
+#include "model/list_table.h"
 #include "services/number_text.h"
 #include "transformer/bereken_transformator.h"
 
@@ -75,6 +76,10 @@ protected:
         ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
         ASSERT_EQ(m.rail.aantal_generators, 1);
         model::program_state().trafomodule_verbonden_netwerk = true;
+        // A list without rows or boards: the overviews print only their supply side.
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        m.kast = {};
 
         Printed r;
         r.rail = m.rail;
