@@ -1,7 +1,6 @@
 #include "list/list_board_overviews.h"
 
 #include "list/list_overview_lines.h"
-#include "list/list_zuded_run.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/module_records.h"
@@ -10,8 +9,6 @@
 #include "print/drive_section.h"
 #include "print/protection_device_section.h"
 #include "print/report_lines.h"
-#include "services/catalogue.h"
-#include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/words.h"

@@ -7,7 +7,6 @@
 #include "print/protection_device_section.h"
 #include "print/report_lines.h"
 #include "print/zuded_section.h"
-#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/report_printer.h"
