@@ -393,7 +393,10 @@ TEST_F(BoardOverviews, ABoardsProtectionEntryEndsWithTheBreakingCapacityNeeded)
     const double by_hand =
         c().c_max * un /
         (std::sqrt(3.0) * std::hypot(rq + r20(supply.K) + r20(db1.K), xq + supply.K.zlk_XL + db1.K.zlk_XL));
-    EXPECT_NEAR(printed_db1, by_hand / 1000, 0.05) << by_hand;
+    // The line shows the record's current at the display's two figures; the record is the hand
+    // value within the motors' back-feed of a few per cent.
+    EXPECT_NEAR(db1.B.kortsluitstroom_max, by_hand, 0.025 * by_hand);
+    EXPECT_NEAR(printed_db1, by_hand / 1000, 0.05 + 0.025 * by_hand / 1000) << by_hand;
 }
 
 }  // namespace
