@@ -1,6 +1,6 @@
 // The three overviews by board of the extended report of a network zuded list: the protection
 // devices, the voltage drops and short-circuit currents, and the cables. Each lists the supply
-// side first (the transformer module's parts that are in use, or the list's supply zuded) and
+// side first (the sections of the transformer window that are in use, or the list's supply zuded) and
 // then the boards of the switchboard hierarchy `kast`, a level-2 board under the level-1 board
 // that feeds it; a list without a board tree prints its complete rows as one group.
 //
@@ -36,7 +36,7 @@ struct OverzichtKast {
 // with `met_hoofdkast`.
 std::vector<OverzichtKast> overzicht_kasten(const model::lijst55 &kast, bool met_hoofdkast);
 
-// Overview of the protection devices: each supply part's and each board's feeding device with its
+// Overview of the protection devices: each supply element's and each board's feeding device with its
 // soft starter and converter sections and the breaking capacity needed.
 void printen_overzicht_beveiligingen(const ListCells &cells);
 

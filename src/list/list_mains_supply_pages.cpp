@@ -44,7 +44,7 @@ QString titel()
     return lijstrapport_woord(u"list.hoofdvoeding.titel", {services::transformator(duits) + pt});
 }
 
-// The protection and zuded sections of one part of the station.
+// The protection and zuded sections of one element of the station.
 void beveiliging_en_velmo(const model::lijst1 &B, const model::lijst2 &K, const model::lijst2 &K2,
                           const model::lijst5 &S, const print::LanguageTexts &beveiliging_kop,
                           const print::LanguageTexts &velmo_kop)

@@ -118,7 +118,7 @@ void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString
                                            const model::lijst2 &K, const model::lijst2 &K2, const model::lijst5 &S,
                                            bool &gestopt)
 {
-    // A supply part (row 0) is named by the caller; the list table's row 0 holds the headings.
+    // A supply element (row 0) is named by the caller; the list table's row 0 holds the headings.
     const QString tag = row > 0 ? cells.text(row, kolom::tag) : naam;
     const QString herkomst = lijstrapport_woord(u"list.overzicht.herkomst_regel", {tag, QString::number(row)});
     bool fout = false;

@@ -99,7 +99,7 @@ TEST(BoardWalk, TheReductionFactorOfAnExportRow)
         ExportRij rij{};
         for (std::size_t i = 0; i < k.fields.size(); ++i)
             rij[20 + i] = QString::fromLatin1(k.fields[i]);
-        rij[30] = QStringLiteral("0,5");  // the eleventh factor is not part of the overview's product
+        rij[30] = QStringLiteral("0,5");  // the eleventh factor does not enter the overview's product
         EXPECT_NEAR(reductiefactor_uit_export(rij), k.f, 1e-12);
     }
 }

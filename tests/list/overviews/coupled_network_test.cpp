@@ -1,6 +1,6 @@
 // A three-level network fed by the transformer module (one transformer, which the station chooses
 // for the load, and one 200 kVA generator at the main board), calculated once as the list window calculates it: the
-// mains supply pages show the station as that run left it, the overviews list the station's parts
+// mains supply pages show the station as that run left it, the overviews list the station's transformer and generator
 // as the supply side, and a board's current is the station's source through the board's zuded.
 #include "list/overviews/recorded_report.h"
 #include "list/sizing/list_sizing_fixture.h"
@@ -169,7 +169,7 @@ TEST_F(CoupledNetwork, TheMainsPagesShowTheStationOfTheRun)
 // The overviews' supply side is the station: the transformer's and the generator's device and
 // zuded; then the boards. Without a supply zuded of the list the drop overview has no supply
 // line (the run exported none).
-TEST_F(CoupledNetwork, TheOverviewsStartWithTheStationsParts)
+TEST_F(CoupledNetwork, TheOverviewsStartWithTheStation)
 {
     ASSERT_TRUE(coupled());
     const RecordedReport &o = c().overviews;

@@ -1,7 +1,7 @@
 // The mains supply pages of the list report after one calculation of a station of one 630 kVA
 // transformer (uk 4 %, 400 V) and one 200 kVA generator, and the supply side the overviews by
 // board print of it: the title with its plural endings, the short-circuit and transformer lines
-// against the busbar record and by hand, the parts each condition adds or leaves out, and the
+// against the busbar record and by hand, what each condition adds or leaves out, and the
 // generators' names.
 #include "list/overviews/recorded_report.h"
 #include "transformer/station_fixture.h"
@@ -23,7 +23,7 @@ using fixtures::record_report;
 using fixtures::RecordedReport;
 
 struct Printed {
-    RecordedReport pages, pages_nl, pages_de, plural, without_transformer_part, with_sub, protections, cables,
+    RecordedReport pages, pages_nl, pages_de, plural, without_transformer_section, with_sub, protections, cables,
         protections_two, cables_two;
     model::lijst31 rail;
     model::lijst1 trafo;
@@ -97,7 +97,7 @@ protected:
         services::taal = 1;
 
         // The same records told as two transformers and two generators: only the words and the
-        // parts printed change.
+        // sections printed change.
         const model::lijst31 kept = m.rail;
         m.rail.aantal_trafos = 2;
         m.rail.aantal_generators = 2;
@@ -111,7 +111,7 @@ protected:
         m.rail = kept;
 
         g.trafoform_trafo_is_actief = 0;
-        r.without_transformer_part = record_report(printen_hoofdvoeding_paginas);
+        r.without_transformer_section = record_report(printen_hoofdvoeding_paginas);
         g.trafoform_trafo_is_actief = 1;
         // The sub-distributor's feeder as if calculated: the first generator's device and zuded.
         g.trafoform_gensub_is_actief = 1;
@@ -268,13 +268,13 @@ TEST_F(MainsSupplyPages, EachGeneratorWithItsOwnPower)
               150);
 }
 
-// The secondary voltage and the italic transformer line only while the transformer part is in
+// The secondary voltage and the italic transformer line only while the transformer section is in
 // use; the power, current and drop lines and the transformer's sections always; the generator
 // sub-distribution only while it is in use.
-TEST_F(MainsSupplyPages, WhatEachPartOfTheStationAdds)
+TEST_F(MainsSupplyPages, WhatEachSectionOfTheStationAdds)
 {
     ASSERT_TRUE(printed());
-    const RecordedReport &without = p().without_transformer_part;
+    const RecordedReport &without = p().without_transformer_section;
     EXPECT_EQ(without.count(QStringLiteral("Secondary voltage transformer")), 0);
     EXPECT_EQ(without.count(QStringLiteral("TRANSFORMER SECONDARY")), 0);
     for (const char *label : {"Power transformer", "Secondary current transformer", "Voltage drop end of transformer",
@@ -293,7 +293,7 @@ TEST_F(MainsSupplyPages, WhatEachPartOfTheStationAdds)
 // The overviews' supply side with the transformer module: the transformer's and each generator's
 // device and zuded, the generators named by the bare word when there is one and numbered when
 // there are more, in both overviews.
-TEST_F(MainsSupplyPages, TheOverviewsSupplySideNamesTheStationsParts)
+TEST_F(MainsSupplyPages, TheOverviewsSupplySideNamesTheStationsSections)
 {
     ASSERT_TRUE(printed());
     const RecordedReport &cables = p().cables;
@@ -301,7 +301,7 @@ TEST_F(MainsSupplyPages, TheOverviewsSupplySideNamesTheStationsParts)
     const int gen = cables.find(QStringLiteral("Generator "));
     ASSERT_TRUE(sec > 0 && gen > sec);
     EXPECT_EQ(cables.at(gen).text.left(17), QStringLiteral("Generator        "));
-    EXPECT_EQ(cables.count(QStringLiteral("Transfo prim")), 0) << "the medium-voltage part is not in use";
+    EXPECT_EQ(cables.count(QStringLiteral("Transfo prim")), 0) << "the medium-voltage section is not in use";
     const int mains = cables.find(QStringLiteral("Mains"));
     EXPECT_EQ(mains, -1) << "the supply zuded is not the source";
 

@@ -34,19 +34,19 @@ struct RecordedReport {
             all << l.text;
         return all;
     }
-    // The index of the first line from `from` on that holds `part`, -1 when none does.
-    int find(const QString &part, int from = 0) const
+    // The index of the first line from `from` on that holds `fragment`, -1 when none does.
+    int find(const QString &fragment, int from = 0) const
     {
         for (int i = std::max(from, 0); i < int(lines.size()); ++i)
-            if (lines[std::size_t(i)].text.contains(part))
+            if (lines[std::size_t(i)].text.contains(fragment))
                 return i;
         return -1;
     }
-    int count(const QString &part) const
+    int count(const QString &fragment) const
     {
         int n = 0;
         for (const PrintedLine &l : lines)
-            n += l.text.contains(part) ? 1 : 0;
+            n += l.text.contains(fragment) ? 1 : 0;
         return n;
     }
     const PrintedLine &at(int i) const { return lines.at(std::size_t(i)); }
@@ -65,7 +65,7 @@ inline RecordedReport record_report(const std::function<void()> &body)
 
     RecordedReport report;
     report.pages = canvas.page_count();
-    // A line drawn in two pieces (a label, then its value in bold at a position) is read as one.
+    // A line drawn in two goes (a label, then its value in bold at a position) is read as one.
     const int char_width = canvas.text_width(QStringLiteral("X"));
     std::map<std::pair<int, int>, PrintedLine> by_position;
     std::map<std::pair<int, int>, int> line_start;
