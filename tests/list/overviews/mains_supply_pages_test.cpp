@@ -23,7 +23,7 @@ using fixtures::record_report;
 using fixtures::RecordedReport;
 
 struct Printed {
-    RecordedReport pages, pages_nl, pages_de, plural, without_transformer_section, with_sub, protections, cables,
+    RecordedReport pages, pages_nl, pages_de, plural, no_generator, no_generator_de, without_transformer_section, with_sub, protections, cables,
         protections_two, cables_two;
     model::lijst31 rail;
     model::lijst1 trafo;
@@ -108,6 +108,12 @@ protected:
         r.plural = record_report(printen_hoofdvoeding_paginas);
         r.protections_two = record_report([&] { printen_overzicht_beveiligingen(cells); });
         r.cables_two = record_report([&] { printen_overzicht_velmos(cells, gestopt); });
+        m.rail.aantal_trafos = 1;
+        m.rail.aantal_generators = 0;
+        r.no_generator = record_report(printen_hoofdvoeding_paginas);
+        services::taal = 2;
+        r.no_generator_de = record_report(printen_hoofdvoeding_paginas);
+        services::taal = 1;
         m.rail = kept;
 
         g.trafoform_trafo_is_actief = 0;
@@ -140,7 +146,8 @@ private:
 };
 
 // A new page with its page header, the bold title with the bare words for one of each, the
-// plural endings for two of each, in the three languages.
+// plural endings for two of each, the transformer alone without generators, in the three
+// languages (German capitalises the word that ends the title).
 TEST_F(MainsSupplyPages, TheTitleNamesTransformersAndGenerators)
 {
     ASSERT_TRUE(printed());
@@ -152,6 +159,8 @@ TEST_F(MainsSupplyPages, TheTitleNamesTransformersAndGenerators)
         {&p().plural, "                 MAINS SUPPLY:    (transformers and generators)"},
         {&p().pages_nl, "                 HOOFDVOEDING:   (transformator en generator)"},
         {&p().pages_de, "                 HAUPT EINSPEISUNG:    (transformator und Generator)"},
+        {&p().no_generator, "                 MAINS SUPPLY:    (transformer)"},
+        {&p().no_generator_de, "                 HAUPT EINSPEISUNG:    (Transformator)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
