@@ -4,10 +4,9 @@
 // hand, the zuded lines with their lengths; the board walk of the hierarchy forms; and the
 // single-board form with a device in series.
 #include "list/overviews/recorded_report.h"
-#include "list/sizing/list_sizing_fixture.h"
+#include "list/overviews/three_level_network.h"
 
 #include "list/list_board_overviews.h"
-#include "list/list_calculation.h"
 #include "list/list_overview_lines.h"
 #include "support/iec60228.h"
 #include "engineering/electrical_formulas.h"
@@ -41,7 +40,7 @@ struct Calculated {
     bool stopped_while_printing = true;
 };
 
-class BoardOverviews : public fixtures::ListRowSizing {
+class BoardOverviews : public fixtures::ThreeLevelNetwork {
 protected:
     void SetUp() override
     {
@@ -49,15 +48,6 @@ protected:
             return;
         ListRowSizing::SetUp();
         calculate();
-    }
-    void TearDown() override
-    {
-        if (!calculating_)
-            return;
-        calculating_ = false;
-        model::program_state().calculate_mainspower_of_subdistributors = rollup_option_;
-        installeer_velmolijst_vensters({});
-        ListRowSizing::TearDown();
     }
 
     static std::optional<Calculated> &calculated()
@@ -69,17 +59,7 @@ protected:
 
     void calculate()
     {
-        calculating_ = true;
-        installeer_velmolijst_vensters(
-            {.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
-        rollup_option_ = model::program_state().calculate_mainspower_of_subdistributors;
-        model::program_state().calculate_mainspower_of_subdistributors = false;
-        for (auto flag : {model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
-                          model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
-                          model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
-                          model::NoticeFlag::getoond_uw_installatie_omvat_u5,
-                          model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk})
-            model::zet_getoond(flag, 1);
+        prepare_network();
         model::DataModel &dm = model::data_model();
         model::project_globals().lijst_supplyvelmo_aanwezig = true;
         model::lijst1 &supply = dm.basis_geg_supply;
@@ -87,25 +67,6 @@ protected:
         supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
         supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
         dm.zlk_supply.lengte = 20;
-        // Thermal selectivity, so that three small levels find their sizes.
-        dm.schakeling_paramset[1].selektiviteit = 1;
-        dm.schakeling_supply.selektiviteit = 1;
-
-        const auto in = [](const char *board, const char *length) {
-            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
-                                          {kolom::lengte, QString::fromLatin1(length)}};
-        };
-        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
-        row(2, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("40")}});
-        row(3, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
-        row(4, "P-11", "DOL", "7.5", in("DB1", "25"));
-        row(5, "P-12", "DOL", "5.5", in("DB1", "35"));
-        row(6, "SB1", "V", "30",
-            {{kolom::kast, QStringLiteral("DB1")},
-             {kolom::lengte, QStringLiteral("45")},
-             {kolom::opties, QStringLiteral("0")}});
-        row(7, "P-21", "DOL", "18.5", in("SB1", "20"));
-        row(8, "P-22", "DOL", "15", in("SB1", "30"));
 
         test::ScriptedScope user;
         bereken_velmolijst(false, false);
@@ -154,10 +115,6 @@ protected:
         return lines;
     }
     static QString tag_of(const QString &line) { return line.left(16).trimmed(); }
-
-private:
-    bool calculating_ = false;
-    bool rollup_option_ = false;
 };
 
 // The tree as the calculation built it, and each overview's boards in order: the main board has

@@ -1,14 +1,13 @@
-// A three-level network fed by the transformer module (one transformer, which the station chooses
-// for the load, and one 200 kVA generator at the main board), calculated once as the list window calculates it: the
-// mains supply pages show the station as that run left it, the overviews list the station's transformer and generator
-// as the supply side, and a board's current is the station's source through the board's zuded.
+// The three-level network fed by the transformer module (one transformer, which the station
+// chooses for the load, and one 200 kVA generator at the main board), calculated once as the list
+// window calculates it: the mains supply pages show the station as that run left it, the overviews
+// list the station's transformer and generator as the supply side, and a board's current is the
+// station's source through the board's zuded.
 #include "list/overviews/recorded_report.h"
-#include "list/sizing/list_sizing_fixture.h"
+#include "list/overviews/three_level_network.h"
 
-#include "engineering/generator_impedance.h"
 #include "engineering/transformer_coupling.h"
 #include "list/list_board_overviews.h"
-#include "list/list_calculation.h"
 #include "list/list_mains_supply_pages.h"
 #include "model/conductor_tables.h"
 #include "model/project_globals.h"
@@ -16,6 +15,7 @@
 #include "support/iec60228.h"
 
 #include <cmath>
+#include <utility>
 #include <optional>
 
 namespace velmo::list {
@@ -34,25 +34,21 @@ struct Coupled {
     bool gestopt = true;
 };
 
-class CoupledNetwork : public fixtures::ListRowSizing {
+class CoupledNetwork : public fixtures::ThreeLevelNetwork {
 protected:
     void SetUp() override
     {
         if (coupled())
             return;
         ListRowSizing::SetUp();
-        calculating_ = true;
+        coupling_ = true;
         calculate();
     }
     void TearDown() override
     {
-        if (!calculating_)
-            return;
-        calculating_ = false;
-        engineering::do_verbonden_afzetten(5, 1, 0);
-        model::program_state().calculate_mainspower_of_subdistributors = rollup_option_;
-        installeer_velmolijst_vensters({});
-        ListRowSizing::TearDown();
+        if (std::exchange(coupling_, false))
+            engineering::do_verbonden_afzetten(5, 1, 0);
+        ThreeLevelNetwork::TearDown();
     }
     static std::optional<Coupled> &coupled()
     {
@@ -64,52 +60,14 @@ protected:
 private:
     void calculate()
     {
-        installeer_velmolijst_vensters(
-            {.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
-        rollup_option_ = model::program_state().calculate_mainspower_of_subdistributors;
-        model::program_state().calculate_mainspower_of_subdistributors = false;
-        for (auto flag : {model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
-                          model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
-                          model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
-                          model::NoticeFlag::getoond_uw_installatie_omvat_u5,
-                          model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk})
-            model::zet_getoond(flag, 1);
+        prepare_network();
         model::DataModel &m = model::data_model();
         // The transformer zuded feeds the main board: the list has no supply zuded of its own.
         model::project_globals().lijst_supplyvelmo_aanwezig = false;
-        m.schakeling_paramset[1].selektiviteit = 1;
-        m.schakeling_supply.selektiviteit = 1;
         // One transformer and one generator.
         m.rail.aantal_trafos = 1;
         model::project_globals().trafoform_generator_is_actief = 1;
-        for (int i = 1; i <= model::max_generator; ++i) {
-            m.rail.kVA_generator[i] = 0;
-            m.rail.generator_is_emergency[i] = false;
-        }
-        m.rail.kVA_generator[1] = 200;
-        model::lijst1 &g = m.basis_geg_generator[1];
-        g.kW = 160;
-        g.cosphi = 0.8;
-        g.generatorXd_door_programma_berekend = false;
-        g.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, 200, 12);
-        m.zlk_generator[1].lengte = 10;
-        m.schakeling_generator[1].magnetische_instelling = 2;
-
-        const auto in = [](const char *board, const char *length) {
-            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
-                                          {kolom::lengte, QString::fromLatin1(length)}};
-        };
-        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
-        row(2, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("40")}});
-        row(3, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
-        row(4, "P-11", "DOL", "7.5", in("DB1", "25"));
-        row(5, "P-12", "DOL", "5.5", in("DB1", "35"));
-        row(6, "SB1", "V", "30",
-            {{kolom::kast, QStringLiteral("DB1")},
-             {kolom::lengte, QStringLiteral("45")},
-             {kolom::opties, QStringLiteral("0")}});
-        row(7, "P-21", "DOL", "18.5", in("SB1", "20"));
-        row(8, "P-22", "DOL", "15", in("SB1", "30"));
+        fixtures::one_generator(200);
         engineering::do_verbonden_aanzetten(5, 0);
         ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
 
@@ -135,8 +93,7 @@ private:
         coupled() = std::move(r);
     }
 
-    bool calculating_ = false;
-    bool rollup_option_ = false;
+    bool coupling_ = false;
 };
 
 // The pages show the busbar currents, the transformer and the generator as the coupled run left

@@ -6,7 +6,7 @@
 #include "list/overviews/recorded_report.h"
 #include "transformer/station_fixture.h"
 
-#include "engineering/generator_impedance.h"
+#include "list/overviews/three_level_network.h"
 #include "list/list_board_overviews.h"
 #include "list/list_mains_supply_pages.h"
 #include "model/list_table.h"
@@ -23,8 +23,8 @@ using fixtures::record_report;
 using fixtures::RecordedReport;
 
 struct Printed {
-    RecordedReport pages, pages_nl, pages_de, plural, no_generator, no_generator_de, without_transformer_section, with_sub, protections, cables,
-        protections_two, cables_two;
+    RecordedReport pages, pages_nl, pages_de, plural, no_generator, no_generator_de, without_transformer_section,
+        with_sub, protections, cables, protections_two, cables_two;
     model::lijst31 rail;
     model::lijst1 trafo;
     double trafo_drop = 0;
@@ -59,19 +59,8 @@ protected:
         model::ProjectGlobals &g = model::project_globals();
         g.trafoform_generator_is_actief = 1;
         g.trafoform_gensub_is_actief = 0;
-        for (int i = 1; i <= model::max_generator; ++i) {
-            m.rail.kVA_generator[i] = 0;
-            m.rail.generator_is_emergency[i] = false;
-        }
         station({630, 4, 4600}, 10000, 500, 250);
-        m.rail.kVA_generator[1] = 200;
-        model::lijst1 &b = m.basis_geg_generator[1];
-        b.kW = 160;
-        b.cosphi = 0.8;
-        b.generatorXd_door_programma_berekend = false;
-        b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, 200, 12);
-        m.zlk_generator[1].lengte = 10;
-        m.schakeling_generator[1].magnetische_instelling = 2;
+        fixtures::one_generator(200);
         ASSERT_TRUE(transformer::bereken_transformator(0, 0, QString(), false, 3, true));
         ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
         ASSERT_EQ(m.rail.aantal_generators, 1);
