@@ -1,0 +1,173 @@
+// The three-level network fed by the transformer module (one transformer, which the station
+// chooses for the load, and one 200 kVA generator at the main board), calculated once as the list
+// window calculates it: the mains supply pages show the station as that run left it, the overviews
+// list the station's transformer and generator as the supply side, and a board's current is the
+// station's source through the board's zuded.
+#include "list/overviews/recorded_report.h"
+#include "list/overviews/three_level_network.h"
+
+#include "engineering/transformer_coupling.h"
+#include "list/list_board_overviews.h"
+#include "list/list_mains_supply_pages.h"
+#include "model/conductor_tables.h"
+#include "model/project_globals.h"
+#include "services/number_text.h"
+#include "support/iec60228.h"
+
+#include <cmath>
+#include <utility>
+#include <optional>
+
+namespace velmo::list {
+namespace {
+
+using fixtures::record_report;
+using fixtures::RecordedReport;
+
+struct Coupled {
+    RecordedReport pages, overviews;
+    model::lijst31 rail;
+    model::lijst1 db1;
+    model::lijst2 db1_zuded;
+    double db1_mm2 = 0;
+    double r_source = 0, x_source = 0;  // the station's smaller source impedance at the busbar, Ω
+    bool gestopt = true;
+};
+
+class CoupledNetwork : public fixtures::ThreeLevelNetwork {
+protected:
+    void SetUp() override
+    {
+        if (coupled())
+            return;
+        ListRowSizing::SetUp();
+        coupling_ = true;
+        calculate();
+    }
+    void TearDown() override
+    {
+        if (std::exchange(coupling_, false))
+            engineering::do_verbonden_afzetten(5, 1, 0);
+        ThreeLevelNetwork::TearDown();
+    }
+    static std::optional<Coupled> &coupled()
+    {
+        static std::optional<Coupled> c;
+        return c;
+    }
+    static const Coupled &c() { return *coupled(); }
+
+private:
+    void calculate()
+    {
+        prepare_network();
+        model::DataModel &m = model::data_model();
+        // The transformer zuded feeds the main board: the list has no supply zuded of its own.
+        model::project_globals().lijst_supplyvelmo_aanwezig = false;
+        // One transformer and one generator.
+        m.rail.aantal_trafos = 1;
+        model::project_globals().trafoform_generator_is_actief = 1;
+        fixtures::one_generator(200);
+        engineering::do_verbonden_aanzetten(5, 0);
+        ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+
+        test::ScriptedScope user;
+        bereken_velmolijst(false, false);
+        user.verify_done();
+        ASSERT_FALSE(stopped());
+
+        Coupled r;
+        const ListCells cells = project_cells();
+        bool gestopt = false;
+        r.pages = record_report(printen_hoofdvoeding_paginas);
+        r.overviews =
+            record_report([&] { printen_overzichten_per_kast(cells, list_zuded_run().lijst_velmo_export, gestopt); });
+        user.verify_done();
+        r.gestopt = gestopt;
+        r.rail = m.rail;
+        r.db1 = basis(3);
+        r.db1_zuded = zuded(3);
+        r.db1_mm2 = model::conductor_tables().sizes.mm2AWG[std::clamp(zuded(3).doorsnedenr, 1, 31)];
+        r.r_source = model::project_globals().r_MS_trafo_generator_MCC_min;
+        r.x_source = model::project_globals().x_MS_trafo_generator_MCC_min;
+        coupled() = std::move(r);
+    }
+
+    bool coupling_ = false;
+};
+
+// The pages show the busbar currents, the transformer and the generator as the coupled run left
+// them (the station chose the transformer for the network's load): the secondary current is the
+// chosen unit's rated current S / (√3 · 400 V), and the busbar's current lies within the bolted
+// currents of the sources at 1.05 U and the motors' back-feed.
+TEST_F(CoupledNetwork, TheMainsPagesShowTheStationOfTheRun)
+{
+    ASSERT_TRUE(coupled());
+    const RecordedReport &p = c().pages;
+    ASSERT_GE(p.find(QStringLiteral("MAINS SUPPLY:    (transformer and generator)")), 0);
+    const QString ik = p.at(p.find(QStringLiteral("Ik max/min"))).text.mid(44, 19).trimmed();
+    EXPECT_EQ(ik, services::double_to_label(c().rail.Ik / 1000, false, false, 0, 0) + QStringLiteral(" / ") +
+                      services::double_to_label(c().rail.Ik_min / 1000, false, false, 0, 0));
+    const auto value = [&](const char *label) {
+        return services::typed_number(p.at(p.find(QString::fromLatin1(label))).text.mid(44, 19)).value_or(0);
+    };
+    const double kva = value("Power transformer");
+    EXPECT_EQ(kva, c().rail.kVA_trafo);
+    const double in_t = kva * 1000 / (std::sqrt(3.0) * 400), in_g = 200e3 / (std::sqrt(3.0) * 400);
+    EXPECT_NEAR(value("Secondary current transformer"), in_t, 0.5);
+    ASSERT_GT(c().rail.Uk_trafo, 0);
+    // The motors' back-feed comes on top (IEC 60909-0's motor group, as the station adds it).
+    EXPECT_LT(c().rail.Ik, 1.05 * (in_t / (c().rail.Uk_trafo / 100) + in_g / 0.12) + c().rail.nom_stroom_rail);
+    EXPECT_GT(c().rail.Ik, in_g);
+    EXPECT_EQ(value("Power generator"), 200);
+    EXPECT_EQ(p.count(QStringLiteral("GENERATOR ")), 1);
+}
+
+// The overviews' supply side is the station: the transformer's and the generator's device and
+// zuded; then the boards. Without a supply zuded of the list the drop overview has no supply
+// line (the run exported none).
+TEST_F(CoupledNetwork, TheOverviewsStartWithTheStation)
+{
+    ASSERT_TRUE(coupled());
+    const RecordedReport &o = c().overviews;
+    const int protections = o.find(QStringLiteral("OVERVIEW PROTECTIONS"));
+    const int drops = o.find(QStringLiteral("VOLTAGE LOSS AND SHORT CIRCUIT CURRENTS"));
+    const int cables = o.find(QStringLiteral("OVERVIEW CABLES"));
+    ASSERT_TRUE(protections >= 0 && drops > protections && cables > drops);
+
+    EXPECT_GT(o.find(QStringLiteral("Transformerprotection device secondary"), protections), protections);
+    const int generator = o.find(QStringLiteral("Generator"), protections);
+    EXPECT_TRUE(generator > protections && generator < o.find(QStringLiteral("Distributor: DB1"), protections));
+
+    const int rule = o.find(QString(83, QLatin1Char('_')), drops);
+    ASSERT_GT(rule, drops);
+    for (int i = rule + 1; i < o.find(QStringLiteral("Main distributor: MCC1"), drops); ++i)
+        EXPECT_EQ(o.at(i).text, QString()) << i;
+
+    const int sec = o.find(QStringLiteral("Transfo sec "), cables), gen = o.find(QStringLiteral("Generator "), cables);
+    EXPECT_TRUE(sec > cables && gen > sec && gen < o.find(QStringLiteral("Main distributor: MCC1"), cables));
+    EXPECT_EQ(o.count(QStringLiteral("Sub-distributor: SB1")), 2);
+    EXPECT_FALSE(c().gestopt);
+}
+
+// DB1's breaking capacity line: more than its largest current, which by hand is the station's
+// smaller source impedance at the busbar through DB1's zuded at 20 °C (IEC 60228, the reactance
+// the calculation took), at c = 1.05: Ik = c·U / (√3·|Z_source + Z_zuded|).
+TEST_F(CoupledNetwork, ABoardsCurrentIsTheStationsSourceThroughItsZuded)
+{
+    ASSERT_TRUE(coupled());
+    const RecordedReport &o = c().overviews;
+    const int at = o.find(QStringLiteral("Distributor: DB1"));
+    const int icu = o.find(QStringLiteral("Icu  "), at);
+    ASSERT_GT(icu, at);
+    const double printed = services::typed_number(o.at(icu).text.mid(44, 19).remove(QLatin1Char('>'))).value_or(0);
+    ASSERT_TRUE(test::iec60228_cu.count(c().db1_mm2)) << c().db1_mm2;
+    const model::lijst2 &k = c().db1_zuded;
+    const double r = test::iec60228_cu.at(c().db1_mm2) * k.lengte / 1000 / std::max(k.parallel, 1);
+    const double by_hand = 1.05 * 400 / (std::sqrt(3.0) * std::hypot(c().r_source + r, c().x_source + k.zlk_XL));
+    EXPECT_NEAR(printed, by_hand / 1000, 0.05 + 0.01 * by_hand / 1000) << by_hand;
+    EXPECT_NEAR(c().db1.kortsluitstroom_max, by_hand, 0.02 * by_hand);
+}
+
+}  // namespace
+}  // namespace velmo::list

@@ -1,0 +1,85 @@
+// The network the overview tests calculate once: main board MCC1 with two motors and the supply
+// row of DB1, DB1 with two motors and the supply row of SB1, SB1 with two motors; the tips of a
+// network run put away, the power roll-up off and thermal selectivity, so that three small levels
+// find their sizes. A generator as the station tests put one in.
+#pragma once
+
+#include "list/sizing/list_sizing_fixture.h"
+
+#include "engineering/generator_impedance.h"
+#include "list/list_calculation.h"
+
+namespace velmo::list::fixtures {
+
+class ThreeLevelNetwork : public ListRowSizing {
+protected:
+    // Before the calculation: the window steps, the options and the rows.
+    void prepare_network()
+    {
+        prepared_ = true;
+        installeer_velmolijst_vensters(
+            {.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+        rollup_option_ = model::program_state().calculate_mainspower_of_subdistributors;
+        model::program_state().calculate_mainspower_of_subdistributors = false;
+        for (auto flag : {model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
+                          model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
+                          model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
+                          model::NoticeFlag::getoond_uw_installatie_omvat_u5,
+                          model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk})
+            model::zet_getoond(flag, 1);
+        model::DataModel &dm = model::data_model();
+        dm.schakeling_paramset[1].selektiviteit = 1;
+        dm.schakeling_supply.selektiviteit = 1;
+
+        const auto in = [](const char *board, const char *length) {
+            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
+                                          {kolom::lengte, QString::fromLatin1(length)}};
+        };
+        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
+        row(2, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("40")}});
+        row(3, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
+        row(4, "P-11", "DOL", "7.5", in("DB1", "25"));
+        row(5, "P-12", "DOL", "5.5", in("DB1", "35"));
+        row(6, "SB1", "V", "30",
+            {{kolom::kast, QStringLiteral("DB1")},
+             {kolom::lengte, QStringLiteral("45")},
+             {kolom::opties, QStringLiteral("0")}});
+        row(7, "P-21", "DOL", "18.5", in("SB1", "20"));
+        row(8, "P-22", "DOL", "15", in("SB1", "30"));
+    }
+    // After it, in the test that prepared it.
+    void TearDown() override
+    {
+        if (!prepared_)
+            return;
+        prepared_ = false;
+        model::program_state().calculate_mainspower_of_subdistributors = rollup_option_;
+        installeer_velmolijst_vensters({});
+        ListRowSizing::TearDown();
+    }
+
+private:
+    bool prepared_ = false;
+    bool rollup_option_ = false;
+};
+
+// Generator 1 of `kva` at cos φ 0.8 with x"d 12 % on a 10 m zuded, its breaker's magnetic
+// release at 2 In; every other slot empty.
+inline void one_generator(int kva)
+{
+    model::DataModel &m = model::data_model();
+    for (int i = 1; i <= model::max_generator; ++i) {
+        m.rail.kVA_generator[i] = 0;
+        m.rail.generator_is_emergency[i] = false;
+    }
+    m.rail.kVA_generator[1] = kva;
+    model::lijst1 &g = m.basis_geg_generator[1];
+    g.kW = 0.8 * kva;
+    g.cosphi = 0.8;
+    g.generatorXd_door_programma_berekend = false;
+    g.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, kva, 12);
+    m.zlk_generator[1].lengte = 10;
+    m.schakeling_generator[1].magnetische_instelling = 2;
+}
+
+}  // namespace velmo::list::fixtures
