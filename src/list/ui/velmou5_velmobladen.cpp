@@ -115,17 +115,27 @@ print::PrintJobRequest printopdracht(QString *tag, QString *kast, const std::arr
     return request;
 }
 
-// The job written as a PDF (or to the printer chosen), with the single zuded the engineer has
-// open kept over it; the caller tells the outcome (print::finish_report_pdf).
+// The single zuded the engineer has open, kept over a whole command: its records, its
+// description (which the print-job dialog clears for these reports) and what its window shows.
+class EnkeleVelmoOverJob {
+public:
+    EnkeleVelmoOverJob() : resultaten_terug_(velmou5_enkele_velmo_resultaten_bewaren()) {}
+    ~EnkeleVelmoOverJob() { resultaten_terug_(); }
+    EnkeleVelmoOverJob(const EnkeleVelmoOverJob &) = delete;
+    EnkeleVelmoOverJob &operator=(const EnkeleVelmoOverJob &) = delete;
+
+private:
+    EnkeleVelmoBewaard records_;
+    std::function<void()> resultaten_terug_;
+};
+
+// The job written as a PDF (or to the printer chosen); the caller tells the outcome
+// (print::finish_report_pdf).
 template <class Body>
 print::ReportPdf druk_af(Body body, VelmobladenUitkomst &uitkomst)
 {
     const platform::BusyCursor busy;
-    const EnkeleVelmoBewaard bewaard;
-    const std::function<void()> resultaten_terug = velmou5_enkele_velmo_resultaten_bewaren();
-    print::ReportPdf pdf = print::write_report_pdf(rapport_velmobladen, [&] { uitkomst = body(); });
-    resultaten_terug();
-    return pdf;
+    return print::write_report_pdf(rapport_velmobladen, [&] { uitkomst = body(); });
 }
 
 }  // namespace
@@ -136,6 +146,7 @@ void B_velmobladenClick(TVelmou53_form &window)
     const platform::MessageRun message_run;
     const TaalBewaard taal;
     const KnoppenUit knoppen(window);
+    const EnkeleVelmoOverJob enkele_velmo;
     const bool met_voeding = window.modus() != 5111 && !model::program_state().trafomodule_verbonden_netwerk;
     model::zet_getoond(model::NoticeFlag::getoond_niet_overzetten_extravelmos_u5_naar_u1, 0);
     services::icontaskbar_init(0, 1, 0);
@@ -176,6 +187,7 @@ void PMNU_bereken_lossevelmosClick(Tvelmou5_form &window)
     const bool berekend = window.require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->isEnabled();
     print::ReportPdf pdf;
     {
+        const EnkeleVelmoOverJob enkele_velmo;
         const TaalBewaard taal;
         window.bereken_knoppen_visible_u5(false, false, false, false, false, false);
         if (TVelmou53_form *result = Velmou53_form_if_made())
