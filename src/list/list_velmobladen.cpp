@@ -54,10 +54,12 @@ bool bereken_trunk_van_rij(int nummer, bool afdrukken, bool &gestopt)
 {
     model::data_model().stamvelmo_volgnr = nummer;
     bool stop = false;
+    // The print run keeps the job it is given: it lives as long as the run.
+    const trunk::StamvelmoPrintOpdracht opdracht;
     std::optional<trunk::PrintTrunk> job;
     if (afdrukken) {
         nieuwe_pagina_velmoblad();
-        job.emplace(trunk::StamvelmoPrintOpdracht{});
+        job.emplace(opdracht);
     }
     trunk::bereken_stamvelmo(QStringLiteral("1/2"), false, QString(), false, false, true, stop);
     gestopt = gestopt || stop;

@@ -216,6 +216,55 @@ TEST_F(Velmobladen, TheEngineersSingleZudedIsGivenBackAfterTheJob)
     EXPECT_EQ(zuded(7).doorsnedenr, size_row7) << "the list's results stay";
 }
 
+// A row linked to a trunk zuded prints the trunk calculation's report, not a single zuded's.
+TEST_F(Velmobladen, ATrunkRowPrintsTheTrunksReport)
+{
+    for (int i = 0; i < model::notice_flag_count(); ++i) {
+        const model::NoticeFlag flag = model::notice_flag_at(i);
+        for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+            model::niet_meer_tonen(flag, e);
+    }
+    // Trunk 1 as the New has trunk 0, with two branches.
+    model::DataModel &dm = model::data_model();
+    dm.trunk[1] = std::as_const(dm.trunk)[0];
+    dm.basis_geg_trunk[1] = std::as_const(dm.basis_geg_trunk)[0];
+    dm.zlk_trunk[1] = std::as_const(dm.zlk_trunk)[0];
+    dm.zlk_trunk_r2[1] = std::as_const(dm.zlk_trunk_r2)[0];
+    dm.schakeling_trunk[1] = std::as_const(dm.schakeling_trunk)[0];
+    dm.schakeling_trunk_r2[1] = std::as_const(dm.schakeling_trunk_r2)[0];
+    dm.basis_geg_branch[1] = std::as_const(dm.basis_geg_branch)[0];
+    dm.zlk_branch[1] = std::as_const(dm.zlk_branch)[0];
+    dm.zlk_branch_r2[1] = std::as_const(dm.zlk_branch_r2)[0];
+    dm.schakeling_branch[1] = std::as_const(dm.schakeling_branch)[0];
+    dm.schakeling_branch_r2[1] = std::as_const(dm.schakeling_branch_r2)[0];
+    model::lijst41 &t = dm.trunk[1];
+    for (int i = 1; i <= 55; ++i) {
+        t.sub_kw[i] = i <= 2 ? 10 : 0;
+        t.main_lengte[i] = i <= 2 ? 20 : 0;
+        t.sub_lengte[i] = i <= 2 ? 15 : 0;
+        t.sub_circuit[i] = 51;
+    }
+    t.aantal_aftakkingen = 2;
+    row(10, "T-1", "S", "20", {{kolom::opties, QStringLiteral("10300")}});
+    cell(8, kolom::tag) = QStringLiteral("H-8");  // no row stops here
+
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});  // the trunk calculation's own notices
+    const VelmobladenUitkomst uitkomst = print_job([&] { return druk_velmobladen(false, false, stand_in(), status_log()); });
+    EXPECT_TRUE(uitkomst.niet_afgedrukt.isEmpty());
+    EXPECT_FALSE(uitkomst.trunk_gestopt);
+    for (const Call &c : calls)
+        EXPECT_NE(c.titel, QStringLiteral("T-1")) << "no single zuded for the trunk row";
+    EXPECT_TRUE(statuses.contains(QStringLiteral(" Trunc zuded on line 10, tagnr: T-1")));
+    EXPECT_EQ(dm.stamvelmo_volgnr, 1);
+    // The trunk's report follows the last single zuded on a page of its own.
+    const int last_sheet = page_of(QStringLiteral("SHEET P-9"));
+    ASSERT_GT(last_sheet, 0);
+    ASSERT_GT(canvas.page_count(), last_sheet);
+    const QStringList trunk_page = canvas.texts_on_page(last_sheet + 1);
+    EXPECT_FALSE(trunk_page.filter(QStringLiteral("TRUNK")).isEmpty()) << trunk_page.join(u'\n').toStdString();
+}
+
 // A transformer feeder ("T", "T4", exactly so) cannot go to the single zuded while the list's
 // supply has a step-up transformer too.
 TEST_F(Velmobladen, TheStepUpCheckRefusesATransformerFeederBehindASupplyWithAStepUp)
