@@ -173,6 +173,52 @@ TEST_F(VelmobladenPath, TheResultWindowsPagesPrintEveryRowAndGiveTheOpenCircuitB
     expect_own_circuit_back();
 }
 
+// After a network run the pages start with the list's supply zuded: the contents' first line
+// and the first report, headed by the main board.
+TEST_F(VelmobladenPath, TheNetworksPagesStartWithTheSupplyZuded)
+{
+    row(4, "DB1", "V", "40", "30");
+    row(5, "P-201", "DOL", "7.5", "25");
+    model::list_table().cells[5][list::kolom::kast] = QStringLiteral("DB1");
+    model::data_model().basis_geg_supply.kortsluitvermogen_voeding_min = 20;
+    list::velmou5_form().vernieuw_tabel();
+    model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
+    user->answer_message(platform::ResultSecond, QStringLiteral("(5 filled lines)"));
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](Form &form) { form.reject(); });
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        const QDeadlineTimer deadline(std::chrono::minutes(5));
+        while (list::velmolijst_run_loopt() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        user.verify_done();
+    }
+    list::TVelmou53_form &result = list::Velmou53_form();
+    ASSERT_EQ(result.modus(), 51);
+
+    user->set_failure_handler([](const QString &) {});
+    user->answer_message(platform::ResultSecond, QStringLiteral("This takes a while"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved"));
+    ModalDriver driver;
+    print_job_dialog(driver, true);
+    ASSERT_TRUE(platform::click(result, QStringLiteral("B_velmobladen")));
+    EXPECT_EQ(driver.pending(), 0);
+    ASSERT_EQ(pdfs().size(), 1);
+    const QString text = test::pdf_text(folder.filePath(pdfs().value(0)));
+    const qsizetype contents = text.indexOf(QStringLiteral("TABLE OF CONTENTS"));
+    const qsizetype incoming = text.indexOf(QStringLiteral("Incoming Distributor"));
+    const qsizetype first_row = text.indexOf(QStringLiteral("MDP P-1 row 1"));
+    ASSERT_GE(contents, 0) << text.toStdString();
+    EXPECT_LT(contents, incoming);
+    EXPECT_LT(incoming, first_row);
+    const qsizetype mains = text.indexOf(QStringLiteral("CABLECALCULATION, Mains --> MDP"));
+    EXPECT_GT(mains, first_row);
+    EXPECT_LT(mains, text.indexOf(QStringLiteral("CABLECALCULATION, MDP --> P-1")));
+    EXPECT_GE(text.indexOf(QStringLiteral("CABLECALCULATION, DB1 --> P-201")), 0);
+    EXPECT_EQ(list::velmou5_form().status(1), QStringLiteral(" Done, calculate each row full"));
+    expect_own_circuit_back();
+}
+
 // The job's report of a row is the one the zuded window gives the same row after the popup's
 // transfer and a print-mode calculation there, also for a row printed after others.
 TEST_F(VelmobladenPath, ARowsReportIsTheOneTheZudedWindowGivesItAfterTheTransfer)
