@@ -36,10 +36,11 @@ void voortgang_velmobladen(int deel, int geheel, int schaal)
     services::icontaskbarprograss_update(geheel > 0 ? int(std::lround(double(schaal) * deel / geheel)) : schaal);
 }
 
-void regel_velmobladen(bool kop, const QString &text)
+// The job is portrait: a page the contents fill goes on with the portrait page header.
+void regel_velmobladen(const QString &text)
 {
     if (print::TextPrinter *p = print::current_text_printer())
-        p->writetxtprn(1, kop, text);
+        p->writetxtprn(1, true, text);
 }
 
 void nieuwe_pagina_velmoblad()
@@ -104,22 +105,22 @@ void inhoudsopgave_velmobladen(bool met_voeding, bool voeding_mislukt, const std
     const ListCells cells;
     engineering::print_header_velmoberekening(1, true, 1, QString());
     for (int i = 0; i < 3; ++i)
-        regel_velmobladen(true, QString());
+        regel_velmobladen(QString());
     p->printer_stylebold(true);
-    regel_velmobladen(true, services::catalogue_text(u"list.inhoudsopgave", taal));
+    regel_velmobladen(services::catalogue_text(u"list.inhoudsopgave", taal));
     p->printer_stylebold(false);
-    regel_velmobladen(true, QString());
+    regel_velmobladen(QString());
     p->printer_styleitalic(true);
-    regel_velmobladen(true, services::catalogue_text(u"list.velmobladen.inhoud_kop", taal));
+    regel_velmobladen(services::catalogue_text(u"list.velmobladen.inhoud_kop", taal));
     p->printer_styleitalic(false);
-    regel_velmobladen(true, QString());
+    regel_velmobladen(QString());
     const QString niet = services::catalogue_text(u"list.velmobladen.niet_afgedrukt", taal);
     if (met_voeding) {
         QString line = QStringLiteral("  ") + services::catalogue_text(u"list.velmobladen.inkomend", taal).leftJustified(14)
                        + QStringLiteral("  ") + services::catalogue_text(u"list.velmobladen.verdeler", taal).leftJustified(16);
         if (voeding_mislukt)
             line += QStringLiteral("  ") + niet;
-        regel_velmobladen(false, line);
+        regel_velmobladen(line);
     }
     const int aantal = model::program_state().stringgrid_regels_aantal;
     for (int i = 1; i <= aantal; ++i) {
@@ -129,7 +130,7 @@ void inhoudsopgave_velmobladen(bool met_voeding, bool voeding_mislukt, const std
         QString line = inhoud_regel_velmoblad(cells.text(i, kolom::kast), cells.text(i, kolom::tag), cells.text(i, kolom::omschrijving));
         if (const auto it = gelukt.find(i); it != gelukt.end() && !it->second)
             line += QStringLiteral("  ") + niet;
-        regel_velmobladen(false, line);
+        regel_velmobladen(line);
     }
 }
 

@@ -216,6 +216,22 @@ TEST_F(Velmobladen, TheEngineersSingleZudedIsGivenBackAfterTheJob)
     EXPECT_EQ(zuded(7).doorsnedenr, size_row7) << "the list's results stay";
 }
 
+// Contents longer than a page go on under the portrait page header of the job.
+TEST_F(Velmobladen, ContentsOverAPageGoOnUnderThePortraitPageHeader)
+{
+    for (int r = 10; r <= 80; ++r)
+        row(r, qPrintable(QStringLiteral("M-%1").arg(r)), "DOL", "4");
+    // Rows never calculated: what they are given does not matter to the stand-in.
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    const auto no_sheets = [](const VelmobladOpdracht &o) { return o.titel.startsWith(u'P'); };
+    print_job([&] { return druk_velmobladen(false, false, no_sheets, {}); });
+    const QStringList second = canvas.texts_on_page(2);
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(second.first(), QString(82 - 7 - 12, u' ') + QStringLiteral("     page 2")) << "the portrait header";
+    EXPECT_EQ(second.filter(QStringLiteral("  MCC1            M-80 ")).size(), 1) << "the last row on the contents' second page";
+}
+
 // A row linked to a trunk zuded prints the trunk calculation's report, not a single zuded's.
 TEST_F(Velmobladen, ATrunkRowPrintsTheTrunksReport)
 {
