@@ -245,11 +245,10 @@ EnkeleVelmoBewaard::~EnkeleVelmoBewaard()
     // the rows wrote is not.
     model::lijst110 keuzes = model::data_model().printinfo;
     keuzes.omschrijving = kopie_->model->printinfo.omschrijving;
-    const int weergave = model::program_state().advanced_version_advancedmode;
     model::install_data_model(std::move(kopie_->model));
     model::data_model().printinfo = keuzes;
+    // The display level too: the zuded window shows the open circuit at the level it had.
     model::program_state() = kopie_->state;
-    model::program_state().advanced_version_advancedmode = weergave;
     print::single_zuded_loss_figures() = kopie_->figuren;
 }
 

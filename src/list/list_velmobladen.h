@@ -59,8 +59,8 @@ QString niet_afgedrukte_regels(const QList<int> &rows, int taal);
 
 // Everything the transfers and the single-zuded calculations of a job change beside the print
 // itself: the single zuded the engineer has open (its records, its coupling to the
-// transformer), the station a coupled calculation runs, the trunk shown. The job's print
-// choices (`printinfo` but its description) and the display level it chose stay.
+// transformer, the display level its window shows), the station a coupled calculation runs,
+// the trunk shown. The job's print choices (`printinfo` but its description) stay.
 class EnkeleVelmoBewaard {
 public:
     EnkeleVelmoBewaard();

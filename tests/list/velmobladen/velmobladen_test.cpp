@@ -192,15 +192,15 @@ TEST_F(Velmobladen, TheEngineersSingleZudedIsGivenBackAfterTheJob)
     model::program_state().advanced_version_advancedmode = 0;
     const int size_row7 = zuded(7).doorsnedenr;
     ASSERT_GT(size_row7, 0);
+    const bool chosen = !dm.printinfo.print_toelichting2;
     {
         const EnkeleVelmoBewaard bewaard;
         print_job([&] { return druk_velmobladen(false, false, stand_in(), status_log()); });
         ASSERT_EQ(model::data_model().basis_geg_afgaand.tag_nr, QStringLiteral("P-9")) << "the job did transfer the rows";
-        // What the print-job dialog chose, and the display level the job set, are the user's.
-        model::data_model().printinfo.print_toelichting2 = !dm.printinfo.print_toelichting2;
+        // What the print-job dialog chose is the user's; the display level the job set is not.
+        model::data_model().printinfo.print_toelichting2 = chosen;
         model::program_state().advanced_version_advancedmode = 2;
     }
-    const bool toelichting2 = model::data_model().printinfo.print_toelichting2;
     const model::DataModel &after = model::data_model();
     EXPECT_EQ(after.basis_geg_afgaand.tag_nr, QStringLiteral("OPEN-1"));
     EXPECT_DOUBLE_EQ(after.basis_geg_afgaand.kW, 123.5);
@@ -211,8 +211,8 @@ TEST_F(Velmobladen, TheEngineersSingleZudedIsGivenBackAfterTheJob)
     EXPECT_EQ(after.afgaand_is_in_prim_en_sec_fo, 1);
     EXPECT_EQ(after.stamvelmo_volgnr, 4);
     EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
-    EXPECT_EQ(model::program_state().advanced_version_advancedmode, 2);
-    EXPECT_EQ(toelichting2, after.printinfo.print_toelichting2);
+    EXPECT_EQ(model::program_state().advanced_version_advancedmode, 0);
+    EXPECT_EQ(after.printinfo.print_toelichting2, chosen);
     EXPECT_EQ(zuded(7).doorsnedenr, size_row7) << "the list's results stay";
 }
 
