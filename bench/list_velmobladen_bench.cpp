@@ -16,6 +16,7 @@
 #include "platform/user_interaction.h"
 #include "print/ui/report_print.h"
 #include "services/program_state.h"
+#include "services/startup_state.h"
 #include "zuded/list_sheet_print.h"
 
 #include <benchmark/benchmark.h>
@@ -79,6 +80,7 @@ void run_job(benchmark::State &state, Job job)
     QTemporaryDir folder;
     services::projekt_filepath = folder.path();
     services::projekt_filenaam = QStringLiteral("bench");
+    services::font_printer_default = QStringLiteral("Courier New");  // as the program's start sets it
     CountingInteraction user;
     platform::UserInteraction *before = platform::install_interaction(&user);
     if (!calculated_list()) {
