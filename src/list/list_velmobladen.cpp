@@ -8,6 +8,7 @@
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "print/single_zuded_figures.h"
 #include "print/text_printer.h"
 #include "services/catalogue.h"
@@ -231,11 +232,13 @@ struct EnkeleVelmoBewaard::Kopie {
     std::unique_ptr<model::DataModel> model;
     model::ProgramState state;
     print::ZudedLossFigures figuren;
+    int laatste_venster = 0;  // a calculation with the detail window open names that window
 };
 
 EnkeleVelmoBewaard::EnkeleVelmoBewaard()
-    : kopie_(std::make_unique<Kopie>(
-          Kopie{model::clone_data_model(model::data_model()), model::program_state(), print::single_zuded_loss_figures()}))
+    : kopie_(std::make_unique<Kopie>(Kopie{model::clone_data_model(model::data_model()), model::program_state(),
+                                           print::single_zuded_loss_figures(),
+                                           model::project_globals().laatste_form_dat_aktief_was}))
 {
 }
 
@@ -250,6 +253,7 @@ EnkeleVelmoBewaard::~EnkeleVelmoBewaard()
     // The display level too: the zuded window shows the open circuit at the level it had.
     model::program_state() = kopie_->state;
     print::single_zuded_loss_figures() = kopie_->figuren;
+    model::project_globals().laatste_form_dat_aktief_was = kopie_->laatste_venster;
 }
 
 }  // namespace velmo::list

@@ -138,6 +138,35 @@ print::ReportPdf druk_af(Body body, VelmobladenUitkomst &uitkomst)
     return print::write_report_pdf(rapport_velmobladen, [&] { uitkomst = body(); });
 }
 
+// The per-zuded pages after their checks and questions; `trunk_gestopt` says whether a trunk
+// calculation stopped.
+void velmobladen_afdrukken(const TVelmou53_form &window, bool &trunk_gestopt)
+{
+    const bool met_voeding = window.modus() != 5111 && !model::program_state().trafomodule_verbonden_netwerk;
+    model::zet_getoond(model::NoticeFlag::getoond_niet_overzetten_extravelmos_u5_naar_u1, 0);
+    services::icontaskbar_init(0, 1, 0);
+    // The single zuded uses and prints every input it is given.
+    model::program_state().advanced_version_advancedmode = 2;
+    status_u5_key(u"list.velmobladen.status_start");
+    if (!check_op_stepup_tegelijk_in_afgaande_en_in_supply(true, 0, true)) {
+        status_u5_key(u"list.velmobladen.status_gestopt");
+        return;
+    }
+    if (services::toon_bericht(u"list.velmobladen.vraag") == platform::ResultFirst)
+        return;
+    if (!print::Velmoprinterinfo_al_form().open(printopdracht(nullptr, nullptr, {})))
+        return;
+    const bool kosten = print::Velmoprinterinfo_al_form().include_costs();
+    VelmobladenUitkomst uitkomst;
+    const print::ReportPdf pdf = druk_af(
+        [&] { return druk_velmobladen(met_voeding, kosten, velmou5_velmoblad(), [](const QString &text) { status_u5(text); }); },
+        uitkomst);
+    trunk_gestopt = uitkomst.trunk_gestopt;
+    if (pdf.written)
+        status_gereed_velmobladen(u"list.velmobladen.status_gereed", u"list.velmobladen.status_gereed_fouten", uitkomst);
+    print::finish_report_pdf(pdf);
+}
+
 }  // namespace
 
 void B_velmobladenClick(TVelmou53_form &window)
@@ -146,36 +175,11 @@ void B_velmobladenClick(TVelmou53_form &window)
     const platform::MessageRun message_run;
     const TaalBewaard taal;
     const KnoppenUit knoppen(window);
-    const EnkeleVelmoOverJob enkele_velmo;
-    const bool met_voeding = window.modus() != 5111 && !model::program_state().trafomodule_verbonden_netwerk;
-    model::zet_getoond(model::NoticeFlag::getoond_niet_overzetten_extravelmos_u5_naar_u1, 0);
-    services::icontaskbar_init(0, 1, 0);
-    // The single zuded uses and prints every input it is given.
-    model::program_state().advanced_version_advancedmode = 2;
-    status_u5_key(u"list.velmobladen.status_start");
     bool trunk_gestopt = false;
-    [&] {
-        if (!check_op_stepup_tegelijk_in_afgaande_en_in_supply(true, 0, true)) {
-            status_u5_key(u"list.velmobladen.status_gestopt");
-            return;
-        }
-        if (services::toon_bericht(u"list.velmobladen.vraag") == platform::ResultFirst)
-            return;
-        if (!print::Velmoprinterinfo_al_form().open(printopdracht(nullptr, nullptr, {})))
-            return;
-        const bool kosten = print::Velmoprinterinfo_al_form().include_costs();
-        VelmobladenUitkomst uitkomst;
-        const print::ReportPdf pdf = druk_af(
-            [&] {
-                return druk_velmobladen(met_voeding, kosten, velmou5_velmoblad(),
-                                        [](const QString &text) { status_u5(text); });
-            },
-            uitkomst);
-        trunk_gestopt = uitkomst.trunk_gestopt;
-        if (pdf.written)
-            status_gereed_velmobladen(u"list.velmobladen.status_gereed", u"list.velmobladen.status_gereed_fouten", uitkomst);
-        print::finish_report_pdf(pdf);
-    }();
+    {
+        const EnkeleVelmoOverJob enkele_velmo;
+        velmobladen_afdrukken(window, trunk_gestopt);
+    }
     services::icontaskbar_gereed_endaarna_pauzestand(true, trunk_gestopt);
     model::project_globals().laatste_form_dat_aktief_was = 5;
 }

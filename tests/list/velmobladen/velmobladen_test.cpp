@@ -193,12 +193,14 @@ TEST_F(Velmobladen, TheEngineersSingleZudedIsGivenBackAfterTheJob)
     const int size_row7 = zuded(7).doorsnedenr;
     ASSERT_GT(size_row7, 0);
     const bool chosen = !dm.printinfo.print_toelichting2;
+    model::project_globals().laatste_form_dat_aktief_was = 1;
     {
         const EnkeleVelmoBewaard bewaard;
         print_job([&] { return druk_velmobladen(false, false, stand_in(), status_log()); });
         ASSERT_EQ(model::data_model().basis_geg_afgaand.tag_nr, QStringLiteral("P-9")) << "the job did transfer the rows";
         // What the print-job dialog chose is the user's; the display level the job set is not.
         model::data_model().printinfo.print_toelichting2 = chosen;
+        model::project_globals().laatste_form_dat_aktief_was = 13;  // the detail window was open
         model::program_state().advanced_version_advancedmode = 2;
     }
     const model::DataModel &after = model::data_model();
@@ -213,6 +215,7 @@ TEST_F(Velmobladen, TheEngineersSingleZudedIsGivenBackAfterTheJob)
     EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
     EXPECT_EQ(model::program_state().advanced_version_advancedmode, 0);
     EXPECT_EQ(after.printinfo.print_toelichting2, chosen);
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 1);
     EXPECT_EQ(zuded(7).doorsnedenr, size_row7) << "the list's results stay";
 }
 
