@@ -256,7 +256,7 @@ TEST_F(VelmobladenPath, ARowsReportIsTheOneTheZudedWindowGivesItAfterTheTransfer
     EXPECT_GT(expected.size(), 40) << "a whole report";
 }
 
-TEST_F(VelmobladenPath, CancelInEitherPrintDialogGivesBackTheLanguageAndTheButtons)
+TEST_F(VelmobladenPath, CancelOrAStepUpConflictPrintsNothingAndGivesEverythingBack)
 {
     list::Tvelmou5_form &window = list::velmou5_form();
     QAction *item = window.require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"));
@@ -300,6 +300,16 @@ TEST_F(VelmobladenPath, CancelInEitherPrintDialogGivesBackTheLanguageAndTheButto
     EXPECT_TRUE(result.require<QWidget>(QStringLiteral("B_velmobladen"))->isEnabled());
     EXPECT_TRUE(result.require<QWidget>(QStringLiteral("B_export"))->isEnabled());
     EXPECT_TRUE(pdfs().isEmpty());
+    expect_own_circuit_back();
+    // A transformer feeder behind a supply with a step-up transformer: refused before anything.
+    model::list_table().cells[2][list::kolom::typical] = QStringLiteral("T4");
+    model::data_model().schakeling_supply.stepup.kVA = 250;
+    user->answer_message(platform::ResultFirst, QStringLiteral("stepdown transform"));
+    ASSERT_TRUE(platform::click(result, QStringLiteral("B_velmobladen")));
+    user.verify_done();
+    EXPECT_EQ(window.status(1), QStringLiteral(" Stopped"));
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_TRUE(result.require<QWidget>(QStringLiteral("B_velmobladen"))->isEnabled());
     expect_own_circuit_back();
 }
 
