@@ -152,7 +152,8 @@ TEST_F(VelmobladenPath, TheResultWindowsPagesPrintEveryRowAndGiveTheOpenCircuitB
     QWidget *button = result.require<QWidget>(QStringLiteral("B_velmobladen"));
     ASSERT_TRUE(button->isVisible() && button->isEnabled());
     user->set_failure_handler([](const QString &) {});  // the rows' own calculation notices
-    user->answer_message(platform::ResultSecond, QStringLiteral("This takes a while"));
+    // Closing the question goes on as "doorgaan" does.
+    user->answer_message(platform::ResultThird, QStringLiteral("This takes a while"));
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved"));
     ModalDriver driver;
     print_job_dialog(driver, true);
