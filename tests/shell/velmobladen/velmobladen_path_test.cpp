@@ -16,6 +16,7 @@
 #include "print/single_zuded_report.h"
 #include "print/ui/report_print.h"
 #include "support/pdf_text.h"
+#include "zuded/afgaand_display.h"
 #include "zuded/bereken_afgaande_velmo.h"
 
 #include <QListWidget>
@@ -49,6 +50,8 @@ protected:
         dm.basis_geg_afgaand.tag_nr = QStringLiteral("OPEN-1");
         dm.zlk_afgaand.lengte = 123;
         dm.printinfo.omschrijving = QStringLiteral("my circuit");
+        // What the zuded window shows of that circuit's last calculation.
+        zuded::afgaand_display().velmou1.doorsnede.text = QStringLiteral("3x2.5 mine");
     }
     void TearDown() override
     {
@@ -116,6 +119,7 @@ protected:
         EXPECT_EQ(dm.basis_geg_afgaand.tag_nr, QStringLiteral("OPEN-1"));
         EXPECT_DOUBLE_EQ(dm.zlk_afgaand.lengte, 123);
         EXPECT_EQ(dm.printinfo.omschrijving, QStringLiteral("my circuit"));
+        EXPECT_EQ(zuded::afgaand_display().velmou1.doorsnede.text, QStringLiteral("3x2.5 mine"));
         EXPECT_EQ(services::taal, 1);
     }
 
