@@ -27,6 +27,7 @@ const ReportWords report_words[] = {
     {74, u"engineering.message_origin.module_72"},
     {75, u"engineering.message_origin.module_71"},
     {210, u"print.report_pdf_name.fire_class"},
+    {514, u"print.report_pdf_name.sheets"},
 };
 
 } // namespace

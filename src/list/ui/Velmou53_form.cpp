@@ -7,6 +7,7 @@
 #include "list/list_zuded_run.h"
 #include "list/ui/velmou53_print.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_velmobladen.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
@@ -128,9 +129,10 @@ TVelmou53_form::TVelmou53_form(QWidget *parent)
     });
     on_click(u.B_ToTrafo, [this] { B_ToTrafoClick(); });
     on_click(u.B_ToCooling, [this] { B_ToCoolingClick(); });
-    // The per-zuded pages and the single line come with their own work.
-    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen), static_cast<QWidget *>(u.BB_singleline)})
+    // The single line comes with its own work.
+    for (QWidget *later : {static_cast<QWidget *>(u.BB_singleline)})
         later->setEnabled(false);
+    verbind_velmobladen_u53(*this);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
     on_show([this] {

@@ -2,9 +2,9 @@
 // The list result window: the result text of a list run (read-only; its control lines "n",
 // "b" and "/b" show as a page-break rule and bold), a search in it, and the export of the
 // run's export table to CSV, the transfer of the list's load to the transformer module and of
-// an energy balance's switchboard to the cabinet ventilation, and the limited and extended report
-// (`velmou53_print`). Its other commands (per-zuded pages, single line) come with their own work
-// and stay off until then.
+// an energy balance's switchboard to the cabinet ventilation, the limited and extended report
+// (`velmou53_print`) and the per-zuded pages (`B_velmobladen`, list/ui/velmou5_velmobladen).
+// The single line comes with its own work and stays off until then.
 #include "platform/ui/form.h"
 
 #include <QString>

@@ -26,6 +26,7 @@
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_supply_strength.h"
+#include "list/ui/velmou5_velmobladen.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -261,6 +262,7 @@ void Tvelmou5_form::bouw_popup()
         uitvoer->popup(at);
     });
     on_click(ui_->B_import_bij_launch, [this] { PMNU_ImportClick(); });
+    verbind_lossevelmos_u5(*this);
     on_click(ui_->B_diverse_opties, [this] { B_diverse_optiesClick(*this); });
     on_click(ui_->B_instellen_voedingskracht_u5, [this] { B_instellen_voedingskracht_u5Click(*this); });
     verbind_optielabels_u5(*this);
@@ -568,6 +570,8 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
+    // Every row as a single zuded takes the rows' records a calculation left.
+    require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->setEnabled(berekend && wijzigen);
     require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
         ->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
     require<QAction>(QStringLiteral("PMNU_kW_overnemennaar_trafo"))->setVisible(false);
@@ -734,6 +738,15 @@ void velmou5_kastventilatie_tonen()
         u5_shell().kastventilatie_tonen();
     else
         services::toon_bericht(u"services.not_yet_available");
+}
+
+const VelmobladBerekening &velmou5_velmoblad() { return u5_shell().velmoblad; }
+
+std::function<void()> velmou5_enkele_velmo_resultaten_bewaren()
+{
+    if (u5_shell().enkele_velmo_resultaten_bewaren)
+        return u5_shell().enkele_velmo_resultaten_bewaren();
+    return [] {};
 }
 
 void toon_velmou5()

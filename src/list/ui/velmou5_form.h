@@ -2,6 +2,7 @@
 // The zuded list window: the list's table over the project's cells, the row commands beside it,
 // the start-here guide, and the calculation and output buttons whose commands come with the
 // list's calculation. It keeps no copy of a row: the table model reads and writes the cells.
+#include "list/list_velmobladen.h"
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -113,6 +114,12 @@ struct Velmou5Shell {
     std::function<void()> kastventilatie_tonen;
     // The life-cycle dialog on the list's supply zuded; what it confirms goes into its records.
     std::function<void()> levenscyclus_voeding;
+    // The single zuded calculated, and printed, as a sheet of the list (the list's prints of
+    // every row as a single zuded).
+    VelmobladBerekening velmoblad;
+    // What the single-zuded window shows of its last calculation kept: the function returned
+    // puts it back.
+    std::function<std::function<void()>()> enkele_velmo_resultaten_bewaren;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
@@ -123,6 +130,10 @@ void velmou5_enkele_velmo_tonen();
 void velmou5_levenscyclus_voeding();
 // The installed cabinet ventilation window shown; the "not yet available" notice when none is.
 void velmou5_kastventilatie_tonen();
+// The installed sheet calculation (empty when none is), and what puts the single-zuded
+// window's shown results back after a job (nothing when none is installed).
+const VelmobladBerekening &velmou5_velmoblad();
+std::function<void()> velmou5_enkele_velmo_resultaten_bewaren();
 
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.

@@ -36,6 +36,8 @@
 #include "shell/ui/zoom_windows.h"
 #include "shell/window_titles.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/afgaand_display.h"
+#include "zuded/list_sheet_print.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/Velmou15_al_form.h"
@@ -322,6 +324,12 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                         model::DataModel &m = model::data_model();
                                         zuded::do_LCA(1, m.basis_geg_supply, m.zlk_supply, m.zlk_supply_r2,
                                                       m.schakeling_supply);
+                                    },
+                                    .velmoblad = [](const list::VelmobladOpdracht &o) {
+                                        return zuded::bereken_velmoblad(o.titel, o.afdrukken, o.kosten, o.voor_het_rapport);
+                                    },
+                                    .enkele_velmo_resultaten_bewaren = []() -> std::function<void()> {
+                                        return [kept = zuded::afgaand_display()] { zuded::afgaand_display() = kept; };
                                     }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
