@@ -24,9 +24,9 @@ namespace velmo::list {
 
 namespace {
 
-bool taal_met_tekst() { return services::taal >= 0 && services::taal <= 2; }
+bool energie_taal_met_tekst() { return services::taal >= 0 && services::taal <= 2; }
 
-QString tekst(QStringView key, const QStringList &arguments = {})
+QString energietekst(QStringView key, const QStringList &arguments = {})
 {
     return services::catalogue_text(key, services::taal, arguments);
 }
@@ -34,10 +34,10 @@ QString tekst(QStringView key, const QStringList &arguments = {})
 // The lines of a text row, each behind the margin; nothing in a language without the texts.
 void blok(QStringList &regels, QStringView key, const QStringList &arguments = {})
 {
-    if (!taal_met_tekst())
+    if (!energie_taal_met_tekst())
         return;
     const QString marge = print::marge_kantlijn(2);
-    for (const QString &line : tekst(key, arguments).split(QLatin1Char('\n')))
+    for (const QString &line : energietekst(key, arguments).split(QLatin1Char('\n')))
         regels << marge + line;
 }
 
@@ -48,12 +48,12 @@ void leeg(QStringList &regels, int aantal)
 }
 
 QString toon(double v) { return services::double_to_label(v, false, false, 0, 0); }
-QString vast(double v, int breedte, int decimalen)
+QString vaste_vorm(double v, int breedte, int decimalen)
 {
     return QString::number(v, 'f', decimalen).rightJustified(breedte, QLatin1Char(' '));
 }
 QString budget(double v) { return toon(std::nearbyint(services::afronden(v))); }
-QString cos_tekst(double cos) { return services::punt_naar_komma(vast(cos, 3, 2), 0); }
+QString cos_tekst(double cos) { return services::punt_naar_komma(vaste_vorm(cos, 3, 2), 0); }
 int dichtstbij(double v) { return int(std::nearbyint(v)); }
 
 struct Paneelprijs {
@@ -127,7 +127,7 @@ void budgetblok(QStringList &regels, const EnergieTotaal &t)
     leeg(regels, 2);
     blok(regels, u"list.energie.budget_installatie", {budget(T)});
     const auto met_uren = [&](QStringView label, double prijs, double uren, QStringView joiner, QStringView suffix) {
-        blok(regels, label, {budget(prijs) + tekst(joiner) + budget(uren) + tekst(suffix)});
+        blok(regels, label, {budget(prijs) + energietekst(joiner) + budget(uren) + energietekst(suffix)});
     };
     const auto zonder_uren = [&](QStringView label, double prijs) { blok(regels, label, {budget(prijs) + QStringLiteral(",-")}); };
     met_uren(u"list.energie.post_energie", t.prijs_energievoorziening, t.uren_energievoorziening,
@@ -156,9 +156,9 @@ void opstartregels(QStringList &regels, double vermogen, double diesel, double g
                    QStringView key_gas)
 {
     if (vermogen + 0.001 < diesel)
-        blok(regels, key_diesel, {vast(diesel, 0, 0)});
+        blok(regels, key_diesel, {vaste_vorm(diesel, 0, 0)});
     if (vermogen + 0.001 < gas)
-        blok(regels, key_gas, {vast(gas, 0, 0)});
+        blok(regels, key_gas, {vaste_vorm(gas, 0, 0)});
     if (vermogen >= diesel && vermogen >= gas)
         blok(regels, u"list.energie.voldoende_aanloop");
 }
@@ -170,7 +170,7 @@ void Print_energietabel_header_kast(const ListCells &cells, const QString &board
     QStringList &regels = energie_run().regels;
     const QString marge = print::marge_kantlijn(2);
     regels << QStringLiteral("b");
-    QString kop = marge + tekst(u"list.energie.schakelkast") + board;
+    QString kop = marge + energietekst(u"list.energie.schakelkast") + board;
     if (const QString omschrijving = zoek_omschrijving_bij_kastcode(cells, board); !omschrijving.isEmpty())
         kop += QStringLiteral("  (") + omschrijving + QLatin1Char(')');
     regels << kop << QStringLiteral("/b") << QString();
@@ -190,8 +190,8 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
 
     // 1. The total line under the table's columns.
     regels << marge + (services::taal == 0 ? QStringLiteral(" Totaal:") : QStringLiteral(" Total:")).leftJustified(59, QLatin1Char(' '))
-            + (met_prijzen ? vast(t.prijs_installatie, 8, 0) + vast(t.uren_installatie, 6, 0) : QString(14, QLatin1Char(' ')))
-            + QLatin1Char(' ') + vast(t.inbouw_hoogte, 7, 0) + QLatin1Char(' ') + vast(t.warmte_verlies_schakelkast, 7, 2)
+            + (met_prijzen ? vaste_vorm(t.prijs_installatie, 8, 0) + vaste_vorm(t.uren_installatie, 6, 0) : QString(14, QLatin1Char(' ')))
+            + QLatin1Char(' ') + vaste_vorm(t.inbouw_hoogte, 7, 0) + QLatin1Char(' ') + vaste_vorm(t.warmte_verlies_schakelkast, 7, 2)
             + QLatin1Char(' ');
     leeg(regels, 3);
     // 2. The counts.
@@ -214,10 +214,10 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
     }
     const int M = std::max(dichtstbij(v + 0.5), 1);
     run.voorkant_mm = dichtstbij(N * 800.0 + M * 800.0);
-    QString breedte = vast((N * double(paneel.mccpaneelbreedte) + M * double(paneel.mccpaneelbreedte)) / 10, 0, 0);
+    QString breedte = vaste_vorm((N * double(paneel.mccpaneelbreedte) + M * double(paneel.mccpaneelbreedte)) / 10, 0, 0);
     if (breedte == QLatin1String("0"))
         breedte = QStringLiteral("600");
-    const QString kasten = tekst(kast.allekasten && !kast.keuze_was_allekasten ? u"list.energie.woord_hoofdverdeler"
+    const QString kasten = energietekst(kast.allekasten && !kast.keuze_was_allekasten ? u"list.energie.woord_hoofdverdeler"
                                  : B <= 1                                      ? u"list.energie.woord_verdeler"
                                                                                : u"list.energie.woord_verdelers");
 
@@ -285,7 +285,7 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
     const double co2_ton = run.kwh * 365 * model::program_state().CO2_kg_per_kWh / 1000;
     const QString ct = cos_tekst(cos);
     blok(regels, u"list.energie.verbruik", {toon(t.kW_gelijktijdig_max_as), ct, toon(P), stroom, toon(w.Qc),
-                                            services::sub2(), vast(co2_ton, 0, 1)});
+                                            services::sub2(), vaste_vorm(co2_ton, 0, 1)});
     if (P > 0.0001 && t.kW_FO_belast_gelijktijdig_klemmen / P > 0.2 && w.Qc > 0.001)
         blok(regels, u"list.energie.harmonischen");
     leeg(regels, 1);
@@ -293,17 +293,17 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
     leeg(regels, 2);
     // 10. Generator.
     const double haakje_g = w.Ph - g.aanloopkw_trafo / 0.9 + k * basis.Unet * g.aanloopstroom_trafo * 0.8 / 1000;
-    blok(regels, u"list.energie.generator", {vast(w.Ph, 0, 0)});
+    blok(regels, u"list.energie.generator", {vaste_vorm(w.Ph, 0, 0)});
     opstartregels(regels, w.Ph, haakje_g * 0.5, haakje_g * 0.667, u"list.energie.generator_diesel",
                   u"list.energie.generator_gas");
     leeg(regels, 2);
     // 11. Emergency supply.
     if (t.kW_belast_gelijktijdig_klemmen_nsa > 1) {
         const double haakje_n = w.Pnh - g.aanloopkw_nsa + k * basis.Unet * g.aanloopstroom_nsa * 0.8 / 1000;
-        blok(regels, u"list.energie.nood", {vast(w.Pnh, 0, 0)});
+        blok(regels, u"list.energie.nood", {vaste_vorm(w.Pnh, 0, 0)});
         opstartregels(regels, w.Pnh, haakje_n * 0.5, haakje_n * 0.667, u"list.energie.nood_diesel",
                       u"list.energie.nood_gas");
-        blok(regels, u"list.energie.nood_as", {vast(t.kW_gelijktijdig_max_as_nsa, 0, 0)});
+        blok(regels, u"list.energie.nood_as", {vaste_vorm(t.kW_gelijktijdig_max_as_nsa, 0, 0)});
     } else {
         blok(regels, u"list.energie.geen_nood");
     }

@@ -43,7 +43,7 @@ namespace {
 
 constexpr int module_energie = 5;
 constexpr int plaats_energie = 55;
-constexpr double wortel_drie = 1.73205080756888;
+constexpr double wortel_3 = 1.73205080756888;
 // The length of a row's zuded inside the cabinet, whose losses heat the cabinet (m).
 constexpr double lengte_in_kast = 3.0;
 
@@ -377,7 +377,7 @@ void optellen(const Rij &r, const Posten &p, int mcc_hoogte, double H, bool gera
         cos = S.freqomv.fo_arbeidsfactor;
     }
     const double sin = std::sqrt(std::max(0.0, 1 - cos * cos));
-    const double k = is_drie_fasen(r) ? wortel_drie : 1;
+    const double k = is_drie_fasen(r) ? wortel_3 : 1;
     const double P = r.B.Unet * k * I * cos / 1000, Q = r.B.Unet * k * I * sin / 1000;
     const double kw = r.B.kW;
     if (!model::is_generator_kw(S) && !model::is_UPS_kw(S) && !model::is_PV_kw(S)) {

@@ -33,7 +33,7 @@ void status(QStringView key)
         platform::interaction().set_status(services::catalogue_text(key, services::taal));
 }
 
-bool gestopt() { return list_run_state().stop_direct; }
+bool run_gestopt() { return list_run_state().stop_direct; }
 
 // The price files a row may need, read before the walks so that their notices come once.
 void prijzen_laden()
@@ -51,10 +51,10 @@ void prijzen_laden()
         energie_prijsbestand(QString::fromLatin1(name), nummer);
 }
 
-enum class Laag { hoofd, eerste, tweede };
+enum class Walklaag { hoofd, eerste, tweede };
 
 // One walk of the rows of the board the level flag selects. False when the run must end.
-bool loop(Laag laag, QStringView tekst, const char *nr, const char *aantal, ListCells &cells, bool tellen = true)
+bool loop(Walklaag laag, QStringView tekst, const char *nr, const char *aantal, ListCells &cells, bool tellen = true)
 {
     ListWalk walk;
     walk.modus = modus::energie;
@@ -73,10 +73,10 @@ bool loop(Laag laag, QStringView tekst, const char *nr, const char *aantal, List
         walk.kortsluitvermogen_voeding_max_onbegrensd = s.kortsluitvermogen_voeding_max_onbegrensd;
         walk.kortsluitvermogen_voeding_min_onbegrensd = s.kortsluitvermogen_voeding_min_onbegrensd;
     }
-    walk.filter_0delaag = laag == Laag::hoofd;
-    walk.filter_1stelaag = laag == Laag::eerste;
-    walk.filter_2delaag = laag == Laag::tweede;
-    walk.spanningsvraag = laag == Laag::hoofd;
+    walk.filter_0delaag = laag == Walklaag::hoofd;
+    walk.filter_1stelaag = laag == Walklaag::eerste;
+    walk.filter_2delaag = laag == Walklaag::tweede;
+    walk.spanningsvraag = laag == Walklaag::hoofd;
     walk.status_nl = services::catalogue_text(tekst, 0);
     walk.status_en = services::catalogue_text(tekst, 1);
     walk.status_de = services::catalogue_text(tekst, 2);
@@ -93,7 +93,7 @@ bool loop(Laag laag, QStringView tekst, const char *nr, const char *aantal, List
         run.co2_kg += walk.lca_co2_som;
         run.kwh += walk.kwh_som;
     }
-    return !walk.gestopt && !gestopt();
+    return !walk.gestopt && !run_gestopt();
 }
 
 // The power of the sub-distributors rolled up into the rows that feed them, board by board over
@@ -109,7 +109,7 @@ bool optellen(ListCells &cells)
     vul_vermogen_1stekastlaag_in(rollup_gestopt, cells);
     kast.allekasten = alle;
     rollup.is_lijst_domberekenen = lijst;
-    return !rollup_gestopt && !gestopt();
+    return !rollup_gestopt && !run_gestopt();
 }
 
 // A level-1 run keeps its own board's heights, heat, prices and hours while its sub-boards
@@ -152,19 +152,19 @@ bool walks(ListCells &cells, model::lijst1 &voeding, bool &gemeld)
         run.regels << QString();
         if (!kast.coden_0delaag.isEmpty()) {
             Print_energietabel_header_kast(cells, kast.coden_0delaag);
-            if (!loop(Laag::hoofd, u"list.energie.loop_hoofd", "1", "3", cells))
+            if (!loop(Walklaag::hoofd, u"list.energie.loop_hoofd", "1", "3", cells))
                 return false;
         }
         for (int i = 1; i <= kast.coden_1stelaag_aantal && i <= 150; ++i) {
             kast.codenr_1stelaag = i;
             Print_energietabel_header_kast(cells, kast.coden_1stelaag[i]);
-            if (!loop(Laag::eerste, u"list.energie.loop_sub", "2", "3", cells))
+            if (!loop(Walklaag::eerste, u"list.energie.loop_sub", "2", "3", cells))
                 return false;
         }
         for (int j = 1; j <= kast.coden_2delaag_aantal && j <= 150; ++j) {
             kast.codenr_2delaag = j;
             Print_energietabel_header_kast(cells, kast.coden_2delaag[j]);
-            if (!loop(Laag::tweede, u"list.energie.loop_onder", "3", "3", cells))
+            if (!loop(Walklaag::tweede, u"list.energie.loop_onder", "3", "3", cells))
                 return false;
         }
         voeding = ps.trafomodule_verbonden_netwerk ? dm.basis_geg_trafo : dm.basis_geg_supply;
@@ -178,14 +178,14 @@ bool walks(ListCells &cells, model::lijst1 &voeding, bool &gemeld)
         gemeld = true;
         Print_energietabel_header_kast(cells, b);
         kast_actueel_in_berekening(1) = b.toUpper();
-        if (!loop(Laag::eerste, u"list.energie.loop_hoofd", "1", "2", cells))
+        if (!loop(Walklaag::eerste, u"list.energie.loop_hoofd", "1", "2", cells))
             return false;
         const EnergieTotaal eigen = run.totaal;
         for (int j = 1; j <= kast.coden_2delaag_aantal && j <= 150; ++j) {
             if (kast.coden_2delaag_voedingvan[j].compare(b, Qt::CaseInsensitive) != 0)
                 continue;
             kast.codenr_2delaag = j;
-            if (!loop(Laag::tweede, u"list.energie.loop_onder_sub", "2", "2", cells, false))
+            if (!loop(Walklaag::tweede, u"list.energie.loop_onder_sub", "2", "2", cells, false))
                 return false;
         }
         eigen_bord_terugzetten(run.totaal, eigen);
@@ -198,7 +198,7 @@ bool walks(ListCells &cells, model::lijst1 &voeding, bool &gemeld)
         gemeld = true;
         Print_energietabel_header_kast(cells, b);
         kast_actueel_in_berekening(1) = b.toUpper();
-        if (!loop(Laag::tweede, u"list.energie.loop_onder", "1", "1", cells))
+        if (!loop(Walklaag::tweede, u"list.energie.loop_onder", "1", "1", cells))
             return false;
         voeding = model::project_globals().lijst_supplyvelmo_aanwezig ? dm.basis_geg_supply : dm.basis_geg_trafo;
         return true;
@@ -212,10 +212,10 @@ bool uitvoeren(const EnergieVensters &vensters, ListCells &cells)
     model::bepaal_aantal_regels_in_de_tabel();
     init_enkele_vars_u5(true);
     list_run_state().stop_direct = false;
-    if (!diverse_checks_op_tabel_goedingevuld(false, false, cells) || gestopt())
+    if (!diverse_checks_op_tabel_goedingevuld(false, false, cells) || run_gestopt())
         return false;
     bool stop = false;
-    if (!kast_kiezen(cells, true, false, stop) || stop || gestopt())
+    if (!kast_kiezen(cells, true, false, stop) || stop || run_gestopt())
         return false;
     status(u"list.energie.status_doorgaan");
     // A missing product list is reported with its file; the run ends, the program goes on.
