@@ -80,6 +80,7 @@ struct EnergieRun {
     int motoren = 0, afsluiters = 0, voedingen = 0, instrumenten = 0;
     double co2_kg = 0, kwh = 0;
     QString mcc_product;  // the MCC product the options chose; its file gives the field heights
+    std::optional<QStringList> mcc_tabel;  // that file's lines, read once per run
     QStringList regels;   // the result window's text
     std::map<QString, PrijsBestand> prijzen;  // the price files of this run, by name
     bool vermogen_te_groot_gemeld = false;    // the price-range notice, once per run

@@ -232,7 +232,9 @@ bool dimensioneren(Rij &r, double &pin, int &mcc_hoogte, bool mcc_berekenen)
     if (!stap_gemeld(r, "list.energie.stap_belasting"))
         return false;
     if (mcc_berekenen) {
-        mcc_hoogte = sizing::afmeting_MCC_veld(energie_run().mcc_product, r.S.circuit, r.B.nom_stroom, r.fout);
+        const EnergieRun &run = energie_run();
+        mcc_hoogte = run.mcc_tabel ? sizing::afmeting_MCC_veld(*run.mcc_tabel, r.S.circuit, r.B.nom_stroom, r.fout)
+                                   : sizing::afmeting_MCC_veld(run.mcc_product, r.S.circuit, r.B.nom_stroom, r.fout);
         if (!stap_gemeld(r, "list.energie.stap_mcc"))
             return false;
     }

@@ -20,6 +20,7 @@
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/taskbar_progress.h"
+#include "sizing/mcc_field.h"
 
 namespace velmo::list {
 
@@ -233,7 +234,11 @@ bool uitvoeren(const EnergieVensters &vensters, ListCells &cells)
         const int keuze = model::data_model().lijst_paneel_berekening.keuzeUittrekbaar;
         run.mcc_product = producten->value(keuze, producten->value(0));
     }
-    // The project's records and the table stay as the list calculation left them.
+    // The product's dimension table, read once; without it no field height can be given.
+    run.mcc_tabel = sizing::lees_mcc_tabel(run.mcc_product);
+    if (!run.mcc_tabel)
+        return false;
+    // A new run: no converter seen beside the cabinet yet, the export rows from the start.
     list_run_state().enkele_fos_naast_de_schakelkast = false;
     list_zuded_run().lijst_velmo_export.lijst_velmo_export_rij = 2;
     list_zuded_run().lijst_velmo_export.lijst_velmo_export_rij_istweedevelmo = 2;
