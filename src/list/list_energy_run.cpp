@@ -2,6 +2,7 @@
 // level (all boards, one level-1 board with its sub-boards, one level-2 board) and the result.
 #include "list/list_energy_balance.h"
 
+#include "engineering/data_file.h"
 #include "files/background_backup.h"
 #include "list/list_hierarchy.h"
 #include "list/list_power_rollup.h"
@@ -293,6 +294,8 @@ bool bereken_energiebalans(const EnergieVensters &vensters, ListCells &cells)
     if (vensters.knoppen)
         vensters.knoppen(false);
     platform::interaction().set_busy(true);
+    // Every row reads the same price, dimension and mounting-time tables: once per run.
+    const engineering::DataRegelsEenmaal eenmaal;
     const bool klaar = uitvoeren(vensters, cells);
     platform::interaction().set_busy(false);
     if (vensters.knoppen)
