@@ -56,9 +56,9 @@ struct EnergieGrootste {
 };
 
 // A price file as read once per run: its factor and its data lines from line 8 (a by-power
-// file: limit kW, price, hours; a single file: price, hours). `geopend` false: the file could
-// not be opened (reported once), and a row that needs it ends without line and totals. A file
-// with an unreadable number is reported with its line and counts 0.
+// file: limit kW, price, hours; a single file: price, hours). A file that cannot be opened
+// (`geopend` false) or holds an unreadable number is reported once and adds no price: a row's
+// power, heat and line never depend on the price files.
 struct PrijsBestand {
     bool geopend = false;
     double factor = 0;

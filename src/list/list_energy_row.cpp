@@ -82,26 +82,22 @@ struct Posten {
     double uren() const { return veld_uren + mcc_uren + kast_uren + instr_uren + zuded_uren; }
 };
 
-// A single-row price file's price (× factor) and hours; false when the file is missing.
-bool enkel(const char *name, int nummer, double &prijs, double &uren, double keer_prijs = 1)
+// A single-row price file's price (× factor) and hours. A file that could not be opened (said
+// once, when the run read it) adds nothing.
+void enkel(const char *name, int nummer, double &prijs, double &uren, double keer_prijs = 1)
 {
     const PrijsBestand &f = energie_prijsbestand(QString::fromLatin1(name), nummer);
-    if (!f.geopend)
-        return false;
     if (!f.rijen.isEmpty() && f.rijen.first().size() >= 2) {
         prijs += f.rijen.first()[0] * f.factor * keer_prijs;
         uren += f.rijen.first()[1];
     }
-    return true;
 }
 
 // A by-power price file: the first row whose limit reaches `kw`. A power beyond the last row
 // adds nothing; the notice says so once per run.
-bool per_vermogen(const char *name, int nummer, double kw, const QString &tag, double &prijs, double &uren)
+void per_vermogen(const char *name, int nummer, double kw, const QString &tag, double &prijs, double &uren)
 {
     const PrijsBestand &f = energie_prijsbestand(QString::fromLatin1(name), nummer);
-    if (!f.geopend)
-        return false;
     const QList<double> *gebruikt = nullptr;
     for (const QList<double> &row : f.rijen) {
         if (row.size() < 3)
@@ -111,18 +107,17 @@ bool per_vermogen(const char *name, int nummer, double kw, const QString &tag, d
             break;
     }
     if (gebruikt == nullptr)
-        return true;
+        return;
     if (kw > (*gebruikt)[0] + 0.0001) {
         EnergieRun &run = energie_run();
         if (!run.vermogen_te_groot_gemeld) {
             run.vermogen_te_groot_gemeld = true;
             services::toon_bericht(u"list.energie.vermogen_te_groot", {tag});
         }
-        return true;
+        return;
     }
     prijs += (*gebruikt)[1] * f.factor;
     uren += (*gebruikt)[2];
-    return true;
 }
 
 // The zuded's price and mounting time; false after the message of a zuded without a price, whose
@@ -153,73 +148,52 @@ bool zuded_prijs(Rij &r, Posten &p, QString &fouttekst)
     return false;
 }
 
-// The price files of the row; false when one of them is missing (the row ends there).
-bool prijzen(Rij &r, Posten &p)
+// The price files of the row.
+void prijzen(Rij &r, Posten &p)
 {
     const model::lijst5 &S = r.S;
     const double kw = r.B.kW;
     const QString tag = s_tagnr(r.e.cells, r.e.row);
     const bool motor = model::is_motor(S) || model::is_afsluiter_motor(S);
-    const bool ok = [&] {
-        if (motor && !enkel("Price_field_dol.dat", 932, p.veld_prijs, p.veld_uren))
-            return false;
-        if ((model::is_instrumentanaloog(S) || model::is_instrumentdiscreet(S))
-            && !enkel("Price_field_instrument.dat", 933, p.veld_prijs, p.veld_uren))
-            return false;
-        if ((S.circuit == 120 || S.circuit == 121 || S.circuit == 123)
-            && !enkel("Price_instrument_analog.dat", 934, p.instr_prijs, p.instr_uren))
-            return false;
-        if (S.circuit == 110 && !enkel("Price_instrument_discrete.dat", 935, p.instr_prijs, p.instr_uren))
-            return false;
-        if (!is_drie_fasen(r) && motor) {
-            if (!enkel("Price_mcc_dol_1phase.dat", 936, p.mcc_prijs, p.mcc_uren))
-                return false;
-        } else if (!model::is_afsluiter_pneumatisch(S) && !model::is_afsluiter_magneetventiel(S)) {
-            if (motor) {
-                if (!per_vermogen("Price_mcc_dol.dat", 937, kw, tag, p.mcc_prijs, p.mcc_uren))
-                    return false;
-            } else if ((model::is_voeding(S) || model::is_PV_kw(S) || model::is_generator_kw(S) || model::is_UPS_kw(S)
-                        || model::is_schakelbare_voeding(S) || model::is_afsluiter_compact(S))
-                       && !per_vermogen("Price_mcc_feeder.dat", 938, kw, tag, p.mcc_prijs, p.mcc_uren)) {
-                return false;
-            }
-        }
-        if (model::is_softstarter(S) && !per_vermogen("Price_softstarter.dat", 939, kw, tag, p.mcc_prijs, p.mcc_uren))
-            return false;
-        if (model::is_vsd(S) && !per_vermogen("Price_freq_converter.dat", 910, kw, tag, p.mcc_prijs, p.mcc_uren))
-            return false;
-        const char *discreet = "Price_controlpanel_instrumentdiscrete.dat";
+    if (motor)
+        enkel("Price_field_dol.dat", 932, p.veld_prijs, p.veld_uren);
+    if (model::is_instrumentanaloog(S) || model::is_instrumentdiscreet(S))
+        enkel("Price_field_instrument.dat", 933, p.veld_prijs, p.veld_uren);
+    if (S.circuit == 120 || S.circuit == 121 || S.circuit == 123)
+        enkel("Price_instrument_analog.dat", 934, p.instr_prijs, p.instr_uren);
+    if (S.circuit == 110)
+        enkel("Price_instrument_discrete.dat", 935, p.instr_prijs, p.instr_uren);
+    if (!is_drie_fasen(r) && motor) {
+        enkel("Price_mcc_dol_1phase.dat", 936, p.mcc_prijs, p.mcc_uren);
+    } else if (!model::is_afsluiter_pneumatisch(S) && !model::is_afsluiter_magneetventiel(S)) {
         if (motor)
-            return enkel("Price_controlpanel_dol.dat", 911, p.kast_prijs, p.kast_uren);
-        if (model::is_afsluiter_magneetventiel(S) || model::is_schakelbare_voeding(S))
-            return enkel(discreet, 912, p.kast_prijs, p.kast_uren);
-        if (model::is_afsluiter_compact(S) || model::is_afsluiter_pneumatisch(S))
-            return enkel(discreet, 913, p.kast_prijs, p.kast_uren, 2);
-        if (model::is_instrumentanaloog_geenleveringinstrument(S))
-            return enkel("Price_controlpanel_instrumentanalog.dat", 914, p.kast_prijs, p.kast_uren);
-        if (model::is_instrumentanaloog(S))
-            return enkel(discreet, 915, p.kast_prijs, p.kast_uren);
-        if (model::is_instrumentdiscreet_geenleveringinstrument(S))
-            return enkel(discreet, 916, p.kast_prijs, p.kast_uren);
-        if (model::is_instrumentdiscreet(S))
-            return enkel(discreet, 917, p.kast_prijs, p.kast_uren);
-        if (model::is_PLC_IO_discreet(S))
-            return enkel(discreet, 918, p.kast_prijs, p.kast_uren);
-        if (model::is_PLC_IO_analoog(S))
-            return enkel(discreet, 919, p.kast_prijs, p.kast_uren);
-        return true;
-    }();
-    if (!ok)
-        return false;
+            per_vermogen("Price_mcc_dol.dat", 937, kw, tag, p.mcc_prijs, p.mcc_uren);
+        else if (model::is_voeding(S) || model::is_PV_kw(S) || model::is_generator_kw(S) || model::is_UPS_kw(S)
+                 || model::is_schakelbare_voeding(S) || model::is_afsluiter_compact(S))
+            per_vermogen("Price_mcc_feeder.dat", 938, kw, tag, p.mcc_prijs, p.mcc_uren);
+    }
+    if (model::is_softstarter(S))
+        per_vermogen("Price_softstarter.dat", 939, kw, tag, p.mcc_prijs, p.mcc_uren);
+    if (model::is_vsd(S))
+        per_vermogen("Price_freq_converter.dat", 910, kw, tag, p.mcc_prijs, p.mcc_uren);
+    const char *discreet = "Price_controlpanel_instrumentdiscrete.dat";
+    if (motor)
+        enkel("Price_controlpanel_dol.dat", 911, p.kast_prijs, p.kast_uren);
+    else if (model::is_afsluiter_magneetventiel(S) || model::is_schakelbare_voeding(S))
+        enkel(discreet, 912, p.kast_prijs, p.kast_uren);
+    else if (model::is_afsluiter_compact(S) || model::is_afsluiter_pneumatisch(S))
+        enkel(discreet, 913, p.kast_prijs, p.kast_uren, 2);
+    else if (model::is_instrumentanaloog_geenleveringinstrument(S))
+        enkel("Price_controlpanel_instrumentanalog.dat", 914, p.kast_prijs, p.kast_uren);
+    else if (model::is_instrumentanaloog(S) || model::is_instrumentdiscreet_geenleveringinstrument(S)
+             || model::is_instrumentdiscreet(S) || model::is_PLC_IO_discreet(S) || model::is_PLC_IO_analoog(S))
+        enkel(discreet, 915, p.kast_prijs, p.kast_uren);
     const PrijsBestand &io = energie_prijsbestand(QStringLiteral("Price_IO-point.dat"), motor ? 900 : 901);
-    if (!io.geopend)
-        return false;
     const double punten = motor ? 7.2 : 1.25;
     if (!io.rijen.isEmpty() && io.rijen.first().size() >= 2) {
         p.pa_hw = io.rijen.first()[0] * io.factor * punten;
         p.pa_sw = io.rijen.first()[1] * io.factor * punten;
     }
-    return true;
 }
 
 // Steps of the sizing: load, protection, trip current and zuded, with one more parallel zuded
@@ -243,39 +217,29 @@ bool dimensioneren(Rij &r, double &pin, int &mcc_hoogte, bool mcc_berekenen)
     ListRunState &walk = list_run_state();
     const double E = r.e.noodvoeding;
     const bool bron = model::is_generator_kw(r.S) || model::is_UPS_kw(r.S);
-    const auto hoger = [](double &run_value, double &walk_value, double v) {
-        walk_value = std::max(walk_value, v);
-        if (v > run_value) {
-            run_value = v;
-            return true;
-        }
-        return false;
-    };
     if (!bron) {
-        hoger(g.verbruiker_trafo, walk.grootste_verbruiker_trafo, pin);
-        if (E > 0.1)
-            hoger(g.verbruiker_nsa, walk.grootste_verbruiker_nsa, pin);
+        walk.grootste_verbruiker_trafo = std::max(walk.grootste_verbruiker_trafo, pin);
+        g.verbruiker_trafo = std::max(g.verbruiker_trafo, pin);
+        if (E > 0.1) {
+            walk.grootste_verbruiker_nsa = std::max(walk.grootste_verbruiker_nsa, pin);
+            g.verbruiker_nsa = std::max(g.verbruiker_nsa, pin);
+        }
     }
     const bool motor = model::is_motor(r.S);
+    // A larger starting current takes its row's kW along.
+    const auto aanloop = [&r](double a, double &stroom, double &kw) {
+        if (a > stroom) {
+            stroom = a;
+            kw = r.B.kW;
+        }
+    };
     const double a_trafo = motor ? engineering::motor_aanloopstroom(4080, r.S, r.B) : r.B.nom_stroom;
-    if (a_trafo > walk.grootste_aanloopstroom_trafo) {
-        walk.grootste_aanloopstroom_trafo = a_trafo;
-        walk.grootste_aanloopkw_trafo = r.B.kW;
-    }
-    if (a_trafo > g.aanloopstroom_trafo) {
-        g.aanloopstroom_trafo = a_trafo;
-        g.aanloopkw_trafo = r.B.kW;
-    }
+    aanloop(a_trafo, walk.grootste_aanloopstroom_trafo, walk.grootste_aanloopkw_trafo);
+    aanloop(a_trafo, g.aanloopstroom_trafo, g.aanloopkw_trafo);
     if (E > 0.1) {
         const double a_nsa = motor ? engineering::motor_aanloopstroom(4081, r.S, r.B) : r.B.nom_stroom;
-        if (a_nsa > walk.grootste_aanloopstroom_nsa) {
-            walk.grootste_aanloopstroom_nsa = a_nsa;
-            walk.grootste_aanloopkw_nsa = r.B.kW;
-        }
-        if (a_nsa > g.aanloopstroom_nsa) {
-            g.aanloopstroom_nsa = a_nsa;
-            g.aanloopkw_nsa = r.B.kW;
-        }
+        aanloop(a_nsa, walk.grootste_aanloopstroom_nsa, walk.grootste_aanloopkw_nsa);
+        aanloop(a_nsa, g.aanloopstroom_nsa, g.aanloopkw_nsa);
     }
 
     const bool inschakel = motor || model::is_voeding_kw_met_inschakelstroom(r.S);
@@ -493,8 +457,7 @@ void evaluate_script_energie(RowEvaluation &e)
     if (model::program_state().berekenen_incl_prijsinformatie) {
         if (!zuded_prijs(r, p, fouttekst))
             r.fout = true;
-        if (!prijzen(r, p))
-            return;
+        prijzen(r, p);
     }
     EnergieRun &run = energie_run();
     if (r.fout) {

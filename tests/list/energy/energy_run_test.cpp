@@ -97,6 +97,60 @@ TEST_F(EnergyRun, ALevelOneBoardAddsTheSubBoardsPowerOnly)
     EXPECT_EQ(energie_run().motoren, 1);
 }
 
+// Choosing the main board walks every board as "all boards" does; only the main board's own rows
+// then get an MCC field height (the sub-board's are in its own switchboard).
+TEST_F(EnergyRun, TheMainBoardChosenWalksAllBoardsWithItsOwnFieldHeightsOnly)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "DB1", "V", "40", {{kolom::opties, QStringLiteral("0")}});
+    row(3, "P-11", "DOL", "7.5", {{kolom::kast, QStringLiteral("DB1")}});
+    const auto height_of = [](const QString &line) { return line.mid(11 + 1 + 17 + 26 + 6 + 7 + 16, 8).trimmed(); };
+    QString p1_all, p11_all;
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(run(user));
+        p1_all = table_lines(QStringLiteral("P-1")).value(0);
+        p11_all = table_lines(QStringLiteral("P-11")).value(0);
+    }
+    EXPECT_FALSE(height_of(p11_all).isEmpty()) << p11_all.toStdString();
+    energie_run() = {};
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user, QStringLiteral("MCC1").leftJustified(14, QLatin1Char(' ')).append(QLatin1Char(' ')).toLatin1().constData()));
+    EXPECT_TRUE(kast_hierarchie().allekasten);
+    EXPECT_FALSE(kast_hierarchie().keuze_was_allekasten);
+    EXPECT_EQ(table_lines(QStringLiteral("P-1")).value(0), p1_all);
+    const QString p11 = table_lines(QStringLiteral("P-11")).value(0);
+    ASSERT_FALSE(p11.isEmpty());
+    EXPECT_TRUE(height_of(p11).isEmpty()) << p11.toStdString();
+    EXPECT_TRUE(energie_run().regels.join(QLatin1Char('\n')).contains(QStringLiteral("panels for the main distributor")));
+}
+
+// Without prices no price file is opened; with prices a missing one is said once and adds no
+// price, while the rows keep their lines and power.
+TEST_F(EnergyRun, PriceFilesAreOpenedOnlyWithPricesAndAMissingOneIsSaidOnce)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "11");
+    data_without(QStringLiteral("Price_field_dol.dat"));
+    double power = 0;
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(run(user, nullptr, false));
+        ASSERT_EQ(table_lines(QStringLiteral("P-1")).size(), 1);
+        EXPECT_TRUE(table_lines(QStringLiteral("P-1")).first().contains(QString(16, QLatin1Char(' ')) + QStringLiteral("    200")));
+        power = energie_run().totaal.kW_belast_gelijktijdig_klemmen;
+    }
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("Price_field_dol.dat"));
+    ASSERT_TRUE(run(user, nullptr, false));
+    EXPECT_EQ(table_lines(QStringLiteral("P-1")).size(), 1);
+    EXPECT_EQ(table_lines(QStringLiteral("P-2")).size(), 1);
+    EXPECT_DOUBLE_EQ(energie_run().totaal.kW_belast_gelijktijdig_klemmen, power);
+    EXPECT_EQ(energie_run().totaal.prijs_veldwerk, 0);
+    EXPECT_GT(energie_run().totaal.prijs_PA_hardware, 0);
+}
+
 // With prices: every motor takes the single field price and the I/O points of a motor (7.2, at
 // 85 and 60 per point); motors of 330 and 340 kW (355 kW standard motors) lie beyond the last
 // row of the MCC starter prices, which is said once, while their other prices count.
