@@ -97,6 +97,23 @@ TEST_F(EnergyRun, ALevelOneBoardAddsTheSubBoardsPowerOnly)
     EXPECT_EQ(energie_run().motoren, 1);
 }
 
+// The largest consumer, the daily energy and the counts are those of every board walked, not of
+// the last walk: the 30 kW motor of the main board stays the largest after DB1's walk.
+TEST_F(EnergyRun, LargestValuesAndEnergySumOverEveryBoardWalked)
+{
+    row(1, "P-1", "DOL", "30");
+    row(2, "DB1", "V", "40", {{kolom::opties, QStringLiteral("0")}});
+    row(3, "P-11", "DOL", "5.5", {{kolom::kast, QStringLiteral("DB1")}});
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user));
+    const EnergieRun &r = energie_run();
+    EXPECT_NEAR(r.grootste.verbruiker_trafo, 30 / 0.936, 0.001);
+    EXPECT_GT(r.grootste.aanloopkw_trafo, 29.9);
+    // kWh a day: input power × 8 h × load 0.8, over both boards' motors.
+    EXPECT_NEAR(r.kwh, (30 / 0.936 + 5.5 / 0.896) * 8 * 0.8, 0.05);
+    EXPECT_EQ(r.motoren, 2);
+}
+
 // Choosing the main board walks every board as "all boards" does; only the main board's own rows
 // then get an MCC field height (the sub-board's are in its own switchboard).
 TEST_F(EnergyRun, TheMainBoardChosenWalksAllBoardsWithItsOwnFieldHeightsOnly)
