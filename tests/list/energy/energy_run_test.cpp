@@ -114,6 +114,28 @@ TEST_F(EnergyRun, LargestValuesAndEnergySumOverEveryBoardWalked)
     EXPECT_EQ(r.motoren, 2);
 }
 
+// A generator or UPS row has its line but adds nothing to the power sums and is no consumer.
+TEST_F(EnergyRun, GeneratorAndUpsRowsAddNoPower)
+{
+    row(1, "P-1", "DOL", "15");
+    double power = 0;
+    {
+        test::ScriptedScope user;
+        row(2, "P-2", "DOL", "11");
+        ASSERT_TRUE(run(user, nullptr, false));
+        power = energie_run().totaal.kW_belast_gelijktijdig_klemmen;
+    }
+    for (const char *code : {"G", "UPS"}) {
+        energie_run() = {};
+        row(3, "X-1", code, "200");
+        test::ScriptedScope user;
+        ASSERT_TRUE(run(user, nullptr, false)) << code;
+        ASSERT_EQ(table_lines(QStringLiteral("X-1")).size(), 1) << code;
+        EXPECT_NEAR(energie_run().totaal.kW_belast_gelijktijdig_klemmen, power, 1e-9) << code;
+        EXPECT_LT(energie_run().grootste.verbruiker_trafo, 20) << code << ": no consumer";
+    }
+}
+
 // Choosing the main board walks every board as "all boards" does; only the main board's own rows
 // then get an MCC field height (the sub-board's are in its own switchboard).
 TEST_F(EnergyRun, TheMainBoardChosenWalksAllBoardsWithItsOwnFieldHeightsOnly)
