@@ -99,6 +99,7 @@
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/Velmou53_form.h"
+#include "list/ui/energiebalans_opties_form.h"
 #include "list/list_cells.h"
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/list_row_edit_command.h"
@@ -1363,6 +1364,19 @@ void render_all(Renderer &r)
         result.toon_resultaat(lines);
         r.save_as(result, QStringLiteral("Velmou53_form_energy"));
         result.hide();
+    });
+    r.run("energy balance options", [&] {
+        // As the Energy button opens it over the shipped product list, prices included.
+        velmo::model::program_state().berekenen_incl_prijsinformatie = true;
+        velmo::model::program_state().prijsmontageuur = 55;
+        driver.expect([&r](velmo::platform::Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_cancel"));
+        });
+        velmo::list::energiebalans_opties_form().vraag({QStringLiteral("Neutral"), QStringLiteral("Withdrawable")});
+        if (driver.pending() != 0)
+            r.failures.append(QStringLiteral("energiebalans_opties_form was not shown"));
+        velmo::model::program_state().berekenen_incl_prijsinformatie = false;
     });
 
     r.run("transformer window", [&] {

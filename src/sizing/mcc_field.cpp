@@ -60,18 +60,31 @@ int mcc_kolom(int circuit)
     }
 }
 
-int afmeting_MCC_veld(const QString &system, int circuit, double design_current, bool &error)
+std::optional<QStringList> lees_mcc_tabel(const QString &system)
 {
-    const int column = mcc_kolom(circuit);
-    if (column == 0)
-        return 0;
-    const auto lines = engineering::lees_data_regels(
+    return engineering::lees_data_regels(
         engineering::data_pad(model::dir_data_alg, QStringLiteral("MCCdimensions_") + system + QStringLiteral(".dat")),
         mcc_open_error);
+}
+
+int afmeting_MCC_veld(const QString &system, int circuit, double design_current, bool &error)
+{
+    if (mcc_kolom(circuit) == 0)
+        return 0;
+    const std::optional<QStringList> lines = lees_mcc_tabel(system);
     if (!lines) {
         error = true;
         return 0;
     }
+    return afmeting_MCC_veld(*lines, circuit, design_current, error);
+}
+
+int afmeting_MCC_veld(const QStringList &table, int circuit, double design_current, bool &error)
+{
+    const int column = mcc_kolom(circuit);
+    if (column == 0)
+        return 0;
+    const QStringList *lines = &table;
     const auto line_value = [&](int index) {
         bool bad = false;
         const QList<double> v = index < lines->size() ? numbers_of((*lines)[index], bad) : QList<double>();

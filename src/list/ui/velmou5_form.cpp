@@ -25,6 +25,7 @@
 #include "list/ui/list_cell_delegate.h"
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
+#include "list/ui/velmou5_energiebalans.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/velmou5_velmobladen.h"
 #include "list/ui/list_table_model.h"
@@ -266,6 +267,7 @@ void Tvelmou5_form::bouw_popup()
     on_click(ui_->B_diverse_opties, [this] { B_diverse_optiesClick(*this); });
     on_click(ui_->B_instellen_voedingskracht_u5, [this] { B_instellen_voedingskracht_u5Click(*this); });
     verbind_optielabels_u5(*this);
+    verbind_energiebalans_u5(*this);
     QAction *opties = require<QAction>(QStringLiteral("PMNU_Diverseopties"));
     opties->setEnabled(true);
     connect(opties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
@@ -561,6 +563,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.B_parameters_set->setEnabled(wijzigen);
     // While a calculation runs nothing may change the list it reads.
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
+    u.B_bereken_energiebalans->setEnabled(wijzigen);
     u.BB_bereken_velmolijst_netwerk->setEnabled(wijzigen);
     require<QAction>(QStringLiteral("PMNU_Berekennetwerk"))->setEnabled(wijzigen);
     grid().setEnabled(wijzigen);

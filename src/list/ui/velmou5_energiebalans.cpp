@@ -1,0 +1,51 @@
+// The energy balance from the list window to the result window.
+#include "list/ui/velmou5_energiebalans.h"
+
+#include "list/list_calculation_run.h"
+#include "list/list_cells.h"
+#include "list/list_energy_balance.h"
+#include "list/ui/Velmou53_form.h"
+#include "list/ui/energiebalans_opties_form.h"
+#include "list/ui/velmou5_form.h"
+#include "services/catalogue.h"
+
+#include "ui_velmou5_form.h"
+
+#include <QPointer>
+
+namespace velmo::list {
+
+void B_bereken_energiebalansClick(Tvelmou5_form &window)
+{
+    // The list may not change under a list calculation still going on.
+    if (velmolijst_run_loopt()) {
+        services::toon_bericht(u"list.calc.al_bezig");
+        return;
+    }
+    const QPointer<Tvelmou5_form> self(&window);
+    EnergieVensters vensters{
+        .opties = [](const QStringList &producten) { return energiebalans_opties_form().vraag(producten); },
+        .knoppen = [self](bool berekend) {
+            if (self)
+                self->bereken_knoppen_visible_u5(false, berekend, true, berekend, berekend, berekend);
+        },
+        .resultaat_tonen = [] {
+            TVelmou53_form &result = Velmou53_form();
+            result.form_53_gereed_zetten(52);
+            result.toon_resultaat(energie_run().regels);
+        },
+    };
+    ListCells cells = project_cells();
+    bereken_energiebalans(vensters, cells);
+    if (self) {
+        self->vernieuw_tabel();
+        self->grid().setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void verbind_energiebalans_u5(Tvelmou5_form &window)
+{
+    window.on_click(window.ui().B_bereken_energiebalans, [&window] { B_bereken_energiebalansClick(window); });
+}
+
+}  // namespace velmo::list

@@ -1,0 +1,255 @@
+// The energy balance over a list typed as a user types it, with the shipped data: the table
+// line of each row, the sums of the installation against the published IE3 efficiencies, a
+// level-1 board with its sub-boards, the row prices, a missing product list and an unreadable
+// price file.
+#include "list/energy/energy_balance_fixture.h"
+
+#include "list/list_transformer_transfer.h"
+
+#include <cmath>
+
+namespace velmo::list {
+namespace {
+
+using fixtures::EnergyBalance;
+
+class EnergyRun : public EnergyBalance {
+protected:
+    static bool said(const test::ScriptedScope &user, const char *text)
+    {
+        for (const platform::MessageRequest &m : const_cast<test::ScriptedScope &>(user)->messages())
+            if ((m.line1 + QLatin1Char(' ') + m.line2).contains(QString::fromUtf8(text)))
+                return true;
+        return false;
+    }
+    static int said_count(test::ScriptedScope &user, const char *text)
+    {
+        int n = 0;
+        for (const platform::MessageRequest &m : user->messages())
+            n += (m.line1 + QLatin1Char(' ') + m.line2).contains(QString::fromUtf8(text)) ? 1 : 0;
+        return n;
+    }
+    // The last figure of a table line: the row's heat in kW.
+    static double heat_of(const QString &line) { return line.trimmed().split(QLatin1Char(' ')).last().toDouble(); }
+};
+
+// A motor at the shaft power kW with efficiency η takes kW/η; at load L and simultaneity S the
+// terminals carry kW/η × L × S and the motor loses kW × (1 − η)/η × L × S. The shipped motor
+// table holds the IE3 four-pole efficiencies of IEC 60034-30-1: 15 kW 92.1 %, 30 kW 93.6 %.
+TEST_F(EnergyRun, RowsGetTheirLinesAndTheSumsFollowThePublishedEfficiencies)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "30", {{kolom::belasting, QStringLiteral("0,5")}});
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user, nullptr, false));
+    EXPECT_TRUE(user->messages().empty());
+    const EnergieRun &r = energie_run();
+    const QStringList p1 = table_lines(QStringLiteral("P-1")), p2 = table_lines(QStringLiteral("P-2"));
+    ASSERT_EQ(p1.size(), 1);
+    ASSERT_EQ(p2.size(), 1);
+    EXPECT_TRUE(p1.first().contains(QStringLiteral("DOL")));
+
+    const double P = 15 / 0.921 * 0.8 + 30 / 0.936 * 0.5;
+    EXPECT_NEAR(r.totaal.kW_belast_gelijktijdig_klemmen, P, 0.01);
+    // The shaft sum (27 kW) is raised to the largest consumer's input, 30 kW / 0.936.
+    EXPECT_NEAR(r.totaal.kW_gelijktijdig_max_as, 30 / 0.936, 1e-3);
+    const double loss = 15 * 0.079 / 0.921 * 0.8 + 30 * 0.064 / 0.936 * 0.5;
+    EXPECT_NEAR(r.totaal.warmte_verlies_motoren, loss, 0.001) << "kW (1 - eta) / eta, not kW (1 - eta) / (2 - eta)";
+    // The heat of the total line is that of the rows' lines.
+    EXPECT_NEAR(r.totaal.warmte_verlies_schakelkast, heat_of(p1.first()) + heat_of(p2.first()), 0.011);
+    EXPECT_EQ(r.motoren, 2);
+
+    // The result window's buttons hand on P, cos φ and the front width of one MCC and one
+    // control panel (800 mm each).
+    const Overdrachtswaarden &w = overdrachtswaarden();
+    EXPECT_EQ(w.totaal_kw, int(std::nearbyint(P)));
+    const double Q = r.totaal.kVar_belast_gelijktijdig_klemmen;
+    EXPECT_EQ(w.arbeidsfactor, int(std::nearbyint(P / std::hypot(P, Q) * 100)));
+    EXPECT_EQ(w.kastlengte, 1600);
+    EXPECT_DOUBLE_EQ(w.warmteverlies_kw, r.totaal.warmte_verlies_schakelkast);
+    // The balance sizes copies: the list's records keep no design current of it.
+    EXPECT_EQ(basis(1).nom_stroom, 0);
+}
+
+// MCC1 feeds DB1, DB1 feeds SB1 and SB2. Chosen alone, DB1's table holds its own rows; its power
+// takes in the sub-boards' motors, its heat, motor loss and counts are its own rows' only.
+// IE3 four-pole: 7.5 kW 90.4 %, 5.5 kW 89.6 %, 4 kW 88.6 %.
+TEST_F(EnergyRun, ALevelOneBoardAddsTheSubBoardsPowerOnly)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "DB1", "V", "40", {{kolom::opties, QStringLiteral("0")}});
+    const std::map<int, QString> in_db1{{kolom::kast, QStringLiteral("DB1")}};
+    row(3, "P-11", "DOL", "7.5", in_db1);
+    row(4, "SB1", "V", "20", {{kolom::kast, QStringLiteral("DB1")}, {kolom::opties, QStringLiteral("0")}});
+    row(5, "SB2", "V", "20", {{kolom::kast, QStringLiteral("DB1")}, {kolom::opties, QStringLiteral("0")}});
+    row(6, "P-21", "DOL", "5.5", {{kolom::kast, QStringLiteral("SB1")}});
+    row(7, "P-31", "DOL", "4", {{kolom::kast, QStringLiteral("SB2")}});
+    test::ScriptedScope user;
+    const QString db1 = QStringLiteral("DB1").leftJustified(14, QLatin1Char(' ')) + QLatin1Char(' ');
+    ASSERT_TRUE(run(user, db1.toLatin1().constData()));
+    ASSERT_TRUE(kast_hierarchie().kast_te_berekenen_is_laag1);
+    EXPECT_EQ(table_lines(QStringLiteral("P-11")).size(), 1);
+    for (const char *elsewhere : {"P-1", "P-21", "P-31"})
+        EXPECT_TRUE(table_lines(QString::fromLatin1(elsewhere)).isEmpty()) << elsewhere;
+    const EnergieTotaal &t = energie_run().totaal;
+    EXPECT_NEAR(t.kW_belast_gelijktijdig_klemmen, 0.8 * (7.5 / 0.904 + 5.5 / 0.896 + 4 / 0.886), 0.01);
+    EXPECT_NEAR(t.warmte_verlies_motoren, 7.5 * 0.096 / 0.904 * 0.8, 0.001);
+    EXPECT_EQ(energie_run().motoren, 1);
+}
+
+// The largest consumer, the daily energy and the counts are those of every board walked, not of
+// the last walk: the 30 kW motor of the main board stays the largest after DB1's walk.
+TEST_F(EnergyRun, LargestValuesAndEnergySumOverEveryBoardWalked)
+{
+    row(1, "P-1", "DOL", "30");
+    row(2, "DB1", "V", "40", {{kolom::opties, QStringLiteral("0")}});
+    row(3, "P-11", "DOL", "5.5", {{kolom::kast, QStringLiteral("DB1")}});
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user));
+    const EnergieRun &r = energie_run();
+    EXPECT_NEAR(r.grootste.verbruiker_trafo, 30 / 0.936, 0.001);
+    EXPECT_GT(r.grootste.aanloopkw_trafo, 29.9);
+    // kWh a day: input power × 8 h × load 0.8, over both boards' motors.
+    EXPECT_NEAR(r.kwh, (30 / 0.936 + 5.5 / 0.896) * 8 * 0.8, 0.05);
+    EXPECT_EQ(r.motoren, 2);
+}
+
+// A generator or UPS row has its line but adds nothing to the power sums and is no consumer.
+TEST_F(EnergyRun, GeneratorAndUpsRowsAddNoPower)
+{
+    row(1, "P-1", "DOL", "15");
+    double power = 0;
+    {
+        test::ScriptedScope user;
+        row(2, "P-2", "DOL", "11");
+        ASSERT_TRUE(run(user, nullptr, false));
+        power = energie_run().totaal.kW_belast_gelijktijdig_klemmen;
+    }
+    for (const char *code : {"G", "UPS"}) {
+        energie_run() = {};
+        row(3, "X-1", code, "200");
+        test::ScriptedScope user;
+        ASSERT_TRUE(run(user, nullptr, false)) << code;
+        ASSERT_EQ(table_lines(QStringLiteral("X-1")).size(), 1) << code;
+        EXPECT_NEAR(energie_run().totaal.kW_belast_gelijktijdig_klemmen, power, 1e-9) << code;
+        EXPECT_LT(energie_run().grootste.verbruiker_trafo, 20) << code << ": no consumer";
+    }
+}
+
+// Choosing the main board walks every board as "all boards" does; only the main board's own rows
+// then get an MCC field height (the sub-board's are in its own switchboard).
+TEST_F(EnergyRun, TheMainBoardChosenWalksAllBoardsWithItsOwnFieldHeightsOnly)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "DB1", "V", "40", {{kolom::opties, QStringLiteral("0")}});
+    row(3, "P-11", "DOL", "7.5", {{kolom::kast, QStringLiteral("DB1")}});
+    const auto height_of = [](const QString &line) { return line.mid(11 + 1 + 17 + 26 + 6 + 7 + 16, 8).trimmed(); };
+    QString p1_all, p11_all;
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(run(user));
+        p1_all = table_lines(QStringLiteral("P-1")).value(0);
+        p11_all = table_lines(QStringLiteral("P-11")).value(0);
+    }
+    EXPECT_FALSE(height_of(p11_all).isEmpty()) << p11_all.toStdString();
+    energie_run() = {};
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user, QStringLiteral("MCC1").leftJustified(14, QLatin1Char(' ')).append(QLatin1Char(' ')).toLatin1().constData()));
+    EXPECT_TRUE(kast_hierarchie().allekasten);
+    EXPECT_FALSE(kast_hierarchie().keuze_was_allekasten);
+    EXPECT_EQ(table_lines(QStringLiteral("P-1")).value(0), p1_all);
+    const QString p11 = table_lines(QStringLiteral("P-11")).value(0);
+    ASSERT_FALSE(p11.isEmpty());
+    EXPECT_TRUE(height_of(p11).isEmpty()) << p11.toStdString();
+    EXPECT_TRUE(energie_run().regels.join(QLatin1Char('\n')).contains(QStringLiteral("panels for the main distributor")));
+}
+
+// Without prices no price file is opened; with prices a missing one is said once and adds no
+// price, while the rows keep their lines and power.
+TEST_F(EnergyRun, PriceFilesAreOpenedOnlyWithPricesAndAMissingOneIsSaidOnce)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "11");
+    data_without(QStringLiteral("Price_field_dol.dat"));
+    double power = 0;
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(run(user, nullptr, false));
+        ASSERT_EQ(table_lines(QStringLiteral("P-1")).size(), 1);
+        EXPECT_TRUE(table_lines(QStringLiteral("P-1")).first().contains(QString(16, QLatin1Char(' ')) + QStringLiteral("    200")));
+        power = energie_run().totaal.kW_belast_gelijktijdig_klemmen;
+    }
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("Price_field_dol.dat"));
+    ASSERT_TRUE(run(user, nullptr, false));
+    EXPECT_EQ(table_lines(QStringLiteral("P-1")).size(), 1);
+    EXPECT_EQ(table_lines(QStringLiteral("P-2")).size(), 1);
+    EXPECT_DOUBLE_EQ(energie_run().totaal.kW_belast_gelijktijdig_klemmen, power);
+    EXPECT_EQ(energie_run().totaal.prijs_veldwerk, 0);
+    EXPECT_GT(energie_run().totaal.prijs_PA_hardware, 0);
+}
+
+// With prices: every motor takes the single field price and the I/O points of a motor (7.2, at
+// 85 and 60 per point); motors of 330 and 340 kW (355 kW standard motors) lie beyond the last
+// row of the MCC starter prices, which is said once, while their other prices count.
+TEST_F(EnergyRun, RowPricesComeFromTheShippedFilesAndABigMotorGetsNoStarterPrice)
+{
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "330");
+    row(3, "P-3", "DOL", "340");
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("P-2"));
+    ASSERT_TRUE(run(user, nullptr, false));
+    EXPECT_EQ(said_count(user, "too large for the price files"), 1) << "once per run";
+    const EnergieTotaal &t = energie_run().totaal;
+    EXPECT_DOUBLE_EQ(t.prijs_veldwerk, 3 * 350.0);
+    EXPECT_DOUBLE_EQ(t.uren_veldwerk, 3 * 2.5);
+    EXPECT_NEAR(t.prijs_PA_hardware, 3 * 7.2 * 85, 1e-9);
+    EXPECT_NEAR(t.prijs_PA_software, 3 * 7.2 * 60, 1e-9);
+    EXPECT_GT(t.prijs_velmos, 0);
+}
+
+TEST_F(EnergyRun, AMissingProductListIsReportedAndTheProgramGoesOn)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "11");
+    data_without(QStringLiteral("Mccdimensions_list.dat"));
+    {
+        test::ScriptedScope user;
+        user->answer_message(1, QStringLiteral("Mccdimensions_list.dat"));
+        ListCells cells = project_cells();
+        EXPECT_FALSE(bereken_energiebalans({}, cells));
+    }
+    EXPECT_TRUE(energie_run().regels.isEmpty());
+    // Still running: with the file back the same list is balanced.
+    model::dir_data_alg = data_folder;
+    test::ScriptedScope user;
+    ListCells cells = project_cells();
+    EXPECT_TRUE(bereken_energiebalans({}, cells));
+    EXPECT_EQ(table_lines(QStringLiteral("P-1")).size(), 1);
+}
+
+TEST_F(EnergyRun, AnUnreadablePriceIsReportedWithFileAndLineAndThatFileCountsZero)
+{
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "11");
+    data_without(QString());
+    replace_data_file(QStringLiteral("Price_field_dol.dat"),
+                      "Field\r\n\r\n\r\n\r\n\r\n1.0 factor\r\nprice hours\r\n3S0 2.5\r\n");
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("Price_field_dol.dat"));
+    ListCells cells = project_cells();
+    ASSERT_TRUE(bereken_energiebalans({}, cells));
+    const platform::MessageRequest &m = user->messages().front();
+    EXPECT_TRUE(m.line1.contains(QStringLiteral(" 8"))) << m.line1.toStdString();
+    const EnergieTotaal &t = energie_run().totaal;
+    EXPECT_EQ(t.prijs_veldwerk, 0);
+    EXPECT_EQ(t.uren_veldwerk, 0);
+    EXPECT_NEAR(t.prijs_PA_hardware, 2 * 7.2 * 85, 1e-9) << "the other files still count";
+}
+
+}  // namespace
+}  // namespace velmo::list

@@ -1,0 +1,96 @@
+// The energy balance from the list window as a user starts it: Energy, the options dialog, the
+// result window as an energy balance, and the transformer button taking the balance's power.
+#include "list/energy/energy_balance_fixture.h"
+
+#include "list/list_transformer_transfer.h"
+#include "list/ui/Velmou53_form.h"
+#include "list/ui/velmou5_form.h"
+#include "platform/ui/modal_driver.h"
+#include "support/user_input.h"
+#include "transformer/transformer_impedance.h"
+#include "transformer/ui/velmou3_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace velmo::list {
+namespace {
+
+using fixtures::EnergyBalance;
+using platform::Form;
+using platform::ModalDriver;
+
+class EnergyWindow : public EnergyBalance {
+protected:
+    void SetUp() override
+    {
+        EnergyBalance::SetUp();
+        row(1, "P-1", "DOL", "15");
+        row(2, "P-2", "DOL", "30");
+    }
+    void TearDown() override
+    {
+        delete Velmou53_form_if_made();
+        delete velmou5_form_if_made();
+        transformer::release_velmou3_form();
+        EnergyBalance::TearDown();
+    }
+    static void energy() { velmou5_form().require<QPushButton>(QStringLiteral("B_bereken_energiebalans"))->click(); }
+};
+
+TEST_F(EnergyWindow, EnergyShowsTheBalanceAndTheTransformerTakesItsPower)
+{
+    velmou5_form().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    ASSERT_TRUE(velmou5_form().require<QPushButton>(QStringLiteral("B_bereken_energiebalans"))->isEnabled());
+    ModalDriver driver;
+    driver.expect(QStringLiteral("energiebalans_opties_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_motorlade"))->currentText(), QStringLiteral("Neutral"));
+        test::tick_box(form, "CB_zwenkraam", true);
+        test::type_into(form, "E_prijsmontageuur", QStringLiteral("62,5"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    test::ScriptedScope user;
+    energy();
+    EXPECT_EQ(driver.pending(), 0);
+    // The options are the project's now.
+    EXPECT_DOUBLE_EQ(model::program_state().prijsmontageuur, 62.5);
+    EXPECT_TRUE(model::data_model().lijst_paneel_berekening.zwenkraam);
+
+    TVelmou53_form &result = Velmou53_form();
+    EXPECT_EQ(result.modus(), 52);
+    EXPECT_TRUE(result.getoonde_regels().contains(QStringLiteral("           ROOM LAYOUT:")));
+    EXPECT_TRUE(result.getoonde_regels().contains(QStringLiteral("             . PLC is assumed mounted in swerve frame.")));
+    ASSERT_TRUE(result.require<QPushButton>(QStringLiteral("B_ToTrafo"))->isVisibleTo(&result));
+
+    // 15 / 0.921 + 30 / 0.936 at load 0.8 (IE3 four-pole efficiencies).
+    const int P = int(std::nearbyint((15 / 0.921 + 30 / 0.936) * 0.8));
+    EXPECT_EQ(overdrachtswaarden().totaal_kw, P);
+    user->answer_message(platform::ResultSecond, QStringLiteral("kW"));
+    result.require<QPushButton>(QStringLiteral("B_ToTrafo"))->click();
+    model::DataModel &dm = model::data_model();
+    const double f = transformer::bereken_verliezen_voor_berekening_trafo(dm.rail, true);
+    EXPECT_NEAR(dm.basis_geg_trafo.kW, P / f, 1e-9);
+    EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, overdrachtswaarden().arbeidsfactor / 100.0);
+}
+
+// An hourly cost that is no number is refused with a message when the entry ends; the box shows
+// the cost it had again, and that cost is the one the balance keeps.
+TEST_F(EnergyWindow, AnHourlyCostThatIsNoNumberIsRefused)
+{
+    velmou5_form().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    ModalDriver driver;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("abc"));
+    driver.expect(QStringLiteral("energiebalans_opties_form"), [](Form &form) {
+        test::type_into(form, "E_prijsmontageuur", QStringLiteral("abc"));
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_prijsmontageuur"))->text(), QStringLiteral("50"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    energy();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(model::program_state().prijsmontageuur, 50);
+}
+
+}  // namespace
+}  // namespace velmo::list
