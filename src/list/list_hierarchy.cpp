@@ -187,9 +187,15 @@ bool kies_kast(const ListCells &cells, KastHierarchie &k, bool meer_kasten)
         k.kast_te_berekenen_is_laag1 = item.laag == 1;
         k.kast_te_berekenen_is_laag2 = item.laag == 2;
     }
-    kast_actueel_in_berekening(1) = services::strupr(chosen);
+    // A board entry stands for its code: the outputs compare the chosen boards with the Panel
+    // cells and name their files after them, which the entry's description would defeat.
+    const auto code_van = [&](const QString &text) {
+        const qsizetype at = entries.indexOf(text);
+        return services::strupr(at > 0 ? boards[at - 1].code : text);
+    };
+    kast_actueel_in_berekening(1) = code_van(chosen);
     for (int n = 2; n <= 3; ++n)
-        kast_actueel_in_berekening(n) = meer_kasten ? services::strupr(query.rows[std::size_t(n - 1)].text) : QString();
+        kast_actueel_in_berekening(n) = meer_kasten ? code_van(query.rows[std::size_t(n - 1)].text) : QString();
     return true;
 }
 
