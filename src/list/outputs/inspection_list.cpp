@@ -32,7 +32,7 @@ namespace {
 
 QString inspectie_tekst(QStringView key) { return services::catalogue_text(key, services::taal); }
 
-const QChar streep(0x2500), dubbel(0x2550), bar(0x2502);
+const QChar enkel_streep(0x2500), dubbel(0x2550), bar(0x2502);
 
 // A rule over cells of the given widths: the left, inner and right characters and the fill.
 QString rand(QChar links, QChar midden, QChar rechts, std::initializer_list<int> breedten, QChar vul = QChar(0x2500))
@@ -205,10 +205,10 @@ void Inspectie::meet_header()
              {inspectie_tekst(u"list.inspectie.berekend"), 14},
              {inspectie_tekst(u"list.inspectie.gemeten"), 59},
              {QString(), 11}}),
-        rand_met(QChar(0x251C), QStringLiteral("┬┬┼┬┼┬┬┬┼"), QChar(0x2524), w, streep),
+        rand_met(QChar(0x251C), QStringLiteral("┬┬┼┬┼┬┬┬┼"), QChar(0x2524), w, enkel_streep),
         titel_rij(u"list.inspectie.meet_titel1"),
         titel_rij(u"list.inspectie.meet_titel2"),
-        rand_met(QChar(0x251C), QStringLiteral("┼┼┼┴┼┼┼┼┼"), QChar(0x2524), w, streep),
+        rand_met(QChar(0x251C), QStringLiteral("┼┼┼┴┼┼┼┼┼"), QChar(0x2524), w, enkel_streep),
         rij(eenheid_cellen),
         rand(QChar(0x255E), QChar(0x256A), QChar(0x2561), {14, 15, 39, 14, 18, 12, 12, 14, 11}, dubbel),
     };
