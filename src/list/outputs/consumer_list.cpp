@@ -30,7 +30,8 @@ namespace {
 constexpr int kolom_aansluiten = 16;  // who connects the circuit
 constexpr int kolom_levering = 17;    // who delivers it
 
-QString tekst(QStringView key) { return services::catalogue_text(key, services::taal); }
+// Languages without texts of their own print the English ones.
+QString verbruikers_tekst(QStringView key) { return services::interface_text(key); }
 
 // A box of three cells: its rules and its text rows.
 QString regel_rand(QChar links, QChar midden, QChar rechts, int a, int b, int c, QChar vul = QChar(0x2500))
@@ -50,10 +51,10 @@ void schrijf_header(print::TextPrinter &p)
     const QString regels[] = {
         QString(),
         regel_rand(QChar(0x250C), QChar(0x252C), QChar(0x2510), a, b, c),
-        regel_tekst(tekst(u"list.lijsten.v_tag"), tekst(u"list.lijsten.v_omschrijving"), tekst(u"list.lijsten.v_titel1"), a, b, c),
-        regel_tekst(QString(), QString(), tekst(u"list.lijsten.v_titel2"), a, b, c),
+        regel_tekst(verbruikers_tekst(u"list.lijsten.v_tag"), verbruikers_tekst(u"list.lijsten.v_omschrijving"), verbruikers_tekst(u"list.lijsten.v_titel1"), a, b, c),
+        regel_tekst(QString(), QString(), verbruikers_tekst(u"list.lijsten.v_titel2"), a, b, c),
         regel_rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), a, b, c),
-        regel_tekst(QString(), QString(), tekst(u"list.lijsten.v_eenheden"), a, b, c),
+        regel_tekst(QString(), QString(), verbruikers_tekst(u"list.lijsten.v_eenheden"), a, b, c),
         regel_rand(QChar(0x2514), QChar(0x253C), QChar(0x2518), a, b, c),
         QString(),
     };
@@ -192,10 +193,10 @@ bool afdrukken_verbruikerslijst(const ListCells &cells, const QString &kasten)
         p.writetxtprn(0, false, QString());
         p.writetxtprn(0, false, QString());
         p.printer_stylebold(true);
-        p.writetxtprn(0, false, tekst(u"list.lijsten.opties_titel"));
+        p.writetxtprn(0, false, verbruikers_tekst(u"list.lijsten.opties_titel"));
         p.printer_stylebold(false);
         p.writetxtprn(0, false, QString());
-        for (const QString &line : tekst(u"list.lijsten.opties_legenda").split(QLatin1Char('\n')))
+        for (const QString &line : verbruikers_tekst(u"list.lijsten.opties_legenda").split(QLatin1Char('\n')))
             p.writetxtprn(0, false, line);
     }
     engineering::print_footer_velmoberekening(0, false, 2, true);

@@ -30,12 +30,12 @@ namespace velmo::list {
 
 namespace {
 
-QString inspectie_tekst(QStringView key) { return services::catalogue_text(key, services::taal); }
+QString inspectie_tekst(QStringView key) { return services::interface_text(key); }
 
-const QChar enkel_streep(0x2500), dubbel(0x2550), bar(0x2502);
+const QChar enkel_streep(0x2500), kader_dubbel(0x2550), kader_bar(0x2502);
 
 // A rule over cells of the given widths: the left, inner and right characters and the fill.
-QString rand(QChar links, QChar midden, QChar rechts, std::initializer_list<int> breedten, QChar vul = QChar(0x2500))
+QString kader_rand(QChar links, QChar midden, QChar rechts, std::initializer_list<int> breedten, QChar vul = QChar(0x2500))
 {
     QString r = links;
     bool eerste = true;
@@ -49,7 +49,7 @@ QString rand(QChar links, QChar midden, QChar rechts, std::initializer_list<int>
 }
 
 // A rule whose inner characters differ per boundary.
-QString rand_met(QChar links, const QString &middens, QChar rechts, const std::vector<int> &breedten, QChar vul)
+QString kader_rand_met(QChar links, const QString &middens, QChar rechts, const std::vector<int> &breedten, QChar vul)
 {
     QString r = links;
     for (std::size_t i = 0; i < breedten.size(); ++i) {
@@ -61,11 +61,11 @@ QString rand_met(QChar links, const QString &middens, QChar rechts, const std::v
 }
 
 // A text row: each cell's text cut and padded to its width between bars.
-QString rij(const std::vector<std::pair<QString, int>> &cellen)
+QString kader_rij(const std::vector<std::pair<QString, int>> &cellen)
 {
-    QString r = bar;
+    QString r = kader_bar;
     for (const auto &[text, breedte] : cellen)
-        r += lijst_veld(text, breedte) + bar;
+        r += lijst_veld(text, breedte) + kader_bar;
     return r;
 }
 
@@ -90,12 +90,12 @@ private:
             meet_header();
     }
     void checklist_kop(QStringView titel);
-    void item(const QString &text) { regel(rij({{text, 39}, {QString(), 6}, {QString(), 8}, {QString(), 8}, {QString(), 93}})); }
-    QString item_scheiding() const { return rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), {39, 6, 8, 8, 93}); }
-    QString item_einde() const { return rand(QChar(0x2514), QChar(0x2534), QChar(0x2518), {39, 6, 8, 8, 93}); }
+    void item(const QString &text) { regel(kader_rij({{text, 39}, {QString(), 6}, {QString(), 8}, {QString(), 8}, {QString(), 93}})); }
+    QString item_scheiding() const { return kader_rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), {39, 6, 8, 8, 93}); }
+    QString item_einde() const { return kader_rand(QChar(0x2514), QChar(0x2534), QChar(0x2518), {39, 6, 8, 8, 93}); }
     QString meet_scheiding() const
     {
-        return rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), {14, 15, 39, 14, 18, 12, 12, 14, 11});
+        return kader_rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), {14, 15, 39, 14, 18, 12, 12, 14, 11});
     }
 
     print::TextPrinter &m_p;
@@ -107,45 +107,45 @@ void Inspectie::voorblad()
     regel(QString());
     regel(QString());
     regel(inspectie_tekst(u"list.inspectie.titel"));
-    regel(rand(QChar(0x2552), QChar(0x2564), QChar(0x2555), {39, 118}, dubbel));
+    regel(kader_rand(QChar(0x2552), QChar(0x2564), QChar(0x2555), {39, 118}, kader_dubbel));
     const QStringList labels = inspectie_tekst(u"list.inspectie.voorblad").split(QLatin1Char('\t'));
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        regel(rij({{QString(), 39}, {QString(), 118}}));
-        regel(rij({{labels[i], 39}, {QString(), 118}}));
-        regel(rij({{QString(), 39}, {QString(), 118}}));
-        regel(i + 1 < labels.size() ? rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), {39, 118})
-                                    : rand(QChar(0x2514), QChar(0x2534), QChar(0x2518), {39, 118}));
+        regel(kader_rij({{QString(), 39}, {QString(), 118}}));
+        regel(kader_rij({{labels[i], 39}, {QString(), 118}}));
+        regel(kader_rij({{QString(), 39}, {QString(), 118}}));
+        regel(i + 1 < labels.size() ? kader_rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), {39, 118})
+                                    : kader_rand(QChar(0x2514), QChar(0x2534), QChar(0x2518), {39, 118}));
     }
     regel(QString());
     regel(QString());
     regel(QString());
     regel(inspectie_tekst(u"list.inspectie.meetapparatuur"));
     const std::initializer_list<int> w = {39, 24, 27, 65};
-    regel(rand(QChar(0x250C), QChar(0x252C), QChar(0x2510), w));
+    regel(kader_rand(QChar(0x250C), QChar(0x252C), QChar(0x2510), w));
     const QStringList kop = inspectie_tekst(u"list.inspectie.apparatuur_kop").split(QLatin1Char('\t'));
-    regel(rij({{kop.value(0), 39}, {kop.value(1), 24}, {kop.value(2), 27}, {kop.value(3), 65}}));
-    const QString leeg = rij({{QString(), 39}, {QString(), 24}, {QString(), 27}, {QString(), 65}});
+    regel(kader_rij({{kop.value(0), 39}, {kop.value(1), 24}, {kop.value(2), 27}, {kop.value(3), 65}}));
+    const QString leeg = kader_rij({{QString(), 39}, {QString(), 24}, {QString(), 27}, {QString(), 65}});
     regel(leeg);
-    regel(rand(QChar(0x255E), QChar(0x256A), QChar(0x2561), w, dubbel));
+    regel(kader_rand(QChar(0x255E), QChar(0x256A), QChar(0x2561), w, kader_dubbel));
     for (int e = 0; e < 4; ++e) {
         regel(leeg);
         regel(leeg);
-        regel(e < 3 ? rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), w) : rand(QChar(0x2514), QChar(0x2534), QChar(0x2518), w));
+        regel(e < 3 ? kader_rand(QChar(0x251C), QChar(0x253C), QChar(0x2524), w) : kader_rand(QChar(0x2514), QChar(0x2534), QChar(0x2518), w));
     }
 }
 
 void Inspectie::checklist_kop(QStringView titel)
 {
     regel(inspectie_tekst(titel));
-    regel(rand(QChar(0x250C), QChar(0x252C), QChar(0x2510), {39, 118}));
-    regel(rij({{inspectie_tekst(u"list.inspectie.onderdeel"), 39}, {QString(), 118}}));
-    regel(rij({{inspectie_tekst(u"list.inspectie.nummer"), 39}, {QString(), 118}}));
-    regel(rand_met(QChar(0x255E), QStringLiteral("╪╤"), QChar(0x2561), {39, 24, 93}, dubbel));
+    regel(kader_rand(QChar(0x250C), QChar(0x252C), QChar(0x2510), {39, 118}));
+    regel(kader_rij({{inspectie_tekst(u"list.inspectie.onderdeel"), 39}, {QString(), 118}}));
+    regel(kader_rij({{inspectie_tekst(u"list.inspectie.nummer"), 39}, {QString(), 118}}));
+    regel(kader_rand_met(QChar(0x255E), QStringLiteral("╪╤"), QChar(0x2561), {39, 24, 93}, kader_dubbel));
     const QStringList antwoord = inspectie_tekst(u"list.inspectie.antwoord_kop").split(QLatin1Char('\t'));
-    regel(rij({{QString(), 39}, {antwoord.value(0), 24}, {antwoord.value(1), 93}}));
+    regel(kader_rij({{QString(), 39}, {antwoord.value(0), 24}, {antwoord.value(1), 93}}));
     const QStringList jn = inspectie_tekst(u"list.inspectie.ja_nee_nvt").split(QLatin1Char('\t'));
-    regel(rij({{QString(), 39}, {jn.value(0), 6}, {jn.value(1), 8}, {jn.value(2), 8}, {QString(), 93}}));
-    regel(rand(QChar(0x255E), QChar(0x256A), QChar(0x2561), {39, 6, 8, 8, 93}, dubbel));
+    regel(kader_rij({{QString(), 39}, {jn.value(0), 6}, {jn.value(1), 8}, {jn.value(2), 8}, {QString(), 93}}));
+    regel(kader_rand(QChar(0x255E), QChar(0x256A), QChar(0x2561), {39, 6, 8, 8, 93}, kader_dubbel));
 }
 
 void Inspectie::checklists()
@@ -190,7 +190,7 @@ void Inspectie::meet_header()
         std::vector<std::pair<QString, int>> cellen;
         for (std::size_t i = 0; i < w.size(); ++i)
             cellen.emplace_back(t.value(qsizetype(i)), w[i]);
-        return rij(cellen);
+        return kader_rij(cellen);
     };
     const QStringList eenheden = inspectie_tekst(u"list.inspectie.meet_eenheden").split(QLatin1Char('\t'));
     std::vector<std::pair<QString, int>> eenheid_cellen;
@@ -200,17 +200,17 @@ void Inspectie::meet_header()
     const QString regels[] = {
         QString(),
         inspectie_tekst(u"list.inspectie.metingen"),
-        rand(QChar(0x250C), QChar(0x252C), QChar(0x2510), {70, 14, 59, 11}),
-        rij({{QString(), 70},
+        kader_rand(QChar(0x250C), QChar(0x252C), QChar(0x2510), {70, 14, 59, 11}),
+        kader_rij({{QString(), 70},
              {inspectie_tekst(u"list.inspectie.berekend"), 14},
              {inspectie_tekst(u"list.inspectie.gemeten"), 59},
              {QString(), 11}}),
-        rand_met(QChar(0x251C), QStringLiteral("┬┬┼┬┼┬┬┬┼"), QChar(0x2524), w, enkel_streep),
+        kader_rand_met(QChar(0x251C), QStringLiteral("┬┬┼┬┼┬┬┬┼"), QChar(0x2524), w, enkel_streep),
         titel_rij(u"list.inspectie.meet_titel1"),
         titel_rij(u"list.inspectie.meet_titel2"),
-        rand_met(QChar(0x251C), QStringLiteral("┼┼┼┴┼┼┼┼┼"), QChar(0x2524), w, enkel_streep),
-        rij(eenheid_cellen),
-        rand(QChar(0x255E), QChar(0x256A), QChar(0x2561), {14, 15, 39, 14, 18, 12, 12, 14, 11}, dubbel),
+        kader_rand_met(QChar(0x251C), QStringLiteral("┼┼┼┴┼┼┼┼┼"), QChar(0x2524), w, enkel_streep),
+        kader_rij(eenheid_cellen),
+        kader_rand(QChar(0x255E), QChar(0x256A), QChar(0x2561), {14, 15, 39, 14, 18, 12, 12, 14, 11}, kader_dubbel),
     };
     for (const QString &r : regels)
         m_p.writetxtprn(0, false, r);
@@ -218,7 +218,7 @@ void Inspectie::meet_header()
 
 void Inspectie::lege_meetregels(int aantal)
 {
-    const QString vrij = rij({{QString(), 14}, {QString(), 15}, {QString(), 39}, {QString(), 14}, {QString(), 18},
+    const QString vrij = kader_rij({{QString(), 14}, {QString(), 15}, {QString(), 39}, {QString(), 14}, {QString(), 18},
                               {QString(), 12}, {QString(), 12}, {QString(), 14}, {QString(), 11}});
     for (int i = 0; i < aantal; ++i)
         meet(vrij);
@@ -233,7 +233,7 @@ bool Inspectie::meetregel(const ListCells &cells, int j)
     const QString tag = cells.text(j, kolom::tag);
     model::lijst5 gelezen = device;
     overnemen_fuse_geg_uit_stringgrid(cells, j, kolom::veiligheid, gelezen, false);
-    QString r = bar + lijst_veld(tag, 14) + bar + lijst_veld(cells.text(j, kolom::kast), 15) + bar
+    QString r = kader_bar + lijst_veld(tag, 14) + kader_bar + lijst_veld(cells.text(j, kolom::kast), 15) + kader_bar
         + lijst_veld(beveiliging_type_tekst(gelezen), 15) + QLatin1Char(' ')
         + services::double_to_label(device.zekering, false, false, 0, 0).leftJustified(4);
     if (model::automaat_is_magn_instelbaar(5, 52, tag, device))
@@ -242,7 +242,7 @@ bool Inspectie::meetregel(const ListCells &cells, int j)
         r += QStringLiteral(" -   ");
     const QStringList ja_nee = inspectie_tekst(u"list.inspectie.therm_aardlek").split(QLatin1Char('\t'));
     r += lijst_veld(ja_nee.value(device.th_bev != 0 ? 0 : 1), 7) + lijst_veld(ja_nee.value(device.aardlek ? 2 : 3), 7);
-    r += bar + QStringLiteral("  ");
+    r += kader_bar + QStringLiteral("  ");
     r += base.doeGeenKortsluitberekening
         ? QString(5, QLatin1Char(' '))
         : services::double_to_label(base.kortsluitstroom_max / 1000, false, false, 0, 0).leftJustified(5);
@@ -256,8 +256,8 @@ bool Inspectie::meetregel(const ListCells &cells, int j)
         stop);
     r += QLatin1Char(' ') + services::double_to_label(ik / 1000, false, true, 0, 0).leftJustified(6);
     for (const int b : {18, 12, 12, 14, 11})
-        r += bar + QString(b, QLatin1Char(' '));
-    r += bar;
+        r += kader_bar + QString(b, QLatin1Char(' '));
+    r += kader_bar;
     if (stop && services::toon_bericht(u"list.inspectie.bij_tag", {tag}) != platform::ResultFirst)
         return false;
     meet(r);

@@ -22,7 +22,7 @@ constexpr int lijstkolom = 1;
 constexpr int kolom_aansluiten_door = 16;
 constexpr int kolom_levering_door = 17;
 
-QString instrument_tekst(QStringView key) { return services::catalogue_text(key, services::taal); }
+QString instrument_tekst(QStringView key) { return services::interface_text(key); }
 
 void schrijf_instrument_header(print::TextPrinter &p)
 {

@@ -149,7 +149,8 @@ void Tvelmou5_form::B_iolijstClick()
     const int taal = services::taal;
     files::do_backup_inbackgroud_while_calculate();
     services::icontaskbar_init(0, 1, 0);
-    bereken_knoppen_visible_u5(false, true, false, false, false, false);
+    // The commands stay in view but locked while the run asks and writes.
+    bereken_knoppen_visible_u5(false, velmolijst_is_berekend_, true, false, false, false);
     iolijst_run(*this);
     services::taal = taal;
     // The walk reads the rows into their working records without sizing them: the list is no
