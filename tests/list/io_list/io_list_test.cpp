@@ -234,6 +234,50 @@ TEST_F(IoCsv, GermanKindsInTheRowsAndEnglishTotalsWithoutQuotes)
     EXPECT_EQ(lines.first(), QStringLiteral(";I/O Liste"));
 }
 
+// Three levels: MCC1 feeds SD1, which feeds DB1; the rows stand in the table out of that order.
+class IoBoards : public IoCsv {
+protected:
+    void SetUp() override
+    {
+        IoCsv::SetUp();
+        table().clear();
+        row(1, "P-3", "DOL", "4", {{kolom::kast, "DB1"}});
+        row(2, "SD1", "V", "40");
+        row(3, "DB1", "V", "20", {{kolom::kast, "SD1"}});
+        row(4, "P-1", "DOL", "4");
+        row(5, "P-2", "DOL", "4", {{kolom::kast, "SD1"}});
+        services::taal = 1;
+    }
+    // The tags of the signal lines in file order, each once, for a board choice.
+    QStringList tags(const QStringList &choice)
+    {
+        test::ScriptedScope user;
+        EXPECT_TRUE(lees_io_template(QDir(model::dir_data_alg).filePath(io_template_naam(1)), io_typicals()));
+        user->answer_values(choice, QStringLiteral("Switchboard code"));
+        bool stop = false;
+        EXPECT_TRUE(kast_kiezen(project_cells(), true, true, stop));
+        IoLijst lijst(io_typicals());
+        ListCells cells = project_cells();
+        EXPECT_TRUE(io_lijst_walks(lijst, cells));
+        QStringList result;
+        for (const QString &line : lijst.tekst().split(QStringLiteral("\r\n"))) {
+            const QString tag = line.section(QLatin1Char(';'), 0, 0).remove(QLatin1Char('"'));
+            if (!tag.isEmpty() && !result.contains(tag))
+                result << tag;
+        }
+        return result;
+    }
+};
+
+TEST_F(IoBoards, AllBoardsLevelByLevelAndAChosenBoardWithASecondOne)
+{
+    EXPECT_EQ(tags({QStringLiteral("All panels"), {}, {}, {}}), (QStringList{"SD1", "P-1", "DB1", "P-2", "P-3"}));
+    EXPECT_EQ(tags({QStringLiteral("DB1").leftJustified(14) + QLatin1Char(' '), QStringLiteral("SD1").leftJustified(14) + QLatin1Char(' '), {}, {}}),
+              (QStringList{"P-3", "DB1", "P-2"}));
+    EXPECT_EQ(tags({QStringLiteral("MCC1").leftJustified(14) + QLatin1Char(' '), {}, QStringLiteral("DB1").leftJustified(14) + QLatin1Char(' '), {}}),
+              (QStringList{"SD1", "P-1", "P-3"}));
+}
+
 TEST_F(IoCsv, TheFileNameCarriesTheBoardsCleanedAndNoPartWithoutThem)
 {
     services::taal = 1;

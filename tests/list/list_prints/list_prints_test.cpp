@@ -14,6 +14,8 @@
 #include "print/text_printer.h"
 #include "services/string_helpers.h"
 
+#include <optional>
+
 namespace velmo::list {
 namespace {
 
@@ -24,13 +26,19 @@ class ListPrints : public ListProject {
 protected:
     // Every line of the list with the empty lines between them, pages one after the other (each
     // page's header included), and the recorded texts for their positions.
-    QStringList print(ListPages list)
+    QStringList print(ListPages list, const QStringList &choice = {})
     {
         platform::RecordingCanvas canvas;
         print::TextPrinter printer(canvas);
         EXPECT_TRUE(printer.open_de_printer(false, 10, 1.1, QStringLiteral("DejaVu Sans Mono")));
         bool stop = false;
-        EXPECT_TRUE(kast_kiezen(project_cells(), false, false, stop));
+        std::optional<test::ScriptedScope> chooser;
+        if (!choice.isEmpty()) {
+            chooser.emplace();
+            (*chooser)->answer_values(choice, QStringLiteral("Switchboard code"));
+        }
+        EXPECT_TRUE(kast_kiezen(project_cells(), !choice.isEmpty(), true, stop));
+        chooser.reset();
         completed = list(project_cells(), QString());
         printer.sluit_de_printer();
         EXPECT_EQ(canvas.orientation(), platform::PageOrientation::Landscape);
@@ -126,6 +134,18 @@ TEST_F(ConsumerList, ABoardsFeederShowsDashesForItsFactors)
     ASSERT_TRUE(feeder.startsWith(QStringLiteral(" SD1 "))) << lines.join('\n').toStdString();
     EXPECT_TRUE(feeder.endsWith(QStringLiteral("   -    -    0  300"))) << feeder.toStdString();
     EXPECT_TRUE(lines.value(8).startsWith(QStringLiteral(" P-301 ")));
+}
+
+TEST_F(ListPrints, WithAChosenBoardOfAThreeLevelListOnlyItsRowsArePrinted)
+{
+    row(1, "P-3", "DOL", "4", {{kolom::kast, "DB1"}});
+    row(2, "SD1", "V", "40");
+    row(3, "DB1", "V", "20", {{kolom::kast, "SD1"}});
+    row(4, "P-1", "DOL", "4");
+    test::ScriptedScope user;
+    const QStringList lines = body(print(afdrukken_verbruikerslijst, {QStringLiteral("DB1").leftJustified(15), {}, {}, {}}));
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" P-3 ")));
 }
 
 TEST_F(ConsumerList, AnUnknownLoadTypeEndsTheListAtItsRowAndLeavesItsTagToFind)
