@@ -209,6 +209,18 @@ QString &kast_actueel_in_berekening(int n)
     return chosen[std::clamp(n, 1, 3) - 1];
 }
 
+bool rij_in_gekozen_kasten(const ListCells &cells, int row)
+{
+    const KastHierarchie &kast = kast_hierarchie();
+    if (kast.allekasten || !kast.er_is_een_tweede_laag)
+        return true;
+    const QString board = services::strupr(cells.text(row, kolom::kast));
+    for (int n = 1; n <= 3; ++n)
+        if (!kast_actueel_in_berekening(n).isEmpty() && board == kast_actueel_in_berekening(n))
+            return true;
+    return false;
+}
+
 bool test_cel_ingevuld(const QString &text)
 {
     const QString t = services::strupr(text);

@@ -6,6 +6,7 @@
 
 #include "engineering/report_header.h"
 #include "list/list_cell_readers.h"
+#include "list/list_hierarchy.h"
 #include "list/load_type_codes.h"
 #include "list/outputs/list_print_rows.h"
 #include "model/data_model.h"

@@ -25,18 +25,6 @@ double lijst_getal(const QString &text) { return services::typed_number(text).va
 
 QString in_taal_decimaal(const QString &text) { return services::punt_naar_komma(services::komma_naar_punt(text)); }
 
-bool rij_in_gekozen_kasten(const ListCells &cells, int row)
-{
-    const KastHierarchie &kast = kast_hierarchie();
-    if (kast.allekasten || !kast.er_is_een_tweede_laag)
-        return true;
-    const QString board = cells.text(row, kolom::kast).toUpper();
-    for (int n = 1; n <= 3; ++n)
-        if (!kast_actueel_in_berekening(n).isEmpty() && board == kast_actueel_in_berekening(n))
-            return true;
-    return false;
-}
-
 bool is_kastrij(const ListCells &cells, int row)
 {
     const KastHierarchie &kast = kast_hierarchie();

@@ -22,9 +22,6 @@ QString lijst_veld_rechts(const QString &text, int width);
 double lijst_getal(const QString &text);
 // A number text in the decimal form of the interface language ("," except in English).
 QString in_taal_decimaal(const QString &text);
-// The row belongs to the boards chosen for the print: all boards chosen, its board cell is one of
-// the chosen boards, or the list has no second board level.
-bool rij_in_gekozen_kasten(const ListCells &cells, int row);
 // The row's tag is the code of a board of the hierarchy: the row feeds that board.
 bool is_kastrij(const ListCells &cells, int row);
 // The zuded's length in m, with the second route's when the row's parameter set has one.
