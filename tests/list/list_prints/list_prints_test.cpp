@@ -218,6 +218,8 @@ TEST_F(InspectionList, TenRowsGiveTenBlocksAndTwentyFreeOnesWithTheHeadOnEveryMe
         calculated(r, 25, 6000);
     }
     row(11, "AO-1", "AO-", "0,01");  // a signal type without a zuded of its own is not measured
+    row(12, "LS-1", "ID", "0,01", {{kolom::spanning, "24"}, {kolom::fasen, "DC"}});  // an instrument is
+    calculated(12, 6, 500);
     test::ScriptedScope user;
     const QStringList lines = print(afdrukken_inspectielijst);
     ASSERT_TRUE(completed);
@@ -228,8 +230,9 @@ TEST_F(InspectionList, TenRowsGiveTenBlocksAndTwentyFreeOnesWithTheHeadOnEveryMe
     const QString free_row = QStringLiteral("│              │               │") + QString(39, QLatin1Char(' ')) + QStringLiteral("│");
     EXPECT_EQ(count(lines, QStringLiteral("│P-")), 10);
     EXPECT_FALSE(cover.contains(QStringLiteral("AO-1")));
+    EXPECT_EQ(count(lines, QStringLiteral("│LS-1 ")), 1);
     // One free row per measured row, two per free block.
-    EXPECT_EQ(count(lines, free_row), 10 + 2 * 20);
+    EXPECT_EQ(count(lines, free_row), 11 + 2 * 20);
     const QString p1 = *std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("│P-1 ")); });
     const QString expected_p1 = QStringLiteral("│P-1           │MCC1           │Knife_fuse_gG   25   -    yes     no   │  6.0  ");
     EXPECT_EQ(p1.left(expected_p1.size()), expected_p1);
