@@ -16,6 +16,7 @@
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "platform/text_writer.h"
+#include "platform/user_interaction.h"
 #include "platform/ui/busy_cursor.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
 #include "services/catalogue.h"
