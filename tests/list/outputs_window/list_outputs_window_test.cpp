@@ -4,7 +4,11 @@
 #include "list/reader/list_fixture.h"
 
 #include "files/csv_fields.h"
+#include "list/list_calculation.h"
 #include "list/list_zuded_run.h"
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+#include "services/number_text.h"
 #include "list/ui/velmou5_form.h"
 #include "platform/desktop.h"
 #include "platform/recording_desktop.h"
@@ -129,6 +133,42 @@ TEST_F(ListOutputsWindow, TheConsumerListFromThePrintPopupGoesToItsPdfAndLeavesT
     EXPECT_FALSE(inspection->isEnabled());
     EXPECT_TRUE(window.velmolijst_is_berekend() == false);
     EXPECT_EQ(window.status(1), QStringLiteral("Consumerslist printed"));
+}
+
+TEST_F(ListOutputsWindow, TheInspectionListAfterACalculationShowsWhatItFoundForEachRow)
+{
+    Tvelmou5_form &window = velmou5_form();
+    auto *inspection = window.require<QAction>(QStringLiteral("PMNU_Inspectielijst"));
+    EXPECT_FALSE(inspection->isEnabled());
+    for (int f = 0; f < model::notice_flag_count(); ++f)
+        model::zet_getoond(model::notice_flag_at(f), 1);
+    services::font_printer_default = QStringLiteral("DejaVu Sans Mono");
+    list_zuded_run() = {};
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("(2 filled lines)"));
+        bereken_velmolijst(true, false);
+    }
+    ASSERT_TRUE(inspection->isEnabled()) << "a calculated list offers the inspection list";
+    const model::lijst5 &device = std::as_const(model::data_model().schakeling_grid)[1];
+    const model::lijst1 &base = std::as_const(model::data_model().basis_geg_grid)[1];
+    ASSERT_GT(device.zekering, 0);
+    print::set_printer_dialog([](platform::SystemPrinterCanvas &) { return true; });
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("plant_inspectionlist.pdf"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), next);
+    inspection->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    const QString text = test::pdf_text(project_file("plant_inspectionlist.pdf"));
+    const QString rating = services::double_to_label(device.zekering, false, false, 0, 0);
+    const QString ik = services::double_to_label(base.kortsluitstroom_max / 1000, false, false, 0, 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("│P-101 │MCC1 │")));
+    const qsizetype at = text.indexOf(QStringLiteral("│P-101 │MCC1 │"));
+    const QString line = text.mid(at, text.indexOf(QLatin1Char('\n'), at) - at);
+    EXPECT_TRUE(line.contains(QLatin1Char(' ') + rating + QLatin1Char(' '))) << line.toStdString() << " / " << rating.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("│ ") + ik + QLatin1Char(' '))) << line.toStdString() << " / " << ik.toStdString();
+    EXPECT_FALSE(inspection->isEnabled()) << "the list is to be calculated again before the next one";
 }
 
 } // namespace
