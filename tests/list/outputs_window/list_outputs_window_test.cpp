@@ -86,6 +86,24 @@ TEST_F(ListOutputsWindow, TheIoButtonCopiesTheTemplateAndWritesTheListBesideTheP
     EXPECT_TRUE(window.require<QPushButton>(QStringLiteral("B_iolijst"))->isEnabled());
 }
 
+TEST_F(ListOutputsWindow, AStopInTheWalkKeepsTheLinesWrittenWithoutTotalsOrClosingMessage)
+{
+    cell(3, kolom::tag) = QStringLiteral("T-3");
+    cell(3, kolom::kw) = QStringLiteral("3");
+    Tvelmou5_form &window = velmou5_form();
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("For the I/O occupation per typical see the file:"));
+    user->answer_message(platform::ResultThird, QStringLiteral("not filled"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), next);
+    window.require<QPushButton>(QStringLiteral("B_iolijst"))->click();
+    QFile csv(project_file("plant_IO-list.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(csv.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("P-102;Spare pump;MCC1;;DO;Start command;")));
+    EXPECT_FALSE(text.contains(QStringLiteral("TOTAL")));
+}
+
 TEST_F(ListOutputsWindow, OpenTypicalOpensTheProjectsTemplateAndMakesNoList)
 {
     services::taal = 2;
