@@ -187,9 +187,15 @@ bool kies_kast(const ListCells &cells, KastHierarchie &k, bool meer_kasten)
         k.kast_te_berekenen_is_laag1 = item.laag == 1;
         k.kast_te_berekenen_is_laag2 = item.laag == 2;
     }
-    kast_actueel_in_berekening(1) = services::strupr(chosen);
+    // A board entry stands for its code: the outputs compare the chosen boards with the Panel
+    // cells and name their files after them, which the entry's description would defeat.
+    const auto code_van = [&](const QString &text) {
+        const qsizetype at = entries.indexOf(text);
+        return services::strupr(at > 0 ? boards[at - 1].code : text);
+    };
+    kast_actueel_in_berekening(1) = code_van(chosen);
     for (int n = 2; n <= 3; ++n)
-        kast_actueel_in_berekening(n) = meer_kasten ? services::strupr(query.rows[std::size_t(n - 1)].text) : QString();
+        kast_actueel_in_berekening(n) = meer_kasten ? code_van(query.rows[std::size_t(n - 1)].text) : QString();
     return true;
 }
 
@@ -201,6 +207,18 @@ QString &kast_actueel_in_berekening(int n)
 {
     static QString chosen[3];
     return chosen[std::clamp(n, 1, 3) - 1];
+}
+
+bool rij_in_gekozen_kasten(const ListCells &cells, int row)
+{
+    const KastHierarchie &kast = kast_hierarchie();
+    if (kast.allekasten || !kast.er_is_een_tweede_laag)
+        return true;
+    const QString board = services::strupr(cells.text(row, kolom::kast));
+    for (int n = 1; n <= 3; ++n)
+        if (!kast_actueel_in_berekening(n).isEmpty() && board == kast_actueel_in_berekening(n))
+            return true;
+    return false;
 }
 
 bool test_cel_ingevuld(const QString &text)

@@ -18,6 +18,11 @@ KastHierarchie &kast_hierarchie();
 // The boards the user chose for a run (upper case; empty: none).
 QString &kast_actueel_in_berekening(int n);  // n = 1..3
 
+// The row belongs to the boards chosen for a run: all boards chosen, its board cell is one of the
+// chosen boards, or the list has no second board level (every row then belongs to the one
+// board chosen).
+bool rij_in_gekozen_kasten(const ListCells &cells, int row);
+
 // A Panel cell that names a board: not empty and none of " ", "-" and "_".
 bool test_cel_ingevuld(const QString &text);
 

@@ -27,22 +27,6 @@ bool is_csv_getal_kolom(int row, int column)
                           != std::end(csv_getal_kolommen);
 }
 
-// With a choice of boards only their rows, unless the list has one level (a row of another
-// board then still belongs to the one board chosen).
-bool rij_van_gekozen_kasten(const ListCells &cells, int row)
-{
-    const KastHierarchie &kast = kast_hierarchie();
-    if (row == 0 || kast.allekasten)
-        return true;
-    const QString board = services::strupr(cells.text(row, kolom::kast));
-    for (int n = 1; n <= 3; ++n) {
-        const QString &chosen = kast_actueel_in_berekening(n);
-        if (!chosen.isEmpty() && board == chosen)
-            return true;
-    }
-    return !kast.er_is_een_tweede_laag;
-}
-
 // The fields of the next line; false at the end of the text.
 bool lees_csv_regel(files::CsvFieldReader &reader, QStringList &fields)
 {
@@ -65,7 +49,7 @@ QString lijst_tabel_naar_csv(const ListCells &cells)
     QString text;
     QTextStream stream(&text);
     for (int row = 0; row <= model::list_rows; ++row) {
-        if (row > 0 && (model::regel_u5_is_ingevuld(cells.table(), row) != 0 || !rij_van_gekozen_kasten(cells, row)))
+        if (row > 0 && (model::regel_u5_is_ingevuld(cells.table(), row) != 0 || !rij_in_gekozen_kasten(cells, row)))
             continue;
         for (int column = 0; column < model::list_columns; ++column) {
             if (column > 0)

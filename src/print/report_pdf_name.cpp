@@ -28,6 +28,9 @@ const ReportWords report_words[] = {
     {75, u"engineering.message_origin.module_71"},
     {210, u"print.report_pdf_name.fire_class"},
     {514, u"print.report_pdf_name.sheets"},
+    {511, u"print.report_pdf_name.consumer_list"},
+    {512, u"print.report_pdf_name.instrument_list"},
+    {513, u"print.report_pdf_name.inspection_list"},
 };
 
 } // namespace

@@ -170,6 +170,8 @@ TEST_F(Hierarchy, TheChoiceOfABoard)
     ASSERT_TRUE(build(true));
     EXPECT_TRUE(k.kast_te_berekenen_is_laag1);
     EXPECT_EQ(k.codenr_1stelaag, 2);
+    // The outputs compare the chosen board with the Panel cells: the entry stands for its code.
+    EXPECT_EQ(kast_actueel_in_berekening(1).toStdString(), "B");
 
     user->answer_values(std::nullopt, QStringLiteral("Switchboard code"));
     EXPECT_FALSE(build(true));

@@ -26,6 +26,7 @@
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_energiebalans.h"
+#include "list/ui/velmou5_list_outputs.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/velmou5_velmobladen.h"
 #include "list/ui/list_table_model.h"
@@ -272,6 +273,7 @@ void Tvelmou5_form::bouw_popup()
     opties->setEnabled(true);
     connect(opties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
     menu_met("pmnu_verbr_instr_lijst_printen", {"PMNU_Verbruikerslijst", "PMNU_Instrumentenlijst", "PMNU_Inspectielijst"});
+    verbind_lijstuitvoer_u5(*this);
     QMenu *pads = menu_met("PMNU_notitieblok12", {"PMNU_notitieblok1", "PMNU_notitieblok2"});
     for (int pad = 1; pad <= 2; ++pad)
         for (const QString &name : {QStringLiteral("PMNU_notitieblok%1").arg(pad), QStringLiteral("PMNU_rchtrmuisnotitieblok%1").arg(pad)}) {
@@ -557,6 +559,9 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
         later->setEnabled(false);
     u.B_wijzig_regel->setEnabled(wijzigen);
     u.B_printenlijsten->setEnabled(wijzigen);
+    u.B_iolijst->setEnabled(wijzigen);
+    velmolijst_is_berekend_ = berekend;
+    require<QAction>(QStringLiteral("PMNU_Inspectielijst"))->setEnabled(berekend);
     u.B_diverse_opties->setEnabled(wijzigen);
     u.B_instellen_voedingskracht_u5->setEnabled(wijzigen);
     u.B_import_bij_launch->setEnabled(wijzigen);
@@ -722,6 +727,12 @@ Tvelmou5_form *velmou5_form_if_made() { return u5_form_pointer().data(); }
 void installeer_velmou5_shell(Velmou5Shell shell) { u5_shell() = std::move(shell); }
 
 bool velmou5_csv_formaat(bool import) { return !u5_shell().csv_formaat || u5_shell().csv_formaat(import); }
+
+void velmou5_opslaan()
+{
+    if (u5_shell().opslaan)
+        u5_shell().opslaan();
+}
 
 void velmou5_enkele_velmo_tonen()
 {

@@ -65,6 +65,15 @@ public:
     void PMNU_overnemennaarafgaandverzameldClick();
     void PMNU_voedingovernemennaarafgaandClick();
 
+    // The I/O list of the chosen boards as a CSV file beside the project.
+    void B_iolijstClick();
+    // The printed consumer, instrument and inspection lists of the list-print popup.
+    void PMNU_VerbruikerslijstClick();
+    void PMNU_InstrumentenlijstClick();
+    void PMNU_InspectielijstClick();
+    // The list was calculated and not changed since (`velmolijst_is_berekend`).
+    bool velmolijst_is_berekend() const { return velmolijst_is_berekend_; }
+
     // Shows and enables the buttons by the list's state; a command still to come stays disabled.
     void bereken_knoppen_visible_u5(bool netwerk, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool kopieren);
     // The start-here guide while `getoond_starthint_u5` is 0.
@@ -95,6 +104,7 @@ private:
     QMenu *PMNU_stringgrid_ = nullptr;  // a child of the form
     QString tagnummer_vorig_;
     bool breedten_zetten_ = false;
+    bool velmolijst_is_berekend_ = false;
 };
 
 // The found switchboard hierarchy in the list picker, for the user's information.
@@ -124,6 +134,8 @@ struct Velmou5Shell {
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
 bool velmou5_csv_formaat(bool import);
+// The installed Save of the project; nothing when none is installed.
+void velmou5_opslaan();
 // The installed single-zuded window shown; nothing when none is installed.
 void velmou5_enkele_velmo_tonen();
 // The installed life-cycle dialog on the list's supply zuded; nothing when none is installed.

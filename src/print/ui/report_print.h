@@ -55,6 +55,13 @@ struct ReportPdf {
     bool written = false;
 };
 ReportPdf write_report_pdf(int rapport_soort, const std::function<void()> &body);
+// The same on pages of another shape: the lists of the zuded list print landscape.
+struct ReportPage {
+    bool portrait = true;
+    int font_size = 10;
+    double spacing = 1.1;
+};
+ReportPdf write_report_pdf(int rapport_soort, const ReportPage &page, const std::function<void()> &body);
 // After the print, in the language now current: tells a failure, else opens the PDF or says where
 // it went. Returns the file written, or an empty text.
 QString finish_report_pdf(const ReportPdf &pdf);

@@ -1,0 +1,34 @@
+// The wiring of the list window's I/O list button and of its list-print popup.
+#include "list/ui/velmou5_list_outputs.h"
+
+#include "list/ui/velmou5_form.h"
+
+#include "ui_velmou5_form.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace velmo::list {
+
+void verbind_lijstuitvoer_u5(Tvelmou5_form &form)
+{
+    form.on_click(form.ui().B_iolijst, [&form] { form.B_iolijstClick(); });
+    auto *lijsten = form.require<QMenu>(QStringLiteral("pmnu_verbr_instr_lijst_printen"));
+    QAction *printen = form.require<QAction>(QStringLiteral("PMNU_ImExport_printen"));
+    printen->setEnabled(true);
+    QObject::connect(printen, &QAction::triggered, &form, [&form, lijsten] {
+        lijsten->popup(form.ui().B_printenlijsten->mapToGlobal(QPoint(form.ui().B_printenlijsten->width(), 0)));
+    });
+    const auto wire = [&form](const char *name, void (Tvelmou5_form::*command)(), bool enabled) {
+        QAction *item = form.require<QAction>(QString::fromLatin1(name));
+        item->setEnabled(enabled);
+        QObject::connect(item, &QAction::triggered, &form, [&form, command] { (form.*command)(); });
+    };
+    wire("PMNU_Verbruikerslijst", &Tvelmou5_form::PMNU_VerbruikerslijstClick, true);
+    wire("PMNU_Instrumentenlijst", &Tvelmou5_form::PMNU_InstrumentenlijstClick, true);
+    // The inspection list shows what the last calculation found: bereken_knoppen_visible_u5
+    // enables it while the list counts as calculated.
+    wire("PMNU_Inspectielijst", &Tvelmou5_form::PMNU_InspectielijstClick, false);
+}
+
+} // namespace velmo::list
