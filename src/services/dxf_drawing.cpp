@@ -293,9 +293,14 @@ void write_opening(DxfFile &file, const QStringList &lines, platform::DxfBox &te
 // reader opens it on its content and zooms to all of it.
 void fill_in_extents(DxfFile &file)
 {
-    const platform::DxfBox &box = file.sink.extent;
+    platform::DxfBox box = file.sink.extent;
     if (box.empty)
         return;
+    // The entities' coordinates are written with one decimal: the box takes in the rounding.
+    box.min_x = std::floor(box.min_x * 10) / 10;
+    box.min_y = std::floor(box.min_y * 10) / 10;
+    box.max_x = std::ceil(box.max_x * 10) / 10;
+    box.max_y = std::ceil(box.max_y * 10) / 10;
     const auto put = [&file](const DxfFile::Slot &slot, double value) {
         if (slot.at >= 0)
             file.writer.overwrite(slot.at, number_of_width(value, slot.width));

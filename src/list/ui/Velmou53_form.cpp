@@ -6,6 +6,7 @@
 #include "list/list_transformer_transfer.h"
 #include "list/list_zuded_run.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_singleline.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
@@ -128,9 +129,10 @@ TVelmou53_form::TVelmou53_form(QWidget *parent)
     });
     on_click(u.B_ToTrafo, [this] { B_ToTrafoClick(); });
     on_click(u.B_ToCooling, [this] { B_ToCoolingClick(); });
-    // The per-zuded pages and the single line come with their own work.
-    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen), static_cast<QWidget *>(u.BB_singleline)})
+    // The per-zuded pages come with their own work.
+    for (QWidget *later : {static_cast<QWidget *>(u.B_velmobladen)})
         later->setEnabled(false);
+    verbind_singleline_u53(*this, u.BB_singleline, {u.B_printlijst, u.B_velmobladen, u.B_export});
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
     on_show([this] {
@@ -154,7 +156,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
                                                     services::taal));
         u.B_velmobladen->show();
         u.B_export->show();
-        u.BB_singleline->setEnabled(false);
+        u.BB_singleline->setEnabled(true);
         require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
         // A network run leaves the load the transformer is sized for.
         u.B_ToTrafo->setVisible(modus_ == 51);
@@ -168,7 +170,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_export->hide();
         u.B_ToCooling->show();
         u.B_ToCooling->setEnabled(true);
-        u.BB_singleline->setEnabled(false);
+        u.BB_singleline->setEnabled(true);
     }
     u.Memo1->clear();
     u.B_printlijst->show();

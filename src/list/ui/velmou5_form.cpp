@@ -26,6 +26,7 @@
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_supply_strength.h"
+#include "list/ui/velmou5_singleline.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -264,6 +265,7 @@ void Tvelmou5_form::bouw_popup()
     on_click(ui_->B_diverse_opties, [this] { B_diverse_optiesClick(*this); });
     on_click(ui_->B_instellen_voedingskracht_u5, [this] { B_instellen_voedingskracht_u5Click(*this); });
     verbind_optielabels_u5(*this);
+    verbind_singleline_u5(*this);
     QAction *opties = require<QAction>(QStringLiteral("PMNU_Diverseopties"));
     opties->setEnabled(true);
     connect(opties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
@@ -567,6 +569,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     // These follow a calculated list; the supply zuded only a network calculation sizes.
     require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
+    u.BB_singleline->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
         ->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
@@ -726,6 +729,12 @@ void velmou5_levenscyclus_voeding()
 {
     if (u5_shell().levenscyclus_voeding)
         u5_shell().levenscyclus_voeding();
+}
+
+void velmou5_opslaan()
+{
+    if (u5_shell().opslaan)
+        u5_shell().opslaan();
 }
 
 void velmou5_kastventilatie_tonen()

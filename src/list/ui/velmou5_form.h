@@ -121,6 +121,8 @@ bool velmou5_csv_formaat(bool import);
 void velmou5_enkele_velmo_tonen();
 // The installed life-cycle dialog on the list's supply zuded; nothing when none is installed.
 void velmou5_levenscyclus_voeding();
+// The installed Save of the project (nothing when none is installed).
+void velmou5_opslaan();
 // The installed cabinet ventilation window shown; the "not yet available" notice when none is.
 void velmou5_kastventilatie_tonen();
 
