@@ -1,0 +1,113 @@
+// The Single line button of the list window as a user presses it: the save offer of a project
+// never saved, the questions, the board choice, the title-block data and the final message
+// that opens the drawing.
+#include "list/reader/list_fixture.h"
+
+#include "list/list_singleline.h"
+#include "list/ui/velmou5_form.h"
+#include "model/notice_flags.h"
+#include "platform/desktop.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal_driver.h"
+#include "services/dxf_drawing.h"
+#include "services/program_state.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace velmo::list {
+namespace {
+
+// Keeps what the program asks the desktop to open.
+class RecordingDesktop final : public platform::Desktop {
+public:
+    platform::OpenResult open(const QString &target) override
+    {
+        opened << target;
+        return {true, {}};
+    }
+    void set_clipboard_text(const QString &) override {}
+    QString clipboard_text() const override { return {}; }
+    QStringList opened;
+};
+
+class SingleLineButton : public fixtures::ListProject {
+public:
+    void SetUp() override
+    {
+        ListProject::SetUp();
+        services::dir_dxf = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DXF");
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = QStringLiteral("Plant");
+        dxf() = {};
+        previous = platform::install_desktop(&desktop);
+        row(1, "SUB1", "F", "40");
+        row(2, "P1", "DOL", "11");
+        row(3, "P2", "DOL", "7,5", {{kolom::kast, QStringLiteral("SUB1")}});
+        for (int r = 1; r <= 3; ++r)
+            model::data_model().zlk_grid[r].doorsnedenr = 10;
+        model::data_model().zlk_supply.doorsnedenr = 20;
+        // As after a list calculation: the button is enabled.
+        velmou5_form().bereken_knoppen_visible_u5(false, true, true, true, true, true);
+    }
+    void TearDown() override
+    {
+        platform::install_desktop(previous);
+        if (Tvelmou5_form *window = velmou5_form_if_made())
+            delete window;
+    }
+    QStringList drawings() const { return QDir(folder.path()).entryList({QStringLiteral("*.dxf")}, QDir::Files); }
+
+    QTemporaryDir folder;
+    RecordingDesktop desktop;
+    platform::Desktop *previous = nullptr;
+};
+
+TEST_F(SingleLineButton, IsEnabledOnlyWhileTheListCountsAsCalculated)
+{
+    QPushButton *button = velmou5_form().require<QPushButton>(QStringLiteral("BB_singleline"));
+    EXPECT_TRUE(button->isEnabled());
+    velmou5_form().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    EXPECT_FALSE(button->isEnabled());
+}
+
+// Without a folder there is nowhere to write: declining the save draws nothing and asks
+// nothing more.
+TEST_F(SingleLineButton, AProjectNeverSavedIsOfferedForSavingAndDecliningDrawsNothing)
+{
+    services::projekt_filenaam = QStringLiteral("noname");
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("has not been saved yet"));
+    ASSERT_TRUE(platform::click(velmou5_form(), QStringLiteral("BB_singleline")));
+    user.verify_done();
+    EXPECT_TRUE(drawings().isEmpty());
+    EXPECT_TRUE(velmou5_form().require<QPushButton>(QStringLiteral("BB_singleline"))->isEnabled());
+}
+
+// All boards: one A0 sheet named after the project, the final message naming it, and
+// "Open diagram" opening it after the line-weight tip.
+TEST_F(SingleLineButton, AllBoardsGiveOneSheetThatTheFinalMessageOpens)
+{
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                  [](platform::Form &form) { platform::click(form, QStringLiteral("B_next")); });
+    test::ScriptedScope user;
+    user->answer_values(QStringList{QStringLiteral("All panels")});
+    user->answer_message(platform::ResultThird, QStringLiteral("Draw just supplies, supplies and consumers or also instruments?"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("Take only 3 phase field in the single line?"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The single-line diagrams are created as DXF files:"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("print the schematic from the viewer to PDF"));
+    ASSERT_TRUE(platform::click(velmou5_form(), QStringLiteral("BB_singleline")));
+    user.verify_done();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(drawings(), QStringList{QStringLiteral("Plant_single-line-scheme.dxf")});
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].endsWith(QStringLiteral("Plant_single-line-scheme.dxf")));
+    // The tip was declined for good; the list counts as calculated again.
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_dxf_printen_op_2_enlineweights), 0);
+    EXPECT_TRUE(velmou5_form().require<QPushButton>(QStringLiteral("BB_singleline"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace velmo::list
