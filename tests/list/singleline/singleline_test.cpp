@@ -8,11 +8,13 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/circuit_codes.h"
+#include "model/notice_flags.h"
 #include "model/project_globals.h"
 #include "services/dxf_drawing.h"
 #include "services/program_state.h"
 #include "services/words.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -244,13 +246,17 @@ TEST_F(SingleLine, FieldsNumberTerminalsAndDesignateDevicesPerPageOrBoard)
                                                            with_neutral, soft, true, true, false, fault);
     teken_single_afgaande_beveiliging_magnschak_klem_velmo(4, QStringLiteral("R1"), 4, 5, 200, 0, three, with_neutral,
                                                            with_neutral, spare, true, true, false, fault);
+    // A type index outside the table has no description to show.
+    model::lijst5 unknown = motor;
+    unknown.veiligheidtype_volgnr = 0;
+    teken_single_afgaande_beveiliging(0, three, unknown, 6, 200, 0, false, 0);
     ASSERT_TRUE(services::dxf_footer());
     const std::vector<Drawing> read = read_back({folder.filePath(QStringLiteral("f.dxf"))}, 10, 10);
     if (read.empty())
         GTEST_SKIP() << "python3 with ezdxf is not installed";
     const Drawing &f = read[0];
     EXPECT_TRUE(f.faults.isEmpty()) << f.faults.join(QLatin1Char('\n')).toStdString();
-    for (const char *wanted : {"1,2,3", "4,5,6,7,8", "2Q1", "2Q2", "2U2", "Q3", "U3", "F1", "F4"})
+    for (const char *wanted : {"1,2,3", "4,5,6,7,8", "2Q1", "2Q2", "2U2", "Q3", "U3", "F1", "F4", "?"})
         EXPECT_NE(f.text(QString::fromLatin1(wanted)), nullptr) << wanted;
     // The spare row: the not-applicable word under its zuded mark and no length.
     const Text *nvt = f.text(services::nvt());
@@ -293,6 +299,30 @@ TEST_F(SingleLine, BusbarSpansItsFieldsAndAGroupBoardShowsItsConverter)
 
     for (const auto &[extent, edge] : {std::pair{50.0, 110.0}, {110.0, 110.0}, {115.0, 115.0}, {125.0, 125.0}})
         EXPECT_EQ(kader_rand_A0(extent), edge) << extent;
+}
+
+// Settings that cannot lay out a diagram (no columns) are refused at their line before any
+// page is written, and the run ends without a file.
+TEST_F(SingleLine, SettingsWithoutColumnsAreRefusedAndNothingIsWritten)
+{
+    QTemporaryDir templates;
+    for (const QString &name : QDir(services::dir_dxf).entryList({QStringLiteral("*.dxf")}, QDir::Files))
+        QFile::copy(services::dir_dxf + QLatin1Char('/') + name, templates.filePath(name));
+    QFile settings(templates.filePath(QStringLiteral("dxf_a4.cfg")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("no columns\r\n2.77\r\n1.9\r\n10\r\n10\r\n1\r\n1\r\n0\r\n2.5\r\n");
+    settings.close();
+    services::dir_dxf = templates.path();
+    row(1, "P1", "DOL", "11");
+    hierarchy();
+    model::zet_getoond(model::NoticeFlag::getoond_plaats_beveiliging_in_dxfA4, 1);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("line 8: no single-line diagram can be drawn"));
+    const SingleLineRun run = teken_singleline();
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.bestanden.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.dxf")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(list_run_state().stop_direct);
 }
 
 // One board on A4 pages of 7 columns: the supply in column 1, column 2 empty, five consumers,
