@@ -4,6 +4,7 @@
 #include "list/reader/list_fixture.h"
 
 #include "list/list_singleline.h"
+#include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
 #include "platform/desktop.h"
@@ -83,6 +84,23 @@ TEST_F(SingleLineButton, AProjectNeverSavedIsOfferedForSavingAndDecliningDrawsNo
     user.verify_done();
     EXPECT_TRUE(drawings().isEmpty());
     EXPECT_TRUE(velmou5_form().require<QPushButton>(QStringLiteral("BB_singleline"))->isEnabled());
+}
+
+// The result window's own button runs the same command and gives its print buttons back.
+TEST_F(SingleLineButton, TheResultWindowsButtonRunsTheSameCommand)
+{
+    TVelmou53_form &result = Velmou53_form();
+    result.form_53_gereed_zetten(1);
+    QPushButton *button = result.require<QPushButton>(QStringLiteral("BB_singleline"));
+    QPushButton *print = result.require<QPushButton>(QStringLiteral("B_printlijst"));
+    ASSERT_TRUE(button->isEnabled());
+    services::projekt_filenaam = QStringLiteral("noname");
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("has not been saved yet"));
+    ASSERT_TRUE(platform::click(result, QStringLiteral("BB_singleline")));
+    user.verify_done();
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(drawings().isEmpty());
 }
 
 // All boards: one A0 sheet named after the project, the final message naming it, and
