@@ -199,6 +199,36 @@ TEST_F(SingleLine, ColumnWidthAndVerticalStepFollowTheSettingsAndTheBoards)
         EXPECT_EQ(vert_step_A0(c.level1, c.level2), c.step) << c.level1 << " " << c.level2;
 }
 
+// Which rows become fields by the kinds asked for: supplies only still draw PV, generators and
+// UPS; PLC signals never; "Just 3 phase" leaves out every other row, a PV row too.
+TEST_F(SingleLine, FieldFilterFollowsTheAnswers)
+{
+    enum Asked { supplies, consumers, all };
+    const struct {
+        int circuit;
+        bool three_phase;
+        Asked asked;
+        bool only_three_phase;
+        bool drawn;
+    } cases[] = {
+        {10, true, supplies, false, false},  {10, true, consumers, false, true}, {15, true, consumers, false, true},
+        {110, false, consumers, false, false}, {110, false, all, false, true},  {130, false, all, false, false},
+        {142, false, all, false, false},     {60, true, supplies, false, true},  {62, true, supplies, false, true},
+        {65, true, supplies, false, true},   {60, false, supplies, true, false}, {51, false, all, true, false},
+        {51, false, all, false, true},
+    };
+    for (const auto &c : cases) {
+        dxf().single_line_incl_motoren = c.asked != supplies;
+        dxf().single_line_incl_instrumenten = c.asked == all;
+        list_run_state().single_line_alleen_3fasen = c.only_three_phase;
+        model::lijst1 basis;
+        basis.fasen_is_3 = c.three_phase;
+        model::lijst5 device;
+        device.circuit = c.circuit;
+        EXPECT_EQ(singleline_veld_tekenen(basis, device), c.drawn) << c.circuit << " asked " << c.asked;
+    }
+}
+
 TEST_F(SingleLine, FileNamesAreCleanedOfWhatAFileNameMustNotHold)
 {
     services::taal = 0;
