@@ -127,5 +127,24 @@ TEST_F(SingleLineButton, AllBoardsGiveOneSheetThatTheFinalMessageOpens)
     EXPECT_TRUE(velmou5_form().require<QPushButton>(QStringLiteral("BB_singleline"))->isEnabled());
 }
 
+// One board that fits one page: its file, and the final message offering to open it.
+TEST_F(SingleLineButton, OneBoardOnOnePageIsOfferedForOpening)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_plaats_beveiliging_in_dxfA4, 1);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                  [](platform::Form &form) { platform::click(form, QStringLiteral("B_next")); });
+    test::ScriptedScope user;
+    user->answer_values(QStringList{QStringLiteral("SUB1").leftJustified(14) + QLatin1Char(' ')});
+    user->answer_message(platform::ResultSecond, QStringLiteral("Draw just supplies"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Take only 3 phase field"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The single-line diagram is created as a DXF file(s):"));
+    ASSERT_TRUE(platform::click(velmou5_form(), QStringLiteral("BB_singleline")));
+    user.verify_done();
+    EXPECT_EQ(drawings(), QStringList{QStringLiteral("Plant_single-line-scheme_SUB1_1.dxf")});
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].endsWith(QStringLiteral("Plant_single-line-scheme_SUB1_1.dxf")));
+}
+
 }  // namespace
 }  // namespace velmo::list
