@@ -94,7 +94,8 @@ bool loop_kast(bool laag0, bool laag1, bool laag2, ListWalk &walk)
         sluit_printer_voor_script_singleline();
         return false;
     }
-    return true;
+    // A walk that found rows but could evaluate none has closed the sheet with what it holds.
+    return services::dxf;
 }
 
 // The fields a board's busbar spans: the kinds the drawing shows.
