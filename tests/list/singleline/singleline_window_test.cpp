@@ -2,6 +2,7 @@
 // never saved, the questions, the board choice, the title-block data and the final message
 // that opens the drawing.
 #include "list/reader/list_fixture.h"
+#include "list/singleline/dxf_reader.h"
 
 #include "list/list_singleline.h"
 #include "list/ui/Velmou53_form.h"
@@ -122,6 +123,13 @@ TEST_F(SingleLineButton, AllBoardsGiveOneSheetThatTheFinalMessageOpens)
     EXPECT_EQ(drawings(), QStringList{QStringLiteral("Plant_single-line-scheme.dxf")});
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].endsWith(QStringLiteral("Plant_single-line-scheme.dxf")));
+    // The list's own supply zuded above the main board: the sheet passes the reader's audit.
+    const std::vector<fixtures::Drawing> sheet = fixtures::read_back({desktop.opened[0]}, 0, 0);
+    if (!sheet.empty()) {
+        EXPECT_TRUE(sheet[0].faults.isEmpty()) << sheet[0].faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_NE(sheet[0].text(QStringLiteral("SUB1")), nullptr);
+        EXPECT_NE(sheet[0].text(QStringLiteral("Projectname: ")), nullptr);
+    }
     // The tip was declined for good; the list counts as calculated again.
     EXPECT_NE(model::getoond(model::NoticeFlag::getoond_dxf_printen_op_2_enlineweights), 0);
     EXPECT_TRUE(velmou5_form().require<QPushButton>(QStringLiteral("BB_singleline"))->isEnabled());
