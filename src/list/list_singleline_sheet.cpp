@@ -381,7 +381,9 @@ bool teken_singleline_A0(const QString &bestand)
                             m.basis_geg_supply.kortsluitstroom_max, m.basis_geg_supply.doeGeenKortsluitberekening);
         if (via_trafo || supply) {
             double dx = k.codenr_0delaag_sline_x_dest, dy = k.codenr_0delaag_sline_y_dest;
-            if (trafo) {
+            // The transformers have a leaving point only where the sources row drew them: a list
+            // with its own supply zuded and no coupling gets no link from the sheet's corner.
+            if (trafo && via_trafo) {
                 const double sxp = k.codenr_0delaag_sline_x_source_trafo, syp = k.codenr_0delaag_sline_y_source_trafo;
                 const double ym = (syp + dy) / 2;
                 lijn(sxp, syp, sxp, ym);

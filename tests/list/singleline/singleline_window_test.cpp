@@ -129,6 +129,11 @@ TEST_F(SingleLineButton, AllBoardsGiveOneSheetThatTheFinalMessageOpens)
         EXPECT_TRUE(sheet[0].faults.isEmpty()) << sheet[0].faults.join(QLatin1Char('\n')).toStdString();
         EXPECT_NE(sheet[0].text(QStringLiteral("SUB1")), nullptr);
         EXPECT_NE(sheet[0].text(QStringLiteral("Projectname: ")), nullptr);
+        // Only the frame meets the sheet's corner: the uncoupled transformer has no leaving point.
+        int at_corner = 0;
+        for (const fixtures::Line &l : sheet[0].lines)
+            at_corner += (std::abs(l.x1) < 0.01 && std::abs(l.y1) < 0.01) || (std::abs(l.x2) < 0.01 && std::abs(l.y2) < 0.01);
+        EXPECT_EQ(at_corner, 2);
     }
     // The tip was declined for good; the list counts as calculated again.
     EXPECT_NE(model::getoond(model::NoticeFlag::getoond_dxf_printen_op_2_enlineweights), 0);
