@@ -7,6 +7,7 @@
 #include "list/list_hierarchy.h"
 #include "list/list_run_state.h"
 #include "list/list_singleline.h"
+#include "list/list_walk.h"
 #include "model/data_model.h"
 #include "model/list_table.h"
 #include "model/notice_flags.h"
@@ -80,6 +81,28 @@ void BM_singleline_A0_2000_rows_111_boards(benchmark::State &state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
+// The same 111 walks over the 2000 rows without drawing: what the sheet's time owes to the
+// list reader.
+void BM_walks_of_111_boards_without_drawing(benchmark::State &state)
+{
+    const bench::ShippedProject project;
+    if (!project.ok || !fill_list(model::list_rows, 110)) {
+        state.SkipWithError("the list could not be prepared");
+        return;
+    }
+    list::KastHierarchie &k = list::kast_hierarchie();
+    for (auto _ : state) {
+        list::list_run_state() = {};
+        for (int board = 0; board <= k.coden_2delaag_aantal; ++board) {
+            k.codenr_2delaag = board;
+            list::ListWalk walk = list::singleline_walk(board == 0, false, board > 0);
+            walk.modus = 0;
+            list::lees_script(walk);
+            benchmark::DoNotOptimize(walk.aantal_motoren);
+        }
+    }
+}
+
 void BM_singleline_A4_200_rows(benchmark::State &state)
 {
     const bench::ShippedProject project;
@@ -109,4 +132,5 @@ void BM_singleline_A4_200_rows(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_singleline_A0_2000_rows_111_boards)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_walks_of_111_boards_without_drawing)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_singleline_A4_200_rows)->Unit(benchmark::kMillisecond)->Iterations(3);

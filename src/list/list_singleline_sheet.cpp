@@ -50,7 +50,7 @@ BusbarGroep groep_van(const QString &code)
     const ListCells cells;
     const int rows = std::min(model::program_state().stringgrid_regels_aantal, model::list_rows);
     for (int r = 1; r <= rows; ++r) {
-        if (model::regel_u5_is_ingevuld(r) != 0 || cells.text(r, kolom::tag).compare(code, Qt::CaseInsensitive) != 0)
+        if (cells.text(r, kolom::tag).compare(code, Qt::CaseInsensitive) != 0 || model::regel_u5_is_ingevuld(r) != 0)
             continue;
         const QString type = cells.text(r, kolom::typical).trimmed().toUpper();
         if (type == QLatin1String("FO4") || type == QLatin1String("FU4") || type == QLatin1String("FC4"))
