@@ -279,6 +279,47 @@ TEST_F(SingleLine, OneBoardOnA4PagesBreaksThePageWhenItsColumnsAreFull)
     }
 }
 
+// With the station's generators beside the supply on page 1 the consumers follow them, and
+// their designations still count from 1.
+TEST_F(SingleLine, GeneratorColumnsComeBeforeTheFirstConsumerOfPage1)
+{
+    model::DataModel &m = model::data_model();
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    m.basis_geg_trafo.kW = 800;
+    m.zlk_trafo.doorsnedenr = 25;
+    m.zlk_trafo.lengte = 20;
+    m.rail.aantal_generators = 2;
+    for (int g = 1; g <= 2; ++g) {
+        m.rail.kVA_generator[g] = 250 * g;
+        m.basis_geg_generator[g].Unet = 400;
+    }
+    row(1, "P1", "DOL", "11");
+    row(2, "P2", "DOL", "7,5");
+    hierarchy();
+    installeer_singleline_trafo_busbar_tekst([] { return QStringLiteral("400 V    1155 A       25 kA"); });
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("is located in the main distributor"));
+    const SingleLineRun run = teken_singleline();
+    installeer_singleline_trafo_busbar_tekst({});
+    ASSERT_TRUE(run.ok);
+    ASSERT_EQ(run.bestanden.size(), 1);
+    const std::vector<Drawing> pages = read_back(run.bestanden, 10, 10);
+    if (pages.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    const Drawing &page = pages[0];
+    EXPECT_TRUE(page.faults.isEmpty()) << page.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(page.inserts_of(QStringLiteral("GENERATOR")), 2);
+    EXPECT_NE(page.text(QStringLiteral("500 kVA")), nullptr);
+    EXPECT_NE(page.text(QStringLiteral("400 V    1155 A       25 kA")), nullptr);
+    const int sb = dxf().strangbreedte;
+    const Text *first = page.text(QStringLiteral("P1"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->x, 4 * sb - 0.4 * sb, 0.1);
+    for (const char *wanted : {"1Q1", "1M1", "1Q2", "1M2"})
+        EXPECT_NE(page.text(QString::fromLatin1(wanted)), nullptr) << wanted;
+}
+
 // A three-level list fed by a coupled station of two transformers and two generators, on one
 // A0 sheet: the sources, every board's busbar and the links; a board whose feeding field the
 // filters leave out gets no link from a point of an earlier sheet.
