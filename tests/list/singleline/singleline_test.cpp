@@ -9,6 +9,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/circuit_codes.h"
+#include "model/definition_globals.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
 #include "services/dxf_drawing.h"
@@ -172,6 +173,29 @@ TEST_F(SingleLine, FieldsNumberTerminalsAndDesignateDevicesPerPageOrBoard)
     // The spare row is no switched consumer: no contactor, no starter.
     EXPECT_EQ(f.inserts_of(QStringLiteral("MAGNEETSCHAK")), 3);
     EXPECT_EQ(f.inserts_of(QStringLiteral("SOFTST")), 2);
+}
+
+// With the option to use the reserve column as the field code, a field is coded by its row's
+// reserve text in place of "F" and its number; a field of no row has an empty code.
+TEST_F(SingleLine, TheReserveColumnCanBeTheFieldCode)
+{
+    model::DefinitionGlobals options = model::definition_globals();
+    options.reserve_is_code_in_singleline = true;
+    model::publish_definition_globals(options);
+    cell(3, kolom::reserve) = QStringLiteral("=K12-F3");
+    test::ScriptedScope user;
+    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("c.dxf")), {}, {}, {}, {},
+                                     {}, {}, {}, {}, false));
+    init_dxf_variables();
+    const model::DataModel &m = model::data_model();
+    teken_single_afgaande_beveiliging(3, std::as_const(m.basis_geg_paramset)[1], std::as_const(m.schakeling_paramset)[1],
+                                      3, 0, 0, true, 7);
+    ASSERT_TRUE(services::dxf_footer());
+    const std::vector<Drawing> read = read_back({folder.filePath(QStringLiteral("c.dxf"))}, 10, 10);
+    if (read.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_NE(read[0].text(QStringLiteral("=K12-F3")), nullptr);
+    EXPECT_EQ(read[0].text(QStringLiteral("F7")), nullptr);
 }
 
 // The busbar of a board: its span, currents, the converter group's symbol and the frame edge.
