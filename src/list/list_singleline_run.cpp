@@ -7,6 +7,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "platform/message_run.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/dxf_drawing.h"
@@ -34,6 +35,8 @@ void plaats_voeding_melding()
 
 SingleLineRun teken_singleline()
 {
+    // One drawing is one run: a message that the fields raise alike is answered once.
+    const platform::MessageRun messages;
     SingleLineRun result;
     ListRunState &run = list_run_state();
     SingleLineLayout &d = dxf();
