@@ -1,6 +1,7 @@
 // The single-line drawings of large lists: the A0 sheet of a 2000-row list of 111 boards (some
 // 100,000 entities written as they are drawn) and the A4 pages of one board of 200 rows.
-// The counters give the files' sizes.
+// The counters give the files' sizes; VELMO_BENCH_KEEP_DRAWING names a file that keeps the last
+// sheet, for a reader to check.
 #include "bench_list_rows.h"
 #include "bench_new_project.h"
 #include "list/list_cells.h"
@@ -15,6 +16,7 @@
 #include "services/dxf_drawing.h"
 #include "services/program_state.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -59,11 +61,13 @@ struct DrawingFolder {
     }
 };
 
-void BM_singleline_A0_2000_rows_111_boards(benchmark::State &state)
+// The sheet of 2000 rows on `boards` + 1 boards; with 150 sub-boards the rows of the sheet stand
+// 9500 units apart.
+void singleline_A0(benchmark::State &state, int boards)
 {
     const bench::ShippedProject project;
     const DrawingFolder folder;
-    if (!project.ok || !fill_list(model::list_rows, 110)) {
+    if (!project.ok || !fill_list(model::list_rows, boards)) {
         state.SkipWithError("the list could not be prepared");
         return;
     }
@@ -77,9 +81,16 @@ void BM_singleline_A0_2000_rows_111_boards(benchmark::State &state)
             return;
         }
         bytes = QFileInfo(run.bestanden[0]).size();
+        if (const QByteArray keep = qgetenv("VELMO_BENCH_KEEP_DRAWING"); !keep.isEmpty()) {
+            QFile::remove(QString::fromLocal8Bit(keep));
+            QFile::copy(run.bestanden[0], QString::fromLocal8Bit(keep));
+        }
     }
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
+
+void BM_singleline_A0_2000_rows_111_boards(benchmark::State &state) { singleline_A0(state, 110); }
+void BM_singleline_A0_2000_rows_151_boards(benchmark::State &state) { singleline_A0(state, 150); }
 
 // The same 111 walks over the 2000 rows without drawing: what the sheet's time owes to the
 // list reader.
@@ -132,5 +143,6 @@ void BM_singleline_A4_200_rows(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_singleline_A0_2000_rows_111_boards)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_singleline_A0_2000_rows_151_boards)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_walks_of_111_boards_without_drawing)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_singleline_A4_200_rows)->Unit(benchmark::kMillisecond)->Iterations(3);
