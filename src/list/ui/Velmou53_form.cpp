@@ -8,6 +8,7 @@
 #include "list/ui/velmou53_print.h"
 #include "list/ui/velmou5_form.h"
 #include "list/ui/velmou5_velmobladen.h"
+#include "list/ui/velmou5_singleline.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
@@ -129,10 +130,8 @@ TVelmou53_form::TVelmou53_form(QWidget *parent)
     });
     on_click(u.B_ToTrafo, [this] { B_ToTrafoClick(); });
     on_click(u.B_ToCooling, [this] { B_ToCoolingClick(); });
-    // The single line comes with its own work.
-    for (QWidget *later : {static_cast<QWidget *>(u.BB_singleline)})
-        later->setEnabled(false);
     verbind_velmobladen_u53(*this);
+    verbind_singleline_u53(*this, u.BB_singleline, {u.B_printlijst, u.B_velmobladen, u.B_export});
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
     on_show([this] {
@@ -156,7 +155,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
                                                     services::taal));
         u.B_velmobladen->show();
         u.B_export->show();
-        u.BB_singleline->setEnabled(false);
+        u.BB_singleline->setEnabled(true);
         // The extended report of a network comes from the main menu's print, after its own
         // network calculation.
         require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
@@ -172,7 +171,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_export->hide();
         u.B_ToCooling->show();
         u.B_ToCooling->setEnabled(true);
-        u.BB_singleline->setEnabled(false);
+        u.BB_singleline->setEnabled(true);
         require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(true);
     }
     u.Memo1->clear();

@@ -29,6 +29,7 @@
 #include "list/ui/velmou5_list_outputs.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/velmou5_velmobladen.h"
+#include "list/ui/velmou5_singleline.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -269,6 +270,7 @@ void Tvelmou5_form::bouw_popup()
     on_click(ui_->B_instellen_voedingskracht_u5, [this] { B_instellen_voedingskracht_u5Click(*this); });
     verbind_optielabels_u5(*this);
     verbind_energiebalans_u5(*this);
+    verbind_singleline_u5(*this);
     QAction *opties = require<QAction>(QStringLiteral("PMNU_Diverseopties"));
     opties->setEnabled(true);
     connect(opties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
@@ -577,6 +579,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     // These follow a calculated list; the supply zuded only a network calculation sizes.
     require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
+    u.BB_singleline->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
     // Every row as a single zuded takes the rows' records a calculation left.
     require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->setEnabled(berekend && wijzigen);
@@ -744,6 +747,12 @@ void velmou5_levenscyclus_voeding()
 {
     if (u5_shell().levenscyclus_voeding)
         u5_shell().levenscyclus_voeding();
+}
+
+void velmou5_opslaan()
+{
+    if (u5_shell().opslaan)
+        u5_shell().opslaan();
 }
 
 void velmou5_kastventilatie_tonen()
