@@ -25,6 +25,7 @@
 #include "list/ui/list_cell_delegate.h"
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
+#include "list/ui/velmou5_mccfront.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
@@ -203,6 +204,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     bouw_popup();
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
+    verbind_mccfront_u5(*this);
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -567,6 +569,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     // These follow a calculated list; the supply zuded only a network calculation sizes.
     require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
+    u.B_mccfront->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
         ->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
