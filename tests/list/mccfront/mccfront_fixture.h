@@ -100,6 +100,32 @@ private:
     std::vector<Entity> entities;
 };
 
+// For one test: the project in a folder of its own, drawn with the shipped templates; use()
+// names it (after a New, which names it "noname").
+struct ProjectFolderScope {
+    ProjectFolderScope()
+        : saved_dxf(services::dir_dxf), saved_path(services::projekt_filepath), saved_name(services::projekt_filenaam)
+    {
+    }
+    void use(const QString &name) const
+    {
+        services::dir_dxf = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DXF");
+        services::projekt_filepath = folder.path();
+        services::projekt_filenaam = name;
+    }
+    ~ProjectFolderScope()
+    {
+        services::dir_dxf = saved_dxf;
+        services::projekt_filepath = saved_path;
+        services::projekt_filenaam = saved_name;
+    }
+    QStringList written() const { return QDir(folder.path()).entryList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Name); }
+    QString file(const QString &name) const { return QDir(folder.path()).filePath(name); }
+
+    QTemporaryDir folder;
+    QString saved_dxf, saved_path, saved_name;
+};
+
 class MccDrawing : public ::testing::Test {
 public:
     static void SetUpTestSuite()

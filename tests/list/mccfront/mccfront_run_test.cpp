@@ -19,24 +19,13 @@ protected:
     void SetUp() override
     {
         ListProject::SetUp();
-        saved_dxf = services::dir_dxf;
-        saved_path = services::projekt_filepath;
-        saved_name = services::projekt_filenaam;
-        services::dir_dxf = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DXF");
-        services::projekt_filepath = folder.path();
-        services::projekt_filenaam = QStringLiteral("Plant");
+        project.use(QStringLiteral("Plant"));
         model::data_model().lijst_paneel_berekening.keuzeUittrekbaar = 0;
         // The list's general notices are not what these tests are about.
         for (int i = 0; i < model::notice_flag_count(); ++i)
             model::niet_meer_tonen(model::notice_flag_at(i), 1);
     }
-    void TearDown() override
-    {
-        services::dir_dxf = saved_dxf;
-        services::projekt_filepath = saved_path;
-        services::projekt_filenaam = saved_name;
-        set_list_evaluator(Evaluator::mccfront, {});
-    }
+    void TearDown() override { set_list_evaluator(Evaluator::mccfront, {}); }
 
     // The rows of board MCC1, each with the rating a calculation gave its device.
     void board_rows()
@@ -68,10 +57,9 @@ protected:
                                 .tekening_instellingen = [this] { ++settings_asked; return true; },
                                 .klaar = [] {}});
     }
-    QStringList written() const { return QDir(folder.path()).entryList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Name); }
+    QStringList written() const { return project.written(); }
 
-    QTemporaryDir folder;
-    QString saved_dxf, saved_path, saved_name;
+    fixtures::ProjectFolderScope project;
     std::vector<bool> buttons;
     int settings_asked = 0;
     test::ScriptedScope user;
@@ -120,7 +108,7 @@ TEST_F(MccFrontRun, AllBoardsGiveEachBoardItsOwnFiles)
     EXPECT_EQ(written(), (QStringList{QStringLiteral("Plant_front_DB 1_1.dxf"), QStringLiteral("Plant_front_MCC1_1.dxf")}));
     EXPECT_EQ(files.size(), 2);
     EXPECT_TRUE(user->messages().back().line2.endsWith(QStringLiteral("Plant_front_xxx_n.dxf")));
-    EXPECT_EQ(DxfRead::of(QDir(folder.path()).filePath(QStringLiteral("Plant_front_DB 1_1.dxf"))).labels(),
+    EXPECT_EQ(DxfRead::of(project.file(QStringLiteral("Plant_front_DB 1_1.dxf"))).labels(),
               (QStringList{QStringLiteral("1.1-Power supply"), QStringLiteral("2.1-P-2")}));
 }
 
@@ -161,7 +149,7 @@ TEST_F(MccFrontRun, ARatingBeyondTheTableIsAskedAboutAtItsRow)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
         for (const QString &file : written())
-            QDir(folder.path()).remove(file);
+            QFile::remove(project.file(file));
         QStringList messages{(c.answer == platform::ResultThird ? QStringLiteral("!") : QString())
                              + QStringLiteral("Overrun in calculation of MCC-dimensions on line 1")};
         if (c.files)

@@ -26,27 +26,19 @@ protected:
     void SetUp() override
     {
         ListProject::SetUp();
+        project.use(QStringLiteral("Pumps"));
         list_zuded_run() = {};
         installeer_list_calculation();
         for (int i = 0; i < model::notice_flag_count(); ++i)
             model::niet_meer_tonen(model::notice_flag_at(i), 1);
         model::program_state().calculate_mainspower_of_subdistributors = false;
         model::program_state().hierarchie_tonen_na_berekening = false;
-        saved_dxf = services::dir_dxf;
-        saved_path = services::projekt_filepath;
-        saved_name = services::projekt_filenaam;
-        services::dir_dxf = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DXF");
-        services::projekt_filepath = folder.path();
-        services::projekt_filenaam = QStringLiteral("Pumps");
     }
     void TearDown() override
     {
         delete velmou5_form_if_made();
         set_list_evaluator(Evaluator::velmo, {});
         set_list_evaluator(Evaluator::mccfront, {});
-        services::dir_dxf = saved_dxf;
-        services::projekt_filepath = saved_path;
-        services::projekt_filenaam = saved_name;
     }
     // The run goes on on its worker; this thread answers its questions until it has ended.
     static void wait_for_run()
@@ -57,8 +49,7 @@ protected:
         ASSERT_FALSE(velmolijst_run_loopt());
     }
 
-    QTemporaryDir folder;
-    QString saved_dxf, saved_path, saved_name;
+    fixtures::ProjectFolderScope project;
     test::ScriptedScope user;
 };
 
@@ -90,7 +81,7 @@ TEST_F(MccFrontWindow, AfterCalculateTheButtonDrawsTheBoardWithTheCalculatedRati
     EXPECT_EQ(driver.pending(), 0);
     user.verify_done();
 
-    const QString file = QDir(folder.path()).filePath(QStringLiteral("Pumps_front_MCC1_1.dxf"));
+    const QString file = project.file(QStringLiteral("Pumps_front_MCC1_1.dxf"));
     ASSERT_TRUE(QFile::exists(file));
     const auto rating = [](int r) {
         return QString::number(std::nearbyint(std::as_const(model::data_model().schakeling_grid)[r].zekering));
