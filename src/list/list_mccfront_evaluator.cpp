@@ -3,6 +3,8 @@
 #include "list/list_mccfront.h"
 
 #include "list/list_run_state.h"
+#include "model/lijst1.h"
+#include "model/lijst5.h"
 #include "model/list_table.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"

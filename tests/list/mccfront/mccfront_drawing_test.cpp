@@ -3,6 +3,7 @@
 #include "list/mccfront/mccfront_fixture.h"
 
 #include "list/list_mccfront.h"
+#include "list/list_mccfront_run.h"
 #include "list/list_run_state.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -174,6 +175,20 @@ TEST_F(MccBoard, TheFilesPassAnIndependentAudit)
     const MccBordTekening result = draw();
     ASSERT_EQ(result.bestanden.size(), 1);
     expect_audit_passes(result.bestanden);
+}
+
+// The product list: a missing file is the file-open error and no product; of a file that is
+// there, the lines after the first five name the products, blank lines none.
+TEST_F(MccBoard, TheProductListNamesTheProductsAfterItsFirstFiveLines)
+{
+    const QString list = QDir(model::dir_data_alg).filePath(QStringLiteral("Mccdimensions_list.dat"));
+    QFile::remove(list);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Mccdimensions_list.dat"));
+    EXPECT_FALSE(lees_mcc_producten());
+    user.verify_done();
+    write(QStringLiteral("data/Mccdimensions_list.dat"), "1\r\n2\r\n3\r\n4\r\n5\r\nAlpha\r\n\r\n Beta 2 \r\n");
+    EXPECT_EQ(lees_mcc_producten(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta 2")}));
+    QFile::remove(list);
 }
 
 } // namespace
