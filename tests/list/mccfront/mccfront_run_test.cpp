@@ -164,5 +164,18 @@ TEST_F(MccFrontRun, ARatingBeyondTheTableIsAskedAboutAtItsRow)
     }
 }
 
+// A drawing file that cannot be made: the writer asks whether it is still open elsewhere; Stop
+// ends the run without its closing message.
+TEST_F(MccFrontRun, ADrawingFileThatCannotBeMadeEndsTheRunAtTheUsersStop)
+{
+    board_rows();
+    services::projekt_filepath = project.file(QStringLiteral("no folder"));
+    EXPECT_TRUE(run(QString(), QStringLiteral("Neutral"), {QStringLiteral("!Did you close is now?")}).isEmpty());
+    user.verify_done();
+    EXPECT_EQ(user->messages().size(), 1u);
+    EXPECT_FALSE(QDir(project.file(QStringLiteral("no folder"))).exists());
+    EXPECT_EQ(buttons, (std::vector<bool>{true, false}));
+}
+
 } // namespace
 } // namespace velmo::list
