@@ -1,6 +1,6 @@
 // The front view through the list window as a user reaches it: the button waits for a
 // calculated list; after Calculate it asks the product and the title-block data and writes the
-// board's drawing with the ratings the calculation chose; the window is given back.
+// board's drawing with the ratings the calculation chose, and opens it; the window is given back.
 #include "list/mccfront/mccfront_fixture.h"
 #include "list/reader/list_fixture.h"
 
@@ -10,6 +10,7 @@
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
 #include "platform/ui/form.h"
+#include "platform/recording_desktop.h"
 #include "platform/ui/modal_driver.h"
 
 #include <QCoreApplication>
@@ -76,13 +77,18 @@ TEST_F(MccFrontWindow, AfterCalculateTheButtonDrawsTheBoardWithTheCalculatedRati
         platform::click(form, QStringLiteral("B_next"));
     });
     user->answer_values(QStringList{QStringLiteral("Neutral"), {}, {}, {}}, QStringLiteral("Choose type motorstarter"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("The drawing of the MCC frontview is created"));
+    // The closing message's second button opens the drawing.
+    user->answer_message(platform::ResultSecond, QStringLiteral("The drawing of the MCC frontview is created"));
+    platform::RecordingDesktop desktop;
+    platform::Desktop *previous = platform::install_desktop(&desktop);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_mccfront")));
+    platform::install_desktop(previous);
     EXPECT_EQ(driver.pending(), 0);
     user.verify_done();
 
     const QString file = project.file(QStringLiteral("Pumps_front_MCC1_1.dxf"));
     ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(desktop.opened(), QList<QUrl>{QUrl::fromLocalFile(file)});
     const auto rating = [](int r) {
         return QString::number(std::nearbyint(std::as_const(model::data_model().schakeling_grid)[r].zekering));
     };
