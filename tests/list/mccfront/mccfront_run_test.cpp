@@ -112,6 +112,21 @@ TEST_F(MccFrontRun, AllBoardsGiveEachBoardItsOwnFiles)
               (QStringList{QStringLiteral("1.1-Power supply"), QStringLiteral("2.1-P-2")}));
 }
 
+// A board below the main board chosen alone: its file alone, named in the one-file message.
+TEST_F(MccFrontRun, ASubBoardChosenAloneGetsItsFileAlone)
+{
+    board_rows();
+    row(6, "DB/1", "F", "20");
+    row(7, "P-2", "DOL", "4", {{kolom::kast, QStringLiteral("DB/1")}});
+    const QStringList files = run(QStringLiteral("DB/1") + QString(11, QLatin1Char(' ')), QStringLiteral("Neutral"),
+                                  {QStringLiteral("The drawing of the MCC frontview is created as a DXF file(s):.")});
+    user.verify_done();
+    EXPECT_EQ(written(), QStringList{QStringLiteral("Plant_front_DB 1_1.dxf")});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(user->messages().back().line2, QDir::toNativeSeparators(files[0]));
+    EXPECT_TRUE(DxfRead::of(files[0]).texts().contains(QStringLiteral("Cabinet: DB 1")));
+}
+
 // The drawings need the project's folder: a project never saved is refused before any question.
 TEST_F(MccFrontRun, AProjectWithoutANameGetsNoFile)
 {
