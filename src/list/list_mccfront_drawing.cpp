@@ -5,7 +5,6 @@
 #include "list/list_mccfront.h"
 
 #include "engineering/report_header.h"
-#include "list/list_hierarchy.h"
 #include "list/list_run_state.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -62,7 +61,7 @@ private:
     void teken_lade(int i, const QString &t);
     void teken_de_lijn_velmocompartiment_van_reserve_velden();
     bool teken_vast_vak(const QString &label);
-    bool vul_paneel(int i, int tot, bool tot_onder_minH);
+    void vul_paneel(int i, int tot, bool tot_onder_minH);
     bool zelfde_kast(int j) const;
 
     MccFront &front_;
@@ -224,7 +223,7 @@ bool MccTekenaar::zelfde_kast(int j) const
 // Fills the rest of the panel with the later compartments that fit, up to compartment `tot`;
 // stops when the rest is no longer above (or, with `tot_onder_minH`, drops below) the smallest
 // compartment.
-bool MccTekenaar::vul_paneel(int i, int tot, bool tot_onder_minH)
+void MccTekenaar::vul_paneel(int i, int tot, bool tot_onder_minH)
 {
     const int n = front_.volgnr_aantal();
     for (int j = i + 1; j <= std::min(n, tot); ++j) {
@@ -234,7 +233,6 @@ bool MccTekenaar::vul_paneel(int i, int tot, bool tot_onder_minH)
         if (tot_onder_minH ? rest_ < minH_ : !(rest_ > minH_))
             break;
     }
-    return true;
 }
 
 MccBordTekening MccTekenaar::teken()
@@ -251,14 +249,13 @@ MccBordTekening MccTekenaar::teken()
     MccVak &vast = front_.vak[0];
     vast.hoogte = trafomodule && rail.kVA_trafo > 251 ? heel(H_ / 2.0) : H_;
     vast.zekering = 0;
-    if (services::taal >= 0 && services::taal <= 2) {
-        const int h0 = vast.hoogte;
-        if (!teken_vast_vak(services::interface_text(u"list.mccfront.voeding")))
-            return resultaat_;
-        if (trafomodule && dm.kast.kast_te_berekenen_is_laag0 && !dm.kast.kast_te_berekenen_is_laag2)
-            services::dxf_insertblock(services::ostream_dxf(), QStringLiteral("TRAFO"),
-                                      paneelbreedte / 2.0 + k_ * paneelbreedte / 2.5, y_paneels + (h0 / 2.0) * 100 / H_);
-    }
+    const int h0 = vast.hoogte;
+    // The supply's label exists in Dutch, English and German only.
+    if (services::taal >= 0 && services::taal <= 2 && !teken_vast_vak(services::interface_text(u"list.mccfront.voeding")))
+        return resultaat_;
+    if (trafomodule && dm.kast.kast_te_berekenen_is_laag0 && !dm.kast.kast_te_berekenen_is_laag2)
+        services::dxf_insertblock(services::ostream_dxf(), QStringLiteral("TRAFO"),
+                                  paneelbreedte / 2.0 + k_ * paneelbreedte / 2.5, y_paneels + (h0 / 2.0) * 100 / H_);
     if (trafomodule)
         for (int g = 1; g <= std::clamp(rail.aantal_generators, 0, 6); ++g) {
             if (rail.kVA_generator[g] <= 0)
