@@ -138,6 +138,18 @@ TEST_F(MccFrontRun, AProjectWithoutANameGetsNoFile)
     EXPECT_EQ(buttons, (std::vector<bool>{true, false}));
 }
 
+// Cancel in the product query ends the run before the drawing settings; no file.
+TEST_F(MccFrontRun, CancelInTheProductQueryMakesNoFile)
+{
+    board_rows();
+    user->answer_values(std::nullopt, QStringLiteral("Choose type motorstarter"));
+    EXPECT_TRUE(run(QString(), QString()).isEmpty());
+    user.verify_done();
+    EXPECT_TRUE(written().isEmpty());
+    EXPECT_EQ(settings_asked, 0);
+    EXPECT_EQ(buttons, (std::vector<bool>{true, false}));
+}
+
 // A product whose dimension table is missing is reported once with the file-open error; the
 // run ends and the program goes on.
 TEST_F(MccFrontRun, AMissingDimensionTableIsReportedAndTheRunAbandoned)
