@@ -5,6 +5,7 @@
 #include "list/mccfront/mccfront_fixture.h"
 #include "list/reader/list_fixture.h"
 
+#include "files/calculate_run.h"
 #include "list/list_mccfront.h"
 #include "list/list_mccfront_run.h"
 #include "services/string_helpers.h"
@@ -127,15 +128,37 @@ TEST_F(MccFrontRun, ASubBoardChosenAloneGetsItsFileAlone)
     EXPECT_TRUE(DxfRead::of(files[0]).texts().contains(QStringLiteral("Cabinet: DB 1")));
 }
 
-// The drawings need the project's folder: a project never saved is refused before any question.
-TEST_F(MccFrontRun, AProjectWithoutANameGetsNoFile)
+// The drawings need the project's folder: a project never saved is offered for saving first; one
+// still without a name is refused before any question, one saved then is drawn under its name.
+TEST_F(MccFrontRun, AProjectNeverSavedIsOfferedForSavingAndGetsNoFileWhenDeclined)
 {
     board_rows();
-    services::projekt_filenaam = QStringLiteral("noname");
-    EXPECT_TRUE(run(QString(), QString(), {QStringLiteral("save the project first")}).isEmpty());
-    EXPECT_TRUE(written().isEmpty());
-    EXPECT_TRUE(user->value_queries().empty());
-    EXPECT_EQ(buttons, (std::vector<bool>{true, false}));
+    const struct {
+        const char *saved_as;  // what the offer saves the project as; nullptr: declined
+        const char *message;
+        const char *file;
+    } cases[] = {
+        {nullptr, "save the project first", nullptr},
+        {"Saved", "The drawing of the MCC frontview is created", "Saved_front_MCC1_1.dxf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        services::projekt_filenaam = QStringLiteral("noname");
+        int offered = 0;
+        files::installeer_opslaan_aanbod([&offered, &c] {
+            ++offered;
+            if (c.saved_as)
+                services::projekt_filenaam = QString::fromLatin1(c.saved_as);
+        });
+        const QStringList files = run(QString(), c.saved_as ? QStringLiteral("Neutral") : QString(),
+                                      {QString::fromLatin1(c.message)});
+        files::installeer_opslaan_aanbod({});
+        user.verify_done();
+        EXPECT_EQ(offered, 1);
+        EXPECT_EQ(written(), c.file ? QStringList{QString::fromLatin1(c.file)} : QStringList());
+        EXPECT_EQ(files.isEmpty(), c.file == nullptr);
+    }
+    EXPECT_EQ(user->value_queries().size(), 1u) << "the declined run asks nothing";
 }
 
 // Cancel in the product query ends the run before the drawing settings; no file.
