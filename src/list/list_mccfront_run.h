@@ -15,7 +15,7 @@ struct MccFrontVenster {
     std::function<void(bool loopt)> knoppen;
     // The print-job dialog with the title-block data; false when the user went back.
     std::function<bool()> tekening_instellingen;
-    // The list table gets the focus again.
+    // The list table shows the cells again (the walk may correct some) and gets the focus.
     std::function<void()> klaar;
 };
 

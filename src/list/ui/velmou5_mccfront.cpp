@@ -42,9 +42,12 @@ void verbind_mccfront_u5(Tvelmou5_form &window)
                     self->bereken_knoppen_visible_u5(false, true, true, !loopt, !loopt, !loopt);
             },
             .tekening_instellingen = mccfront_tekening_instellingen,
+            // The walk may have corrected cells (phase letters, power factors) as it read them.
             .klaar = [self] {
-                if (self)
-                    self->grid().setFocus(Qt::OtherFocusReason);
+                if (!self)
+                    return;
+                self->vernieuw_tabel();
+                self->grid().setFocus(Qt::OtherFocusReason);
             },
         });
     });
