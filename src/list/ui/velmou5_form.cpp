@@ -23,9 +23,9 @@
 #include "list/list_zuded_run.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/list_cell_delegate.h"
+#include "list/ui/velmou5_mccfront.h"
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
-#include "list/ui/velmou5_mccfront.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
@@ -569,10 +569,10 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     // These follow a calculated list; the supply zuded only a network calculation sizes.
     require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
-    u.B_mccfront->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
         ->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
+    u.B_mccfront->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_kW_overnemennaar_trafo"))->setVisible(false);
 }
 
