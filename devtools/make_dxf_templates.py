@@ -132,16 +132,6 @@ def add_blocks(doc):
         b.add_text("~", dxfattribs={"height": 0.3 * H}).set_placement((0.05 * W, -0.9 * H))
     box_starter("VSD", vsd)
 
-    # Converter group: the converter that several feeders share, drawn above their busbar: a
-    # frequency converter's box with a second box behind it, "=" above and "~" below (AC/DC/AC).
-    def converter_group(b):
-        b.add_line((-W / 2, -H), (W / 2, 0))
-        b.add_lwpolyline([(-W / 2 + 0.15 * W, 0), (-W / 2 + 0.15 * W, 0.15 * H), (W / 2 + 0.15 * W, 0.15 * H),
-                          (W / 2 + 0.15 * W, -H + 0.15 * H), (W / 2, -H + 0.15 * H)])
-        b.add_text("=", dxfattribs={"height": 0.3 * H}).set_placement((-0.4 * W, -0.4 * H))
-        b.add_text("~", dxfattribs={"height": 0.3 * H}).set_placement((0.05 * W, -0.9 * H))
-    box_starter("FC", converter_group)
-
     # Terminal: a small circle on the line.
     b = block("KLEM")
     b.add_circle((0, 0), 0.15 * H)

@@ -3,7 +3,6 @@
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace velmo::platform {
@@ -46,42 +45,6 @@ QString dxf_text_value(const QString &text)
 
 } // namespace
 
-void DxfBox::add(double x, double y)
-{
-    if (empty) {
-        min_x = max_x = x;
-        min_y = max_y = y;
-        empty = false;
-        return;
-    }
-    min_x = std::min(min_x, x);
-    max_x = std::max(max_x, x);
-    min_y = std::min(min_y, y);
-    max_y = std::max(max_y, y);
-}
-
-void DxfBox::add(const DxfBox &other, double dx, double dy)
-{
-    if (other.empty)
-        return;
-    add(other.min_x + dx, other.min_y + dy);
-    add(other.max_x + dx, other.max_y + dy);
-}
-
-namespace {
-
-// The box of a horizontal text at its insertion point: each character taken as wide as the
-// text is high (wider than CAD fonts draw it) and room for descenders below the base line.
-DxfBox dxf_text_box(double x, double y, double height, qsizetype characters)
-{
-    DxfBox box;
-    box.add(x, y - 0.35 * height);
-    box.add(x + height * double(characters), y + height);
-    return box;
-}
-
-} // namespace
-
 QString dxf_number(double value)
 {
     QString text = QString::number(value, 'f', 1);   // QString::number ignores the locale
@@ -114,8 +77,6 @@ void DxfPlotSink::point_pair(double x, double y)
 
 void DxfPlotSink::line(double x1, double y1, double x2, double y2, PlotColour)
 {
-    extent.add(map_x(x1), map_y(y1));
-    extent.add(map_x(x2), map_y(y2));
     begin("LINE", "AcDbLine");
     point_pair(x1, y1);
     pair(" 11", dxf_number(map_x(x2)));
@@ -124,25 +85,20 @@ void DxfPlotSink::line(double x1, double y1, double x2, double y2, PlotColour)
 
 void DxfPlotSink::point(double x, double y, PlotColour)
 {
-    extent.add(map_x(x), map_y(y));
     begin("POINT", "AcDbPoint");
     point_pair(x, y);
 }
 
 void DxfPlotSink::circle(double x, double y, double radius, PlotColour)
 {
-    const double r = radius * std::hypot(mapping.x_scale, mapping.y_scale);
-    extent.add(map_x(x) - r, map_y(y) - r);
-    extent.add(map_x(x) + r, map_y(y) + r);
     begin("CIRCLE", "AcDbCircle");
     point_pair(x, y);
     pair(" 30", QStringLiteral("0.0"));
-    pair(" 40", dxf_number(r));
+    pair(" 40", dxf_number(radius * std::hypot(mapping.x_scale, mapping.y_scale)));
 }
 
 void DxfPlotSink::text_with_height(double x, double y, double height, const QString &text)
 {
-    extent.add(dxf_text_box(map_x(x), map_y(y), height, text.toUcs4().size()), 0, 0);
     begin("TEXT", "AcDbText");
     point_pair(x, y);
     pair(" 30", QStringLiteral("0.0"));
@@ -159,13 +115,6 @@ void DxfPlotSink::draw_text(double x, double y, int size, const QString &text, P
 
 void DxfPlotSink::insert_block(const QString &name, double x, double y)
 {
-    const double ix = map_x(x), iy = map_y(y);
-    extent.add(ix, iy);
-    if (block_boxes) {
-        const auto box = block_boxes->constFind(name);
-        if (box != block_boxes->constEnd())
-            extent.add(*box, ix, iy);
-    }
     begin("INSERT", "AcDbBlockReference");
     pair("  2", one_line(name));
     point_pair(x, y);

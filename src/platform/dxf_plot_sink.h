@@ -6,8 +6,6 @@
 // so entities of later drawings never repeat the handles of earlier ones.
 #include "platform/plot_sink.h"
 
-#include <QHash>
-
 namespace velmo::platform {
 
 class TextWriter;
@@ -19,15 +17,6 @@ struct DxfMapping {
     double y_offset = 0;
 };
 
-// A rectangle in DXF units; empty until a point is added.
-struct DxfBox {
-    double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
-    bool empty = true;
-    void add(double x, double y);
-    // `other` moved by (dx, dy).
-    void add(const DxfBox &other, double dx, double dy);
-};
-
 // A coordinate or size as the entities write it: fixed point, one decimal ("12.3", "-4.0").
 QString dxf_number(double value);
 
@@ -37,12 +26,6 @@ public:
     DxfPlotSink(TextWriter &out, int &handle_nr) : out(out), handle_nr(handle_nr) {}
 
     DxfMapping mapping;
-    // What the entities written so far cover, texts and inserted blocks included, so that the
-    // drawing's header can name its extents.
-    DxfBox extent;
-    // The template's blocks around their insertion points; a block without a box counts as
-    // its insertion point.
-    const QHash<QString, DxfBox> *block_boxes = nullptr;
 
     double map_x(double x) const { return mapping.x_offset + x * mapping.x_scale; }
     double map_y(double y) const { return mapping.y_offset + y * mapping.y_scale; }

@@ -49,20 +49,6 @@ void TextWriter::write_line(QStringView text)
     write(u"\r\n");
 }
 
-qint64 TextWriter::position() const { return file ? file->pos() : 0; }
-
-void TextWriter::overwrite(qint64 at, QStringView text)
-{
-    if (!file) {
-        set_error(io_error::not_open, QStringLiteral("The file \"%1\" is not open for writing").arg(name));
-        return;
-    }
-    const qint64 end = file->pos();
-    const QByteArray bytes = encoding == TextEncoding::Utf8 ? text.toUtf8() : encode_1252(text);
-    if (at < 0 || at + bytes.size() > end || !file->seek(at) || file->write(bytes) != bytes.size() || !file->seek(end))
-        set_error(io_error::write_fault, QStringLiteral("Cannot write \"%1\": %2").arg(name, file->errorString()));
-}
-
 bool TextWriter::commit()
 {
     if (!file) {

@@ -27,12 +27,6 @@ public:
     void write(QStringView text);
     void write_line(QStringView text = {});
 
-    // The number of bytes written so far; with overwrite, a value written early (a header
-    // field) can be filled in once the rest is known. `text` must encode to as many bytes as
-    // it replaces; writing goes on at the end afterwards.
-    qint64 position() const;
-    void overwrite(qint64 at, QStringView text);
-
     // Replaces the target with everything written; false, with error(), when anything failed.
     bool commit();
     // Drops everything written; the target stays as it was.

@@ -35,23 +35,13 @@ public:
     // The blocks the opening template defines: an insert of any other name would make the
     // file one that CAD programs refuse to open.
     QStringList blocks;
-    QHash<QString, platform::DxfBox> block_boxes;
     QStringList refused;   // names already reported for this drawing
-    // Where the header's extents and the initial view's centre and height stand in the file:
-    // they are filled in from what was drawn when the drawing is completed.
-    struct Slot {
-        qint64 at = -1;
-        int width = 0;
-    };
-    Slot ext_min_x, ext_min_y, ext_max_x, ext_max_y, view_x, view_y, view_height;
-    double view_aspect = 1;
 
     // The entity sink with the mapping of the current settings (a caller may change the
     // offsets while the drawing is open).
     platform::DxfPlotSink &entities()
     {
         sink.mapping = {x_dxf_scale, y_dxf_scale, x_dxf_offset, y_dxf_offset};
-        sink.block_boxes = &block_boxes;
         return sink;
     }
 };
@@ -133,182 +123,6 @@ QStringList defined_blocks(const QStringList &lines)
         }
     }
     return names;
-}
-
-// The boxes of the blocks that a template's BLOCKS section defines, around their base points:
-// what an insert of each covers.
-QHash<QString, platform::DxfBox> defined_block_boxes(const QStringList &lines)
-{
-    QHash<QString, platform::DxfBox> boxes;
-    bool in_blocks = false;
-    QString block;        // the block being read
-    bool naming = false;  // the next name is the block's
-    QString type;         // the entity being read
-    platform::DxfBox box; // of the entity being read
-    double x = 0, y = 0, size = 0;
-    qsizetype characters = 0;
-    const auto finish_entity = [&] {
-        if (block.isEmpty() || type.isEmpty())
-            return;
-        if (type == QLatin1String("CIRCLE") || type == QLatin1String("ARC")) {
-            box.add(x - size, y - size);
-            box.add(x + size, y + size);
-        } else if (type == QLatin1String("TEXT")) {
-            box.add(x, y - 0.35 * size);
-            box.add(x + size * double(characters), y + size);
-        }
-        boxes[block].add(box, 0, 0);
-    };
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
-        const QString code = lines[i].trimmed();
-        const QString value = lines[i + 1].trimmed();
-        if (code == QLatin1String("2") && value == QLatin1String("BLOCKS")) {
-            in_blocks = true;
-            continue;
-        }
-        if (!in_blocks)
-            continue;
-        if (code == QLatin1String("0")) {
-            finish_entity();
-            type.clear();
-            box = {};
-            size = 0;
-            characters = 0;
-            if (value == QLatin1String("ENDSEC"))
-                break;
-            if (value == QLatin1String("BLOCK")) {
-                block.clear();
-                naming = true;
-            } else if (value == QLatin1String("ENDBLK")) {
-                block.clear();
-            } else if (!block.isEmpty()) {
-                type = value;
-            }
-        } else if (naming && code == QLatin1String("2")) {
-            block = value.startsWith(QLatin1Char('*')) ? QString() : value;
-            naming = false;
-        } else if (!type.isEmpty()) {
-            bool ok = false;
-            const double number = value.toDouble(&ok);
-            if (code == QLatin1String("1"))
-                characters = value.size();
-            else if (!ok)
-                continue;
-            else if (code == QLatin1String("10") || code == QLatin1String("11"))
-                x = number;
-            else if (code == QLatin1String("20") || code == QLatin1String("21"))
-            {
-                y = number;
-                box.add(x, y);
-            }
-            else if (code == QLatin1String("40"))
-                size = number;
-        }
-    }
-    return boxes;
-}
-
-// A number that fills exactly `width` characters: more decimals for a shorter whole part, the
-// exponent form for a value too large for that; every DXF reader reads it as a plain number.
-QString number_of_width(double value, int width)
-{
-    const QString whole = QString::number(value, 'f', 0);
-    const int decimals = width - int(whole.size()) - 1;
-    if (decimals >= 1)
-        return QString::number(value, 'f', decimals);
-    for (int digits = width; digits >= 1; --digits) {
-        const QString text = QString::number(value, 'e', digits);
-        if (text.size() <= width)
-            return text.rightJustified(width, QLatin1Char(' '));
-    }
-    return QString::number(value, 'e', 1).left(width);
-}
-
-constexpr int slot_width = 24;
-
-// Writes the opening template, the header's extents and the active view's centre and height
-// as fixed-width fields whose places the file keeps.
-void write_opening(DxfFile &file, const QStringList &lines, platform::DxfBox &template_extent)
-{
-    QString section, variable;
-    bool active_view = false;
-    double ext[4] = {0, 0, 0, 0};
-    bool ext_read[4] = {false, false, false, false};
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
-        const QString code = lines[i].trimmed();
-        const QString &value = lines[i + 1];
-        DxfFile::Slot *slot = nullptr;
-        int ext_index = -1;
-        if (code == QLatin1String("0")) {
-            active_view = false;
-            variable.clear();
-        } else if (code == QLatin1String("2") && i >= 2 && lines[i - 1].trimmed() == QLatin1String("SECTION")) {
-            section = value.trimmed();
-        } else if (code == QLatin1String("9") && section == QLatin1String("HEADER")) {
-            variable = value.trimmed();
-        } else if (code == QLatin1String("2") && section == QLatin1String("TABLES") && value.trimmed() == QLatin1String("*Active")) {
-            active_view = true;
-        } else if (variable == QLatin1String("$EXTMIN") || variable == QLatin1String("$EXTMAX")) {
-            const bool low = variable == QLatin1String("$EXTMIN");
-            if (code == QLatin1String("10")) {
-                slot = low ? &file.ext_min_x : &file.ext_max_x;
-                ext_index = low ? 0 : 2;
-            } else if (code == QLatin1String("20")) {
-                slot = low ? &file.ext_min_y : &file.ext_max_y;
-                ext_index = low ? 1 : 3;
-            }
-        } else if (active_view) {
-            if (code == QLatin1String("12"))
-                slot = &file.view_x;
-            else if (code == QLatin1String("22"))
-                slot = &file.view_y;
-            else if (code == QLatin1String("40"))
-                slot = &file.view_height;
-            else if (code == QLatin1String("41"))
-                file.view_aspect = std::max(0.1, value.trimmed().toDouble());
-        }
-        file.writer.write_line(lines[i]);
-        bool ok = false;
-        const double number = value.trimmed().toDouble(&ok);
-        if (slot && ok) {
-            slot->at = file.writer.position();
-            slot->width = slot_width;
-            file.writer.write_line(number_of_width(number, slot_width));
-            if (ext_index >= 0) {
-                ext[ext_index] = number;
-                ext_read[ext_index] = true;
-            }
-        } else {
-            file.writer.write_line(value);
-        }
-    }
-    template_extent = {};
-    if (ext_read[0] && ext_read[1] && ext_read[2] && ext_read[3] && ext[0] <= ext[2] && ext[1] <= ext[3]) {
-        template_extent.add(ext[0], ext[1]);
-        template_extent.add(ext[2], ext[3]);
-    }
-}
-
-// The header's extents and the initial view become those of what the drawing holds, so that a
-// reader opens it on its content and zooms to all of it.
-void fill_in_extents(DxfFile &file)
-{
-    const platform::DxfBox &box = file.sink.extent;
-    if (box.empty)
-        return;
-    const auto put = [&file](const DxfFile::Slot &slot, double value) {
-        if (slot.at >= 0)
-            file.writer.overwrite(slot.at, number_of_width(value, slot.width));
-    };
-    put(file.ext_min_x, box.min_x);
-    put(file.ext_min_y, box.min_y);
-    put(file.ext_max_x, box.max_x);
-    put(file.ext_max_y, box.max_y);
-    const double width = box.max_x - box.min_x, height = box.max_y - box.min_y;
-    put(file.view_x, (box.min_x + box.max_x) / 2);
-    put(file.view_y, (box.min_y + box.max_y) / 2);
-    // A little room around the content, which the view's aspect ratio may widen.
-    put(file.view_height, std::max({height, width / file.view_aspect, 1.0}) * 1.05);
 }
 
 // How often the user is asked to close the drawing before the program gives up: a user
@@ -441,15 +255,9 @@ bool dxf_header(const QString &settings_file, const QString &dxf_file, const QSt
     if (!open_output(file, dxf_file))
         return false;
     file.blocks = defined_blocks(opening);
-    file.block_boxes = defined_block_boxes(opening);
     file.refused.clear();
-    file.ext_min_x = file.ext_min_y = file.ext_max_x = file.ext_max_y = {};
-    file.view_x = file.view_y = file.view_height = {};
-    file.view_aspect = 1;
-    platform::DxfBox template_extent;
-    write_opening(file, opening, template_extent);
-    // A framed template draws its page: the page counts as drawn content.
-    file.sink.extent = met_kader ? template_extent : platform::DxfBox{};
+    for (const QString &line : opening)
+        file.writer.write_line(line);
     dxf = true;
     if (!met_kader)
         return true;
@@ -481,7 +289,6 @@ bool dxf_footer()
     }
     for (const QString &line : closing)
         file.writer.write_line(line);
-    fill_in_extents(file);
     return commit_file_write(file.writer, false);
 }
 

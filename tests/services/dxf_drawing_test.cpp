@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace velmo::services;
@@ -23,7 +22,7 @@ const QStringList block_names = {
     QStringLiteral("THERMISCH"), QStringLiteral("MAGNEETSCHAK"), QStringLiteral("2SPEED"),
     QStringLiteral("STARD"), QStringLiteral("SOFTST"), QStringLiteral("VSD"), QStringLiteral("KLEM"),
     QStringLiteral("GENERATOR"), QStringLiteral("TRAFO"), QStringLiteral("MOTOR"),
-    QStringLiteral("DOL"), QStringLiteral("SOFST"), QStringLiteral("FC")};
+    QStringLiteral("DOL"), QStringLiteral("SOFST")};
 
 QString shipped_dxf_folder() { return QStringLiteral(VELMO_SOURCE_DATA_DIR "/DXF"); }
 QString shipped_settings() { return shipped_dxf_folder() + QStringLiteral("/dxf_a4.cfg"); }
@@ -164,91 +163,7 @@ print('\n'.join(bad))
 sys.exit(1 if bad else 0)
 )";
 
-// The header's extents hold every entity as ezdxf measures it (inserted blocks and texts
-// included) and the initial view is centred on them with all of them in sight.
-const char *extents_script = R"(
-import sys, ezdxf, ezdxf.bbox
-from ezdxf.lldxf.encoding import decode_dxf_unicode
-bad = []
-for path in sys.argv[1:]:
-    doc = ezdxf.readfile(path)
-    bad += [f'{path}: {e.message}' for e in doc.audit().errors]
-    (x0, y0, _), (x1, y1, _) = doc.header['$EXTMIN'], doc.header['$EXTMAX']
-    # Texts are measured as a viewer shows them, with their escapes decoded.
-    shown = []
-    for entity in doc.modelspace():
-        if entity.dxftype() == 'TEXT':
-            entity = entity.copy()
-            entity.dxf.text = decode_dxf_unicode(entity.dxf.text)
-        shown.append(entity)
-    box = ezdxf.bbox.extents(shown)
-    e = 0.01
-    if box.extmin.x < x0 - e or box.extmin.y < y0 - e or box.extmax.x > x1 + e or box.extmax.y > y1 + e:
-        bad.append(f'{path}: content {box.extmin} {box.extmax} outside the extents {x0},{y0} {x1},{y1}')
-    view = doc.viewports.get('*Active')[0]
-    cx, cy = view.dxf.center[0], view.dxf.center[1]
-    if abs(cx - (x0 + x1) / 2) > e or abs(cy - (y0 + y1) / 2) > e or view.dxf.height < y1 - y0:
-        bad.append(f'{path}: view at {cx},{cy} height {view.dxf.height} for {x0},{y0} {x1},{y1}')
-    print(f'{path} {x0:.1f} {y0:.1f} {x1:.1f} {y1:.1f}')
-print('\n'.join(bad), file=sys.stderr)
-sys.exit(1 if bad else 0)
-)";
-
-// Runs a script of the independent reader on the files: its exit code and what it printed.
-struct ReaderVerdict {
-    bool ran = false;
-    int exit_code = -1;
-    QString out, err;
-};
-ReaderVerdict run_reader(const char *script, const QStringList &files)
-{
-    ReaderVerdict verdict;
-    const QString python = python_with_ezdxf();
-    if (python.isEmpty())
-        return verdict;
-    QProcess process;
-    process.start(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + files);
-    verdict.ran = process.waitForFinished(120000);
-    verdict.exit_code = process.exitCode();
-    verdict.out = QString::fromUtf8(process.readAllStandardOutput());
-    verdict.err = QString::fromUtf8(process.readAllStandardError());
-    return verdict;
-}
-
 } // namespace
-
-// A sheet far larger than the template's page: the extents and the view follow what was drawn,
-// so that a reader does not open it zoomed on an empty corner.
-TEST_F(DxfDrawing, ExtentsAndViewCoverWhatWasDrawn)
-{
-    ASSERT_TRUE(open(QStringLiteral("sheet.dxf"), false));
-    x_dxf_offset = y_dxf_offset = 0;
-    dxf_line(ostream_dxf(), 0, 0, 3000, 0);
-    dxf_insertblock(ostream_dxf(), QStringLiteral("FC"), 1500, 9500);   // reaches below its point
-    dxf_insertblock(ostream_dxf(), QStringLiteral("MOTOR"), 3000, 40);
-    dxf_text(ostream_dxf(), 2990, 9600, 3, QStringLiteral("a text at the far corner"));
-    dxf_circle(ostream_dxf(), -5, -5, 2);
-    ASSERT_TRUE(dxf_footer());
-    // A framed page keeps at least its frame in the extents.
-    ASSERT_TRUE(open(QStringLiteral("page.dxf"), true));
-    dxf_line(ostream_dxf(), 10, 10, 20, 20);
-    ASSERT_TRUE(dxf_footer());
-    EXPECT_TRUE(user->messages().empty());
-
-    const ReaderVerdict verdict = run_reader(extents_script, {out(QStringLiteral("sheet.dxf")), out(QStringLiteral("page.dxf"))});
-    if (!verdict.ran && verdict.exit_code == -1)
-        GTEST_SKIP() << "python3 with ezdxf (Debian package python3-ezdxf) is not installed: the check is skipped";
-    EXPECT_EQ(verdict.exit_code, 0) << verdict.err.toStdString();
-    const QStringList lines = verdict.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2) << verdict.out.toStdString();
-    const QStringList sheet = lines[0].split(QLatin1Char(' '));
-    // The circle's left edge at -5 - 2 × |(2.77, 1.90)| mm; the text's top beyond 9500 × 1.90.
-    EXPECT_NEAR(sheet[1].toDouble(), -5 * 2.77 - 2 * std::hypot(2.77, 1.90), 0.1);
-    EXPECT_GT(sheet[4].toDouble(), 9600 * 1.90);
-    EXPECT_GE(sheet[3].toDouble(), 2990 * 2.77 + 3 * 24);
-    // The framed page: the template's plot area 10..287 by 10..200 mm.
-    EXPECT_EQ(lines[1].section(QLatin1Char(' '), 1), QStringLiteral("10.0 10.0 287.0 200.0"));
-}
 
 TEST_F(DxfDrawing, EveryTemplateGivesADrawingThatPassesAnIndependentAudit)
 {
