@@ -23,6 +23,7 @@
 #include "list/list_zuded_run.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/list_cell_delegate.h"
+#include "list/ui/velmou5_mccfront.h"
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_energiebalans.h"
@@ -207,6 +208,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     bouw_popup();
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
+    verbind_mccfront_u5(*this);
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -585,6 +587,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->setEnabled(berekend && wijzigen);
     require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
         ->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
+    u.B_mccfront->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_kW_overnemennaar_trafo"))->setVisible(false);
 }
 
