@@ -25,6 +25,7 @@
 #include "list/ui/list_cell_delegate.h"
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
+#include "list/ui/velmou5_specs.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
@@ -203,6 +204,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     bouw_popup();
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
+    verbind_specificaties_u5(*this);
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -557,6 +559,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.B_instellen_voedingskracht_u5->setEnabled(wijzigen);
     u.B_import_bij_launch->setEnabled(wijzigen);
     u.B_parameters_set->setEnabled(wijzigen);
+    u.B_specs->setEnabled(wijzigen);
     // While a calculation runs nothing may change the list it reads.
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
     u.BB_bereken_velmolijst_netwerk->setEnabled(wijzigen);
