@@ -1,6 +1,6 @@
 #pragma once
 // The printed specification sheets of the list: which rows are printed, and the contents and
-// one page per row of the instrument sheets, on the open report printer in the language `taal`.
+// one page per row or board of the instrument, control and switchboard sheets, on the open report printer in the language `taal`.
 #include "list/list_cells.h"
 #include "list/list_spec_sheets.h"
 
@@ -34,5 +34,19 @@ QString spec_print_label(const QString &key);
 // The contents and the sheets of the instrument specifications; `status` shows each step.
 void print_instrument_specificaties(const ListCells &cells, const SpecKastKeuze &keuze,
                                     const std::function<void(const QString &)> &status);
+
+// The contents and the sheets of the process control narratives.
+void print_besturing_specificaties(const ListCells &cells, const SpecKastKeuze &keuze,
+                                   const std::function<void(const QString &)> &status);
+// The control type printed for a load-type number, in the language `taal` (empty for none).
+QString spec_besturingstype(int circuit);
+
+// The boards of the switchboard print, in order: from the hierarchy when all boards were chosen
+// or the list has one board, else the chosen ones.
+QStringList spec_print_kasten(const SpecKastKeuze &keuze);
+// The contents and the sheets of the switchboards; with `waarden_overnemen` each printed sheet
+// first takes the busbar values from the calculated list (and keeps them).
+void print_kast_specificaties(const ListCells &cells, const SpecKastKeuze &keuze, bool waarden_overnemen,
+                              const std::function<void(const QString &)> &status);
 
 } // namespace velmo::list

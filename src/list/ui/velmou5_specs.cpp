@@ -238,7 +238,21 @@ void PMNU_Openswitchboardspecificationthisrow1Click(Tvelmou5_form &form)
     toon_en_bewaar(editor, sheets, blad, editor.require<QLineEdit>(QStringLiteral("E_function")));
 }
 
-QString Printinstrumentspecifications1Click(Tvelmou5_form &form)
+namespace {
+
+// What differs between the three prints.
+struct SpecPrint {
+    const char16_t *start, *gereed, *gestopt, *titel;
+    int rapport_soort;
+    int letter;           // font size
+    bool tabel_checks;    // the table's checks first (the switchboard print has its own question)
+    std::function<void(const ListCells &, const SpecKastKeuze &, bool waarden, const std::function<void(const QString &)> &)> body;
+};
+
+// The run every print shares: the checks and the board choice, the print-job dialog and the
+// PDF; the language, the button and the status come back on every way out, the status telling
+// whether anything was printed.
+QString print_specificaties(Tvelmou5_form &form, const SpecPrint &soort)
 {
     const int taal = services::taal;
     QPushButton *knop = form.ui().B_specs;
@@ -251,34 +265,68 @@ QString Printinstrumentspecifications1Click(Tvelmou5_form &form)
     bool printed = false;
     [&] {
         init_enkele_vars_u5(true);
+        bool waarden = false;
+        if (!soort.tabel_checks)
+            waarden = services::toon_bericht(u"list.specs.stroomwaarden") == 1;
         model::bepaal_aantal_regels_in_de_tabel();
         ListCells cells = project_cells();
         bool gestopt = false;
-        if (!diverse_checks_op_tabel_goedingevuld(true, false, cells) || !kast_kiezen(cells, true, true, gestopt) || gestopt
-            || list_run_state().stop_direct)
+        if (soort.tabel_checks && !diverse_checks_op_tabel_goedingevuld(true, false, cells))
             return;
-        status(services::interface_text(u"list.specs.print_instrument_start"));
+        if (!kast_kiezen(cells, true, true, gestopt) || gestopt || list_run_state().stop_direct)
+            return;
+        status(services::interface_text(soort.start));
         print::PrintJobRequest request;
         request.module_nr = 5;
         for (int l = 0; l < 6; ++l)
-            request.titles[std::size_t(l)] = services::catalogue_text(u"list.specs.print_instrument_titel", l);
+            request.titles[std::size_t(l)] = services::catalogue_text(soort.titel, l);
         request.toon_toelichting1 = request.toon_toelichting2 = request.toon_kosten = false;
         request.toon_omschrijvingen = request.toon_omschrijving = false;
         request.toon_projektgegevens = request.toon_filenaam_knop = request.toon_pdf_openen = true;
-        request.rapport_soort = 515;
+        request.rapport_soort = soort.rapport_soort;
         request.talen = {false, false, false, false, false, false};
         if (!print::Velmoprinterinfo_al_form().open(request))
             return;
         const SpecKastKeuze keuze = spec_kastkeuze_van_hierarchie();
-        const print::ReportPdf pdf =
-            print::write_report_pdf(515, [&cells, &keuze, &status] { print_instrument_specificaties(cells, keuze, status); });
+        const print::ReportPdf pdf = print::write_report_pdf(soort.rapport_soort, soort.letter, [&] {
+            soort.body(cells, keuze, waarden, status);
+        });
         printed = pdf.written;
         written = print::finish_report_pdf(pdf);
     }();
     services::taal = taal;
-    status(services::interface_text(printed ? u"list.specs.print_instrument_gereed" : u"list.specs.print_instrument_gestopt"));
+    status(services::interface_text(printed ? soort.gereed : soort.gestopt));
     knop->setEnabled(true);
     return written;
+}
+
+} // namespace
+
+QString Printinstrumentspecifications1Click(Tvelmou5_form &form)
+{
+    return print_specificaties(form, {u"list.specs.print_instrument_start", u"list.specs.print_instrument_gereed",
+                                      u"list.specs.print_instrument_gestopt", u"list.specs.print_instrument_titel", 515,
+                                      10, true, [](const ListCells &cells, const SpecKastKeuze &keuze, bool, const auto &status) {
+                                          print_instrument_specificaties(cells, keuze, status);
+                                      }});
+}
+
+QString Printcontrolspecifications1Click(Tvelmou5_form &form)
+{
+    return print_specificaties(form, {u"list.specs.print_besturing_start", u"list.specs.print_besturing_gereed",
+                                      u"list.specs.print_besturing_gestopt", u"list.specs.print_besturing_titel", 516,
+                                      10, true, [](const ListCells &cells, const SpecKastKeuze &keuze, bool, const auto &status) {
+                                          print_besturing_specificaties(cells, keuze, status);
+                                      }});
+}
+
+QString Printallsiwtchboardspecifications1Click(Tvelmou5_form &form)
+{
+    return print_specificaties(form, {u"list.specs.print_kast_start", u"list.specs.print_kast_gereed",
+                                      u"list.specs.print_kast_gestopt", u"list.specs.print_kast_titel", 517, 8, false,
+                                      [](const ListCells &cells, const SpecKastKeuze &keuze, bool waarden, const auto &status) {
+                                          print_kast_specificaties(cells, keuze, waarden, status);
+                                      }});
 }
 
 void naar_specificatie_regel(Tvelmou5_form &form, int stap, SpecSoort soort, SpecFilter filter)
@@ -343,11 +391,17 @@ void verbind_specificaties_u5(Tvelmou5_form &form)
     menu_item(tabel, "PMNU_Openswitchboardspecificationthisrow1", kast);
     const auto print_instrument = [f] { Printinstrumentspecifications1Click(*f); };
     menu_item(tabel, "Printinstrumentspecifications1", print_instrument);
+    const auto print_besturing = [f] { Printcontrolspecifications1Click(*f); };
+    const auto print_kast = [f] { Printallsiwtchboardspecifications1Click(*f); };
+    menu_item(tabel, "Printcontrolspecifications1", print_besturing);
+    menu_item(tabel, "Printallsiwtchboardspecifications1", print_kast);
 
     QAction *instr2 = menu_item(specs, "PMNU_Openinstrumentspecificationthisrow2", instrument);
     QAction *besturing2 = menu_item(specs, "PMNU_Opencontrolspecificationthisrow2", besturing);
     menu_item(specs, "PMNU_Openswitchboardspecificationthisrow2", kast);
     menu_item(specs, "Printinstrumentspecifications2", print_instrument);
+    menu_item(specs, "Printallcontrolspecifications1", print_besturing);
+    menu_item(specs, "Printallswitchboardspecifications1", print_kast);
 
     // Ticked when the selected row has that sheet.
     QList<QAction *> instrument_items{instr1, instr2}, besturing_items{besturing1, besturing2};

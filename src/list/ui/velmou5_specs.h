@@ -17,8 +17,11 @@ void verbind_specificaties_u5(Tvelmou5_form &form);
 void PMNU_Openinstrumentspecification1Click(Tvelmou5_form &form);
 void PMNU_Opencontrolspecification1Click(Tvelmou5_form &form);
 void PMNU_Openswitchboardspecificationthisrow1Click(Tvelmou5_form &form);
-// The print of every instrument sheet; the file written, or empty when nothing was printed.
+// The prints of every instrument, control and switchboard sheet; the file written, or empty
+// when nothing was printed.
 QString Printinstrumentspecifications1Click(Tvelmou5_form &form);
+QString Printcontrolspecifications1Click(Tvelmou5_form &form);
+QString Printallsiwtchboardspecifications1Click(Tvelmou5_form &form);
 void naar_specificatie_regel(Tvelmou5_form &form, int stap, SpecSoort soort, SpecFilter filter);
 
 } // namespace velmo::list

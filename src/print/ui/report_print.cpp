@@ -198,6 +198,11 @@ QString afdrukken_velmo_afgaand(QWidget *parent, const ReportBody &body)
 
 ReportPdf write_report_pdf(int rapport_soort, const std::function<void()> &body)
 {
+    return write_report_pdf(rapport_soort, 10, body);
+}
+
+ReportPdf write_report_pdf(int rapport_soort, int font_size, const std::function<void()> &body)
+{
     ReportPdf pdf;
     std::optional<ReportOutput> output = report_output(free_pdf_path(report_pdf_path(rapport_soort, services::taal)));
     if (!output)
@@ -207,7 +212,7 @@ ReportPdf write_report_pdf(int rapport_soort, const std::function<void()> &body)
     const platform::BusyCursor busy;
     test_printer_font_in_registry();
     TextPrinter printer(*output->canvas);
-    if (!printer.open_de_printer(true, 10, 1.1, printer_letterfont()))
+    if (!printer.open_de_printer(true, font_size, 1.1, printer_letterfont()))
         return pdf;
     body();
     pdf.written = printer.sluit_de_printer();

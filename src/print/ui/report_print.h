@@ -55,6 +55,8 @@ struct ReportPdf {
     bool written = false;
 };
 ReportPdf write_report_pdf(int rapport_soort, const std::function<void()> &body);
+// The same in another font size.
+ReportPdf write_report_pdf(int rapport_soort, int font_size, const std::function<void()> &body);
 // After the print, in the language now current: tells a failure, else opens the PDF or says where
 // it went. Returns the file written, or an empty text.
 QString finish_report_pdf(const ReportPdf &pdf);
