@@ -7,6 +7,7 @@
 #include "list/list_spec_layouts.h"
 #include "list/list_spec_print.h"
 #include "list/list_spec_rows.h"
+#include "list/load_type_codes.h"
 #include "platform/recording_canvas.h"
 #include "print/text_printer.h"
 #include "services/language.h"
@@ -251,6 +252,125 @@ TEST_F(InstrumentPrint, OtherLanguagePrintsEnglishLabels)
     const QStringList lines = print();
     EXPECT_TRUE(lines.contains(QStringLiteral("CONTENT")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Description              ")));
+}
+
+// The printed control and switchboard sheets, one text per printed line.
+class SheetPrints : public SpecSheets {
+protected:
+    template <class Body> QStringList lines_of(Body body)
+    {
+        platform::RecordingCanvas canvas;
+        print::TextPrinter printer(canvas);
+        EXPECT_TRUE(printer.open_de_printer(true, 8, 1.1, QStringLiteral("DejaVu Sans Mono")));
+        body();
+        printer.sluit_de_printer();
+        QStringList lines;
+        for (const platform::DrawnText &t : canvas.texts())
+            lines << t.text;
+        return lines;
+    }
+    static model::SpecSheets &control() { return table().ControlSpecs; }
+    static model::SpecSheets &boards() { return table().SwitchboardSpecs; }
+    static void nothing(const QString &) {}
+};
+
+TEST_F(SheetPrints, ControlSheetConditionsSilRemarksAndType)
+{
+    services::taal = 0;
+    row(1, "m-1", "DOL", "5");
+    control().set_text(2, 1, QStringLiteral("M-1"));
+    control().set_text(2, 4, QStringLiteral("-"));
+    control().set_text(2, 9, QStringLiteral("Level in preceeding tank"));
+    control().set_text(2, 10, QStringLiteral(">"));
+    control().set_text(2, 11, QStringLiteral("H"));
+    control().set_text(2, 40, QStringLiteral("flow through the pump"));
+    control().set_text(2, 60, QStringLiteral("Pressure in header"));
+    control().set_text(2, 63, QStringLiteral("1"));
+    control().set_text(2, 64, QStringLiteral("Oxygen concentration"));
+    control().set_text(2, 67, QStringLiteral("2a"));
+    control().set_text(2, 29, QString(53, QLatin1Char('r')));
+    const QStringList lines = lines_of([] { print_besturing_specificaties(project_cells(), {}, nothing); });
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("   m-1                 ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tagnummer              m-1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Besturings type        Motor (dol)")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Functie                ")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Loopt gelijktijdig met")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Inschakelen            Level in preceeding tank > H")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("By instrument level    Pressure in header  ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("of                     Oxygen concentration   SIL=2a")));
+    // The setpoint alone prints the measurement's label too.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Measurement            ")));
+    // 53 characters: 52 after the label, the 53rd on a line of its own.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Opmerking              ") + QString(52, QLatin1Char('r'))));
+    EXPECT_TRUE(lines.contains(QString(23, QLatin1Char(' ')) + QLatin1Char('r')));
+}
+
+TEST_F(SheetPrints, ControlTypeFollowsThePredicatesInOrder)
+{
+    services::taal = 1;
+    const struct {
+        const char *code;
+        const char *type;
+    } cases[] = {{"DOL", "Motor (dol)"}, {"FO4", "Motor (freq controlled)"}, {"X", " Switchable feeder"},
+                 {"A2", "Valve (motor, compact)"}, {"", ""}, {"IA", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(spec_besturingstype(bepaal_typicalnr_uit_typicalcode(QString::fromLatin1(c.code))), QString::fromLatin1(c.type))
+            << c.code;
+}
+
+TEST_F(SheetPrints, SwitchboardsInHierarchyOrderWithDocumentsAndBusbarValues)
+{
+    services::taal = 0;
+    model::DataModel &dm = model::data_model();
+    dm.kast.coden_0delaag_aantal = 1;
+    dm.kast.coden_1stelaag[1] = QStringLiteral("SUB1");
+    dm.kast.coden_1stelaag[2] = QStringLiteral("SUB2");
+    dm.kast.coden_1stelaag_aantal = 2;
+    dm.kast.coden_1stelaag_gridregel[1] = 1;
+    row(1, "SUB1", "X", "5", {{kolom::omschrijving, QStringLiteral("first feeder")}, {2, QStringLiteral("-")}});
+    row(2, "SUB1", "X", "5", {{kolom::omschrijving, QStringLiteral("pump hall")}, {2, QStringLiteral("PID-7")}});
+    dm.basis_geg_grid[1].nom_stroom = 2;
+    dm.basis_geg_grid[1].kortsluitstroom_max = 3000;
+    boards().set_text(1, 1, QStringLiteral("sub1"));
+    boards().set_text(1, 2, QStringLiteral("x"));
+    boards().set_text(1, 55, QStringLiteral("n.v.t."));
+    boards().set_text(1, 56, QStringLiteral("E-101"));
+    boards().set_text(1, 76, QStringLiteral("TRUE"));
+    boards().set_text(1, 70, QStringLiteral("-"));
+    boards().set_text(1, 60, QStringLiteral("-"));
+    boards().set_text(2, 1, QStringLiteral("MCC1"));
+    EXPECT_EQ(spec_print_kasten({}), (QStringList{"MCC1", "SUB1", "SUB2"}));
+    const QStringList lines = lines_of([] { print_kast_specificaties(project_cells(), {}, true, nothing); });
+    const QString all = lines.join(QLatin1Char('\n'));
+    // The contents: the sheets that exist, the description of the last row with the code.
+    const int mcc = int(lines.indexOf(QStringLiteral("   MCC1                Hoofdverdeler")));
+    const int sub = int(lines.indexOf(QStringLiteral("   SUB1                pump hall")));
+    EXPECT_GE(mcc, 0);
+    EXPECT_GT(sub, mcc);
+    EXPECT_FALSE(all.contains(QStringLiteral("SUB2 ")));
+    EXPECT_FALSE(all.contains(QStringLiteral("idem:")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("P&ID nr                  PID-7")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("E scheme's               n.v.t., ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Vooraanzicht             E-101, door opdrachtnemer")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("kWh meter                -")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Extra           ")));
+    // The values taken stay in the sheets: 2 A and 3 kA raised to 6; a board no level knows
+    // keeps its "0.00".
+    // (in Dutch with a decimal comma)
+    EXPECT_DOUBLE_EQ(QString(boards().text(1, 35)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 6);
+    EXPECT_DOUBLE_EQ(QString(boards().text(1, 36)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 6);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Ontwerpstroom            ") + boards().text(1, 35) + QStringLiteral(" [A]")));
+    EXPECT_EQ(boards().text(1, 34), QStringLiteral("3x400 VAC"));
+    // A chosen board that no level knows keeps and prints its "0.00".
+    boards().set_text(3, 1, QStringLiteral("OLD9"));
+    boards().set_text(3, 35, QStringLiteral("0.00"));
+    SpecKastKeuze chosen;
+    chosen.alle = false;
+    chosen.kasten[0] = QStringLiteral("OLD9");
+    const QStringList old = lines_of([&chosen] { print_kast_specificaties(project_cells(), chosen, true, nothing); });
+    EXPECT_TRUE(old.contains(QStringLiteral("Ontwerpstroom            0.00 [A]")));
+    EXPECT_EQ(boards().text(3, 35), QStringLiteral("0.00"));
 }
 
 } // namespace
