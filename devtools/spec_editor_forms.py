@@ -24,6 +24,8 @@ def edit(w, ind, name, hint, row, col, colspan=1, width=None, head=False):
     w.add(ind + 1, f'<widget class="QLineEdit" name="{name}">')
     if width:
         w.add(ind + 2, f'<property name="maximumWidth"><number>{width}</number></property>')
+    elif not head:
+        w.add(ind + 2, '<property name="minimumWidth"><number>150</number></property>')
     if hint:
         w.add(ind + 2, f'<property name="toolTip"><string>{s(hint)}</string></property>')
     w.add(ind + 1, '</widget>')
@@ -34,7 +36,9 @@ def group(w, ind, name, title, rows, cols):
     w.add(ind, '<item>')
     w.add(ind + 1, f'<widget class="QGroupBox" name="{name}">')
     w.add(ind + 2, f'<property name="title"><string>{s(title)}</string></property>')
-    w.add(ind + 2, f'<layout class="QGridLayout" name="layout_{name}">')
+    # The fields' columns take the room; labels and units keep their text's width.
+    stretch = ','.join(['0'] + ['1'] * cols + ['0'])
+    w.add(ind + 2, f'<layout class="QGridLayout" name="layout_{name}" columnstretch="{stretch}">')
     w.add(ind + 3, '<property name="horizontalSpacing"><number>6</number></property>')
     w.add(ind + 3, '<property name="verticalSpacing"><number>4</number></property>')
     for r, (lname, caption, fields, unit) in enumerate(rows):
@@ -64,7 +68,6 @@ def group(w, ind, name, title, rows, cols):
             col += span
         if unit:
             label(w, ind + 3, unit[0], unit[1], r, cols + 1)
-    w.add(ind + 3, '<property name="columnStretch"><string notr="true">0,' + ','.join(['1'] * cols) + ',0</string></property>' if False else '')
     w.add(ind + 2, '</layout>')
     w.add(ind + 1, '</widget>')
     w.add(ind, '</item>')
@@ -93,12 +96,12 @@ def form(cls, title, head_rows, left, right, path):
     w.add(4, '<layout class="QGridLayout" name="layout_head">')
     for r, (lname, caption, fname, width) in enumerate(head_rows):
         label(w, 5, lname, caption, r, 0)
-        edit(w, 5, fname, None, r, 1, 1, width)
+        edit(w, 5, fname, None, r, 1, 1, width, head=True)
     w.add(4, '</layout>')
     w.add(3, '</item>')
     # body: buttons at the left, then the two columns
     w.add(3, '<item>')
-    w.add(4, '<layout class="QHBoxLayout" name="layout_body">')
+    w.add(4, '<layout class="QHBoxLayout" name="layout_body" stretch="0,1,1">')
     w.add(5, '<item>')
     w.add(6, '<layout class="QVBoxLayout" name="layout_buttons">')
     for name, caption in (('B_delete', 'Delete spec'), ('B_copy', 'Copy from'), ('B_cancel', 'Cancel'), ('B_close', 'Close')):

@@ -9,6 +9,7 @@
 
 #include "ui_velmou58_form.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace velmo::list {
@@ -21,11 +22,14 @@ Tvelmou58_form::Tvelmou58_form(QWidget *parent)
     setup_ui(*ui_);
     verbind();
     // The forms of internal separation, in the picture window the transformer window uses too.
+    // Without the picture file the button shows nothing and says nothing.
     on_click(ui_->B_show_bouwvormen, [] {
+        const QString file = platform::join_path(services::dir_help, QStringLiteral("BouwvormIEC61439.png"));
+        if (!QFileInfo::exists(file))
+            return;
         const QStringView title = u"transformer.velmou3.plaatje_bouwvormen";
         help::open_help_picture_window(services::catalogue_text(title, 0), services::catalogue_text(title, 1),
-                                       services::catalogue_text(title, 2),
-                                       platform::join_path(services::dir_help, QStringLiteral("BouwvormIEC61439.png")));
+                                       services::catalogue_text(title, 2), file);
     });
     on_mouse_enter(ui_->B_show_bouwvormen, [] {
         services::fill_help_reference(QStringLiteral("toekennen_bouwvormen"));
