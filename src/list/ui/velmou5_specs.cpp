@@ -201,6 +201,8 @@ void PMNU_Opencontrolspecification1Click(Tvelmou5_form &form)
 void PMNU_Openswitchboardspecificationthisrow1Click(Tvelmou5_form &form)
 {
     ListCells cells = project_cells();
+    // The picker gives nothing while a run's stop is still set.
+    list_run_state().stop_direct = false;
     const QString kast = kastnaam_kiezen_eenvoudig(cells, form.huidige_rij());
     if (kast.isEmpty())
         return;
