@@ -339,5 +339,54 @@ TEST_F(SpecEditors, CancelledPrintShowsTheStoppedStatus)
     EXPECT_EQ(services::taal, taal);
 }
 
+TEST_F(SpecEditors, SwitchboardSheetTakenForTheMainBoardStartsEmptyAndCloseStoresIt)
+{
+    row(1, "P-1", "DOL", "5");
+    row(2, "P-2", "DOL", "5");
+    model::SpecSheets &sheets = table().SwitchboardSpecs;
+    // Freed by the clean-up earlier: its key is gone, another board's current still in it.
+    sheets.set_text(1, 35, QStringLiteral("99"));
+    velmou5_form().zet_cursor(1, 0);
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    user->answer_values(QStringList{QStringLiteral("MCC1")});
+    user->answer_message(1, QStringLiteral("Make specification for MCC1?"));
+    user->answer_message(7, QStringLiteral("Take the current values"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou58_form"), [](Form &form) {
+        EXPECT_EQ(edit(form, "E_tagnumber")->text(), QStringLiteral("MCC1"));
+        EXPECT_EQ(edit(form, "E_omschrijving")->text(), QStringLiteral("Main distributor"));
+        EXPECT_TRUE(edit(form, "E_current")->text().isEmpty());
+        EXPECT_EQ(edit(form, "E_Positie")->text(), QStringLiteral("floor mounted"));
+        EXPECT_TRUE(form.require<QCheckBox>(QStringLiteral("CB_doc_e"))->isChecked());
+        edit(form, "E_function")->setText(QStringLiteral("housing powersupplies"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    trigger("PMNU_Openswitchboardspecificationthisrow1");
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(sheets.text(1, 1), QStringLiteral("MCC1"));
+    EXPECT_EQ(sheets.text(1, 3), QStringLiteral("housing powersupplies"));
+    EXPECT_EQ(sheets.text(1, 75), QStringLiteral("TRUE"));
+    EXPECT_TRUE(sheets.text(1, 35).isEmpty());
+}
+
+TEST_F(SpecEditors, WalkCommandsMoveTheTablesCursor)
+{
+    row(3, "FT-3", "IA", "0,1");
+    row(6, "FT-6", "IA", "0,1");
+    row(9, "M-9", "DOL", "5");
+    instr().set_text(1, 1, QStringLiteral("ft-3"));
+    Tvelmou5_form &list = velmou5_form();
+    list.zet_cursor(1, 0);
+    trigger("tonextinstrumentindetablewithoutspec1");
+    EXPECT_EQ(list.huidige_rij(), 6);
+    trigger("topreviousinstrumentinthetable2");
+    EXPECT_EQ(list.huidige_rij(), 3);
+    trigger("tonextcontrolinthetable1");
+    EXPECT_EQ(list.huidige_rij(), 9);
+    // The button's copies of the walks stay hidden.
+    EXPECT_FALSE(list.require<QAction>(QStringLiteral("onextinstrumentinthetable1"))->isVisible());
+}
+
 } // namespace
 } // namespace velmo::list
