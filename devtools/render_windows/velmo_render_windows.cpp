@@ -105,6 +105,10 @@
 #include "list/ui/list_row_edit_command.h"
 #include "list/ui/velmou51_form.h"
 #include "list/ui/velmou52_form.h"
+#include "list/ui/velmou561_form.h"
+#include "list/ui/velmou58_form.h"
+#include "list/ui/velmou5_specs.h"
+#include "services/words.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_table.h"
 #include "trunk/ui/velmou41_form.h"
@@ -156,6 +160,7 @@
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QProgressBar>
 #include <QCheckBox>
@@ -1337,6 +1342,53 @@ void render_all(Renderer &r)
         velmo::list::B_wijzig_regelClick(list);
         if (driver.pending() != 0)
             r.failures.append(QStringLiteral("velmou52_form was not shown"));
+        list.hide();
+        table.clear();
+    });
+
+    r.run("list specification sheets", [&] {
+        // A new sheet of an analogue instrument and of a motor, and the sheet of the main board,
+        // each opened from the list's menu; the instrument's principle picker in between.
+        velmo::model::ListTable &table = velmo::model::list_table();
+        const auto rij = [&table](int n, const char *tag, const QString &omschrijving, const char *typical) {
+            auto &c = table.cells[n];
+            c[velmo::list::kolom::tag] = QString::fromLatin1(tag);
+            c[velmo::list::kolom::omschrijving] = omschrijving;
+            c[velmo::list::kolom::kw] = QStringLiteral("1");
+            c[velmo::list::kolom::kast] = QStringLiteral("MCC1");
+            c[velmo::list::kolom::typical] = QString::fromLatin1(typical);
+        };
+        rij(1, "FT-101", r.tr3("Debiet influent", "Flow influent", "Durchfluss Zulauf"), "IA");
+        rij(2, "P-101", r.tr3("Pomp", "Pump", "Pumpe"), "DOL");
+        velmo::list::Tvelmou5_form &list = velmo::list::velmou5_form();
+        driver.expect([&r](velmo::platform::Form &form) {
+            velmo::platform::ModalDriver::current()->expect([&r](velmo::platform::Form &picker) {
+                r.save(picker);
+                static_cast<velmo::list::Tvelmou561_form &>(picker).RG_textClick(2);
+            });
+            form.require<QLineEdit>(QStringLiteral("E_principle"))
+                ->setText(r.tr3("radar kontaktloos", "radar non contact", "Radar kontactlos"));
+            static_cast<velmo::list::SpecEditorForm &>(form).dubbelklik(velmo::list::spec_velden(velmo::list::SpecSoort::instrument)[4]);
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        list.zet_cursor(1, velmo::list::kolom::tag);
+        velmo::list::PMNU_Openinstrumentspecification1Click(list);
+        driver.expect([&r](velmo::platform::Form &form) {
+            r.save(form);
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        list.zet_cursor(2, velmo::list::kolom::tag);
+        velmo::list::PMNU_Opencontrolspecification1Click(list);
+        if (driver.pending() != 0)
+            r.failures.append(QStringLiteral("a specification editor was not shown"));
+        velmo::list::Tvelmou58_form &board = velmo::list::velmou58_form();
+        board.zet_tekst(QStringLiteral("E_tagnumber"), QStringLiteral("MCC1"));
+        board.zet_tekst(QStringLiteral("E_omschrijving"), velmo::services::hoofdverdeelkast());
+        board.nieuw_blad(velmo::list::spec_startteksten(QStringLiteral("switchboard"), velmo::services::taal));
+        board.show();
+        r.save(board);
+        board.hide();
         list.hide();
         table.clear();
     });

@@ -28,6 +28,7 @@
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_energiebalans.h"
 #include "list/ui/velmou5_list_outputs.h"
+#include "list/ui/velmou5_specs.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/velmou5_velmobladen.h"
 #include "list/ui/velmou5_singleline.h"
@@ -209,6 +210,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
     verbind_mccfront_u5(*this);
+    verbind_specificaties_u5(*this);
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -570,6 +572,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.B_instellen_voedingskracht_u5->setEnabled(wijzigen);
     u.B_import_bij_launch->setEnabled(wijzigen);
     u.B_parameters_set->setEnabled(wijzigen);
+    u.B_specs->setEnabled(wijzigen);
     // While a calculation runs nothing may change the list it reads.
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
     u.B_bereken_energiebalans->setEnabled(wijzigen);

@@ -69,18 +69,26 @@ int PagedDeviceCanvas::page_height() const { return m_device ? m_device->height(
 
 QFont PagedDeviceCanvas::qt_font() const
 {
-    const bool installed = QFontDatabase::hasFamily(m_font.name);
-    QFont font(installed ? m_font.name : QString::fromLatin1(report_font_family));
+    if (m_qt_font)
+        return *m_qt_font;
+    if (!m_family || m_family->first != m_font.name) {
+        const bool installed = QFontDatabase::hasFamily(m_font.name);
+        m_family = std::pair{m_font.name, installed ? m_font.name : QString::fromLatin1(report_font_family)};
+    }
+    QFont font(m_family->second);
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(m_font.size_points > 0 ? m_font.size_points : 10.0);
     font.setBold(m_font.bold);
     font.setItalic(m_font.italic);
     font.setUnderline(m_font.underline);
+    m_qt_font = font;
     return font;
 }
 
 void PagedDeviceCanvas::set_font(const CanvasFont &font)
 {
+    if (!(font == m_font))
+        m_qt_font.reset();
     m_font = font;
     if (m_painter.isActive()) {
         m_painter.setFont(qt_font());

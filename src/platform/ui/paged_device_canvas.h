@@ -4,6 +4,9 @@
 #include "platform/printer_canvas.h"
 
 #include <QFont>
+
+#include <optional>
+#include <utility>
 #include <QPainter>
 
 class QPagedPaintDevice;
@@ -48,6 +51,11 @@ private:
     QPagedPaintDevice *m_device = nullptr;
     QPainter m_painter;
     CanvasFont m_font;
+    // The Qt font of m_font, made once per font, and the family its name resolves to, looked up
+    // once per name: the font database lookup would otherwise run for every line a report of
+    // thousands of lines measures and every switch to bold.
+    mutable std::optional<QFont> m_qt_font;
+    mutable std::optional<std::pair<QString, QString>> m_family;  // name, family used
     QString m_error;
 };
 

@@ -1,0 +1,28 @@
+#include "list/ui/velmou57_form.h"
+
+#include "ui_velmou57_form.h"
+
+#include <QPointer>
+
+namespace velmo::list {
+
+Tvelmou57_form::Tvelmou57_form(QWidget *parent)
+    : SpecEditorForm(QStringLiteral("velmou57_form"), SpecSoort::besturing,
+                     {u"list.specs.kopieren_titel_besturing", 2, "u57.B_copy"}, parent),
+      ui_(std::make_unique<Ui::velmou57_form>())
+{
+    setup_ui(*ui_);
+    verbind();
+}
+
+Tvelmou57_form::~Tvelmou57_form() = default;
+
+Tvelmou57_form &velmou57_form()
+{
+    static QPointer<Tvelmou57_form> form;
+    if (!form)
+        form = new Tvelmou57_form;
+    return *form;
+}
+
+} // namespace velmo::list
