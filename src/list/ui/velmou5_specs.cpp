@@ -290,7 +290,7 @@ QString print_specificaties(Tvelmou5_form &form, const SpecPrint &soort)
         if (!print::Velmoprinterinfo_al_form().open(request))
             return;
         const SpecKastKeuze keuze = spec_kastkeuze_van_hierarchie();
-        const print::ReportPdf pdf = print::write_report_pdf(soort.rapport_soort, {.font_size = soort.letter}, [&] {
+        const print::ReportPdf pdf = print::write_report_pdf(soort.rapport_soort, {.portrait = true, .font_size = soort.letter, .spacing = 1.1}, [&] {
             soort.body(cells, keuze, waarden, status);
         });
         printed = pdf.written;
