@@ -755,12 +755,6 @@ void velmou5_levenscyclus_voeding()
         u5_shell().levenscyclus_voeding();
 }
 
-void velmou5_opslaan()
-{
-    if (u5_shell().opslaan)
-        u5_shell().opslaan();
-}
-
 void velmou5_kastventilatie_tonen()
 {
     if (u5_shell().kastventilatie_tonen)

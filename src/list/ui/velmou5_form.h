@@ -140,8 +140,6 @@ void velmou5_opslaan();
 void velmou5_enkele_velmo_tonen();
 // The installed life-cycle dialog on the list's supply zuded; nothing when none is installed.
 void velmou5_levenscyclus_voeding();
-// The installed Save of the project (nothing when none is installed).
-void velmou5_opslaan();
 // The installed cabinet ventilation window shown; the "not yet available" notice when none is.
 void velmou5_kastventilatie_tonen();
 // The installed sheet calculation (empty when none is), and what puts the single-zuded
