@@ -65,7 +65,7 @@ void schrijf_header(print::TextPrinter &p)
 
 // cos φ as the list prints it: ",85" for 0.85; a unit power factor as "1,00" ("1.00" in
 // English), where ",100" would read as 0.1.
-QString cos_tekst(double cos)
+QString cos_kort(double cos)
 {
     const int honderd = int(std::nearbyint(100 * cos));
     if (honderd >= 100)
@@ -108,7 +108,7 @@ QString lijst_regel(const ListCells &cells, int j, bool &opties)
     const QString spatie(QLatin1Char(' '));
     QString r = spatie + lijst_veld(cells.text(j, kolom::tag), 16) + spatie + lijst_veld(cells.text(j, kolom::omschrijving), 30)
         + spatie + lijst_veld(vermogen_tekst(cells.text(j, kolom::kw)), 4) + QStringLiteral("  ")
-        + lijst_veld(cos_tekst(lijst_getal(cells.text(j, kolom::cos))), 4)
+        + lijst_veld(cos_kort(lijst_getal(cells.text(j, kolom::cos))), 4)
         + lijst_veld(cells.text(j, kolom::fasen) + QLatin1Char('x') + cells.text(j, kolom::spanning), 6) + spatie
         + lijst_veld(cells.text(j, kolom::kast), 14) + spatie + lijst_veld(cells.text(j, kolom::typical), 3) + QStringLiteral("  ")
         + beveiliging_tekst(cells, j) + lijst_veld(services::double_to_label(lijst_lengte(cells, j), false, false, 0, 0), 4)

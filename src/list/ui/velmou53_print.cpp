@@ -3,6 +3,7 @@
 #include "list/list_report.h"
 #include "list/list_zuded_run.h"
 #include "list/ui/Velmou53_form.h"
+#include "list/ui/velmou53_buttons_off.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
 #include "print/ui/report_print.h"
 #include "services/catalogue.h"
@@ -17,30 +18,6 @@ namespace velmo::list {
 
 namespace {
 
-// The window's action buttons off (false) for the duration of a print, and back as they were.
-class KnoppenUit {
-public:
-    explicit KnoppenUit(TVelmou53_form &form)
-    {
-        Ui::Velmou53_form &u = form.ui();
-        for (QWidget *w : {static_cast<QWidget *>(u.B_Close), static_cast<QWidget *>(u.B_printlijst),
-                           static_cast<QWidget *>(u.B_export), static_cast<QWidget *>(u.B_velmobladen),
-                           static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_ToCooling)}) {
-            knoppen_.push_back({w, w->isEnabled()});
-            w->setEnabled(false);
-        }
-    }
-    ~KnoppenUit()
-    {
-        for (const auto &[w, aan] : knoppen_)
-            w->setEnabled(aan);
-    }
-    KnoppenUit(const KnoppenUit &) = delete;
-    KnoppenUit &operator=(const KnoppenUit &) = delete;
-
-private:
-    std::vector<std::pair<QWidget *, bool>> knoppen_;
-};
 
 print::PrintJobRequest rapport_verzoek(int modus)
 {
@@ -61,7 +38,7 @@ print::PrintJobRequest rapport_verzoek(int modus)
 
 QString Afdrukken_velmolijst(TVelmou53_form &form, bool uitgebreid)
 {
-    const KnoppenUit uit(form);
+    const Velmou53KnoppenUit uit(form);
     const int taal = services::taal;
     services::taal_van_de_printer = taal;
     print::ReportPdf pdf;

@@ -4,6 +4,7 @@
 #include "list/list_row_transfer.h"
 #include "list/list_velmobladen.h"
 #include "list/ui/Velmou53_form.h"
+#include "list/ui/velmou53_buttons_off.h"
 #include "list/ui/velmou5_form.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -46,31 +47,6 @@ private:
     int taal_;
 };
 
-// The result window's action buttons off for a job, back as they were after it.
-class KnoppenUit {
-public:
-    explicit KnoppenUit(TVelmou53_form &window)
-    {
-        Ui::Velmou53_form &u = window.ui();
-        for (QWidget *knop : {static_cast<QWidget *>(u.B_Close), static_cast<QWidget *>(u.B_printlijst),
-                              static_cast<QWidget *>(u.BB_singleline), static_cast<QWidget *>(u.B_velmobladen),
-                              static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_export),
-                              static_cast<QWidget *>(u.B_ToCooling), static_cast<QWidget *>(u.B_zoek)}) {
-            knoppen_.push_back({knop, knop->isEnabled()});
-            knop->setEnabled(false);
-        }
-    }
-    ~KnoppenUit()
-    {
-        for (const auto &[knop, aan] : knoppen_)
-            knop->setEnabled(aan);
-    }
-    KnoppenUit(const KnoppenUit &) = delete;
-    KnoppenUit &operator=(const KnoppenUit &) = delete;
-
-private:
-    std::vector<std::pair<QWidget *, bool>> knoppen_;
-};
 
 // The list window's status bar, shown at once.
 void status_u5(const QString &text)
@@ -174,7 +150,7 @@ void B_velmobladenClick(TVelmou53_form &window)
     // The calculations of the job show each message once.
     const platform::MessageRun message_run;
     const TaalBewaard taal;
-    const KnoppenUit knoppen(window);
+    const Velmou53KnoppenUit knoppen(window);
     bool trunk_gestopt = false;
     {
         const EnkeleVelmoOverJob enkele_velmo;
