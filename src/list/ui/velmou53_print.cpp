@@ -24,8 +24,8 @@ public:
     {
         Ui::Velmou53_form &u = form.ui();
         for (QWidget *w : {static_cast<QWidget *>(u.B_Close), static_cast<QWidget *>(u.B_printlijst),
-                           static_cast<QWidget *>(u.B_export), static_cast<QWidget *>(u.B_velmobladen),
-                           static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_ToCooling)}) {
+                           static_cast<QWidget *>(u.BB_singleline), static_cast<QWidget *>(u.B_velmobladen),
+                           static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_export)}) {
             knoppen_.push_back({w, w->isEnabled()});
             w->setEnabled(false);
         }
