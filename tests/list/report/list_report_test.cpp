@@ -322,6 +322,37 @@ TEST_F(ListReport, ParameterPagesOnlyForSetsTheRowsUseWithTheirDescription)
     EXPECT_GT(p.starting(QStringLiteral("MOTOR")), page);
 }
 
+TEST_F(ListReport, ASetOfInrushLoadsPrintsTheInrushBlockAndNoMotorData)
+{
+    // Two inrush loads on set 3 under MCC1, added after the run; set 1 keeps its motors.
+    model::DataModel &dm = model::data_model();
+    model::ListTable kept = model::list_table();
+    const int rows = model::program_state().stringgrid_regels_aantal;
+    dm.basis_geg_paramset[3] = std::as_const(dm.basis_geg_paramset)[1];
+    dm.zlk_paramset[3] = std::as_const(dm.zlk_paramset)[1];
+    dm.zlk_paramset_r2[3] = std::as_const(dm.zlk_paramset_r2)[1];
+    dm.schakeling_paramset[3] = std::as_const(dm.schakeling_paramset)[1];
+    dm.schakeling_paramset_r2[3] = std::as_const(dm.schakeling_paramset_r2)[1];
+    for (const auto &[r, tag] : {std::pair{9, "H-1"}, std::pair{10, "H-2"}})
+        regel(r, tag, "MCC1", "L", "3", "15", {{kolom::param, QStringLiteral("3")}});
+    const Pages p = print(true, 51);
+    model::list_table() = kept;
+    model::program_state().stringgrid_regels_aantal = rows;
+    const int set1 = p.first(QStringLiteral("Parameters of the tagnumbers: P-1, P-2, DB1, P-11, P-12, SB1, P-21, P-22, "));
+    const int set3 = p.first(QStringLiteral("Parameters of the tagnumbers: H-1, H-2, "));
+    ASSERT_GT(set1, 0);
+    ASSERT_GT(set3, set1) << "the sets in their order";
+    const int settings = p.first(QStringLiteral("                 GENERAL ADJUSTEMENTS"));
+    const auto within = [&p](const QString &title, int from, int to) {
+        const int at = int(p.lines.indexOf(title, from));
+        return at >= 0 && at < to;
+    };
+    EXPECT_TRUE(within(QStringLiteral("MOTORDATA"), set1, set3));
+    EXPECT_FALSE(within(QStringLiteral("LOAD WITH INRUSH CURRENT"), set1, set3));
+    EXPECT_TRUE(within(QStringLiteral("LOAD WITH INRUSH CURRENT"), set3, settings));
+    EXPECT_FALSE(within(QStringLiteral("MOTORDATA"), set3, settings));
+}
+
 TEST_F(ListReport, TheEquipmentListLinesAndTheLegendFollowTheRows)
 {
     // Rows added after the run: a spare and a collection row, a row of another set; the report of
