@@ -171,17 +171,19 @@ protected:
     }
     void TearDown() override { services::taal = 1; }
 
-    static Pages print(bool uitgebreid, int modus, bool vragen_toegestaan = false)
+    static Pages print(bool uitgebreid, int modus, bool vragen_toegestaan = false,
+                       std::optional<std::pair<double, double>> voeding_rx = std::nullopt)
     {
         platform::RecordingCanvas canvas;
         print::TextPrinter printer(canvas);
         EXPECT_TRUE(printer.open_de_printer(true, 9, 1.1, QStringLiteral("Courier New")));
         const ListZudedRun &run = list_zuded_run();
+        const auto [r, x] = voeding_rx.value_or(std::pair{run.R_voeding_stepup_UPS_min, run.X_voeding_stepup_UPS_min});
         const VelmolijstRapport rapport{.uitgebreid = uitgebreid,
                                         .modus = modus,
                                         .resultaat = run.resultaat,
-                                        .r_voeding_stepup_ups_min = run.R_voeding_stepup_UPS_min,
-                                        .x_voeding_stepup_ups_min = run.X_voeding_stepup_UPS_min};
+                                        .r_voeding_stepup_ups_min = r,
+                                        .x_voeding_stepup_ups_min = x};
         bool stop = false;
         {
             test::ScriptedScope user;
@@ -303,6 +305,14 @@ TEST_F(ListReport, FedByTheStationTheReportDrawsTheStationAndNamesTheMainsSupply
                              + QStringLiteral(" kW  ")),
                   0);
     }
+    // Behind the supply's extra cable the main board's Ik0 is the busbar's 20 kA through the
+    // source's 11.55 mΩ and the cable's 10 mΩ in series (IEC 60909-0): 10.7 kA.
+    dm.rail.Ik = 20000;
+    ASSERT_EQ(dm.basis_geg_supply.Unet, 400);
+    const Pages behind = print(false, 51, false, std::pair{0.010, 0.0});
+    const int main = behind.starting(QStringLiteral("        MCC1  "));
+    ASSERT_GE(main, 0);
+    EXPECT_TRUE(behind.lines[main].contains(QStringLiteral("A  10.7 kA  -"))) << behind.lines[main].toStdString();
     dm.rail = rail;
     dm.zlk_trafo = transformer_zuded;
     dm.zlk_generator[1] = generator_zuded;
