@@ -481,7 +481,9 @@ TEST_F(ListReport, TheDiagramDrawsTheTwoLevelTreeWithTheExtraSupplyDropCountedOn
 {
     const model::DataModel &dm = model::data_model();
     const double extra = spanningsverlies_extra_elementen_voeding(dm.basis_geg_supply, dm.zlk_supply, dm.schakeling_supply);
-    ASSERT_GT(extra, 0) << "the extra supply cable has a drop";
+    // By hand: 40 m of 240 mm² Cu at 208 A, cos φ 0.85: R = 0.0754 Ω/km at 20 °C, 0.0965 at
+    // 90 °C, X about 0.07 Ω/km: √3 · 208 · (3.86 mΩ · 0.85 + 2.8 mΩ · 0.53) / 400 V = 0.43 %.
+    EXPECT_NEAR(extra, 0.43, 0.04) << "the extra supply cable's drop";
     const Pages p = print(false, 51);
     const auto dtle = [](double v) { return services::double_to_label(v, true, false, 0, 0); };
     // The supply's single short-circuit level, its zuded with the drop in front of the board.
