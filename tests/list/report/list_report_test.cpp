@@ -332,6 +332,30 @@ TEST_F(ListReport, ParameterPagesOnlyForSetsTheRowsUseWithTheirDescription)
     EXPECT_GT(p.starting(QStringLiteral("MOTOR")), page);
 }
 
+TEST_F(ListReport, TheTagsOfASetWrapAfterSeventyFiveCharactersWithoutALimit)
+{
+    model::ListTable kept = model::list_table();
+    const int rows = model::program_state().stringgrid_regels_aantal;
+    QStringList tags;
+    for (int r = 9; r <= 68; ++r) {
+        tags << QStringLiteral("LONG-TAG-%1").arg(r);
+        regel(r, qPrintable(tags.last()), "MCC1", "DOL", "1", "10");
+    }
+    const Pages p = print(true, 51);
+    model::list_table() = kept;
+    model::program_state().stringgrid_regels_aantal = rows;
+    const int first = p.starting(QStringLiteral("Parameters of the tagnumbers: P-1, "));
+    ASSERT_GE(first, 0);
+    QString joined = p.lines[first];
+    int n = first + 1;
+    for (; n < p.lines.size() && p.lines[n].startsWith(QString(30, QLatin1Char(' '))) && !p.lines[n].trimmed().startsWith(u'('); ++n) {
+        EXPECT_GT(p.lines[n - 1].size(), 75) << "a line is continued only once it is longer than 75";
+        joined += p.lines[n].mid(30);
+    }
+    EXPECT_GT(n - first, 8) << "the buffer grows as the tags need";
+    EXPECT_TRUE(joined.endsWith(tags.join(QStringLiteral(", ")) + QStringLiteral(", "))) << joined.toStdString();
+}
+
 TEST_F(ListReport, ASetOfInrushLoadsPrintsTheInrushBlockAndNoMotorData)
 {
     // Two inrush loads on set 3 under MCC1, added after the run; set 1 keeps its motors.
