@@ -5,6 +5,7 @@
 #include "list/list_calculation.h"
 #include "list/list_load_type_legend.h"
 #include "list/list_network_diagram.h"
+#include "list/list_overview_lines.h"
 #include "list/list_report.h"
 #include "list/list_run_state.h"
 #include "list/list_zuded_run.h"
@@ -21,6 +22,7 @@
 #include "print/text_printer.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "services/string_helpers.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
@@ -201,6 +203,27 @@ protected:
         }
         p.pages = canvas.page_count();
         return p;
+    }
+
+    // What `body` prints on a fresh job, every line advance an entry (empty where nothing is drawn).
+    template <class Body> static QStringList printed(Body body)
+    {
+        platform::RecordingCanvas canvas;
+        print::TextPrinter printer(canvas);
+        EXPECT_TRUE(printer.open_de_printer(true, 9, 1.1, QStringLiteral("Courier New")));
+        const int top = printer.vertikal_afstand();
+        const int step = qRound(canvas.text_height(QStringLiteral("dummy")) * 1.1);
+        {
+            test::ScriptedScope user;
+            body();
+        }
+        QStringList lines;
+        for (int i = 0; i < (printer.vertikal_afstand() - top) / step; ++i)
+            lines << QString();
+        for (const platform::DrawnText &t : canvas.texts())
+            lines[(t.y - top) / step - 1] = t.text;
+        printer.sluit_de_printer();
+        return lines;
     }
 
     // The first line of the result text that is no control line.
@@ -620,6 +643,69 @@ TEST_F(ListReport, TerminalGroupsWalkTheBoardsRowsInTableOrder)
     EXPECT_TRUE(groups[0].endsWith(QStringLiteral(" ") + model::conductor_tables().sizes.mm2AWG_caption + QStringLiteral("  ")));
     cursor = 0;
     EXPECT_EQ(get_tagnr_zekering_doorsnede_lengte(cells, QStringLiteral("NONE"), cursor, true, stop), QStringLiteral("║  "));
+}
+
+TEST_F(ListReport, TheOverviewLinesOfABoardFromTheExportTableAndTheRows)
+{
+    const ListExportTable &table = list_zuded_run().lijst_velmo_export;
+    QList<int> db1;
+    for (int r = 3; r <= table.lijst_velmo_export_rij; ++r)
+        if (table.rijen[std::size_t(r)][3] == QLatin1String("DB1"))
+            db1 << r;
+    ASSERT_FALSE(db1.isEmpty());
+    const QStringList drops = printed([&] { printen_spanningsverlies_en_kortsluitstroom_overzicht_loop(table, QStringLiteral("DB1"), false); });
+    ASSERT_EQ(drops.size(), db1.size() + 3);
+    EXPECT_EQ(drops.first(), QString());
+    EXPECT_EQ(drops.mid(drops.size() - 2), (QStringList{QString(), QString()}));
+    const ExportRij &first = table.rijen[std::size_t(db1.first())];
+    QString expected = first[1].leftJustified(13);
+    for (const int field : {16, 10, 11, 13, 12})
+        expected += QStringLiteral("    ") + first[std::size_t(field)].rightJustified(6);
+    expected += QStringLiteral("      ")
+                + services::double_to_label(deratings_product(first), false, false, 0, 0).rightJustified(6);
+    EXPECT_EQ(drops[1], expected);
+
+    // The cables of DB1: its complete rows in table order, with type, size and length fields.
+    bool stop = false;
+    const QStringList cables = printed([&] { printen_velmo_in_velmooverzicht_loop(ListCells(), QStringLiteral("DB1"), false, stop); });
+    EXPECT_FALSE(stop);
+    ASSERT_EQ(cables.size(), 3 + 3);
+    for (const auto &[i, tag] : {std::pair{1, "P-11"}, std::pair{2, "P-12"}, std::pair{3, "SB1"}}) {
+        EXPECT_EQ(cables[i].left(17), QString::fromLatin1(tag).leftJustified(16) + QLatin1Char(' '));
+        EXPECT_EQ(cables[i].size(), 17 + 21 + 21 + 10) << cables[i].toStdString();
+    }
+    EXPECT_EQ(cables[1].mid(59).trimmed(), QStringLiteral("25 m"));
+
+    // Two parallel runs show their count; the supply's own line takes the caller's name.
+    const model::DataModel &dm = model::data_model();
+    model::lijst2 twee = std::as_const(dm.zlk_grid)[4];
+    twee.parallel = 2;
+    const QStringList one = printed([&] {
+        printen_velmo_in_velmooverzicht_print(ListCells(), QStringLiteral("Mains"), 0, dm.basis_geg_supply, twee,
+                                              std::as_const(dm.zlk_grid_r2)[4], dm.schakeling_supply, stop);
+    });
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_TRUE(one[0].startsWith(QStringLiteral("Mains            ")));
+    EXPECT_EQ(one[0].mid(59), QStringLiteral("2x25 m    "));
+}
+
+TEST(ListReportNumbers, TheDeratingProductTakesTheFactorsThatCount)
+{
+    struct Case {
+        std::vector<std::pair<int, const char *>> fields;
+        double product;
+    };
+    const Case cases[] = {
+        {{{20, "0,95"}, {21, "1"}, {22, "0"}, {23, "n.v.t."}}, 0.95},
+        {{}, 1.0},
+        {{{20, "0.8"}, {29, "0.9"}, {25, "0.1"}, {19, "0.5"}, {30, "0.5"}}, 0.72},  // only 20..29, above 0.1
+    };
+    for (const Case &c : cases) {
+        ExportRij rij{};
+        for (const auto &[field, text] : c.fields)
+            rij[std::size_t(field)] = QString::fromUtf8(text);
+        EXPECT_NEAR(deratings_product(rij), c.product, 1e-9);
+    }
 }
 
 TEST(ListReportNumbers, Ik0BehindTheSuppliesExtraElements)
