@@ -5,6 +5,7 @@
 #include "list/list_calculation.h"
 #include "list/list_load_type_legend.h"
 #include "list/list_network_diagram.h"
+#include "list/list_overview_lines.h"
 #include "list/list_report.h"
 #include "list/list_run_state.h"
 #include "list/list_zuded_run.h"
@@ -21,6 +22,7 @@
 #include "print/text_printer.h"
 #include "services/language.h"
 #include "services/number_text.h"
+#include "services/string_helpers.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
@@ -171,17 +173,19 @@ protected:
     }
     void TearDown() override { services::taal = 1; }
 
-    static Pages print(bool uitgebreid, int modus, bool vragen_toegestaan = false)
+    static Pages print(bool uitgebreid, int modus, bool vragen_toegestaan = false,
+                       std::optional<std::pair<double, double>> voeding_rx = std::nullopt)
     {
         platform::RecordingCanvas canvas;
         print::TextPrinter printer(canvas);
         EXPECT_TRUE(printer.open_de_printer(true, 9, 1.1, QStringLiteral("Courier New")));
         const ListZudedRun &run = list_zuded_run();
+        const auto [r, x] = voeding_rx.value_or(std::pair{run.R_voeding_stepup_UPS_min, run.X_voeding_stepup_UPS_min});
         const VelmolijstRapport rapport{.uitgebreid = uitgebreid,
                                         .modus = modus,
                                         .resultaat = run.resultaat,
-                                        .r_voeding_stepup_ups_min = run.R_voeding_stepup_UPS_min,
-                                        .x_voeding_stepup_ups_min = run.X_voeding_stepup_UPS_min};
+                                        .r_voeding_stepup_ups_min = r,
+                                        .x_voeding_stepup_ups_min = x};
         bool stop = false;
         {
             test::ScriptedScope user;
@@ -199,6 +203,27 @@ protected:
         }
         p.pages = canvas.page_count();
         return p;
+    }
+
+    // What `body` prints on a fresh job, every line advance an entry (empty where nothing is drawn).
+    template <class Body> static QStringList printed(Body body)
+    {
+        platform::RecordingCanvas canvas;
+        print::TextPrinter printer(canvas);
+        EXPECT_TRUE(printer.open_de_printer(true, 9, 1.1, QStringLiteral("Courier New")));
+        const int top = printer.vertikal_afstand();
+        const int step = qRound(canvas.text_height(QStringLiteral("dummy")) * 1.1);
+        {
+            test::ScriptedScope user;
+            body();
+        }
+        QStringList lines;
+        for (int i = 0; i < (printer.vertikal_afstand() - top) / step; ++i)
+            lines << QString();
+        for (const platform::DrawnText &t : canvas.texts())
+            lines[(t.y - top) / step - 1] = t.text;
+        printer.sluit_de_printer();
+        return lines;
     }
 
     // The first line of the result text that is no control line.
@@ -303,6 +328,14 @@ TEST_F(ListReport, FedByTheStationTheReportDrawsTheStationAndNamesTheMainsSupply
                              + QStringLiteral(" kW  ")),
                   0);
     }
+    // Behind the supply's extra cable the main board's Ik0 is the busbar's 20 kA through the
+    // source's 11.55 mΩ and the cable's 10 mΩ in series (IEC 60909-0): 10.7 kA.
+    dm.rail.Ik = 20000;
+    ASSERT_EQ(dm.basis_geg_supply.Unet, 400);
+    const Pages behind = print(false, 51, false, std::pair{0.010, 0.0});
+    const int main = behind.starting(QStringLiteral("        MCC1  "));
+    ASSERT_GE(main, 0);
+    EXPECT_TRUE(behind.lines[main].contains(QStringLiteral("A  10.7 kA  -"))) << behind.lines[main].toStdString();
     dm.rail = rail;
     dm.zlk_trafo = transformer_zuded;
     dm.zlk_generator[1] = generator_zuded;
@@ -320,6 +353,61 @@ TEST_F(ListReport, ParameterPagesOnlyForSetsTheRowsUseWithTheirDescription)
     EXPECT_FALSE(p.lines.join(QLatin1Char('\n')).contains(QStringLiteral("Not used by any row")));
     // The set's motor data follow: its rows are direct-on-line motors.
     EXPECT_GT(p.starting(QStringLiteral("MOTOR")), page);
+}
+
+TEST_F(ListReport, TheTagsOfASetWrapAfterSeventyFiveCharactersWithoutALimit)
+{
+    model::ListTable kept = model::list_table();
+    const int rows = model::program_state().stringgrid_regels_aantal;
+    QStringList tags;
+    for (int r = 9; r <= 68; ++r) {
+        tags << QStringLiteral("LONG-TAG-%1").arg(r);
+        regel(r, qPrintable(tags.last()), "MCC1", "DOL", "1", "10");
+    }
+    const Pages p = print(true, 51);
+    model::list_table() = kept;
+    model::program_state().stringgrid_regels_aantal = rows;
+    const int first = p.starting(QStringLiteral("Parameters of the tagnumbers: P-1, "));
+    ASSERT_GE(first, 0);
+    QString joined = p.lines[first];
+    int n = first + 1;
+    for (; n < p.lines.size() && p.lines[n].startsWith(QString(30, QLatin1Char(' '))) && !p.lines[n].trimmed().startsWith(u'('); ++n) {
+        EXPECT_GT(p.lines[n - 1].size(), 75) << "a line is continued only once it is longer than 75";
+        joined += p.lines[n].mid(30);
+    }
+    EXPECT_GT(n - first, 8) << "the buffer grows as the tags need";
+    EXPECT_TRUE(joined.endsWith(tags.join(QStringLiteral(", ")) + QStringLiteral(", "))) << joined.toStdString();
+}
+
+TEST_F(ListReport, ASetOfInrushLoadsPrintsTheInrushBlockAndNoMotorData)
+{
+    // Two inrush loads on set 3 under MCC1, added after the run; set 1 keeps its motors.
+    model::DataModel &dm = model::data_model();
+    model::ListTable kept = model::list_table();
+    const int rows = model::program_state().stringgrid_regels_aantal;
+    dm.basis_geg_paramset[3] = std::as_const(dm.basis_geg_paramset)[1];
+    dm.zlk_paramset[3] = std::as_const(dm.zlk_paramset)[1];
+    dm.zlk_paramset_r2[3] = std::as_const(dm.zlk_paramset_r2)[1];
+    dm.schakeling_paramset[3] = std::as_const(dm.schakeling_paramset)[1];
+    dm.schakeling_paramset_r2[3] = std::as_const(dm.schakeling_paramset_r2)[1];
+    for (const auto &[r, tag] : {std::pair{9, "H-1"}, std::pair{10, "H-2"}})
+        regel(r, tag, "MCC1", "L", "3", "15", {{kolom::param, QStringLiteral("3")}});
+    const Pages p = print(true, 51);
+    model::list_table() = kept;
+    model::program_state().stringgrid_regels_aantal = rows;
+    const int set1 = p.first(QStringLiteral("Parameters of the tagnumbers: P-1, P-2, DB1, P-11, P-12, SB1, P-21, P-22, "));
+    const int set3 = p.first(QStringLiteral("Parameters of the tagnumbers: H-1, H-2, "));
+    ASSERT_GT(set1, 0);
+    ASSERT_GT(set3, set1) << "the sets in their order";
+    const int settings = p.first(QStringLiteral("                 GENERAL ADJUSTEMENTS"));
+    const auto within = [&p](const QString &title, int from, int to) {
+        const int at = int(p.lines.indexOf(title, from));
+        return at >= 0 && at < to;
+    };
+    EXPECT_TRUE(within(QStringLiteral("MOTORDATA"), set1, set3));
+    EXPECT_FALSE(within(QStringLiteral("LOAD WITH INRUSH CURRENT"), set1, set3));
+    EXPECT_TRUE(within(QStringLiteral("LOAD WITH INRUSH CURRENT"), set3, settings));
+    EXPECT_FALSE(within(QStringLiteral("MOTORDATA"), set3, settings));
 }
 
 TEST_F(ListReport, TheEquipmentListLinesAndTheLegendFollowTheRows)
@@ -440,7 +528,9 @@ TEST_F(ListReport, TheDiagramDrawsTheTwoLevelTreeWithTheExtraSupplyDropCountedOn
 {
     const model::DataModel &dm = model::data_model();
     const double extra = spanningsverlies_extra_elementen_voeding(dm.basis_geg_supply, dm.zlk_supply, dm.schakeling_supply);
-    ASSERT_GT(extra, 0) << "the extra supply cable has a drop";
+    // By hand: 40 m of 240 mm² Cu at 208 A, cos φ 0.85: R = 0.0754 Ω/km at 20 °C, 0.0965 at
+    // 90 °C, X about 0.07 Ω/km: √3 · 208 · (3.86 mΩ · 0.85 + 2.8 mΩ · 0.53) / 400 V = 0.43 %.
+    EXPECT_NEAR(extra, 0.43, 0.04) << "the extra supply cable's drop";
     const Pages p = print(false, 51);
     const auto dtle = [](double v) { return services::double_to_label(v, true, false, 0, 0); };
     // The supply's single short-circuit level, its zuded with the drop in front of the board.
@@ -553,6 +643,69 @@ TEST_F(ListReport, TerminalGroupsWalkTheBoardsRowsInTableOrder)
     EXPECT_TRUE(groups[0].endsWith(QStringLiteral(" ") + model::conductor_tables().sizes.mm2AWG_caption + QStringLiteral("  ")));
     cursor = 0;
     EXPECT_EQ(get_tagnr_zekering_doorsnede_lengte(cells, QStringLiteral("NONE"), cursor, true, stop), QStringLiteral("║  "));
+}
+
+TEST_F(ListReport, TheOverviewLinesOfABoardFromTheExportTableAndTheRows)
+{
+    const ListExportTable &table = list_zuded_run().lijst_velmo_export;
+    QList<int> db1;
+    for (int r = 3; r <= table.lijst_velmo_export_rij; ++r)
+        if (table.rijen[std::size_t(r)][3] == QLatin1String("DB1"))
+            db1 << r;
+    ASSERT_FALSE(db1.isEmpty());
+    const QStringList drops = printed([&] { printen_spanningsverlies_en_kortsluitstroom_overzicht_loop(table, QStringLiteral("DB1"), false); });
+    ASSERT_EQ(drops.size(), db1.size() + 3);
+    EXPECT_EQ(drops.first(), QString());
+    EXPECT_EQ(drops.mid(drops.size() - 2), (QStringList{QString(), QString()}));
+    const ExportRij &first = table.rijen[std::size_t(db1.first())];
+    QString expected = first[1].leftJustified(13);
+    for (const int field : {16, 10, 11, 13, 12})
+        expected += QStringLiteral("    ") + first[std::size_t(field)].rightJustified(6);
+    expected += QStringLiteral("      ")
+                + services::double_to_label(reductiefactor_uit_export(first), false, false, 0, 0).rightJustified(6);
+    EXPECT_EQ(drops[1], expected);
+
+    // The cables of DB1: its complete rows in table order, with type, size and length fields.
+    bool stop = false;
+    const QStringList cables = printed([&] { printen_velmo_in_velmooverzicht_loop(ListCells(), QStringLiteral("DB1"), false, stop); });
+    EXPECT_FALSE(stop);
+    ASSERT_EQ(cables.size(), 3 + 3);
+    for (const auto &[i, tag] : {std::pair{1, "P-11"}, std::pair{2, "P-12"}, std::pair{3, "SB1"}}) {
+        EXPECT_EQ(cables[i].left(17), QString::fromLatin1(tag).leftJustified(16) + QLatin1Char(' '));
+        EXPECT_EQ(cables[i].size(), 17 + 21 + 21 + 10) << cables[i].toStdString();
+    }
+    EXPECT_EQ(cables[1].mid(59).trimmed(), QStringLiteral("25 m"));
+
+    // Two parallel runs show their count; the supply's own line takes the caller's name.
+    const model::DataModel &dm = model::data_model();
+    model::lijst2 twee = std::as_const(dm.zlk_grid)[4];
+    twee.parallel = 2;
+    const QStringList one = printed([&] {
+        printen_velmo_in_velmooverzicht_print(ListCells(), QStringLiteral("Mains"), 0, dm.basis_geg_supply, twee,
+                                              std::as_const(dm.zlk_grid_r2)[4], dm.schakeling_supply, stop);
+    });
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_TRUE(one[0].startsWith(QStringLiteral("Mains            ")));
+    EXPECT_EQ(one[0].mid(59), QStringLiteral("2x25 m    "));
+}
+
+TEST(ListReportNumbers, TheDeratingProductTakesTheFactorsThatCount)
+{
+    struct Case {
+        std::vector<std::pair<int, const char *>> fields;
+        double product;
+    };
+    const Case cases[] = {
+        {{{20, "0,95"}, {21, "1"}, {22, "0"}, {23, "n.v.t."}}, 0.95},
+        {{}, 1.0},
+        {{{20, "0.8"}, {29, "0.9"}, {25, "0.1"}, {19, "0.5"}, {30, "0.5"}}, 0.72},  // only 20..29, above 0.1
+    };
+    for (const Case &c : cases) {
+        ExportRij rij{};
+        for (const auto &[field, text] : c.fields)
+            rij[std::size_t(field)] = QString::fromUtf8(text);
+        EXPECT_NEAR(reductiefactor_uit_export(rij), c.product, 1e-9);
+    }
 }
 
 TEST(ListReportNumbers, Ik0BehindTheSuppliesExtraElements)
