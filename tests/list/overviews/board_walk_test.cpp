@@ -8,6 +8,7 @@
 #include "list/list_board_overviews.h"
 #include "list/list_overview_lines.h"
 #include "model/module_records.h"
+#include "model/project_globals.h"
 #include "services/string_helpers.h"
 
 namespace velmo::list {
@@ -192,6 +193,51 @@ TEST_F(SingleBoard, TheDropOverviewOfAOneLevelTree)
     };
     EXPECT_EQ(tags_between(main_board, db1), (QStringList{"P-1", "DB1"}));
     EXPECT_EQ(tags_between(db1, r.find(QStringLiteral("The reduction factor"))), (QStringList{"P-11", "P-12"}));
+}
+
+// The headings of the protection and zuded overviews in the three languages, for a list of one
+// board with a supply zuded.
+TEST_F(SingleBoard, TheOverviewsWordsInTheThreeLanguages)
+{
+    row(1, "P-1", "DOL", "15");
+    {
+        test::ScriptedScope user;
+        ListWalk w = whole_walk();
+        lees_script(w);
+        user.verify_done();
+    }
+    model::data_model().zlk_grid[1].doorsnedenr = 10;
+    model::data_model().zlk_supply.doorsnedenr = 12;
+    model::data_model().kast = {};
+    model::data_model().kast.coden_0delaag = QStringLiteral("MCC1");
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    const struct {
+        int taal;
+        const char *title, *mains, *groups, *tag, *cables, *supply;
+    } cases[] = {
+        {0, "                     OVERZICHT BEVEILIGINGEN", "Hoofdvoeding: MCC1", "Groepen ", "Tagnummer   ",
+         "                        OVERZICHT VELMOS", "Hoofdvoeding     "},
+        {1, "                     OVERVIEW PROTECTIONS", "Main supply: MCC1", "Terminal groups ", "Tagnumber   ",
+         "                        OVERVIEW CABLES", "Mains            "},
+        {2, "                     ÜBERSICHT SCHUTZSCHALTER", "Haupteinspeisung: MCC1", "Endgruppen", "Tagnummer   ",
+         "                        ÜBERSICHT VELMO", "Hauptvelmo       "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.taal);
+        services::taal = c.taal;
+        bool gestopt = false;
+        const fixtures::RecordedReport p = record_report([] { printen_overzicht_beveiligingen(project_cells()); });
+        const fixtures::RecordedReport z = record_report([&] { printen_overzicht_velmos(project_cells(), gestopt); });
+        for (const char *text : {c.title, c.mains, c.groups})
+            EXPECT_TRUE(p.find(QString::fromUtf8(text)) >= 0 && p.at(p.find(QString::fromUtf8(text))).bold) << text;
+        EXPECT_TRUE(p.at(p.find(QString::fromUtf8(c.tag))).italic);
+        EXPECT_GE(z.find(QString::fromUtf8(c.cables)), 0);
+        const int supply = z.find(QString::fromUtf8(c.supply));
+        ASSERT_GE(supply, 0);
+        EXPECT_LT(supply, z.find(QStringLiteral("P-1 ")));
+        EXPECT_FALSE(gestopt);
+    }
+    services::taal = 1;
 }
 
 // The zuded loop of a board takes its complete rows in table order, whatever the case of their
