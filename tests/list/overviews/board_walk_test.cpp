@@ -1,7 +1,8 @@
 // The board walk of the overviews over hierarchies put together by hand, the reduction factor of
 // an export row, the single-board form of the protection overview for rows read from the table
-// (a device in series, a soft starter and a converter get their own sections), and the zuded line of a zuded laid over two routes
-// and of one whose cross-section is out of range.
+// (a device in series, a soft starter and a converter get their own sections), the overviews'
+// words in the three languages, and the zuded line of a zuded laid over two routes and of one
+// whose cross-section is out of range.
 #include "list/overviews/recorded_report.h"
 #include "list/reader/list_fixture.h"
 
