@@ -31,13 +31,13 @@ void waarde_regel(const char16_t *label, const QString &waarde, const QString &e
 QString hoofdvoeding_getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
 QString hoofdvoeding_waarde(double value) { return services::double_to_label(value, false, false, 19, 0); }
 
-QString meervoud(int aantal) { return aantal >= 2 ? services::naar_meervoud() : QString(); }
+QString meervoudsuitgang(int aantal) { return aantal >= 2 ? services::naar_meervoud() : QString(); }
 
-QString titel()
+QString hoofdvoeding_titel()
 {
     const model::lijst31 &rail = model::data_model().rail;
     const bool duits = services::taal == 2;
-    const QString pt = meervoud(rail.aantal_trafos), pg = meervoud(rail.aantal_generators);
+    const QString pt = meervoudsuitgang(rail.aantal_trafos), pg = meervoudsuitgang(rail.aantal_generators);
     if (rail.aantal_generators != 0)
         return lijstrapport_woord(u"list.hoofdvoeding.titel_met_generator",
                                   {services::transformator(false) + pt, services::generator(duits) + pg});
@@ -137,7 +137,7 @@ void printen_hoofdvoeding_paginas()
     if (!services::report_printer())
         return;
     lijstrapport_nieuwe_pagina(true);
-    lijstrapport_regel(titel(), true);
+    lijstrapport_regel(hoofdvoeding_titel(), true);
     lijstrapport_lege_regels(3);
     kortsluitvermogen_hoofdverdeler();
     transformator_deel();

@@ -1,8 +1,8 @@
 // The overviews by board of a calculated three-level network (main board MCC1, first-level board
 // DB1, second-level board SB1, two motors on each): which boards each overview lists and in which
-// order, each board's lines against its rows' records, the voltage drop and reduction factor by
-// hand, the zuded lines with their lengths; the board walk of the hierarchy forms; and the
-// single-board form with a device in series.
+// order, each on a page of its own, each board's lines against its rows' records, the voltage
+// drop, the reduction factor and a board's short-circuit current by hand, the zuded lines with
+// their lengths, and the drop overview's words in the three languages.
 #include "list/overviews/recorded_report.h"
 #include "list/overviews/three_level_network.h"
 
@@ -14,8 +14,6 @@
 #include "model/project_globals.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 #include <optional>

@@ -1,13 +1,16 @@
 // The board walk of the overviews over hierarchies put together by hand, the reduction factor of
 // an export row, the single-board form of the protection overview for rows read from the table
-// (a device in series gets its own section), and the zuded line of a zuded laid over two routes
-// and of one whose cross-section is out of range.
+// (a device in series, a soft starter and a converter get their own sections), the overviews'
+// words in the three languages, and the zuded line of a zuded laid over two routes and of one
+// whose cross-section is out of range.
 #include "list/overviews/recorded_report.h"
 #include "list/reader/list_fixture.h"
 
 #include "list/list_board_overviews.h"
 #include "list/list_overview_lines.h"
+#include "model/circuit_codes.h"
 #include "model/module_records.h"
+#include "model/project_globals.h"
 #include "services/string_helpers.h"
 
 namespace velmo::list {
@@ -194,6 +197,51 @@ TEST_F(SingleBoard, TheDropOverviewOfAOneLevelTree)
     EXPECT_EQ(tags_between(db1, r.find(QStringLiteral("The reduction factor"))), (QStringList{"P-11", "P-12"}));
 }
 
+// The headings of the protection and zuded overviews in the three languages, for a list of one
+// board with a supply zuded.
+TEST_F(SingleBoard, TheOverviewsWordsInTheThreeLanguages)
+{
+    row(1, "P-1", "DOL", "15");
+    {
+        test::ScriptedScope user;
+        ListWalk w = whole_walk();
+        lees_script(w);
+        user.verify_done();
+    }
+    model::data_model().zlk_grid[1].doorsnedenr = 10;
+    model::data_model().zlk_supply.doorsnedenr = 12;
+    model::data_model().kast = {};
+    model::data_model().kast.coden_0delaag = QStringLiteral("MCC1");
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    const struct {
+        int taal;
+        const char *title, *mains, *groups, *tag, *cables, *supply;
+    } cases[] = {
+        {0, "                     OVERZICHT BEVEILIGINGEN", "Hoofdvoeding: MCC1", "Groepen ", "Tagnummer   ",
+         "                        OVERZICHT VELMOS", "Hoofdvoeding     "},
+        {1, "                     OVERVIEW PROTECTIONS", "Main supply: MCC1", "Terminal groups ", "Tagnumber   ",
+         "                        OVERVIEW CABLES", "Mains            "},
+        {2, "                     ÜBERSICHT SCHUTZSCHALTER", "Haupteinspeisung: MCC1", "Endgruppen", "Tagnummer   ",
+         "                        ÜBERSICHT VELMO", "Hauptvelmo       "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.taal);
+        services::taal = c.taal;
+        bool gestopt = false;
+        const fixtures::RecordedReport p = record_report([] { printen_overzicht_beveiligingen(project_cells()); });
+        const fixtures::RecordedReport z = record_report([&] { printen_overzicht_velmos(project_cells(), gestopt); });
+        for (const char *text : {c.title, c.mains, c.groups})
+            EXPECT_TRUE(p.find(QString::fromUtf8(text)) >= 0 && p.at(p.find(QString::fromUtf8(text))).bold) << text;
+        EXPECT_TRUE(p.at(p.find(QString::fromUtf8(c.tag))).italic);
+        EXPECT_GE(z.find(QString::fromUtf8(c.cables)), 0);
+        const int supply = z.find(QString::fromUtf8(c.supply));
+        ASSERT_GE(supply, 0);
+        EXPECT_LT(supply, z.find(QStringLiteral("P-1 ")));
+        EXPECT_FALSE(gestopt);
+    }
+    services::taal = 1;
+}
+
 // The zuded loop of a board takes its complete rows in table order, whatever the case of their
 // switchboard cell, and leaves out rows that are not complete and rows of other boards.
 TEST_F(SingleBoard, TheZudedLoopOfABoard)
@@ -222,6 +270,41 @@ TEST_F(SingleBoard, TheZudedLoopOfABoard)
             tags << l.text.left(16).trimmed();
     EXPECT_EQ(tags, (QStringList{"P-1", "P-2", "P-5"}));
     EXPECT_FALSE(gestopt);
+}
+
+// A row's soft starter and frequency converter follow its device in the protection overview,
+// under that row's tag and no other.
+TEST_F(SingleBoard, StartersAndConvertersFollowTheirRowsDevice)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "SS", "22");
+    row(3, "P-3", "FC", "11");
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("set higher harmonics"));
+        ListWalk w = whole_walk();
+        lees_script(w);
+        user.verify_done();
+    }
+    ASSERT_TRUE(model::is_softstarter(device(2)));
+    const fixtures::RecordedReport r = record_report([] { printen_overzicht_beveiligingen(project_cells()); });
+    std::vector<int> at;
+    for (const char *tag : {"P-1", "P-2", "P-3"})
+        at.push_back(r.find(QStringLiteral("Tagnumber ") + QString(41 - 10, QLatin1Char(' ')) + QStringLiteral(":  ") +
+                            services::StringLinksAanvullen(QString::fromLatin1(tag), 19)));
+    ASSERT_TRUE(at[0] > 0 && at[1] > at[0] && at[2] > at[1]);
+    const auto between = [&](const char *title, int from, int to) {
+        int n = 0;
+        for (int i = from; i < to; ++i)
+            n += r.at(i).text == QString::fromLatin1(title) ? 1 : 0;
+        return n;
+    };
+    const int end = int(r.lines.size());
+    EXPECT_EQ(between("SOFTSTARTER", at[0], at[1]), 0);
+    EXPECT_EQ(between("SOFTSTARTER", at[1], at[2]), 1);
+    EXPECT_EQ(between("SOFTSTARTER", at[2], end), 0);
+    EXPECT_EQ(between("FREQUENCY CONVERTER", at[0], at[2]), 0);
+    EXPECT_EQ(between("FREQUENCY CONVERTER", at[2], end), 1);
 }
 
 // A supply zuded of two parallel runs laid over two routes (30 m and 20 m): the length field
