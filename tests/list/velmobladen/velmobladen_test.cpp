@@ -5,12 +5,14 @@
 // sheet; the real one is tested through the program's start.
 #include "list/sizing/list_sizing_fixture.h"
 
+#include "files/calculate_run.h"
 #include "list/list_calculation.h"
 #include "list/list_power_rollup.h"
 #include "list/list_row_transfer.h"
 #include "list/list_velmobladen.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_velmobladen.h"
 #include "platform/ui/modal_driver.h"
 #include "model/project_globals.h"
 #include "platform/recording_canvas.h"
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 namespace velmo::list {
 namespace {
@@ -333,6 +337,38 @@ TEST_F(Velmobladen, TheSupplyPageComesOnlyInTheNetworkModeWithoutTheTransformerM
         for (const QString &file : QDir(folder.path()).entryList({QStringLiteral("*.pdf")}))
             QFile::remove(folder.filePath(file));
     }
+}
+
+// While a calculation goes on on another thread (the list calculation's worker), neither command
+// touches the records it uses: the user is told and nothing is printed.
+TEST_F(Velmobladen, NeitherCommandRunsWhileAListCalculationGoesOn)
+{
+    Velmou5Shell shell;
+    shell.velmoblad = stand_in();
+    installeer_velmou5_shell(std::move(shell));
+    TVelmou53_form &result = Velmou53_form();
+    result.form_53_gereed_zetten(11);
+    Tvelmou5_form &window = velmou5_form();
+    window.bereken_knoppen_visible_u5(false, true, true, true, true, true);
+    std::promise<void> claimed, release;
+    std::thread worker([&] {
+        const files::CalculateRun run;
+        claimed.set_value();
+        release.get_future().wait();
+    });
+    claimed.get_future().wait();
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+        ASSERT_TRUE(platform::click(result, QStringLiteral("B_velmobladen")));
+        PMNU_bereken_lossevelmosClick(window);
+        user.verify_done();
+    }
+    release.set_value();
+    worker.join();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(result.require<QWidget>(QStringLiteral("B_velmobladen"))->isEnabled());
 }
 
 // A transformer feeder ("T", "T4", exactly so) cannot go to the single zuded while the list's
