@@ -1,6 +1,7 @@
 // The list's prints of every row as a single zuded, from the result window and the list window.
 #include "list/ui/velmou5_velmobladen.h"
 
+#include "files/calculate_run.h"
 #include "list/list_row_transfer.h"
 #include "list/list_velmobladen.h"
 #include "list/ui/Velmou53_form.h"
@@ -147,6 +148,11 @@ void velmobladen_afdrukken(const TVelmou53_form &window, bool &trunk_gestopt)
 
 void B_velmobladenClick(TVelmou53_form &window)
 {
+    // One calculation at a time: a list calculation going on uses the records a job would
+    // replace (the user is told).
+    const files::CalculateRun run;
+    if (!run.claimed())
+        return;
     // The calculations of the job show each message once.
     const platform::MessageRun message_run;
     const TaalBewaard taal;
@@ -162,6 +168,9 @@ void B_velmobladenClick(TVelmou53_form &window)
 
 void PMNU_bereken_lossevelmosClick(Tvelmou5_form &window)
 {
+    const files::CalculateRun run;
+    if (!run.claimed())
+        return;
     const platform::MessageRun message_run;
     services::icontaskbar_init(0, 0, 0);
     const bool berekend = window.require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->isEnabled();

@@ -5,15 +5,28 @@
 // sheet; the real one is tested through the program's start.
 #include "list/sizing/list_sizing_fixture.h"
 
+#include "files/calculate_run.h"
 #include "list/list_calculation.h"
 #include "list/list_power_rollup.h"
 #include "list/list_row_transfer.h"
 #include "list/list_velmobladen.h"
+#include "list/ui/Velmou53_form.h"
+#include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_velmobladen.h"
+#include "platform/ui/modal_driver.h"
 #include "model/project_globals.h"
 #include "platform/recording_canvas.h"
 #include "print/single_zuded_report.h"
 #include "print/text_printer.h"
 #include "services/startup_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <future>
+#include <thread>
 
 namespace velmo::list {
 namespace {
@@ -282,6 +295,80 @@ TEST_F(Velmobladen, ATrunkRowPrintsTheTrunksReport)
     ASSERT_GT(canvas.page_count(), last_sheet);
     const QStringList trunk_page = canvas.texts_on_page(last_sheet + 1);
     EXPECT_FALSE(trunk_page.filter(QStringLiteral("TRUNK")).isEmpty()) << trunk_page.join(u'\n').toStdString();
+}
+
+// The result window's button gives the supply zuded its page only after a network run that the
+// transformer module does not feed.
+TEST_F(Velmobladen, TheSupplyPageComesOnlyInTheNetworkModeWithoutTheTransformerModule)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("plant");
+    struct Case {
+        int soort;
+        bool trafo;
+        bool supply_page;
+    };
+    for (const Case c : {Case{1, false, true}, Case{1, true, false}, Case{11, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "run " << c.soort << " transformer " << c.trafo);
+        calls.clear();
+        Velmou5Shell shell;
+        shell.velmoblad = stand_in();
+        installeer_velmou5_shell(std::move(shell));
+        TVelmou53_form &result = Velmou53_form();
+        result.form_53_gereed_zetten(c.soort);
+        model::program_state().trafomodule_verbonden_netwerk = c.trafo;
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("This takes a while"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved"));
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                      [](platform::Form &form) { platform::click(form, QStringLiteral("B_next")); });
+        ASSERT_TRUE(platform::click(result, QStringLiteral("B_velmobladen")));
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+        const bool supply = std::any_of(calls.begin(), calls.end(), [](const Call &call) {
+            return call.titel == QLatin1String("network mains");
+        });
+        EXPECT_EQ(supply, c.supply_page);
+        EXPECT_FALSE(calls.empty());
+        model::program_state().trafomodule_verbonden_netwerk = false;
+        for (const QString &file : QDir(folder.path()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(folder.filePath(file));
+    }
+}
+
+// While a calculation goes on on another thread (the list calculation's worker), neither command
+// touches the records it uses: the user is told and nothing is printed.
+TEST_F(Velmobladen, NeitherCommandRunsWhileAListCalculationGoesOn)
+{
+    Velmou5Shell shell;
+    shell.velmoblad = stand_in();
+    installeer_velmou5_shell(std::move(shell));
+    TVelmou53_form &result = Velmou53_form();
+    result.form_53_gereed_zetten(11);
+    Tvelmou5_form &window = velmou5_form();
+    window.bereken_knoppen_visible_u5(false, true, true, true, true, true);
+    std::promise<void> claimed, release;
+    std::thread worker([&] {
+        const files::CalculateRun run;
+        claimed.set_value();
+        release.get_future().wait();
+    });
+    claimed.get_future().wait();
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+        ASSERT_TRUE(platform::click(result, QStringLiteral("B_velmobladen")));
+        PMNU_bereken_lossevelmosClick(window);
+        user.verify_done();
+    }
+    release.set_value();
+    worker.join();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(result.require<QWidget>(QStringLiteral("B_velmobladen"))->isEnabled());
 }
 
 // A transformer feeder ("T", "T4", exactly so) cannot go to the single zuded while the list's
