@@ -190,6 +190,21 @@ TEST_F(EnergyRun, PriceFilesAreOpenedOnlyWithPricesAndAMissingOneIsSaidOnce)
     EXPECT_GT(energie_run().totaal.prijs_PA_hardware, 0);
 }
 
+// A lowest-level board chosen alone: its own rows only, power and counts alike.
+TEST_F(EnergyRun, ALowestBoardChosenAloneHoldsItsOwnRowsOnly)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "DB1", "V", "40", {{kolom::opties, QStringLiteral("0")}});
+    row(3, "P-11", "DOL", "7.5", {{kolom::kast, QStringLiteral("DB1")}});
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user, QStringLiteral("DB1").leftJustified(14, QLatin1Char(' ')).append(QLatin1Char(' ')).toLatin1().constData()));
+    ASSERT_TRUE(kast_hierarchie().kast_te_berekenen_is_laag2);
+    EXPECT_EQ(table_lines(QStringLiteral("P-11")).size(), 1);
+    EXPECT_TRUE(table_lines(QStringLiteral("P-1")).isEmpty());
+    EXPECT_NEAR(energie_run().totaal.kW_belast_gelijktijdig_klemmen, 7.5 / 0.904 * 0.8, 0.01);
+    EXPECT_EQ(energie_run().motoren, 1);
+}
+
 // With prices: every motor takes the single field price and the I/O points of a motor (7.2, at
 // 85 and 60 per point); motors of 330 and 340 kW (355 kW standard motors) lie beyond the last
 // row of the MCC starter prices, which is said once, while their other prices count.
