@@ -4,6 +4,7 @@
 // price file.
 #include "list/energy/energy_balance_fixture.h"
 
+#include "files/calculate_run.h"
 #include "list/list_transformer_transfer.h"
 
 #include <cmath>
@@ -224,6 +225,20 @@ TEST_F(EnergyRun, RowPricesComeFromTheShippedFilesAndABigMotorGetsNoStarterPrice
     EXPECT_NEAR(t.prijs_PA_hardware, 3 * 7.2 * 85, 1e-9);
     EXPECT_NEAR(t.prijs_PA_software, 3 * 7.2 * 60, 1e-9);
     EXPECT_GT(t.prijs_velmos, 0);
+}
+
+// A second Calculate while one waits for the user (Energy pressed from inside a run's message)
+// does nothing.
+TEST_F(EnergyRun, NoBalanceWhileAnotherCalculationRuns)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "11");
+    const files::CalculateRun other;
+    ASSERT_TRUE(other.claimed());
+    test::ScriptedScope user;
+    ListCells cells = project_cells();
+    EXPECT_FALSE(bereken_energiebalans({}, cells));
+    EXPECT_TRUE(energie_run().regels.isEmpty());
 }
 
 TEST_F(EnergyRun, AMissingProductListIsReportedAndTheProgramGoesOn)
