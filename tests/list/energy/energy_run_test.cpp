@@ -115,6 +115,21 @@ TEST_F(EnergyRun, LargestValuesAndEnergySumOverEveryBoardWalked)
     EXPECT_EQ(r.motoren, 2);
 }
 
+// Only rows on the emergency supply count there: P-1 (E = 0) is the larger motor, but the
+// emergency sums and largest values are P-2's (E = 1), 11 kW at IE3 91.4 %.
+TEST_F(EnergyRun, OnlyEmergencyRowsCountOnTheEmergencySupply)
+{
+    row(1, "P-1", "DOL", "30");
+    row(2, "P-2", "DOL", "11", {{kolom::noodvoeding, QStringLiteral("1")}});
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user, nullptr, false));
+    const EnergieRun &r = energie_run();
+    EXPECT_NEAR(r.totaal.kW_belast_gelijktijdig_klemmen_nsa, 11 / 0.914 * 0.8, 0.01);
+    EXPECT_NEAR(r.grootste.verbruiker_nsa, 11 / 0.914, 0.001);
+    EXPECT_NEAR(r.grootste.aanloopkw_nsa, 11, 1e-9);
+    EXPECT_NEAR(r.grootste.aanloopkw_trafo, 30, 1e-9);
+}
+
 // A generator or UPS row has its line but adds nothing to the power sums and is no consumer.
 TEST_F(EnergyRun, GeneratorAndUpsRowsAddNoPower)
 {
