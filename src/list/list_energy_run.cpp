@@ -3,7 +3,7 @@
 #include "list/list_energy_balance.h"
 
 #include "engineering/data_file.h"
-#include "files/background_backup.h"
+#include "files/calculate_run.h"
 #include "list/list_hierarchy.h"
 #include "list/list_power_rollup.h"
 #include "list/list_run_preparation.h"
@@ -288,8 +288,12 @@ EnergieRun &energie_run()
 
 bool bereken_energiebalans(const EnergieVensters &vensters, ListCells &cells)
 {
+    // The balance sizes with the engine the other calculations use: one run at a time.
+    const files::CalculateRun claim;
+    if (!claim.claimed())
+        return false;
     status(u"list.energie.status_start");
-    files::do_backup_inbackgroud_while_calculate();
+    claim.begin();
     services::icontaskbar_init(0, 1, 0);
     if (vensters.knoppen)
         vensters.knoppen(false);
@@ -300,6 +304,7 @@ bool bereken_energiebalans(const EnergieVensters &vensters, ListCells &cells)
     platform::interaction().set_busy(false);
     if (vensters.knoppen)
         vensters.knoppen(true);
+    claim.finish(!klaar);
     return klaar;
 }
 

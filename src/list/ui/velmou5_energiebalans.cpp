@@ -1,13 +1,11 @@
 // The energy balance from the list window to the result window.
 #include "list/ui/velmou5_energiebalans.h"
 
-#include "list/list_calculation_run.h"
 #include "list/list_cells.h"
 #include "list/list_energy_balance.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/energiebalans_opties_form.h"
 #include "list/ui/velmou5_form.h"
-#include "services/catalogue.h"
 
 #include "ui_velmou5_form.h"
 
@@ -17,11 +15,6 @@ namespace velmo::list {
 
 void B_bereken_energiebalansClick(Tvelmou5_form &window)
 {
-    // The list may not change under a list calculation still going on.
-    if (velmolijst_run_loopt()) {
-        services::toon_bericht(u"list.calc.al_bezig");
-        return;
-    }
     const QPointer<Tvelmou5_form> self(&window);
     EnergieVensters vensters{
         .opties = [](const QStringList &producten) { return energiebalans_opties_form().vraag(producten); },

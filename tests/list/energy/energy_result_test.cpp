@@ -140,6 +140,34 @@ TEST_F(EnergyResult, ASupplyWithoutVoltageEndsTheTextAfterTheTransformer)
     EXPECT_FALSE(has_line(QStringLiteral("GENERATOR:")));
 }
 
+// The filter warning needs converters above a fifth of P and a capacitor bank to be asked; from
+// cos φ 0.95 on no bank is. An emergency load of exactly 1 kW needs no emergency set.
+TEST_F(EnergyResult, HarmonicsWarningAndEmergencySet)
+{
+    const struct {
+        double P, Q, Pfo, Pn;
+        bool warning, emergency;
+    } cases[] = {
+        {100, 75, 50, 0, true, false},    // cos 0.8, half behind converters
+        {100, 75, 20, 0, false, false},   // a fifth exactly
+        {100, 29, 100, 0, false, false},  // cos 0.96
+        {100, 75, 0, 1, false, false},    // 1 kW on the emergency supply
+        {100, 75, 0, 1.5, false, true},
+    };
+    for (const auto &c : cases) {
+        energie_run().totaal = {};
+        load(c.P, c.Q);
+        EnergieTotaal &t = energie_run().totaal;
+        t.kW_FO_belast_gelijktijdig_klemmen = c.Pfo;
+        t.kW_belast_gelijktijdig_klemmen_nsa = c.Pn;
+        test::ScriptedScope user;
+        write();
+        EXPECT_EQ(has_line(QStringLiteral("power-quality filters in the cosine battery are needed!")), c.warning)
+            << c.P << " " << c.Q << " " << c.Pfo;
+        EXPECT_EQ(has_line(QStringLiteral("An emergency generator is not necessary.")), !c.emergency) << c.Pn;
+    }
+}
+
 TEST(EnergyRow, MotorLossIsTheLossAtTheShaftPowerAndEfficiency)
 {
     const struct {

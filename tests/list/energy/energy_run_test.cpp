@@ -4,6 +4,7 @@
 // price file.
 #include "list/energy/energy_balance_fixture.h"
 
+#include "files/calculate_run.h"
 #include "list/list_transformer_transfer.h"
 
 #include <cmath>
@@ -114,6 +115,21 @@ TEST_F(EnergyRun, LargestValuesAndEnergySumOverEveryBoardWalked)
     EXPECT_EQ(r.motoren, 2);
 }
 
+// Only rows on the emergency supply count there: P-1 (E = 0) is the larger motor, but the
+// emergency sums and largest values are P-2's (E = 1), 11 kW at IE3 91.4 %.
+TEST_F(EnergyRun, OnlyEmergencyRowsCountOnTheEmergencySupply)
+{
+    row(1, "P-1", "DOL", "30");
+    row(2, "P-2", "DOL", "11", {{kolom::noodvoeding, QStringLiteral("1")}});
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user, nullptr, false));
+    const EnergieRun &r = energie_run();
+    EXPECT_NEAR(r.totaal.kW_belast_gelijktijdig_klemmen_nsa, 11 / 0.914 * 0.8, 0.01);
+    EXPECT_NEAR(r.grootste.verbruiker_nsa, 11 / 0.914, 0.001);
+    EXPECT_NEAR(r.grootste.aanloopkw_nsa, 11, 1e-9);
+    EXPECT_NEAR(r.grootste.aanloopkw_trafo, 30, 1e-9);
+}
+
 // A generator or UPS row has its line but adds nothing to the power sums and is no consumer.
 TEST_F(EnergyRun, GeneratorAndUpsRowsAddNoPower)
 {
@@ -190,6 +206,21 @@ TEST_F(EnergyRun, PriceFilesAreOpenedOnlyWithPricesAndAMissingOneIsSaidOnce)
     EXPECT_GT(energie_run().totaal.prijs_PA_hardware, 0);
 }
 
+// A lowest-level board chosen alone: its own rows only, power and counts alike.
+TEST_F(EnergyRun, ALowestBoardChosenAloneHoldsItsOwnRowsOnly)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "DB1", "V", "40", {{kolom::opties, QStringLiteral("0")}});
+    row(3, "P-11", "DOL", "7.5", {{kolom::kast, QStringLiteral("DB1")}});
+    test::ScriptedScope user;
+    ASSERT_TRUE(run(user, QStringLiteral("DB1").leftJustified(14, QLatin1Char(' ')).append(QLatin1Char(' ')).toLatin1().constData()));
+    ASSERT_TRUE(kast_hierarchie().kast_te_berekenen_is_laag2);
+    EXPECT_EQ(table_lines(QStringLiteral("P-11")).size(), 1);
+    EXPECT_TRUE(table_lines(QStringLiteral("P-1")).isEmpty());
+    EXPECT_NEAR(energie_run().totaal.kW_belast_gelijktijdig_klemmen, 7.5 / 0.904 * 0.8, 0.01);
+    EXPECT_EQ(energie_run().motoren, 1);
+}
+
 // With prices: every motor takes the single field price and the I/O points of a motor (7.2, at
 // 85 and 60 per point); motors of 330 and 340 kW (355 kW standard motors) lie beyond the last
 // row of the MCC starter prices, which is said once, while their other prices count.
@@ -209,6 +240,20 @@ TEST_F(EnergyRun, RowPricesComeFromTheShippedFilesAndABigMotorGetsNoStarterPrice
     EXPECT_NEAR(t.prijs_PA_hardware, 3 * 7.2 * 85, 1e-9);
     EXPECT_NEAR(t.prijs_PA_software, 3 * 7.2 * 60, 1e-9);
     EXPECT_GT(t.prijs_velmos, 0);
+}
+
+// A second Calculate while one waits for the user (Energy pressed from inside a run's message)
+// does nothing.
+TEST_F(EnergyRun, NoBalanceWhileAnotherCalculationRuns)
+{
+    row(1, "P-1", "DOL", "15");
+    row(2, "P-2", "DOL", "11");
+    const files::CalculateRun other;
+    ASSERT_TRUE(other.claimed());
+    test::ScriptedScope user;
+    ListCells cells = project_cells();
+    EXPECT_FALSE(bereken_energiebalans({}, cells));
+    EXPECT_TRUE(energie_run().regels.isEmpty());
 }
 
 TEST_F(EnergyRun, AMissingProductListIsReportedAndTheProgramGoesOn)

@@ -2,10 +2,13 @@
 // result window as an energy balance, and the transformer button taking the balance's power.
 #include "list/energy/energy_balance_fixture.h"
 
+#include "files/project_open.h"
+#include "files/project_writer.h"
 #include "list/list_transformer_transfer.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
 #include "platform/ui/modal_driver.h"
+#include "services/startup_state.h"
 #include "support/user_input.h"
 #include "transformer/transformer_impedance.h"
 #include "transformer/ui/velmou3_form.h"
@@ -13,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace velmo::list {
 namespace {
@@ -72,6 +76,51 @@ TEST_F(EnergyWindow, EnergyShowsTheBalanceAndTheTransformerTakesItsPower)
     const double f = transformer::bereken_verliezen_voor_berekening_trafo(dm.rail, true);
     EXPECT_NEAR(dm.basis_geg_trafo.kW, P / f, 1e-9);
     EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, overdrachtswaarden().arbeidsfactor / 100.0);
+}
+
+// The options and the list are the project's: after Save, New and Open the same Energy gives the
+// same text, the options dialog showing what was confirmed before.
+TEST_F(EnergyWindow, SaveNewOpenGivesTheSameBalance)
+{
+    QTemporaryDir folder;
+    services::versie_string = QStringLiteral("7.6.1-64");
+    ModalDriver driver;
+    driver.expect(QStringLiteral("energiebalans_opties_form"), [](Form &form) {
+        test::tick_box(form, "CB_zwenkraam", true);
+        test::tick_box(form, "CB_prijsinformatie", true);
+        test::type_into(form, "E_prijsmontageuur", QStringLiteral("62,5"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    QStringList before;
+    {
+        test::ScriptedScope user;
+        energy();
+        before = energie_run().regels;
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("balance")), QStringLiteral(".zlk"), false));
+    }
+    delete Velmou53_form_if_made();
+    delete velmou5_form_if_made();
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::taal = 1;
+    EXPECT_FALSE(model::data_model().lijst_paneel_berekening.zwenkraam);
+    {
+        test::ScriptedScope quiet;
+        quiet->set_failure_handler([](const QString &) {});
+        ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("balance"), 0));
+        quiet->clear_script();
+    }
+    EXPECT_TRUE(model::data_model().lijst_paneel_berekening.zwenkraam);
+    EXPECT_DOUBLE_EQ(model::program_state().prijsmontageuur, 62.5);
+    velmou5_form().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    driver.expect(QStringLiteral("energiebalans_opties_form"), [](Form &form) {
+        EXPECT_TRUE(form.require<QCheckBox>(QStringLiteral("CB_zwenkraam"))->isChecked());
+        EXPECT_TRUE(form.require<QCheckBox>(QStringLiteral("CB_prijsinformatie"))->isChecked());
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    test::ScriptedScope user;
+    energy();
+    EXPECT_EQ(energie_run().regels, before);
 }
 
 // An hourly cost that is no number is refused with a message when the entry ends; the box shows
