@@ -252,6 +252,8 @@ TEST_F(InspectionList, TenRowsGiveTenBlocksAndTwentyFreeOnesWithTheHeadOnEveryMe
     cell(2, kolom::veiligheid) = QString::number(adjustable_breaker().first);
     cell(2, kolom::magnetisch) = QStringLiteral("8");
     calculated(2, 25, 6000);
+    // P-3's short-circuit calculation is switched off: no current at its zuded, still a trip current.
+    model::data_model().basis_geg_grid[3].doeGeenKortsluitberekening = true;
     row(11, "AO-1", "AO-", "0,01");  // a signal type without a zuded of its own is not measured
     row(12, "LS-1", "ID", "0,01", {{kolom::spanning, "24"}, {kolom::fasen, "DC"}});  // an instrument is
     calculated(12, 6, 500);
@@ -273,6 +275,9 @@ TEST_F(InspectionList, TenRowsGiveTenBlocksAndTwentyFreeOnesWithTheHeadOnEveryMe
     EXPECT_EQ(p1.left(expected_p1.size()), expected_p1);
     const QString p2 = *std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("│P-2 ")); });
     EXPECT_EQ(p2.mid(48, 9), QStringLiteral("25   8   ")) << p2.toStdString();
+    const QString p3 = *std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("│P-3 ")); });
+    EXPECT_EQ(p3.mid(71, 8), QStringLiteral("│       ")) << p3.toStdString();
+    EXPECT_NE(p3.mid(79, 6).trimmed(), QString()) << p3.toStdString();
     // The measurement part runs over pages, each beginning with its head.
     const qsizetype heads = count(lines, QStringLiteral(" MEASUREMENTS"));
     EXPECT_GE(heads, 2);
