@@ -11,6 +11,7 @@
 #include "list/list_run_state.h"
 #include "list/list_table_checks.h"
 #include "list/outputs/list_prints.h"
+#include "list/ui/Velmou53_form.h"
 #include "list/ui/list_table_model.h"
 #include "model/list_rows.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
@@ -92,6 +93,9 @@ void lijst_afdrukken(Tvelmou5_form &form, const LijstPrint &lijst)
     init_enkele_vars_u5(true);
     list_run_state().stop_direct = false;
     form.bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    // The results shown are no longer the list's once it counts as not calculated.
+    if (TVelmou53_form *resultaat = Velmou53_form_if_made())
+        resultaat->hide();
     form.ui().B_printenlijsten->setEnabled(false);
     lijst_print_run(form, lijst);
     services::taal = taal;

@@ -278,6 +278,21 @@ TEST_F(IoBoards, AllBoardsLevelByLevelAndAChosenBoardWithASecondOne)
               (QStringList{"SD1", "P-1", "P-3"}));
 }
 
+TEST_F(IoCsv, TheDutchHeaderNamesTheBoardsOnlyWhenThereAreAny)
+{
+    services::taal = 0;
+    files::csv_settings().quotes = false;
+    const IoTypicals none;
+    IoLijst with_boards(none), without(none);
+    with_boards.kop(model::data_model().printinfo, QStringLiteral("SD1,DB1"));
+    without.kop(model::data_model().printinfo, QString());
+    const QStringList lines = with_boards.tekst().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.mid(0, 6), (QStringList{";I/O Lijst", ";DATUM:;19-12-2026", ";OMSCHRIJVING:;", ";PROJECTNAAM:;Water works",
+                                            ";PROJECTNR:;4711", ";KASTEN:;SD1,DB1"}));
+    EXPECT_EQ(lines.value(8), QStringLiteral("TAGNR;OMSCHRIJVING;KAST;I/O;BUS;SIGNAAL;OUD/NW"));
+    EXPECT_FALSE(without.tekst().contains(QStringLiteral("KASTEN:")));
+}
+
 TEST_F(IoCsv, TheFileNameCarriesTheBoardsCleanedAndNoPartWithoutThem)
 {
     services::taal = 1;

@@ -9,6 +9,9 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
 #include "platform/recording_canvas.h"
 #include "print/text_print.h"
 #include "print/text_printer.h"
@@ -72,6 +75,19 @@ protected:
     QList<platform::DrawnText> drawn;
 };
 
+// The serial number of the first circuit breaker of the shipped list whose magnetic trip is
+// adjustable, and its row in the type table; 0 when there is none.
+std::pair<int, int> adjustable_breaker()
+{
+    for (int i = 1; i <= model::veiligheidtypen_aantal; ++i) {
+        model::lijst5 d;
+        d.veiligheidtype_volgnr = i;
+        if (model::automaat_is_magn_instelbaar(5, 52, QString(), d))
+            return {model::veiligheidtypen()[i].serienr, i};
+    }
+    return {0, 0};
+}
+
 class ConsumerList : public ListPrints {
 protected:
     void SetUp() override
@@ -122,6 +138,21 @@ TEST_F(ConsumerList, DutchDecimalsAndOnlyARealOptionCodeBringsItsLegend)
     EXPECT_TRUE(lines.value(6).contains(QStringLiteral("0,01  ,90 3x400")));
     EXPECT_TRUE(lines.value(2).endsWith(QStringLiteral("0,8    1    0"))) << lines.value(2).toStdString();
     EXPECT_FALSE(print(afdrukken_verbruikerslijst).contains(QStringLiteral("LEGENDA voor OPTIES:")));
+}
+
+TEST_F(ConsumerList, AnAdjustableBreakerShowsItsMagneticSettingAndAGroupFeederWithoutDeviceNone)
+{
+    const auto [serial, type_row] = adjustable_breaker();
+    ASSERT_GT(serial, 0);
+    cell(2, kolom::veiligheid) = QString::number(serial);
+    cell(2, kolom::magnetisch) = QStringLiteral("8");
+    row(8, "M-9", "FC5", "3", {{kolom::veiligheid, "-"}});
+    test::ScriptedScope user;
+    const QStringList lines = body(print(afdrukken_verbruikerslijst));
+    QString type = model::veiligheidtypen()[type_row].omschr[1];
+    type.replace(QLatin1Char(' '), QLatin1Char('_'));
+    EXPECT_EQ(lines.value(2).mid(86, 23), type.left(19).leftJustified(19) + QStringLiteral("/8  ")) << lines.value(2).toStdString();
+    EXPECT_EQ(lines.value(7).mid(86, 23), QString(23, QLatin1Char(' '))) << lines.value(7).toStdString();
 }
 
 TEST_F(ConsumerList, ABoardsFeederShowsDashesForItsFactors)
@@ -217,6 +248,12 @@ TEST_F(InspectionList, TenRowsGiveTenBlocksAndTwentyFreeOnesWithTheHeadOnEveryMe
         row(r, qPrintable(QStringLiteral("P-%1").arg(r)), "DOL", "11");
         calculated(r, 25, 6000);
     }
+    // P-2 on a circuit breaker whose magnetic trip is set at 8.
+    cell(2, kolom::veiligheid) = QString::number(adjustable_breaker().first);
+    cell(2, kolom::magnetisch) = QStringLiteral("8");
+    calculated(2, 25, 6000);
+    // P-3's short-circuit calculation is switched off: no current at its zuded, still a trip current.
+    model::data_model().basis_geg_grid[3].doeGeenKortsluitberekening = true;
     row(11, "AO-1", "AO-", "0,01");  // a signal type without a zuded of its own is not measured
     row(12, "LS-1", "ID", "0,01", {{kolom::spanning, "24"}, {kolom::fasen, "DC"}});  // an instrument is
     calculated(12, 6, 500);
@@ -236,6 +273,11 @@ TEST_F(InspectionList, TenRowsGiveTenBlocksAndTwentyFreeOnesWithTheHeadOnEveryMe
     const QString p1 = *std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("│P-1 ")); });
     const QString expected_p1 = QStringLiteral("│P-1           │MCC1           │Knife_fuse_gG   25   -    yes     no   │  6.0  ");
     EXPECT_EQ(p1.left(expected_p1.size()), expected_p1);
+    const QString p2 = *std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("│P-2 ")); });
+    EXPECT_EQ(p2.mid(48, 9), QStringLiteral("25   8   ")) << p2.toStdString();
+    const QString p3 = *std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("│P-3 ")); });
+    EXPECT_EQ(p3.mid(71, 8), QStringLiteral("│       ")) << p3.toStdString();
+    EXPECT_NE(p3.mid(79, 6).trimmed(), QString()) << p3.toStdString();
     // The measurement part runs over pages, each beginning with its head.
     const qsizetype heads = count(lines, QStringLiteral(" MEASUREMENTS"));
     EXPECT_GE(heads, 2);

@@ -9,6 +9,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "services/number_text.h"
+#include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
 #include "platform/desktop.h"
 #include "platform/recording_desktop.h"
@@ -168,6 +169,7 @@ TEST_F(ListOutputsWindow, TheInspectionListAfterACalculationShowsWhatItFoundForE
         bereken_velmolijst(true, false);
     }
     ASSERT_TRUE(inspection->isEnabled()) << "a calculated list offers the inspection list";
+    ASSERT_TRUE(Velmou53_form_if_made() && Velmou53_form_if_made()->isVisible());
     const model::lijst5 &device = std::as_const(model::data_model().schakeling_grid)[1];
     const model::lijst1 &base = std::as_const(model::data_model().basis_geg_grid)[1];
     ASSERT_GT(device.zekering, 0);
@@ -187,6 +189,8 @@ TEST_F(ListOutputsWindow, TheInspectionListAfterACalculationShowsWhatItFoundForE
     EXPECT_TRUE(line.contains(QLatin1Char(' ') + rating + QLatin1Char(' '))) << line.toStdString() << " / " << rating.toStdString();
     EXPECT_TRUE(line.contains(QStringLiteral("│ ") + ik + QLatin1Char(' '))) << line.toStdString() << " / " << ik.toStdString();
     EXPECT_FALSE(inspection->isEnabled()) << "the list is to be calculated again before the next one";
+    ASSERT_NE(Velmou53_form_if_made(), nullptr);
+    EXPECT_FALSE(Velmou53_form_if_made()->isVisible()) << "the result window no longer stands for the list";
 }
 
 } // namespace
