@@ -11,6 +11,8 @@
 #include "model/circuit_codes.h"
 #include "model/definition_globals.h"
 #include "model/notice_flags.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "model/project_globals.h"
 #include "services/dxf_drawing.h"
 #include "services/program_state.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -173,6 +177,73 @@ TEST_F(SingleLine, FieldsNumberTerminalsAndDesignateDevicesPerPageOrBoard)
     // The spare row is no switched consumer: no contactor, no starter.
     EXPECT_EQ(f.inserts_of(QStringLiteral("MAGNEETSCHAK")), 3);
     EXPECT_EQ(f.inserts_of(QStringLiteral("SOFTST")), 2);
+}
+
+// The protection symbol by the kind and releases of the device's type, as a table: each case
+// drawn 100 units right of the one before and read back by its place.
+TEST_F(SingleLine, ProtectionSymbolShowsTheReleasesItsTypeHas)
+{
+    const struct {
+        const char *name;
+        int soort, thermisch;
+        double magnetisch;
+        int aardlek;
+        bool record_aardlek;
+        QStringList blocks, absent_blocks, texts, absent_texts;
+    } cases[] = {
+        {"fuse with thermal setting and earth-leakage flag", 2, 1, 0, 1, true, {"FUSE", "THERMISCH"}, {"AUTOMAAT", "MAGNEET"}, {}, {"T"}},
+        {"breaker without adjustable releases", 4, 0, 10, 0, false, {"AUTOMAAT"}, {"MAGNEET", "THERMISCH"}, {}, {"T", "Ith=", "Im="}},
+        {"electronic breaker", 5, 1, 98, 0, false, {"AUTOMAAT", "MAGNEET", "THERMISCH"}, {}, {"electronic"}, {"Ith=", "Im="}},
+        {"breaker with both releases and its own earth-leakage flag", 4, 1, 98, 0, true, {"AUTOMAAT", "MAGNEET", "THERMISCH"}, {}, {"T", "Ith=", "Im="}, {"electronic"}},
+    };
+    model::DataModel &m = model::data_model();
+    model::lijst5 device = std::as_const(m.schakeling_paramset)[1];
+    device.circuit = 10;
+    device.magnetische_instelling = 10;
+    device.th_bev = 0;
+    const int type_row = device.veiligheidtype_volgnr;
+    ASSERT_GE(type_row, 9);
+    const model::veiligheidtype saved = model::veiligheidtypen()[type_row];
+    test::ScriptedScope user;
+    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("p.dxf")), {}, {}, {}, {},
+                                     {}, {}, {}, {}, false));
+    init_dxf_variables();
+    const model::lijst1 basis = std::as_const(m.basis_geg_paramset)[1];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        model::veiligheidtype &type = model::veiligheidtypen()[type_row];
+        type.soort = cases[i].soort;
+        type.thermisch = cases[i].thermisch;
+        type.magnetisch = cases[i].magnetisch;
+        type.aardlek = cases[i].aardlek;
+        device.aardlek = cases[i].record_aardlek;
+        teken_single_afgaande_beveiliging(0, basis, device, 1, 100.0 * double(i), 0, false, 0);
+    }
+    model::veiligheidtypen()[type_row] = saved;
+    ASSERT_TRUE(services::dxf_footer());
+    const std::vector<Drawing> read = read_back({folder.filePath(QStringLiteral("p.dxf"))}, 10, 10);
+    if (read.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const double from = 100.0 * double(i) - 10, to = from + 90;
+        QStringList blocks, texts;
+        for (const Insert &b : read[0].inserts)
+            if (b.x > from && b.x < to)
+                blocks << b.name;
+        for (const Text &t : read[0].texts)
+            if (t.x > from && t.x < to)
+                texts << t.text;
+        for (const QString &b : cases[i].blocks)
+            EXPECT_TRUE(blocks.contains(b)) << b.toStdString();
+        for (const QString &b : cases[i].absent_blocks)
+            EXPECT_FALSE(blocks.contains(b)) << b.toStdString();
+        for (const QString &t : cases[i].texts)
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&t](const QString &x) { return x == t || (t.endsWith(QLatin1Char('=')) && x.startsWith(t)); }))
+                << t.toStdString();
+        for (const QString &t : cases[i].absent_texts)
+            EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [&t](const QString &x) { return x == t || (t.endsWith(QLatin1Char('=')) && x.startsWith(t)); }))
+                << t.toStdString();
+    }
 }
 
 // With the option to use the reserve column as the field code, a field is coded by its row's
