@@ -415,6 +415,29 @@ TEST_F(SingleLine, GeneratorColumnsComeBeforeTheFirstConsumerOfPage1)
         EXPECT_NE(page.text(QString::fromLatin1(wanted)), nullptr) << wanted;
 }
 
+// "Just 3 phase" leaves a single-phase row out of the fields and out of the busbar it spans.
+TEST_F(SingleLine, OnlyThreePhaseFieldsCountOnTheA0Busbar)
+{
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    row(1, "P1", "DOL", "11");
+    row(2, "L1", "DOL", "0,5", {{kolom::fasen, QStringLiteral("1")}, {kolom::spanning, QStringLiteral("230")}});
+    row(3, "P3", "DOL", "4");
+    hierarchy();
+    kast_hierarchie().allekasten = true;
+    list_run_state().single_line_alleen_3fasen = true;
+    test::ScriptedScope user;
+    const SingleLineRun run = teken_singleline();
+    ASSERT_TRUE(run.ok);
+    const std::vector<Drawing> sheet = read_back(run.bestanden, 0, 0);
+    if (sheet.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_TRUE(sheet[0].faults.isEmpty()) << sheet[0].faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sheet[0].text(QStringLiteral("L1")), nullptr);
+    EXPECT_NE(sheet[0].text(QStringLiteral("P3")), nullptr);
+    const int sb = dxf().strangbreedte;
+    EXPECT_TRUE(sheet[0].has_line(sb - 5, dxf().y_busbar, 3 * sb + 5, dxf().y_busbar));
+}
+
 // A three-level list fed by a coupled station of two transformers and two generators, on one
 // A0 sheet: the sources, every board's busbar and the links; a board whose feeding field the
 // filters leave out gets no link from a point of an earlier sheet.
