@@ -338,6 +338,9 @@ TEST_F(SingleLine, OneBoardOnA4PagesBreaksThePageWhenItsColumnsAreFull)
     for (int r = 1; r <= 6; ++r)
         row(r, QStringLiteral("P%1").arg(r).toLatin1().constData(), "DOL", "11");
     row(7, "PLC1", "DI", "0,01");
+    cell(2, kolom::reserve) = QStringLiteral("spare pump");
+    cell(3, kolom::reserve) = QStringLiteral("-");
+    cell(4, kolom::reserve) = QStringLiteral("  ");
     hierarchy();
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst, QStringLiteral("power supply drawn in column 1"));
@@ -362,6 +365,9 @@ TEST_F(SingleLine, OneBoardOnA4PagesBreaksThePageWhenItsColumnsAreFull)
     EXPECT_NEAR(first->x, 3 * sb - 0.4 * sb, 0.1);
     EXPECT_NE(pages[0].text(QStringLiteral("1M1")), nullptr);
     EXPECT_NE(pages[0].text(QStringLiteral("1Q5")), nullptr);
+    // A reserve note in brackets under its field; "-" and blanks are no note.
+    EXPECT_NE(pages[0].text(QStringLiteral("(spare pump)")), nullptr);
+    EXPECT_FALSE(pages[0].has_text_starting(QStringLiteral("(-")) || pages[0].has_text_starting(QStringLiteral("( ")));
     const Text *sixth = pages[1].text(QStringLiteral("P6"));
     ASSERT_NE(sixth, nullptr);
     EXPECT_NEAR(sixth->x, sb - 0.4 * sb, 0.1);
