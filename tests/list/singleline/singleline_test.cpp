@@ -45,6 +45,8 @@ public:
         services::projekt_filenaam = QStringLiteral("Plant 7.2");
         dxf() = {};
         model::data_model().printinfo.projektnaam = QStringLiteral("Pumping station");
+        // The list's supply zuded as a network calculation leaves it.
+        model::data_model().zlk_supply.doorsnedenr = 20;
     }
     void TearDown() override
     {
@@ -378,6 +380,33 @@ TEST_F(SingleLine, OneBoardOnA4PagesBreaksThePageWhenItsColumnsAreFull)
         EXPECT_EQ(page.text(QStringLiteral("PLC1")), nullptr);
         EXPECT_FALSE(page.has_text_starting(QStringLiteral("2Q0")) || page.has_text_starting(QStringLiteral("2Q-")));
     }
+}
+
+// The main board chosen on its own: its pages hold its fields only, the feeder of a sub-board
+// among them, and are named after it.
+TEST_F(SingleLine, TheMainBoardAloneGetsItsOwnPages)
+{
+    row(1, "SUB1", "F", "40");
+    row(2, "P1", "DOL", "11");
+    row(3, "P2", "DOL", "7,5", {{kolom::kast, QStringLiteral("SUB1")}});
+    hierarchy();
+    KastHierarchie &k = kast_hierarchie();
+    k.allekasten = false;
+    k.kast_te_berekenen_is_laag0 = true;
+    k.kast_te_berekenen_is_laag1 = k.kast_te_berekenen_is_laag2 = false;
+    model::zet_getoond(model::NoticeFlag::getoond_plaats_beveiliging_in_dxfA4, 1);
+    test::ScriptedScope user;
+    const SingleLineRun run = teken_singleline();
+    ASSERT_TRUE(run.ok);
+    ASSERT_EQ(run.bestanden.size(), 1);
+    EXPECT_EQ(QFileInfo(run.bestanden[0]).fileName().toStdString(), "Plant 7 2_single-line-scheme_MCC1_1.dxf");
+    const std::vector<Drawing> page = read_back(run.bestanden, 10, 10);
+    if (page.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_TRUE(page[0].faults.isEmpty()) << page[0].faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(page[0].text(QStringLiteral("SUB1")), nullptr);
+    EXPECT_NE(page[0].text(QStringLiteral("P1")), nullptr);
+    EXPECT_EQ(page[0].text(QStringLiteral("P2")), nullptr);
 }
 
 // With the station's generators beside the supply on page 1 the consumers follow them, and
