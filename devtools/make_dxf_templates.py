@@ -17,6 +17,10 @@ import sys
 
 import ezdxf
 
+# Fixed creation dates and GUIDs: running the script again changes the templates only where
+# their content changes, so that branches that regenerate them merge.
+ezdxf.options.write_fixed_meta_data_for_testing = True
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "DXF")
 
 # The page: A4 landscape in millimetres, 10 mm margins; plot units run 0 to 100 inside them.

@@ -214,8 +214,10 @@ QString number_of_width(double value, int width)
 {
     const QString whole = QString::number(value, 'f', 0);
     const int decimals = width - int(whole.size()) - 1;
+    // The whole part rounded may have a digit more than the number has (9.7 gives "10"): the
+    // text is then filled up with a decimal zero.
     if (decimals >= 1)
-        return QString::number(value, 'f', decimals);
+        return QString::number(value, 'f', decimals).leftJustified(width, QLatin1Char('0'), true);
     for (int digits = width; digits >= 1; --digits) {
         const QString text = QString::number(value, 'e', digits);
         if (text.size() <= width)

@@ -11,6 +11,8 @@
 #include "model/circuit_codes.h"
 #include "model/definition_globals.h"
 #include "model/notice_flags.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "model/project_globals.h"
 #include "services/dxf_drawing.h"
 #include "services/program_state.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -41,6 +45,8 @@ public:
         services::projekt_filenaam = QStringLiteral("Plant 7.2");
         dxf() = {};
         model::data_model().printinfo.projektnaam = QStringLiteral("Pumping station");
+        // The list's supply zuded as a network calculation leaves it.
+        model::data_model().zlk_supply.doorsnedenr = 20;
     }
     void TearDown() override
     {
@@ -175,6 +181,73 @@ TEST_F(SingleLine, FieldsNumberTerminalsAndDesignateDevicesPerPageOrBoard)
     EXPECT_EQ(f.inserts_of(QStringLiteral("SOFTST")), 2);
 }
 
+// The protection symbol by the kind and releases of the device's type, as a table: each case
+// drawn 100 units right of the one before and read back by its place.
+TEST_F(SingleLine, ProtectionSymbolShowsTheReleasesItsTypeHas)
+{
+    const struct {
+        const char *name;
+        int soort, thermisch;
+        double magnetisch;
+        int aardlek;
+        bool record_aardlek;
+        QStringList blocks, absent_blocks, texts, absent_texts;
+    } cases[] = {
+        {"fuse with thermal setting and earth-leakage flag", 2, 1, 0, 1, true, {"FUSE", "THERMISCH"}, {"AUTOMAAT", "MAGNEET"}, {}, {"T"}},
+        {"breaker without adjustable releases", 4, 0, 10, 0, false, {"AUTOMAAT"}, {"MAGNEET", "THERMISCH"}, {}, {"T", "Ith=", "Im="}},
+        {"electronic breaker", 5, 1, 98, 0, false, {"AUTOMAAT", "MAGNEET", "THERMISCH"}, {}, {"electronic"}, {"Ith=", "Im="}},
+        {"breaker with both releases and its own earth-leakage flag", 4, 1, 98, 0, true, {"AUTOMAAT", "MAGNEET", "THERMISCH"}, {}, {"T", "Ith=", "Im="}, {"electronic"}},
+    };
+    model::DataModel &m = model::data_model();
+    model::lijst5 device = std::as_const(m.schakeling_paramset)[1];
+    device.circuit = 10;
+    device.magnetische_instelling = 10;
+    device.th_bev = 0;
+    const int type_row = device.veiligheidtype_volgnr;
+    ASSERT_GE(type_row, 9);
+    const model::veiligheidtype saved = model::veiligheidtypen()[type_row];
+    test::ScriptedScope user;
+    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("p.dxf")), {}, {}, {}, {},
+                                     {}, {}, {}, {}, false));
+    init_dxf_variables();
+    const model::lijst1 basis = std::as_const(m.basis_geg_paramset)[1];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        model::veiligheidtype &type = model::veiligheidtypen()[type_row];
+        type.soort = cases[i].soort;
+        type.thermisch = cases[i].thermisch;
+        type.magnetisch = cases[i].magnetisch;
+        type.aardlek = cases[i].aardlek;
+        device.aardlek = cases[i].record_aardlek;
+        teken_single_afgaande_beveiliging(0, basis, device, 1, 100.0 * double(i), 0, false, 0);
+    }
+    model::veiligheidtypen()[type_row] = saved;
+    ASSERT_TRUE(services::dxf_footer());
+    const std::vector<Drawing> read = read_back({folder.filePath(QStringLiteral("p.dxf"))}, 10, 10);
+    if (read.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const double from = 100.0 * double(i) - 10, to = from + 90;
+        QStringList blocks, texts;
+        for (const Insert &b : read[0].inserts)
+            if (b.x > from && b.x < to)
+                blocks << b.name;
+        for (const Text &t : read[0].texts)
+            if (t.x > from && t.x < to)
+                texts << t.text;
+        for (const QString &b : cases[i].blocks)
+            EXPECT_TRUE(blocks.contains(b)) << b.toStdString();
+        for (const QString &b : cases[i].absent_blocks)
+            EXPECT_FALSE(blocks.contains(b)) << b.toStdString();
+        for (const QString &t : cases[i].texts)
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&t](const QString &x) { return x == t || (t.endsWith(QLatin1Char('=')) && x.startsWith(t)); }))
+                << t.toStdString();
+        for (const QString &t : cases[i].absent_texts)
+            EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [&t](const QString &x) { return x == t || (t.endsWith(QLatin1Char('=')) && x.startsWith(t)); }))
+                << t.toStdString();
+    }
+}
+
 // With the option to use the reserve column as the field code, a field is coded by its row's
 // reserve text in place of "F" and its number; a field of no row has an empty code.
 TEST_F(SingleLine, TheReserveColumnCanBeTheFieldCode)
@@ -267,6 +340,9 @@ TEST_F(SingleLine, OneBoardOnA4PagesBreaksThePageWhenItsColumnsAreFull)
     for (int r = 1; r <= 6; ++r)
         row(r, QStringLiteral("P%1").arg(r).toLatin1().constData(), "DOL", "11");
     row(7, "PLC1", "DI", "0,01");
+    cell(2, kolom::reserve) = QStringLiteral("spare pump");
+    cell(3, kolom::reserve) = QStringLiteral("-");
+    cell(4, kolom::reserve) = QStringLiteral("  ");
     hierarchy();
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst, QStringLiteral("power supply drawn in column 1"));
@@ -291,6 +367,9 @@ TEST_F(SingleLine, OneBoardOnA4PagesBreaksThePageWhenItsColumnsAreFull)
     EXPECT_NEAR(first->x, 3 * sb - 0.4 * sb, 0.1);
     EXPECT_NE(pages[0].text(QStringLiteral("1M1")), nullptr);
     EXPECT_NE(pages[0].text(QStringLiteral("1Q5")), nullptr);
+    // A reserve note in brackets under its field; "-" and blanks are no note.
+    EXPECT_NE(pages[0].text(QStringLiteral("(spare pump)")), nullptr);
+    EXPECT_FALSE(pages[0].has_text_starting(QStringLiteral("(-")) || pages[0].has_text_starting(QStringLiteral("( ")));
     const Text *sixth = pages[1].text(QStringLiteral("P6"));
     ASSERT_NE(sixth, nullptr);
     EXPECT_NEAR(sixth->x, sb - 0.4 * sb, 0.1);
@@ -301,6 +380,33 @@ TEST_F(SingleLine, OneBoardOnA4PagesBreaksThePageWhenItsColumnsAreFull)
         EXPECT_EQ(page.text(QStringLiteral("PLC1")), nullptr);
         EXPECT_FALSE(page.has_text_starting(QStringLiteral("2Q0")) || page.has_text_starting(QStringLiteral("2Q-")));
     }
+}
+
+// The main board chosen on its own: its pages hold its fields only, the feeder of a sub-board
+// among them, and are named after it.
+TEST_F(SingleLine, TheMainBoardAloneGetsItsOwnPages)
+{
+    row(1, "SUB1", "F", "40");
+    row(2, "P1", "DOL", "11");
+    row(3, "P2", "DOL", "7,5", {{kolom::kast, QStringLiteral("SUB1")}});
+    hierarchy();
+    KastHierarchie &k = kast_hierarchie();
+    k.allekasten = false;
+    k.kast_te_berekenen_is_laag0 = true;
+    k.kast_te_berekenen_is_laag1 = k.kast_te_berekenen_is_laag2 = false;
+    model::zet_getoond(model::NoticeFlag::getoond_plaats_beveiliging_in_dxfA4, 1);
+    test::ScriptedScope user;
+    const SingleLineRun run = teken_singleline();
+    ASSERT_TRUE(run.ok);
+    ASSERT_EQ(run.bestanden.size(), 1);
+    EXPECT_EQ(QFileInfo(run.bestanden[0]).fileName().toStdString(), "Plant 7 2_single-line-scheme_MCC1_1.dxf");
+    const std::vector<Drawing> page = read_back(run.bestanden, 10, 10);
+    if (page.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_TRUE(page[0].faults.isEmpty()) << page[0].faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(page[0].text(QStringLiteral("SUB1")), nullptr);
+    EXPECT_NE(page[0].text(QStringLiteral("P1")), nullptr);
+    EXPECT_EQ(page[0].text(QStringLiteral("P2")), nullptr);
 }
 
 // With the station's generators beside the supply on page 1 the consumers follow them, and
@@ -342,6 +448,29 @@ TEST_F(SingleLine, GeneratorColumnsComeBeforeTheFirstConsumerOfPage1)
     EXPECT_NEAR(first->x, 4 * sb - 0.4 * sb, 0.1);
     for (const char *wanted : {"1Q1", "1M1", "1Q2", "1M2"})
         EXPECT_NE(page.text(QString::fromLatin1(wanted)), nullptr) << wanted;
+}
+
+// "Just 3 phase" leaves a single-phase row out of the fields and out of the busbar it spans.
+TEST_F(SingleLine, OnlyThreePhaseFieldsCountOnTheA0Busbar)
+{
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    row(1, "P1", "DOL", "11");
+    row(2, "L1", "DOL", "0,5", {{kolom::fasen, QStringLiteral("1")}, {kolom::spanning, QStringLiteral("230")}});
+    row(3, "P3", "DOL", "4");
+    hierarchy();
+    kast_hierarchie().allekasten = true;
+    list_run_state().single_line_alleen_3fasen = true;
+    test::ScriptedScope user;
+    const SingleLineRun run = teken_singleline();
+    ASSERT_TRUE(run.ok);
+    const std::vector<Drawing> sheet = read_back(run.bestanden, 0, 0);
+    if (sheet.empty())
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_TRUE(sheet[0].faults.isEmpty()) << sheet[0].faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sheet[0].text(QStringLiteral("L1")), nullptr);
+    EXPECT_NE(sheet[0].text(QStringLiteral("P3")), nullptr);
+    const int sb = dxf().strangbreedte;
+    EXPECT_TRUE(sheet[0].has_line(sb - 5, dxf().y_busbar, 3 * sb + 5, dxf().y_busbar));
 }
 
 // A three-level list fed by a coupled station of two transformers and two generators, on one
