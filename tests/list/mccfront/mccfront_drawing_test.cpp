@@ -129,6 +129,25 @@ TEST_F(MccBoard, ABoardWithoutRowsGivesOneFileWithTheSupply)
     }
 }
 
+// The supply's label in the drawing's language; a language without it draws no supply, and the
+// first compartment takes the bottom of panel 1.
+TEST_F(MccBoard, TheSupplyIsLabelledInTheDrawingsLanguage)
+{
+    const struct {
+        int language;
+        const char *first;
+    } cases[] = {{0, "1.1-Voeding"}, {1, "1.1-Power supply"}, {2, "1.1-Einspeisung"}, {3, "1.1-P1"}};
+    add("P1", 300);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        services::taal = c.language;
+        mccfront().vak[1].reedsgetekend = false;
+        const MccBordTekening result = draw();
+        ASSERT_EQ(result.bestanden.size(), 1);
+        EXPECT_EQ(DxfRead::of(result.bestanden[0]).labels().value(0), QString::fromLatin1(c.first));
+    }
+}
+
 // Generators follow the supply; one that no longer fits in the panel starts a new one rather
 // than being drawn above the panel's roof.
 TEST_F(MccBoard, GeneratorsFollowTheSupplyInPanelsOfTheirOwnWhenFull)
