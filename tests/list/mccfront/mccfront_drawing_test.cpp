@@ -184,6 +184,34 @@ TEST_F(MccBoard, SmallLaterCompartmentsFillAPanelBeforeOneThatDoesNotFit)
                            QStringLiteral("3.1-B")}));
 }
 
+// A tall compartment first lets the later small ones fill the panel it leaves; followed by another
+// tall one it gets its double-width panel at once, and the small one comes after them.
+TEST_F(MccBoard, ATallCompartmentFillsItsPanelFirstUnlessAnotherTallOneFollows)
+{
+    const struct {
+        const char *name;
+        std::vector<std::pair<const char *, int>> compartments;
+        QStringList labels;
+    } cases[] = {
+        {"tall, small", {{"T", table_height + 100}, {"S", 100}},
+         {QStringLiteral("1.1-Power supply"), QStringLiteral("1.2-S"), QStringLiteral("2.1-T")}},
+        {"tall, tall, small", {{"T", table_height + 100}, {"T2", table_height}, {"S", 100}},
+         {QStringLiteral("1.1-Power supply"), QStringLiteral("2.1-T"), QStringLiteral("3.1-T2"), QStringLiteral("4.1-S")}},
+    };
+    model::data_model().kast.allekasten = true;
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    model::data_model().rail.kVA_trafo = 630;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        mccfront().leeg();
+        for (const auto &[tag, hoogte] : c.compartments)
+            add(tag, hoogte);
+        const MccBordTekening result = draw();
+        ASSERT_EQ(result.bestanden.size(), 1);
+        EXPECT_EQ(DxfRead::of(result.bestanden[0]).labels(), c.labels);
+    }
+}
+
 // Every file of a board opens without error in an independent DXF reader.
 TEST_F(MccBoard, TheFilesPassAnIndependentAudit)
 {
