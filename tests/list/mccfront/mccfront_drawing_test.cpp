@@ -129,6 +129,25 @@ TEST_F(MccBoard, ABoardWithoutRowsGivesOneFileWithTheSupply)
     }
 }
 
+// The supply's label in the drawing's language; a language without it draws no supply, and the
+// first compartment takes the bottom of panel 1.
+TEST_F(MccBoard, TheSupplyIsLabelledInTheDrawingsLanguage)
+{
+    const struct {
+        int language;
+        const char *first;
+    } cases[] = {{0, "1.1-Voeding"}, {1, "1.1-Power supply"}, {2, "1.1-Einspeisung"}, {3, "1.1-P1"}};
+    add("P1", 300);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        services::taal = c.language;
+        mccfront().vak[1].reedsgetekend = false;
+        const MccBordTekening result = draw();
+        ASSERT_EQ(result.bestanden.size(), 1);
+        EXPECT_EQ(DxfRead::of(result.bestanden[0]).labels().value(0), QString::fromLatin1(c.first));
+    }
+}
+
 // Generators follow the supply; one that no longer fits in the panel starts a new one rather
 // than being drawn above the panel's roof.
 TEST_F(MccBoard, GeneratorsFollowTheSupplyInPanelsOfTheirOwnWhenFull)
@@ -163,6 +182,34 @@ TEST_F(MccBoard, SmallLaterCompartmentsFillAPanelBeforeOneThatDoesNotFit)
     EXPECT_EQ(DxfRead::of(result.bestanden[0]).labels(),
               (QStringList{QStringLiteral("1.1-Power supply"), QStringLiteral("1.2-C"), QStringLiteral("2.1-A"),
                            QStringLiteral("3.1-B")}));
+}
+
+// A tall compartment first lets the later small ones fill the panel it leaves; followed by another
+// tall one it gets its double-width panel at once, and the small one comes after them.
+TEST_F(MccBoard, ATallCompartmentFillsItsPanelFirstUnlessAnotherTallOneFollows)
+{
+    const struct {
+        const char *name;
+        std::vector<std::pair<const char *, int>> compartments;
+        QStringList labels;
+    } cases[] = {
+        {"tall, small", {{"T", table_height + 100}, {"S", 100}},
+         {QStringLiteral("1.1-Power supply"), QStringLiteral("1.2-S"), QStringLiteral("2.1-T")}},
+        {"tall, tall, small", {{"T", table_height + 100}, {"T2", table_height}, {"S", 100}},
+         {QStringLiteral("1.1-Power supply"), QStringLiteral("2.1-T"), QStringLiteral("3.1-T2"), QStringLiteral("4.1-S")}},
+    };
+    model::data_model().kast.allekasten = true;
+    model::program_state().trafomodule_verbonden_netwerk = true;
+    model::data_model().rail.kVA_trafo = 630;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        mccfront().leeg();
+        for (const auto &[tag, hoogte] : c.compartments)
+            add(tag, hoogte);
+        const MccBordTekening result = draw();
+        ASSERT_EQ(result.bestanden.size(), 1);
+        EXPECT_EQ(DxfRead::of(result.bestanden[0]).labels(), c.labels);
+    }
 }
 
 // Every file of a board opens without error in an independent DXF reader.
