@@ -388,5 +388,30 @@ TEST_F(SpecEditors, WalkCommandsMoveTheTablesCursor)
     EXPECT_FALSE(list.require<QAction>(QStringLiteral("onextinstrumentinthetable1"))->isVisible());
 }
 
+TEST_F(SpecEditors, SwitchboardCopyTakesIdemAndTicksButNotTheName)
+{
+    model::SpecSheets &sheets = table().SwitchboardSpecs;
+    sheets.set_text(1, 1, QStringLiteral("SUB1"));
+    sheets.set_text(1, 2, QStringLiteral("SUB2, SUB3"));
+    sheets.set_text(1, 3, QStringLiteral("housing powersupplies"));
+    sheets.set_text(1, 75, QStringLiteral("FALSE"));
+    sheets.set_text(1, 78, QStringLiteral("TRUE"));
+    Tvelmou58_form &editor = velmou58_form();
+    editor.zet_tekst(QStringLiteral("E_tagnumber"), QStringLiteral("MCC1"));
+    editor.zet_tekst(QStringLiteral("E_omschrijving"), QStringLiteral("Main distributor"));
+    editor.nieuw_blad(spec_startteksten(QStringLiteral("switchboard"), 1));
+    test::ScriptedScope user;
+    user->answer_values(QStringList{QStringLiteral("SUB1    SUB2, SUB3")}, QStringLiteral("to MCC1, Main distributor"));
+    editor.B_copyClick();
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_tagnumber")), QStringLiteral("MCC1"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_omschrijving")), QStringLiteral("Main distributor"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_idem")), QStringLiteral("SUB2, SUB3"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_function")), QStringLiteral("housing powersupplies"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("CB_doc_e")), QStringLiteral("FALSE"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("CB_calc_vent")), QStringLiteral("TRUE"));
+    // Copying writes nothing into the sheets.
+    EXPECT_EQ(zoek_specificatie(sheets, QStringLiteral("MCC1")), 0);
+}
+
 } // namespace
 } // namespace velmo::list
