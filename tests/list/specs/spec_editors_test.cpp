@@ -384,6 +384,11 @@ TEST_F(SpecEditors, WalkCommandsMoveTheTablesCursor)
     EXPECT_EQ(list.huidige_rij(), 3);
     trigger("tonextcontrolinthetable1");
     EXPECT_EQ(list.huidige_rij(), 9);
+    // A menu opening ticks the open commands whose sheet the selected complete row has.
+    list.zet_cursor(3, 0);
+    Q_EMIT list.popup().aboutToShow();
+    EXPECT_TRUE(list.require<QAction>(QStringLiteral("PMNU_Openinstrumentspecification1"))->isChecked());
+    EXPECT_FALSE(list.require<QAction>(QStringLiteral("PMNU_Opencontrolspecification1"))->isChecked());
     // The button's copies of the walks stay hidden.
     EXPECT_FALSE(list.require<QAction>(QStringLiteral("onextinstrumentinthetable1"))->isVisible());
 }
