@@ -418,5 +418,35 @@ TEST_F(SpecEditors, SwitchboardCopyTakesIdemAndTicksButNotTheName)
     EXPECT_EQ(zoek_specificatie(sheets, QStringLiteral("MCC1")), 0);
 }
 
+TEST_F(SpecEditors, CloseWithAnotherTagReKeysTheSheetAndAnEmptyTagWritesNothing)
+{
+    row(1, "FT-1", "IA", "0,1");
+    instr().set_text(3, 1, QStringLiteral("ft-1"));
+    instr().set_text(3, 5, QStringLiteral("radar non contact"));
+    velmou5_form().zet_cursor(1, 0);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou56_form"), [](Form &form) {
+        EXPECT_EQ(edit(form, "E_principle")->text(), QStringLiteral("radar non contact"));
+        edit(form, "E_tagnumber")->setText(QStringLiteral("FT-1A"));
+        edit(form, "E_principle")->setText(QStringLiteral("guided radar"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    trigger("PMNU_Openinstrumentspecification1");
+    EXPECT_EQ(instr().text(3, 1), QStringLiteral("FT-1A"));
+    EXPECT_EQ(instr().text(3, 5), QStringLiteral("guided radar"));
+    // The row has no sheet now: a new one is taken; Close with an empty tag keeps only its key.
+    test::ScriptedScope user;
+    user->answer_message(7, QStringLiteral("FT-1A"));
+    driver.expect(QStringLiteral("velmou56_form"), [](Form &form) {
+        edit(form, "E_tagnumber")->clear();
+        edit(form, "E_location")->setText(QStringLiteral("not kept"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    trigger("PMNU_Openinstrumentspecification1");
+    EXPECT_EQ(instr().text(1, 1), QStringLiteral("FT-1"));
+    EXPECT_TRUE(instr().text(1, 3).isEmpty());
+    EXPECT_EQ(driver.pending(), 0);
+}
+
 } // namespace
 } // namespace velmo::list
