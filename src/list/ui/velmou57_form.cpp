@@ -1,7 +1,10 @@
 #include "list/ui/velmou57_form.h"
 
+#include "platform/ui/controls.h"
+
 #include "ui_velmou57_form.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 namespace velmo::list {
@@ -13,6 +16,10 @@ Tvelmou57_form::Tvelmou57_form(QWidget *parent)
 {
     setup_ui(*ui_);
     verbind();
+    // The head comes from the list row: it stands out from the sheet's own fields.
+    for (QWidget *head : {static_cast<QWidget *>(ui_->E_tagnumber), static_cast<QWidget *>(ui_->E_omschrijving),
+                          static_cast<QWidget *>(ui_->E_switchboard), static_cast<QWidget *>(ui_->E_circuit)})
+        platform::set_colour(head, 0x00E1FFFF);
 }
 
 Tvelmou57_form::~Tvelmou57_form() = default;

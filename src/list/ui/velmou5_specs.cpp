@@ -390,7 +390,7 @@ void verbind_specificaties_u5(Tvelmou5_form &form)
     QAction *besturing1 = menu_item(tabel, "PMNU_Opencontrolspecification1", besturing);
     stappen(besturing_stappen);
     kopje(tabel, "PMNU_kastspecificaties_kop");
-    menu_item(tabel, "PMNU_Openswitchboardspecificationthisrow1", kast);
+    QAction *kast1 = menu_item(tabel, "PMNU_Openswitchboardspecificationthisrow1", kast);
     const auto print_instrument = [f] { Printinstrumentspecifications1Click(*f); };
     menu_item(tabel, "Printinstrumentspecifications1", print_instrument);
     const auto print_besturing = [f] { Printcontrolspecifications1Click(*f); };
@@ -400,23 +400,23 @@ void verbind_specificaties_u5(Tvelmou5_form &form)
 
     QAction *instr2 = menu_item(specs, "PMNU_Openinstrumentspecificationthisrow2", instrument);
     QAction *besturing2 = menu_item(specs, "PMNU_Opencontrolspecificationthisrow2", besturing);
-    menu_item(specs, "PMNU_Openswitchboardspecificationthisrow2", kast);
+    QAction *kast2 = menu_item(specs, "PMNU_Openswitchboardspecificationthisrow2", kast);
     menu_item(specs, "Printinstrumentspecifications2", print_instrument);
     menu_item(specs, "Printallcontrolspecifications1", print_besturing);
     menu_item(specs, "Printallswitchboardspecifications1", print_kast);
 
-    // Ticked when the selected row has that sheet.
-    QList<QAction *> instrument_items{instr1, instr2}, besturing_items{besturing1, besturing2};
-    for (QAction *item : instrument_items + besturing_items)
+    // On opening, each menu ticks the open commands whose sheet the selected complete row has.
+    const QList<std::pair<QAction *, SpecSoort>> open_items{
+        {instr1, SpecSoort::instrument}, {instr2, SpecSoort::instrument}, {besturing1, SpecSoort::besturing},
+        {besturing2, SpecSoort::besturing}, {kast1, SpecSoort::schakelkast}, {kast2, SpecSoort::schakelkast}};
+    for (const auto &[item, soort] : open_items)
         item->setCheckable(true);
-    const auto vinken = [f, instrument_items, besturing_items] {
-        const QString tag = project_cells().text(f->huidige_rij(), kolom::tag);
-        const bool heeft_instr = !tag.isEmpty() && zoek_specificatie(model::list_table().InstrSpecs, tag) != 0;
-        const bool heeft_besturing = !tag.isEmpty() && zoek_specificatie(model::list_table().ControlSpecs, tag) != 0;
-        for (QAction *item : instrument_items)
-            item->setChecked(heeft_instr);
-        for (QAction *item : besturing_items)
-            item->setChecked(heeft_besturing);
+    const auto vinken = [f, open_items] {
+        const int rij = f->huidige_rij();
+        const QString tag = project_cells().text(rij, kolom::tag);
+        const bool volledig = model::regel_u5_is_ingevuld(rij) == 0;
+        for (const auto &[item, soort] : open_items)
+            item->setChecked(volledig && zoek_specificatie(spec_bladen(soort), tag) != 0);
     };
     QObject::connect(tabel, &QMenu::aboutToShow, &form, vinken);
     QObject::connect(specs, &QMenu::aboutToShow, &form, vinken);

@@ -384,8 +384,68 @@ TEST_F(SpecEditors, WalkCommandsMoveTheTablesCursor)
     EXPECT_EQ(list.huidige_rij(), 3);
     trigger("tonextcontrolinthetable1");
     EXPECT_EQ(list.huidige_rij(), 9);
+    // A menu opening ticks the open commands whose sheet the selected complete row has.
+    list.zet_cursor(3, 0);
+    Q_EMIT list.popup().aboutToShow();
+    EXPECT_TRUE(list.require<QAction>(QStringLiteral("PMNU_Openinstrumentspecification1"))->isChecked());
+    EXPECT_FALSE(list.require<QAction>(QStringLiteral("PMNU_Opencontrolspecification1"))->isChecked());
     // The button's copies of the walks stay hidden.
     EXPECT_FALSE(list.require<QAction>(QStringLiteral("onextinstrumentinthetable1"))->isVisible());
+}
+
+TEST_F(SpecEditors, SwitchboardCopyTakesIdemAndTicksButNotTheName)
+{
+    model::SpecSheets &sheets = table().SwitchboardSpecs;
+    sheets.set_text(1, 1, QStringLiteral("SUB1"));
+    sheets.set_text(1, 2, QStringLiteral("SUB2, SUB3"));
+    sheets.set_text(1, 3, QStringLiteral("housing powersupplies"));
+    sheets.set_text(1, 75, QStringLiteral("FALSE"));
+    sheets.set_text(1, 78, QStringLiteral("TRUE"));
+    Tvelmou58_form &editor = velmou58_form();
+    editor.zet_tekst(QStringLiteral("E_tagnumber"), QStringLiteral("MCC1"));
+    editor.zet_tekst(QStringLiteral("E_omschrijving"), QStringLiteral("Main distributor"));
+    editor.nieuw_blad(spec_startteksten(QStringLiteral("switchboard"), 1));
+    test::ScriptedScope user;
+    user->answer_values(QStringList{QStringLiteral("SUB1    SUB2, SUB3")}, QStringLiteral("to MCC1, Main distributor"));
+    editor.B_copyClick();
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_tagnumber")), QStringLiteral("MCC1"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_omschrijving")), QStringLiteral("Main distributor"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_idem")), QStringLiteral("SUB2, SUB3"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("E_function")), QStringLiteral("housing powersupplies"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("CB_doc_e")), QStringLiteral("FALSE"));
+    EXPECT_EQ(editor.tekst(QStringLiteral("CB_calc_vent")), QStringLiteral("TRUE"));
+    // Copying writes nothing into the sheets.
+    EXPECT_EQ(zoek_specificatie(sheets, QStringLiteral("MCC1")), 0);
+}
+
+TEST_F(SpecEditors, CloseWithAnotherTagReKeysTheSheetAndAnEmptyTagWritesNothing)
+{
+    row(1, "FT-1", "IA", "0,1");
+    instr().set_text(3, 1, QStringLiteral("ft-1"));
+    instr().set_text(3, 5, QStringLiteral("radar non contact"));
+    velmou5_form().zet_cursor(1, 0);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou56_form"), [](Form &form) {
+        EXPECT_EQ(edit(form, "E_principle")->text(), QStringLiteral("radar non contact"));
+        edit(form, "E_tagnumber")->setText(QStringLiteral("FT-1A"));
+        edit(form, "E_principle")->setText(QStringLiteral("guided radar"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    trigger("PMNU_Openinstrumentspecification1");
+    EXPECT_EQ(instr().text(3, 1), QStringLiteral("FT-1A"));
+    EXPECT_EQ(instr().text(3, 5), QStringLiteral("guided radar"));
+    // The row has no sheet now: a new one is taken; Close with an empty tag keeps only its key.
+    test::ScriptedScope user;
+    user->answer_message(7, QStringLiteral("FT-1A"));
+    driver.expect(QStringLiteral("velmou56_form"), [](Form &form) {
+        edit(form, "E_tagnumber")->clear();
+        edit(form, "E_location")->setText(QStringLiteral("not kept"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    trigger("PMNU_Openinstrumentspecification1");
+    EXPECT_EQ(instr().text(1, 1), QStringLiteral("FT-1"));
+    EXPECT_TRUE(instr().text(1, 3).isEmpty());
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 } // namespace
