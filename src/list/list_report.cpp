@@ -2,8 +2,10 @@
 
 #include "engineering/circuit_texts.h"
 #include "engineering/report_header.h"
+#include "list/list_board_overviews.h"
 #include "list/list_cell_helpers.h"
 #include "list/list_load_type_legend.h"
+#include "list/list_mains_supply_pages.h"
 #include "list/list_network_diagram.h"
 #include "list/list_protection_texts.h"
 #include "list/list_zuded_run.h"
@@ -379,10 +381,6 @@ void algemene_instellingen()
     lijn(1, QStringLiteral("Norm                                                    :  ") + norm_van_het_land());
 }
 
-// The overviews by board and the mains supply pages.
-void overzichten_per_kast() {}
-void hoofdvoeding_paginas() {}
-
 void stamvelmo_rapporten(const ListCells &cells, bool uitgebreid)
 {
     model::DataModel &dm = model::data_model();
@@ -463,11 +461,11 @@ void afdrukken_velmolijst_rapport(const VelmolijstRapport &rapport, const ListCe
         parameterset_paginas(cells, regels, legenda);
         nieuwe_pagina(1);
         algemene_instellingen();
-        overzichten_per_kast();
+        printen_overzichten_per_kast(cells, list_zuded_run().lijst_velmo_export, stop);
     }
     stamvelmo_rapporten(cells, uitgebreid);
     if (model::program_state().trafomodule_verbonden_netwerk)
-        hoofdvoeding_paginas();
+        printen_hoofdvoeding_paginas();
     if (dm.printinfo.print_toelichting1)
         services::print_toelichting1(1, 3, true);
     if (uitgebreid)

@@ -18,34 +18,6 @@ namespace velmo::list {
 
 namespace {
 
-<<<<<<< ours
-=======
-// The window's action buttons off (false) for the duration of a print, and back as they were.
-class KnoppenUit {
-public:
-    explicit KnoppenUit(TVelmou53_form &form)
-    {
-        Ui::Velmou53_form &u = form.ui();
-        for (QWidget *w : {static_cast<QWidget *>(u.B_Close), static_cast<QWidget *>(u.B_printlijst),
-                           static_cast<QWidget *>(u.BB_singleline), static_cast<QWidget *>(u.B_velmobladen),
-                           static_cast<QWidget *>(u.B_ToTrafo), static_cast<QWidget *>(u.B_export)}) {
-            knoppen_.push_back({w, w->isEnabled()});
-            w->setEnabled(false);
-        }
-    }
-    ~KnoppenUit()
-    {
-        for (const auto &[w, aan] : knoppen_)
-            w->setEnabled(aan);
-    }
-    KnoppenUit(const KnoppenUit &) = delete;
-    KnoppenUit &operator=(const KnoppenUit &) = delete;
-
-private:
-    std::vector<std::pair<QWidget *, bool>> knoppen_;
-};
->>>>>>> theirs
-
 print::PrintJobRequest rapport_verzoek(int modus)
 {
     print::PrintJobRequest request;
