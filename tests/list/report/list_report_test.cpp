@@ -173,6 +173,14 @@ protected:
     }
     void TearDown() override { services::taal = 1; }
 
+    // A row added after the run gets the calculated zuded of row 1, as the overviews of an
+    // extended network report read every complete row's records.
+    static void sized_like_row_1(int r)
+    {
+        model::DataModel &dm = model::data_model();
+        dm.zlk_grid[r] = std::as_const(dm.zlk_grid)[1];
+        dm.zlk_grid_r2[r] = std::as_const(dm.zlk_grid_r2)[1];
+    }
     static Pages print(bool uitgebreid, int modus, bool vragen_toegestaan = false,
                        std::optional<std::pair<double, double>> voeding_rx = std::nullopt)
     {
@@ -250,6 +258,8 @@ TEST_F(ListReport, EachModeAndFormPrintsItsSectionsInOrder)
         {"legend", QStringLiteral("LEGEND for TYPE:")},
         {"parameters", QStringLiteral("Parameters of the tagnumbers: P-1, P-2, DB1, P-11, P-12, SB1, P-21, P-22, ")},
         {"settings", QStringLiteral("                 GENERAL ADJUSTEMENTS")},
+        {"protections", QStringLiteral("                     OVERVIEW PROTECTIONS")},
+        {"cables", QStringLiteral("                        OVERVIEW CABLES")},
         {"last page", QStringLiteral("Last page")},
     };
     struct Case {
@@ -259,7 +269,8 @@ TEST_F(ListReport, EachModeAndFormPrintsItsSectionsInOrder)
     };
     const Case cases[] = {
         {false, 51, {"diagram", "result"}},
-        {true, 51, {"contents", "diagram", "result", "equipment", "legend", "parameters", "settings", "last page"}},
+        {true, 51, {"contents", "diagram", "result", "equipment", "legend", "parameters", "settings", "protections", "cables",
+                    "last page"}},
         {false, 5111, {"result"}},
         {true, 5111, {"contents", "result", "equipment", "legend", "last page"}},
         {false, 52, {"result"}},
@@ -320,6 +331,8 @@ TEST_F(ListReport, FedByTheStationTheReportDrawsTheStationAndNamesTheMainsSupply
         if (c.line) {
             EXPECT_GE(p.first(QString::fromUtf8(c.line)), 0) << c.line;
         }
+        // The mains supply pages follow whenever the station feeds the list.
+        EXPECT_GE(p.first(QStringLiteral("SHORT CIRCUIT POWER MAIN DISTRIBUTOR")), 0);
         EXPECT_EQ(p.starting(QStringLiteral("    Mains power")), c.line ? p.first(QString::fromUtf8(c.line)) : -1);
         // The station replaces the supply zuded's drawing; the main board line takes the
         // transformer's power.
@@ -363,6 +376,7 @@ TEST_F(ListReport, TheTagsOfASetWrapAfterSeventyFiveCharactersWithoutALimit)
     for (int r = 9; r <= 68; ++r) {
         tags << QStringLiteral("LONG-TAG-%1").arg(r);
         regel(r, qPrintable(tags.last()), "MCC1", "DOL", "1", "10");
+        sized_like_row_1(r);
     }
     const Pages p = print(true, 51);
     model::list_table() = kept;
@@ -390,8 +404,10 @@ TEST_F(ListReport, ASetOfInrushLoadsPrintsTheInrushBlockAndNoMotorData)
     dm.zlk_paramset_r2[3] = std::as_const(dm.zlk_paramset_r2)[1];
     dm.schakeling_paramset[3] = std::as_const(dm.schakeling_paramset)[1];
     dm.schakeling_paramset_r2[3] = std::as_const(dm.schakeling_paramset_r2)[1];
-    for (const auto &[r, tag] : {std::pair{9, "H-1"}, std::pair{10, "H-2"}})
+    for (const auto &[r, tag] : {std::pair{9, "H-1"}, std::pair{10, "H-2"}}) {
         regel(r, tag, "MCC1", "L", "3", "15", {{kolom::param, QStringLiteral("3")}});
+        sized_like_row_1(r);
+    }
     const Pages p = print(true, 51);
     model::list_table() = kept;
     model::program_state().stringgrid_regels_aantal = rows;
