@@ -98,7 +98,6 @@
 #include "pv/ui/velmou84_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou501_form.h"
-#include "list/list_energy_balance.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/energiebalans_opties_form.h"
 #include "list/list_cells.h"
@@ -1412,30 +1411,9 @@ void render_all(Renderer &r)
         result.form_53_gereed_zetten(1);
         result.toon_resultaat(lines);
         r.save_as(result, QStringLiteral("Velmou53_form_network"));
-        // An energy balance offers its switchboard to the cabinet ventilation: its table head and
-        // the closing text of an installation of 400 kW at cos 0.85.
+        // An energy balance offers its switchboard to the cabinet ventilation.
         result.form_53_gereed_zetten(52);
-        {
-            velmo::list::EnergieRun &energy = velmo::list::energie_run();
-            energy = {};
-            energy.mcc_product = QStringLiteral("Neutral");
-            energy.totaal.kW_belast_gelijktijdig_klemmen = 400;
-            energy.totaal.kVar_belast_gelijktijdig_klemmen = 248;
-            energy.totaal.inbouw_hoogte = 3600;
-            energy.totaal.warmte_verlies_schakelkast = 4.2;
-            energy.kwh = 3200;
-            energy.motoren = 12;
-            velmo::list::Print_energietabel_header_kast(velmo::list::project_cells(), QStringLiteral("MCC1"));
-            for (int n = 1; n <= 12; ++n)
-                energy.regels << QStringLiteral("            P-%1                                           30   DOL                     200    0.35 ")
-                                     .arg(100 + n);
-            velmo::model::lijst1 supply;
-            supply.Unet = 400;
-            supply.fasen_is_3 = true;
-            velmo::list::print_resultaat_naar_memo_eindresultaat_voor_script_energie(supply);
-            result.toon_resultaat(energy.regels);
-            energy = {};
-        }
+        result.toon_resultaat(lines);
         r.save_as(result, QStringLiteral("Velmou53_form_energy"));
         result.hide();
     });

@@ -452,11 +452,11 @@ void evaluate_script_energie(RowEvaluation &e)
     const double H = verlies * L * G + veld_warmte(r.B.kW, r.S, r.B, L, G);
 
     Posten p;
+    // A step answered with OK leaves the row an error line, unless the prices come next: they
+    // start clean and only a zuded without a price makes the row an error then.
     QString fouttekst = QString::number(e.row);
-    r.fout = false;
     if (model::program_state().berekenen_incl_prijsinformatie) {
-        if (!zuded_prijs(r, p, fouttekst))
-            r.fout = true;
+        r.fout = !zuded_prijs(r, p, fouttekst);
         prijzen(r, p);
     }
     EnergieRun &run = energie_run();
