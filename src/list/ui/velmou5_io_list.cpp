@@ -154,8 +154,8 @@ void Tvelmou5_form::B_iolijstClick()
     bereken_knoppen_visible_u5(false, velmolijst_is_berekend_, true, false, false, false);
     iolijst_run(*this);
     services::taal = taal;
-    // The walk reads the rows into their working records without sizing them: the list is no
-    // longer as its last calculation left it.
+    // The run's preparation and walk write the rows' working records without sizing them: the
+    // list is no longer as its last calculation left it.
     bereken_knoppen_visible_u5(false, false, true, true, true, true);
     grid().setFocus();
 }

@@ -287,6 +287,24 @@ TEST_F(InspectionList, TenRowsGiveTenBlocksAndTwentyFreeOnesWithTheHeadOnEveryMe
         }
 }
 
+TEST_F(InspectionList, TheCalculatedColumnSplitsByLanguageUnderOneWidth)
+{
+    row(1, "A", "DOL", "11");
+    calculated(1, 25, 6000);
+    for (const auto &[taal, title2] : {std::pair{0, "│velmo│zekering│"}, std::pair{1, "│zuded │protec.│"}, std::pair{2, "│Velmo│Sicherng│"}}) {
+        services::taal = taal;
+        test::ScriptedScope user;
+        const QStringList lines = print(afdrukken_inspectielijst);
+        const auto title = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(QString::fromUtf8(title2)); });
+        ASSERT_NE(title, lines.end()) << taal;
+        // Both halves together are as wide as the block's calculated column below them.
+        const QString block = *std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("│A ")); });
+        EXPECT_EQ(title->indexOf(QString::fromUtf8(title2)), 71) << taal;
+        EXPECT_EQ(title->size(), block.size()) << taal;
+        EXPECT_EQ(block.at(71 + 15), QChar(0x2502)) << taal;
+    }
+}
+
 TEST_F(InspectionList, AFailedTripCurrentIsAskedForAtEachRowOnItsOwn)
 {
     row(1, "A", "DOL", "11");
