@@ -13,6 +13,8 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace velmo::list {
@@ -91,13 +93,19 @@ constexpr LoadType load_types[] = {
     {"SR", 13, T::motoren, H::vast, "SR", "", ""},
 };
 
+// Every walk looks up every row's code: the aliases are indexed once, the first type in the
+// table order keeping an alias that two types name.
 const LoadType *zoek_load_type(const QString &upper)
 {
-    for (const LoadType &type : load_types)
-        for (const QString &alias : QString::fromLatin1(type.aliassen).split(QLatin1Char(' ')))
-            if (alias == upper)
-                return &type;
-    return nullptr;
+    static const QHash<QString, const LoadType *> index = [] {
+        QHash<QString, const LoadType *> aliases;
+        for (const LoadType &type : load_types)
+            for (const QString &alias : QString::fromLatin1(type.aliassen).split(QLatin1Char(' ')))
+                if (!aliases.contains(alias))
+                    aliases.insert(alias, &type);
+        return aliases;
+    }();
+    return index.value(upper, nullptr);
 }
 
 QString nieuwe_code(const LoadType &type, const QString &upper)

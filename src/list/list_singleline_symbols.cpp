@@ -21,7 +21,6 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "platform/user_interaction.h"
-#include "services/catalogue.h"
 #include "services/dxf_drawing.h"
 #include "services/language.h"
 #include "services/number_text.h"

@@ -9,7 +9,6 @@
 #include "list/ui/velmou5_form.h"
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
-#include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
 #include "platform/user_interaction.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"

@@ -159,5 +159,32 @@ TEST_F(SingleLineButton, OneBoardOnOnePageIsOfferedForOpening)
     EXPECT_TRUE(desktop.opened[0].endsWith(QStringLiteral("Plant_single-line-scheme_SUB1_1.dxf")));
 }
 
+// A board on more pages than one: the message names them with "n" for the page and offers to
+// open nothing.
+TEST_F(SingleLineButton, SeveralPagesAreNamedWithNForThePage)
+{
+    for (int r = 4; r <= 10; ++r) {
+        row(r, QStringLiteral("M%1").arg(r).toLatin1().constData(), "DOL", "3", {{kolom::kast, QStringLiteral("SUB1")}});
+        model::data_model().zlk_grid[r].doorsnedenr = 10;
+    }
+    model::zet_getoond(model::NoticeFlag::getoond_plaats_beveiliging_in_dxfA4, 1);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                  [](platform::Form &form) { platform::click(form, QStringLiteral("B_next")); });
+    test::ScriptedScope user;
+    user->answer_values(QStringList{QStringLiteral("SUB1").leftJustified(14) + QLatin1Char(' ')});
+    user->answer_message(platform::ResultSecond, QStringLiteral("Draw just supplies"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("Take only 3 phase field"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Plant_single-line-scheme_SUB1_n.dxf]"));
+    ASSERT_TRUE(platform::click(velmou5_form(), QStringLiteral("BB_singleline")));
+    user.verify_done();
+    EXPECT_EQ(drawings(), (QStringList{QStringLiteral("Plant_single-line-scheme_SUB1_1.dxf"),
+                                       QStringLiteral("Plant_single-line-scheme_SUB1_2.dxf")}));
+    ASSERT_FALSE(user->messages().empty());
+    const QStringList &buttons = user->messages().back().buttons;
+    EXPECT_TRUE(buttons.size() < 2 || buttons[1].isEmpty()) << buttons.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 }  // namespace
 }  // namespace velmo::list
