@@ -748,4 +748,10 @@ void toon_velmou5()
     form.FormActivate();
 }
 
+void velmou5_vensterkoppen_vernieuwen()
+{
+    if (u5_shell().vensterkoppen_vernieuwen)
+        u5_shell().vensterkoppen_vernieuwen();
+}
+
 } // namespace velmo::list

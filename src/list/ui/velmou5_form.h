@@ -113,6 +113,8 @@ struct Velmou5Shell {
     std::function<void()> kastventilatie_tonen;
     // The life-cycle dialog on the list's supply zuded; what it confirms goes into its records.
     std::function<void()> levenscyclus_voeding;
+    // The main window's title again, after a print-job dialog changed the project's data.
+    std::function<void()> vensterkoppen_vernieuwen;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
@@ -127,5 +129,8 @@ void velmou5_kastventilatie_tonen();
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.
 void toon_velmou5();
+
+// The installed refresh of the main window's title; nothing when none is installed.
+void velmou5_vensterkoppen_vernieuwen();
 
 } // namespace velmo::list

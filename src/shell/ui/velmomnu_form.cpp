@@ -322,6 +322,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                         model::DataModel &m = model::data_model();
                                         zuded::do_LCA(1, m.basis_geg_supply, m.zlk_supply, m.zlk_supply_r2,
                                                       m.schakeling_supply);
+                                    },
+                                    .vensterkoppen_vernieuwen = [main = QPointer<Tvelmomnu_form>(this)] {
+                                        if (main)
+                                            main->header_form_velmomnu(services::projekt_filepath,
+                                                                       services::project_title_name());
                                     }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
