@@ -106,6 +106,8 @@ Tvelmou5_form *velmou5_form_if_made();
 // notice before a CSV export on its settings. Installed at start; unset they do nothing.
 struct Velmou5Shell {
     std::function<void()> opslaan;
+    // The main window's title again, after a print-job dialog changed the project's data.
+    std::function<void()> vensterkoppen_vernieuwen;
     std::function<bool(bool import)> csv_formaat;
     // The single-zuded window shown on its records after a transfer from the list.
     std::function<void()> enkele_velmo_tonen;
@@ -113,8 +115,6 @@ struct Velmou5Shell {
     std::function<void()> kastventilatie_tonen;
     // The life-cycle dialog on the list's supply zuded; what it confirms goes into its records.
     std::function<void()> levenscyclus_voeding;
-    // The main window's title again, after a print-job dialog changed the project's data.
-    std::function<void()> vensterkoppen_vernieuwen;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
