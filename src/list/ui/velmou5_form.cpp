@@ -165,6 +165,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_click(ui_->BB_bereken_velmolijst_netwerk, [this] { BB_bereken_velmolijst_netwerkClick(); });
     on_click(ui_->B_bereken_velmolijst_lijst, [] { start_velmolijst_berekening(true, false); });
     on_click(ui_->B_velmolijst_annuleren, [] { annuleer_velmolijst_berekening(); });
+    verbind_mccfront_u5(*this);
     ui_->P_velmolijst_voortgang->setVisible(false);
     const QPointer<Tvelmou5_form> self(this);
     installeer_velmolijst_run_vensters({
@@ -209,7 +210,6 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     bouw_popup();
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
-    verbind_mccfront_u5(*this);
     verbind_specificaties_u5(*this);
 
     set_key_preview(true);
@@ -779,6 +779,12 @@ void toon_velmou5()
     form.raise();
     form.activateWindow();
     form.FormActivate();
+}
+
+void velmou5_vensterkoppen_vernieuwen()
+{
+    if (u5_shell().vensterkoppen_vernieuwen)
+        u5_shell().vensterkoppen_vernieuwen();
 }
 
 } // namespace velmo::list

@@ -117,6 +117,8 @@ Tvelmou5_form *velmou5_form_if_made();
 // notice before a CSV export on its settings. Installed at start; unset they do nothing.
 struct Velmou5Shell {
     std::function<void()> opslaan;
+    // The main window's title again, after a print-job dialog changed the project's data.
+    std::function<void()> vensterkoppen_vernieuwen;
     std::function<bool(bool import)> csv_formaat;
     // The single-zuded window shown on its records after a transfer from the list.
     std::function<void()> enkele_velmo_tonen;
@@ -150,5 +152,8 @@ std::function<void()> velmou5_enkele_velmo_resultaten_bewaren();
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.
 void toon_velmou5();
+
+// The installed refresh of the main window's title; nothing when none is installed.
+void velmou5_vensterkoppen_vernieuwen();
 
 } // namespace velmo::list

@@ -27,7 +27,11 @@ bool mccfront_tekening_instellingen()
     request.toon_omschrijving = false;
     request.toon_pdf_openen = false;
     request.talen = {true, true, true, false, false, false};
-    return print::Velmoprinterinfo_al_form().open(request);
+    if (!print::Velmoprinterinfo_al_form().open(request))
+        return false;
+    // The dialog may have changed the project's data the main window's title shows.
+    velmou5_vensterkoppen_vernieuwen();
+    return true;
 }
 
 } // namespace

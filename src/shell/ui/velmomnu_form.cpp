@@ -312,6 +312,11 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                           main->header_form_velmomnu(services::projekt_filepath, services::project_title_name());
                                   }});
     list::installeer_velmou5_shell({.opslaan = [] { save_project_command(); },
+                                    .vensterkoppen_vernieuwen = [main = QPointer<Tvelmomnu_form>(this)] {
+                                        if (main)
+                                            main->header_form_velmomnu(services::projekt_filepath,
+                                                                       services::project_title_name());
+                                    },
                                     .csv_formaat = [](bool import) { return do_tonen_info_CSV_format(import); },
                                     // A row or the supply taken over from the list: the zuded
                                     // window on its new records, no earlier result shown as its.

@@ -71,9 +71,15 @@ TEST_F(MccFrontWindow, AfterCalculateTheButtonDrawsTheBoardWithTheCalculatedRati
     user.verify_done();
     ASSERT_TRUE(button->isEnabled());
 
+    // The main window's title is shown again after the print-job dialog.
+    int titles = 0;
+    Velmou5Shell shell;
+    shell.vensterkoppen_vernieuwen = [&titles] { ++titles; };
+    installeer_velmou5_shell(shell);
     platform::ModalDriver driver;
-    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) {
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [&titles](platform::Form &form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Drawing adjustments: panel front view"));
+        EXPECT_EQ(titles, 0);
         platform::click(form, QStringLiteral("B_next"));
     });
     user->answer_values(QStringList{QStringLiteral("Neutral"), {}, {}, {}}, QStringLiteral("Choose type motorstarter"));
@@ -83,7 +89,9 @@ TEST_F(MccFrontWindow, AfterCalculateTheButtonDrawsTheBoardWithTheCalculatedRati
     platform::Desktop *previous = platform::install_desktop(&desktop);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_mccfront")));
     platform::install_desktop(previous);
+    installeer_velmou5_shell({});
     EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(titles, 1);
     user.verify_done();
 
     const QString file = project.file(QStringLiteral("Pumps_front_MCC1_1.dxf"));
