@@ -22,7 +22,9 @@ def edit(w, ind, name, hint, row, col, colspan=1, width=None, head=False):
     span = f' colspan="{colspan}"' if colspan > 1 else ''
     w.add(ind, f'<item row="{row}" column="{col}"{span}>')
     w.add(ind + 1, f'<widget class="QLineEdit" name="{name}">')
-    if width:
+    if width and width < 0:  # a field that must keep room for its text
+        w.add(ind + 2, f'<property name="minimumWidth"><number>{-width}</number></property>')
+    elif width:
         w.add(ind + 2, f'<property name="maximumWidth"><number>{width}</number></property>')
     elif not head:
         w.add(ind + 2, '<property name="minimumWidth"><number>150</number></property>')
@@ -53,6 +55,10 @@ def group(w, ind, name, title, rows, cols):
                 w.add(ind + 5, f'<property name="text"><string>contractor</string></property>')
                 w.add(ind + 4, '</widget>')
                 w.add(ind + 3, '</item>')
+                col += 1
+                continue
+            if fname.startswith('L_'):
+                label(w, ind + 3, fname, hint, r, col)
                 col += 1
                 continue
             if fname.startswith('B_'):
@@ -145,7 +151,7 @@ form('velmou56_form', 'Instrument specification',
          ('L_location', 'Location', ['E_location'], None),
          ('L_function', 'Function', [('E_function', 'control buffer sludge pump')], None),
          ('L_principle', 'Measurement principle', [('E_principle', 'pressure cell, elektro magnetic flow, electrode conductivity')], None),
-         ('L_range', 'Measuring range', [('E_range1', 'min/nom/max '), ('E_range2', '[ m3/h, l/min]', 90)], U('L_range_unit', '[ ]')),
+         ('L_range', 'Measuring range', [('E_range1', 'min/nom/max ', -110), ('L_range_open', '[ '), ('E_range2', '[ m3/h, l/min]')], U('L_range_unit', ' ]  ')),
          ('L_atex', 'EX zone/Protection/Temp class', [('E_Atex_zone', ATEX, 60), ('E_Atex_schutz', ATEX, 60), ('E_Atex_temp', ATEX)], None),
          ('L_sil', 'SIL   ', [('E_sil', '0, 1 or 2', 60)], None),
          ('L_temp_general', 'Temp. ambient (min/nom/max)', [('E_temp_general', '-10/12/40')], U('L_temp_general_unit', '[°C]')),
