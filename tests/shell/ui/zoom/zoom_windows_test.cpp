@@ -53,6 +53,10 @@
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "list/ui/velmou51_form.h"
 #include "list/ui/velmou52_form.h"
+#include "list/ui/velmou561_form.h"
+#include "list/ui/velmou56_form.h"
+#include "list/ui/velmou57_form.h"
+#include "list/ui/velmou58_form.h"
 #include "transformer/ui/velmou31_form.h"
 #include "transformer/ui/velmou32_form.h"
 #include "transformer/ui/velmou331_form.h"
@@ -192,6 +196,10 @@ const QHash<QString, std::function<Form *()>> &window_makers()
         {"velmou5_form", [] { return &list::velmou5_form(); }},
         {"velmou51_form", [] { return &list::velmou51_form(); }},
         {"velmou52_form", [] { return &list::velmou52_form(); }},
+        {"velmou56_form", [] { return &list::velmou56_form(); }},
+        {"velmou561_form", [] { return &list::velmou561_form(); }},
+        {"velmou57_form", [] { return &list::velmou57_form(); }},
+        {"velmou58_form", [] { return &list::velmou58_form(); }},
         {"Velmou53_form", [] { return &list::Velmou53_form(); }},
         {"velmou41_form", [] { return &trunk::velmou41_form(); }},
         {"Velmou9_form", [] { return &shell::Velmou9_form(); }},
