@@ -15,6 +15,19 @@
 
 namespace velmo::engineering {
 
+double tabel_motorrendement(double kw, const model::lijst1 &basis, const model::lijst5 &schakeling, bool &lijst_gelezen)
+{
+    const std::optional<MotorList> list = lees_motorlijst(basis.freq, model::dir_data_alg, 880);
+    lijst_gelezen = list.has_value();
+    const double lijst_factor = list ? list->factor : 1.0;
+    int error_code = 0;
+    const bool omvormer = is_vsd_inkast(schakeling) || is_vsd_naastmotor(schakeling);
+    const bool tweetoeren = is_2speed(schakeling) || is_ster_d(schakeling);
+    return std::min(1.0, motor_rendement(kw, basis.fasen_is_3, basis.acdc_is_ac, basis.IE, basis.rpm, basis.rpm,
+                                         basis.freq == 50, omvormer, tweetoeren, error_code) *
+                             lijst_factor);
+}
+
 int bereken_motorrendement_plus_uit_kW_en_A(double kw, double stroom, model::lijst1 &basis,
                                             const model::lijst5 &schakeling, int message_number)
 {
@@ -28,18 +41,11 @@ int bereken_motorrendement_plus_uit_kW_en_A(double kw, double stroom, model::lij
         meld(kind_error, QString(), bericht_teksten(key));
         return 0;
     }
-    const std::optional<MotorList> list = lees_motorlijst(basis.freq, model::dir_data_alg, 880);
-    if (!list)
+    bool lijst_gelezen = false;
+    const double eta_tabel = tabel_motorrendement(kw, basis, schakeling, lijst_gelezen);
+    if (!lijst_gelezen)
         return 0;
-    const double lijst_factor = list->factor;
     const double cosphi = basis.motor_heeft_standaard_cos ? cosinus_standaardmotor(kw, basis.IE, basis.rpm) : basis.cosphi;
-    int error_code = 0;
-    const bool omvormer = is_vsd_inkast(schakeling) || is_vsd_naastmotor(schakeling);
-    const bool tweetoeren = is_2speed(schakeling) || is_ster_d(schakeling);
-    const double eta_tabel = std::min(1.0, motor_rendement(kw, basis.fasen_is_3, basis.acdc_is_ac, basis.IE, basis.rpm,
-                                                           basis.rpm, basis.freq == 50, omvormer, tweetoeren,
-                                                           error_code) *
-                                               lijst_factor);
     // Only for its voltage and power-factor guards.
     bereken_stroom_uit_kW_en_U(kw * 1000 / std::max(eta_tabel, 0.01), basis.Unet, cosphi, basis.fasen_is_3,
                                basis.acdc_is_ac, false, message_number);

@@ -89,6 +89,10 @@ Tvelmou52_form::Tvelmou52_form(QWidget *parent)
     });
     connect(u.CbB_stamvelmo_volgnummer, &QComboBox::activated, this, [this] { zet_CbB_stamvelmo_volgnummer(); });
     on_click(u.B_stamvelmo_volgnummer, [this] { B_stamvelmo_volgnummerClick(); });
+    on_click(u.B_type_veiligheid, [this] { kies_type_uit_lijst(false, false); });
+    on_click(u.IMG_is_favoriet_veiligheid, [this] { kies_type_uit_lijst(false, true); });
+    on_click(u.B_type_veiligheid_r2, [this] { kies_type_uit_lijst(true, false); });
+    on_click(u.B_Tool_motorrendement, [this] { B_Tool_motorrendementClick(); });
     connect(u.CB_niet_cosinus_standaardmotor, &QCheckBox::clicked, this, [this] {
         model::data_model().basis_geg_u51.motor_heeft_standaard_cos = !ui_->CB_niet_cosinus_standaardmotor->isChecked();
         ui_->E_cosinus->setEnabled(!motor_ || ui_->CB_niet_cosinus_standaardmotor->isChecked());
@@ -167,6 +171,7 @@ void Tvelmou52_form::vul(const RegelWaarden &w, const QStringList &kasten, bool 
     for (QWidget *motorveld : {static_cast<QWidget *>(u.CB_niet_motor_is_uit_standaard_reeks),
                                static_cast<QWidget *>(u.CB_niet_cosinus_standaardmotor), static_cast<QWidget *>(u.L_rendement_plus1),
                                static_cast<QWidget *>(u.L_rendement_plus2), static_cast<QWidget *>(u.SPIN_rendement_plus),
+                               static_cast<QWidget *>(u.B_Tool_motorrendement),
                                static_cast<QWidget *>(u.CB_motor_is750rpm)})
         motorveld->setVisible(motor);
     bool ok = false;
@@ -239,6 +244,7 @@ void Tvelmou52_form::zet_veiligheid_r2_in_u52_visible()
 {
     const bool in_serie = ui_->CB_veiligheid_in_serie->isChecked();
     ui_->CbB_type_veiligheid_r2->setVisible(in_serie);
+    ui_->B_type_veiligheid_r2->setVisible(in_serie);
 }
 
 void Tvelmou52_form::zet_beveiliging_u52()

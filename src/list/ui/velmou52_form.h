@@ -57,6 +57,9 @@ private:
     void B_switch_phasesClick();
     void afscherming_gewijzigd();
     void B_stamvelmo_volgnummerClick();
+    // The type pickers and the motor efficiency tool (velmou52_tools.cpp).
+    void kies_type_uit_lijst(bool tweede, bool favorieten);
+    void B_Tool_motorrendementClick();
 
     std::unique_ptr<Ui::velmou52_form> ui_;
     QList<int> typical_nummers_;

@@ -21,8 +21,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QTableView>
 
+#include <cmath>
 #include <functional>
 
 namespace velmo::list {
@@ -285,6 +288,70 @@ TEST_F(EditRowDialog, ChangingToADeviceWithSettingsInTheSetWarnsButTheSameDevice
         test::choose_item(form, "CbB_type_veiligheid", electronic);
         platform::click(form, QStringLiteral("B_cancel"));
     }});
+}
+
+} // namespace
+} // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+// The type button and the favourite picture pick from the protection type list: the chosen
+// type shows in the dialog and goes into the row on OK.
+TEST_F(EditRowDialog, TheTypeButtonPicksTheProtectionFromTheTypeList)
+{
+    model::lijst5 probe;
+    probe.veiligheidtype_serienr = 237;
+    model::veiligheidtype_serienr_naar_volgnr(5, 0, QString(), probe, false);
+    ASSERT_GT(probe.veiligheidtype_volgnr, 0);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou52_form"), [&](Form &form) {
+        platform::click(form, QStringLiteral("B_type_veiligheid"));
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_type_veiligheid"))->currentText().left(4), QStringLiteral("237:"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("vqmlistbox_form"), [&](Form &form) {
+        form.require<QListWidget>(QStringLiteral("ListBox1"))->setCurrentRow(probe.veiligheidtype_volgnr);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    cell(1, kolom::opties) = QStringLiteral("512");  // no trunk link
+    toon_velmou5();
+    velmou5_form().zet_cursor(1, kolom::tag);
+    test::ScriptedScope user;
+    platform::click(velmou5_form(), QStringLiteral("B_wijzig_regel"));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(cell(1, kolom::veiligheid), QStringLiteral("237"));
+}
+
+// The motor efficiency tool starts from the row's power at the standard motor's current; a
+// measured current 3 points of efficiency better gives the row a correction of +3.
+TEST_F(EditRowDialog, TheMotorEfficiencyToolGivesTheRowItsCorrection)
+{
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou52_form"), [&](Form &form) {
+        platform::click(form, QStringLiteral("B_Tool_motorrendement"));
+        EXPECT_EQ(form.require<QSpinBox>(QStringLiteral("SPIN_rendement_plus"))->value(), 3);
+        form.reject();
+    });
+    driver.expect(QStringLiteral("Edit_motorrendement_plus_al_form"), [&](Form &form) {
+        QLineEdit *kw = form.require<QLineEdit>(QStringLiteral("E_kW"));
+        QLineEdit *stroom = form.require<QLineEdit>(QStringLiteral("E_stroom"));
+        const double p = services::typed_number(kw->text()).value_or(0);
+        const double cos = services::typed_number(form.require<QLineEdit>(QStringLiteral("E_cosinus"))->text()).value_or(0);
+        const double standard = services::typed_number(stroom->text()).value_or(0);
+        EXPECT_DOUBLE_EQ(p, 30);
+        ASSERT_GT(standard, 0);
+        // The standard current carries the table efficiency: take 3 points more.
+        const double eta = p * 1000 / (std::sqrt(3.0) * 400 * standard * cos);
+        ASSERT_GT(eta, 0.8);
+        ASSERT_LT(eta, 0.97);
+        stroom->setText(services::input_number_text(p * 1000 / (std::sqrt(3.0) * 400 * (eta + 0.03) * cos)));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    toon_velmou5();
+    velmou5_form().zet_cursor(1, kolom::tag);
+    platform::click(velmou5_form(), QStringLiteral("B_wijzig_regel"));
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 } // namespace
