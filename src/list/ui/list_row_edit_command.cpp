@@ -12,6 +12,8 @@
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -126,6 +128,16 @@ void belasting_nakijken(ListCells &cells, int rij)
         cells.set_text(rij, kolom::belasting, belasting_motor(services::taal));
 }
 
+// A breaker with settings of its own (an adjustable or electronic one) still needs them set in
+// the row's parameter set.
+void instellingen_nakijken(const model::lijst5 &device)
+{
+    const int type = device.veiligheidtype_volgnr;
+    if (type >= 1 && type <= model::veiligheidtypen_aantal && model::veiligheidtypen()[type].soort > 3)
+        model::toon_melding(model::NoticeFlag::getoond_automaatheeftmeerdereinstellingen,
+                            services::catalogue_message(u"list.u52.meerdere_instellingen"));
+}
+
 } // namespace
 
 bool B_wijzig_regelClick(Tvelmou5_form &window, const QStringList &verborgen, const QString &focus)
@@ -163,6 +175,7 @@ bool B_wijzig_regelClick(Tvelmou5_form &window, const QStringList &verborgen, co
         if (!antwoorden_in_orde(antwoorden, form, opgeslagen_lengte, cells))
             continue;
         schrijf_regel(cells, rij, antwoorden, services::taal, true);
+        instellingen_nakijken(m.schakeling_u51);
         belasting_nakijken(cells, rij);
         window.tabel().rijen_gewijzigd(rij, rij);
         window.zet_status(1, services::interface_text(u"list.status.regel_gewijzigd"));

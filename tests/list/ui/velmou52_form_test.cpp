@@ -8,6 +8,8 @@
 #include "list/ui/velmou52_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
+#include "model/veiligheidtype.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
@@ -352,6 +354,38 @@ TEST_F(EditRowDialog, TheMotorEfficiencyToolGivesTheRowItsCorrection)
     velmou5_form().zet_cursor(1, kolom::tag);
     platform::click(velmou5_form(), QStringLiteral("B_wijzig_regel"));
     EXPECT_EQ(driver.pending(), 0);
+}
+
+// A breaker with settings of its own reminds the user, once, to set them in the parameter set.
+TEST_F(EditRowDialog, ABreakerWithSettingsOfItsOwnIsNoticedOnOk)
+{
+    cell(1, kolom::opties) = QStringLiteral("512");
+    model::zet_getoond(model::NoticeFlag::getoond_automaatheeftmeerdereinstellingen, 0);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("multiple settings"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou52_form"), [](Form &form) {
+        // The first type of the list that is such a breaker, chosen as the user chooses it.
+        QComboBox *types = form.require<QComboBox>(QStringLiteral("CbB_type_veiligheid"));
+        int chosen = -1;
+        for (int i = 0; i < types->count() && chosen < 0; ++i) {
+            model::lijst5 probe;
+            probe.veiligheidtype_serienr = types->itemText(i).section(QLatin1Char(':'), 0, 0).trimmed().toInt();
+            model::veiligheidtype_serienr_naar_volgnr(5, 0, QString(), probe, false);
+            if (probe.veiligheidtype_volgnr >= 1 && model::veiligheidtypen()[probe.veiligheidtype_volgnr].soort > 3)
+                chosen = i;
+        }
+        ASSERT_GE(chosen, 0);
+        types->setCurrentIndex(chosen);
+        Q_EMIT types->activated(chosen);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    toon_velmou5();
+    velmou5_form().zet_cursor(1, kolom::tag);
+    platform::click(velmou5_form(), QStringLiteral("B_wijzig_regel"));
+    user.verify_done();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_automaatheeftmeerdereinstellingen), 0) << "not shown again";
 }
 
 } // namespace
