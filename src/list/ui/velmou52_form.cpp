@@ -1,5 +1,6 @@
 #include "list/ui/velmou52_form.h"
 
+#include "dialogs/ui/help_notes_popup.h"
 #include "engineering/circuit_texts.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/protection_texts.h"
@@ -66,6 +67,7 @@ Tvelmou52_form::Tvelmou52_form(QWidget *parent)
     Ui::velmou52_form &u = *ui_;
     setup_ui(u);
     set_key_preview(true);
+    dialogs::install_help_notes_popup(*this);
     // Changes made from code (filling the dialog) run no handler: only the user's choices do.
     connect(u.CbB_aantalfasen, &QComboBox::activated, this, [this] { fasen_gewijzigd(); });
     on_click(u.B_switch_phases, [this] { B_switch_phasesClick(); });

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTableView>
 
@@ -386,6 +387,20 @@ TEST_F(EditRowDialog, ABreakerWithSettingsOfItsOwnIsNoticedOnOk)
     user.verify_done();
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_NE(model::getoond(model::NoticeFlag::getoond_automaatheeftmeerdereinstellingen), 0) << "not shown again";
+}
+
+// The dialog's right-click menu: help on the current field and the project's two note pads.
+TEST_F(EditRowDialog, TheRightClickMenuOffersHelpAndTheNotePads)
+{
+    Tvelmou52_form &form = velmou52_form();
+    auto *menu = form.findChild<QMenu *>(QStringLiteral("PAB_popupactionbar"));
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (QAction *item : menu->actions())
+        names << item->objectName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("PAB_Helponcurrentfield"), QStringLiteral("PAB_rchtrmuisnotitieblok1"),
+                                  QStringLiteral("PAB_rchtrmuisnotitieblok2")}));
+    EXPECT_FALSE(menu->actions().first()->text().isEmpty());
 }
 
 } // namespace
