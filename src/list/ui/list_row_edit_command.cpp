@@ -149,6 +149,10 @@ bool B_wijzig_regelClick(Tvelmou5_form &window, const QStringList &verborgen, co
         return false;
     }
     ListCells cells = project_cells();
+    // A row linked to a trunk zuded opens that trunk straight from its "S" as well.
+    if (rij_is_stamvelmo(cells, rij) >= 1)
+        model::toon_melding(model::NoticeFlag::getoond_stamvelmoform_directopenenmetdubbelklik,
+                            services::catalogue_message(u"list.u52.tip_dubbelklik_s"));
     model::DataModel &m = model::data_model();
     Tvelmou52_form &form = velmou52_form();
     {

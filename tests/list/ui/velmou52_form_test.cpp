@@ -403,5 +403,22 @@ TEST_F(EditRowDialog, TheRightClickMenuOffersHelpAndTheNotePads)
     EXPECT_FALSE(menu->actions().first()->text().isEmpty());
 }
 
+// Editing a row linked to a trunk zuded tells once that its "S" opens the trunk directly.
+TEST_F(EditRowDialog, ALinkedRowTellsThatItsSOpensTheTrunk)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_stamvelmoform_directopenenmetdubbelklik, 0);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("double-clicking on the 'S'"));
+    edit_row(1, {[](Form &form) { form.reject(); }});
+    user.verify_done();
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_stamvelmoform_directopenenmetdubbelklik), 0);
+    // Not linked: no tip.
+    model::zet_getoond(model::NoticeFlag::getoond_stamvelmoform_directopenenmetdubbelklik, 0);
+    cell(1, kolom::opties) = QStringLiteral("512");
+    test::ScriptedScope quiet;
+    edit_row(1, {[](Form &form) { form.reject(); }});
+    quiet.verify_done();
+}
+
 } // namespace
 } // namespace velmo::list
