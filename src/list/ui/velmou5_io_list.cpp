@@ -12,6 +12,7 @@
 #include "list/list_table_checks.h"
 #include "list/outputs/io_list.h"
 #include "list/ui/Velmou53_form.h"
+#include "list/ui/list_print_request.h"
 #include "model/data_folders.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -65,24 +66,7 @@ QString io_template_in_project()
     return path;
 }
 
-print::PrintJobRequest io_print_request()
-{
-    print::PrintJobRequest request;
-    request.module_nr = 5;
-    for (int l = 0; l < 6; ++l)
-        request.titles[std::size_t(l)] = services::catalogue_text(u"list.io.dialoog_titel", l);
-    request.toon_toelichting1 = false;
-    request.toon_toelichting2 = false;
-    request.toon_kosten = false;
-    request.toon_omschrijvingen = false;
-    request.toon_omschrijving = false;
-    request.toon_projektgegevens = true;
-    request.toon_filenaam_knop = true;
-    request.toon_pdf_openen = true;
-    request.rapport_soort = 55;
-    request.talen = {false, false, false, false, false, false};
-    return request;
-}
+print::PrintJobRequest io_print_request() { return projektgegevens_verzoek(u"list.io.dialoog_titel", 55, true); }
 
 // A file the program wrote or copied, opened with the desktop's program for it.
 void open_bestand(const QString &path)

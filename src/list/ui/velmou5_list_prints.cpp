@@ -12,6 +12,7 @@
 #include "list/list_table_checks.h"
 #include "list/outputs/list_prints.h"
 #include "list/ui/Velmou53_form.h"
+#include "list/ui/list_print_request.h"
 #include "list/ui/list_table_model.h"
 #include "model/list_rows.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
@@ -37,25 +38,7 @@ struct LijstPrint {
     bool (*pagina_s)(const ListCells &, const QString &);
 };
 
-print::PrintJobRequest lijst_print_request(int soort)
-{
-    print::PrintJobRequest request;
-    request.module_nr = 5;
-    for (int l = 0; l < 6; ++l)
-        request.titles[std::size_t(l)] = services::catalogue_text(u"list.lijsten.dialoog_titel", l);
-    request.toon_toelichting1 = false;
-    request.toon_toelichting2 = false;
-    request.toon_kosten = false;
-    request.toon_omschrijvingen = false;
-    request.toon_omschrijving = false;
-    request.toon_projektgegevens = true;
-    request.toon_filenaam_knop = true;
-    request.toon_pdf_openen = true;
-    request.rapport_soort = soort;
-    // The lists print in the interface language.
-    request.talen = {false, false, false, false, false, false};
-    return request;
-}
+print::PrintJobRequest lijst_print_request(int soort) { return projektgegevens_verzoek(u"list.lijsten.dialoog_titel", soort, true); }
 
 void lijst_print_run(Tvelmou5_form &form, const LijstPrint &lijst)
 {

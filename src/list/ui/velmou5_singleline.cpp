@@ -6,6 +6,7 @@
 #include "list/list_run_state.h"
 #include "list/list_singleline.h"
 #include "list/list_table_checks.h"
+#include "list/ui/list_print_request.h"
 #include "list/ui/velmou5_form.h"
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
@@ -68,20 +69,7 @@ void vraag_wat_tekenen()
 // The title-block data in the print-job dialog, which shows only the project data.
 bool projektgegevens_bevestigen()
 {
-    print::PrintJobRequest request;
-    request.module_nr = 5;
-    for (int language = 0; language <= 2; ++language)
-        request.titles[std::size_t(language)] = services::catalogue_text(u"list.singleline.titel", language);
-    request.toon_toelichting1 = false;
-    request.toon_toelichting2 = false;
-    request.toon_kosten = false;
-    request.toon_omschrijvingen = false;
-    request.toon_omschrijving = false;
-    request.toon_projektgegevens = true;
-    request.toon_filenaam_knop = true;
-    request.toon_pdf_openen = false;
-    request.rapport_soort = 54;
-    request.talen = {};
+    const print::PrintJobRequest request = projektgegevens_verzoek(u"list.singleline.titel", 54, false);
     return print::Velmoprinterinfo_al_form().open(request);
 }
 
