@@ -26,6 +26,7 @@
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_supply_strength.h"
+#include "list/ui/velmou5_tools.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -201,6 +202,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     platform::make_floating_panel(ui_->GB_omrekeningstool, ui_->L_tool_ukuntditpanelverplaatsenmetdemuis);
     platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     bouw_popup();
+    verbind_gereedschap_u5(*this);
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
 
@@ -649,6 +651,7 @@ void Tvelmou5_form::vernieuw_tabel()
     else
         toon_kolom_breedten();
     zet_cursor(rij, kolom);
+    zet_gereedschap_u5(*this);
 }
 
 void Tvelmou5_form::zet_startplaatje()
