@@ -3,6 +3,7 @@
 #include "engineering/conversion_tool.h"
 #include "engineering/engineering_calculator.h"
 #include "list/list_cells.h"
+#include "list/ui/Velmou501_form.h"
 #include "list/ui/list_table_model.h"
 #include "list/ui/velmou5_form.h"
 #include "model/data_model.h"
@@ -182,11 +183,21 @@ void B_grid_naar_rekenmachineClick(Tvelmou5_form &window)
         window.ui().E_rekenmachine11->setText(project_cells().text(at.row() + 1, at.column()));
 }
 
-void toon_paneel(QWidget *panel, bool &flag, int left, bool tonen)
+// A panel stands at its left edge; the first time it opens over the table's top rows (the
+// calculator below the converter), after that at the height the user dragged it to.
+void toon_paneel(Tvelmou5_form &window, QWidget *panel, bool &flag, int left, bool tonen)
 {
     flag = tonen;
     if (tonen) {
-        panel->move(int(std::lround(left * services::schermfaktor)), panel->y());
+        panel->adjustSize();
+        int top = panel->y();
+        if (top <= 0) {
+            const QWidget &grid = window.grid();
+            top = grid.mapTo(&window, QPoint(0, 0)).y() + window.pixels(30);
+            if (panel == window.ui().GB_rekenmachine)
+                top += window.ui().GB_omrekeningstool->sizeHint().height() + window.pixels(10);
+        }
+        panel->move(int(std::lround(left * services::schermfaktor)), top);
         panel->raise();
     }
     panel->setVisible(tonen);
@@ -312,14 +323,14 @@ void verbind_popups(Tvelmou5_form &window)
 
 void toon_omrekeningstool_u5(Tvelmou5_form &window, bool tonen)
 {
-    toon_paneel(window.ui().GB_omrekeningstool, model::program_state().omrekeningstool_u5_weergegeven, 300, tonen);
+    toon_paneel(window, window.ui().GB_omrekeningstool, model::program_state().omrekeningstool_u5_weergegeven, 300, tonen);
     if (tonen)
         do_L_tooltje1_U(window.ui());
 }
 
 void toon_rekenmachine_u5(Tvelmou5_form &window, bool tonen)
 {
-    toon_paneel(window.ui().GB_rekenmachine, model::program_state().rekenmachine_u5_weergegeven, 500, tonen);
+    toon_paneel(window, window.ui().GB_rekenmachine, model::program_state().rekenmachine_u5_weergegeven, 500, tonen);
 }
 
 void zet_gereedschap_u5(Tvelmou5_form &window)
@@ -329,9 +340,12 @@ void zet_gereedschap_u5(Tvelmou5_form &window)
     u.E_tooltje1_cos->setText(cos);
     u.E_tooltje2_cos->setText(cos);
     do_L_tooltje1_U(u);
-    const model::DefinitionGlobals &flags = model::program_state();
-    toon_omrekeningstool_u5(window, flags.omrekeningstool_u5_weergegeven);
-    toon_rekenmachine_u5(window, flags.rekenmachine_u5_weergegeven);
+    // The operations come with the window's texts; the calculator starts on " x".
+    if (u.CbB_operator1->currentIndex() < 0 && u.CbB_operator1->count() > 0) {
+        const QSignalBlocker quiet(u.CbB_operator1);
+        u.CbB_operator1->setCurrentIndex(0);
+    }
+    zet_gereedschap_panelen_u5(window);
 }
 
 void verbind_gereedschap_u5(Tvelmou5_form &window)
