@@ -27,6 +27,7 @@
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/velmou5_tools.h"
+#include "list/ui/velmou5_window_commands.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -75,7 +76,7 @@ QPointer<Tvelmou5_form> &u5_form_pointer()
 // The items of the table's popup menu, in menu order; the ones this window runs are wired in
 // bouw_popup, the others come with the list's calculation and dialogs.
 constexpr const char *popup_items[] = {
-    "PMNU_Opentool1", "PMNU_Openrekenmachine1", "PMNU_Helponcurrentfield", "PAB_tipsonoff", "PAB_meldingenonoff",
+    "PMNU_Opentool1", "PMNU_Openrekenmachine1", "PMNU_Helponcurrentfield", "PMNU_Hintsonoff2", "PAB_tipsonoff", "PAB_meldingenonoff",
     "PMNU_openregel", "PMNU_Openparameterset", "PMNU_Overzichtparameters", "PMNU_zet_kolom_breedten",
     "PMNU_Invoegenregel1", "PMNU_kopieregel1", "PMNU_Delete1", "PMNU_undelete1", "PMNU_kopiecel1",
     "PMNU_Berekennetwerk", "PMNU_Find", "PMNU_Findnext", "PMNU_findprevious", "PMNU_overnemennaarafgaand",
@@ -203,6 +204,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     bouw_popup();
     verbind_gereedschap_u5(*this);
+    verbind_vensteropdrachten_u5(*this);
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
 
@@ -490,6 +492,8 @@ void Tvelmou5_form::doe_help_op_cel_in_tabel()
 
 bool Tvelmou5_form::toets(QKeyEvent &event)
 {
+    if (toets_vensteropdrachten_u5(*this, event))
+        return true;
     // F9 calculates the network without the level information, while the list may be calculated.
     if (event.key() == Qt::Key_F9 && event.modifiers() == Qt::NoModifier) {
         if (event.type() == QEvent::KeyPress && !event.isAutoRepeat() && ui_->BB_bereken_velmolijst_netwerk->isEnabled()) {
@@ -567,7 +571,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);
     // These follow a calculated list; the supply zuded only a network calculation sizes.
-    require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
+    require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
@@ -716,6 +720,18 @@ Tvelmou5_form &velmou5_form()
 Tvelmou5_form *velmou5_form_if_made() { return u5_form_pointer().data(); }
 
 void installeer_velmou5_shell(Velmou5Shell shell) { u5_shell() = std::move(shell); }
+
+void velmou5_hints_aanuit()
+{
+    if (u5_shell().hints_aanuit)
+        u5_shell().hints_aanuit();
+}
+
+void velmou5_tips_of_meldingen_aanuit(bool tips)
+{
+    if (u5_shell().tips_of_meldingen_aanuit)
+        u5_shell().tips_of_meldingen_aanuit(tips);
+}
 
 bool velmou5_csv_formaat(bool import) { return !u5_shell().csv_formaat || u5_shell().csv_formaat(import); }
 

@@ -113,6 +113,9 @@ struct Velmou5Shell {
     std::function<void()> kastventilatie_tonen;
     // The life-cycle dialog on the list's supply zuded; what it confirms goes into its records.
     std::function<void()> levenscyclus_voeding;
+    // The main menu's hints switch turned over, and its tips (true) or notices switch.
+    std::function<void()> hints_aanuit;
+    std::function<bool(bool tips)> tips_of_meldingen_aanuit;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
@@ -123,6 +126,10 @@ void velmou5_enkele_velmo_tonen();
 void velmou5_levenscyclus_voeding();
 // The installed cabinet ventilation window shown; the "not yet available" notice when none is.
 void velmou5_kastventilatie_tonen();
+
+// The installed hints switch, and the tips or notices switch; nothing when none is installed.
+void velmou5_hints_aanuit();
+void velmou5_tips_of_meldingen_aanuit(bool tips);
 
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.

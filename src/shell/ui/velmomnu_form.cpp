@@ -322,7 +322,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                         model::DataModel &m = model::data_model();
                                         zuded::do_LCA(1, m.basis_geg_supply, m.zlk_supply, m.zlk_supply_r2,
                                                       m.schakeling_supply);
-                                    }});
+                                    },
+                                    .hints_aanuit = [] { hints_aanuit_zetten(!hints_aan()); },
+                                    .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);
