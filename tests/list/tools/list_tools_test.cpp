@@ -10,6 +10,7 @@
 #include "model/program_state.h"
 #include "platform/desktop.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "services/number_text.h"
 #include "support/scripted.h"
 #include "support/user_input.h"
@@ -238,6 +239,28 @@ TEST_F(ListTools, PopupsShowAndHideThePanelsAndTheProjectKeepsThem)
     test::type_into(window(), "E_tooltje2_cos", QStringLiteral("0,75"));
     EXPECT_EQ(flags.omrekeningstool_u5_cosinus, 0.75);
     EXPECT_EQ(value(field("E_tooltje1_cos")), 0.75);
+}
+
+TEST_F(ListTools, HoverNamesTheHelpAndTheRowsTransferButton)
+{
+    const struct {
+        const char *control, *key, *see_also;
+    } cases[] = {
+        {"E_tooltje2_I", "velmou5.E_tooltje1_kva", "velmou5.B_tooltje2_kw_naar_grid"},
+        {"E_tooltje1_cos", "velmou5.E_tooltje1_cos", "velmou5.B_tooltje1_kw_naar_grid"},
+        {"E_rekenmachine12", "rekenmachine.E_rekenmachine12", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        services::infoHelp.zie_ook[0] = {.visible = QStringLiteral("old"), .link = QStringLiteral("old"), .images = {}};
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(window().require<QWidget>(QString::fromLatin1(c.control)), &enter);
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.see_also));
+        if (*c.see_also) {
+            EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QStringLiteral("bring the calculated kW to the column kW in the table"));
+        }
+    }
 }
 
 } // namespace
