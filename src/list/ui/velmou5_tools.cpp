@@ -2,6 +2,7 @@
 
 #include "engineering/conversion_tool.h"
 #include "engineering/engineering_calculator.h"
+#include "list/list_cell_input.h"
 #include "list/list_cells.h"
 #include "list/ui/Velmou501_form.h"
 #include "list/ui/list_table_model.h"
@@ -109,12 +110,22 @@ void write_cell(Tvelmou5_form &window, int row, int column, const QString &text)
 
 void next_row(Tvelmou5_form &window) { window.zet_cursor(std::min(window.huidige_rij() + 1, model::list_rows), window.huidige_kolom()); }
 
+// While a calculation runs the table is locked: nothing may change the list it reads.
+bool tabel_open(Tvelmou5_form &window) { return window.grid().isEnabled(); }
+
 void B_tooltje1_kw_naar_gridClick(Tvelmou5_form &window)
 {
     Ui::velmou5_form &u = window.ui();
+    if (!tabel_open(window))
+        return;
     const std::optional<double> kw = services::typed_number(u.E_tooltje1_kw->text());
     if (!kw)
         return;
+    // A power factor the cos column does not take would leave the row half written.
+    if (!cel_invoer_toegestaan(kolom::cos, u.E_tooltje1_cos->text())) {
+        services::toon_bericht(u"list.u5.tool_cos_boven");
+        return;
+    }
     const int row = window.huidige_rij();
     write_cell(window, row, kolom::kw, services::double_to_label(*kw * transfer_factor, false, false, 0, 0));
     write_cell(window, row, kolom::cos, u.E_tooltje1_cos->text());
@@ -124,6 +135,8 @@ void B_tooltje1_kw_naar_gridClick(Tvelmou5_form &window)
 void B_tooltje2_kw_naar_gridClick(Tvelmou5_form &window)
 {
     Ui::velmou5_form &u = window.ui();
+    if (!tabel_open(window))
+        return;
     const int row = window.huidige_rij();
     if (model::regel_u5_is_ingevuld(row) != 0) {
         services::toon_bericht(u"list.u5.tool_regel_niet_ingevuld");
@@ -132,6 +145,10 @@ void B_tooltje2_kw_naar_gridClick(Tvelmou5_form &window)
     const std::optional<double> kw = services::typed_number(u.E_tooltje2_kw->text());
     if (!kw)
         return;
+    if (!cel_invoer_toegestaan(kolom::cos, u.E_tooltje2_cos->text())) {
+        services::toon_bericht(u"list.u5.tool_cos_onder");
+        return;
+    }
     const bool drie_fasen = u.CB_tooltje2_3fase->isChecked();
     const int unet = supply_voltage();
     write_cell(window, row, kolom::kw, services::double_to_label_extra_nauwkeurig(*kw * transfer_factor, 0, 0));
@@ -168,7 +185,7 @@ void E_rekenmachine11Change(Ui::velmou5_form &u, const QString &text)
 void B_rekenmachine_naar_gridClick(Tvelmou5_form &window)
 {
     const QModelIndex at = window.grid().currentIndex();
-    if (!at.isValid())
+    if (!at.isValid() || !tabel_open(window))
         return;
     const QString result = window.ui().E_rekenmachine_result1->text();
     // "∞" (an operand that is no number) or a result the column does not take leaves the cell.

@@ -177,6 +177,13 @@ TEST_F(ListTools, BadPowerFactorIsReportedAndLeftAsTyped)
     window().require<QLineEdit>(QStringLiteral("E_tooltje1_kw"))->setText(QStringLiteral("1x"));
     press("B_tooltje1_kw_naar_grid");
     EXPECT_EQ(cell(5, kolom::kw), QStringLiteral("3"));
+    // Nor does a power factor the table's cos column does not take: the row stays whole.
+    window().require<QLineEdit>(QStringLiteral("E_tooltje1_kw"))->setText(QStringLiteral("10"));
+    window().require<QLineEdit>(QStringLiteral("E_tooltje1_cos"))->setText(QStringLiteral("0,8x"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("top line"));
+    press("B_tooltje1_kw_naar_grid");
+    EXPECT_EQ(cell(5, kolom::kw), QStringLiteral("3"));
+    EXPECT_EQ(window().huidige_rij(), 5);
 }
 
 TEST_F(ListTools, CalculatorTakesACellAndWritesItsResultBack)
@@ -203,6 +210,14 @@ TEST_F(ListTools, CalculatorTakesACellAndWritesItsResultBack)
     press("B_rekenmachine_naar_grid");
     EXPECT_EQ(value(cell(2, kolom::kw)), 4);
     EXPECT_EQ(field("E_rekenmachine12"), QStringLiteral("abc"));
+
+    // While a calculation runs the table is locked and neither tool writes into it.
+    test::type_into(window(), "E_rekenmachine12", QStringLiteral("5"));
+    test::type_into(window(), "E_tooltje1_kw", QStringLiteral("10"));
+    window().bereken_knoppen_visible_u5(false, false, true, false, false, false);
+    press("B_rekenmachine_naar_grid");
+    press("B_tooltje1_kw_naar_grid");
+    EXPECT_EQ(value(cell(2, kolom::kw)), 4);
 }
 
 TEST_F(ListTools, PopupsShowAndHideThePanelsAndTheProjectKeepsThem)
