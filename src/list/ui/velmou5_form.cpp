@@ -37,7 +37,6 @@
 #include "platform/state_reset.h"
 #include "platform/thread_interaction.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/floating_panel.h"
 #include "platform/ui/flow_layout.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
@@ -50,6 +49,7 @@
 #include "trunk/ui/trunk_window_activation.h"
 
 #include "ui_velmou5_form.h"
+#include "ui_velmou5_tools.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -109,6 +109,7 @@ RijContext rij_context()
 Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     : Form(QStringLiteral("velmou5_form"), parent), ui_(std::make_unique<Ui::velmou5_form>())
 {
+    maak_gereedschap_u5(*this);
     setup_ui(*ui_);
     setWindowFlags(Qt::Window);
     // At a large zoom the rows of buttons and the guide wrap instead of widening the window.
@@ -200,8 +201,6 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     // the current cell's column.
     on_mouse_enter(&view, [] { services::info_help_reset(); });
     set_help_action(&view, [this] { vul_help_van_kolom(huidige_kolom()); });
-    platform::make_floating_panel(ui_->GB_omrekeningstool, ui_->L_tool_ukuntditpanelverplaatsenmetdemuis);
-    platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     bouw_popup();
     verbind_gereedschap_u5(*this);
     verbind_vensteropdrachten_u5(*this);
@@ -684,7 +683,7 @@ void Tvelmou5_form::FormActivate()
         model::data_model().basis_geg_supply.acdc_is_ac = true;
     }
     // A floating panel left beyond the right edge is put away.
-    for (QWidget *panel : {static_cast<QWidget *>(ui_->GB_rekenmachine), static_cast<QWidget *>(ui_->GB_omrekeningstool)})
+    for (QWidget *panel : {static_cast<QWidget *>(gereedschap_u5(*this).GB_rekenmachine), static_cast<QWidget *>(gereedschap_u5(*this).GB_omrekeningstool)})
         if (panel->isVisible() && panel->x() > width() - 50)
             panel->hide();
     set_knop_supplyvelmo(*this);

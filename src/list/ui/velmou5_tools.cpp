@@ -15,8 +15,9 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/start_checks.h"
+#include "platform/ui/floating_panel.h"
 
-#include "ui_velmou5_form.h"
+#include "ui_velmou5_tools.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,7 +42,7 @@ constexpr double transfer_factor = 0.995;
 
 int supply_voltage() { return model::data_model().basis_geg_supply.Unet; }
 
-ConversionTool tool_of(const Ui::velmou5_form &u)
+ConversionTool tool_of(const Ui::velmou5_tools &u)
 {
     ConversionTool t;
     t.kw1 = u.E_tooltje1_kw->text();
@@ -54,7 +55,7 @@ ConversionTool tool_of(const Ui::velmou5_form &u)
 }
 
 // Writes what the converter computed; the field being typed in keeps its text and its cursor.
-void show_tool(Ui::velmou5_form &u, const ConversionTool &t)
+void show_tool(Ui::velmou5_tools &u, const ConversionTool &t)
 {
     const std::pair<QLineEdit *, const QString *> fields[] = {
         {u.E_tooltje1_kw, &t.kw1}, {u.E_tooltje1_cos, &t.cos1}, {u.E_tooltje1_kva, &t.kva1},
@@ -64,7 +65,7 @@ void show_tool(Ui::velmou5_form &u, const ConversionTool &t)
             edit->setText(*text);
 }
 
-void do_L_tooltje1_U(Ui::velmou5_form &u)
+void do_L_tooltje1_U(Ui::velmou5_tools &u)
 {
     const int unet = supply_voltage();
     const int shown = u.CB_tooltje2_3fase->isChecked() ? unet : engineering::lijst_tool_fase_spanning(unet);
@@ -72,7 +73,7 @@ void do_L_tooltje1_U(Ui::velmou5_form &u)
 }
 
 // Reports the first power factor the converter cannot take; the rows still follow.
-void check_cos_juist(const Ui::velmou5_form &u)
+void check_cos_juist(const Ui::velmou5_tools &u)
 {
     switch (engineering::lijst_tool_cos_fout(tool_of(u))) {
     case 1:
@@ -86,7 +87,7 @@ void check_cos_juist(const Ui::velmou5_form &u)
     }
 }
 
-void tool_changed(Ui::velmou5_form &u, ListToolField field)
+void tool_changed(Ui::velmou5_tools &u, ListToolField field)
 {
     const bool cos_field = field == ListToolField::cos1 || field == ListToolField::cos2;
     if (!cos_field)
@@ -115,7 +116,7 @@ bool tabel_open(Tvelmou5_form &window) { return window.grid().isEnabled(); }
 
 void B_tooltje1_kw_naar_gridClick(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
     if (!tabel_open(window))
         return;
     const std::optional<double> kw = services::typed_number(u.E_tooltje1_kw->text());
@@ -134,7 +135,7 @@ void B_tooltje1_kw_naar_gridClick(Tvelmou5_form &window)
 
 void B_tooltje2_kw_naar_gridClick(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
     if (!tabel_open(window))
         return;
     const int row = window.huidige_rij();
@@ -158,7 +159,7 @@ void B_tooltje2_kw_naar_gridClick(Tvelmou5_form &window)
     next_row(window);
 }
 
-void bereken(Ui::velmou5_form &u)
+void bereken(Ui::velmou5_tools &u)
 {
     u.E_rekenmachine_result1->setText(engineering::bereken_rekenmachine(
         u.E_rekenmachine11->text(), u.E_rekenmachine12->text(), u.CbB_operator1->currentIndex(), 3, 1));
@@ -166,7 +167,7 @@ void bereken(Ui::velmou5_form &u)
 
 // An operation sign typed after the first operand chooses the operation and moves on to the
 // second operand.
-void E_rekenmachine11Change(Ui::velmou5_form &u, const QString &text)
+void E_rekenmachine11Change(Ui::velmou5_tools &u, const QString &text)
 {
     if (text.isEmpty() || text == QStringLiteral(" "))
         return;
@@ -187,7 +188,7 @@ void B_rekenmachine_naar_gridClick(Tvelmou5_form &window)
     const QModelIndex at = window.grid().currentIndex();
     if (!at.isValid() || !tabel_open(window))
         return;
-    const QString result = window.ui().E_rekenmachine_result1->text();
+    const QString result = gereedschap_u5(window).E_rekenmachine_result1->text();
     // "∞" (an operand that is no number) or a result the column does not take leaves the cell.
     if (!services::typed_number(result) || !window.tabel().setData(at, result, Qt::EditRole))
         services::toon_bericht(u"list.u5.rekenmachine_past_niet");
@@ -197,7 +198,7 @@ void B_grid_naar_rekenmachineClick(Tvelmou5_form &window)
 {
     const QModelIndex at = window.grid().currentIndex();
     if (at.isValid())
-        window.ui().E_rekenmachine11->setText(project_cells().text(at.row() + 1, at.column()));
+        gereedschap_u5(window).E_rekenmachine11->setText(project_cells().text(at.row() + 1, at.column()));
 }
 
 // A panel stands at its left edge; the first time it opens over the table's top rows (the
@@ -211,8 +212,8 @@ void toon_paneel(Tvelmou5_form &window, QWidget *panel, bool &flag, int left, bo
         if (top <= 0) {
             const QWidget &grid = window.grid();
             top = grid.mapTo(&window, QPoint(0, 0)).y() + window.pixels(30);
-            if (panel == window.ui().GB_rekenmachine)
-                top += window.ui().GB_omrekeningstool->sizeHint().height() + window.pixels(10);
+            if (panel == gereedschap_u5(window).GB_rekenmachine)
+                top += gereedschap_u5(window).GB_omrekeningstool->sizeHint().height() + window.pixels(10);
         }
         panel->move(int(std::lround(left * services::schermfaktor)), top);
         panel->raise();
@@ -238,7 +239,7 @@ void hover_help(Tvelmou5_form &window, QWidget *control, const char *key, const 
 
 void verbind_hover_help(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
     const struct {
         QWidget *control;
         const char *key;
@@ -263,7 +264,7 @@ void verbind_hover_help(Tvelmou5_form &window)
 
 void verbind_omrekeningstool(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
     // Only the user's typing starts the rows' cascade: the texts the converter writes do not.
     const std::pair<QLineEdit *, ListToolField> fields[] = {
         {u.E_tooltje1_kw, ListToolField::kw1}, {u.E_tooltje1_kva, ListToolField::kva1},
@@ -282,7 +283,7 @@ void verbind_omrekeningstool(Tvelmou5_form &window)
 
 void verbind_rekenmachine(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
     QObject::connect(u.E_rekenmachine11, &QLineEdit::textEdited, &window, [&u](const QString &text) { E_rekenmachine11Change(u, text); });
     QObject::connect(u.E_rekenmachine12, &QLineEdit::textChanged, &window, [&u] { bereken(u); });
     QObject::connect(u.CbB_operator1, &QComboBox::currentIndexChanged, &window, [&u] { bereken(u); });
@@ -308,7 +309,7 @@ QAction *checkable_item(Tvelmou5_form &window, const char *name)
 // the state as checks when they open.
 void verbind_popups(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
     model::DefinitionGlobals &flags = model::program_state();
     QAction *tool_boven = checkable_item(window, "PMNU_opentool_boven");
     QAction *reken_boven = checkable_item(window, "PMNU_rekenmachine_boven");
@@ -336,23 +337,49 @@ void verbind_popups(Tvelmou5_form &window)
     });
 }
 
+// Keeps the panels' description with the window, as a child the window deletes.
+class Gereedschap final : public QObject {
+public:
+    explicit Gereedschap(QObject *parent) : QObject(parent) { setObjectName(QString::fromLatin1(naam)); }
+    static constexpr const char *naam = "velmou5_gereedschap";
+    Ui::velmou5_tools ui{};
+};
+
 } // namespace
+
+void maak_gereedschap_u5(Tvelmou5_form &window)
+{
+    auto *gereedschap = new Gereedschap(&window);
+    // The description's own top widget only carries the panels onto the window.
+    QWidget drager;
+    gereedschap->ui.setupUi(&drager);
+    for (QWidget *panel : {static_cast<QWidget *>(gereedschap->ui.GB_omrekeningstool), static_cast<QWidget *>(gereedschap->ui.GB_rekenmachine)}) {
+        panel->setParent(&window);
+        panel->hide();
+    }
+}
+
+Ui::velmou5_tools &gereedschap_u5(Tvelmou5_form &window)
+{
+    auto *gereedschap = window.findChild<QObject *>(QString::fromLatin1(Gereedschap::naam), Qt::FindDirectChildrenOnly);
+    return static_cast<Gereedschap *>(gereedschap)->ui;
+}
 
 void toon_omrekeningstool_u5(Tvelmou5_form &window, bool tonen)
 {
-    toon_paneel(window, window.ui().GB_omrekeningstool, model::program_state().omrekeningstool_u5_weergegeven, 300, tonen);
+    toon_paneel(window, gereedschap_u5(window).GB_omrekeningstool, model::program_state().omrekeningstool_u5_weergegeven, 300, tonen);
     if (tonen)
-        do_L_tooltje1_U(window.ui());
+        do_L_tooltje1_U(gereedschap_u5(window));
 }
 
 void toon_rekenmachine_u5(Tvelmou5_form &window, bool tonen)
 {
-    toon_paneel(window, window.ui().GB_rekenmachine, model::program_state().rekenmachine_u5_weergegeven, 500, tonen);
+    toon_paneel(window, gereedschap_u5(window).GB_rekenmachine, model::program_state().rekenmachine_u5_weergegeven, 500, tonen);
 }
 
 void zet_gereedschap_u5(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
     const QString cos = services::double_to_label(model::program_state().omrekeningstool_u5_cosinus, false, false, 0, 0);
     u.E_tooltje1_cos->setText(cos);
     u.E_tooltje2_cos->setText(cos);
@@ -367,7 +394,9 @@ void zet_gereedschap_u5(Tvelmou5_form &window)
 
 void verbind_gereedschap_u5(Tvelmou5_form &window)
 {
-    Ui::velmou5_form &u = window.ui();
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    platform::make_floating_panel(u.GB_omrekeningstool, u.L_tool_ukuntditpanelverplaatsenmetdemuis);
+    platform::make_floating_panel(u.GB_rekenmachine, u.L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     for (QLineEdit *edit : {u.E_tooltje1_kw, u.E_tooltje1_kva, u.E_tooltje2_kw, u.E_tooltje2_I})
         edit->setText(QStringLiteral("0"));
     for (QLineEdit *edit : {u.E_tooltje1_cos, u.E_tooltje2_cos})

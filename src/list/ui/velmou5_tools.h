@@ -3,9 +3,20 @@
 // active row's kW, V, phases and cos cells, and the one-operation calculator, which takes a cell
 // and writes its result back. Both are shown and hidden from the popups and the list options,
 // and their shown state and the converter's power factor are kept with the project.
+namespace Ui {
+class velmou5_tools;
+}
+
 namespace velmo::list {
 
 class Tvelmou5_form;
+
+// Makes both panels from their own description as floating children of the window; called by
+// the window before its own description, so that the window's set-up (help keys, zoom) takes
+// them in as well.
+void maak_gereedschap_u5(Tvelmou5_form &window);
+// The panels' controls.
+Ui::velmou5_tools &gereedschap_u5(Tvelmou5_form &window);
 
 // Wires both panels, their popup items and their hover help; called once by the window.
 void verbind_gereedschap_u5(Tvelmou5_form &window);
