@@ -3,6 +3,7 @@
 #include "list/list_hierarchy.h"
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
+#include "services/catalogue.h"
 #include "services/help_reference.h"
 
 #include "ui_velmou5_form.h"
@@ -68,6 +69,70 @@ void verbind_starthints(Tvelmou5_form &window)
     window.on_mouse_enter(&window, [] { services::info_help_reset(); });
 }
 
+enum class ZieOok { geen, parameters, netwerk_met, netwerk_zonder };
+
+// A see-also of the list's own: one topic with its title. (The row buttons would name the
+// table's general topic, which the help files do not have; they give their own help only.)
+void zet_zie_ook(ZieOok zie_ook)
+{
+    services::HelpSeeAlso &eerste = services::infoHelp.zie_ook[0];
+    switch (zie_ook) {
+    case ZieOok::geen:
+        return;
+    case ZieOok::parameters:
+        eerste = {.visible = services::interface_text(u"list.u5.zie_ook_parameters"), .link = QStringLiteral("velmou5.B_parameters_set"), .images = {}};
+        return;
+    case ZieOok::netwerk_met:
+        eerste = {.visible = services::interface_text(u"list.u5.zie_ook_netwerk_met"),
+                  .link = QStringLiteral("velmou5.BB_bereken_velmolijst_netwerk"), .images = {}};
+        return;
+    case ZieOok::netwerk_zonder:
+        eerste = {.visible = services::interface_text(u"list.u5.zie_ook_netwerk_zonder"),
+                  .link = QStringLiteral("velmou5.B_bereken_velmolijst_lijst"), .images = {}};
+        return;
+    }
+}
+
+// Hovering a button names its help (its description's help key) and a see-also; a row button
+// does so only while the row commands are available, and the calculation buttons add to the
+// help without clearing it. The focus stays where the user put it: in this dialog window Enter
+// presses the focused button, so a focus that followed the mouse could close the window.
+void verbind_knophulp(Tvelmou5_form &window)
+{
+    Ui::velmou5_form &u = window.ui();
+    const struct {
+        QPushButton *knop;
+        bool rij_knop;
+        ZieOok zie_ook;
+        bool wissen = true;
+    } rows[] = {
+        {u.B_invoegenregel, true, ZieOok::geen},
+        {u.B_verwijderregel, true, ZieOok::geen},
+        {u.B_copyrow, true, ZieOok::geen},
+        {u.B_undeleteregel, true, ZieOok::geen},
+        {u.B_restoreregel, true, ZieOok::geen},
+        {u.B_storeregel, true, ZieOok::geen},
+        {u.B_storeregel_en_verwijder, true, ZieOok::geen},
+        {u.B_copycel, true, ZieOok::geen},
+        {u.B_import_bij_launch, true, ZieOok::geen},
+        {u.B_wijzig_regel, false, ZieOok::parameters},
+        {u.B_parameters_set, false, ZieOok::geen},
+        {u.B_diverse_opties, false, ZieOok::geen},
+        {u.B_printenlijsten, false, ZieOok::geen},
+        {u.B_bereken_velmolijst_lijst, false, ZieOok::netwerk_met, false},
+        {u.BB_bereken_velmolijst_netwerk, false, ZieOok::netwerk_zonder, false},
+    };
+    for (const auto &row : rows)
+        window.on_mouse_enter(row.knop, [&u, row] {
+            if (row.rij_knop && !(u.B_wijzig_regel->isVisible() && u.B_wijzig_regel->isEnabled()))
+                return;
+            if (row.wissen)
+                services::info_help_reset();
+            services::infoHelp.item_tag = row.knop->property("helpKey").toString();
+            zet_zie_ook(row.zie_ook);
+        });
+}
+
 } // namespace
 
 void verbind_vensteropdrachten_u5(Tvelmou5_form &window)
@@ -75,6 +140,7 @@ void verbind_vensteropdrachten_u5(Tvelmou5_form &window)
     verbind_schakelaars(window);
     verbind_menus(window);
     verbind_starthints(window);
+    verbind_knophulp(window);
 }
 
 bool toets_vensteropdrachten_u5(Tvelmou5_form &window, const QKeyEvent &event)

@@ -6,6 +6,7 @@
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
 #include "support/scripted.h"
 
 #include <QAction>
@@ -115,6 +116,43 @@ TEST_F(ListWindowCommands, HierarchyFollowsACalculatedListAndHintsGoOnceClicked)
     QApplication::sendEvent(hint, &release);
     EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u5), 1);
     EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->isHidden());
+}
+
+void hover(const char *control)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(velmou5_form().require<QWidget>(QString::fromLatin1(control)), &enter);
+}
+
+TEST_F(ListWindowCommands, HoveringAButtonNamesItsHelpAndSeeAlso)
+{
+    window().show();
+    window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    const struct {
+        const char *control, *key, *see_also;
+    } cases[] = {
+        {"B_verwijderregel", "velmou5.B_verwijderregel", ""},
+        {"B_wijzig_regel", "velmou5.B_wijzig_regel", "velmou5.B_parameters_set"},
+        {"B_copycel", "velmou5.B_copycel", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        hover(c.control);
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.see_also));
+    }
+    // The list button adds the network topic to what the help holds.
+    services::infoHelp.zie_ook[1].link = QStringLiteral("kept");
+    hover("B_bereken_velmolijst_lijst");
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou5.B_bereken_velmolijst_lijst"));
+    EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("velmou5.BB_bereken_velmolijst_netwerk"));
+    EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QStringLiteral("Network calculate including short-circuit current and selectivity"));
+    EXPECT_EQ(services::infoHelp.zie_ook[1].link, QStringLiteral("kept"));
+    // While the row commands are off a row button leaves the help as it was.
+    window().bereken_knoppen_visible_u5(false, false, true, false, false, false);
+    hover("B_copyrow");
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou5.B_bereken_velmolijst_lijst"));
+    window().hide();
 }
 
 } // namespace
