@@ -4,14 +4,16 @@
 #include "list/reader/list_fixture.h"
 
 #include "engineering/conversion_tool.h"
+#include "files/project_open.h"
+#include "files/project_writer.h"
 #include "list/ui/list_table_model.h"
 #include "list/ui/velmou5_form.h"
 #include "list/ui/velmou5_tools.h"
 #include "model/program_state.h"
-#include "platform/desktop.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "services/number_text.h"
+#include "services/startup_state.h"
 #include "support/scripted.h"
 #include "support/user_input.h"
 
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace velmo::list {
@@ -276,6 +279,37 @@ TEST_F(ListTools, HoverNamesTheHelpAndTheRowsTransferButton)
             EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QStringLiteral("bring the calculated kW to the column kW in the table"));
         }
     }
+}
+
+TEST_F(ListTools, SaveNewAndOpenKeepThePanelsAndThePowerFactor)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A saved project names the build that wrote it.
+    services::versie_string = QStringLiteral("7.6.1-64");
+    trigger("PMNU_Opentool1");
+    trigger("PMNU_Openrekenmachine1");
+    test::type_into(window(), "E_tooltje1_cos", QStringLiteral("0,75"));
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("lijst")), QStringLiteral(".zlk"), false));
+    }
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::taal = 1;
+    window().vernieuw_tabel();
+    EXPECT_FALSE(shown("GB_omrekeningstool"));
+    EXPECT_FALSE(shown("GB_rekenmachine"));
+    {
+        test::ScriptedScope quiet;
+        quiet->set_failure_handler([](const QString &) {});
+        ASSERT_TRUE(files::do_load(folder.path() + QLatin1Char('/'), QStringLiteral("lijst"), 0));
+        quiet->clear_script();
+    }
+    window().vernieuw_tabel();
+    EXPECT_TRUE(shown("GB_omrekeningstool"));
+    EXPECT_TRUE(shown("GB_rekenmachine"));
+    EXPECT_EQ(model::program_state().omrekeningstool_u5_cosinus, 0.75);
+    EXPECT_EQ(value(field("E_tooltje2_cos")), 0.75);
 }
 
 } // namespace
