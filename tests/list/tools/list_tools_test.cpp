@@ -10,6 +10,7 @@
 #include "list/ui/velmou5_form.h"
 #include "list/ui/velmou5_tools.h"
 #include "model/program_state.h"
+#include "platform/desktop.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "services/number_text.h"
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -205,6 +207,12 @@ TEST_F(ListTools, CalculatorTakesACellAndWritesItsResultBack)
     EXPECT_EQ(value(field("E_rekenmachine_result1")), 4);
     press("B_rekenmachine_naar_grid");
     EXPECT_EQ(value(cell(2, kolom::kw)), 4);
+    // A click on the result puts it on the clipboard.
+    QWidget *result = window().require<QWidget>(QStringLiteral("E_rekenmachine_result1"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), result->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(result, &release);
+    EXPECT_EQ(platform::desktop().clipboard_text(), field("E_rekenmachine_result1"));
 
     // An operand that is no number gives no result; the cell keeps its text.
     test::type_into(window(), "E_rekenmachine12", QStringLiteral("abc"));
