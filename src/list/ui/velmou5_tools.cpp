@@ -10,12 +10,12 @@
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/program_state.h"
+#include "platform/ui/floating_panel.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/start_checks.h"
-#include "platform/ui/floating_panel.h"
 
 #include "ui_velmou5_tools.h"
 
