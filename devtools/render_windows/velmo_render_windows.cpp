@@ -110,6 +110,7 @@
 #include "list/ui/velmou5_specs.h"
 #include "services/words.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_tools.h"
 #include "model/list_table.h"
 #include "trunk/ui/velmou41_form.h"
 #include "trunk/ui/velmou4_form.h"
@@ -1270,6 +1271,12 @@ void render_all(Renderer &r)
             r.save_as(list, QStringLiteral("velmou5_form_berekening"));
             voortgang->setVisible(false);
         }
+        // The converter and the calculator floating over the table, as the popups show them.
+        velmo::list::toon_omrekeningstool_u5(list, true);
+        velmo::list::toon_rekenmachine_u5(list, true);
+        r.save_as(list, QStringLiteral("velmou5_form_gereedschap"));
+        velmo::list::toon_omrekeningstool_u5(list, false);
+        velmo::list::toon_rekenmachine_u5(list, false);
         list.hide();
         table.clear();
     });

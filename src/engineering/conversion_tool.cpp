@@ -90,7 +90,115 @@ void current_from_impedance(ConversionTool &t, const ToolCircuit &c)
     t.stroom = shown(u / *z, true);
 }
 
+// The list's rows. kW and kVA extra precise, the current as the calculation windows show it.
+QString precise(double value) { return services::double_to_label_extra_nauwkeurig(value, 0, 1); }
+
+ToolCircuit list_circuit(double Unet, bool drie_fasen) { return {drie_fasen ? Unet : Unet / sqrt3, drie_fasen, true}; }
+
+void list_kva_from_kw(ConversionTool &t)
+{
+    const double kw = tool_value(t.kw1);
+    const double cos = tool_value(t.cos1);
+    t.kva1 = power_valid(kw) && cos_valid(cos) ? precise(kw / cos) : QStringLiteral("0");
+}
+
+void list_current_from_kw(ConversionTool &t, const ToolCircuit &c)
+{
+    const double kw = tool_value(t.kw2);
+    const double cos = tool_value(t.cos2);
+    t.stroom = power_valid(kw) && cos_valid(cos)
+                   ? shown(c.drie_fasen ? kw * 1000 / (sqrt3 * c.U * cos) : kw * 1000 / (c.U * cos), false)
+                   : QStringLiteral("0");
+}
+
+// A power factor typed into a row is taken over only within 0.001..1.
+std::optional<double> typed_cos(const QString &text)
+{
+    const std::optional<double> cos = services::typed_number(text);
+    return cos && *cos >= 0.001 && *cos <= 1 ? cos : std::nullopt;
+}
+
+bool cos_checked(const QString &text)
+{
+    const std::optional<double> cos = services::typed_number(text);
+    return cos && *cos >= 0.001 && *cos <= 1.0001;
+}
+
 } // namespace
+
+bool lijst_tool_field_changed(ConversionTool &t, ListToolField field, double Unet, bool drie_fasen)
+{
+    const ToolCircuit c = list_circuit(Unet, drie_fasen);
+    switch (field) {
+    case ListToolField::kw1:
+        list_kva_from_kw(t);
+        t.kw2 = with_blank(t.kw1);
+        list_current_from_kw(t, c);
+        break;
+    case ListToolField::kva1: {
+        const double kva = tool_value(t.kva1);
+        const double cos = tool_value(t.cos1);
+        t.kw1 = power_valid(kva) && cos_valid(cos) ? precise(kva * cos) : QStringLiteral("0");
+        t.kw2 = t.kw1;
+        list_current_from_kw(t, c);
+        break;
+    }
+    case ListToolField::cos1: {
+        const std::optional<double> cos = typed_cos(t.cos1);
+        if (!cos)
+            return false;
+        t.cos2 = with_blank(t.cos1);
+        if (const std::optional<double> kva = services::typed_number(t.kva1)) {
+            t.kw1 = precise(*kva * *cos);
+            t.kw2 = t.kw1;
+            list_current_from_kw(t, c);
+        }
+        break;
+    }
+    case ListToolField::kw2:
+        list_current_from_kw(t, c);
+        t.kw1 = with_blank(t.kw2);
+        list_kva_from_kw(t);
+        break;
+    case ListToolField::stroom: {
+        const double cos = tool_value(t.cos2);
+        t.kw2 = cos_valid(cos) ? precise(kw_from_current(tool_value(t.stroom), cos, c)) : QStringLiteral("0");
+        t.kw1 = t.kw2;
+        list_kva_from_kw(t);
+        break;
+    }
+    case ListToolField::cos2: {
+        const std::optional<double> cos = typed_cos(t.cos2);
+        if (!cos)
+            return false;
+        t.cos1 = with_blank(t.cos2);
+        if (const std::optional<double> current = services::typed_number(t.stroom)) {
+            t.kw2 = precise(kw_from_current(*current, *cos, c));
+            t.kw1 = t.kw2;
+            list_kva_from_kw(t);
+        }
+        break;
+    }
+    case ListToolField::drie_fasen: {
+        const double current = tool_value(t.stroom);
+        const double cos = tool_value(t.cos2);
+        t.kw2 = power_valid(current) && cos_valid(cos) ? shown(kw_from_current(current, cos, c), false) : QStringLiteral("0");
+        t.kw1 = t.kw2;
+        list_kva_from_kw(t);
+        break;
+    }
+    }
+    return true;
+}
+
+int lijst_tool_cos_fout(const ConversionTool &t)
+{
+    if (!cos_checked(t.cos1))
+        return 1;
+    return cos_checked(t.cos2) ? 0 : 2;
+}
+
+int lijst_tool_fase_spanning(int Unet) { return int(std::lround((Unet - 1) / sqrt3)); }
 
 double tool_value(const QString &text) { return services::typed_number(text).value_or(0); }
 

@@ -58,4 +58,18 @@ QString tool_refusal_key(const QString &text, bool power_factor);
 // A number of a converter field (a decimal comma allowed); 0 for a text that is none.
 double tool_value(const QString &text);
 
+// The list window's converter: the same two rows without the impedance, on the list's supply
+// voltage `Unet` (phase to phase; a single-phase load has Unet/√3). kW and kVA are shown extra
+// precise, the current as above. `drie_fasen` is the row 2 box; its own click is the field
+// drie_fasen. A typed power factor outside 0.001..1 changes nothing: false then, else true.
+enum class ListToolField { kw1, kva1, cos1, kw2, stroom, cos2, drie_fasen };
+bool lijst_tool_field_changed(ConversionTool &tool, ListToolField field, double Unet, bool drie_fasen);
+
+// The list converter's check of both power factors (0.001 to 1.0001): 0 when both hold, 1 when
+// the top row's does not, else 2 when the bottom row's does not.
+int lijst_tool_cos_fout(const ConversionTool &tool);
+
+// The supply voltage a single-phase load of the list gets, whole: 230 V on 400 V.
+int lijst_tool_fase_spanning(int Unet);
+
 } // namespace velmo::engineering

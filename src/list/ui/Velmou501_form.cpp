@@ -2,6 +2,7 @@
 
 #include "engineering/shared_settings.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_tools.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -243,17 +244,8 @@ void release_Velmou501_form() { delete u501_pointer().data(); }
 void zet_gereedschap_panelen_u5(Tvelmou5_form &window)
 {
     const model::DefinitionGlobals &flags = model::program_state();
-    const std::pair<QWidget *, std::pair<bool, int>> panels[] = {
-        {window.ui().GB_omrekeningstool, {flags.omrekeningstool_u5_weergegeven, 300}},
-        {window.ui().GB_rekenmachine, {flags.rekenmachine_u5_weergegeven, 500}},
-    };
-    for (const auto &[panel, shown] : panels) {
-        if (shown.first) {
-            panel->move(int(std::lround(services::schermfaktor * shown.second)), panel->y());
-            panel->raise();
-        }
-        panel->setVisible(shown.first);
-    }
+    toon_omrekeningstool_u5(window, flags.omrekeningstool_u5_weergegeven);
+    toon_rekenmachine_u5(window, flags.rekenmachine_u5_weergegeven);
 }
 
 void zet_optielabels_u5(Tvelmou5_form &window)

@@ -32,6 +32,8 @@
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/velmou5_velmobladen.h"
 #include "list/ui/velmou5_singleline.h"
+#include "list/ui/velmou5_tools.h"
+#include "list/ui/velmou5_window_commands.h"
 #include "list/ui/list_table_model.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -41,7 +43,6 @@
 #include "platform/state_reset.h"
 #include "platform/thread_interaction.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/floating_panel.h"
 #include "platform/ui/flow_layout.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
@@ -54,6 +55,7 @@
 #include "trunk/ui/trunk_window_activation.h"
 
 #include "ui_velmou5_form.h"
+#include "ui_velmou5_tools.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -80,7 +82,7 @@ QPointer<Tvelmou5_form> &u5_form_pointer()
 // The items of the table's popup menu, in menu order; the ones this window runs are wired in
 // bouw_popup, the others come with the list's calculation and dialogs.
 constexpr const char *popup_items[] = {
-    "PMNU_Opentool1", "PMNU_Openrekenmachine1", "PMNU_Helponcurrentfield", "PAB_tipsonoff", "PAB_meldingenonoff",
+    "PMNU_Opentool1", "PMNU_Openrekenmachine1", "PMNU_Helponcurrentfield", "PMNU_Hintsonoff2", "PAB_tipsonoff", "PAB_meldingenonoff",
     "PMNU_openregel", "PMNU_Openparameterset", "PMNU_Overzichtparameters", "PMNU_zet_kolom_breedten",
     "PMNU_Invoegenregel1", "PMNU_kopieregel1", "PMNU_Delete1", "PMNU_undelete1", "PMNU_kopiecel1",
     "PMNU_Berekennetwerk", "PMNU_Find", "PMNU_Findnext", "PMNU_findprevious", "PMNU_overnemennaarafgaand",
@@ -113,6 +115,7 @@ RijContext rij_context()
 Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     : Form(QStringLiteral("velmou5_form"), parent), ui_(std::make_unique<Ui::velmou5_form>())
 {
+    maak_gereedschap_u5(*this);
     setup_ui(*ui_);
     setWindowFlags(Qt::Window);
     // At a large zoom the rows of buttons and the guide wrap instead of widening the window.
@@ -205,9 +208,9 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     // the current cell's column.
     on_mouse_enter(&view, [] { services::info_help_reset(); });
     set_help_action(&view, [this] { vul_help_van_kolom(huidige_kolom()); });
-    platform::make_floating_panel(ui_->GB_omrekeningstool, ui_->L_tool_ukuntditpanelverplaatsenmetdemuis);
-    platform::make_floating_panel(ui_->GB_rekenmachine, ui_->L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
     bouw_popup();
+    verbind_gereedschap_u5(*this);
+    verbind_vensteropdrachten_u5(*this);
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
     verbind_specificaties_u5(*this);
@@ -500,6 +503,8 @@ void Tvelmou5_form::doe_help_op_cel_in_tabel()
 
 bool Tvelmou5_form::toets(QKeyEvent &event)
 {
+    if (toets_vensteropdrachten_u5(*this, event))
+        return true;
     // F9 calculates the network without the level information, while the list may be calculated.
     if (event.key() == Qt::Key_F9 && event.modifiers() == Qt::NoModifier) {
         if (event.type() == QEvent::KeyPress && !event.isAutoRepeat() && ui_->BB_bereken_velmolijst_netwerk->isEnabled()) {
@@ -582,7 +587,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);
     // These follow a calculated list; the supply zuded only a network calculation sizes.
-    require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(false);
+    require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
     u.BB_singleline->setEnabled(berekend);
     require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
@@ -670,6 +675,7 @@ void Tvelmou5_form::vernieuw_tabel()
     else
         toon_kolom_breedten();
     zet_cursor(rij, kolom);
+    zet_gereedschap_u5(*this);
 }
 
 void Tvelmou5_form::zet_startplaatje()
@@ -698,7 +704,7 @@ void Tvelmou5_form::FormActivate()
         model::data_model().basis_geg_supply.acdc_is_ac = true;
     }
     // A floating panel left beyond the right edge is put away.
-    for (QWidget *panel : {static_cast<QWidget *>(ui_->GB_rekenmachine), static_cast<QWidget *>(ui_->GB_omrekeningstool)})
+    for (QWidget *panel : {static_cast<QWidget *>(gereedschap_u5(*this).GB_rekenmachine), static_cast<QWidget *>(gereedschap_u5(*this).GB_omrekeningstool)})
         if (panel->isVisible() && panel->x() > width() - 50)
             panel->hide();
     set_knop_supplyvelmo(*this);
@@ -734,6 +740,18 @@ Tvelmou5_form &velmou5_form()
 Tvelmou5_form *velmou5_form_if_made() { return u5_form_pointer().data(); }
 
 void installeer_velmou5_shell(Velmou5Shell shell) { u5_shell() = std::move(shell); }
+
+void velmou5_hints_aanuit()
+{
+    if (u5_shell().hints_aanuit)
+        u5_shell().hints_aanuit();
+}
+
+void velmou5_tips_of_meldingen_aanuit(bool tips)
+{
+    if (u5_shell().tips_of_meldingen_aanuit)
+        u5_shell().tips_of_meldingen_aanuit(tips);
+}
 
 bool velmou5_csv_formaat(bool import) { return !u5_shell().csv_formaat || u5_shell().csv_formaat(import); }
 

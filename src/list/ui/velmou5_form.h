@@ -132,6 +132,9 @@ struct Velmou5Shell {
     // What the single-zuded window shows of its last calculation kept: the function returned
     // puts it back.
     std::function<std::function<void()>()> enkele_velmo_resultaten_bewaren;
+    // The main menu's hints switch turned over, and its tips (true) or notices switch.
+    std::function<void()> hints_aanuit;
+    std::function<bool(bool tips)> tips_of_meldingen_aanuit;
 };
 void installeer_velmou5_shell(Velmou5Shell shell);
 // The notice before a CSV export or import of the list; true when it may go on.
@@ -148,6 +151,10 @@ void velmou5_kastventilatie_tonen();
 // window's shown results back after a job (nothing when none is installed).
 const VelmobladBerekening &velmou5_velmoblad();
 std::function<void()> velmou5_enkele_velmo_resultaten_bewaren();
+
+// The installed hints switch, and the tips or notices switch; nothing when none is installed.
+void velmou5_hints_aanuit();
+void velmou5_tips_of_meldingen_aanuit(bool tips);
 
 // Opens the list window (main window's list entries, a project last worked on in the list) and
 // marks the list in use.

@@ -335,7 +335,9 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                     },
                                     .enkele_velmo_resultaten_bewaren = []() -> std::function<void()> {
                                         return [kept = zuded::afgaand_display()] { zuded::afgaand_display() = kept; };
-                                    }});
+                                    },
+                                    .hints_aanuit = [] { hints_aanuit_zetten(!hints_aan()); },
+                                    .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);

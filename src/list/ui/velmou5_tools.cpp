@@ -1,0 +1,413 @@
+#include "list/ui/velmou5_tools.h"
+
+#include "engineering/conversion_tool.h"
+#include "engineering/engineering_calculator.h"
+#include "list/list_cell_input.h"
+#include "list/list_cells.h"
+#include "list/ui/Velmou501_form.h"
+#include "list/ui/list_table_model.h"
+#include "list/ui/velmou5_form.h"
+#include "model/data_model.h"
+#include "model/list_rows.h"
+#include "model/program_state.h"
+#include "platform/ui/floating_panel.h"
+#include "services/catalogue.h"
+#include "services/help_reference.h"
+#include "services/language.h"
+#include "services/number_text.h"
+#include "services/start_checks.h"
+
+#include "ui_velmou5_tools.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace velmo::list {
+
+namespace {
+
+using engineering::ConversionTool;
+using engineering::ListToolField;
+
+// What a converter row puts into the table's kW column: its power times this factor.
+constexpr double transfer_factor = 0.995;
+
+int supply_voltage() { return model::data_model().basis_geg_supply.Unet; }
+
+ConversionTool tool_of(const Ui::velmou5_tools &u)
+{
+    ConversionTool t;
+    t.kw1 = u.E_tooltje1_kw->text();
+    t.cos1 = u.E_tooltje1_cos->text();
+    t.kva1 = u.E_tooltje1_kva->text();
+    t.kw2 = u.E_tooltje2_kw->text();
+    t.cos2 = u.E_tooltje2_cos->text();
+    t.stroom = u.E_tooltje2_I->text();
+    return t;
+}
+
+// Writes what the converter computed; the field being typed in keeps its text and its cursor.
+void show_tool(Ui::velmou5_tools &u, const ConversionTool &t)
+{
+    const std::pair<QLineEdit *, const QString *> fields[] = {
+        {u.E_tooltje1_kw, &t.kw1}, {u.E_tooltje1_cos, &t.cos1}, {u.E_tooltje1_kva, &t.kva1},
+        {u.E_tooltje2_kw, &t.kw2}, {u.E_tooltje2_cos, &t.cos2}, {u.E_tooltje2_I, &t.stroom}};
+    for (const auto &[edit, text] : fields)
+        if (edit->text() != *text)
+            edit->setText(*text);
+}
+
+void do_L_tooltje1_U(Ui::velmou5_tools &u)
+{
+    const int unet = supply_voltage();
+    const int shown = u.CB_tooltje2_3fase->isChecked() ? unet : engineering::lijst_tool_fase_spanning(unet);
+    u.L_tooltje1_U->setText(services::int_to_label(shown, 0, 0) + QStringLiteral(" V"));
+}
+
+// Reports the first power factor the converter cannot take; the rows still follow.
+void check_cos_juist(const Ui::velmou5_tools &u)
+{
+    switch (engineering::lijst_tool_cos_fout(tool_of(u))) {
+    case 1:
+        services::toon_bericht(u"list.u5.tool_cos_boven");
+        break;
+    case 2:
+        services::toon_bericht(u"list.u5.tool_cos_onder");
+        break;
+    default:
+        break;
+    }
+}
+
+void tool_changed(Ui::velmou5_tools &u, ListToolField field)
+{
+    const bool cos_field = field == ListToolField::cos1 || field == ListToolField::cos2;
+    if (!cos_field)
+        check_cos_juist(u);
+    ConversionTool t = tool_of(u);
+    if (!engineering::lijst_tool_field_changed(t, field, supply_voltage(), u.CB_tooltje2_3fase->isChecked()))
+        return;
+    if (cos_field)
+        model::program_state().omrekeningstool_u5_cosinus =
+            services::typed_number(field == ListToolField::cos1 ? t.cos1 : t.cos2).value_or(0);
+    show_tool(u, t);
+}
+
+// A transfer writes as the user types into the table, so the model's checks and its edit
+// notice hold; then the cursor goes one row down (it stays on the last row).
+void write_cell(Tvelmou5_form &window, int row, int column, const QString &text)
+{
+    ListTableModel &table = window.tabel();
+    table.setData(table.index(row - 1, column), text, Qt::EditRole);
+}
+
+void next_row(Tvelmou5_form &window) { window.zet_cursor(std::min(window.huidige_rij() + 1, model::list_rows), window.huidige_kolom()); }
+
+// While a calculation runs the table is locked: nothing may change the list it reads.
+bool tabel_open(Tvelmou5_form &window) { return window.grid().isEnabled(); }
+
+void B_tooltje1_kw_naar_gridClick(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    if (!tabel_open(window))
+        return;
+    const std::optional<double> kw = services::typed_number(u.E_tooltje1_kw->text());
+    if (!kw)
+        return;
+    // A power factor the cos column does not take would leave the row half written.
+    if (!cel_invoer_toegestaan(kolom::cos, u.E_tooltje1_cos->text())) {
+        services::toon_bericht(u"list.u5.tool_cos_boven");
+        return;
+    }
+    const int row = window.huidige_rij();
+    write_cell(window, row, kolom::kw, services::double_to_label(*kw * transfer_factor, false, false, 0, 0));
+    write_cell(window, row, kolom::cos, u.E_tooltje1_cos->text());
+    next_row(window);
+}
+
+void B_tooltje2_kw_naar_gridClick(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    if (!tabel_open(window))
+        return;
+    const int row = window.huidige_rij();
+    if (model::regel_u5_is_ingevuld(row) != 0) {
+        services::toon_bericht(u"list.u5.tool_regel_niet_ingevuld");
+        return;
+    }
+    const std::optional<double> kw = services::typed_number(u.E_tooltje2_kw->text());
+    if (!kw)
+        return;
+    if (!cel_invoer_toegestaan(kolom::cos, u.E_tooltje2_cos->text())) {
+        services::toon_bericht(u"list.u5.tool_cos_onder");
+        return;
+    }
+    const bool drie_fasen = u.CB_tooltje2_3fase->isChecked();
+    const int unet = supply_voltage();
+    write_cell(window, row, kolom::kw, services::double_to_label_extra_nauwkeurig(*kw * transfer_factor, 0, 0));
+    write_cell(window, row, kolom::cos, u.E_tooltje2_cos->text());
+    write_cell(window, row, kolom::fasen, QString::number(drie_fasen ? 3 : 1));
+    write_cell(window, row, kolom::spanning, QString::number(drie_fasen ? unet : engineering::lijst_tool_fase_spanning(unet)));
+    next_row(window);
+}
+
+void bereken(Ui::velmou5_tools &u)
+{
+    u.E_rekenmachine_result1->setText(engineering::bereken_rekenmachine(
+        u.E_rekenmachine11->text(), u.E_rekenmachine12->text(), u.CbB_operator1->currentIndex(), 3, 1));
+}
+
+// An operation sign typed after the first operand chooses the operation and moves on to the
+// second operand.
+void E_rekenmachine11Change(Ui::velmou5_tools &u, const QString &text)
+{
+    if (text.isEmpty() || text == QStringLiteral(" "))
+        return;
+    static const std::pair<QChar, int> signs[] = {{u'*', 0}, {u'x', 0}, {u'/', 1}, {u'+', 2}, {u'-', 3}, {u'_', 3}};
+    for (const auto &[sign, operation] : signs)
+        if (text.back() == sign) {
+            u.E_rekenmachine11->setText(text.chopped(1));
+            u.E_rekenmachine12->setFocus(Qt::OtherFocusReason);
+            const QSignalBlocker quiet(u.CbB_operator1);
+            u.CbB_operator1->setCurrentIndex(operation);
+            break;
+        }
+    bereken(u);
+}
+
+void B_rekenmachine_naar_gridClick(Tvelmou5_form &window)
+{
+    const QModelIndex at = window.grid().currentIndex();
+    if (!at.isValid() || !tabel_open(window))
+        return;
+    const QString result = gereedschap_u5(window).E_rekenmachine_result1->text();
+    // "∞" (an operand that is no number) or a result the column does not take leaves the cell.
+    if (!services::typed_number(result) || !window.tabel().setData(at, result, Qt::EditRole))
+        services::toon_bericht(u"list.u5.rekenmachine_past_niet");
+}
+
+void B_grid_naar_rekenmachineClick(Tvelmou5_form &window)
+{
+    const QModelIndex at = window.grid().currentIndex();
+    if (at.isValid())
+        gereedschap_u5(window).E_rekenmachine11->setText(project_cells().text(at.row() + 1, at.column()));
+}
+
+// A panel stands at its left edge; the first time it opens over the table's top rows (the
+// calculator below the converter), after that at the height the user dragged it to.
+void toon_paneel(Tvelmou5_form &window, QWidget *panel, bool &flag, int left, bool tonen)
+{
+    flag = tonen;
+    if (tonen) {
+        panel->adjustSize();
+        int top = panel->y();
+        if (top <= 0) {
+            const QWidget &grid = window.grid();
+            top = grid.mapTo(&window, QPoint(0, 0)).y() + window.pixels(30);
+            if (panel == gereedschap_u5(window).GB_rekenmachine)
+                top += gereedschap_u5(window).GB_omrekeningstool->sizeHint().height() + window.pixels(10);
+        }
+        panel->move(int(std::lround(left * services::schermfaktor)), top);
+        panel->raise();
+    }
+    panel->setVisible(tonen);
+}
+
+// Hovering a converter field makes it the active one and names its help and the transfer
+// button's topic; the calculator's fields name their help only.
+void hover_help(Tvelmou5_form &window, QWidget *control, const char *key, const char *see_also, bool focus)
+{
+    window.on_mouse_enter(control, [control, key, see_also, focus] {
+        if (focus)
+            control->setFocus(Qt::MouseFocusReason);
+        services::info_help_reset();
+        services::infoHelp = QString::fromLatin1(key);
+        if (see_also) {
+            services::infoHelp.zie_ook[0].link = QString::fromLatin1(see_also);
+            services::infoHelp.zie_ook[0].visible = services::interface_text(u"list.u5.tool_zie_ook");
+        }
+    });
+}
+
+void verbind_hover_help(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    const struct {
+        QWidget *control;
+        const char *key;
+        const char *see_also;
+        bool focus = true;
+    } rows[] = {
+        {u.E_tooltje1_kw, "velmou5.E_tooltje1_kw", "velmou5.B_tooltje1_kw_naar_grid"},
+        {u.E_tooltje1_cos, "velmou5.E_tooltje1_cos", "velmou5.B_tooltje1_kw_naar_grid"},
+        {u.E_tooltje1_kva, "velmou5.E_tooltje1_kva", "velmou5.B_tooltje1_kw_naar_grid"},
+        {u.E_tooltje2_kw, "velmou5.E_tooltje1_kw", "velmou5.B_tooltje2_kw_naar_grid"},
+        {u.E_tooltje2_cos, "velmou5.E_tooltje1_cos", "velmou5.B_tooltje2_kw_naar_grid"},
+        {u.E_tooltje2_I, "velmou5.E_tooltje1_kva", "velmou5.B_tooltje2_kw_naar_grid"},
+        {u.B_tooltje1_kw_naar_grid, "velmou5.B_tooltje1_kw_naar_grid", nullptr},
+        {u.B_tooltje2_kw_naar_grid, "velmou5.B_tooltje2_kw_naar_grid", nullptr},
+        {u.E_rekenmachine11, "rekenmachine.E_rekenmachine11", nullptr, false},
+        {u.E_rekenmachine12, "rekenmachine.E_rekenmachine12", nullptr, false},
+        {u.CbB_operator1, "rekenmachine.CbB_operator1", nullptr, false},
+    };
+    for (const auto &row : rows)
+        hover_help(window, row.control, row.key, row.see_also, row.focus);
+}
+
+void verbind_omrekeningstool(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    // Only the user's typing starts the rows' cascade: the texts the converter writes do not.
+    const std::pair<QLineEdit *, ListToolField> fields[] = {
+        {u.E_tooltje1_kw, ListToolField::kw1}, {u.E_tooltje1_kva, ListToolField::kva1},
+        {u.E_tooltje1_cos, ListToolField::cos1}, {u.E_tooltje2_kw, ListToolField::kw2},
+        {u.E_tooltje2_I, ListToolField::stroom}, {u.E_tooltje2_cos, ListToolField::cos2}};
+    for (const auto &[edit, field] : fields)
+        QObject::connect(edit, &QLineEdit::textEdited, &window, [&u, field] { tool_changed(u, field); });
+    QObject::connect(u.CB_tooltje2_3fase, &QCheckBox::clicked, &window, [&u] {
+        tool_changed(u, ListToolField::drie_fasen);
+        do_L_tooltje1_U(u);
+    });
+    window.on_click(u.B_tooltje1_kw_naar_grid, [&window] { B_tooltje1_kw_naar_gridClick(window); });
+    window.on_click(u.B_tooltje2_kw_naar_grid, [&window] { B_tooltje2_kw_naar_gridClick(window); });
+    window.on_click(u.IMG_close_omrekeningstool, [&window] { toon_omrekeningstool_u5(window, false); });
+}
+
+void verbind_rekenmachine(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    QObject::connect(u.E_rekenmachine11, &QLineEdit::textEdited, &window, [&u](const QString &text) { E_rekenmachine11Change(u, text); });
+    QObject::connect(u.E_rekenmachine12, &QLineEdit::textChanged, &window, [&u] { bereken(u); });
+    QObject::connect(u.CbB_operator1, &QComboBox::currentIndexChanged, &window, [&u] { bereken(u); });
+    window.on_double_click(u.E_rekenmachine11, [&u] { u.E_rekenmachine11->clear(); });
+    window.on_double_click(u.E_rekenmachine12, [&u] { u.E_rekenmachine12->clear(); });
+    const auto naar_klembord = [&u] { services::tekst_naar_klembord(u.E_rekenmachine_result1->text()); };
+    window.on_click(u.E_rekenmachine_result1, naar_klembord);
+    window.on_double_click(u.E_rekenmachine_result1, naar_klembord);
+    window.on_click(u.B_grid_naar_rekenmachine, [&window] { B_grid_naar_rekenmachineClick(window); });
+    window.on_click(u.B_rekenmachine_naar_grid, [&window] { B_rekenmachine_naar_gridClick(window); });
+    window.on_click(u.IMG_close_rekenmachine, [&window] { toon_rekenmachine_u5(window, false); });
+}
+
+QAction *checkable_item(Tvelmou5_form &window, const char *name)
+{
+    QAction *item = window.require<QAction>(QString::fromLatin1(name));
+    item->setEnabled(true);
+    item->setCheckable(true);
+    return item;
+}
+
+// The supply picture's popup toggles by the flags, the table's by what is shown; both show
+// the state as checks when they open.
+void verbind_popups(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    model::DefinitionGlobals &flags = model::program_state();
+    QAction *tool_boven = checkable_item(window, "PMNU_opentool_boven");
+    QAction *reken_boven = checkable_item(window, "PMNU_rekenmachine_boven");
+    QObject::connect(tool_boven, &QAction::triggered, &window,
+                     [&window, &flags] { toon_omrekeningstool_u5(window, !flags.omrekeningstool_u5_weergegeven); });
+    QObject::connect(reken_boven, &QAction::triggered, &window, [&window, &u, &flags] {
+        toon_rekenmachine_u5(window, !flags.rekenmachine_u5_weergegeven);
+        if (flags.rekenmachine_u5_weergegeven)
+            u.E_rekenmachine11->setFocus(Qt::OtherFocusReason);
+    });
+    QObject::connect(window.require<QMenu>(QStringLiteral("Popup_u5_tool")), &QMenu::aboutToShow, &window,
+                     [tool_boven, reken_boven, &flags] {
+                         tool_boven->setChecked(flags.omrekeningstool_u5_weergegeven);
+                         reken_boven->setChecked(flags.rekenmachine_u5_weergegeven);
+                     });
+    QAction *tool = checkable_item(window, "PMNU_Opentool1");
+    QAction *reken = checkable_item(window, "PMNU_Openrekenmachine1");
+    QObject::connect(tool, &QAction::triggered, &window,
+                     [&window, &u] { toon_omrekeningstool_u5(window, u.GB_omrekeningstool->isHidden()); });
+    QObject::connect(reken, &QAction::triggered, &window,
+                     [&window, &u] { toon_rekenmachine_u5(window, u.GB_rekenmachine->isHidden()); });
+    QObject::connect(&window.popup(), &QMenu::aboutToShow, &window, [tool, reken, &flags] {
+        tool->setChecked(flags.omrekeningstool_u5_weergegeven);
+        reken->setChecked(flags.rekenmachine_u5_weergegeven);
+    });
+}
+
+// Keeps the panels' description with the window, as a child the window deletes.
+class Gereedschap final : public QObject {
+public:
+    explicit Gereedschap(QObject *parent) : QObject(parent) { setObjectName(QString::fromLatin1(naam)); }
+    static constexpr const char *naam = "velmou5_gereedschap";
+    Ui::velmou5_tools ui{};
+};
+
+} // namespace
+
+void maak_gereedschap_u5(Tvelmou5_form &window)
+{
+    auto *gereedschap = new Gereedschap(&window);
+    // The description's own top widget only carries the panels onto the window.
+    QWidget drager;
+    gereedschap->ui.setupUi(&drager);
+    for (QWidget *panel : {static_cast<QWidget *>(gereedschap->ui.GB_omrekeningstool), static_cast<QWidget *>(gereedschap->ui.GB_rekenmachine)}) {
+        panel->setParent(&window);
+        panel->hide();
+    }
+}
+
+Ui::velmou5_tools &gereedschap_u5(Tvelmou5_form &window)
+{
+    auto *gereedschap = window.findChild<QObject *>(QString::fromLatin1(Gereedschap::naam), Qt::FindDirectChildrenOnly);
+    return static_cast<Gereedschap *>(gereedschap)->ui;
+}
+
+void toon_omrekeningstool_u5(Tvelmou5_form &window, bool tonen)
+{
+    toon_paneel(window, gereedschap_u5(window).GB_omrekeningstool, model::program_state().omrekeningstool_u5_weergegeven, 300, tonen);
+    if (tonen)
+        do_L_tooltje1_U(gereedschap_u5(window));
+}
+
+void toon_rekenmachine_u5(Tvelmou5_form &window, bool tonen)
+{
+    toon_paneel(window, gereedschap_u5(window).GB_rekenmachine, model::program_state().rekenmachine_u5_weergegeven, 500, tonen);
+}
+
+void zet_gereedschap_u5(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    const QString cos = services::double_to_label(model::program_state().omrekeningstool_u5_cosinus, false, false, 0, 0);
+    u.E_tooltje1_cos->setText(cos);
+    u.E_tooltje2_cos->setText(cos);
+    do_L_tooltje1_U(u);
+    // The operations come with the window's texts; the calculator starts on " x".
+    if (u.CbB_operator1->currentIndex() < 0 && u.CbB_operator1->count() > 0) {
+        const QSignalBlocker quiet(u.CbB_operator1);
+        u.CbB_operator1->setCurrentIndex(0);
+    }
+    zet_gereedschap_panelen_u5(window);
+}
+
+void verbind_gereedschap_u5(Tvelmou5_form &window)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    platform::make_floating_panel(u.GB_omrekeningstool, u.L_tool_ukuntditpanelverplaatsenmetdemuis);
+    platform::make_floating_panel(u.GB_rekenmachine, u.L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
+    for (QLineEdit *edit : {u.E_tooltje1_kw, u.E_tooltje1_kva, u.E_tooltje2_kw, u.E_tooltje2_I})
+        edit->setText(QStringLiteral("0"));
+    for (QLineEdit *edit : {u.E_tooltje1_cos, u.E_tooltje2_cos})
+        edit->setText(QStringLiteral("-"));
+    u.E_rekenmachine11->setText(QStringLiteral("0,0"));
+    u.E_rekenmachine12->setText(QStringLiteral("0,0"));
+    u.E_rekenmachine_result1->setText(QStringLiteral("0"));
+    verbind_omrekeningstool(window);
+    verbind_rekenmachine(window);
+    verbind_popups(window);
+    verbind_hover_help(window);
+}
+
+} // namespace velmo::list

@@ -1,0 +1,167 @@
+#include "list/ui/velmou5_window_commands.h"
+
+#include "list/list_hierarchy.h"
+#include "list/ui/velmou5_form.h"
+#include "model/notice_flags.h"
+#include "services/catalogue.h"
+#include "services/help_reference.h"
+
+#include "ui_velmou5_form.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace velmo::list {
+
+namespace {
+
+QAction *enabled_item(Tvelmou5_form &window, const char *name)
+{
+    QAction *item = window.require<QAction>(QString::fromLatin1(name));
+    item->setEnabled(true);
+    return item;
+}
+
+void verbind_schakelaars(Tvelmou5_form &window)
+{
+    QObject::connect(enabled_item(window, "PMNU_Hintsonoff2"), &QAction::triggered, &window, [] { velmou5_hints_aanuit(); });
+    QAction *tips = enabled_item(window, "PAB_tipsonoff");
+    QAction *meldingen = enabled_item(window, "PAB_meldingenonoff");
+    tips->setCheckable(true);
+    meldingen->setCheckable(true);
+    QObject::connect(tips, &QAction::triggered, &window, [] { velmou5_tips_of_meldingen_aanuit(true); });
+    QObject::connect(meldingen, &QAction::triggered, &window, [] { velmou5_tips_of_meldingen_aanuit(false); });
+    QObject::connect(&window.popup(), &QMenu::aboutToShow, &window, [tips, meldingen] {
+        tips->setChecked(model::tips_worden_getoond_in_deze_sessie);
+        meldingen->setChecked(model::meldingen_worden_getoond_in_deze_sessie);
+    });
+}
+
+void verbind_menus(Tvelmou5_form &window)
+{
+    // bereken_knoppen_visible_u5 enables the hierarchy once the list is calculated.
+    QObject::connect(window.require<QAction>(QStringLiteral("PMNU_toonhierarchie1")), &QAction::triggered, &window,
+                     [] { Hierarchie_tonen(); });
+    // What a check for double numbers should report is not settled: the item is there and does nothing.
+    enabled_item(window, "PMNU_checkfordoublenumbers1");
+    QMenu *lijsten = window.require<QMenu>(QStringLiteral("pmnu_verbr_instr_lijst_printen"));
+    QObject::connect(enabled_item(window, "PMNU_ImExport_printen"), &QAction::triggered, &window, [&window, lijsten] {
+        lijsten->popup(window.ui().B_printenlijsten->mapToGlobal(QPoint(50, -40 - 45)));
+    });
+}
+
+// A click on any start-here hint means it was seen: all of them go.
+void verbind_starthints(Tvelmou5_form &window)
+{
+    Ui::velmou5_form &u = window.ui();
+    QWidget *const hints[] = {u.P_u5_1,  u.P_u5_2,  u.P_u5_3,  u.P_u5_4,        u.P_u5_5,        u.L_u5_1,
+                              u.L_u5_2,  u.L_u5_3,  u.L_u5_4,  u.L_starthier51, u.L_starthier52, u.L_starthier53,
+                              u.L_starthier54};
+    for (QWidget *hint : hints)
+        window.on_click(hint, [&window] {
+            model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
+            window.starthier_u5_visible();
+        });
+    // Over the window's free surface the help names no control.
+    window.on_mouse_enter(&window, [] { services::info_help_reset(); });
+}
+
+enum class ZieOok { geen, parameters, netwerk_met, netwerk_zonder };
+
+// A see-also of the list's own: one topic with its title. (The row buttons would name the
+// table's general topic, which the help files do not have; they give their own help only.)
+void zet_zie_ook(ZieOok zie_ook)
+{
+    services::HelpSeeAlso &eerste = services::infoHelp.zie_ook[0];
+    switch (zie_ook) {
+    case ZieOok::geen:
+        return;
+    case ZieOok::parameters:
+        eerste = {.visible = services::interface_text(u"list.u5.zie_ook_parameters"), .link = QStringLiteral("velmou5.B_parameters_set"), .images = {}};
+        return;
+    case ZieOok::netwerk_met:
+        eerste = {.visible = services::interface_text(u"list.u5.zie_ook_netwerk_met"),
+                  .link = QStringLiteral("velmou5.BB_bereken_velmolijst_netwerk"), .images = {}};
+        return;
+    case ZieOok::netwerk_zonder:
+        eerste = {.visible = services::interface_text(u"list.u5.zie_ook_netwerk_zonder"),
+                  .link = QStringLiteral("velmou5.B_bereken_velmolijst_lijst"), .images = {}};
+        return;
+    }
+}
+
+// Hovering a button names its help (its description's help key) and a see-also; a row button
+// does so only while the row commands are available, and the calculation buttons add to the
+// help without clearing it. The focus stays where the user put it: in this dialog window Enter
+// presses the focused button, so a focus that followed the mouse could close the window.
+void verbind_knophulp(Tvelmou5_form &window)
+{
+    Ui::velmou5_form &u = window.ui();
+    const struct {
+        QPushButton *knop;
+        bool rij_knop;
+        ZieOok zie_ook;
+        bool wissen = true;
+    } rows[] = {
+        {u.B_invoegenregel, true, ZieOok::geen},
+        {u.B_verwijderregel, true, ZieOok::geen},
+        {u.B_copyrow, true, ZieOok::geen},
+        {u.B_undeleteregel, true, ZieOok::geen},
+        {u.B_restoreregel, true, ZieOok::geen},
+        {u.B_storeregel, true, ZieOok::geen},
+        {u.B_storeregel_en_verwijder, true, ZieOok::geen},
+        {u.B_copycel, true, ZieOok::geen},
+        {u.B_import_bij_launch, true, ZieOok::geen},
+        {u.B_wijzig_regel, false, ZieOok::parameters},
+        {u.B_parameters_set, false, ZieOok::geen},
+        {u.B_diverse_opties, false, ZieOok::geen},
+        {u.B_printenlijsten, false, ZieOok::geen},
+        {u.B_bereken_velmolijst_lijst, false, ZieOok::netwerk_met, false},
+        {u.BB_bereken_velmolijst_netwerk, false, ZieOok::netwerk_zonder, false},
+    };
+    for (const auto &row : rows)
+        window.on_mouse_enter(row.knop, [&u, row] {
+            if (row.rij_knop && !(u.B_wijzig_regel->isVisible() && u.B_wijzig_regel->isEnabled()))
+                return;
+            if (row.wissen)
+                services::info_help_reset();
+            services::infoHelp.item_tag = row.knop->property("helpKey").toString();
+            zet_zie_ook(row.zie_ook);
+        });
+}
+
+} // namespace
+
+void verbind_vensteropdrachten_u5(Tvelmou5_form &window)
+{
+    verbind_schakelaars(window);
+    verbind_menus(window);
+    verbind_starthints(window);
+    verbind_knophulp(window);
+}
+
+bool toets_vensteropdrachten_u5(Tvelmou5_form &window, const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (key != Qt::Key_F5 && key != Qt::Key_F6)
+        return false;
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat())
+        return true;
+    Ui::velmou5_form &u = window.ui();
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_F6) {
+        if (u.B_invoegenregel->isEnabled())
+            window.B_invoegenregelClick();
+    } else if (mods == Qt::ShiftModifier) {
+        if (u.B_copycel->isEnabled())
+            window.B_copycelClick();
+    } else if (u.B_copyrow->isEnabled()) {
+        window.B_copyrowClick();
+    }
+    return true;
+}
+
+} // namespace velmo::list

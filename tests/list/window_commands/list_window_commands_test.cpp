@@ -1,0 +1,159 @@
+// The list window's own commands: the copy and insert keys wherever the focus is, the hints,
+// tips and notices switches reaching the shell, the hierarchy item after a calculation and the
+// start-here hints going once clicked.
+#include "list/reader/list_fixture.h"
+
+#include "list/ui/velmou5_form.h"
+#include "model/notice_flags.h"
+#include "platform/ui/modal_driver.h"
+#include "services/help_reference.h"
+#include "support/scripted.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+namespace velmo::list {
+namespace {
+
+class ListWindowCommands : public fixtures::ListProject {
+protected:
+    void TearDown() override
+    {
+        installeer_velmou5_shell({});
+        if (Tvelmou5_form *made = velmou5_form_if_made())
+            delete made;
+    }
+    static Tvelmou5_form &window() { return velmou5_form(); }
+    static QAction *item(const char *name) { return window().require<QAction>(QString::fromLatin1(name)); }
+};
+
+TEST_F(ListWindowCommands, F5CopiesTheRowOrWithShiftTheCellFromAnyControl)
+{
+    const struct {
+        Qt::KeyboardModifiers mods;
+        bool row_copied;
+    } cases[] = {{Qt::NoModifier, true}, {Qt::ControlModifier, true}, {Qt::ShiftModifier, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mods));
+        test::ScriptedScope user;
+        table().clear();
+        row(1, "P1", "DOL", "5");
+        window().vernieuw_tabel();
+        window().zet_cursor(1, kolom::kast);
+        // The focus in the converter, not in the table.
+        platform::press_key(window().require<QLineEdit>(QStringLiteral("E_tooltje1_kw")), Qt::Key_F5, c.mods);
+        EXPECT_EQ(cell(2, kolom::kast), QStringLiteral("MCC1"));
+        EXPECT_EQ(!cell(2, kolom::tag).isEmpty(), c.row_copied);
+    }
+}
+
+TEST_F(ListWindowCommands, F6InsertsARowAndF5WaitsWhileTheRowCommandsAreOff)
+{
+    test::ScriptedScope user;
+    row(1, "P1", "DOL", "5");
+    window().vernieuw_tabel();
+    window().zet_cursor(1, 0);
+    user->answer_values(std::nullopt);
+    platform::press_key(&window().grid(), Qt::Key_F6);
+    EXPECT_EQ(cell(1, kolom::tag), QStringLiteral("P1"));
+    EXPECT_FALSE(cell(2, kolom::typical).isEmpty());
+    user.verify_done();
+
+    // As while a calculation runs: the row commands are off and so are their keys.
+    window().bereken_knoppen_visible_u5(false, false, true, false, false, false);
+    const QString below = cell(3, kolom::tag);
+    platform::press_key(&window().grid(), Qt::Key_F5);
+    EXPECT_EQ(cell(3, kolom::tag), below);
+}
+
+TEST_F(ListWindowCommands, SwitchesReachTheShellAndShowTheRunState)
+{
+    int hints = 0;
+    QList<bool> switched;
+    Velmou5Shell shell;
+    shell.hints_aanuit = [&hints] { ++hints; };
+    shell.tips_of_meldingen_aanuit = [&switched](bool tips) {
+        switched.append(tips);
+        return true;
+    };
+    installeer_velmou5_shell(shell);
+    item("PMNU_Hintsonoff2")->trigger();
+    item("PAB_tipsonoff")->trigger();
+    item("PAB_meldingenonoff")->trigger();
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(switched, (QList<bool>{true, false}));
+
+    model::tips_worden_getoond_in_deze_sessie = false;
+    model::meldingen_worden_getoond_in_deze_sessie = true;
+    Q_EMIT window().popup().aboutToShow();
+    EXPECT_FALSE(item("PAB_tipsonoff")->isChecked());
+    EXPECT_TRUE(item("PAB_meldingenonoff")->isChecked());
+    model::tips_worden_getoond_in_deze_sessie = true;
+}
+
+TEST_F(ListWindowCommands, HierarchyFollowsACalculatedListAndHintsGoOnceClicked)
+{
+    window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    EXPECT_FALSE(item("PMNU_toonhierarchie1")->isEnabled());
+    window().bereken_knoppen_visible_u5(false, true, true, true, true, true);
+    EXPECT_TRUE(item("PMNU_toonhierarchie1")->isEnabled());
+    EXPECT_TRUE(item("PMNU_ImExport_printen")->isEnabled());
+
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 0);
+    window().starthier_u5_visible();
+    QLabel *hint = window().require<QLabel>(QStringLiteral("L_u5_1"));
+    ASSERT_FALSE(hint->isHidden());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), hint->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), hint->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(hint, &press);
+    QApplication::sendEvent(hint, &release);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u5), 1);
+    EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->isHidden());
+}
+
+void hover(const char *control)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(velmou5_form().require<QWidget>(QString::fromLatin1(control)), &enter);
+}
+
+TEST_F(ListWindowCommands, HoveringAButtonNamesItsHelpAndSeeAlso)
+{
+    window().show();
+    window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    const struct {
+        const char *control, *key, *see_also;
+    } cases[] = {
+        {"B_verwijderregel", "velmou5.B_verwijderregel", ""},
+        {"B_wijzig_regel", "velmou5.B_wijzig_regel", "velmou5.B_parameters_set"},
+        {"B_copycel", "velmou5.B_copycel", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        hover(c.control);
+        EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.see_also));
+    }
+    // The list button adds the network topic to what the help holds.
+    services::infoHelp.zie_ook[1].link = QStringLiteral("kept");
+    hover("B_bereken_velmolijst_lijst");
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou5.B_bereken_velmolijst_lijst"));
+    EXPECT_EQ(services::infoHelp.zie_ook[0].link, QStringLiteral("velmou5.BB_bereken_velmolijst_netwerk"));
+    EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QStringLiteral("Network calculate including short-circuit current and selectivity"));
+    EXPECT_EQ(services::infoHelp.zie_ook[1].link, QStringLiteral("kept"));
+    // While the row commands are off a row button leaves the help as it was.
+    window().bereken_knoppen_visible_u5(false, false, true, false, false, false);
+    hover("B_copyrow");
+    EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou5.B_bereken_velmolijst_lijst"));
+    window().hide();
+}
+
+} // namespace
+} // namespace velmo::list
