@@ -228,9 +228,19 @@ std::optional<QStringList> lees_mcc_producten()
     if (!regels)
         return std::nullopt;
     QStringList producten;
-    for (qsizetype i = 5; i < regels->size(); ++i)
-        if (const QString naam = (*regels)[i].trimmed(); !naam.isEmpty())
-            producten << naam;
+    for (qsizetype i = 5; i < regels->size(); ++i) {
+        const QString naam = (*regels)[i].trimmed();
+        if (naam.isEmpty())
+            continue;
+        // A product names its table in the data folder: a name that would lead elsewhere is refused.
+        if (naam.contains(QLatin1Char('/')) || naam.contains(QLatin1Char('\\')) || naam.contains(QLatin1Char(':'))) {
+            services::toon_bericht(u"list.mccfront.product_ongeldig",
+                                   {naam, QString::number(i + 1), QDir::toNativeSeparators(engineering::data_pad(
+                                                                      model::dir_data_alg, QStringLiteral("Mccdimensions_list.dat")))});
+            return std::nullopt;
+        }
+        producten << naam;
+    }
     return producten;
 }
 

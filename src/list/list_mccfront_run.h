@@ -20,7 +20,8 @@ struct MccFrontVenster {
 };
 
 // The products of "Mccdimensions_list.dat" (its first five lines are free text; blank lines
-// name none); nothing, after the file error, when the list cannot be read.
+// name none); nothing, after the file error, when the list cannot be read, or after a message
+// when a line names a product with a path separator (its table would lie outside the folder).
 std::optional<QStringList> lees_mcc_producten();
 
 // The whole command; returns the files written.

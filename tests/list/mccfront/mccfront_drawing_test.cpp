@@ -225,7 +225,8 @@ TEST_F(MccBoard, TheFilesPassAnIndependentAudit)
 }
 
 // The product list: a missing file is the file-open error and no product; of a file that is
-// there, the lines after the first five name the products, blank lines none.
+// there, the lines after the first five name the products, blank lines none, and a name with a
+// folder character ends the list with a message.
 TEST_F(MccBoard, TheProductListNamesTheProductsAfterItsFirstFiveLines)
 {
     const QString list = QDir(model::dir_data_alg).filePath(QStringLiteral("Mccdimensions_list.dat"));
@@ -235,6 +236,11 @@ TEST_F(MccBoard, TheProductListNamesTheProductsAfterItsFirstFiveLines)
     user.verify_done();
     write(QStringLiteral("data/Mccdimensions_list.dat"), "1\r\n2\r\n3\r\n4\r\n5\r\nAlpha\r\n\r\n Beta 2 \r\n");
     EXPECT_EQ(lees_mcc_producten(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta 2")}));
+    // A product whose table would lie outside the data folder is refused with its line.
+    write(QStringLiteral("data/Mccdimensions_list.dat"), "1\r\n2\r\n3\r\n4\r\n5\r\nAlpha\r\n../../etc/x\r\n");
+    user->answer_message(platform::ResultFirst, QStringLiteral("'../../etc/x' on line 7"));
+    EXPECT_FALSE(lees_mcc_producten());
+    user.verify_done();
     QFile::remove(list);
 }
 

@@ -111,6 +111,21 @@ TEST_F(MccFrontRun, AllBoardsGiveEachBoardItsOwnFiles)
     EXPECT_TRUE(user->messages().back().line2.endsWith(QStringLiteral("Plant_front_xxx_n.dxf")));
     EXPECT_EQ(DxfRead::of(project.file(QStringLiteral("Plant_front_DB 1_1.dxf"))).labels(),
               (QStringList{QStringLiteral("1.1-Power supply"), QStringLiteral("2.1-P-2")}));
+
+    // Three levels: the main board, the board it feeds and the one that board feeds, each with
+    // its own rows.
+    for (const QString &file : written())
+        QFile::remove(project.file(file));
+    row(8, "SB1", "F", "5", {{kolom::kast, QStringLiteral("DB/1")}});
+    row(9, "P-3", "DOL", "2", {{kolom::kast, QStringLiteral("SB1")}});
+    run(QStringLiteral("All panels"), QStringLiteral("Neutral"), {QStringLiteral("The drawings of the MCC frontviews")});
+    user.verify_done();
+    EXPECT_EQ(written(), (QStringList{QStringLiteral("Plant_front_DB 1_1.dxf"), QStringLiteral("Plant_front_MCC1_1.dxf"),
+                                      QStringLiteral("Plant_front_SB1_1.dxf")}));
+    EXPECT_EQ(DxfRead::of(project.file(QStringLiteral("Plant_front_SB1_1.dxf"))).labels(),
+              (QStringList{QStringLiteral("1.1-Power supply"), QStringLiteral("2.1-P-3")}));
+    EXPECT_EQ(DxfRead::of(project.file(QStringLiteral("Plant_front_DB 1_1.dxf"))).labels(),
+              (QStringList{QStringLiteral("1.1-Power supply"), QStringLiteral("2.1-P-2"), QStringLiteral("2.2-SB1")}));
 }
 
 // A board below the main board chosen alone: its file alone, named in the one-file message.
