@@ -9,6 +9,7 @@
 #include "list/list_report.h"
 #include "list/list_run_state.h"
 #include "list/list_zuded_run.h"
+#include "list/trunk_fixture.h"
 #include "list/list_cells.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -467,27 +468,8 @@ TEST_F(ListReport, TheEquipmentListLinesAndTheLegendFollowTheRows)
 TEST_F(ListReport, ARowLinkedToATrunkPrintsTheTrunksOwnReport)
 {
     // Trunk 1 as the New has trunk 0, four branches of 10 kW; row 1 linked to it.
-    model::DataModel &dm = model::data_model();
     model::ListTable kept = model::list_table();
-    dm.trunk[1] = std::as_const(dm.trunk)[0];
-    dm.basis_geg_trunk[1] = std::as_const(dm.basis_geg_trunk)[0];
-    dm.zlk_trunk[1] = std::as_const(dm.zlk_trunk)[0];
-    dm.zlk_trunk_r2[1] = std::as_const(dm.zlk_trunk_r2)[0];
-    dm.schakeling_trunk[1] = std::as_const(dm.schakeling_trunk)[0];
-    dm.schakeling_trunk_r2[1] = std::as_const(dm.schakeling_trunk_r2)[0];
-    dm.basis_geg_branch[1] = std::as_const(dm.basis_geg_branch)[0];
-    dm.zlk_branch[1] = std::as_const(dm.zlk_branch)[0];
-    dm.zlk_branch_r2[1] = std::as_const(dm.zlk_branch_r2)[0];
-    dm.schakeling_branch[1] = std::as_const(dm.schakeling_branch)[0];
-    dm.schakeling_branch_r2[1] = std::as_const(dm.schakeling_branch_r2)[0];
-    model::lijst41 &t = dm.trunk[1];
-    for (int i = 1; i <= 55; ++i) {
-        t.sub_kw[i] = i <= 4 ? 10 : 0;
-        t.main_lengte[i] = i <= 4 ? 20 : 0;
-        t.sub_lengte[i] = i <= 4 ? 15 : 0;
-        t.sub_circuit[i] = 51;
-    }
-    t.aantal_aftakkingen = 4;
+    model::lijst41 &t = test::trunk_as_the_new_has_it(1, 4);
     t.werkelijkebelasting = 100;
     t.gelijktijdigheid = 1;
     model::list_table().cells[2][kolom::opties] = QStringLiteral("10300");

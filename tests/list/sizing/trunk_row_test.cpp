@@ -3,6 +3,7 @@
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "list/list_result_text.h"
+#include "list/trunk_fixture.h"
 #include "model/trunk_records.h"
 
 namespace velmo::list {
@@ -24,18 +25,7 @@ protected:
         }
         model::zet_getoond(model::NoticeFlag::getoond_overzetten_gridgegevens_naar_stamvelmo1, 0);
         // Trunk 1 as the New has trunk 0.
-        model::DataModel &dm = model::data_model();
-        dm.trunk[1] = std::as_const(dm.trunk)[0];
-        dm.basis_geg_trunk[1] = std::as_const(dm.basis_geg_trunk)[0];
-        dm.zlk_trunk[1] = std::as_const(dm.zlk_trunk)[0];
-        dm.zlk_trunk_r2[1] = std::as_const(dm.zlk_trunk_r2)[0];
-        dm.schakeling_trunk[1] = std::as_const(dm.schakeling_trunk)[0];
-        dm.schakeling_trunk_r2[1] = std::as_const(dm.schakeling_trunk_r2)[0];
-        dm.basis_geg_branch[1] = std::as_const(dm.basis_geg_branch)[0];
-        dm.zlk_branch[1] = std::as_const(dm.zlk_branch)[0];
-        dm.zlk_branch_r2[1] = std::as_const(dm.zlk_branch_r2)[0];
-        dm.schakeling_branch[1] = std::as_const(dm.schakeling_branch)[0];
-        dm.schakeling_branch_r2[1] = std::as_const(dm.schakeling_branch_r2)[0];
+        test::trunk_as_the_new_has_it(1);
     }
     void TearDown() override
     {

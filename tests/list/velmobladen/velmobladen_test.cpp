@@ -10,6 +10,7 @@
 #include "list/list_power_rollup.h"
 #include "list/list_row_transfer.h"
 #include "list/list_velmobladen.h"
+#include "list/trunk_fixture.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
 #include "list/ui/velmou5_velmobladen.h"
@@ -258,25 +259,7 @@ TEST_F(Velmobladen, ATrunkRowPrintsTheTrunksReport)
     }
     // Trunk 1 as the New has trunk 0, with two branches.
     model::DataModel &dm = model::data_model();
-    dm.trunk[1] = std::as_const(dm.trunk)[0];
-    dm.basis_geg_trunk[1] = std::as_const(dm.basis_geg_trunk)[0];
-    dm.zlk_trunk[1] = std::as_const(dm.zlk_trunk)[0];
-    dm.zlk_trunk_r2[1] = std::as_const(dm.zlk_trunk_r2)[0];
-    dm.schakeling_trunk[1] = std::as_const(dm.schakeling_trunk)[0];
-    dm.schakeling_trunk_r2[1] = std::as_const(dm.schakeling_trunk_r2)[0];
-    dm.basis_geg_branch[1] = std::as_const(dm.basis_geg_branch)[0];
-    dm.zlk_branch[1] = std::as_const(dm.zlk_branch)[0];
-    dm.zlk_branch_r2[1] = std::as_const(dm.zlk_branch_r2)[0];
-    dm.schakeling_branch[1] = std::as_const(dm.schakeling_branch)[0];
-    dm.schakeling_branch_r2[1] = std::as_const(dm.schakeling_branch_r2)[0];
-    model::lijst41 &t = dm.trunk[1];
-    for (int i = 1; i <= 55; ++i) {
-        t.sub_kw[i] = i <= 2 ? 10 : 0;
-        t.main_lengte[i] = i <= 2 ? 20 : 0;
-        t.sub_lengte[i] = i <= 2 ? 15 : 0;
-        t.sub_circuit[i] = 51;
-    }
-    t.aantal_aftakkingen = 2;
+    model::lijst41 &t = test::trunk_as_the_new_has_it(1, 2);
     row(10, "T-1", "S", "20", {{kolom::opties, QStringLiteral("10300")}});
     cell(8, kolom::tag) = QStringLiteral("H-8");  // no row stops here
 
