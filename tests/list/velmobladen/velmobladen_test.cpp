@@ -259,7 +259,7 @@ TEST_F(Velmobladen, ATrunkRowPrintsTheTrunksReport)
     }
     // Trunk 1 as the New has trunk 0, with two branches.
     model::DataModel &dm = model::data_model();
-    model::lijst41 &t = test::trunk_as_the_new_has_it(1, 2);
+    test::trunk_as_the_new_has_it(1, 2);
     row(10, "T-1", "S", "20", {{kolom::opties, QStringLiteral("10300")}});
     cell(8, kolom::tag) = QStringLiteral("H-8");  // no row stops here
 
