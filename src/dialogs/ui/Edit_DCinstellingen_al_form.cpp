@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 #include <cmath>
 
 namespace velmo::dialogs {
@@ -53,26 +54,24 @@ QPointer<TEdit_DCinstellingen_al_form> &dc_settings_pointer()
 // The dI/dt circuit breaker of the device table.
 constexpr int dIdt_serienr = 2415;
 
-constexpr const char *gedrag[] = {"CB_DCvoeding", "CB_dIdt", "CB_doegeenkortsluitstroom", "CB_kA"};
-
 QString dc_getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 } // namespace
 
 TEdit_DCinstellingen_al_form::TEdit_DCinstellingen_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_DCinstellingen_al_form"), parent)
+    : Form(QStringLiteral("Edit_DCinstellingen_al_form"), parent), ui_(std::make_unique<Ui::Edit_DCinstellingen_al_form>())
 {
-    Ui::Edit_DCinstellingen_al_form ui;
+    Ui::Edit_DCinstellingen_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
     // The four kinds of behaviour exclude each other: a click on one clears the other three.
-    for (const char *name : gedrag) {
-        auto *box = require<QCheckBox>(QString::fromLatin1(name));
-        connect(box, &QCheckBox::clicked, this, [this, box] {
-            for (const char *other : gedrag)
-                if (auto *o = require<QCheckBox>(QString::fromLatin1(other)); o != box)
-                    o->setChecked(false);
+    const std::array<QCheckBox *, 4> gedrag{ui.CB_DCvoeding, ui.CB_dIdt, ui.CB_doegeenkortsluitstroom, ui.CB_kA};
+    for (QCheckBox *box : gedrag) {
+        connect(box, &QCheckBox::clicked, this, [this, box, gedrag] {
+            for (QCheckBox *other : gedrag)
+                if (other != box)
+                    other->setChecked(false);
             zet_controls();
         });
     }
@@ -100,27 +99,27 @@ void TEdit_DCinstellingen_al_form::vul()
 {
     const model::lijst1 &b = basis_geg_edit_DCinstellingen;
     const model::lijst5 &s = schakeling_edit_DCinstellingen;
-    require<QCheckBox>(QStringLiteral("CB_DCvoeding"))->setChecked(b.keuze_kortsluitvermogen_voeding == 3);
-    require<QCheckBox>(QStringLiteral("CB_dIdt"))->setChecked(model::automaat_is_dIdt(s));
-    require<QCheckBox>(QStringLiteral("CB_doegeenkortsluitstroom"))->setChecked(b.doeGeenKortsluitberekening);
-    require<QCheckBox>(QStringLiteral("CB_kA"))->setChecked(b.keuze_kortsluitvermogen_voeding == 1);
-    require<QCheckBox>(QStringLiteral("CB_automaat_is_DC_geschikt"))->setChecked(s.automaat_is_DC_geschikt);
+    ui_->CB_DCvoeding->setChecked(b.keuze_kortsluitvermogen_voeding == 3);
+    ui_->CB_dIdt->setChecked(model::automaat_is_dIdt(s));
+    ui_->CB_doegeenkortsluitstroom->setChecked(b.doeGeenKortsluitberekening);
+    ui_->CB_kA->setChecked(b.keuze_kortsluitvermogen_voeding == 1);
+    ui_->CB_automaat_is_DC_geschikt->setChecked(s.automaat_is_DC_geschikt);
     const int module = modulenr_edit_DCinstellingen;
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_DCinstellingen")), colour);
+        platform::set_colour(ui_->P_DCinstellingen, colour);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 5); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_schakeling")), colour);
+        platform::set_colour(ui_->P_schakeling, colour);
     zet_controls();
 }
 
 void TEdit_DCinstellingen_al_form::zet_controls()
 {
-    const bool dc = require<QCheckBox>(QStringLiteral("CB_DCvoeding"))->isChecked();
-    const bool ka = require<QCheckBox>(QStringLiteral("CB_kA"))->isChecked();
-    require<QWidget>(QStringLiteral("CB_automaat_is_DC_geschikt"))->setVisible(dc || ka);
-    require<QWidget>(QStringLiteral("B_DCvoeding"))->setVisible(dc);
-    require<QWidget>(QStringLiteral("B_kA"))->setVisible(ka);
-    auto *range = require<QLabel>(QStringLiteral("L_kA"));
+    const bool dc = ui_->CB_DCvoeding->isChecked();
+    const bool ka = ui_->CB_kA->isChecked();
+    ui_->CB_automaat_is_DC_geschikt->setVisible(dc || ka);
+    ui_->B_DCvoeding->setVisible(dc);
+    ui_->B_kA->setVisible(ka);
+    auto *range = ui_->L_kA;
     range->setVisible(ka);
     const model::lijst1 &b = basis_geg_edit_DCinstellingen;
     range->setText(dc_getal(b.kortsluitvermogen_voeding_min) + QStringLiteral(" - ") + dc_getal(b.kortsluitvermogen_voeding_max)
@@ -132,9 +131,9 @@ void TEdit_DCinstellingen_al_form::lees_boxen()
 {
     model::lijst1 &b = basis_geg_edit_DCinstellingen;
     model::lijst5 &s = schakeling_edit_DCinstellingen;
-    if (require<QCheckBox>(QStringLiteral("CB_DCvoeding"))->isChecked())
+    if (ui_->CB_DCvoeding->isChecked())
         b.keuze_kortsluitvermogen_voeding = 3;
-    if (require<QCheckBox>(QStringLiteral("CB_dIdt"))->isChecked()) {
+    if (ui_->CB_dIdt->isChecked()) {
         // A device table without the dI/dt breaker would silently give the default device
         // instead; the device then stays as it was and the user is told.
         model::lijst5 dIdt = s;
@@ -149,13 +148,15 @@ void TEdit_DCinstellingen_al_form::lees_boxen()
                               engineering::bericht_teksten(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.1")));
         }
     }
-    if (require<QCheckBox>(QStringLiteral("CB_doegeenkortsluitstroom"))->isChecked()) {
+    if (ui_->CB_doegeenkortsluitstroom->isChecked()) {
         b.doeGeenKortsluitberekening = true;
         s.th_bev = 1;
         s.magnetische_instelling = 1000.0;
     }
-    s.automaat_is_DC_geschikt = require<QCheckBox>(QStringLiteral("CB_automaat_is_DC_geschikt"))->isChecked();
+    s.automaat_is_DC_geschikt = ui_->CB_automaat_is_DC_geschikt->isChecked();
 }
+
+TEdit_DCinstellingen_al_form::~TEdit_DCinstellingen_al_form() = default;
 
 TEdit_DCinstellingen_al_form &Edit_DCinstellingen_al_form()
 {

@@ -5,6 +5,12 @@
 // switching a circuit between AC and DC.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_DCinstellingen_al_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -17,6 +23,7 @@ class TEdit_DCinstellingen_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_DCinstellingen_al_form(QWidget *parent = nullptr);
+    ~TEdit_DCinstellingen_al_form() override;
 
     // Sets the boxes from the working copies.
     void vul();
@@ -24,6 +31,9 @@ public:
     void zet_controls();
     // Carries the checked box into the working copies (OK).
     void lees_boxen();
+
+private:
+    std::unique_ptr<Ui::Edit_DCinstellingen_al_form> ui_;
 };
 
 TEdit_DCinstellingen_al_form &Edit_DCinstellingen_al_form();

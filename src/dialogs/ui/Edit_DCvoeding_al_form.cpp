@@ -48,17 +48,17 @@ QPointer<TEdit_DCvoeding_al_form> &dc_pointer()
 
 // The six edits with the value each holds; the very short time is shown in ms.
 struct DcEdit {
-    const char *name;
+    QLineEdit *Ui::Edit_DCvoeding_al_form::*edit;
     double model::lijst105::*field;
     double shown_factor;
 };
 constexpr DcEdit dc_edits[] = {
-    {"E_stroom_nom", &model::lijst105::stroom_nom, 1},
-    {"E_stroom_long", &model::lijst105::stroom_long, 1},
-    {"E_stroom_short", &model::lijst105::stroom_short, 1},
-    {"E_stroom_veryshort", &model::lijst105::stroom_veryshort, 1},
-    {"E_time_short", &model::lijst105::time_short, 1},
-    {"E_time_veryshort", &model::lijst105::time_veryshort, 1000},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_nom, &model::lijst105::stroom_nom, 1},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_long, &model::lijst105::stroom_long, 1},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_short, &model::lijst105::stroom_short, 1},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_veryshort, &model::lijst105::stroom_veryshort, 1},
+    {&Ui::Edit_DCvoeding_al_form::E_time_short, &model::lijst105::time_short, 1},
+    {&Ui::Edit_DCvoeding_al_form::E_time_veryshort, &model::lijst105::time_veryshort, 1000},
 };
 
 // A typed value: its leading number, 0 for none; nothing is refused.
@@ -67,9 +67,10 @@ double gelezen(const QString &text) { return sizing::lees_getal_uit_tekst(text).
 
 } // namespace
 
-TEdit_DCvoeding_al_form::TEdit_DCvoeding_al_form(QWidget *parent) : Form(QStringLiteral("Edit_DCvoeding_al_form"), parent)
+TEdit_DCvoeding_al_form::TEdit_DCvoeding_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_DCvoeding_al_form"), parent), ui_(std::make_unique<Ui::Edit_DCvoeding_al_form>())
 {
-    Ui::Edit_DCvoeding_al_form ui;
+    Ui::Edit_DCvoeding_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
@@ -81,8 +82,7 @@ TEdit_DCvoeding_al_form::TEdit_DCvoeding_al_form(QWidget *parent) : Form(QString
     set_help_action(this, [] { services::info_help_reset(); });
     // Typing keeps the working copy current; filling by the program sends no textEdited.
     for (const DcEdit &e : dc_edits) {
-        auto *edit = require<QLineEdit>(QString::fromLatin1(e.name));
-        connect(edit, &QLineEdit::textEdited, this, [this, e](const QString &text) {
+        connect(ui.*e.edit, &QLineEdit::textEdited, this, [this, e](const QString &text) {
             basis_geg_edit_DCvoeding.DCvoeding.*e.field = gelezen(text) / e.shown_factor;
             zet_controls_dcvoeding();
         });
@@ -95,12 +95,11 @@ TEdit_DCvoeding_al_form::TEdit_DCvoeding_al_form(QWidget *parent) : Form(QString
 void TEdit_DCvoeding_al_form::vul(int module)
 {
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
-        for (const char *panel : {"P_edit_DCvoeding1", "P_info1", "P_info2"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
-    require<QLabel>(QStringLiteral("L_info1"))
-        ->setText(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.1", {services::bijv()}));
+        for (QWidget *panel : {ui_->P_edit_DCvoeding1, ui_->P_info1, ui_->P_info2})
+            platform::set_colour(panel, colour);
+    ui_->L_info1->setText(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.1", {services::bijv()}));
     for (const DcEdit &e : dc_edits)
-        require<QLineEdit>(QString::fromLatin1(e.name))
+        ((*ui_).*e.edit)
             ->setText(services::double_to_label(basis_geg_edit_DCvoeding.DCvoeding.*e.field * e.shown_factor, false,
                                                 false, 0, 1));
     zet_controls_dcvoeding();
@@ -110,25 +109,25 @@ void TEdit_DCvoeding_al_form::zet_controls_dcvoeding()
 {
     const model::lijst105 &dc = basis_geg_edit_DCvoeding.DCvoeding;
     const struct {
-        const char *edit;
+        QLineEdit *edit;
         double factor;
         const char16_t *key;
     } hints[] = {
-        {"E_stroom_long", dc.stroom_long, u"dialogs.Edit_DCvoeding_al_form.10"},
-        {"E_stroom_short", dc.stroom_short, u"dialogs.Edit_DCvoeding_al_form.11"},
-        {"E_stroom_veryshort", dc.stroom_veryshort, u"dialogs.Edit_DCvoeding_al_form.12"},
+        {ui_->E_stroom_long, dc.stroom_long, u"dialogs.Edit_DCvoeding_al_form.10"},
+        {ui_->E_stroom_short, dc.stroom_short, u"dialogs.Edit_DCvoeding_al_form.11"},
+        {ui_->E_stroom_veryshort, dc.stroom_veryshort, u"dialogs.Edit_DCvoeding_al_form.12"},
     };
     for (const auto &h : hints)
-        require<QWidget>(QString::fromLatin1(h.edit))->setToolTip(services::interface_text(h.key, {engineering::getal_tekst(dc.stroom_nom * h.factor)}));
+        h.edit->setToolTip(services::interface_text(h.key, {engineering::getal_tekst(dc.stroom_nom * h.factor)}));
     // A peak shorter than the device needs to react at all.
     const double reaction = schakeling_edit_DCvoeding.tijd_magn_vanaf;
     if (reaction > dc.time_veryshort) {
-        auto *edit = require<QLineEdit>(QStringLiteral("E_time_veryshort"));
+        QLineEdit *edit = ui_->E_time_veryshort;
         edit->setToolTip(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.2", {edit->text().trimmed(), engineering::getal_tekst(reaction)}));
     }
     // Beside a calculated circuit: the chosen device and the currents at which it switches off
     // at the times that matter, to hold against what the supply delivers.
-    require<QWidget>(QStringLiteral("P_info1"))->setVisible(berekend_DCvoeding);
+    ui_->P_info1->setVisible(berekend_DCvoeding);
     if (berekend_DCvoeding)
         zet_info_beveiliging();
     adjustSize();
@@ -140,36 +139,35 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
     const model::lijst5 &s = schakeling_edit_DCvoeding;
     const model::lijst105 &dc = b.DCvoeding;
     const int row = s.veiligheidtype_volgnr;
-    require<QLabel>(QStringLiteral("L_veiligheidtype2"))
-        ->setText(row >= 1 && row <= 2000 ? model::veiligheidtypen()[row].omschr[engineering::huidige_taal()] : QString());
-    require<QLabel>(QStringLiteral("L_veiligheid_nom2"))->setText(engineering::getal_tekst(s.zekering) + QStringLiteral(" A"));
+    ui_->L_veiligheidtype2->setText(row >= 1 && row <= 2000 ? model::veiligheidtypen()[row].omschr[engineering::huidige_taal()] : QString());
+    ui_->L_veiligheid_nom2->setText(engineering::getal_tekst(s.zekering) + QStringLiteral(" A"));
     const bool tn = model::is_TN(b);
     const bool converter = model::is_motor(s) && model::is_vsd_inkast(s);
     const QString tijd_magn = engineering::getal_tekst(s.tijd_magn_vanaf);
     const struct {
-        const char *name;
+        QLabel *caption_label;
+        QLabel *value_label;
         QString caption;
         double t;
         bool evaluated;
         bool converter_flag;
         int number;
     } rows[] = {
-        {"L_afschakelwaarde_longtime",
+        {ui_->L_afschakelwaarde_longtime1, ui_->L_afschakelwaarde_longtime2,
          services::interface_text(tn ? u"dialogs.Edit_DCvoeding_al_form.3" : u"dialogs.Edit_DCvoeding_al_form.4"),
          tn ? 5.0 : 1.0, true, true, 91230},
-        {"L_afschakelwaarde_tijd_magn_vanaf",
+        {ui_->L_afschakelwaarde_tijd_magn_vanaf1, ui_->L_afschakelwaarde_tijd_magn_vanaf2,
          services::interface_text(u"dialogs.Edit_DCvoeding_al_form.5", {tijd_magn}),
          s.tijd_magn_vanaf, true, true, 91231},
-        {"L_afschakelwaarde_shorttime",
+        {ui_->L_afschakelwaarde_shorttime1, ui_->L_afschakelwaarde_shorttime2,
          services::interface_text(u"dialogs.Edit_DCvoeding_al_form.6", {engineering::getal_tekst(dc.time_short)}),
          dc.time_short, dc.time_short >= s.tijd_magn_vanaf, model::is_motor(s), 91232},
-        {"L_afschakelwaarde_veryshorttime",
+        {ui_->L_afschakelwaarde_veryshorttime1, ui_->L_afschakelwaarde_veryshorttime2,
          services::interface_text(u"dialogs.Edit_DCvoeding_al_form.7", {engineering::getal_tekst(dc.time_veryshort * 1000)}),
          dc.time_veryshort, dc.time_veryshort >= s.tijd_magn_vanaf, model::is_motor(s), 91233},
     };
     for (const auto &r : rows) {
-        const QString name = QString::fromLatin1(r.name);
-        require<QLabel>(name + QLatin1Char('1'))->setText(r.caption);
+        r.caption_label->setText(r.caption);
         QString value = services::nvt();
         if (r.evaluated) {
             bool stop = false;
@@ -180,7 +178,7 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
                     : converter ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.9", {engineering::getal_tekst(current)})
                                 : engineering::getal_tekst(current) + QStringLiteral(" A");
         }
-        require<QLabel>(name + QLatin1Char('2'))->setText(value);
+        r.value_label->setText(value);
     }
 }
 
@@ -188,8 +186,10 @@ void TEdit_DCvoeding_al_form::lees_edits()
 {
     for (const DcEdit &e : dc_edits)
         basis_geg_edit_DCvoeding.DCvoeding.*e.field =
-            gelezen(require<QLineEdit>(QString::fromLatin1(e.name))->text()) / e.shown_factor;
+            gelezen(((*ui_).*e.edit)->text()) / e.shown_factor;
 }
+
+TEdit_DCvoeding_al_form::~TEdit_DCvoeding_al_form() = default;
 
 TEdit_DCvoeding_al_form &Edit_DCvoeding_al_form()
 {

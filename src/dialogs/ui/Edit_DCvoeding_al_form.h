@@ -4,6 +4,12 @@
 // time, and those two times. The dialog edits a working copy of the caller's base data.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_DCvoeding_al_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
@@ -15,6 +21,7 @@ class TEdit_DCvoeding_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_DCvoeding_al_form(QWidget *parent = nullptr);
+    ~TEdit_DCvoeding_al_form() override;
 
     // Fills the edits from the working copy and refreshes the hints.
     void vul(int module);
@@ -24,6 +31,9 @@ public:
     void zet_info_beveiliging();
     // Reads the six edits into the working copy (the very short time typed in ms).
     void lees_edits();
+
+private:
+    std::unique_ptr<Ui::Edit_DCvoeding_al_form> ui_;
 };
 
 TEdit_DCvoeding_al_form &Edit_DCvoeding_al_form();
