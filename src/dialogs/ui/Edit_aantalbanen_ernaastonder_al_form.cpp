@@ -68,9 +68,10 @@ void meld_indegrond()
 } // namespace
 
 TEdit_aantalbanen_ernaastonder_al_form::TEdit_aantalbanen_ernaastonder_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_aantalbanen_ernaastonder_al_form"), parent)
+    : Form(QStringLiteral("Edit_aantalbanen_ernaastonder_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_aantalbanen_ernaastonder_al_form>())
 {
-    Ui::Edit_aantalbanen_ernaastonder_al_form ui;
+    Ui::Edit_aantalbanen_ernaastonder_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     for (QComboBox *box : {ui.CbB_aantalbanen_eronder, ui.CbB_aantalbanen_ernaast})
@@ -85,15 +86,15 @@ TEdit_aantalbanen_ernaastonder_al_form::TEdit_aantalbanen_ernaastonder_al_form(Q
     count_changed(ui.CbB_aantalbanen_eronder, &model::lijst2::aantalbanen_eronder);
     count_changed(ui.CbB_aantalbanen_ernaast, &model::lijst2::aantalbanen_ernaast);
     model::lijst2 &k = working();
-    const auto spacing = [this](QCheckBox *box, const char *name, const char *other, int &answer, int value) {
-        platform::on_user_change(box, [this, name, other, &answer, value] { spacing_clicked(name, other, answer, value); });
+    const auto spacing = [this](QCheckBox *box, QCheckBox *other, int &answer, int value) {
+        platform::on_user_change(box, [this, box, other, &answer, value] { spacing_clicked(box, other, answer, value); });
     };
-    spacing(ui.CB_eronder_minderdan, "CB_eronder_minderdan", "CB_eronder_meerdan", k.aantalbanen_eronder_afstandmeerminder, -1);
-    spacing(ui.CB_eronder_meerdan, "CB_eronder_meerdan", "CB_eronder_minderdan", k.aantalbanen_eronder_afstandmeerminder, 1);
-    spacing(ui.CB_ernaast_minderdan, "CB_ernaast_minderdan", "CB_ernaast_meerdan", k.aantalbanen_ernaast_afstandmeerminder, -1);
-    spacing(ui.CB_ernaast_meerdan, "CB_ernaast_meerdan", "CB_ernaast_minderdan", k.aantalbanen_ernaast_afstandmeerminder, 1);
-    spacing(ui.CB_geenluchtstroom, "CB_geenluchtstroom", "CB_welluchtstroom", k.aantalbanen_ernaastonder_welgeenluchtstroom, -1);
-    spacing(ui.CB_welluchtstroom, "CB_welluchtstroom", "CB_geenluchtstroom", k.aantalbanen_ernaastonder_welgeenluchtstroom, 1);
+    spacing(ui.CB_eronder_minderdan, ui.CB_eronder_meerdan, k.aantalbanen_eronder_afstandmeerminder, -1);
+    spacing(ui.CB_eronder_meerdan, ui.CB_eronder_minderdan, k.aantalbanen_eronder_afstandmeerminder, 1);
+    spacing(ui.CB_ernaast_minderdan, ui.CB_ernaast_meerdan, k.aantalbanen_ernaast_afstandmeerminder, -1);
+    spacing(ui.CB_ernaast_meerdan, ui.CB_ernaast_minderdan, k.aantalbanen_ernaast_afstandmeerminder, 1);
+    spacing(ui.CB_geenluchtstroom, ui.CB_welluchtstroom, k.aantalbanen_ernaastonder_welgeenluchtstroom, -1);
+    spacing(ui.CB_welluchtstroom, ui.CB_geenluchtstroom, k.aantalbanen_ernaastonder_welgeenluchtstroom, 1);
     on_click(ui.P_ernaastonder, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -103,30 +104,29 @@ TEdit_aantalbanen_ernaastonder_al_form::TEdit_aantalbanen_ernaastonder_al_form(Q
 }
 
 // The answers of one pair exclude each other: ticking one unticks the other.
-void TEdit_aantalbanen_ernaastonder_al_form::spacing_clicked(const char *box, const char *other, int &answer, int ticked_value)
+void TEdit_aantalbanen_ernaastonder_al_form::spacing_clicked(QCheckBox *box, QCheckBox *other, int &answer, int ticked_value)
 {
-    require<QWidget>(QStringLiteral("B_close"))->setFocus();
-    const bool ticked = require<QCheckBox>(QString::fromLatin1(box))->isChecked();
+    ui_->B_close->setFocus();
+    const bool ticked = box->isChecked();
     answer = ticked ? ticked_value : 0;
     if (ticked)
-        require<QCheckBox>(QString::fromLatin1(other))->setChecked(false);
+        other->setChecked(false);
     tonen_plaatjes_rechts();
 }
 
 void TEdit_aantalbanen_ernaastonder_al_form::vul(int module)
 {
     model::lijst2 &k = working();
-    require<QComboBox>(QStringLiteral("CbB_aantalbanen_eronder"))->setCurrentIndex(qBound(0, k.aantalbanen_eronder, max_banen));
-    require<QComboBox>(QStringLiteral("CbB_aantalbanen_ernaast"))->setCurrentIndex(qBound(0, k.aantalbanen_ernaast, max_banen));
-    const auto tick = [this](const char *name, bool on) { require<QCheckBox>(QString::fromLatin1(name))->setChecked(on); };
-    tick("CB_eronder_minderdan", k.aantalbanen_eronder_afstandmeerminder <= -1);
-    tick("CB_eronder_meerdan", k.aantalbanen_eronder_afstandmeerminder >= 1);
-    tick("CB_ernaast_minderdan", k.aantalbanen_ernaast_afstandmeerminder <= -1);
-    tick("CB_ernaast_meerdan", k.aantalbanen_ernaast_afstandmeerminder >= 1);
+    ui_->CbB_aantalbanen_eronder->setCurrentIndex(qBound(0, k.aantalbanen_eronder, max_banen));
+    ui_->CbB_aantalbanen_ernaast->setCurrentIndex(qBound(0, k.aantalbanen_ernaast, max_banen));
+    ui_->CB_eronder_minderdan->setChecked(k.aantalbanen_eronder_afstandmeerminder <= -1);
+    ui_->CB_eronder_meerdan->setChecked(k.aantalbanen_eronder_afstandmeerminder >= 1);
+    ui_->CB_ernaast_minderdan->setChecked(k.aantalbanen_ernaast_afstandmeerminder <= -1);
+    ui_->CB_ernaast_meerdan->setChecked(k.aantalbanen_ernaast_afstandmeerminder >= 1);
     if (k.legwijze == trays_ground_method)
         k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_ernaastonder")), colour);
+        platform::set_colour(ui_->P_ernaastonder, colour);
     tonen_plaatjes_rechts();
 }
 
@@ -134,58 +134,64 @@ void TEdit_aantalbanen_ernaastonder_al_form::tonen_plaatjes_rechts()
 {
     model::lijst2 &k = working();
     const bool ground = k.legwijze == trays_ground_method;
-    const auto vis = [this](const QString &name, bool on) { require<QWidget>(name)->setVisible(on); };
-    const auto tick = [this](const char *name, bool on) { require<QCheckBox>(QString::fromLatin1(name))->setChecked(on); };
+    const Ui::Edit_aantalbanen_ernaastonder_al_form &ui = *ui_;
     const int below = k.aantalbanen_eronder, beside = k.aantalbanen_ernaast;
 
     if (below == 0 && beside == 0) {
-        tick("CB_geenluchtstroom", false);
-        tick("CB_welluchtstroom", false);
+        ui.CB_geenluchtstroom->setChecked(false);
+        ui.CB_welluchtstroom->setChecked(false);
         k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
     }
     // A pair of spacing boxes shows only where its trays exist above ground; a hidden answer is 0.
-    const auto spacing_pair = [&](bool shown, int &answer, const char *less, const char *more) {
-        vis(QString::fromLatin1(less), shown);
-        vis(QString::fromLatin1(more), shown);
+    const auto spacing_pair = [](bool shown, int &answer, QCheckBox *less, QCheckBox *more) {
+        less->setVisible(shown);
+        more->setVisible(shown);
         if (!shown)
             answer = 0;
-        tick(less, answer <= -1);
-        tick(more, answer >= 1);
+        less->setChecked(answer <= -1);
+        more->setChecked(answer >= 1);
     };
     const bool below_shown = below >= 1 && !ground;
     const bool beside_shown = beside >= 1 && !ground;
-    spacing_pair(below_shown, k.aantalbanen_eronder_afstandmeerminder, "CB_eronder_minderdan", "CB_eronder_meerdan");
-    spacing_pair(beside_shown, k.aantalbanen_ernaast_afstandmeerminder, "CB_ernaast_minderdan", "CB_ernaast_meerdan");
-    spacing_pair((below_shown || beside_shown) && !ground, k.aantalbanen_ernaastonder_welgeenluchtstroom, "CB_geenluchtstroom",
-                 "CB_welluchtstroom");
+    spacing_pair(below_shown, k.aantalbanen_eronder_afstandmeerminder, ui.CB_eronder_minderdan, ui.CB_eronder_meerdan);
+    spacing_pair(beside_shown, k.aantalbanen_ernaast_afstandmeerminder, ui.CB_ernaast_minderdan, ui.CB_ernaast_meerdan);
+    spacing_pair((below_shown || beside_shown) && !ground, k.aantalbanen_ernaastonder_welgeenluchtstroom, ui.CB_geenluchtstroom,
+                 ui.CB_welluchtstroom);
 
-    require<QLabel>(QStringLiteral("L_faktor"))
-        ->setText(services::double_to_label(sizing::bereken_faktor_aantalbanen_ernaastonder(k), false, false, 0, 0));
+    ui.L_faktor->setText(services::double_to_label(sizing::bereken_faktor_aantalbanen_ernaastonder(k), false, false, 0, 0));
 
     const bool vertical = k.vertikaalgelegd;
-    vis(QStringLiteral("P_horz_banen"), !vertical);
-    vis(QStringLiteral("P_vert_banen"), vertical);
+    ui.P_horz_banen->setVisible(!vertical);
+    ui.P_vert_banen->setVisible(vertical);
+    // The trays of the drawings are numbered by their column and row.
     for (int x = 1; x <= 3; ++x)
         for (int y = 0; y <= 2; ++y)
-            vis(QStringLiteral("P_%1%2").arg(x).arg(y), beside >= x - 1 && below >= y);
+            require<QWidget>(QStringLiteral("P_%1%2").arg(x).arg(y))->setVisible(beside >= x - 1 && below >= y);
     for (int x = 1; x <= 6; ++x)
         for (int y = 0; y <= 2; ++y)
-            vis(QStringLiteral("P_vert_%1%2").arg(x).arg(y), beside >= x - 1 && below >= y);
-    vis(QStringLiteral("L_etc1"), beside >= 3);
-    vis(QStringLiteral("L_etc2"), below >= 3);
-    vis(QStringLiteral("L_vert_etc2"), below >= 3);
-    for (const char *arrow : {"L_eronder_pijl1", "L_eronder_pijl2", "L_eronder_pijl3", "P_eronder_pijl1", "P_eronder_pijl2"})
-        vis(QString::fromLatin1(arrow), below_shown);
-    for (const char *arrow : {"L_vert_eronder_pijl1", "L_vert_eronder_pijl2", "L_vert_eronder_pijl3", "P_vert_eronder_pijl1", "P_vert_eronder_pijl2"})
-        vis(QString::fromLatin1(arrow), below >= 1);
-    vis(QStringLiteral("L_eronder_pijl22cm"), beside_shown);
-    vis(QStringLiteral("L_vert_pijl"), beside_shown);
+            require<QWidget>(QStringLiteral("P_vert_%1%2").arg(x).arg(y))->setVisible(beside >= x - 1 && below >= y);
+    ui.L_etc1->setVisible(beside >= 3);
+    ui.L_etc2->setVisible(below >= 3);
+    ui.L_vert_etc2->setVisible(below >= 3);
+    QWidget *const arrows_below[] = {ui.L_eronder_pijl1, ui.L_eronder_pijl2, ui.L_eronder_pijl3, ui.P_eronder_pijl1,
+                                     ui.P_eronder_pijl2};
+    for (QWidget *arrow : arrows_below)
+        arrow->setVisible(below_shown);
+    QWidget *const arrows_below_vertical[] = {ui.L_vert_eronder_pijl1, ui.L_vert_eronder_pijl2, ui.L_vert_eronder_pijl3,
+                                              ui.P_vert_eronder_pijl1, ui.P_vert_eronder_pijl2};
+    for (QWidget *arrow : arrows_below_vertical)
+        arrow->setVisible(below >= 1);
+    ui.L_eronder_pijl22cm->setVisible(beside_shown);
+    ui.L_vert_pijl->setVisible(beside_shown);
     // The other example of trays beside each other shows with trays beside in the horizontal layout.
     const bool other_example = beside >= 1 && !vertical;
-    for (const char *name : {"P_andervoorbeeld_lijn", "L_voorbeeld", "P_andervoorbeeld"})
-        vis(QString::fromLatin1(name), other_example);
+    QWidget *const other_example_parts[] = {ui.P_andervoorbeeld_lijn, ui.L_voorbeeld, ui.P_andervoorbeeld};
+    for (QWidget *part : other_example_parts)
+        part->setVisible(other_example);
     adjustSize();
 }
+
+TEdit_aantalbanen_ernaastonder_al_form::~TEdit_aantalbanen_ernaastonder_al_form() = default;
 
 TEdit_aantalbanen_ernaastonder_al_form &Edit_aantalbanen_ernaastonder_al_form()
 {

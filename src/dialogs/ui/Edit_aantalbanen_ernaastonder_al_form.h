@@ -5,6 +5,14 @@
 // zuded changes only on OK.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+class QCheckBox;
+
+namespace Ui {
+class Edit_aantalbanen_ernaastonder_al_form;
+}
+
 namespace velmo::model {
 struct lijst2;
 }
@@ -15,6 +23,7 @@ class TEdit_aantalbanen_ernaastonder_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_aantalbanen_ernaastonder_al_form(QWidget *parent = nullptr);
+    ~TEdit_aantalbanen_ernaastonder_al_form() override;
     // The controls from the working copy: ticks, which boxes show (a hidden answer becomes 0),
     // the drawing and the factor.
     void tonen_plaatjes_rechts();
@@ -22,7 +31,9 @@ public:
     void vul(int module);
 
 private:
-    void spacing_clicked(const char *box, const char *other, int &answer, int ticked_value);
+    void spacing_clicked(QCheckBox *box, QCheckBox *other, int &answer, int ticked_value);
+
+    std::unique_ptr<Ui::Edit_aantalbanen_ernaastonder_al_form> ui_;
 };
 
 TEdit_aantalbanen_ernaastonder_al_form &Edit_aantalbanen_ernaastonder_al_form();
