@@ -27,6 +27,7 @@
 #include <QPointer>
 
 #include <array>
+#include <type_traits>
 
 namespace velmo::dialogs {
 
@@ -57,60 +58,75 @@ QString fire_form_name(CprRegels rules)
 }
 
 // The answer list of a group: its dialog's prefix, except the risk graph's "NEN".
-QString fire_list_name(CprRegels rules, const char *group)
+QString fire_list_name(CprRegels rules, const QString &group)
 {
     const QString prefix = rules == CprRegels::NEN8012 ? QStringLiteral("NEN") : QLatin1String(fire_country_code(rules));
-    return prefix + QLatin1Char('.') + QLatin1String(group);
+    return prefix + QLatin1Char('.') + group;
 }
 
-struct FireAnswerGroup {
-    const char *group;
-    const char *label;
-    std::int32_t L::*field;
-    int exclusive;
-};
+// The answer groups of each country's description, in the order the rules read them.
+using FireGroups = std::vector<TEdit_brandveilig_al_form::Group>;
 
-std::vector<FireAnswerGroup> fire_groups_of(CprRegels rules)
+FireGroups fire_groups(const Ui::Edit_brandveilig_NL_al_form &ui)
 {
-    switch (rules) {
-    case CprRegels::NL:
-        return {{"RG_Gebruiksfunctie", "L_Gebruiksfunctie", &L::Gebruiksfunctie, -1},
-                {"RG_grenswaarden", "L_Grenswaarden", &L::Grenswaarden, -1},
-                {"RG_vrijgesteld", "L_Vrijgesteld", &L::Vrijgesteld, -1}};
-    case CprRegels::NEN8012:
-        return {{"RG_gebruikers", "L_gebruikers", &L::gebruikers, -1},
-                {"RG_bouwkundig", "L_bouwkundig", &L::bouwkundig, -1},
-                {"RG_bezetting", "L_bezettingsgraad", &L::bezetting, -1},
-                {"RG_aantalvelmos", "L_aantalvelmos", &L::aantalvelmos, -1},
-                {"RG_brandgevaar", "L_brandgevaar", &L::brandgevaar, -1},
-                {"RG_vluchtweg", "L_vluchtweg", &L::vluchtweg, -1}};
-    case CprRegels::FR:
-        return {{"RG_Bouwklasse", "L_Klasse", &L::Bouwklasse, -1},
-                {"RG_Sonderbauten", "L_Sonderbauten", &L::Sonderbauten, 1},
-                {"RG_Weitere_Zuordnung", "L_Weitere_Zuordnung", &L::Weitere_Zuordnung, 2}};
-    case CprRegels::BE:
-        return {{"RG_Bouwklasse", "L_Klasse", &L::Bouwklasse, 0}};
-    case CprRegels::EN:
-        return {{"RG_Klasse", "L_Klasse", &L::Bouwklasse, 0}};
-    case CprRegels::DE:
-        return {{"RG_Bouwklasse", "L_Klasse", &L::Bouwklasse, 0},
-                {"RG_Sonderbauten", "L_Sonderbauten", &L::Sonderbauten, 1},
-                {"RG_Weitere_Zuordnung", "L_Weitere_Zuordnung", &L::Weitere_Zuordnung, 2},
-                {"RG_vluchtweg", "L_vluchtweg", &L::vluchtweg, -1}};
-    case CprRegels::AT:
-        return {{"RG_bron", "L_bron", &L::bron, -1},
-                {"RG_Bouwklasse", "L_Klasse", &L::Bouwklasse, 0},
-                {"RG_Sonderbauten", "L_Sonderbauten", &L::Sonderbauten, 1},
-                {"RG_Weitere_Zuordnung", "L_Weitere_Zuordnung", &L::Weitere_Zuordnung, 2},
-                {"RG_vluchtweg", "L_vluchtweg", &L::vluchtweg, -1}};
-    }
-    return {};
+    return {{ui.RG_Gebruiksfunctie, ui.L_Gebruiksfunctie, &L::Gebruiksfunctie, -1},
+            {ui.RG_grenswaarden, ui.L_Grenswaarden, &L::Grenswaarden, -1},
+            {ui.RG_vrijgesteld, ui.L_Vrijgesteld, &L::Vrijgesteld, -1}};
 }
 
-template <class Description> void fire_build(platform::Form &form)
+FireGroups fire_groups(const Ui::Edit_brandveilig_NEN8012_al_form &ui)
+{
+    return {{ui.RG_gebruikers, ui.L_gebruikers, &L::gebruikers, -1},
+            {ui.RG_bouwkundig, ui.L_bouwkundig, &L::bouwkundig, -1},
+            {ui.RG_bezetting, ui.L_bezettingsgraad, &L::bezetting, -1},
+            {ui.RG_aantalvelmos, ui.L_aantalvelmos, &L::aantalvelmos, -1},
+            {ui.RG_brandgevaar, ui.L_brandgevaar, &L::brandgevaar, -1},
+            {ui.RG_vluchtweg, ui.L_vluchtweg, &L::vluchtweg, -1}};
+}
+
+FireGroups fire_groups(const Ui::Edit_brandveilig_FR_al_form &ui)
+{
+    return {{ui.RG_Bouwklasse, ui.L_Klasse, &L::Bouwklasse, -1},
+            {ui.RG_Sonderbauten, ui.L_Sonderbauten, &L::Sonderbauten, 1},
+            {ui.RG_Weitere_Zuordnung, ui.L_Weitere_Zuordnung, &L::Weitere_Zuordnung, 2}};
+}
+
+FireGroups fire_groups(const Ui::Edit_brandveilig_BE_al_form &ui) { return {{ui.RG_Bouwklasse, ui.L_Klasse, &L::Bouwklasse, 0}}; }
+
+FireGroups fire_groups(const Ui::Edit_brandveilig_EN_al_form &ui) { return {{ui.RG_Klasse, ui.L_Klasse, &L::Bouwklasse, 0}}; }
+
+FireGroups fire_groups(const Ui::Edit_brandveilig_DE_al_form &ui)
+{
+    return {{ui.RG_Bouwklasse, ui.L_Klasse, &L::Bouwklasse, 0},
+            {ui.RG_Sonderbauten, ui.L_Sonderbauten, &L::Sonderbauten, 1},
+            {ui.RG_Weitere_Zuordnung, ui.L_Weitere_Zuordnung, &L::Weitere_Zuordnung, 2},
+            {ui.RG_vluchtweg, ui.L_vluchtweg, &L::vluchtweg, -1}};
+}
+
+FireGroups fire_groups(const Ui::Edit_brandveilig_AT_al_form &ui)
+{
+    return {{ui.RG_bron, ui.L_bron, &L::bron, -1},
+            {ui.RG_Bouwklasse, ui.L_Klasse, &L::Bouwklasse, 0},
+            {ui.RG_Sonderbauten, ui.L_Sonderbauten, &L::Sonderbauten, 1},
+            {ui.RG_Weitere_Zuordnung, ui.L_Weitere_Zuordnung, &L::Weitere_Zuordnung, 2},
+            {ui.RG_vluchtweg, ui.L_vluchtweg, &L::vluchtweg, -1}};
+}
+
+// Builds the country's description; the controls every country has, and the Dutch dialog's
+// own, are kept from it.
+template <class Description>
+TEdit_brandveilig_al_form::Controls fire_build(platform::Form &form, FireGroups &groups)
 {
     Description ui;
     form.setup_ui(ui);
+    groups = fire_groups(ui);
+    TEdit_brandveilig_al_form::Controls controls{
+        .panel = ui.Panel1, .klasse = ui.E_brand_en_rookklasse, .printen = ui.CB_printen, .close = ui.B_close};
+    if constexpr (std::is_same_v<Description, Ui::Edit_brandveilig_NL_al_form>) {
+        controls.halogeenvrij = ui.CB_halogeenvrij;
+        controls.print = ui.B_print;
+    }
+    return controls;
 }
 
 std::array<QPointer<TEdit_brandveilig_al_form>, 7> &fire_forms()
@@ -136,33 +152,28 @@ TEdit_brandveilig_al_form::TEdit_brandveilig_al_form(CprRegels rules, QWidget *p
     : Form(fire_form_name(rules), parent), rules_(rules)
 {
     switch (rules) {
-    case CprRegels::NL: fire_build<Ui::Edit_brandveilig_NL_al_form>(*this); break;
-    case CprRegels::NEN8012: fire_build<Ui::Edit_brandveilig_NEN8012_al_form>(*this); break;
-    case CprRegels::FR: fire_build<Ui::Edit_brandveilig_FR_al_form>(*this); break;
-    case CprRegels::BE: fire_build<Ui::Edit_brandveilig_BE_al_form>(*this); break;
-    case CprRegels::EN: fire_build<Ui::Edit_brandveilig_EN_al_form>(*this); break;
-    case CprRegels::DE: fire_build<Ui::Edit_brandveilig_DE_al_form>(*this); break;
-    case CprRegels::AT: fire_build<Ui::Edit_brandveilig_AT_al_form>(*this); break;
+    case CprRegels::NL: controls_ = fire_build<Ui::Edit_brandveilig_NL_al_form>(*this, groups_); break;
+    case CprRegels::NEN8012: controls_ = fire_build<Ui::Edit_brandveilig_NEN8012_al_form>(*this, groups_); break;
+    case CprRegels::FR: controls_ = fire_build<Ui::Edit_brandveilig_FR_al_form>(*this, groups_); break;
+    case CprRegels::BE: controls_ = fire_build<Ui::Edit_brandveilig_BE_al_form>(*this, groups_); break;
+    case CprRegels::EN: controls_ = fire_build<Ui::Edit_brandveilig_EN_al_form>(*this, groups_); break;
+    case CprRegels::DE: controls_ = fire_build<Ui::Edit_brandveilig_DE_al_form>(*this, groups_); break;
+    case CprRegels::AT: controls_ = fire_build<Ui::Edit_brandveilig_AT_al_form>(*this, groups_); break;
     }
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, fire_background_colour);
-    for (const FireAnswerGroup &answers : fire_groups_of(rules)) {
-        Group group{require<platform::RadioGroup>(QLatin1String(answers.group)), require<QWidget>(QLatin1String(answers.label)),
-                    answers.field, answers.exclusive};
-        // The answer lists are the rules' own; only the risk graph's follow the language.
-        group.box->set_items(engineering::cpr_antwoorden(fire_list_name(rules, answers.group), services::taal));
-        groups_.push_back(group);
-    }
+    // The answer lists are the rules' own; only the risk graph's follow the language.
+    for (const Group &group : groups_)
+        group.box->set_items(engineering::cpr_antwoorden(fire_list_name(rules, group.box->objectName()), services::taal));
     for (const Group &group : groups_)
         connect(group.box, &platform::RadioGroup::user_changed, this, [this, group] { group_chosen(group); });
-    auto *print = require<QCheckBox>(QStringLiteral("CB_printen"));
-    connect(print, &QCheckBox::clicked, this, [this](bool on) { working_.printen = on; });
+    connect(controls_.printen, &QCheckBox::clicked, this, [this](bool on) { working_.printen = on; });
     if (rules == CprRegels::NL) {
-        connect(require<QCheckBox>(QStringLiteral("CB_halogeenvrij")), &QCheckBox::clicked, this, [this](bool on) {
+        connect(controls_.halogeenvrij, &QCheckBox::clicked, this, [this](bool on) {
             working_.halogeenvrij = on;
             run_rule();
         });
-        on_click(require<QWidget>(QStringLiteral("B_print")), [this] {
+        on_click(controls_.print, [this] {
             if (fire_nl_print())
                 fire_nl_print()(working_);
         });
@@ -175,31 +186,31 @@ TEdit_brandveilig_al_form::TEdit_brandveilig_al_form(CprRegels rules, QWidget *p
     // The result box explains the classes as the zuded window's class box does; in the Dutch
     // dialog the buttons and the halogen-free box add their own key to that help.
     const auto class_help = [] { services::fill_help_reference(QStringLiteral("toekennen_CbB_brand_en_rookklasseMouseEnter")); };
-    set_help_action(require<QWidget>(QStringLiteral("E_brand_en_rookklasse")), class_help);
+    set_help_action(controls_.klasse, class_help);
     if (rules == CprRegels::NL) {
-        set_help_action(require<QWidget>(QStringLiteral("Panel1")), class_help);
-        const std::pair<const char *, const char *> keys[] = {{"B_close", "Edit_brandveilig_al.B_sluiten"},
-                                                              {"B_print", "Edit_brandveilig_al.B_afdrukken"},
-                                                              {"CB_halogeenvrij", "Edit_brandveilig_NL_al.CB_halogeenvrij"}};
+        set_help_action(controls_.panel, class_help);
+        const std::pair<QWidget *, const char *> keys[] = {{controls_.close, "Edit_brandveilig_al.B_sluiten"},
+                                                           {controls_.print, "Edit_brandveilig_al.B_afdrukken"},
+                                                           {controls_.halogeenvrij, "Edit_brandveilig_NL_al.CB_halogeenvrij"}};
         for (const auto &[control, key] : keys)
-            set_help_action(require<QWidget>(QLatin1String(control)), [class_help, key = QString::fromLatin1(key)] {
+            set_help_action(control, [class_help, key = QString::fromLatin1(key)] {
                 class_help();
                 services::infoHelp = key;
             });
     } else {
-        set_help_action(require<QWidget>(QStringLiteral("Panel1")), [] { services::info_help_reset(); });
+        set_help_action(controls_.panel, [] { services::info_help_reset(); });
     }
 }
 
 void TEdit_brandveilig_al_form::vars_to_components(const model::lijst210 &r)
 {
     for (const Group &group : groups_) {
-        group.box->set_items(engineering::cpr_antwoorden(fire_list_name(rules_, qPrintable(group.box->objectName())), services::taal));
+        group.box->set_items(engineering::cpr_antwoorden(fire_list_name(rules_, group.box->objectName()), services::taal));
         group.box->set_item_index(r.*group.field);
     }
-    require<QCheckBox>(QStringLiteral("CB_printen"))->setChecked(r.printen);
+    controls_.printen->setChecked(r.printen);
     if (rules_ == CprRegels::NL)
-        require<QCheckBox>(QStringLiteral("CB_halogeenvrij"))->setChecked(r.halogeenvrij);
+        controls_.halogeenvrij->setChecked(r.halogeenvrij);
 }
 
 void TEdit_brandveilig_al_form::run_rule()
@@ -225,7 +236,7 @@ void TEdit_brandveilig_al_form::run_rule()
         group.box->setVisible(visible);
         group.label->setVisible(visible);
     }
-    auto *box = require<QLineEdit>(QStringLiteral("E_brand_en_rookklasse"));
+    QLineEdit *box = controls_.klasse;
     box->setText(result.vak_tekst);
     platform::set_colour(box, result.kleur);
     adjustSize();
@@ -263,7 +274,7 @@ void TEdit_brandveilig_al_form::open_on(model::lijst2 &zuded)
     vars_to_components(zuded.brandklassen);
     working_ = zuded.brandklassen;
     shown_ = {true, true, true};
-    platform::set_colour(require<QWidget>(QStringLiteral("Panel1")), fire_panel_colour);
+    platform::set_colour(controls_.panel, fire_panel_colour);
     run_rule();
     show_modal();
     zuded.brandklassen = working_;

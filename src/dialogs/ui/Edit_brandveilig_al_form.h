@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
 namespace velmo::platform {
 class RadioGroup;
 }
@@ -27,18 +31,31 @@ public:
     void open_on(model::lijst2 &zuded);
     const model::lijst210 &working_copy() const { return working_; }
 
-private:
+    // One radio group of answers, its caption and the answer it stands for.
     struct Group {
         platform::RadioGroup *box;
         QWidget *label;
         std::int32_t model::lijst210::*field;
         int exclusive;  // 0 building class, 1 special building, 2 further assignment; -1 none
     };
+    // The controls the dialog's behaviour uses, taken from whichever country's description
+    // was built; the halogen-free box and the print button only the Dutch dialog has.
+    struct Controls {
+        QWidget *panel = nullptr;
+        QLineEdit *klasse = nullptr;
+        QCheckBox *printen = nullptr;
+        QWidget *close = nullptr;
+        QCheckBox *halogeenvrij = nullptr;
+        QPushButton *print = nullptr;
+    };
+
+private:
     void vars_to_components(const model::lijst210 &r);
     void run_rule();
     void group_chosen(const Group &group);
 
     CprRegels rules_;
+    Controls controls_;
     std::vector<Group> groups_;
     model::lijst210 working_;
     engineering::CprZichtbaar shown_{true, true, true};
