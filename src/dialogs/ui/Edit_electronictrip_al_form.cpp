@@ -33,40 +33,53 @@ QPointer<TEdit_electronictrip_al_form> &trip_form_pointer()
 constexpr double chart_top_time = 1e5;
 constexpr double chart_bottom_time = 0.01;
 
+using TripUi = Ui::Edit_electronictrip_al_form;
+
 struct ValueField {
-    const char *name;
+    QLineEdit *TripUi::*edit;
     double model::lijst5::*field;
     bool exponent;   // long times read better in exponent form
     int leading;     // the shorter values get one blank in front
 };
 constexpr ValueField value_fields[] = {
-    {"E_t4", &model::lijst5::dt_t4, true, 0},
-    {"E_t3", &model::lijst5::dt_t3, true, 0},
-    {"E_t2", &model::lijst5::dt_t2, false, 1},
-    {"E_t1", &model::lijst5::dt_t1, false, 1},
-    {"E_i4", &model::lijst5::dt_i4, false, 1},
-    {"E_i2", &model::lijst5::dt_i2, false, 1},
-    {"E_i1", &model::lijst5::dt_i1, false, 1},
-    {"E_automaat_marge_electrtrip_release", &model::lijst5::automaat_marge_electrtrip_release, false, 1},
+    {&TripUi::E_t4, &model::lijst5::dt_t4, true, 0},
+    {&TripUi::E_t3, &model::lijst5::dt_t3, true, 0},
+    {&TripUi::E_t2, &model::lijst5::dt_t2, false, 1},
+    {&TripUi::E_t1, &model::lijst5::dt_t1, false, 1},
+    {&TripUi::E_i4, &model::lijst5::dt_i4, false, 1},
+    {&TripUi::E_i2, &model::lijst5::dt_i2, false, 1},
+    {&TripUi::E_i1, &model::lijst5::dt_i1, false, 1},
+    {&TripUi::E_automaat_marge_electrtrip_release, &model::lijst5::automaat_marge_electrtrip_release, false, 1},
 };
-constexpr QString model::lijst5::*note_fields[] = {&model::lijst5::note1, &model::lijst5::note2, &model::lijst5::note3};
+
+// The three notes: the record's field, its edit and the label that counts what is left.
+struct NoteField {
+    QString model::lijst5::*field;
+    QLineEdit *TripUi::*edit;
+    QLabel *TripUi::*left;
+};
+constexpr NoteField note_fields[] = {
+    {&model::lijst5::note1, &TripUi::E_note1, &TripUi::L_note1},
+    {&model::lijst5::note2, &TripUi::E_note2, &TripUi::L_note2},
+    {&model::lijst5::note3, &TripUi::E_note3, &TripUi::L_note3},
+};
 
 } // namespace
 
-TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent) : Form(QStringLiteral("Edit_electronictrip_al_form"), parent)
+TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_electronictrip_al_form"), parent), ui_(std::make_unique<Ui::Edit_electronictrip_al_form>())
 {
-    Ui::Edit_electronictrip_al_form ui;
+    Ui::Edit_electronictrip_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
     // A pasted note is cut too, so the field itself needs no limit; the label counts down.
     for (int number = 1; number <= 3; ++number)
-        connect(require<QLineEdit>(QStringLiteral("E_note%1").arg(number)), &QLineEdit::textChanged, this,
-                [this, number] { note_changed(number); });
-    for (const char *field : {"E_i1", "E_i2", "E_i4"})
-        on_mouse_enter(require<QWidget>(QString::fromLatin1(field)), [this, field] { range_hint(field); });
+        connect(ui.*note_fields[number - 1].edit, &QLineEdit::textChanged, this, [this, number] { note_changed(number); });
+    for (QLineEdit *current : {ui.E_i1, ui.E_i2, ui.E_i4})
+        on_mouse_enter(current, [this, current] { range_hint(current); });
     for (const ValueField &v : value_fields)
-        connect(require<QLineEdit>(QString::fromLatin1(v.name)), &QLineEdit::textEdited, this, [this] { draw(); });
+        connect(ui.*v.edit, &QLineEdit::textEdited, this, [this] { draw(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -77,44 +90,44 @@ TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent) : Fo
 void TEdit_electronictrip_al_form::fill(const model::lijst5 &device)
 {
     for (const ValueField &v : value_fields)
-        require<QLineEdit>(QString::fromLatin1(v.name))->setText(services::double_to_label(device.*v.field, v.exponent, false, 0, v.leading));
-    for (int number = 1; number <= 3; ++number)
-        require<QLineEdit>(QStringLiteral("E_note%1").arg(number))->setText(device.*note_fields[number - 1]);
+        ((*ui_).*v.edit)->setText(services::double_to_label(device.*v.field, v.exponent, false, 0, v.leading));
+    for (const NoteField &note : note_fields)
+        ((*ui_).*note.edit)->setText(device.*note.field);
     for (int number = 1; number <= 3; ++number)
         note_changed(number);
     if (const int colour = engineering::bepaal_velmoform_kleur(0, 5); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_schakeling")), colour);
+        platform::set_colour(ui_->P_schakeling, colour);
     draw();
 }
 
 void TEdit_electronictrip_al_form::store(model::lijst5 &device)
 {
     for (const ValueField &v : value_fields)
-        device.*v.field = leading_number(require<QLineEdit>(QString::fromLatin1(v.name))->text());
+        device.*v.field = leading_number(((*ui_).*v.edit)->text());
     if (!electronic_trip_bandwidth_valid(device.automaat_marge_electrtrip_release)) {
         electronic_trip_bandwidth_message(device.automaat_marge_electrtrip_release);
         device.automaat_marge_electrtrip_release = electronic_trip_default_bandwidth;
     }
-    for (int number = 1; number <= 3; ++number)
-        device.*note_fields[number - 1] = require<QLineEdit>(QStringLiteral("E_note%1").arg(number))->text();
+    for (const NoteField &note : note_fields)
+        device.*note.field = ((*ui_).*note.edit)->text();
 }
 
 void TEdit_electronictrip_al_form::note_changed(int number)
 {
-    auto *note = require<QLineEdit>(QStringLiteral("E_note%1").arg(number));
+    const NoteField &field = note_fields[number - 1];
+    QLineEdit *note = (*ui_).*field.edit;
     const QString cut = electronic_trip_note(note->text());
     if (cut != note->text()) {
         note->setText(cut);
         note->setCursorPosition(int(cut.size()));
     }
-    require<QLabel>(QStringLiteral("L_note%1").arg(number))->setText(QString::number(electronic_trip_note_length - cut.size()));
+    ((*ui_).*field.left)->setText(QString::number(electronic_trip_note_length - cut.size()));
 }
 
-void TEdit_electronictrip_al_form::range_hint(const char *field)
+void TEdit_electronictrip_al_form::range_hint(QLineEdit *edit)
 {
-    auto *edit = require<QLineEdit>(QString::fromLatin1(field));
     const std::optional<QString> hint =
-        electronic_trip_range_hint(edit->text(), require<QLineEdit>(QStringLiteral("E_automaat_marge_electrtrip_release"))->text(), services::taal);
+        electronic_trip_range_hint(edit->text(), ui_->E_automaat_marge_electrtrip_release->text(), services::taal);
     if (hint)
         edit->setToolTip(*hint);
 }
@@ -123,8 +136,8 @@ void TEdit_electronictrip_al_form::draw()
 {
     model::lijst5 shown;
     for (const ValueField &v : value_fields)
-        shown.*v.field = leading_number(require<QLineEdit>(QString::fromLatin1(v.name))->text());
-    auto *chart = require<LogLogChart>(QStringLiteral("Image1"));
+        shown.*v.field = leading_number(((*ui_).*v.edit)->text());
+    LogLogChart *chart = ui_->Image1;
     // The long-time pick-up of a trip unit may lie well below the device size (Ir 0.4 x In).
     double smallest = 1.0, largest = 1.0;
     for (const double j : {shown.dt_i1, shown.dt_i2, shown.dt_i4})
@@ -136,6 +149,8 @@ void TEdit_electronictrip_al_form::draw()
     chart->set_axis_titles(QStringLiteral("x In"), QStringLiteral("t [s]"));
     chart->set_series({{.points = electronic_trip_curve(shown, chart_top_time, chart_bottom_time), .colour = QColor(251, 0, 0), .title = {}}});
 }
+
+TEdit_electronictrip_al_form::~TEdit_electronictrip_al_form() = default;
 
 TEdit_electronictrip_al_form &Edit_electronictrip_al_form()
 {

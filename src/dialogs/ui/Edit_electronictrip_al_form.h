@@ -5,6 +5,14 @@
 // the device record.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class Edit_electronictrip_al_form;
+}
+
 namespace velmo::model {
 struct lijst5;
 }
@@ -15,6 +23,7 @@ class TEdit_electronictrip_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_electronictrip_al_form(QWidget *parent = nullptr);
+    ~TEdit_electronictrip_al_form() override;
     // The fields from the record, the panel's colour and the drawing.
     void fill(const model::lijst5 &device);
     // The fields into the record; a bandwidth out of range is reported and becomes 5 %.
@@ -22,8 +31,10 @@ public:
 
 private:
     void note_changed(int number);
-    void range_hint(const char *field);
+    void range_hint(QLineEdit *edit);
     void draw();
+
+    std::unique_ptr<Ui::Edit_electronictrip_al_form> ui_;
 };
 
 TEdit_electronictrip_al_form &Edit_electronictrip_al_form();
