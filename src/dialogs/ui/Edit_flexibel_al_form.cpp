@@ -50,9 +50,10 @@ std::optional<int> entry_of(int code)
 
 using namespace flexibel_form_parts;
 
-TEdit_flexibel_al_form::TEdit_flexibel_al_form(QWidget *parent) : Form(QStringLiteral("Edit_flexibel_al_form"), parent)
+TEdit_flexibel_al_form::TEdit_flexibel_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_flexibel_al_form"), parent), ui_(std::make_unique<Ui::Edit_flexibel_al_form>())
 {
-    Ui::Edit_flexibel_al_form ui;
+    Ui::Edit_flexibel_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_help_key(this, QStringLiteral("velmou1.CB_flexibel"));
@@ -68,24 +69,26 @@ TEdit_flexibel_al_form::TEdit_flexibel_al_form(QWidget *parent) : Form(QStringLi
 void TEdit_flexibel_al_form::vul(int module)
 {
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 21); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_flexibel")), colour);
-    auto *classes = require<platform::RadioGroup>(QStringLiteral("RG_flexibel"));
+        platform::set_colour(ui_->P_flexibel, colour);
+    auto *classes = ui_->RG_flexibel;
     const int kept = classes->item_index();
     QStringList names;
     for (const int code : class_codes)
         names << engineering::flexible_naar_tekst(code, true);
     classes->set_items(names);
     classes->set_item_index(entry_of(zlk_edit_flexibel.flexibel).value_or(kept));
-    require<QWidget>(QStringLiteral("B_close"))->setFocus();
+    ui_->B_close->setFocus();
 }
 
 std::optional<int> TEdit_flexibel_al_form::gekozen_klasse() const
 {
-    const int entry = require<platform::RadioGroup>(QStringLiteral("RG_flexibel"))->item_index();
+    const int entry = ui_->RG_flexibel->item_index();
     if (entry < 0 || entry > 3)
         return std::nullopt;
     return class_codes[entry];
 }
+
+TEdit_flexibel_al_form::~TEdit_flexibel_al_form() = default;
 
 TEdit_flexibel_al_form &Edit_flexibel_al_form()
 {

@@ -3,6 +3,12 @@
 // or class 6. It edits a copy; the caller's zuded changes only on OK.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_flexibel_al_form;
+}
+
 #include <optional>
 
 namespace velmo::model {
@@ -15,9 +21,13 @@ class TEdit_flexibel_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_flexibel_al_form(QWidget *parent = nullptr);
+    ~TEdit_flexibel_al_form() override;
     void vul(int module);
     // The class code of the chosen entry; nothing when no entry is chosen.
     std::optional<int> gekozen_klasse() const;
+
+private:
+    std::unique_ptr<Ui::Edit_flexibel_al_form> ui_;
 };
 
 TEdit_flexibel_al_form &Edit_flexibel_al_form();

@@ -61,9 +61,10 @@ void notice(const char *key, model::NoticeFlag flag)
 
 using namespace generator_form_parts;
 
-TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent) : Form(QStringLiteral("Edit_generator_al_form"), parent)
+TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_generator_al_form"), parent), ui_(std::make_unique<Ui::Edit_generator_al_form>())
 {
-    Ui::Edit_generator_al_form ui;
+    Ui::Edit_generator_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_key_preview(true);
@@ -105,17 +106,17 @@ void TEdit_generator_al_form::zet_vermogen()
     const model::lijst1 &b = basis_geg_generatoredit;
     if (b.cosphi <= 0.0001)
         return;
-    require<QLineEdit>(QStringLiteral("E_kva"))->setText(services::double_to_label(apparent_kva(), false, false, 0, 0));
-    require<QLineEdit>(QStringLiteral("E_cosphi"))->setText(services::double_to_label(b.cosphi, false, false, 0, 0));
+    ui_->E_kva->setText(services::double_to_label(apparent_kva(), false, false, 0, 0));
+    ui_->E_cosphi->setText(services::double_to_label(b.cosphi, false, false, 0, 0));
 }
 
 void TEdit_generator_al_form::zet_impedantie()
 {
     model::lijst1 &b = basis_geg_generatoredit;
-    auto *ohm = require<QLineEdit>(QStringLiteral("E_Xd_ohm"));
-    auto *percent = require<QLineEdit>(QStringLiteral("E_xd_percentage"));
+    auto *ohm = ui_->E_Xd_ohm;
+    auto *percent = ui_->E_xd_percentage;
     const bool computed = b.generatorXd_door_programma_berekend;
-    require<QCheckBox>(QStringLiteral("CB_generatorXd_door_programma_berekend"))->setChecked(computed);
+    ui_->CB_generatorXd_door_programma_berekend->setChecked(computed);
     const model::ProgramState &state = model::program_state();
     for (QLineEdit *edit : {ohm, percent}) {
         platform::set_colour(edit, computed ? state.Kleur_resultaat_edit : input_cream);
@@ -203,6 +204,8 @@ void TEdit_generator_al_form::computed_clicked(bool on)
     zet_impedantie();
 }
 
+TEdit_generator_al_form::~TEdit_generator_al_form() = default;
+
 TEdit_generator_al_form &Edit_generator_al_form()
 {
     QPointer<TEdit_generator_al_form> &form = generator_form_pointer();
@@ -226,10 +229,10 @@ bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::l
     form.zet_impedantie();
     platform::set_colour(&form, form_grey);
     if (const int colour = engineering::bepaal_velmoform_kleur(0, 1); colour != 999)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_power")), colour);
+        platform::set_colour(form.ui().P_power, colour);
     if (number != 0) {
         const QString n = QString::number(number);
-        auto *heading = form.require<QLabel>(QStringLiteral("L_omschrijving"));
+        auto *heading = form.ui().L_omschrijving;
         if (services::taal >= 0 && services::taal <= 2)
             heading->setText(services::catalogue_text(u"dialogs.Edit_generator_al_form.heading", services::taal, {n}));
     }

@@ -7,12 +7,21 @@
 #include "model/lijst5.h"
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_generator_al_form;
+}
+
 namespace velmo::dialogs {
 
 class TEdit_generator_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_generator_al_form(QWidget *parent = nullptr);
+    ~TEdit_generator_al_form() override;
+
+    Ui::Edit_generator_al_form &ui() { return *ui_; }
 
     // Power and power factor from the working copy (left as they are without a power factor).
     void zet_vermogen();
@@ -36,6 +45,7 @@ private:
     void xd_ohm_edited(const QString &text);
     void xd_percentage_edited(const QString &text);
     void computed_clicked(bool on);
+    std::unique_ptr<Ui::Edit_generator_al_form> ui_;
 };
 
 TEdit_generator_al_form &Edit_generator_al_form();
