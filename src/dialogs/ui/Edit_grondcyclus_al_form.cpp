@@ -39,8 +39,6 @@ QPointer<TEdit_grondcyclus_al_form> &cycle_form_pointer()
     return form;
 }
 
-QString hour_edit(int hour) { return QStringLiteral("E_uur%1").arg(hour); }
-
 // With air conditioning much in use a holiday home is loaded all day.
 bool vakantiehuis_met_airco()
 {
@@ -68,9 +66,10 @@ void tip_wind_bij_mantel()
 
 } // namespace
 
-TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent) : Form(QStringLiteral("Edit_grondcyclus_al_form"), parent)
+TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_grondcyclus_al_form"), parent), ui_(std::make_unique<Ui::Edit_grondcyclus_al_form>())
 {
-    Ui::Edit_grondcyclus_al_form ui;
+    Ui::Edit_grondcyclus_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui.RG_grond_intermittend->set_items({QStringLiteral("No, is normal continuous loaded"), QStringLiteral("Yes, cyclic loaded")});
@@ -79,8 +78,8 @@ TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent) : Form(QSt
     platform::on_user_change(ui.RG_grond_intermittend, [this] {
         // Yes takes the cycle chosen before, if any.
         const int choice = zlk_edit_grondcyclus.grond_intermittend_keuze;
-        if (require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->item_index() == 1 && (choice == 1 || choice == 2))
-            require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->set_item_index(choice - 1);
+        if (ui_->RG_grond_intermittend->item_index() == 1 && (choice == 1 || choice == 2))
+            ui_->RG_grondcylus_keuze->set_item_index(choice - 1);
         zet_zichtbaarheid();
     });
     platform::on_user_change(ui.RG_grondcylus_keuze, [this] { zet_zichtbaarheid(); });
@@ -104,11 +103,14 @@ TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent) : Form(QSt
         engineering::verdeel_grond_cyclus_uren_algemeen(zlk_edit_grondcyclus, 100);
         zet_urenwaarden_naar_scherm();
     });
+    // The hours' edits are numbered 1 to 24; taken once, by their numbered names.
     for (int hour = 1; hour <= 24; ++hour)
-        on_click(require<QWidget>(hour_edit(hour)), [this, hour] {
-            require<QWidget>(QStringLiteral("B_shift_perctage_down"))->hide();
+        hour_edits_[std::size_t(hour - 1)] = require<QLineEdit>(QStringLiteral("E_uur%1").arg(hour));
+    for (int hour = 1; hour <= 24; ++hour)
+        on_click(hour_edits_[std::size_t(hour - 1)], [this, hour] {
+            ui_->B_shift_perctage_down->hide();
             laatste_activecontrol_perctage_ = hour;
-            require<QWidget>(QStringLiteral("B_shift_perctage_down"))->show();
+            ui_->B_shift_perctage_down->show();
         });
     on_click(ui.B_shift_perctage_down, [this] { shift_down(); });
     set_key_preview(true);
@@ -121,17 +123,17 @@ TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent) : Form(QSt
 
 void TEdit_grondcyclus_al_form::zet_zichtbaarheid()
 {
-    const bool cyclic = require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->item_index() == 1;
-    const bool specific = cyclic && require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->item_index() == 1;
-    require<QWidget>(QStringLiteral("P_grondcylus_keuze"))->setVisible(cyclic);
-    require<QWidget>(QStringLiteral("P_tabel"))->setVisible(specific);
+    const bool cyclic = ui_->RG_grond_intermittend->item_index() == 1;
+    const bool specific = cyclic && ui_->RG_grondcylus_keuze->item_index() == 1;
+    ui_->P_grondcylus_keuze->setVisible(cyclic);
+    ui_->P_tabel->setVisible(specific);
     adjustSize();
 }
 
 void TEdit_grondcyclus_al_form::zet_urenwaarden_naar_scherm()
 {
     for (int hour = 1; hour <= 24; ++hour)
-        require<QLineEdit>(hour_edit(hour))->setText(QString::number(zlk_edit_grondcyclus.grond_intermittend_array[hour - 1]));
+        hour_edits_[std::size_t(hour - 1)]->setText(QString::number(zlk_edit_grondcyclus.grond_intermittend_array[hour - 1]));
 }
 
 // A text that is no number is read as far as it is one; an empty text is 0.
@@ -139,7 +141,7 @@ void TEdit_grondcyclus_al_form::haal_urenwaarden_van_scherm()
 {
     for (int hour = 1; hour <= 24; ++hour)
         zlk_edit_grondcyclus.grond_intermittend_array[hour - 1] =
-            int(model::read_typed_whole_number(services::komma_naar_punt(require<QLineEdit>(hour_edit(hour))->text())).value);
+            int(model::read_typed_whole_number(services::komma_naar_punt(hour_edits_[std::size_t(hour - 1)]->text())).value);
 }
 
 void TEdit_grondcyclus_al_form::preset(const char *profile)
@@ -186,23 +188,25 @@ void TEdit_grondcyclus_al_form::vul()
 {
     laatste_activecontrol_perctage_ = -1;
     const int choice = zlk_edit_grondcyclus.grond_intermittend_keuze;
-    require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->set_item_index(1);
-    require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->set_item_index(choice >= 1 ? std::min(choice, 2) - 1 : 0);
+    ui_->RG_grond_intermittend->set_item_index(1);
+    ui_->RG_grondcylus_keuze->set_item_index(choice >= 1 ? std::min(choice, 2) - 1 : 0);
     zet_urenwaarden_naar_scherm();
     if (const int colour = engineering::bepaal_velmoform_kleur(1, 23); colour != 999)
-        for (const char *name : {"RG_grond_intermittend", "RG_grondcylus_keuze", "P_uren"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(name)), colour);
+        for (QWidget *part : std::initializer_list<QWidget *>{ui_->RG_grond_intermittend, ui_->RG_grondcylus_keuze, ui_->P_uren})
+            platform::set_colour(part, colour);
     zet_zichtbaarheid();
-    require<QWidget>(QStringLiteral("B_close"))->setFocus();
+    ui_->B_close->setFocus();
 }
 
 void TEdit_grondcyclus_al_form::lees()
 {
-    const bool cyclic = require<platform::RadioGroup>(QStringLiteral("RG_grond_intermittend"))->item_index() == 1;
-    const bool specific = require<platform::RadioGroup>(QStringLiteral("RG_grondcylus_keuze"))->item_index() == 1;
+    const bool cyclic = ui_->RG_grond_intermittend->item_index() == 1;
+    const bool specific = ui_->RG_grondcylus_keuze->item_index() == 1;
     zlk_edit_grondcyclus.grond_intermittend_keuze = !cyclic ? 0 : specific ? 2 : 1;
     haal_urenwaarden_van_scherm();
 }
+
+TEdit_grondcyclus_al_form::~TEdit_grondcyclus_al_form() = default;
 
 TEdit_grondcyclus_al_form &Edit_grondcyclus_al_form()
 {

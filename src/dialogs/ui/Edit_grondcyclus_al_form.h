@@ -4,6 +4,15 @@
 // the presets). It always writes its result back when it closes; it has no Cancel.
 #include "platform/ui/form.h"
 
+#include <array>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class Edit_grondcyclus_al_form;
+}
+
 namespace velmo::model {
 struct lijst2;
 }
@@ -14,18 +23,22 @@ class TEdit_grondcyclus_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_grondcyclus_al_form(QWidget *parent = nullptr);
+    ~TEdit_grondcyclus_al_form() override;
     // The questions and the hour table from the working copy, as the dialog opens.
     void vul();
     // The answers and the 24 hour values into the working copy, as the dialog closes.
     void lees();
 
 private:
-    int laatste_activecontrol_perctage_ = -1;
     void zet_zichtbaarheid();
     void zet_urenwaarden_naar_scherm();
     void haal_urenwaarden_van_scherm();
     void preset(const char *profile);
     void shift_down();
+
+    int laatste_activecontrol_perctage_ = -1;
+    std::unique_ptr<Ui::Edit_grondcyclus_al_form> ui_;
+    std::array<QLineEdit *, 24> hour_edits_{};
 };
 
 TEdit_grondcyclus_al_form &Edit_grondcyclus_al_form();
