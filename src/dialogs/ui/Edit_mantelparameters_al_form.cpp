@@ -51,9 +51,10 @@ void doe_manteluitvoering_verwerken(int execution)
 } // namespace
 
 TEdit_mantelparameters_al_form::TEdit_mantelparameters_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_mantelparameters_al_form"), parent)
+    : Form(QStringLiteral("Edit_mantelparameters_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_mantelparameters_al_form>())
 {
-    Ui::Edit_mantelparameters_al_form ui;
+    Ui::Edit_mantelparameters_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
@@ -93,7 +94,7 @@ TEdit_mantelparameters_al_form::~TEdit_mantelparameters_al_form() = default;
 void TEdit_mantelparameters_al_form::fill()
 {
     binder_->fill_all();
-    require<QWidget>(QStringLiteral("B_default"))->setFocus();
+    ui_->B_default->setFocus();
 }
 
 TEdit_mantelparameters_al_form &Edit_mantelparameters_al_form()

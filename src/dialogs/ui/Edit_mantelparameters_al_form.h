@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace Ui {
+class Edit_mantelparameters_al_form;
+}
+
 namespace velmo::model {
 class RecordBinder;
 struct lijst2;
@@ -23,6 +27,7 @@ public:
 
 private:
     std::unique_ptr<model::RecordBinder> binder_;
+    std::unique_ptr<Ui::Edit_mantelparameters_al_form> ui_;
 };
 
 TEdit_mantelparameters_al_form &Edit_mantelparameters_al_form();

@@ -56,9 +56,10 @@ QString three_decimals(double value) { return services::double_to_label_opgegeve
 using namespace motor_tool_parts;
 
 TEdit_motorrendement_plus_al_form::TEdit_motorrendement_plus_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_motorrendement_plus_al_form"), parent)
+    : Form(QStringLiteral("Edit_motorrendement_plus_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_motorrendement_plus_al_form>())
 {
-    Ui::Edit_motorrendement_plus_al_form ui;
+    Ui::Edit_motorrendement_plus_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     on_click(ui.B_calculate, [this] { bereken(); });
@@ -78,22 +79,22 @@ void TEdit_motorrendement_plus_al_form::vul(int module)
 {
     const model::lijst1 &b = tool_copies.base;
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("GB_berekeningrendement")), colour);
-    require<QLineEdit>(QStringLiteral("E_kW"))->setText(precise(b.kW));
-    require<QLineEdit>(QStringLiteral("E_stroom"))->setText(precise(b.nom_stroom));
-    require<QLineEdit>(QStringLiteral("E_cosinus"))->setText(three_decimals(b.cosphi));
-    require<QWidget>(QStringLiteral("E_cosinus"))->setEnabled(!(model::is_motor(tool_copies.device) && b.motor_heeft_standaard_cos));
-    require<QCheckBox>(QStringLiteral("CB_is_standaardmotor"))->setChecked(b.motor_is_uit_standaard_reeks);
-    require<QLineEdit>(QStringLiteral("E_rendement_plus"))->clear();
-    require<QWidget>(QStringLiteral("E_stroom"))->setFocus();
+        platform::set_colour(ui_->GB_berekeningrendement, colour);
+    ui_->E_kW->setText(precise(b.kW));
+    ui_->E_stroom->setText(precise(b.nom_stroom));
+    ui_->E_cosinus->setText(three_decimals(b.cosphi));
+    ui_->E_cosinus->setEnabled(!(model::is_motor(tool_copies.device) && b.motor_heeft_standaard_cos));
+    ui_->CB_is_standaardmotor->setChecked(b.motor_is_uit_standaard_reeks);
+    ui_->E_rendement_plus->clear();
+    ui_->E_stroom->setFocus();
 }
 
 bool TEdit_motorrendement_plus_al_form::bereken()
 {
-    auto *power_field = require<QLineEdit>(QStringLiteral("E_kW"));
-    auto *current_field = require<QLineEdit>(QStringLiteral("E_stroom"));
-    auto *cos_field = require<QLineEdit>(QStringLiteral("E_cosinus"));
-    auto *result_field = require<QLineEdit>(QStringLiteral("E_rendement_plus"));
+    auto *power_field = ui_->E_kW;
+    auto *current_field = ui_->E_stroom;
+    auto *cos_field = ui_->E_cosinus;
+    auto *result_field = ui_->E_rendement_plus;
     const std::optional<double> typed_power = services::typed_number(power_field->text());
     const std::optional<double> typed_current = services::typed_number(current_field->text());
     const std::optional<double> typed_cos = services::typed_number(cos_field->text());
@@ -126,9 +127,9 @@ bool TEdit_motorrendement_plus_al_form::bereken()
 
 void TEdit_motorrendement_plus_al_form::standaard()
 {
-    const std::optional<double> typed_power = services::typed_number(require<QLineEdit>(QStringLiteral("E_kW"))->text());
+    const std::optional<double> typed_power = services::typed_number(ui_->E_kW->text());
     if (!typed_power) {
-        require<QLineEdit>(QStringLiteral("E_rendement_plus"))->setText(QStringLiteral("-"));
+        ui_->E_rendement_plus->setText(QStringLiteral("-"));
         return;
     }
     model::lijst1 &b = tool_copies.base;
@@ -140,12 +141,14 @@ void TEdit_motorrendement_plus_al_form::standaard()
                                                            model::is_vsd_inkast(s) || model::is_vsd_naastmotor(s),
                                                            model::is_2speed(s) || model::is_ster_d(s), error_code);
     const double cosphi = model::is_vsd_naastmotor(s) ? s.freqomv.fo_arbeidsfactor : engineering::cosinus_standaardmotor(power, b.IE, b.rpm);
-    require<QLineEdit>(QStringLiteral("E_cosinus"))->setText(three_decimals(cosphi));
+    ui_->E_cosinus->setText(three_decimals(cosphi));
     const double current = engineering::bereken_stroom_uit_kW_en_U(power / std::max(efficiency, 0.01) * 1000, b.Unet, cosphi, b.fasen_is_3,
                                                                    b.acdc_is_ac, false, message_context);
-    require<QLineEdit>(QStringLiteral("E_stroom"))->setText(precise(current));
+    ui_->E_stroom->setText(precise(current));
     bereken();
 }
+
+TEdit_motorrendement_plus_al_form::~TEdit_motorrendement_plus_al_form() = default;
 
 TEdit_motorrendement_plus_al_form &Edit_motorrendement_plus_al_form()
 {

@@ -4,6 +4,12 @@
 // base record; the caller's record changes unless the tool is cancelled.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_motorrendement_plus_al_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
@@ -15,12 +21,16 @@ class TEdit_motorrendement_plus_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_motorrendement_plus_al_form(QWidget *parent = nullptr);
+    ~TEdit_motorrendement_plus_al_form() override;
     void vul(int module);
     // "Berekenen": the correction from the fields into the copy; false (the result shows "-")
     // when a field holds no number.
     bool bereken();
     // "Default": the current a standard motor of that power draws, then the calculation.
     void standaard();
+
+private:
+    std::unique_ptr<Ui::Edit_motorrendement_plus_al_form> ui_;
 };
 
 TEdit_motorrendement_plus_al_form &Edit_motorrendement_plus_al_form();
