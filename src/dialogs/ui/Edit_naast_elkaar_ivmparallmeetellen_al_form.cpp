@@ -33,9 +33,10 @@ void parallel_box_help() { services::fill_help_reference(QStringLiteral("toekenn
 } // namespace
 
 TEdit_naast_elkaar_ivmparallmeetellen_al_form::TEdit_naast_elkaar_ivmparallmeetellen_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_naast_elkaar_ivmparallmeetellen_al_form"), parent)
+    : Form(QStringLiteral("Edit_naast_elkaar_ivmparallmeetellen_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_naast_elkaar_ivmparallmeetellen_al_form>())
 {
-    Ui::Edit_naast_elkaar_ivmparallmeetellen_al_form ui;
+    Ui::Edit_naast_elkaar_ivmparallmeetellen_al_form &ui = *ui_;
     setup_ui(ui);
     set_key_preview(true);
     QCheckBox *once = ui.CB_naast_elkaar_ivmparallmeetellen_1;
@@ -66,15 +67,17 @@ TEdit_naast_elkaar_ivmparallmeetellen_al_form::TEdit_naast_elkaar_ivmparallmeete
 
 void TEdit_naast_elkaar_ivmparallmeetellen_al_form::zet_controls_Edit_naast_elkaar_ivmparallmeetellen()
 {
-    auto *once = require<QCheckBox>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_1"));
-    auto *until = require<QCheckBox>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_totdat"));
+    auto *once = ui_->CB_naast_elkaar_ivmparallmeetellen_1;
+    auto *until = ui_->CB_naast_elkaar_ivmparallmeetellen_totdat;
     if (once->isChecked())
         until->setChecked(false);
     if (until->isChecked())
         once->setChecked(false);
-    require<QWidget>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren"))
+    ui_->CB_naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren
         ->setVisible(once->isChecked() || until->isChecked());
 }
+
+TEdit_naast_elkaar_ivmparallmeetellen_al_form::~TEdit_naast_elkaar_ivmparallmeetellen_al_form() = default;
 
 TEdit_naast_elkaar_ivmparallmeetellen_al_form &Edit_naast_elkaar_ivmparallmeetellen_al_form()
 {
@@ -93,15 +96,15 @@ void doe__Edit_naast_elkaar_ivmparallmeetellen(int module, model::lijst2 &zuded)
     model::lijst2 &z = zlk_naast_elkaar_ivmparallmeetellen;
     z = zuded;
     TEdit_naast_elkaar_ivmparallmeetellen_al_form &form = Edit_naast_elkaar_ivmparallmeetellen_al_form();
-    auto *once = form.require<QCheckBox>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_1"));
-    auto *until = form.require<QCheckBox>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_totdat"));
-    auto *correction = form.require<QCheckBox>(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren"));
+    auto *once = form.ui().CB_naast_elkaar_ivmparallmeetellen_1;
+    auto *until = form.ui().CB_naast_elkaar_ivmparallmeetellen_totdat;
+    auto *correction = form.ui().CB_naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren;
     const int mode = z.naast_elkaar_ivmparallmeetellen;
     once->setChecked(mode == 1);
     until->setChecked(mode == 2);
     correction->setChecked(z.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren && (mode == 1 || mode == 2));
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 23); colour != 999)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("Panel1")), colour);
+        platform::set_colour(form.ui().Panel1, colour);
     form.zet_controls_Edit_naast_elkaar_ivmparallmeetellen();
     form.adjustSize();
     if (form.show_modal() == platform::modal_ok) {

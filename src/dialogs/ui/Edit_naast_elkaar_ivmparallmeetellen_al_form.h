@@ -4,6 +4,12 @@
 // then raised 10 % less.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_naast_elkaar_ivmparallmeetellen_al_form;
+}
+
 namespace velmo::model {
 struct lijst2;
 }
@@ -14,8 +20,14 @@ class TEdit_naast_elkaar_ivmparallmeetellen_al_form final : public platform::For
     Q_OBJECT
 public:
     explicit TEdit_naast_elkaar_ivmparallmeetellen_al_form(QWidget *parent = nullptr);
+    ~TEdit_naast_elkaar_ivmparallmeetellen_al_form() override;
+
+    Ui::Edit_naast_elkaar_ivmparallmeetellen_al_form &ui() { return *ui_; }
     // Keeps the two mode boxes exclusive and shows the correction only with a mode ticked.
     void zet_controls_Edit_naast_elkaar_ivmparallmeetellen();
+
+private:
+    std::unique_ptr<Ui::Edit_naast_elkaar_ivmparallmeetellen_al_form> ui_;
 };
 
 TEdit_naast_elkaar_ivmparallmeetellen_al_form &Edit_naast_elkaar_ivmparallmeetellen_al_form();

@@ -34,25 +34,28 @@ QPointer<TEdit_softstarter_al_form> &softstarter_form_pointer()
 }
 
 // The boxes in the order of the ways of switching.
-constexpr const char *switching_boxes[] = {"CB_1_1fasegeschakeld", "CB_1fasegeschakeld", "CB_2fasegeschakeld", "CB_3fasegeschakeld"};
+using SoftStarterUi = Ui::Edit_softstarter_al_form;
+constexpr QCheckBox *SoftStarterUi::*switching_boxes[] = {&SoftStarterUi::CB_1_1fasegeschakeld, &SoftStarterUi::CB_1fasegeschakeld,
+                                                          &SoftStarterUi::CB_2fasegeschakeld, &SoftStarterUi::CB_3fasegeschakeld};
 
 } // namespace softstarter_form_parts
 
 using namespace softstarter_form_parts;
 
-TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget *parent) : Form(QStringLiteral("Edit_softstarter_al_form"), parent)
+TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_softstarter_al_form"), parent), ui_(std::make_unique<Ui::Edit_softstarter_al_form>())
 {
-    Ui::Edit_softstarter_al_form ui;
+    Ui::Edit_softstarter_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The boxes are one choice: ticking one unticks the others; unticking leaves none.
-    for (const char *name : switching_boxes) {
-        auto *box = require<QCheckBox>(QString::fromLatin1(name));
+    for (QCheckBox *SoftStarterUi::*member : switching_boxes) {
+        QCheckBox *box = ui.*member;
         platform::on_user_change(box, [this, box] {
             if (!box->isChecked())
                 return;
-            for (const char *other : switching_boxes)
-                if (auto *o = require<QCheckBox>(QString::fromLatin1(other)); o != box)
+            for (QCheckBox *SoftStarterUi::*other : switching_boxes)
+                if (QCheckBox *o = (*ui_).*other; o != box)
                     o->setChecked(false);
         });
     }
@@ -66,24 +69,26 @@ TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget *parent) : Form(QSt
 
 void TEdit_softstarter_al_form::vul(int module)
 {
-    require<QLineEdit>(QStringLiteral("E_aanloopstroom"))
+    ui_->E_aanloopstroom
         ->setText(services::double_to_label(schakeling_edit_softst.softst.ss_aanloopstroom, false, false, 0, 0));
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 5); colour != 999)
-        for (const char *panel : {"P_softstarter", "P_default"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
-    require<QWidget>(QStringLiteral("E_aanloopstroom"))->setFocus();
+        for (QWidget *panel : std::initializer_list<QWidget *>{ui_->P_softstarter, ui_->P_default})
+            platform::set_colour(panel, colour);
+    ui_->E_aanloopstroom->setFocus();
 }
 
 void TEdit_softstarter_al_form::default_pressed()
 {
     melden_overnemen_standaard_ss();
     for (int way = 0; way < 4; ++way)
-        if (require<QCheckBox>(QString::fromLatin1(switching_boxes[way]))->isChecked()) {
+        if (((*ui_).*switching_boxes[way])->isChecked()) {
             const double value = softstarter_default(schakeling_edit_softst.softst, SoftStarterSwitching(way));
-            require<QLineEdit>(QStringLiteral("E_aanloopstroom"))->setText(services::double_to_label(value, false, false, 0, 0));
+            ui_->E_aanloopstroom->setText(services::double_to_label(value, false, false, 0, 0));
             return;
         }
 }
+
+TEdit_softstarter_al_form::~TEdit_softstarter_al_form() = default;
 
 TEdit_softstarter_al_form &Edit_softstarter_al_form()
 {
@@ -106,7 +111,7 @@ bool do_settings_sofstarter(int module, model::lijst5 &device)
         return false;
     // A text that is no number keeps the starting current the record had.
     double &current = schakeling_edit_softst.softst.ss_aanloopstroom;
-    current = services::typed_number(form.require<QLineEdit>(QStringLiteral("E_aanloopstroom"))->text()).value_or(current);
+    current = services::typed_number(form.ui().E_aanloopstroom->text()).value_or(current);
     device = schakeling_edit_softst;
     return true;
 }

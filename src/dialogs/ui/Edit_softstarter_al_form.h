@@ -3,6 +3,12 @@
 // default by how the starter switches. It edits a copy; the caller's record changes only on OK.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_softstarter_al_form;
+}
+
 namespace velmo::model {
 struct lijst5;
 }
@@ -13,10 +19,14 @@ class TEdit_softstarter_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_softstarter_al_form(QWidget *parent = nullptr);
+    ~TEdit_softstarter_al_form() override;
+
+    Ui::Edit_softstarter_al_form &ui() { return *ui_; }
     void vul(int module);
 
 private:
     void default_pressed();
+    std::unique_ptr<Ui::Edit_softstarter_al_form> ui_;
 };
 
 TEdit_softstarter_al_form &Edit_softstarter_al_form();
