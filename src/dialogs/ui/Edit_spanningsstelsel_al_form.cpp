@@ -43,11 +43,6 @@ QPointer<TEdit_spanningsstelsel_al_form> &earthing_pointer()
     return form;
 }
 
-platform::RadioGroup *groep(const platform::Form &form, const char *name)
-{
-    return form.require<platform::RadioGroup>(QString::fromLatin1(name));
-}
-
 bool heeft_pe(const model::lijst2 &k) { return k.aarde >= 1 || k.afgeschermd >= 1; }
 
 // The flag for earthed extraneous parts that goes with a system the user just chose.
@@ -60,9 +55,10 @@ bool standaard_vreemde_delen(int index)
 } // namespace
 
 TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_spanningsstelsel_al_form"), parent)
+    : Form(QStringLiteral("Edit_spanningsstelsel_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_spanningsstelsel_al_form>())
 {
-    Ui::Edit_spanningsstelsel_al_form ui;
+    Ui::Edit_spanningsstelsel_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The screen texts replace these with the user's language; the item order is the stored one.
@@ -103,20 +99,23 @@ TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
 
 void TEdit_spanningsstelsel_al_form::show_schema()
 {
-    const int system = groep(*this, "RG_spanningsstelsel")->item_index();
+    const int system = ui_->RG_spanningsstelsel->item_index();
     const bool tn = system == 0, tt = system == 1;
-    groep(*this, "RG_spanningsstelsel_TN")->setVisible(tn);
-    require<QWidget>(QStringLiteral("CB_TT_IT_vreemde_delengeaard"))->setVisible(system == 1 || system == 2);
-    const bool tn_s = groep(*this, "RG_spanningsstelsel_TN")->item_index() == 1;
-    require<EarthingDiagram>(QStringLiteral("IMG_schema"))
+    ui_->RG_spanningsstelsel_TN->setVisible(tn);
+    ui_->CB_TT_IT_vreemde_delengeaard->setVisible(system == 1 || system == 2);
+    const bool tn_s = ui_->RG_spanningsstelsel_TN->item_index() == 1;
+    ui_->IMG_schema
         ->set_system(tn ? (tn_s ? EarthingSystem::tn_s : EarthingSystem::tn_c) : tt ? EarthingSystem::tt : EarthingSystem::it);
-    const bool touch = groep(*this, "RG_aanraakveilig")->item_index() >= 1;
-    groep(*this, "RG_lichaamsvochtigheid")->setVisible(touch);
-    groep(*this, "RG_medischeruimte")->setVisible(touch);
-    for (const char *name : {"E_aardverspreidingsweerstand", "L_aardverspreidingsweerstand1", "L_aardverspreidingsweerstand2"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(tt);
+    const bool touch = ui_->RG_aanraakveilig->item_index() >= 1;
+    ui_->RG_lichaamsvochtigheid->setVisible(touch);
+    ui_->RG_medischeruimte->setVisible(touch);
+    for (QWidget *earth : std::initializer_list<QWidget *>{ui_->E_aardverspreidingsweerstand, ui_->L_aardverspreidingsweerstand1,
+                                                          ui_->L_aardverspreidingsweerstand2})
+        earth->setVisible(tt);
     adjustSize();
 }
+
+TEdit_spanningsstelsel_al_form::~TEdit_spanningsstelsel_al_form() = default;
 
 TEdit_spanningsstelsel_al_form &Edit_spanningsstelsel_al_form()
 {
@@ -137,40 +136,41 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
     const int stored = b.stelsel;
     b.stelsel = stelsel_index + 1;
     TEdit_spanningsstelsel_al_form &form = Edit_spanningsstelsel_al_form();
-    groep(form, "RG_spanningsstelsel")->set_item_index(stelsel_index);
-    groep(form, "RG_aanraakveilig")->set_item_index(b.aanraak_veilig);
-    groep(form, "RG_lichaamsvochtigheid")->set_item_index(b.lichaamsvochtigheid);
-    groep(form, "RG_medischeruimte")->set_item_index(b.medisch ? 1 : 0);
-    form.require<QCheckBox>(QStringLiteral("CB_TT_IT_vreemde_delengeaard"))
+    Ui::Edit_spanningsstelsel_al_form &ui = form.ui();
+    ui.RG_spanningsstelsel->set_item_index(stelsel_index);
+    ui.RG_aanraakveilig->set_item_index(b.aanraak_veilig);
+    ui.RG_lichaamsvochtigheid->set_item_index(b.lichaamsvochtigheid);
+    ui.RG_medischeruimte->set_item_index(b.medisch ? 1 : 0);
+    ui.CB_TT_IT_vreemde_delengeaard
         ->setChecked(b.stelsel == stored ? b.TT_IT_vreemde_delengeaard : standaard_vreemde_delen(stelsel_index));
-    auto *earth = form.require<QLineEdit>(QStringLiteral("E_aardverspreidingsweerstand"));
+    auto *earth = ui.E_aardverspreidingsweerstand;
     earth->setText(services::double_to_label(zlk.aardverspreidingsweerstand, false, false, 0, 0));
     // The contact resistance is shown for the single zuded only, and only for a valid size.
     int size = zlk.doorsnedenr;
     const bool contact = module == 1 && model::check_doorsnedenr(1, 0, QString(), 0, 8139, 1320, size, false);
-    for (const char *name : {"L_kontaktweerstand", "L_kontaktweerstand2", "E_kontaktweerstand"})
-        form.require<QWidget>(QString::fromLatin1(name))->setVisible(contact);
+    for (QWidget *part : std::initializer_list<QWidget *>{ui.L_kontaktweerstand, ui.L_kontaktweerstand2, ui.E_kontaktweerstand})
+        part->setVisible(contact);
     if (contact)
-        form.require<QLineEdit>(QStringLiteral("E_kontaktweerstand"))
+        ui.E_kontaktweerstand
             ->setText(services::double_to_label(engineering::bereken_kontaktweerstand(1, 0, QString(), zlk) * 1000, false,
                                                 false, 0, 0));
-    auto *extra = form.require<QLineEdit>(QStringLiteral("E_extraAardedraadweerstand_R"));
+    auto *extra = ui.E_extraAardedraadweerstand_R;
     extra->setText(services::double_to_label(zlk.extraAardedraadweerstand_R, false, false, 0, 0));
-    groep(form, "RG_spanningsstelsel_TN")->set_item_index(stelsel_index == 0 && heeft_pe(zlk) && zlk.nul >= 1 ? 1 : 0);
+    ui.RG_spanningsstelsel_TN->set_item_index(stelsel_index == 0 && heeft_pe(zlk) && zlk.nul >= 1 ? 1 : 0);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
         platform::set_colour(&form, colour);
     form.show_schema();
     form.show_modal();
 
     // Closing, whichever way the form was closed.
-    b.stelsel = groep(form, "RG_spanningsstelsel")->item_index() + 1;
-    b.aanraak_veilig = groep(form, "RG_aanraakveilig")->item_index();
-    b.lichaamsvochtigheid = groep(form, "RG_lichaamsvochtigheid")->item_index();
-    b.medisch = groep(form, "RG_medischeruimte")->item_index() == 1;
-    b.TT_IT_vreemde_delengeaard = form.require<QCheckBox>(QStringLiteral("CB_TT_IT_vreemde_delengeaard"))->isChecked();
+    b.stelsel = ui.RG_spanningsstelsel->item_index() + 1;
+    b.aanraak_veilig = ui.RG_aanraakveilig->item_index();
+    b.lichaamsvochtigheid = ui.RG_lichaamsvochtigheid->item_index();
+    b.medisch = ui.RG_medischeruimte->item_index() == 1;
+    b.TT_IT_vreemde_delengeaard = ui.CB_TT_IT_vreemde_delengeaard->isChecked();
     zlk.aardverspreidingsweerstand = sizing::lees_getal_uit_tekst(earth->text()).value;
     zlk.extraAardedraadweerstand_R = sizing::lees_getal_uit_tekst(extra->text()).value;
-    if (model::is_TN(b) && groep(form, "RG_spanningsstelsel_TN")->item_index() == 1 && (zlk.nul == 0 || !heeft_pe(zlk))) {
+    if (model::is_TN(b) && ui.RG_spanningsstelsel_TN->item_index() == 1 && (zlk.nul == 0 || !heeft_pe(zlk))) {
         engineering::meld(engineering::kind_warning, QString(),
                           engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.2")));
         if (!heeft_pe(zlk))

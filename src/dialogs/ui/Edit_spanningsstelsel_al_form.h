@@ -5,6 +5,12 @@
 // closing it makes the zuded's conductors agree with a TN-S choice.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_spanningsstelsel_al_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -16,9 +22,15 @@ class TEdit_spanningsstelsel_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_spanningsstelsel_al_form(QWidget *parent = nullptr);
+    ~TEdit_spanningsstelsel_al_form() override;
+
+    Ui::Edit_spanningsstelsel_al_form &ui() { return *ui_; }
 
     // The picture and the controls that depend on the system and on touch safety.
     void show_schema();
+
+private:
+    std::unique_ptr<Ui::Edit_spanningsstelsel_al_form> ui_;
 };
 
 TEdit_spanningsstelsel_al_form &Edit_spanningsstelsel_al_form();
