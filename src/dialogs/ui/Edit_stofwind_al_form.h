@@ -5,6 +5,13 @@
 // caller's zuded changes only on OK.
 #include "platform/ui/form.h"
 
+#include <cstddef>
+#include <memory>
+
+namespace Ui {
+class Edit_stofwind_al_form;
+}
+
 namespace velmo::model {
 struct lijst2;
 }
@@ -15,13 +22,17 @@ class TEdit_stofwind_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_stofwind_al_form(QWidget *parent = nullptr);
+    ~TEdit_stofwind_al_form() override;
+
+    Ui::Edit_stofwind_al_form &ui() { return *ui_; }
     // Boxes and sliders from the working copy, as the dialog opens.
     void vul(int module);
     // Which sliders, labels and the Default button show, and the slider hints.
     void zet_componenten_stofwind();
 
 private:
-    void slider_moved(const char *effect);
+    void slider_moved(std::size_t effect);
+    std::unique_ptr<Ui::Edit_stofwind_al_form> ui_;
 };
 
 TEdit_stofwind_al_form &Edit_stofwind_al_form();
