@@ -28,9 +28,11 @@ QPointer<TEdit_supergeleidend_al_form> &supergeleidend_form_pointer()
 
 using namespace supergeleidend_form_parts;
 
-TEdit_supergeleidend_al_form::TEdit_supergeleidend_al_form(QWidget *parent) : Form(QStringLiteral("Edit_supergeleidend_al_form"), parent)
+TEdit_supergeleidend_al_form::TEdit_supergeleidend_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_supergeleidend_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_supergeleidend_al_form>())
 {
-    Ui::Edit_supergeleidend_al_form ui;
+    Ui::Edit_supergeleidend_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_key_preview(true);
@@ -39,6 +41,8 @@ TEdit_supergeleidend_al_form::TEdit_supergeleidend_al_form(QWidget *parent) : Fo
         return false;
     });
 }
+
+TEdit_supergeleidend_al_form::~TEdit_supergeleidend_al_form() = default;
 
 TEdit_supergeleidend_al_form &Edit_supergeleidend_al_form()
 {
@@ -55,14 +59,14 @@ void release_Edit_supergeleidend_al_form() { delete supergeleidend_form_pointer(
 bool doe_edit_supergeleidend(model::lijst2 &zuded)
 {
     TEdit_supergeleidend_al_form &form = Edit_supergeleidend_al_form();
-    auto *load = form.require<QLineEdit>(QStringLiteral("E_faktor_load"));
-    auto *impedance = form.require<QLineEdit>(QStringLiteral("E_faktor_impedantie"));
+    auto *load = form.ui().E_faktor_load;
+    auto *impedance = form.ui().E_faktor_impedantie;
     model::lijst290 &s = zuded.supergeleidend;
     load->setText(services::double_to_label(s.faktor_load, false, false, 0, 1));
     impedance->setText(services::double_to_label(s.faktor_impedantie, false, false, 0, 1));
     const model::DefinitionGlobals &g = model::definition_globals();
     if (const int colour = g.kleur_zlk_constructie != 0 ? g.kleur_zlk_constructie : g.kleur_zlk_constructie_default; colour != 0)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_supergeleidend")), colour);
+        platform::set_colour(form.ui().P_supergeleidend, colour);
     if (form.show_modal() != platform::modal_ok)
         return false;
     s.faktor_load = services::typed_number(load->text()).value_or(s.faktor_load);

@@ -3,6 +3,12 @@
 // impedance.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_supergeleidend_al_form;
+}
+
 namespace velmo::model {
 struct lijst2;
 }
@@ -13,6 +19,12 @@ class TEdit_supergeleidend_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_supergeleidend_al_form(QWidget *parent = nullptr);
+    ~TEdit_supergeleidend_al_form() override;
+
+    Ui::Edit_supergeleidend_al_form &ui() { return *ui_; }
+
+private:
+    std::unique_ptr<Ui::Edit_supergeleidend_al_form> ui_;
 };
 
 TEdit_supergeleidend_al_form &Edit_supergeleidend_al_form();
