@@ -72,26 +72,33 @@ model::lijst1 &primair() { return model::data_model().basis_geg_trafo; }
 
 bool coupled(int module) { return engineering::trafomodule_is_verbonden(module) || module == 3; }
 
-const char *const side_groups[] = {"RG_bevlgng_is_prim_op_stepup", "RG_voedingsvelmo_is_prim_op_stepup",
-                                   "RG_UPS_is_prim_op_stepup"};
+using StepupUi = Ui::Edit_stepuptrafo_al_form;
+
+platform::RadioGroup *StepupUi::*const side_groups[] = {&StepupUi::RG_bevlgng_is_prim_op_stepup,
+                                                        &StepupUi::RG_voedingsvelmo_is_prim_op_stepup,
+                                                        &StepupUi::RG_UPS_is_prim_op_stepup};
 bool model::lijst510::*const side_flags[] = {&model::lijst510::bevlgng_is_prim_op_stepup,
                                               &model::lijst510::voedingsvelmo_is_prim_op_stepup,
                                               &model::lijst510::UPS_is_prim_op_stepup};
 
+// The extra zuded's three lengths as drawn on the primary and on the secondary side.
+QLabel *StepupUi::*const extravelmo_labels[3][2] = {{&StepupUi::L_extravelmo1_prim, &StepupUi::L_extravelmo1_sec},
+                                                    {&StepupUi::L_extravelmo2_prim, &StepupUi::L_extravelmo2_sec},
+                                                    {&StepupUi::L_extravelmo3_prim, &StepupUi::L_extravelmo3_sec}};
+
 } // namespace
 
 TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_stepuptrafo_al_form"), parent)
+    : Form(QStringLiteral("Edit_stepuptrafo_al_form"), parent), ui_(std::make_unique<Ui::Edit_stepuptrafo_al_form>())
 {
-    Ui::Edit_stepuptrafo_al_form ui;
+    Ui::Edit_stepuptrafo_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 15724527);
     platform::set_colour(ui.Panel1, 0xFFFFFF);
     // The screen texts replace these with the user's language.
-    for (const char *group : side_groups)
-        require<platform::RadioGroup>(QString::fromLatin1(group))
-            ->set_items({QStringLiteral(" Primary"), QStringLiteral(" Secondary ")});
+    for (platform::RadioGroup *StepupUi::*group : side_groups)
+        (ui.*group)->set_items({QStringLiteral(" Primary"), QStringLiteral(" Secondary ")});
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -105,15 +112,15 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
     connect(ui.E_stepup_kva, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (const auto value = services::typed_number(text)) {
             su().kVA = *value;
-            require<QCheckBox>(QStringLiteral("CB_eriseenstepup"))->setChecked(present());
+            ui_->CB_eriseenstepup->setChecked(present());
             zet_eriseentrafo_visible();
         }
     });
     connect(ui.CB_eriseenstepup, &QCheckBox::clicked, this, [this](bool checked) {
         if (!checked) {
             su().kVA = 0;
-            require<QLineEdit>(QStringLiteral("E_stepup_kva"))->setText(QStringLiteral(" 0"));
-            require<QWidget>(QStringLiteral("CB_eriseenstepup"))->hide();
+            ui_->E_stepup_kva->setText(QStringLiteral(" 0"));
+            ui_->CB_eriseenstepup->hide();
         }
         zet_eriseentrafo_visible();
     });
@@ -135,20 +142,20 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
         su().type_stepuptrafo = index + 1;
         zet_images();
     });
-    connect(ui.CB_trafostandaardgegevens, &QCheckBox::clicked, this, [this, ui](bool checked) {
+    connect(ui.CB_trafostandaardgegevens, &QCheckBox::clicked, this, [this](bool checked) {
         if (!checked)
             return;
-        ui.CB_keuze_RX_berekenen_uitUk->setChecked(false);
-        ui.CB_keuze_RX_opgegeven->setChecked(false);
+        ui_->CB_keuze_RX_berekenen_uitUk->setChecked(false);
+        ui_->CB_keuze_RX_opgegeven->setChecked(false);
         su().keuze_RX_berekenen_uitUK = su().keuze_RX_opgegeven = false;
         su().uk = su().kortsluitverlies = su().R_stepup = su().X_stepup = 0;
         keuze_R_X_invoermethode();
     });
-    connect(ui.CB_keuze_RX_berekenen_uitUk, &QCheckBox::clicked, this, [this, ui](bool checked) {
+    connect(ui.CB_keuze_RX_berekenen_uitUk, &QCheckBox::clicked, this, [this](bool checked) {
         su().keuze_RX_berekenen_uitUK = checked;
         if (checked) {
-            ui.CB_trafostandaardgegevens->setChecked(false);
-            ui.CB_keuze_RX_opgegeven->setChecked(false);
+            ui_->CB_trafostandaardgegevens->setChecked(false);
+            ui_->CB_keuze_RX_opgegeven->setChecked(false);
             su().keuze_RX_opgegeven = false;
             if (present() && (su().uk < 0.001 || su().kortsluitverlies < 0.0001)) {
                 engineering::GekozenTrafo trafo;
@@ -163,11 +170,11 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
         }
         keuze_R_X_invoermethode();
     });
-    connect(ui.CB_keuze_RX_opgegeven, &QCheckBox::clicked, this, [this, ui](bool checked) {
+    connect(ui.CB_keuze_RX_opgegeven, &QCheckBox::clicked, this, [this](bool checked) {
         su().keuze_RX_opgegeven = checked;
         if (checked) {
-            ui.CB_trafostandaardgegevens->setChecked(false);
-            ui.CB_keuze_RX_berekenen_uitUk->setChecked(false);
+            ui_->CB_trafostandaardgegevens->setChecked(false);
+            ui_->CB_keuze_RX_berekenen_uitUk->setChecked(false);
             su().keuze_RX_berekenen_uitUK = false;
             if (present() && su().R_stepup < 0.000000001) {
                 su().keuze_RX_opgegeven = false;
@@ -182,24 +189,24 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
     connect(ui.E_trafo_Uk, &QLineEdit::textEdited, this,
             [](const QString &text) { su().uk = services::typed_number(text).value_or(0); });
     connect(ui.E_trafo_ksverlies, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const double factor = require<QLabel>(QStringLiteral("L_trafo_ksverlies2"))->text() == QLatin1String("kW") ? 1000 : 1;
+        const double factor = ui_->L_trafo_ksverlies2->text() == QLatin1String("kW") ? 1000 : 1;
         su().kortsluitverlies = services::typed_number(text).value_or(0) * factor;
     });
-    const auto impedance_edit = [this](const char *unit_label, double model::lijst510::*field) {
-        return [this, unit_label, field](const QString &text) {
-            const bool milli = require<QLabel>(QString::fromLatin1(unit_label))->text() == QStringLiteral("mΩ");
+    const auto impedance_edit = [](QLabel *unit_label, double model::lijst510::*field) {
+        return [unit_label, field](const QString &text) {
+            const bool milli = unit_label->text() == QStringLiteral("mΩ");
             su().*field = services::typed_number(text).value_or(0) / (milli ? 1000 : 1);
         };
     };
-    connect(ui.E_trafo_R, &QLineEdit::textEdited, this, impedance_edit("L_trafo_R2", &model::lijst510::R_stepup));
-    connect(ui.E_trafo_X, &QLineEdit::textEdited, this, impedance_edit("L_trafo_X2", &model::lijst510::X_stepup));
+    connect(ui.E_trafo_R, &QLineEdit::textEdited, this, impedance_edit(ui.L_trafo_R2, &model::lijst510::R_stepup));
+    connect(ui.E_trafo_X, &QLineEdit::textEdited, this, impedance_edit(ui.L_trafo_X2, &model::lijst510::X_stepup));
     for (int i = 0; i < 3; ++i) {
-        auto *group = require<platform::RadioGroup>(QString::fromLatin1(side_groups[i]));
+        platform::RadioGroup *group = ui.*side_groups[i];
         connect(group, &platform::RadioGroup::user_changed, this, [this, group, i] {
             su().*side_flags[i] = group->item_index() == 0;
             if (i == 0 && prim_en_sec_gewisseld_door_gebruiker_) {
-                require<QLabel>(QStringLiteral("L_zekering_prim"))->clear();
-                require<QLabel>(QStringLiteral("L_zekering_sec"))->clear();
+                ui_->L_zekering_prim->clear();
+                ui_->L_zekering_sec->clear();
             }
             zet_images();
         });
@@ -236,16 +243,16 @@ void TEdit_stepuptrafo_al_form::zet_extravelmo_labels(int module)
                 text += QString::number(ev.parallel) + QStringLiteral(" /");
             text += sizes.mm2AWG_s[ev.doorsnedenr] + QLatin1Char(' ') + sizes.mm2AWG_caption;
         }
-        for (const char *side : {"_prim", "_sec"})
-            require<QLabel>(QStringLiteral("L_extravelmo%1%2").arg(i).arg(QLatin1String(side)))->setText(text);
+        for (QLabel *StepupUi::*side : extravelmo_labels[i - 1])
+            ((*ui_).*side)->setText(text);
     }
 }
 
 void TEdit_stepuptrafo_al_form::zet_supply_labels()
 {
     const model::lijst1 &b = basis_geg_edit_stepuptrafo;
-    auto *ik1 = require<QLabel>(QStringLiteral("L_Ik1"));
-    auto *ik2 = require<QLabel>(QStringLiteral("L_Ik2"));
+    auto *ik1 = ui_->L_Ik1;
+    auto *ik2 = ui_->L_Ik2;
     switch (b.keuze_kortsluitvermogen_voeding) {
     case 1:
         ik1->setText(QStringLiteral("Ik = ") + engineering::getal_tekst(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
@@ -272,24 +279,24 @@ void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_k
     const model::lijst1 &b = basis_geg_edit_stepuptrafo;
     const model::lijst5 &s = schakeling_edit_stepuptrafo;
     zet_extravelmo_labels(module);
-    for (const char *name : {"L_zekering_prim", "L_zekering_sec"})
-        require<QLabel>(QString::fromLatin1(name))->setText(s.zekering > 0.1 ? engineering::getal_tekst(s.zekering) + QStringLiteral(" A") : QString());
+    for (QLabel *label : {ui_->L_zekering_prim, ui_->L_zekering_sec})
+        label->setText(s.zekering > 0.1 ? engineering::getal_tekst(s.zekering) + QStringLiteral(" A") : QString());
     if (s.zekering <= 0.1)
-        require<QLabel>(QStringLiteral("L_stroom_prim"))->clear();
-    require<QLabel>(QStringLiteral("L_stroom_sec"))->setText(engineering::getal_tekst(b.nom_stroom) + QStringLiteral(" A"));
+        ui_->L_stroom_prim->clear();
+    ui_->L_stroom_sec->setText(engineering::getal_tekst(b.nom_stroom) + QStringLiteral(" A"));
     zet_supply_labels();
 
     if (su().kVA < 0.00001)
         su().kVA = default_kva;
-    require<QLineEdit>(QStringLiteral("E_stepup_kva"))->setText(engineering::getal_tekst(su().kVA));
-    auto *there = require<QCheckBox>(QStringLiteral("CB_eriseenstepup"));
+    ui_->E_stepup_kva->setText(engineering::getal_tekst(su().kVA));
+    auto *there = ui_->CB_eriseenstepup;
     there->setChecked(present());
     there->setVisible(present());
     zet_eriseentrafo_visible();
-    require<QLineEdit>(QStringLiteral("E_stepup_sec_V"))->setText(QString::number(b.Unet));
+    ui_->E_stepup_sec_V->setText(QString::number(b.Unet));
 
-    auto *prim_3 = require<QCheckBox>(QStringLiteral("CB_fasen_prim_is_3"));
-    auto *prim_v = require<QLineEdit>(QStringLiteral("E_stepup_prim_V"));
+    auto *prim_3 = ui_->CB_fasen_prim_is_3;
+    auto *prim_v = ui_->E_stepup_prim_V;
     prim_v->setText(QString::number(primair().Unet));
     // Coupled to the station, the primary is the station's three-phase busbar: shown, not typed.
     prim_3->setChecked(coupled(module) || primair().fasen_is_3);
@@ -299,27 +306,27 @@ void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_k
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});
-    require<QCheckBox>(QStringLiteral("CB_fasen_sec_is_3"))->setChecked(b.fasen_is_3);
+    ui_->CB_fasen_sec_is_3->setChecked(b.fasen_is_3);
     for (int i = 0; i < 3; ++i)
-        require<platform::RadioGroup>(QString::fromLatin1(side_groups[i]))->set_item_index(su().*side_flags[i] ? 0 : 1);
+        ((*ui_).*side_groups[i])->set_item_index(su().*side_flags[i] ? 0 : 1);
 
-    require<QWidget>(QStringLiteral("IMG_stepup"))->setVisible(true);
-    require<QCheckBox>(QStringLiteral("CB_trafostandaardgegevens"))
-        ->setChecked(!su().keuze_RX_berekenen_uitUK && !su().keuze_RX_opgegeven);
-    require<QCheckBox>(QStringLiteral("CB_keuze_RX_berekenen_uitUk"))->setChecked(su().keuze_RX_berekenen_uitUK);
-    require<QComboBox>(QStringLiteral("CbB_type_stepuptrafo"))->setCurrentIndex(su().type_stepuptrafo - 1);
-    require<QCheckBox>(QStringLiteral("CB_keuze_RX_opgegeven"))->setChecked(su().keuze_RX_opgegeven);
+    ui_->IMG_stepup->setVisible(true);
+    ui_->CB_trafostandaardgegevens->setChecked(!su().keuze_RX_berekenen_uitUK && !su().keuze_RX_opgegeven);
+    ui_->CB_keuze_RX_berekenen_uitUk->setChecked(su().keuze_RX_berekenen_uitUK);
+    ui_->CbB_type_stepuptrafo->setCurrentIndex(su().type_stepuptrafo - 1);
+    ui_->CB_keuze_RX_opgegeven->setChecked(su().keuze_RX_opgegeven);
     keuze_R_X_invoermethode();
     zet_images();
-    require<QWidget>(QStringLiteral("E_stepup_kva"))->setFocus();
+    ui_->E_stepup_kva->setFocus();
     prim_en_sec_gewisseld_door_gebruiker_ = true;
 
-    for (const char *name : {"CB_fasen_prim_is_3", "E_stepup_prim_V", "L_stepup_prim_V", "E_stepup_sec_V",
-                             "L_stepup_sec_V", "CB_fasen_sec_is_3", "L_stepup1", "P_basis_geg"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(!isolation);
+    for (QWidget *voltages : std::initializer_list<QWidget *>{ui_->CB_fasen_prim_is_3, ui_->E_stepup_prim_V, ui_->L_stepup_prim_V,
+                                                              ui_->E_stepup_sec_V, ui_->L_stepup_sec_V, ui_->CB_fasen_sec_is_3,
+                                                              ui_->L_stepup1, ui_->P_basis_geg})
+        voltages->setVisible(!isolation);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
-        for (const char *panel : {"P_kVA", "P_trafo", "P_basis_geg"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
+        for (QWidget *panel : std::initializer_list<QWidget *>{ui_->P_kVA, ui_->P_trafo, ui_->P_basis_geg})
+            platform::set_colour(panel, colour);
 }
 
 void TEdit_stepuptrafo_al_form::zet_images()
@@ -333,38 +340,38 @@ void TEdit_stepuptrafo_al_form::zet_images()
     const bool Cp = s.stepup.voedingsvelmo_is_prim_op_stepup;
     const bool Up = s.stepup.UPS_is_prim_op_stepup;
     const bool vsd = model::is_vsd(s);
-    const auto show = [this](const QString &name, bool visible) { require<QWidget>(name)->setVisible(visible); };
+    const StepupUi &ui = *ui_;
     for (int i = 1; i <= 3; ++i) {
         const bool used = s.extravelmo[i].lengte > 0;
-        show(QStringLiteral("L_extravelmo%1_prim").arg(i), E && Cp && used);
-        show(QStringLiteral("L_extravelmo%1_sec").arg(i), E && !Cp && used);
+        (ui.*extravelmo_labels[i - 1][0])->setVisible(E && Cp && used);
+        (ui.*extravelmo_labels[i - 1][1])->setVisible(E && !Cp && used);
     }
-    show(QStringLiteral("L_Ik1"), E && Cp && b.keuze_kortsluitvermogen_voeding <= 1);
-    show(QStringLiteral("L_Ik2"), b.keuze_kortsluitvermogen_voeding <= 1 && !(E && Cp) && !b.doeGeenKortsluitberekening);
-    show(QStringLiteral("IMG_fuse_prim"), Fp);
-    show(QStringLiteral("L_zekering_prim"), Fp);
-    show(QStringLiteral("IMG_fuse_sec"), !Fp);
-    show(QStringLiteral("L_zekering_sec"), !Fp);
-    show(QStringLiteral("IMG_vsd_prim"), Fp && vsd);
-    show(QStringLiteral("IMG_vsd_sec"), !Fp && vsd);
-    show(QStringLiteral("P_UPS_prim"), U && Up);
-    show(QStringLiteral("P_UPS_sec"), U && !Up);
-    show(QStringLiteral("IMG_stepup"), T);
-    show(QStringLiteral("RG_bevlgng_is_prim_op_stepup"), T);
-    show(QStringLiteral("RG_voedingsvelmo_is_prim_op_stepup"), T && E);
-    show(QStringLiteral("RG_UPS_is_prim_op_stepup"), T && U);
+    ui.L_Ik1->setVisible(E && Cp && b.keuze_kortsluitvermogen_voeding <= 1);
+    ui.L_Ik2->setVisible(b.keuze_kortsluitvermogen_voeding <= 1 && !(E && Cp) && !b.doeGeenKortsluitberekening);
+    ui.IMG_fuse_prim->setVisible(Fp);
+    ui.L_zekering_prim->setVisible(Fp);
+    ui.IMG_fuse_sec->setVisible(!Fp);
+    ui.L_zekering_sec->setVisible(!Fp);
+    ui.IMG_vsd_prim->setVisible(Fp && vsd);
+    ui.IMG_vsd_sec->setVisible(!Fp && vsd);
+    ui.P_UPS_prim->setVisible(U && Up);
+    ui.P_UPS_sec->setVisible(U && !Up);
+    ui.IMG_stepup->setVisible(T);
+    ui.RG_bevlgng_is_prim_op_stepup->setVisible(T);
+    ui.RG_voedingsvelmo_is_prim_op_stepup->setVisible(T && E);
+    ui.RG_UPS_is_prim_op_stepup->setVisible(T && U);
 
     // The primary current by the plain ratio of the station's and the circuit's voltage.
     const double up = primair().Unet;
     const double us = b.Unet;
-    auto *prim = require<QLabel>(QStringLiteral("L_stroom_prim"));
+    auto *prim = ui_->L_stroom_prim;
     if (up > 0.01 && us > 0.01)
         prim->setText(engineering::getal_tekst(b.nom_stroom / (up / us)) + QStringLiteral(" A"));
     else
         prim->setText(services::wachtopberekening() + services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.6"));
 
     if (su().keuze_RX_berekenen_uitUK || su().keuze_RX_opgegeven) {
-        if (require<QCheckBox>(QStringLiteral("CB_keuze_RX_berekenen_uitUk"))->isChecked()) {
+        if (ui_->CB_keuze_RX_berekenen_uitUk->isChecked()) {
             bool fout = false;
             engineering::berekenen_impedantie_stepup(1, 0, QString(), basis_geg_edit_stepuptrafo,
                                                      schakeling_edit_stepuptrafo, fout);
@@ -376,31 +383,34 @@ void TEdit_stepuptrafo_al_form::zet_images()
 void TEdit_stepuptrafo_al_form::keuze_R_X_invoermethode()
 {
     const bool uk = su().keuze_RX_berekenen_uitUK;
-    for (const char *name : {"L_trafo_type", "CbB_type_stepuptrafo", "L_trafo_Uk1", "L_trafo_Uk2", "E_trafo_Uk",
-                             "L_trafo_ksverlies1", "L_trafo_ksverlies2", "E_trafo_ksverlies"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(uk);
-    require<QLineEdit>(QStringLiteral("E_trafo_Uk"))->setText(engineering::getal_tekst(su().uk));
+    for (QWidget *uk_input : std::initializer_list<QWidget *>{ui_->L_trafo_type, ui_->CbB_type_stepuptrafo, ui_->L_trafo_Uk1,
+                                                              ui_->L_trafo_Uk2, ui_->E_trafo_Uk, ui_->L_trafo_ksverlies1,
+                                                              ui_->L_trafo_ksverlies2, ui_->E_trafo_ksverlies})
+        uk_input->setVisible(uk);
+    ui_->E_trafo_Uk->setText(engineering::getal_tekst(su().uk));
     const ShownValue loss = verlies_getoond(su().kortsluitverlies);
-    require<QLineEdit>(QStringLiteral("E_trafo_ksverlies"))->setText(engineering::getal_tekst(loss.value));
-    require<QLabel>(QStringLiteral("L_trafo_ksverlies2"))->setText(loss.unit);
+    ui_->E_trafo_ksverlies->setText(engineering::getal_tekst(loss.value));
+    ui_->L_trafo_ksverlies2->setText(loss.unit);
     const bool rx = su().keuze_RX_opgegeven;
-    for (const char *name : {"L_trafo_R1", "L_trafo_X1", "L_trafo_R2", "L_trafo_X2", "E_trafo_R", "E_trafo_X",
-                             "L_trafogegevens4"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(rx);
+    for (QWidget *rx_input : std::initializer_list<QWidget *>{ui_->L_trafo_R1, ui_->L_trafo_X1, ui_->L_trafo_R2, ui_->L_trafo_X2,
+                                                              ui_->E_trafo_R, ui_->E_trafo_X, ui_->L_trafogegevens4})
+        rx_input->setVisible(rx);
     const ShownValue r = impedantie_getoond(su().R_stepup, su().R_stepup);
     const ShownValue x = impedantie_getoond(su().R_stepup, su().X_stepup);
-    require<QLineEdit>(QStringLiteral("E_trafo_R"))->setText(engineering::getal_tekst(r.value));
-    require<QLineEdit>(QStringLiteral("E_trafo_X"))->setText(engineering::getal_tekst(x.value));
-    require<QLabel>(QStringLiteral("L_trafo_R2"))->setText(r.unit);
-    require<QLabel>(QStringLiteral("L_trafo_X2"))->setText(x.unit);
+    ui_->E_trafo_R->setText(engineering::getal_tekst(r.value));
+    ui_->E_trafo_X->setText(engineering::getal_tekst(x.value));
+    ui_->L_trafo_R2->setText(r.unit);
+    ui_->L_trafo_X2->setText(x.unit);
 }
 
 void TEdit_stepuptrafo_al_form::zet_eriseentrafo_visible()
 {
-    require<QWidget>(QStringLiteral("P_trafo"))->setVisible(present());
-    require<QWidget>(QStringLiteral("CB_eriseenstepup"))->setVisible(present());
+    ui_->P_trafo->setVisible(present());
+    ui_->CB_eriseenstepup->setVisible(present());
     adjustSize();
 }
+
+TEdit_stepuptrafo_al_form::~TEdit_stepuptrafo_al_form() = default;
 
 TEdit_stepuptrafo_al_form &Edit_stepuptrafo_al_form()
 {
@@ -435,17 +445,17 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
         }
         std::optional<StepupFout> fout = stepup_invoerfout(su());
         double primary_V = primair().Unet;
-        const bool primary_3 = form.require<QCheckBox>(QStringLiteral("CB_fasen_prim_is_3"))->isChecked();
+        const bool primary_3 = form.ui().CB_fasen_prim_is_3->isChecked();
         if (!fout && !isolation) {
             if (!coupled(module)) {
-                const auto typed = services::typed_number(form.require<QLineEdit>(QStringLiteral("E_stepup_prim_V"))->text());
+                const auto typed = services::typed_number(form.ui().E_stepup_prim_V->text());
                 if (!typed || *typed < 0.99999)
                     fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.7"), {}};
                 else
                     primary_V = std::round(*typed);
             }
             if (!fout) {
-                const auto typed = services::typed_number(form.require<QLineEdit>(QStringLiteral("E_stepup_sec_V"))->text());
+                const auto typed = services::typed_number(form.ui().E_stepup_sec_V->text());
                 if (!typed || *typed < 0.9999)
                     fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.8"), {}};
                 else

@@ -5,6 +5,12 @@
 // the UPS lie on its primary side. The dialog edits working copies of the caller's records.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_stepuptrafo_al_form;
+}
+
 #include <QString>
 
 namespace velmo::model {
@@ -19,6 +25,9 @@ class TEdit_stepuptrafo_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_stepuptrafo_al_form(QWidget *parent = nullptr);
+    ~TEdit_stepuptrafo_al_form() override;
+
+    Ui::Edit_stepuptrafo_al_form &ui() { return *ui_; }
 
     // Fills the controls from the working copies (the opening steps of the dialog).
     void vul(int module, bool isolation, double default_kva);
@@ -33,6 +42,7 @@ private:
     void zet_extravelmo_labels(int module);
     void zet_supply_labels();
     bool prim_en_sec_gewisseld_door_gebruiker_ = false;
+    std::unique_ptr<Ui::Edit_stepuptrafo_al_form> ui_;
 };
 
 TEdit_stepuptrafo_al_form &Edit_stepuptrafo_al_form();
