@@ -85,7 +85,6 @@ model::lijst2 &route2() { return state.zlk_r2; }
 bool level1() { return model::program_state().advanced_version_advancedmode >= 1; }
 bool level2() { return model::program_state().advanced_version_advancedmode >= 2; }
 
-// A length as typed: a route of 99 m is not shown as 100 m.
 // A laying picture of the picture folder; a missing file leaves the picture empty.
 void show_picture(QLabel *label, const char *file)
 {
@@ -96,10 +95,11 @@ void show_picture(QLabel *label, const char *file)
         label->setPixmap(picture);
 }
 
+// A length as typed: a route of 99 m is not shown as 100 m.
 QString metres(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
 // The controls the dialog shares with the single-zuded window: its lists, captions and hints
-// are that window's, so the wording has one home.
+// are that window's, so the wording has one home. The name finds the control in both windows.
 constexpr const char *shared_controls[] = {
     "L_legwijze", "L_velmo_configuratie", "L_onderlinge_afstand", "L_naast_elkaar", "CB_vertikaalgelegd", "CB_platvlakgelegd",
     "CB_eenaderig_bundelsopafstand", "CB_aantalbanen_ernaastonder", "CB_EX", "CB_eris_windzonstof", "L_mantelkleur",
@@ -159,7 +159,7 @@ public:
         case PanelInput::wind_sun_dust:
             return [f](model::Change &) {
                 doe_edit_stofwind_al(state.module, route2());
-                f->require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+                f->ui().B_cancel->setFocus();
                 f->zet_velmo_ligging_controls_r2();
             };
         // Route 2 takes the zone's temperature class, and a screen when it has none.
@@ -174,7 +174,7 @@ public:
         case PanelInput::ducts:
             return [f](model::Change &) {
                 doe_aantalbanen_ernaastonder(1, route2());
-                f->require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+                f->ui().B_cancel->setFocus();
                 f->zet_velmo_ligging_controls_r2();
             };
         default: return {};
@@ -187,22 +187,22 @@ private:
 
 } // namespace
 
-TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent) : Form(QStringLiteral("Edit_tweederoute_al_form"), parent)
+TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_tweederoute_al_form"), parent), ui_(std::make_unique<Ui::Edit_tweederoute_al_form>())
 {
-    Ui::Edit_tweederoute_al_form ui;
+    Ui::Edit_tweederoute_al_form &ui = *ui_;
     setup_ui(ui);
-    panel_ = ui.P_velmo_ligging;
-    Ui::laying_panel &p = panel_->ui();
+    Ui::laying_panel &p = ui.P_velmo_ligging->ui();
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { remember(); });
     host_ = std::make_unique<RouteTwoHost>(*this);
     model::RecordBinder &b = *binder_;
-    panel_->bind(b, *host_);
+    ui.P_velmo_ligging->bind(b, *host_);
 
     on_click(p.IMG_platvlakgelegd, [this] {
         model::lijst2 &k = route2();
         k.platvlakgelegd = !k.platvlakgelegd;
-        panel_->ui().CB_platvlakgelegd->setChecked(k.platvlakgelegd);
+        ui_->P_velmo_ligging->ui().CB_platvlakgelegd->setChecked(k.platvlakgelegd);
         sizing::melden_getoond_hsvelmos_flat_altijd1D();
         zet_velmo_ligging_controls_r2();
         remember();
@@ -286,7 +286,7 @@ void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
         services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.2"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
-    Ui::laying_panel &p = panel_->ui();
+    Ui::laying_panel &p = ui_->P_velmo_ligging->ui();
     const auto vis = [](QWidget *w, bool on) { w->setVisible(on); };
     const bool ground = k.legwijze == route_ground_method;
     const bool superconducting = k.supergeleidend.is_supergeleidend;
@@ -407,7 +407,7 @@ void TEdit_tweederoute_al_form::zet_velmo_params_controls_r2()
         services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.3"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
-    Ui::laying_panel &p = panel_->ui();
+    Ui::laying_panel &p = ui_->P_velmo_ligging->ui();
     p.L_velmo_lengte2->setText(services::GradenCF_is_C ? QStringLiteral("m") : QStringLiteral("ft"));
     binder_->fill(p.CbB_velmo_lengte);
     const bool temperature = level1() && !k.supergeleidend.is_supergeleidend;
@@ -420,8 +420,8 @@ void TEdit_tweederoute_al_form::zet_velmo_params_controls_r2()
 
 void TEdit_tweederoute_al_form::doe_kopje_tweede_route()
 {
-    const QString description = require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->text();
-    auto *heading = require<QLabel>(QStringLiteral("L_koptekst"));
+    const QString description = ui_->E_omschrijvingroute2->text();
+    auto *heading = ui_->L_koptekst;
     // The screen texts' caption is the plain heading: a text other than the one shown last
     // came from a language run.
     if (heading->text() != heading->property("shownHeading").toString())
@@ -432,16 +432,16 @@ void TEdit_tweederoute_al_form::doe_kopje_tweede_route()
     else
         heading->setText(heading->property("plainCaption").toString());
     heading->setProperty("shownHeading", heading->text());
-    require<QLabel>(QStringLiteral("L_lengte1"))->setText(QStringLiteral("(") + metres(state.zlk_r1.lengte) + QStringLiteral(" m)"));
-    require<QLabel>(QStringLiteral("L_lengte2"))->setText(QStringLiteral("(") + metres(state.zlk_r2.lengte) + QStringLiteral(" m)"));
+    ui_->L_lengte1->setText(QStringLiteral("(") + metres(state.zlk_r1.lengte) + QStringLiteral(" m)"));
+    ui_->L_lengte2->setText(QStringLiteral("(") + metres(state.zlk_r2.lengte) + QStringLiteral(" m)"));
 }
 
 void TEdit_tweederoute_al_form::zet_alles_r2()
 {
     zet_velmo_ligging_controls_r2();
     zet_velmo_params_controls_r2();
-    binder_->fill(panel_->ui().CbB_velmo_naast_elkaar);
-    binder_->fill(panel_->ui().CbB_velmo_lengte);
+    binder_->fill(ui_->P_velmo_ligging->ui().CbB_velmo_naast_elkaar);
+    binder_->fill(ui_->P_velmo_ligging->ui().CbB_velmo_lengte);
 }
 
 // Every change of the single zuded's second route is an undo step of the single-zuded window.
@@ -451,7 +451,7 @@ void TEdit_tweederoute_al_form::remember()
         return;
     model::DataModel &d = model::data_model();
     model::onthoud_parameters(d, 1);
-    require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(d.undo_u1_aantal >= 2);
+    ui_->IMG_undo->setEnabled(d.undo_u1_aantal >= 2);
 }
 
 void TEdit_tweederoute_al_form::undo()
@@ -465,7 +465,7 @@ void TEdit_tweederoute_al_form::undo()
     state.zlk_r1 = d.zlk_afgaand;
     state.zlk_r2 = d.zlk_afgaand_r2;
     zet_alles_r2();
-    require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(d.undo_u1_aantal >= 2);
+    ui_->IMG_undo->setEnabled(d.undo_u1_aantal >= 2);
 }
 
 TEdit_tweederoute_al_form &Edit_tweederoute_al_form()
@@ -490,21 +490,22 @@ void doe_edit_tweederoute_al(int module, const model::lijst1 &base, model::lijst
     state.zlk_r1 = route1;
     state.zlk_r2 = route2_record;
     TEdit_tweederoute_al_form &form = Edit_tweederoute_al_form();
+    Ui::Edit_tweederoute_al_form &ui = form.ui();
     form.copy_window_texts();
-    form.require<QWidget>(QStringLiteral("IMG_undo"))->setVisible(module == 1);
-    form.require<QWidget>(QStringLiteral("IMG_undo"))->setEnabled(model::data_model().undo_u1_aantal >= 2);
+    ui.IMG_undo->setVisible(module == 1);
+    ui.IMG_undo->setEnabled(model::data_model().undo_u1_aantal >= 2);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_velmo_ligging")), colour);
+        platform::set_colour(ui.P_velmo_ligging, colour);
     form.zet_alles_r2();
-    form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute1"))->setText(route1.dubbele_legwijze_omschr);
-    form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->setText(route2_record.dubbele_legwijze_omschr);
+    ui.E_omschrijvingroute1->setText(route1.dubbele_legwijze_omschr);
+    ui.E_omschrijvingroute2->setText(route2_record.dubbele_legwijze_omschr);
     form.doe_kopje_tweede_route();
-    form.require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+    ui.B_cancel->setFocus();
     if (form.show_modal() == platform::modal_ok) {
         route1 = state.zlk_r1;
         route2_record = state.zlk_r2;
-        route1.dubbele_legwijze_omschr = form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute1"))->text();
-        route2_record.dubbele_legwijze_omschr = form.require<QLineEdit>(QStringLiteral("E_omschrijvingroute2"))->text();
+        route1.dubbele_legwijze_omschr = ui.E_omschrijvingroute1->text();
+        route2_record.dubbele_legwijze_omschr = ui.E_omschrijvingroute2->text();
     } else if (module == 1) {
         model::data_model().undo_u1_aantal = state.undo_count;
     }

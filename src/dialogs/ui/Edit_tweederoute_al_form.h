@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Ui {
+class Edit_tweederoute_al_form;
+}
+
 namespace velmo::model {
 class RecordBinder;
 struct lijst1;
@@ -18,13 +22,14 @@ struct lijst5;
 namespace velmo::dialogs {
 
 class CircuitPanelHost;
-class LayingPanel;
 
 class TEdit_tweederoute_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_tweederoute_al_form(QWidget *parent = nullptr);
     ~TEdit_tweederoute_al_form() override;
+
+    Ui::Edit_tweederoute_al_form &ui() { return *ui_; }
 
     // The laying panel from route 2; a control that ends up hidden resets its field.
     void zet_velmo_ligging_controls_r2();
@@ -38,11 +43,12 @@ public:
     void copy_window_texts();
 
 private:
-    LayingPanel *panel_ = nullptr;
-    std::unique_ptr<CircuitPanelHost> host_;
-    std::unique_ptr<model::RecordBinder> binder_;
     void remember();
     void undo();
+
+    std::unique_ptr<Ui::Edit_tweederoute_al_form> ui_;
+    std::unique_ptr<CircuitPanelHost> host_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_tweederoute_al_form &Edit_tweederoute_al_form();
