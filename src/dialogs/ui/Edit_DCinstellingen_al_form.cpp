@@ -59,7 +59,8 @@ QString dc_getal(double value) { return services::double_to_label(value, false, 
 } // namespace
 
 TEdit_DCinstellingen_al_form::TEdit_DCinstellingen_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_DCinstellingen_al_form"), parent), ui_(std::make_unique<Ui::Edit_DCinstellingen_al_form>())
+    : Form(QStringLiteral("Edit_DCinstellingen_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_DCinstellingen_al_form>())
 {
     Ui::Edit_DCinstellingen_al_form &ui = *ui_;
     setup_ui(ui);

@@ -67,7 +67,8 @@ constexpr NoteField note_fields[] = {
 } // namespace
 
 TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_electronictrip_al_form"), parent), ui_(std::make_unique<Ui::Edit_electronictrip_al_form>())
+    : Form(QStringLiteral("Edit_electronictrip_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_electronictrip_al_form>())
 {
     Ui::Edit_electronictrip_al_form &ui = *ui_;
     setup_ui(ui);
