@@ -3,8 +3,10 @@
 #include "list/list_hierarchy.h"
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
+#include "platform/ui/rounded_shape.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
+#include "services/help_references.h"
 
 #include "ui_velmou5_form.h"
 
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace velmo::list {
 
@@ -69,16 +73,25 @@ void verbind_starthints(Tvelmou5_form &window)
     window.on_mouse_enter(&window, [] { services::info_help_reset(); });
 }
 
-enum class ZieOok { geen, parameters, netwerk_met, netwerk_zonder };
+enum class ZieOok { geen, tabel, tabel_zonder_plaatje, parameters, netwerk_met, netwerk_zonder };
 
-// A see-also of the list's own: one topic with its title. (The row buttons would name the
-// table's general topic, which the help files do not have; they give their own help only.)
+// The see-also of a button. The table's general topic comes from the table's own help
+// reference, so the row buttons list it as the cells do (with the table's picture, or without).
 void zet_zie_ook(ZieOok zie_ook)
 {
     services::HelpSeeAlso &eerste = services::infoHelp.zie_ook[0];
     switch (zie_ook) {
     case ZieOok::geen:
         return;
+    case ZieOok::tabel:
+    case ZieOok::tabel_zonder_plaatje: {
+        const QString key = services::infoHelp.item_tag;
+        services::fill_help_reference(QStringLiteral("velmou5_form.StringGrid1"));
+        services::infoHelp.item_tag = key;
+        if (zie_ook == ZieOok::tabel_zonder_plaatje)
+            eerste.images = {};
+        return;
+    }
     case ZieOok::parameters:
         eerste = {.visible = services::interface_text(u"list.u5.zie_ook_parameters"), .link = QStringLiteral("velmou5.B_parameters_set"), .images = {}};
         return;
@@ -106,19 +119,24 @@ void verbind_knophulp(Tvelmou5_form &window)
         ZieOok zie_ook;
         bool wissen = true;
     } rows[] = {
-        {u.B_invoegenregel, true, ZieOok::geen},
-        {u.B_verwijderregel, true, ZieOok::geen},
-        {u.B_copyrow, true, ZieOok::geen},
-        {u.B_undeleteregel, true, ZieOok::geen},
-        {u.B_restoreregel, true, ZieOok::geen},
-        {u.B_storeregel, true, ZieOok::geen},
-        {u.B_storeregel_en_verwijder, true, ZieOok::geen},
+        {u.B_invoegenregel, true, ZieOok::tabel_zonder_plaatje},
+        {u.B_verwijderregel, true, ZieOok::tabel},
+        {u.B_copyrow, true, ZieOok::tabel},
+        {u.B_undeleteregel, true, ZieOok::tabel},
+        {u.B_restoreregel, true, ZieOok::tabel},
+        {u.B_storeregel, true, ZieOok::tabel},
+        {u.B_storeregel_en_verwijder, true, ZieOok::tabel},
         {u.B_copycel, true, ZieOok::geen},
         {u.B_import_bij_launch, true, ZieOok::geen},
         {u.B_wijzig_regel, false, ZieOok::parameters},
         {u.B_parameters_set, false, ZieOok::geen},
         {u.B_diverse_opties, false, ZieOok::geen},
         {u.B_printenlijsten, false, ZieOok::geen},
+        {u.B_specs, false, ZieOok::geen},
+        {u.B_bereken_energiebalans, false, ZieOok::geen},
+        {u.B_mccfront, false, ZieOok::geen},
+        {u.B_iolijst, false, ZieOok::geen},
+        {u.BB_singleline, false, ZieOok::geen},
         {u.B_bereken_velmolijst_lijst, false, ZieOok::netwerk_met, false},
         {u.BB_bereken_velmolijst_netwerk, false, ZieOok::netwerk_zonder, false},
     };
@@ -131,12 +149,27 @@ void verbind_knophulp(Tvelmou5_form &window)
             services::infoHelp.item_tag = row.knop->property("helpKey").toString();
             zet_zie_ook(row.zie_ook);
         });
+    // The panel of the output buttons names no control of its own.
+    window.on_mouse_enter(u.P_uitvoer, [] { services::info_help_reset(); });
 }
 
 } // namespace
 
+void start_hints_set_to_oval_u5(Tvelmou5_form &window)
+{
+    Ui::velmou5_form &u = window.ui();
+    // The corners are a little higher than wide: Round(1.1 r) over r.
+    const struct {
+        QWidget *panel;
+        int r;
+    } shapes[] = {{u.P_u5_1, 30}, {u.P_u5_2, 30}, {u.P_u5_3, 40}, {u.P_u5_4, 40}};
+    for (const auto &shape : shapes)
+        platform::set_rounded_shape(shape.panel, shape.r, int(std::nearbyint(1.1 * shape.r)));
+}
+
 void verbind_vensteropdrachten_u5(Tvelmou5_form &window)
 {
+    start_hints_set_to_oval_u5(window);
     verbind_schakelaars(window);
     verbind_menus(window);
     verbind_starthints(window);

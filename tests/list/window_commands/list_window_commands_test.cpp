@@ -7,6 +7,7 @@
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
+#include "services/ui/help_keys.h"
 #include "support/scripted.h"
 
 #include <QAction>
@@ -118,6 +119,30 @@ TEST_F(ListWindowCommands, HierarchyFollowsACalculatedListAndHintsGoOnceClicked)
     EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->isHidden());
 }
 
+TEST_F(ListWindowCommands, StartHintsHaveRoundedOutlines)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 0);
+    window().show();
+    window().starthier_u5_visible();
+    for (const char *name : {"P_u5_1", "P_u5_2", "P_u5_3", "P_u5_4"}) {
+        SCOPED_TRACE(name);
+        QWidget *panel = window().require<QWidget>(QString::fromLatin1(name));
+        // The second hint takes the first one's place once that is done with.
+        panel->show();
+        panel->resize(220, 120);
+        const QRegion outline = panel->mask();
+        ASSERT_FALSE(outline.isEmpty());
+        EXPECT_TRUE(panel->rect().contains(outline.boundingRect()));
+        EXPECT_FALSE(outline.contains(QPoint(0, 0)));
+        EXPECT_FALSE(outline.contains(QPoint(219, 119)));
+        EXPECT_TRUE(outline.contains(QPoint(110, 60)));
+    }
+    // The third and fourth hints have the larger corners.
+    EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->mask().contains(QPoint(5, 5)));
+    EXPECT_FALSE(window().require<QWidget>(QStringLiteral("P_u5_3"))->mask().contains(QPoint(5, 5)));
+    window().hide();
+}
+
 void hover(const char *control)
 {
     QEvent enter(QEvent::Enter);
@@ -126,21 +151,40 @@ void hover(const char *control)
 
 TEST_F(ListWindowCommands, HoveringAButtonNamesItsHelpAndSeeAlso)
 {
+    // As at the program's start: a control's own help key reaches the help references.
+    services::install_help_keys();
     window().show();
     window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    const char *const table = "velmou5.StringGrid1.general";
     const struct {
-        const char *control, *key, *see_also;
+        const char *control, *key, *see_also, *picture;
     } cases[] = {
-        {"B_verwijderregel", "velmou5.B_verwijderregel", ""},
-        {"B_wijzig_regel", "velmou5.B_wijzig_regel", "velmou5.B_parameters_set"},
-        {"B_copycel", "velmou5.B_copycel", ""},
+        {"B_invoegenregel", "velmou5.B_invoegenregel", table, ""},
+        {"B_verwijderregel", "velmou5.B_verwijderregel", table, "StringGrid1_en.png"},
+        {"B_storeregel_en_verwijder", "velmou5.B_storeregel_en_verwijder", table, "StringGrid1_en.png"},
+        {"B_wijzig_regel", "velmou5.B_wijzig_regel", "velmou5.B_parameters_set", ""},
+        {"B_copycel", "velmou5.B_copycel", "", ""},
+        {"B_specs", "velmou5.B_specs", "", ""},
+        {"B_iolijst", "velmou5.B_iolijst", "", ""},
+        {"B_bereken_energiebalans", "velmou5.B_bereken_energiebalans", "", ""},
+        {"BB_singleline", "velmou5.BB_singleline", "", ""},
+        {"B_mccfront", "velmou5.B_mccfront", "", ""},
+        {"B_close", "Velmou1.B_close", "", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control);
+        // What the help held before goes: each button gives its own help only.
+        services::infoHelp.zie_ook[0].link = QStringLiteral("stale");
+        services::infoHelp.zie_ook[1].link = QStringLiteral("stale");
         hover(c.control);
         EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
         EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.see_also));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].images[0] + services::infoHelp.zie_ook[0].images[1],
+                  QString::fromLatin1(c.picture));
+        EXPECT_TRUE(services::infoHelp.zie_ook[1].link.isEmpty());
     }
+    hover("B_verwijderregel");
+    EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QStringLiteral("general info about the table"));
     // The list button adds the network topic to what the help holds.
     services::infoHelp.zie_ook[1].link = QStringLiteral("kept");
     hover("B_bereken_velmolijst_lijst");
