@@ -3,7 +3,9 @@
 #include "list/list_hierarchy.h"
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/rounded_shape.h"
+#include "platform/windows_colour.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
@@ -11,6 +13,7 @@
 #include "ui_velmou5_form.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -160,11 +163,15 @@ void start_hints_set_to_oval_u5(Tvelmou5_form &window)
     Ui::velmou5_form &u = window.ui();
     // The corners are a little higher than wide: Round(1.1 r) over r.
     const struct {
-        QWidget *panel;
+        QFrame *panel;
         int r;
     } shapes[] = {{u.P_u5_1, 30}, {u.P_u5_2, 30}, {u.P_u5_3, 40}, {u.P_u5_4, 40}};
-    for (const auto &shape : shapes)
+    for (const auto &shape : shapes) {
         platform::set_rounded_shape(shape.panel, shape.r, int(std::nearbyint(1.1 * shape.r)));
+        // The outline shows by the hint's own fill; a drawn frame would be cut at the corners.
+        shape.panel->setFrameShape(QFrame::NoFrame);
+        platform::set_colour(shape.panel, platform::colours::clCream);
+    }
 }
 
 void verbind_vensteropdrachten_u5(Tvelmou5_form &window)
