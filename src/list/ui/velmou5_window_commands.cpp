@@ -143,15 +143,21 @@ void verbind_knophulp(Tvelmou5_form &window)
         {u.B_bereken_velmolijst_lijst, false, ZieOok::netwerk_met, false},
         {u.BB_bereken_velmolijst_netwerk, false, ZieOok::netwerk_zonder, false},
     };
-    for (const auto &row : rows)
-        window.on_mouse_enter(row.knop, [&u, row] {
-            if (row.rij_knop && !(u.B_wijzig_regel->isVisible() && u.B_wijzig_regel->isEnabled()))
-                return;
+    for (const auto &row : rows) {
+        const auto help = [row] {
             if (row.wissen)
                 services::info_help_reset();
             services::infoHelp.item_tag = row.knop->property("helpKey").toString();
             zet_zie_ook(row.zie_ook);
+        };
+        // F1 on the button with the focus gives the same help as the mouse over it.
+        window.set_help_action(row.knop, help);
+        window.on_mouse_enter(row.knop, [&u, row, help] {
+            if (row.rij_knop && !(u.B_wijzig_regel->isVisible() && u.B_wijzig_regel->isEnabled()))
+                return;
+            help();
         });
+    }
     // The panel of the output buttons names no control of its own.
     window.on_mouse_enter(u.P_uitvoer, [] { services::info_help_reset(); });
 }

@@ -6,7 +6,10 @@
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
+#include "help/ui/vqmhelp_form.h"
 #include "services/help_reference.h"
+#include "services/language.h"
+#include "services/startup_state.h"
 #include "services/ui/help_keys.h"
 #include "support/scripted.h"
 
@@ -15,6 +18,8 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
 #include <QMenu>
 #include <QTableView>
 
@@ -197,6 +202,50 @@ TEST_F(ListWindowCommands, HoveringAButtonNamesItsHelpAndSeeAlso)
     hover("B_copyrow");
     EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou5.B_bereken_velmolijst_lijst"));
     window().hide();
+}
+
+TEST_F(ListWindowCommands, F1OnARowButtonOpensItsTopicAndThenTheTableTopicWithItsPicture)
+{
+    services::install_help_keys();
+    help::install_help_viewer();
+    services::set_help_opener([] { help::vqmhelp_form().load_help_text_nuecht(); },
+                              [] { help::vqmhelp_form().reset_state(); });
+    const QString saved_folder = services::dir_help;
+    services::dir_help = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help");
+    // A picture the help does not hold would be reported in a message: none is expected.
+    test::ScriptedScope user;
+    window().show();
+    window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    QApplication::setActiveWindow(&window());
+    QWidget *button = window().require<QWidget>(QStringLiteral("B_verwijderregel"));
+    button->setFocus(Qt::TabFocusReason);
+
+    QString topic, see_also, table_topic;
+    bool picture = false;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmhelp_form"), [&](platform::Form &viewer) {
+        topic = viewer.findChild<QTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+        platform::click(viewer, QStringLiteral("B_zie_ook"));
+        table_topic = viewer.findChild<QTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+        picture = viewer.findChild<QWidget *>(QStringLiteral("Image1"))->isVisibleTo(&viewer);
+        platform::click(viewer, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("vqmhelpzieook_form"), [&](platform::Form &chooser) {
+        QListWidget *list = chooser.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        ASSERT_GE(list->count(), 1);
+        see_also = list->item(0)->text().trimmed();
+        list->item(0)->setSelected(true);
+        chooser.set_modal_result(platform::modal_ok);
+    });
+    platform::press_key(button, Qt::Key_F1);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(topic.contains(QStringLiteral("Delete row"), Qt::CaseInsensitive)) << topic.toStdString();
+    EXPECT_EQ(see_also, QStringLiteral("general info about the table"));
+    EXPECT_TRUE(table_topic.contains(QStringLiteral("General info about the table"))) << table_topic.toStdString();
+    EXPECT_TRUE(picture);
+    window().hide();
+    services::set_help_opener({});
+    services::dir_help = saved_folder;
 }
 
 } // namespace
