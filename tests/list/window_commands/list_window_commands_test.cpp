@@ -124,6 +124,19 @@ TEST_F(ListWindowCommands, HierarchyFollowsACalculatedListAndHintsGoOnceClicked)
     EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->isHidden());
 }
 
+TEST_F(ListWindowCommands, PrintItemOpensTheListPrintsOnce)
+{
+    window().show();
+    QMenu *lijsten = window().require<QMenu>(QStringLiteral("pmnu_verbr_instr_lijst_printen"));
+    int geopend = 0;
+    QObject::connect(lijsten, &QMenu::aboutToShow, lijsten, [&geopend] { ++geopend; });
+    item("PMNU_ImExport_printen")->trigger();
+    EXPECT_EQ(geopend, 1);
+    EXPECT_TRUE(lijsten->isVisible());
+    lijsten->hide();
+    window().hide();
+}
+
 TEST_F(ListWindowCommands, StartHintsHaveRoundedOutlines)
 {
     model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 0);
