@@ -1,7 +1,10 @@
 #include "list/ui/velmou5_window_commands.h"
 
+#include "list/list_cells.h"
 #include "list/list_hierarchy.h"
+#include "list/list_table_checks.h"
 #include "list/ui/velmou5_form.h"
+#include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rounded_shape.h"
@@ -52,8 +55,13 @@ void verbind_menus(Tvelmou5_form &window)
     // bereken_knoppen_visible_u5 enables the hierarchy once the list is calculated.
     QObject::connect(window.require<QAction>(QStringLiteral("PMNU_toonhierarchie1")), &QAction::triggered, &window,
                      [] { Hierarchie_tonen(); });
-    // What a check for double numbers should report is not settled: the item is there and does nothing.
-    enabled_item(window, "PMNU_checkfordoublenumbers1");
+    // The duplicate and look-alike check of a calculation's table checks, on its own and with the
+    // board codes: a finding is reported as there (its code ready for Find), no finding is told.
+    QObject::connect(enabled_item(window, "PMNU_checkfordoublenumbers1"), &QAction::triggered, &window, [] {
+        model::bepaal_aantal_regels_in_de_tabel();
+        if (dubbele_en_gelijkende_codes(false, project_cells()) == CheckFlow::verder)
+            services::toon_bericht(u"list.u5.geen_dubbele_nummers");
+    });
     QMenu *lijsten = window.require<QMenu>(QStringLiteral("pmnu_verbr_instr_lijst_printen"));
     QObject::connect(enabled_item(window, "PMNU_ImExport_printen"), &QAction::triggered, &window, [&window, lijsten] {
         lijsten->popup(window.ui().B_printenlijsten->mapToGlobal(QPoint(50, -40 - 45)));

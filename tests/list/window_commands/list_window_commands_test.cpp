@@ -124,6 +124,31 @@ TEST_F(ListWindowCommands, HierarchyFollowsACalculatedListAndHintsGoOnceClicked)
     EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->isHidden());
 }
 
+TEST_F(ListWindowCommands, CheckForDoubleNumbersReportsTheFirstFindingOrThatThereIsNone)
+{
+    const struct {
+        const char *second_tag, *said;
+    } cases[] = {
+        {"P-102", "No double or look-alike tag numbers"},
+        {"p-101", "appears twice"},
+        {"P_101", "with '-' as with a '_'"},
+    };
+    window();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.second_tag);
+        table().clear();
+        row(1, "P-101", "DOL", "5");
+        row(2, c.second_tag, "DOL", "5");
+        const model::ListTable before = table();
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QString::fromUtf8(c.said));
+        item("PMNU_checkfordoublenumbers1")->trigger();
+        user.verify_done();
+        // Nothing in the table changes.
+        EXPECT_TRUE(table().cells == before.cells);
+    }
+}
+
 TEST_F(ListWindowCommands, PrintItemOpensTheListPrintsOnce)
 {
     window().show();
