@@ -1,7 +1,8 @@
 #pragma once
 // The list window's own commands beside its table: the hints, tips and notices switches, the
-// hierarchy view after a calculation, the list-print popup of the table output, the start-here
-// hints that go once clicked, and the copy and insert keys.
+// hierarchy view after a calculation, the check for double numbers, the list-print popup of the
+// table output, the rounded start-here hints that go once clicked, the buttons' help, and the
+// copy and insert keys.
 class QKeyEvent;
 
 namespace velmo::list {
