@@ -66,6 +66,8 @@ PICTURES = [
     ("RMU.svg", ["Help/RMU.png"]),
     ("Trafo_connection.svg", ["Help/Trafo_connection.png"]),
     ("Trafo1.svg", ["Help/Trafo1.jpg"]),
+    ("StringGrid1.svg", [("Help/StringGrid1_nl.png", "nl"), ("Help/StringGrid1_en.png", "en"),
+                         ("Help/StringGrid1_de.png", "de")]),
 ]
 
 

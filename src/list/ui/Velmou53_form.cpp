@@ -112,12 +112,10 @@ TVelmou53_form::TVelmou53_form(QWidget *parent)
 
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PMNU_velmolijstprinten_uitgebreidbeperkt"));
-    for (const char *name : {"PMNU_velmolijstprinten_uitgebreid", "PMNU_velmolijstprinten_beperkt"}) {
-        QAction *item = popup_->addAction(QString::fromLatin1(name));
-        item->setObjectName(QString::fromLatin1(name));
-    }
-    require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setText(QStringLiteral("Uitgebreid"));
-    require<QAction>(QStringLiteral("PMNU_velmolijstprinten_beperkt"))->setText(QStringLiteral("Beperkt"));
+    uitgebreid_ = popup_->addAction(QStringLiteral("Uitgebreid"));
+    uitgebreid_->setObjectName(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"));
+    beperkt_ = popup_->addAction(QStringLiteral("Beperkt"));
+    beperkt_->setObjectName(QStringLiteral("PMNU_velmolijstprinten_beperkt"));
     verbind_afdrukken_u53(*this);
 
     on_click(u.B_zoek, [this] { B_zoekClick(); });
@@ -158,7 +156,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.BB_singleline->setEnabled(true);
         // The extended report of a network comes from the main menu's print, after its own
         // network calculation.
-        require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(false);
+        uitgebreid_->setEnabled(false);
         // A network run leaves the load the transformer is sized for.
         u.B_ToTrafo->setVisible(modus_ == 51);
     } else if (modus_ == 52) {
@@ -172,7 +170,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_ToCooling->show();
         u.B_ToCooling->setEnabled(true);
         u.BB_singleline->setEnabled(true);
-        require<QAction>(QStringLiteral("PMNU_velmolijstprinten_uitgebreid"))->setEnabled(true);
+        uitgebreid_->setEnabled(true);
     }
     u.Memo1->clear();
     resultaat_regels_.clear();

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QAction;
 class QMenu;
 
 namespace Ui {
@@ -30,6 +31,9 @@ public:
 
     Ui::Velmou53_form &ui() { return *ui_; }
     QMenu &print_popup() { return *popup_; }
+    // The print popup's items: the extended report and the short one.
+    QAction *PMNU_velmolijstprinten_uitgebreid() const { return uitgebreid_; }
+    QAction *PMNU_velmolijstprinten_beperkt() const { return beperkt_; }
 
     // Puts the window into the mode of a run: 11 a run over the whole list (mode 5111), 1 a
     // network run (mode 51), 52 an energy balance. Empties the result text.
@@ -60,6 +64,8 @@ private:
 
     std::unique_ptr<Ui::Velmou53_form> ui_;
     QMenu *popup_ = nullptr;  // a child of the form
+    QAction *uitgebreid_ = nullptr;
+    QAction *beperkt_ = nullptr;
     int modus_ = 0;
     int zoekteller_finddialog_memo = 1;
     QStringList resultaat_regels_;

@@ -23,12 +23,12 @@ SpecEditorForm::SpecEditorForm(const QString &name, SpecSoort soort, SpecKopiere
 {
 }
 
-void SpecEditorForm::verbind()
+void SpecEditorForm::verbind(const SpecKnoppen &knoppen)
 {
-    on_click(require<QPushButton>(QStringLiteral("B_close")), [this] { B_closeClick(); });
-    on_click(require<QPushButton>(QStringLiteral("B_cancel")), [this] { B_cancelClick(); });
-    on_click(require<QPushButton>(QStringLiteral("B_delete")), [this] { B_deleteClick(); });
-    on_click(require<QPushButton>(QStringLiteral("B_copy")), [this] { B_copyClick(); });
+    on_click(knoppen.close, [this] { B_closeClick(); });
+    on_click(knoppen.cancel, [this] { B_cancelClick(); });
+    on_click(knoppen.del, [this] { B_deleteClick(); });
+    on_click(knoppen.copy, [this] { B_copyClick(); });
     for (const SpecVeld &veld : spec_velden(soort_)) {
         if (veld.vinkje)
             require<QCheckBox>(QString::fromLatin1(veld.veld));

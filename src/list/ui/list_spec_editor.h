@@ -9,7 +9,14 @@
 
 #include <QString>
 
+class QPushButton;
+
 namespace velmo::list {
+
+// The buttons every editor's description has.
+struct SpecKnoppen {
+    QPushButton *close, *cancel, *del, *copy;
+};
 
 // How an editor's Copy names its search: the catalogue row of the dialog's title, the slot each
 // list entry shows after the key, and the help key.
@@ -45,7 +52,7 @@ public:
 
 protected:
     // After the description is set up: the buttons, the pickers and the help key.
-    void verbind();
+    void verbind(const SpecKnoppen &knoppen);
 
 private:
     SpecSoort soort_;

@@ -63,11 +63,9 @@ QString Afdrukken_velmolijst(TVelmou53_form &form, bool uitgebreid)
 
 void verbind_afdrukken_u53(TVelmou53_form &form)
 {
-    for (const auto &[name, uitgebreid] : {std::pair{"PMNU_velmolijstprinten_uitgebreid", true},
-                                           std::pair{"PMNU_velmolijstprinten_beperkt", false}}) {
-        QAction *item = form.require<QAction>(QString::fromLatin1(name));
+    for (const auto &[item, uitgebreid] : {std::pair{form.PMNU_velmolijstprinten_uitgebreid(), true},
+                                           std::pair{form.PMNU_velmolijstprinten_beperkt(), false}})
         QObject::connect(item, &QAction::triggered, &form, [&form, uitgebreid = uitgebreid] { Afdrukken_velmolijst(form, uitgebreid); });
-    }
 }
 
 }  // namespace velmo::list

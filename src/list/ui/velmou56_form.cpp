@@ -12,7 +12,7 @@ Tvelmou56_form::Tvelmou56_form(QWidget *parent)
       ui_(std::make_unique<Ui::velmou56_form>())
 {
     setup_ui(*ui_);
-    verbind();
+    verbind({ui_->B_close, ui_->B_cancel, ui_->B_delete, ui_->B_copy});
     // The kind of output signal is kept on the sheet but not shown.
     ui_->E_outputsignal2->hide();
 }

@@ -16,6 +16,8 @@ public:
     explicit Tvelmou56_form(QWidget *parent = nullptr);
     ~Tvelmou56_form() override;
 
+    Ui::velmou56_form &ui() { return *ui_; }
+
 private:
     std::unique_ptr<Ui::velmou56_form> ui_;
 };

@@ -15,7 +15,7 @@ Tvelmou57_form::Tvelmou57_form(QWidget *parent)
       ui_(std::make_unique<Ui::velmou57_form>())
 {
     setup_ui(*ui_);
-    verbind();
+    verbind({ui_->B_close, ui_->B_cancel, ui_->B_delete, ui_->B_copy});
     // The head comes from the list row: it stands out from the sheet's own fields.
     for (QWidget *head : {static_cast<QWidget *>(ui_->E_tagnumber), static_cast<QWidget *>(ui_->E_omschrijving),
                           static_cast<QWidget *>(ui_->E_switchboard), static_cast<QWidget *>(ui_->E_circuit)})

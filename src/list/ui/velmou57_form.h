@@ -16,6 +16,8 @@ public:
     explicit Tvelmou57_form(QWidget *parent = nullptr);
     ~Tvelmou57_form() override;
 
+    Ui::velmou57_form &ui() { return *ui_; }
+
 private:
     std::unique_ptr<Ui::velmou57_form> ui_;
 };

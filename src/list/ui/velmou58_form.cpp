@@ -20,7 +20,7 @@ Tvelmou58_form::Tvelmou58_form(QWidget *parent)
       ui_(std::make_unique<Ui::velmou58_form>())
 {
     setup_ui(*ui_);
-    verbind();
+    verbind({ui_->B_close, ui_->B_cancel, ui_->B_delete, ui_->B_copy});
     // The forms of internal separation, in the picture window the transformer window uses too.
     // Without the picture file the button shows nothing and says nothing.
     on_click(ui_->B_show_bouwvormen, [] {

@@ -16,6 +16,8 @@ public:
     explicit Tvelmou58_form(QWidget *parent = nullptr);
     ~Tvelmou58_form() override;
 
+    Ui::velmou58_form &ui() { return *ui_; }
+
 private:
     std::unique_ptr<Ui::velmou58_form> ui_;
 };

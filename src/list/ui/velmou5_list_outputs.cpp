@@ -1,4 +1,4 @@
-// The wiring of the list window's I/O list button and of its list-print popup.
+// The wiring of the list window's I/O list button and of its list-print popup's lists.
 #include "list/ui/velmou5_list_outputs.h"
 
 #include "list/ui/velmou5_form.h"
@@ -6,19 +6,12 @@
 #include "ui_velmou5_form.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace velmo::list {
 
 void verbind_lijstuitvoer_u5(Tvelmou5_form &form)
 {
     form.on_click(form.ui().B_iolijst, [&form] { form.B_iolijstClick(); });
-    auto *lijsten = form.require<QMenu>(QStringLiteral("pmnu_verbr_instr_lijst_printen"));
-    QAction *printen = form.require<QAction>(QStringLiteral("PMNU_ImExport_printen"));
-    printen->setEnabled(true);
-    QObject::connect(printen, &QAction::triggered, &form, [&form, lijsten] {
-        lijsten->popup(form.ui().B_printenlijsten->mapToGlobal(QPoint(form.ui().B_printenlijsten->width(), 0)));
-    });
     const auto wire = [&form](const char *name, void (Tvelmou5_form::*command)(), bool enabled) {
         QAction *item = form.require<QAction>(QString::fromLatin1(name));
         item->setEnabled(enabled);

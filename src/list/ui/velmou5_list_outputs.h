@@ -5,8 +5,8 @@ namespace velmo::list {
 
 class Tvelmou5_form;
 
-// Wires `B_iolijst`, the table-output popup's print item (`PMNU_ImExport_printen`, which opens
-// the list-print popup beside the button) and that popup's three lists.
+// Wires `B_iolijst` and the three lists of the list-print popup (which the window's own
+// commands open from the table-output popup's print item).
 void verbind_lijstuitvoer_u5(Tvelmou5_form &form);
 
 } // namespace velmo::list

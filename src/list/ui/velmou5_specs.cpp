@@ -20,6 +20,9 @@
 #include "services/string_helpers.h"
 #include "services/words.h"
 
+#include "ui_velmou56_form.h"
+#include "ui_velmou57_form.h"
+#include "ui_velmou58_form.h"
 #include "ui_velmou5_form.h"
 
 #include <QAction>
@@ -149,7 +152,7 @@ void PMNU_Openinstrumentspecification1Click(Tvelmou5_form &form)
     } else {
         editor.inladen(blad.blad, true);
     }
-    toon_en_bewaar(editor, sheets, blad, editor.require<QLineEdit>(QStringLiteral("E_location")));
+    toon_en_bewaar(editor, sheets, blad, editor.ui().E_location);
     einde();
 }
 
@@ -194,7 +197,7 @@ void PMNU_Opencontrolspecification1Click(Tvelmou5_form &form)
         editor.nieuw_blad(spec_startteksten(QStringLiteral("control"), services::taal));
     else
         editor.inladen(blad.blad, true);
-    toon_en_bewaar(editor, sheets, blad, editor.require<QLineEdit>(QStringLiteral("E_function1")));
+    toon_en_bewaar(editor, sheets, blad, editor.ui().E_function1);
     einde();
 }
 
@@ -237,7 +240,7 @@ void PMNU_Openswitchboardspecificationthisrow1Click(Tvelmou5_form &form)
     } else {
         editor.inladen(blad.blad, true);
     }
-    toon_en_bewaar(editor, sheets, blad, editor.require<QLineEdit>(QStringLiteral("E_function")));
+    toon_en_bewaar(editor, sheets, blad, editor.ui().E_function);
 }
 
 namespace {

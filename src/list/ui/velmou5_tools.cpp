@@ -286,7 +286,9 @@ void verbind_rekenmachine(Tvelmou5_form &window)
     Ui::velmou5_tools &u = gereedschap_u5(window);
     QObject::connect(u.E_rekenmachine11, &QLineEdit::textEdited, &window, [&u](const QString &text) { E_rekenmachine11Change(u, text); });
     QObject::connect(u.E_rekenmachine12, &QLineEdit::textChanged, &window, [&u] { bereken(u); });
-    QObject::connect(u.CbB_operator1, &QComboBox::currentIndexChanged, &window, [&u] { bereken(u); });
+    // Only the user's choice evaluates: the window's texts filling the operations pick the first
+    // one, and the result must keep its "0" until there is something to compute.
+    QObject::connect(u.CbB_operator1, &QComboBox::activated, &window, [&u] { bereken(u); });
     window.on_double_click(u.E_rekenmachine11, [&u] { u.E_rekenmachine11->clear(); });
     window.on_double_click(u.E_rekenmachine12, [&u] { u.E_rekenmachine12->clear(); });
     const auto naar_klembord = [&u] { services::tekst_naar_klembord(u.E_rekenmachine_result1->text()); };

@@ -6,52 +6,15 @@
 #include "model/program_state.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/rounded_shape.h"
 #include "platform/windows_colour.h"
 #include "services/help_reference.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_lists.h"
 
-#include <QEvent>
-#include <QPainterPath>
-#include <QRegion>
-
 namespace velmo::zuded {
 
 namespace {
-
-// Keeps a widget's shape a rectangle with rounded corners of the given diameter (design
-// pixels) over its full width and height, whatever size the layout gives it.
-class RoundedShape final : public QObject {
-public:
-    RoundedShape(QWidget *widget, int diameter) : QObject(widget), diameter(diameter)
-    {
-        setObjectName(QString::fromLatin1(name));
-        widget->installEventFilter(this);
-        apply(widget);
-    }
-
-    // One per widget, found again by this name (the class has no meta-object of its own).
-    static constexpr const char *name = "velmo_rounded_shape";
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            apply(static_cast<QWidget *>(watched));
-        return false;
-    }
-
-private:
-    void apply(QWidget *widget) const
-    {
-        const double radius = platform::form_of(widget) ? platform::form_of(widget)->pixels(diameter) / 2.0 : diameter / 2.0;
-        QPainterPath path;
-        path.addRoundedRect(QRectF(widget->rect()), radius, radius);
-        widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
-    }
-
-    int diameter;
-};
 
 struct StartHint {
     const char *frame;
@@ -110,11 +73,8 @@ void start_hints_set_to_oval_u1(Tvelmou1_form &form)
         {"P_starthier_u1_1", 50},  {"P_starthier_u1_2", 50},  {"P_starthier_u1_11", 55}, {"P_starthier_u1_21", 55},
         {"P_starthier_u1_3", 30},  {"P_starthier_u1_4", 30},  {"P_starthier_u1_31", 33}, {"P_starthier_u1_41", 33},
     };
-    for (const auto &shape : shapes) {
-        QWidget *panel = form.require<QWidget>(QString::fromLatin1(shape.name));
-        if (!panel->findChild<QObject *>(QString::fromLatin1(RoundedShape::name), Qt::FindDirectChildrenOnly))
-            new RoundedShape(panel, shape.diameter);
-    }
+    for (const auto &shape : shapes)
+        platform::set_rounded_shape(form.require<QWidget>(QString::fromLatin1(shape.name)), shape.diameter, shape.diameter);
     // A hint stands out from the panels it points at; a click on it dismisses all of them. The
     // text of the last one (the results are in the purple fields) only puts that one away.
     for (const StartHint &hint : start_hints) {

@@ -17,6 +17,7 @@
 #include "services/startup_state.h"
 #include "support/scripted.h"
 #include "support/user_input.h"
+#include "texts/ui/window_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -229,6 +230,20 @@ TEST_F(ListTools, CalculatorTakesACellAndWritesItsResultBack)
     press("B_rekenmachine_naar_grid");
     press("B_tooltje1_kw_naar_grid");
     EXPECT_EQ(value(cell(2, kolom::kw)), 4);
+}
+
+TEST_F(ListTools, CalculatorStartsAtZeroUntilTheUserComputes)
+{
+    window().show();
+    trigger("PMNU_Openrekenmachine1");
+    EXPECT_EQ(field("E_rekenmachine_result1"), QStringLiteral("0"));
+    // The window's texts written again (as a change of language does) fill the operations afresh.
+    texts::zet_teksten_van_venster(window().objectName());
+    EXPECT_EQ(field("E_rekenmachine_result1"), QStringLiteral("0"));
+    // A computed zero keeps the calculator's own format.
+    test::choose_item(window(), "CbB_operator1", 2);
+    EXPECT_EQ(field("E_rekenmachine_result1"), QStringLiteral("0.000E+00"));
+    window().hide();
 }
 
 TEST_F(ListTools, PopupsShowAndHideThePanelsAndTheProjectKeepsThem)

@@ -6,7 +6,11 @@
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
+#include "help/ui/vqmhelp_form.h"
 #include "services/help_reference.h"
+#include "services/language.h"
+#include "services/startup_state.h"
+#include "services/ui/help_keys.h"
 #include "support/scripted.h"
 
 #include <QAction>
@@ -14,6 +18,8 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
 #include <QMenu>
 #include <QTableView>
 
@@ -118,6 +124,68 @@ TEST_F(ListWindowCommands, HierarchyFollowsACalculatedListAndHintsGoOnceClicked)
     EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->isHidden());
 }
 
+TEST_F(ListWindowCommands, CheckForDoubleNumbersReportsTheFirstFindingOrThatThereIsNone)
+{
+    const struct {
+        const char *second_tag, *said;
+    } cases[] = {
+        {"P-102", "No double or look-alike tag numbers"},
+        {"p-101", "appears twice"},
+        {"P_101", "with '-' as with a '_'"},
+    };
+    window();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.second_tag);
+        table().clear();
+        row(1, "P-101", "DOL", "5");
+        row(2, c.second_tag, "DOL", "5");
+        const model::ListTable before = table();
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QString::fromUtf8(c.said));
+        item("PMNU_checkfordoublenumbers1")->trigger();
+        user.verify_done();
+        // Nothing in the table changes.
+        EXPECT_TRUE(table().cells == before.cells);
+    }
+}
+
+TEST_F(ListWindowCommands, PrintItemOpensTheListPrintsOnce)
+{
+    window().show();
+    QMenu *lijsten = window().require<QMenu>(QStringLiteral("pmnu_verbr_instr_lijst_printen"));
+    int geopend = 0;
+    QObject::connect(lijsten, &QMenu::aboutToShow, lijsten, [&geopend] { ++geopend; });
+    item("PMNU_ImExport_printen")->trigger();
+    EXPECT_EQ(geopend, 1);
+    EXPECT_TRUE(lijsten->isVisible());
+    lijsten->hide();
+    window().hide();
+}
+
+TEST_F(ListWindowCommands, StartHintsHaveRoundedOutlines)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 0);
+    window().show();
+    window().starthier_u5_visible();
+    for (const char *name : {"P_u5_1", "P_u5_2", "P_u5_3", "P_u5_4"}) {
+        SCOPED_TRACE(name);
+        QWidget *panel = window().require<QWidget>(QString::fromLatin1(name));
+        // The second hint takes the first one's place once that is done with.
+        panel->show();
+        panel->resize(220, 120);
+        const QRegion outline = panel->mask();
+        ASSERT_FALSE(outline.isEmpty());
+        EXPECT_TRUE(panel->rect().contains(outline.boundingRect()));
+        EXPECT_FALSE(outline.contains(QPoint(0, 0)));
+        EXPECT_FALSE(outline.contains(QPoint(219, 119)));
+        EXPECT_TRUE(outline.contains(QPoint(110, 60)));
+    }
+    // The third and fourth hints have the larger corners.
+    EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->mask().contains(QPoint(5, 5)));
+    EXPECT_FALSE(window().require<QWidget>(QStringLiteral("P_u5_3"))->mask().contains(QPoint(5, 5)));
+    window().hide();
+}
+
 void hover(const char *control)
 {
     QEvent enter(QEvent::Enter);
@@ -126,21 +194,40 @@ void hover(const char *control)
 
 TEST_F(ListWindowCommands, HoveringAButtonNamesItsHelpAndSeeAlso)
 {
+    // As at the program's start: a control's own help key reaches the help references.
+    services::install_help_keys();
     window().show();
     window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    const char *const table = "velmou5.StringGrid1.general";
     const struct {
-        const char *control, *key, *see_also;
+        const char *control, *key, *see_also, *picture;
     } cases[] = {
-        {"B_verwijderregel", "velmou5.B_verwijderregel", ""},
-        {"B_wijzig_regel", "velmou5.B_wijzig_regel", "velmou5.B_parameters_set"},
-        {"B_copycel", "velmou5.B_copycel", ""},
+        {"B_invoegenregel", "velmou5.B_invoegenregel", table, ""},
+        {"B_verwijderregel", "velmou5.B_verwijderregel", table, "StringGrid1_en.png"},
+        {"B_storeregel_en_verwijder", "velmou5.B_storeregel_en_verwijder", table, "StringGrid1_en.png"},
+        {"B_wijzig_regel", "velmou5.B_wijzig_regel", "velmou5.B_parameters_set", ""},
+        {"B_copycel", "velmou5.B_copycel", "", ""},
+        {"B_specs", "velmou5.B_specs", "", ""},
+        {"B_iolijst", "velmou5.B_iolijst", "", ""},
+        {"B_bereken_energiebalans", "velmou5.B_bereken_energiebalans", "", ""},
+        {"BB_singleline", "velmou5.BB_singleline", "", ""},
+        {"B_mccfront", "velmou5.B_mccfront", "", ""},
+        {"B_close", "Velmou1.B_close", "", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control);
+        // What the help held before goes: each button gives its own help only.
+        services::infoHelp.zie_ook[0].link = QStringLiteral("stale");
+        services::infoHelp.zie_ook[1].link = QStringLiteral("stale");
         hover(c.control);
         EXPECT_EQ(services::infoHelp.item_tag, QString::fromLatin1(c.key));
         EXPECT_EQ(services::infoHelp.zie_ook[0].link, QString::fromLatin1(c.see_also));
+        EXPECT_EQ(services::infoHelp.zie_ook[0].images[0] + services::infoHelp.zie_ook[0].images[1],
+                  QString::fromLatin1(c.picture));
+        EXPECT_TRUE(services::infoHelp.zie_ook[1].link.isEmpty());
     }
+    hover("B_verwijderregel");
+    EXPECT_EQ(services::infoHelp.zie_ook[0].visible, QStringLiteral("general info about the table"));
     // The list button adds the network topic to what the help holds.
     services::infoHelp.zie_ook[1].link = QStringLiteral("kept");
     hover("B_bereken_velmolijst_lijst");
@@ -153,6 +240,50 @@ TEST_F(ListWindowCommands, HoveringAButtonNamesItsHelpAndSeeAlso)
     hover("B_copyrow");
     EXPECT_EQ(services::infoHelp.item_tag, QStringLiteral("velmou5.B_bereken_velmolijst_lijst"));
     window().hide();
+}
+
+TEST_F(ListWindowCommands, F1OnARowButtonOpensItsTopicAndThenTheTableTopicWithItsPicture)
+{
+    services::install_help_keys();
+    help::install_help_viewer();
+    services::set_help_opener([] { help::vqmhelp_form().load_help_text_nuecht(); },
+                              [] { help::vqmhelp_form().reset_state(); });
+    const QString saved_folder = services::dir_help;
+    services::dir_help = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help");
+    // A picture the help does not hold would be reported in a message: none is expected.
+    test::ScriptedScope user;
+    window().show();
+    window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    QApplication::setActiveWindow(&window());
+    QWidget *button = window().require<QWidget>(QStringLiteral("B_verwijderregel"));
+    button->setFocus(Qt::TabFocusReason);
+
+    QString topic, see_also, table_topic;
+    bool picture = false;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmhelp_form"), [&](platform::Form &viewer) {
+        topic = viewer.findChild<QTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+        platform::click(viewer, QStringLiteral("B_zie_ook"));
+        table_topic = viewer.findChild<QTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+        picture = viewer.findChild<QWidget *>(QStringLiteral("Image1"))->isVisibleTo(&viewer);
+        platform::click(viewer, QStringLiteral("B_close"));
+    });
+    driver.expect(QStringLiteral("vqmhelpzieook_form"), [&](platform::Form &chooser) {
+        QListWidget *list = chooser.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        ASSERT_GE(list->count(), 1);
+        see_also = list->item(0)->text().trimmed();
+        list->item(0)->setSelected(true);
+        chooser.set_modal_result(platform::modal_ok);
+    });
+    platform::press_key(button, Qt::Key_F1);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(topic.contains(QStringLiteral("Delete row"), Qt::CaseInsensitive)) << topic.toStdString();
+    EXPECT_EQ(see_also, QStringLiteral("general info about the table"));
+    EXPECT_TRUE(table_topic.contains(QStringLiteral("General info about the table"))) << table_topic.toStdString();
+    EXPECT_TRUE(picture);
+    window().hide();
+    services::set_help_opener({});
+    services::dir_help = saved_folder;
 }
 
 } // namespace
