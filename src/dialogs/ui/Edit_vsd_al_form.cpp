@@ -92,7 +92,8 @@ QLabel *fixed_label(const VsdForm &u, bool supply_side) { return supply_side ? u
 
 using namespace vsd_form_parts;
 
-TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent) : Form(QStringLiteral("Edit_vsd_al_form"), parent), ui_(std::make_unique<Ui::Edit_vsd_al_form>())
+TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_vsd_al_form"), parent), ui_(std::make_unique<Ui::Edit_vsd_al_form>())
 {
     setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

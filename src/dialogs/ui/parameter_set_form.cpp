@@ -182,11 +182,11 @@ void ParameterSetForm::vul_lijsten()
         box->clear();
         box->addItems(list.items);
     }
-    for (const char *box : {"CbB_velmo_legwijze", "CbB_velmo_legwijze_r2"})
-        require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::legwijze_keuzelijst());
-    for (const char *box : {"CbB_velmo_configuratie", "CbB_velmo_configuratie_r2"})
-        require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::velmoconfiguratie_keuzelijst());
-    require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(engineering::afscherming_keuzelijst());
+    for (QComboBox *box : {laying().CbB_velmo_legwijze, laying().CbB_velmo_legwijze_r2})
+        box->addItems(engineering::legwijze_keuzelijst());
+    for (QComboBox *box : {laying().CbB_velmo_configuratie, laying().CbB_velmo_configuratie_r2})
+        box->addItems(engineering::velmoconfiguratie_keuzelijst());
+    construction().CbB_afscherming->addItems(engineering::afscherming_keuzelijst());
 
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
     QStringList zuded_types{QString()};
