@@ -112,16 +112,16 @@ TWizard_schatten_kortsluitvermogen_al_form::TWizard_schatten_kortsluitvermogen_a
     });
     set_help_action(this, [] { services::info_help_reset(); });
     ui_->IMG_DCvoeding->setVisible(false);
-    lines = new DecisionTreeLines(*this, {{QStringLiteral("RG_directopverdeler"), QStringLiteral("CbB_trafogroottedirectopverdeler")},
-                                          {QStringLiteral("RG_directopverdeler"), QStringLiteral("RG_aangeslotenopverdeler")},
-                                          {QStringLiteral("RG_directopverdeler"), QStringLiteral("IMG_DCvoeding")},
-                                          {QStringLiteral("CbB_trafogroottedirectopverdeler"), QStringLiteral("RG_extravelmo")},
-                                          {QStringLiteral("RG_aangeslotenopverdeler"), QStringLiteral("L_grootteverdeler")},
-                                          {QStringLiteral("RG_aangeslotenopverdeler"), QStringLiteral("L_groottenetaansluiting")},
-                                          {QStringLiteral("RG_grootteverdeler"), QStringLiteral("RG_extravelmo")},
-                                          {QStringLiteral("RG_groottenetaansluiting"), QStringLiteral("RG_netaansluitingafstand")},
-                                          {QStringLiteral("RG_netaansluitingafstand"), QStringLiteral("RG_extravelmo")},
-                                          {QStringLiteral("RG_extravelmo"), QStringLiteral("RG_limiterend")}});
+    lines = new DecisionTreeLines(*this, {{ui_->RG_directopverdeler, ui_->CbB_trafogroottedirectopverdeler},
+                                          {ui_->RG_directopverdeler, ui_->RG_aangeslotenopverdeler},
+                                          {ui_->RG_directopverdeler, ui_->IMG_DCvoeding},
+                                          {ui_->CbB_trafogroottedirectopverdeler, ui_->RG_extravelmo},
+                                          {ui_->RG_aangeslotenopverdeler, ui_->L_grootteverdeler},
+                                          {ui_->RG_aangeslotenopverdeler, ui_->L_groottenetaansluiting},
+                                          {ui_->RG_grootteverdeler, ui_->RG_extravelmo},
+                                          {ui_->RG_groottenetaansluiting, ui_->RG_netaansluitingafstand},
+                                          {ui_->RG_netaansluitingafstand, ui_->RG_extravelmo},
+                                          {ui_->RG_extravelmo, ui_->RG_limiterend}});
 }
 
 TWizard_schatten_kortsluitvermogen_al_form::~TWizard_schatten_kortsluitvermogen_al_form() = default;
