@@ -118,12 +118,6 @@ std::vector<DevicePlace> device_places(const DeviceForm &u)
     };
 }
 
-// The controls whose value is their text (the item list only offers values).
-bool device_by_text(const DeviceForm &u, const QWidget *control)
-{
-    return control == u.CbB_fuse_magnetisch || control->objectName().startsWith(QStringLiteral("E_"));
-}
-
 constexpr int device_note_length = 70;
 
 } // namespace
@@ -258,7 +252,8 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
         if (binder_->binds(control))
             continue;
         if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            if (device_by_text(*ui_, control)) {
+            // The magnetic setting's value is its text: the item list only offers values.
+            if (combo == ui_->CbB_fuse_magnetisch) {
                 combo->setCurrentIndex(-1);
                 combo->setEditText(box.text);
             } else {
