@@ -33,67 +33,77 @@ QPointer<TEdit_userveiligheid_al_form> &user_form_pointer()
 
 const char *const side_letter[] = {"", "l", "r"};
 
+using UserForm = Ui::Edit_userveiligheid_al_form;
+
 struct Flag {
-    const char *box;
+    QCheckBox *UserForm::*box;
     bool UserCharacteristicFields::*field;
 };
 constexpr Flag flags[] = {
-    {"CB_arceren", &UserCharacteristicFields::arceren},
-    {"CB_iszekering", &UserCharacteristicFields::iszekering},
-    {"CB_heeftinstantaneous", &UserCharacteristicFields::heeftinstantaneous},
-    {"CB_islimiterend", &UserCharacteristicFields::islimiterend},
-    {"CB_programmabepaald_limiterend", &UserCharacteristicFields::programmabepaald_limiterend},
+    {&UserForm::CB_arceren, &UserCharacteristicFields::arceren},
+    {&UserForm::CB_iszekering, &UserCharacteristicFields::iszekering},
+    {&UserForm::CB_heeftinstantaneous, &UserCharacteristicFields::heeftinstantaneous},
+    {&UserForm::CB_islimiterend, &UserCharacteristicFields::islimiterend},
+    {&UserForm::CB_programmabepaald_limiterend, &UserCharacteristicFields::programmabepaald_limiterend},
 };
 
 const QString upd_filter = QStringLiteral("user protection device (*.upd)");
 
 } // namespace
 
-TEdit_userveiligheid_al_form::TEdit_userveiligheid_al_form(QWidget *parent) : Form(QStringLiteral("Edit_userveiligheid_al_form"), parent)
+TEdit_userveiligheid_al_form::TEdit_userveiligheid_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_userveiligheid_al_form"), parent), ui_(std::make_unique<Ui::Edit_userveiligheid_al_form>())
 {
-    Ui::Edit_userveiligheid_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
+    // The point edits are named by side letter and point number (E_currentl1 … E_tijdr10).
+    for (int side = 1; side <= 2; ++side)
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            current_edits_[side][point] = require<QLineEdit>(QStringLiteral("E_current%1%2").arg(QLatin1String(side_letter[side])).arg(point));
+            time_edits_[side][point] = require<QLineEdit>(QStringLiteral("E_tijd%1%2").arg(QLatin1String(side_letter[side])).arg(point));
+        }
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
-    ui.L_voorbeeld->setVisible(false);
-    set_help_key(ui.B_close, QStringLiteral("Velmou1.B_close"));
-    connect(ui.SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int nummer) {
+    ui_->L_voorbeeld->setVisible(false);
+    set_help_key(ui_->B_close, QStringLiteral("Velmou1.B_close"));
+    connect(ui_->SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int nummer) {
         if (!filling_)
             number_changed(nummer);
     });
-    for (QCheckBox *box : {ui.CB_iszekering, ui.CB_islimiterend, ui.CB_programmabepaald_limiterend})
+    for (QCheckBox *box : {ui_->CB_iszekering, ui_->CB_islimiterend, ui_->CB_programmabepaald_limiterend})
         connect(box, &QCheckBox::toggled, this, [this] { instellen_voor_zekering(); });
-    connect(ui.CB_heeftinstantaneous, &QCheckBox::clicked, this, [this] { instantaneous_notice(); });
-    connect(ui.B_refresh, &QPushButton::clicked, this, [this] { ververs_preview_user_kar(); });
-    connect(ui.B_export, &QPushButton::clicked, this, [this] { B_exportClick(); });
-    connect(ui.B_import, &QPushButton::clicked, this, [this] { B_importClick(); });
-    connect(ui.B_cancel, &QPushButton::clicked, this, [this] { B_cancelClick(); });
+    connect(ui_->CB_heeftinstantaneous, &QCheckBox::clicked, this, [this] { instantaneous_notice(); });
+    connect(ui_->B_refresh, &QPushButton::clicked, this, [this] { ververs_preview_user_kar(); });
+    connect(ui_->B_export, &QPushButton::clicked, this, [this] { B_exportClick(); });
+    connect(ui_->B_import, &QPushButton::clicked, this, [this] { B_importClick(); });
+    connect(ui_->B_cancel, &QPushButton::clicked, this, [this] { B_cancelClick(); });
 }
+
+TEdit_userveiligheid_al_form::~TEdit_userveiligheid_al_form() = default;
 
 UserCharacteristicFields TEdit_userveiligheid_al_form::fields() const
 {
     UserCharacteristicFields f;
-    f.naam = require<QLineEdit>(QStringLiteral("E_naam"))->text();
+    f.naam = ui_->E_naam->text();
     for (int side = 1; side <= 2; ++side)
         for (int point = 1; point <= user_characteristic_points; ++point) {
-            f.current[side][point] = require<QLineEdit>(QStringLiteral("E_current%1%2").arg(QLatin1String(side_letter[side])).arg(point))->text();
-            f.time[side][point] = require<QLineEdit>(QStringLiteral("E_tijd%1%2").arg(QLatin1String(side_letter[side])).arg(point))->text();
+            f.current[side][point] = current_edits_[side][point]->text();
+            f.time[side][point] = time_edits_[side][point]->text();
         }
     for (const Flag &flag : flags)
-        f.*flag.field = require<QCheckBox>(QString::fromLatin1(flag.box))->isChecked();
+        f.*flag.field = ((*ui_).*flag.box)->isChecked();
     return f;
 }
 
 void TEdit_userveiligheid_al_form::set_fields(const UserCharacteristicFields &f)
 {
-    require<QLineEdit>(QStringLiteral("E_naam"))->setText(f.naam);
+    ui_->E_naam->setText(f.naam);
     for (int side = 1; side <= 2; ++side)
         for (int point = 1; point <= user_characteristic_points; ++point) {
-            require<QLineEdit>(QStringLiteral("E_current%1%2").arg(QLatin1String(side_letter[side])).arg(point))->setText(f.current[side][point]);
-            require<QLineEdit>(QStringLiteral("E_tijd%1%2").arg(QLatin1String(side_letter[side])).arg(point))->setText(f.time[side][point]);
+            current_edits_[side][point]->setText(f.current[side][point]);
+            time_edits_[side][point]->setText(f.time[side][point]);
         }
     for (const Flag &flag : flags)
-        require<QCheckBox>(QString::fromLatin1(flag.box))->setChecked(f.*flag.field);
+        ((*ui_).*flag.box)->setChecked(f.*flag.field);
     instellen_voor_zekering();
 }
 
@@ -101,16 +111,16 @@ void TEdit_userveiligheid_al_form::vars_naar_editvelden(int u) { set_fields(user
 
 void TEdit_userveiligheid_al_form::instellen_voor_zekering()
 {
-    const bool breaker = !require<QCheckBox>(QStringLiteral("CB_iszekering"))->isChecked();
-    require<QWidget>(QStringLiteral("CB_heeftinstantaneous"))->setVisible(breaker);
-    require<QWidget>(QStringLiteral("CB_islimiterend"))->setVisible(breaker);
-    require<QWidget>(QStringLiteral("CB_programmabepaald_limiterend"))->setVisible(breaker);
+    const bool breaker = !ui_->CB_iszekering->isChecked();
+    ui_->CB_heeftinstantaneous->setVisible(breaker);
+    ui_->CB_islimiterend->setVisible(breaker);
+    ui_->CB_programmabepaald_limiterend->setVisible(breaker);
 }
 
 void TEdit_userveiligheid_al_form::ververs_preview_user_kar()
 {
     const UserCharacteristicFields f = fields();
-    auto *chart = require<LogLogChart>(QStringLiteral("Chart1"));
+    LogLogChart *chart = ui_->Chart1;
     chart->set_axes(0.9, user_preview_current_end(f), 0.01, 100000);
     static const char *const titles[3][2] = {{"links", "rechts"}, {"left", "right"}, {"Links", "Rechts"}};
     const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
@@ -161,7 +171,7 @@ void TEdit_userveiligheid_al_form::B_exportClick()
         return;
     const QFileInfo info(*chosen);
     const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
-    auto *naam = require<QLineEdit>(QStringLiteral("E_naam"));
+    QLineEdit *naam = ui_->E_naam;
     if (naam->text().toUpper() == QLatin1String("NONAME"))
         naam->setText(base);
     write_upd(info.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".upd"), fields());
@@ -186,18 +196,17 @@ bool TEdit_userveiligheid_al_form::open(int nummer, bool met_keuze)
         nummer = 1;
     const UserRowsCopy at_opening = copy_user_rows();
     huidig_user_kar_ = nummer;
-    require<QWidget>(QStringLiteral("P_keuze_usernr"))->setVisible(met_keuze);
+    ui_->P_keuze_usernr->setVisible(met_keuze);
     vars_naar_editvelden(nummer);
     filling_ = true;
-    require<QSpinBox>(QStringLiteral("SE_nummerkeuze"))->setValue(nummer);
+    ui_->SE_nummerkeuze->setValue(nummer);
     filling_ = false;
     ververs_preview_user_kar();
-    require<QWidget>(QStringLiteral("B_cancel"))->setVisible(!met_keuze);
-    require<QPushButton>(QStringLiteral("B_close"))
-        ->setText(!met_keuze ? QStringLiteral("&OK") : services::interface_text(u"services.button.B_close_caption"));
+    ui_->B_cancel->setVisible(!met_keuze);
+    ui_->B_close->setText(!met_keuze ? QStringLiteral("&OK") : services::interface_text(u"services.button.B_close_caption"));
     if (const int colour = engineering::bepaal_velmoform_kleur(0, 5); colour != 999) {
-        platform::set_colour(require<QWidget>(QStringLiteral("P_keuze_usernr")), colour);
-        platform::set_colour(require<QWidget>(QStringLiteral("P_schakeling1")), colour);
+        platform::set_colour(ui_->P_keuze_usernr, colour);
+        platform::set_colour(ui_->P_schakeling1, colour);
     }
     if (show_modal() == platform::modal_ok) {
         store_user_characteristic(huidig_user_kar_, fields());

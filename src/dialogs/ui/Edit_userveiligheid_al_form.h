@@ -6,12 +6,22 @@
 #include "dialogs/user_characteristic.h"
 #include "platform/ui/form.h"
 
+#include <array>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class Edit_userveiligheid_al_form;
+}
+
 namespace velmo::dialogs {
 
 class TEdit_userveiligheid_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_userveiligheid_al_form(QWidget *parent = nullptr);
+    ~TEdit_userveiligheid_al_form() override;
 
     // Opens on user number `nummer`; `met_keuze` shows the number chooser. True when closed
     // with the close button (the shown number stored); otherwise the rows are as at opening.
@@ -34,6 +44,12 @@ private:
     void B_cancelClick();
     void instantaneous_notice();
 
+    // The point edits of each side (1 left, 2 right), indexed by point number.
+    using PointEdits = std::array<std::array<QLineEdit *, user_characteristic_points + 1>, 3>;
+
+    std::unique_ptr<Ui::Edit_userveiligheid_al_form> ui_;
+    PointEdits current_edits_{};
+    PointEdits time_edits_{};
     int huidig_user_kar_ = 1;
     bool filling_ = false;
 };

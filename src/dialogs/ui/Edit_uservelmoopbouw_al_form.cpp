@@ -70,16 +70,15 @@ void set_box_text(QComboBox *box, const QString &text)
 } // namespace
 
 TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_uservelmoopbouw_al_form"), parent)
+    : Form(QStringLiteral("Edit_uservelmoopbouw_al_form"), parent), ui_(std::make_unique<Ui::Edit_uservelmoopbouw_al_form>())
 {
-    Ui::Edit_uservelmoopbouw_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
-    for (QPlainTextEdit *memo : {ui.M_mm2, ui.M_mm2_aarde, ui.M_mm2_nul, ui.M_mm2_as, ui.M_buitendiameter, ui.M_gewicht, ui.M_prijs})
+    for (QPlainTextEdit *memo : {ui_->M_mm2, ui_->M_mm2_aarde, ui_->M_mm2_nul, ui_->M_mm2_as, ui_->M_buitendiameter, ui_->M_gewicht, ui_->M_prijs})
         platform::use_fixed_width_font(memo);
 
-    connect(ui.SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int number) {
+    connect(ui_->SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int number) {
         if (number == huidig_user_velmoopbouw_nr)
             return;
         platform::BusyCursor busy;
@@ -88,15 +87,15 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
         huidig_user_velmoopbouw_nr = number;
         vars_naar_editvelden();
     });
-    for (QComboBox *box : {ui.CbB_aarde_aanwezig, ui.CbB_nul_aanwezig, ui.CbB_afscherming_aanwezig, ui.CbB_armering_aanwezig})
+    for (QComboBox *box : {ui_->CbB_aarde_aanwezig, ui_->CbB_nul_aanwezig, ui_->CbB_afscherming_aanwezig, ui_->CbB_armering_aanwezig})
         connect(box, &QComboBox::activated, this, [this] { show_groups(); });
-    connect(ui.RG_bron_warmtegeleidingscoefficient, &platform::RadioGroup::user_changed, this, [this] { zet_warmtegeleiding(); });
+    connect(ui_->RG_bron_warmtegeleidingscoefficient, &platform::RadioGroup::user_changed, this, [this] { zet_warmtegeleiding(); });
     const auto fill_default = [this](QPlainTextEdit *memo, DefaultSizes which, QComboBox *material) {
         set_editor_memo(memo, default_sizes(which, size_system_, material ? material->currentText() : QString(),
-                                            require<QComboBox>(QStringLiteral("CbB_kern_materiaal"))->currentText()));
+                                            ui_->CbB_kern_materiaal->currentText()));
     };
-    on_click(ui.B_default_mm2, [fill_default, memo = ui.M_mm2] { fill_default(memo, DefaultSizes::phase, nullptr); });
-    on_click(ui.B_default_afscherming, [fill_default, memo = ui.M_mm2_as, material = ui.CbB_afscherming_materiaal] {
+    on_click(ui_->B_default_mm2, [fill_default, memo = ui_->M_mm2] { fill_default(memo, DefaultSizes::phase, nullptr); });
+    on_click(ui_->B_default_afscherming, [fill_default, memo = ui_->M_mm2_as, material = ui_->CbB_afscherming_materiaal] {
         fill_default(memo, DefaultSizes::screen, material);
     });
     // The earth and neutral defaults offer the phase size, half of it, or the thinnest sizes.
@@ -106,9 +105,9 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
         QComboBox *material;
         const char *menu;
         DefaultSizes half, small;
-    } popups[] = {{ui.B_default_aarde, ui.M_mm2_aarde, ui.CbB_aarde_materiaal, "PMNU_default_aarde", DefaultSizes::earth_half,
+    } popups[] = {{ui_->B_default_aarde, ui_->M_mm2_aarde, ui_->CbB_aarde_materiaal, "PMNU_default_aarde", DefaultSizes::earth_half,
                    DefaultSizes::earth_small},
-                  {ui.B_default_nul, ui.M_mm2_nul, ui.CbB_nul_materiaal, "PMNU_default_nul", DefaultSizes::neutral_half,
+                  {ui_->B_default_nul, ui_->M_mm2_nul, ui_->CbB_nul_materiaal, "PMNU_default_nul", DefaultSizes::neutral_half,
                    DefaultSizes::neutral_small}};
     for (const auto &p : popups) {
         auto *menu = new QMenu(this);
@@ -127,11 +126,11 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
         }
         p.button->setMenu(menu);
     }
-    on_click(ui.B_close, [this] {
+    on_click(ui_->B_close, [this] {
         if (!editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr))
             set_modal_result(0);
     });
-    on_click(ui.B_cancel, [this] {
+    on_click(ui_->B_cancel, [this] {
         services::Boodschap question;
         question.kind = services::soort_vraag;
         question.set_texts(QStringLiteral("dialogs.Edit_uservelmoopbouw_al_form.2"));
@@ -139,8 +138,8 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
         if (services::boodschap(question) == platform::ResultFirst)
             set_modal_result(platform::modal_cancel);
     });
-    on_click(ui.B_export, [this] { B_exportClick(); });
-    on_click(ui.B_import, [this] { B_importClick(); });
+    on_click(ui_->B_export, [this] { B_exportClick(); });
+    on_click(ui_->B_import, [this] { B_importClick(); });
     set_help_action(this, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -149,94 +148,89 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
     });
 }
 
+TEdit_uservelmoopbouw_al_form::~TEdit_uservelmoopbouw_al_form() = default;
+
 UserConstructionForm TEdit_uservelmoopbouw_al_form::shown() const
 {
-    const auto text = [this](const char *name) { return require<QLineEdit>(QString::fromLatin1(name))->text(); };
-    const auto box = [this](const char *name) { return require<QComboBox>(QString::fromLatin1(name)); };
-    const auto memo = [this](const char *name) { return editor_memo_lines(require<QPlainTextEdit>(QString::fromLatin1(name))); };
+    const Ui::Edit_uservelmoopbouw_al_form &u = *ui_;
     UserConstructionForm f;
-    f.omschr = text("E_omschr");
-    f.kern_materiaal = box("CbB_kern_materiaal")->currentText();
-    f.mm2 = memo("M_mm2");
-    f.isolatie = box("CbB_isolatie")->currentText();
-    f.isolatie_extra = box("CbB_isolatie_extra_laag")->currentIndex();
-    f.aarde_aanwezig = box("CbB_aarde_aanwezig")->currentIndex();
-    f.aarde_materiaal = box("CbB_aarde_materiaal")->currentText();
-    f.mm2_aarde = memo("M_mm2_aarde");
-    f.nul_aanwezig = box("CbB_nul_aanwezig")->currentIndex();
-    f.nul_materiaal = box("CbB_nul_materiaal")->currentText();
-    f.mm2_nul = memo("M_mm2_nul");
-    f.afscherming_aanwezig = box("CbB_afscherming_aanwezig")->currentIndex();
-    f.afscherming_materiaal = box("CbB_afscherming_materiaal")->currentText();
-    f.mm2_as = memo("M_mm2_as");
-    f.armering_aanwezig = box("CbB_armering_aanwezig")->currentIndex();
-    f.mantel = box("CbB_mantel")->currentText();
-    f.functiebehoud = box("CbB_functiebehoud")->currentIndex();
-    f.enkeladerig = box("CbB_enkeladerig")->currentIndex();
-    f.flexibel = box("CbB_flexibel")->currentIndex();
-    f.bron_warmtegeleidingscoefficient = require<platform::RadioGroup>(QStringLiteral("RG_bron_warmtegeleidingscoefficient"))->item_index();
-    f.warmtegeleidingscoefficient = text("E_warmtegeleidingscoefficient");
-    f.warmtegeleiding_relatievedikte = text("E_warmtegeleiding_relatievedikte");
-    QComboBox *t_max = box("CbB_velmomaxbedrijfstemp");
+    f.omschr = u.E_omschr->text();
+    f.kern_materiaal = u.CbB_kern_materiaal->currentText();
+    f.mm2 = editor_memo_lines(u.M_mm2);
+    f.isolatie = u.CbB_isolatie->currentText();
+    f.isolatie_extra = u.CbB_isolatie_extra_laag->currentIndex();
+    f.aarde_aanwezig = u.CbB_aarde_aanwezig->currentIndex();
+    f.aarde_materiaal = u.CbB_aarde_materiaal->currentText();
+    f.mm2_aarde = editor_memo_lines(u.M_mm2_aarde);
+    f.nul_aanwezig = u.CbB_nul_aanwezig->currentIndex();
+    f.nul_materiaal = u.CbB_nul_materiaal->currentText();
+    f.mm2_nul = editor_memo_lines(u.M_mm2_nul);
+    f.afscherming_aanwezig = u.CbB_afscherming_aanwezig->currentIndex();
+    f.afscherming_materiaal = u.CbB_afscherming_materiaal->currentText();
+    f.mm2_as = editor_memo_lines(u.M_mm2_as);
+    f.armering_aanwezig = u.CbB_armering_aanwezig->currentIndex();
+    f.mantel = u.CbB_mantel->currentText();
+    f.functiebehoud = u.CbB_functiebehoud->currentIndex();
+    f.enkeladerig = u.CbB_enkeladerig->currentIndex();
+    f.flexibel = u.CbB_flexibel->currentIndex();
+    f.bron_warmtegeleidingscoefficient = u.RG_bron_warmtegeleidingscoefficient->item_index();
+    f.warmtegeleidingscoefficient = u.E_warmtegeleidingscoefficient->text();
+    f.warmtegeleiding_relatievedikte = u.E_warmtegeleiding_relatievedikte->text();
+    QComboBox *t_max = u.CbB_velmomaxbedrijfstemp;
     f.velmomaxbedrijfstemp = t_max->currentText();
     f.velmomaxbedrijfstemp_default = t_max->count() > 0 && t_max->currentText() == t_max->itemText(0);
-    f.velmomaxkortsltemp = box("CbB_velmomaxkortsltemp")->currentText();
-    f.soortelijke_weerstand_fase = box("CbB_soortelijke_weerstand_fase")->currentText();
-    f.soortelijke_weerstand_versus_temp_fase = box("CbB_soortelijke_weerstand_versus_temp_fase")->currentText();
-    f.soortelijke_weerstand_afscherming = box("CbB_soortelijke_weerstand_afscherming")->currentText();
-    f.soortelijke_weerstand_versus_temp_afscherming = box("CbB_soortelijke_weerstand_versus_temp_afscherming")->currentText();
-    f.buitendiameter = memo("M_buitendiameter");
-    f.gewicht = memo("M_gewicht");
-    f.prijs = memo("M_prijs");
-    f.tan_d = text("E_tan_d");
+    f.velmomaxkortsltemp = u.CbB_velmomaxkortsltemp->currentText();
+    f.soortelijke_weerstand_fase = u.CbB_soortelijke_weerstand_fase->currentText();
+    f.soortelijke_weerstand_versus_temp_fase = u.CbB_soortelijke_weerstand_versus_temp_fase->currentText();
+    f.soortelijke_weerstand_afscherming = u.CbB_soortelijke_weerstand_afscherming->currentText();
+    f.soortelijke_weerstand_versus_temp_afscherming = u.CbB_soortelijke_weerstand_versus_temp_afscherming->currentText();
+    f.buitendiameter = editor_memo_lines(u.M_buitendiameter);
+    f.gewicht = editor_memo_lines(u.M_gewicht);
+    f.prijs = editor_memo_lines(u.M_prijs);
+    f.tan_d = u.E_tan_d->text();
     return f;
 }
 
 void TEdit_uservelmoopbouw_al_form::show_construction(const UserConstructionForm &f)
 {
-    const auto text = [this](const char *name, const QString &value) { require<QLineEdit>(QString::fromLatin1(name))->setText(value); };
-    const auto box_text = [this](const char *name, const QString &value) { set_box_text(require<QComboBox>(QString::fromLatin1(name)), value); };
-    const auto box_index = [this](const char *name, int index) {
-        QComboBox *box = require<QComboBox>(QString::fromLatin1(name));
-        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-    };
-    const auto memo = [this](const char *name, const QStringList &lines) { set_editor_memo(require<QPlainTextEdit>(QString::fromLatin1(name)), lines); };
-    text("E_omschr", f.omschr);
-    box_text("CbB_kern_materiaal", f.kern_materiaal);
-    memo("M_mm2", f.mm2);
-    box_text("CbB_isolatie", f.isolatie);
-    box_index("CbB_isolatie_extra_laag", f.isolatie_extra);
-    box_index("CbB_aarde_aanwezig", f.aarde_aanwezig);
-    box_text("CbB_aarde_materiaal", f.aarde_materiaal);
-    memo("M_mm2_aarde", f.mm2_aarde);
-    box_index("CbB_nul_aanwezig", f.nul_aanwezig);
-    box_text("CbB_nul_materiaal", f.nul_materiaal);
-    memo("M_mm2_nul", f.mm2_nul);
-    box_index("CbB_afscherming_aanwezig", f.afscherming_aanwezig);
-    box_text("CbB_afscherming_materiaal", f.afscherming_materiaal);
-    memo("M_mm2_as", f.mm2_as);
-    box_index("CbB_armering_aanwezig", f.armering_aanwezig);
-    box_text("CbB_mantel", f.mantel);
-    box_index("CbB_functiebehoud", f.functiebehoud);
-    box_index("CbB_enkeladerig", f.enkeladerig);
-    box_index("CbB_flexibel", f.flexibel);
-    require<platform::RadioGroup>(QStringLiteral("RG_bron_warmtegeleidingscoefficient"))->set_item_index(f.bron_warmtegeleidingscoefficient);
-    text("E_warmtegeleidingscoefficient", f.warmtegeleidingscoefficient);
-    text("E_warmtegeleiding_relatievedikte", f.warmtegeleiding_relatievedikte);
-    QComboBox *t_max = require<QComboBox>(QStringLiteral("CbB_velmomaxbedrijfstemp"));
+    const Ui::Edit_uservelmoopbouw_al_form &u = *ui_;
+    const auto box_index = [](QComboBox *box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); };
+    u.E_omschr->setText(f.omschr);
+    set_box_text(u.CbB_kern_materiaal, f.kern_materiaal);
+    set_editor_memo(u.M_mm2, f.mm2);
+    set_box_text(u.CbB_isolatie, f.isolatie);
+    box_index(u.CbB_isolatie_extra_laag, f.isolatie_extra);
+    box_index(u.CbB_aarde_aanwezig, f.aarde_aanwezig);
+    set_box_text(u.CbB_aarde_materiaal, f.aarde_materiaal);
+    set_editor_memo(u.M_mm2_aarde, f.mm2_aarde);
+    box_index(u.CbB_nul_aanwezig, f.nul_aanwezig);
+    set_box_text(u.CbB_nul_materiaal, f.nul_materiaal);
+    set_editor_memo(u.M_mm2_nul, f.mm2_nul);
+    box_index(u.CbB_afscherming_aanwezig, f.afscherming_aanwezig);
+    set_box_text(u.CbB_afscherming_materiaal, f.afscherming_materiaal);
+    set_editor_memo(u.M_mm2_as, f.mm2_as);
+    box_index(u.CbB_armering_aanwezig, f.armering_aanwezig);
+    set_box_text(u.CbB_mantel, f.mantel);
+    box_index(u.CbB_functiebehoud, f.functiebehoud);
+    box_index(u.CbB_enkeladerig, f.enkeladerig);
+    box_index(u.CbB_flexibel, f.flexibel);
+    u.RG_bron_warmtegeleidingscoefficient->set_item_index(f.bron_warmtegeleidingscoefficient);
+    u.E_warmtegeleidingscoefficient->setText(f.warmtegeleidingscoefficient);
+    u.E_warmtegeleiding_relatievedikte->setText(f.warmtegeleiding_relatievedikte);
+    QComboBox *t_max = u.CbB_velmomaxbedrijfstemp;
     if (f.velmomaxbedrijfstemp_default && t_max->count() > 0)
         t_max->setCurrentIndex(0);
     else
         set_box_text(t_max, f.velmomaxbedrijfstemp);
-    box_text("CbB_velmomaxkortsltemp", f.velmomaxkortsltemp);
-    box_text("CbB_soortelijke_weerstand_fase", f.soortelijke_weerstand_fase);
-    box_text("CbB_soortelijke_weerstand_versus_temp_fase", f.soortelijke_weerstand_versus_temp_fase);
-    box_text("CbB_soortelijke_weerstand_afscherming", f.soortelijke_weerstand_afscherming);
-    box_text("CbB_soortelijke_weerstand_versus_temp_afscherming", f.soortelijke_weerstand_versus_temp_afscherming);
-    memo("M_buitendiameter", f.buitendiameter);
-    memo("M_gewicht", f.gewicht);
-    memo("M_prijs", f.prijs);
-    text("E_tan_d", f.tan_d);
+    set_box_text(u.CbB_velmomaxkortsltemp, f.velmomaxkortsltemp);
+    set_box_text(u.CbB_soortelijke_weerstand_fase, f.soortelijke_weerstand_fase);
+    set_box_text(u.CbB_soortelijke_weerstand_versus_temp_fase, f.soortelijke_weerstand_versus_temp_fase);
+    set_box_text(u.CbB_soortelijke_weerstand_afscherming, f.soortelijke_weerstand_afscherming);
+    set_box_text(u.CbB_soortelijke_weerstand_versus_temp_afscherming, f.soortelijke_weerstand_versus_temp_afscherming);
+    set_editor_memo(u.M_buitendiameter, f.buitendiameter);
+    set_editor_memo(u.M_gewicht, f.gewicht);
+    set_editor_memo(u.M_prijs, f.prijs);
+    u.E_tan_d->setText(f.tan_d);
     zet_warmtegeleiding();
     show_groups();
 }
@@ -248,32 +242,35 @@ void TEdit_uservelmoopbouw_al_form::vars_naar_editvelden()
 
 void TEdit_uservelmoopbouw_al_form::show_groups()
 {
-    const auto present = [this](const char *name) { return require<QComboBox>(QString::fromLatin1(name))->currentIndex() == 1; };
-    const auto group = [this](std::initializer_list<const char *> names, bool visible) {
-        for (const char *name : names)
-            require<QWidget>(QString::fromLatin1(name))->setVisible(visible);
+    const Ui::Edit_uservelmoopbouw_al_form &u = *ui_;
+    const auto present = [](const QComboBox *box) { return box->currentIndex() == 1; };
+    const auto group = [](std::initializer_list<QWidget *> controls, bool visible) {
+        for (QWidget *control : controls)
+            control->setVisible(visible);
     };
-    group({"L_mm2_aarde", "CbB_aarde_materiaal", "M_mm2_aarde", "B_default_aarde"}, present("CbB_aarde_aanwezig"));
-    group({"L_mm2_nul", "CbB_nul_materiaal", "M_mm2_nul", "B_default_nul"}, present("CbB_nul_aanwezig"));
+    group({u.L_mm2_aarde, u.CbB_aarde_materiaal, u.M_mm2_aarde, u.B_default_aarde}, present(u.CbB_aarde_aanwezig));
+    group({u.L_mm2_nul, u.CbB_nul_materiaal, u.M_mm2_nul, u.B_default_nul}, present(u.CbB_nul_aanwezig));
     // The armour has no sizes of its own: it takes the screen's.
-    group({"L_mm2_as", "CbB_afscherming_materiaal", "M_mm2_as", "B_default_afscherming"},
-          present("CbB_afscherming_aanwezig") || present("CbB_armering_aanwezig"));
+    group({u.L_mm2_as, u.CbB_afscherming_materiaal, u.M_mm2_as, u.B_default_afscherming},
+          present(u.CbB_afscherming_aanwezig) || present(u.CbB_armering_aanwezig));
 }
 
 void TEdit_uservelmoopbouw_al_form::zet_warmtegeleiding()
 {
-    const bool entered = require<platform::RadioGroup>(QStringLiteral("RG_bron_warmtegeleidingscoefficient"))->item_index() == 1;
-    for (const char *name : {"CbB_isolatie", "L_isolatie"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(!entered);
-    for (const char *name : {"E_warmtegeleidingscoefficient", "L_warmtegeleidingscoefficient1", "L_warmtegeleidingscoefficient2",
-                             "E_warmtegeleiding_relatievedikte", "L_warmtegeleiding_relatievedikte1", "L_warmtegeleiding_relatievedikte2"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(entered);
+    const bool entered = ui_->RG_bron_warmtegeleidingscoefficient->item_index() == 1;
+    const Ui::Edit_uservelmoopbouw_al_form &u = *ui_;
+    for (QWidget *control : std::initializer_list<QWidget *>{u.CbB_isolatie, u.L_isolatie})
+        control->setVisible(!entered);
+    for (QWidget *control : std::initializer_list<QWidget *>{u.E_warmtegeleidingscoefficient, u.L_warmtegeleidingscoefficient1,
+                                                              u.L_warmtegeleidingscoefficient2, u.E_warmtegeleiding_relatievedikte,
+                                                              u.L_warmtegeleiding_relatievedikte1, u.L_warmtegeleiding_relatievedikte2})
+        control->setVisible(entered);
 }
 
 void TEdit_uservelmoopbouw_al_form::enable_bereken_knoppen(bool enabled)
 {
-    for (const char *name : {"B_close", "B_cancel", "B_export", "B_import"})
-        require<QWidget>(QString::fromLatin1(name))->setEnabled(enabled);
+    for (QPushButton *button : {ui_->B_close, ui_->B_cancel, ui_->B_export, ui_->B_import})
+        button->setEnabled(enabled);
 }
 
 void TEdit_uservelmoopbouw_al_form::B_exportClick()
@@ -292,7 +289,7 @@ void TEdit_uservelmoopbouw_al_form::B_exportClick()
     UserConstructionForm f = shown();
     if (f.omschr.toUpper() == QLatin1String("NONAME")) {
         f.omschr = name;
-        require<QLineEdit>(QStringLiteral("E_omschr"))->setText(name);
+        ui_->E_omschr->setText(name);
     }
     platform::TextWriter file;
     const QString path = info.absoluteDir().filePath(name + QStringLiteral(".ucf"));
@@ -347,20 +344,20 @@ bool TEdit_uservelmoopbouw_al_form::run(int module, int size_system, int number,
 {
     size_system_ = size_system;
     huidig_user_velmoopbouw_nr = std::clamp(number, 1, model::user_type_count);
-    require<QWidget>(QStringLiteral("P_keuze_usernr"))->setVisible(with_number_choice);
+    ui_->P_keuze_usernr->setVisible(with_number_choice);
     vars_naar_editvelden();
     {
-        QSpinBox *spin = require<QSpinBox>(QStringLiteral("SE_nummerkeuze"));
+        QSpinBox *spin = ui_->SE_nummerkeuze;
         const QSignalBlocker quiet(spin);
         spin->setRange(1, model::user_type_count);
         spin->setValue(huidig_user_velmoopbouw_nr);
     }
     const int colour = engineering::bepaal_velmoform_kleur(module, 21);
     if (colour != 999)
-        for (const char *panel : {"P_keuze_usernr", "P_velmo_konstruktie"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
-    require<QWidget>(QStringLiteral("B_cancel"))->setVisible(!with_number_choice);
-    platform::set_caption(require<QPushButton>(QStringLiteral("B_close")),
+        for (QWidget *panel : std::initializer_list<QWidget *>{ui_->P_keuze_usernr, ui_->P_velmo_konstruktie})
+            platform::set_colour(panel, colour);
+    ui_->B_cancel->setVisible(!with_number_choice);
+    platform::set_caption(ui_->B_close,
                           with_number_choice ? services::interface_text(u"services.button.B_close_caption") : QStringLiteral("&OK"));
     adjustSize();
     if (show_modal() != platform::modal_ok)

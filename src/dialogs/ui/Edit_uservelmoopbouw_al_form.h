@@ -5,8 +5,14 @@
 #include "dialogs/user_construction.h"
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst2;
+}
+
+namespace Ui {
+class Edit_uservelmoopbouw_al_form;
 }
 
 namespace velmo::dialogs {
@@ -15,6 +21,7 @@ class TEdit_uservelmoopbouw_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_uservelmoopbouw_al_form(QWidget *parent = nullptr);
+    ~TEdit_uservelmoopbouw_al_form() override;
 
     // Shows construction `number`; with the number choice the user may page through all eight.
     bool run(int module, int size_system, int number, bool with_number_choice);
@@ -32,6 +39,7 @@ private:
     void zet_warmtegeleiding();
     void enable_bereken_knoppen(bool enabled);
     int size_system_ = 0;
+    std::unique_ptr<Ui::Edit_uservelmoopbouw_al_form> ui_;
 };
 
 TEdit_uservelmoopbouw_al_form &Edit_uservelmoopbouw_al_form();

@@ -48,6 +48,7 @@
 #include <QPointer>
 #include <QToolButton>
 #include <cmath>
+#include <vector>
 
 namespace velmo::dialogs {
 
@@ -79,44 +80,42 @@ QPointer<TEdit_veiligheidgegevens_al_form> &device_form_pointer()
 const model::veiligheidtype &device_type() { return model::veiligheidtypen()[device_work.schakeling.veiligheidtype_volgnr]; }
 int device_language() { return services::taal; }
 
+using DeviceForm = Ui::Edit_veiligheidgegevens_al_form;
+
 // Each described control with the labels that come and go with it.
 struct DevicePlace {
     DeviceBox DeviceControls::*box;
-    const char *control;
-    std::initializer_list<const char *> labels;
+    QWidget *control;
+    std::vector<QWidget *> labels;
 };
-const DevicePlace device_places[] = {
-    {&DeviceControls::thermisch, "CbB_thermisch_instelbaar", {"L_thermisch_instelbaar"}},
-    {&DeviceControls::thermisch_tolerantie, "E_thermisch_tolerantie", {"L_thermisch_tolerantie1", "L_thermisch_tolerantie2"}},
-    {&DeviceControls::magnetisch, "CbB_fuse_magnetisch", {}},
-    {&DeviceControls::magnetisch_tolerantie, "E_magnetisch_tolerantie", {"L_magnetisch_tolerantie1", "L_magnetisch_tolerantie2"}},
-    {&DeviceControls::instantaneous, "CbB_instantaneous", {"L_instantaneous1"}},
-    {&DeviceControls::instantaneous_waarde, "E_fuse_instantaneous", {"L_instantaneous3", "L_instantaneous4"}},
-    {&DeviceControls::instantaneous_tolerantie, "E_instantaneous_tolerantie", {"L_instantaneous_tolerantie1", "L_instantaneous_tolerantie2"}},
-    {&DeviceControls::aardlek, "CbB_met_aardlek", {"L_met_aardlek"}},
-    {&DeviceControls::max_kortsluittijd, "CbB_max_kortsluittijd",
-     {"L_max_kortsluittijd1", "L_max_kortsluittijd2", "L_max_kortsluittijd_ster", "B_tonen_info_kortsluiting_mag_langere_tijd_staan"}},
-    {&DeviceControls::limiterend, "CbB_limiterend", {"L_limiterend1"}},
-    {&DeviceControls::limiterend_waarde, "E_limiterend_ingesteldewaarde", {"L_limiterend_ingesteldewaarde1", "L_limiterend_ingesteldewaarde2"}},
-    {&DeviceControls::magnvertraagd, "CbB_magnvertraagd", {"L_magnvertraagd"}},
-    {&DeviceControls::tripclass, "CbB_tripclass", {"L_tripclass1", "L_tripclass2"}},
-    {&DeviceControls::inversetimetype, "CbB_inversetimetype", {"L_inversetype"}},
-    {&DeviceControls::inverse_k, "E_inverse_K_waarde", {"L_inverse_K_waarde1"}},
-    {&DeviceControls::elektronisch, "L_elektronisch2", {"L_elektronisch1"}},
-    {&DeviceControls::tr_timeshift, "E_Tr_timeshift", {"L_Tr_timeshift1", "L_Tr_timeshift2"}},
-    {&DeviceControls::InN50prcnt, "CbB_InN50prcnt", {"L_InN50prcnt"}},
-    {&DeviceControls::dc_geschikt, "CbB_automaat_is_DC_geschikt", {"L_automaat_is_DC_geschikt"}},
-    {&DeviceControls::n50Hz_geschikt, "CbB_automaat_is_n50Hz_geschikt", {"L_automaat_is_n50Hz_geschikt"}},
-    {&DeviceControls::temp_panel, "CbB_temp_panel", {"L_temp_panel1", "L_temp_panel2"}},
-    {&DeviceControls::temp_panel_gecompenseerd, "CbB_temp_panel_gecompenseerd", {"L_temp_panel_gecompenseerd"}},
-    {&DeviceControls::extendedrange, "CB_automaten_extendedrange", {"L_automaten_extendedrange"}},
-};
-
-// The controls whose value is their text (the item list only offers values).
-bool device_by_text(const char *control)
+std::vector<DevicePlace> device_places(const DeviceForm &u)
 {
-    const QString name = QString::fromLatin1(control);
-    return name == QStringLiteral("CbB_fuse_magnetisch") || name.startsWith(QStringLiteral("E_"));
+    return {
+        {&DeviceControls::thermisch, u.CbB_thermisch_instelbaar, {u.L_thermisch_instelbaar}},
+        {&DeviceControls::thermisch_tolerantie, u.E_thermisch_tolerantie, {u.L_thermisch_tolerantie1, u.L_thermisch_tolerantie2}},
+        {&DeviceControls::magnetisch, u.CbB_fuse_magnetisch, {}},
+        {&DeviceControls::magnetisch_tolerantie, u.E_magnetisch_tolerantie, {u.L_magnetisch_tolerantie1, u.L_magnetisch_tolerantie2}},
+        {&DeviceControls::instantaneous, u.CbB_instantaneous, {u.L_instantaneous1}},
+        {&DeviceControls::instantaneous_waarde, u.E_fuse_instantaneous, {u.L_instantaneous3, u.L_instantaneous4}},
+        {&DeviceControls::instantaneous_tolerantie, u.E_instantaneous_tolerantie, {u.L_instantaneous_tolerantie1, u.L_instantaneous_tolerantie2}},
+        {&DeviceControls::aardlek, u.CbB_met_aardlek, {u.L_met_aardlek}},
+        {&DeviceControls::max_kortsluittijd, u.CbB_max_kortsluittijd,
+         {u.L_max_kortsluittijd1, u.L_max_kortsluittijd2, u.L_max_kortsluittijd_ster, u.B_tonen_info_kortsluiting_mag_langere_tijd_staan}},
+        {&DeviceControls::limiterend, u.CbB_limiterend, {u.L_limiterend1}},
+        {&DeviceControls::limiterend_waarde, u.E_limiterend_ingesteldewaarde, {u.L_limiterend_ingesteldewaarde1, u.L_limiterend_ingesteldewaarde2}},
+        {&DeviceControls::magnvertraagd, u.CbB_magnvertraagd, {u.L_magnvertraagd}},
+        {&DeviceControls::tripclass, u.CbB_tripclass, {u.L_tripclass1, u.L_tripclass2}},
+        {&DeviceControls::inversetimetype, u.CbB_inversetimetype, {u.L_inversetype}},
+        {&DeviceControls::inverse_k, u.E_inverse_K_waarde, {u.L_inverse_K_waarde1}},
+        {&DeviceControls::elektronisch, u.L_elektronisch2, {u.L_elektronisch1}},
+        {&DeviceControls::tr_timeshift, u.E_Tr_timeshift, {u.L_Tr_timeshift1, u.L_Tr_timeshift2}},
+        {&DeviceControls::InN50prcnt, u.CbB_InN50prcnt, {u.L_InN50prcnt}},
+        {&DeviceControls::dc_geschikt, u.CbB_automaat_is_DC_geschikt, {u.L_automaat_is_DC_geschikt}},
+        {&DeviceControls::n50Hz_geschikt, u.CbB_automaat_is_n50Hz_geschikt, {u.L_automaat_is_n50Hz_geschikt}},
+        {&DeviceControls::temp_panel, u.CbB_temp_panel, {u.L_temp_panel1, u.L_temp_panel2}},
+        {&DeviceControls::temp_panel_gecompenseerd, u.CbB_temp_panel_gecompenseerd, {u.L_temp_panel_gecompenseerd}},
+        {&DeviceControls::extendedrange, u.CB_automaten_extendedrange, {u.L_automaten_extendedrange}},
+    };
 }
 
 constexpr int device_note_length = 70;
@@ -124,10 +123,9 @@ constexpr int device_note_length = 70;
 } // namespace
 
 TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_veiligheidgegevens_al_form"), parent)
+    : Form(QStringLiteral("Edit_veiligheidgegevens_al_form"), parent), ui_(std::make_unique<Ui::Edit_veiligheidgegevens_al_form>())
 {
-    Ui::Edit_veiligheidgegevens_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // What the device_work device record takes at once; the choice boxes are read on OK.
@@ -137,11 +135,11 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
         QWidget *control;
         const char *field;
         model::Reading reading;
-    } bound[] = {{ui.E_thermisch_tolerantie, "automaat_tolerantie_thermisch", model::Reading::whole_number},
-                 {ui.E_magnetisch_tolerantie, "automaat_tolerantie_magnetisch", model::Reading::whole_number},
-                 {ui.E_instantaneous_tolerantie, "automaat_tolerantie_instantaneous", model::Reading::whole_number},
-                 {ui.CB_arceren, "arceren", model::Reading::checked},
-                 {ui.CB_automaten_tegen_elkaar, "automaten_tegen_elkaar", model::Reading::checked}};
+    } bound[] = {{ui_->E_thermisch_tolerantie, "automaat_tolerantie_thermisch", model::Reading::whole_number},
+                 {ui_->E_magnetisch_tolerantie, "automaat_tolerantie_magnetisch", model::Reading::whole_number},
+                 {ui_->E_instantaneous_tolerantie, "automaat_tolerantie_instantaneous", model::Reading::whole_number},
+                 {ui_->CB_arceren, "arceren", model::Reading::checked},
+                 {ui_->CB_automaten_tegen_elkaar, "automaten_tegen_elkaar", model::Reading::checked}};
     for (const auto &b : bound)
         binder_->bind({.control = b.control,
                        .field = model::field_of(device, b.field),
@@ -149,35 +147,35 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
                        .marks_stale = false,
                        .undo = false});
 
-    connect(ui.CbB_instantaneous, &QComboBox::activated, this, [this] {
+    connect(ui_->CbB_instantaneous, &QComboBox::activated, this, [this] {
         read_controls();
         instantaneous_changed(device_work.basis, device_work.schakeling, device_work.controls);
         show_controls();
     });
-    connect(ui.CbB_limiterend, &QComboBox::activated, this, [this] {
+    connect(ui_->CbB_limiterend, &QComboBox::activated, this, [this] {
         read_controls();
         limiting_changed(device_work.basis, device_work.schakeling, device_work.controls);
         show_controls();
     });
-    connect(ui.CbB_inversetimetype, &QComboBox::activated, this, [this](int item) {
+    connect(ui_->CbB_inversetimetype, &QComboBox::activated, this, [this](int item) {
         read_controls();
         device_work.schakeling.inversetimetype = item;
         device_work.controls.inverse_k.shown = shows_inverse_k(device_work.controls, device_work.schakeling);
         show_controls();
     });
-    connect(ui.CbB_max_kortsluittijd, &QComboBox::activated, this, [] {
+    connect(ui_->CbB_max_kortsluittijd, &QComboBox::activated, this, [] {
         services::Boodschap notice;
         notice.kind = services::soort_info;
         notice.set_texts(QStringLiteral("dialogs.Edit_veiligheidgegevens_al_form.1"));
         sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_veiligheidgegevens_al.CbB_max_kortsluittijd"));
     });
     for (int n = 1; n <= 3; ++n)
-        connect(require<QLineEdit>(QStringLiteral("E_note%1").arg(n)), &QLineEdit::textChanged, this, [this, n] { note_changed(n); });
+        connect(note_edit(n), &QLineEdit::textChanged, this, [this, n] { note_changed(n); });
 
-    on_click(ui.B_vorig, [this] { B_vorigClick(); });
-    on_click(ui.B_default_settings, [this] { B_default_settingsClick(); });
-    on_click(ui.IMG_is_favoriet_veiligheid, [this] { IMG_is_favoriet_veiligheidClick(); });
-    on_click(ui.IMG_copytoclipboard, [] {
+    on_click(ui_->B_vorig, [this] { B_vorigClick(); });
+    on_click(ui_->B_default_settings, [this] { B_default_settingsClick(); });
+    on_click(ui_->IMG_is_favoriet_veiligheid, [this] { IMG_is_favoriet_veiligheidClick(); });
+    on_click(ui_->IMG_copytoclipboard, [] {
         const QString name = QString(device_type().omschr[device_language()]).trimmed();
         services::tekst_naar_klembord(name);
         if (model::mag_tonen(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord)) {
@@ -193,30 +191,31 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
     // The controls whose help is a shared reference of the help table; the tolerance edits
     // take the see-also topics on breaker tolerances under a key of their own.
     const struct {
-        const char *control, *reference, *key;
-    } help[] = {{"B_close", "toekennen_B_closeMouseEnter", nullptr},
-                {"B_cancel", "toekennen_B_cancelMouseEnter", nullptr},
-                {"CbB_automaat_is_DC_geschikt", "toekennen_CB_automaat_is_DC_geschiktMouseEnter", nullptr},
-                {"CbB_automaat_is_n50Hz_geschikt", "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
-                {"L_automaat_is_n50Hz_geschikt", "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
-                {"CbB_fuse_magnetisch", "toekennen_CbB_fuse_magnetischMouseEnter", nullptr},
-                {"CbB_InN50prcnt", "toekennen_CB_InN50prcntMouseEnter", nullptr},
-                {"CbB_limiterend", "toekennen_CbB_limiterendMouseEnter", nullptr},
-                {"CbB_max_kortsluittijd", "toekennen_CbB_max_kortsluittijdMouseEnter", nullptr},
-                {"CbB_met_aardlek", "toekennen_CbB_met_aardlekMouseEnter", nullptr},
-                {"CbB_temp_panel", "toekennen_CbB_temp_panelMouseEnter", nullptr},
-                {"CbB_magnvertraagd", "toekennen_CbB_magnvertraagdMouseEnter", nullptr},
-                {"CbB_instantaneous", "toekennen_CbB_instantaneousMouseEnter", nullptr},
-                {"CB_automaten_tegen_elkaar", "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
-                {"CB_arceren", "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
-                {"E_Tr_timeshift", "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
-                {"E_defaulttemp_veiligheid", "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
-                {"E_thermisch_tolerantie", "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_thermisch_tolerantie"},
-                {"E_magnetisch_tolerantie", "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_magnetisch_tolerantie"},
-                {"E_instantaneous_tolerantie", "toekennen_tolerantie_veiligheidsgegevens",
+        QWidget *control;
+        const char *reference, *key;
+    } help[] = {{ui_->B_close, "toekennen_B_closeMouseEnter", nullptr},
+                {ui_->B_cancel, "toekennen_B_cancelMouseEnter", nullptr},
+                {ui_->CbB_automaat_is_DC_geschikt, "toekennen_CB_automaat_is_DC_geschiktMouseEnter", nullptr},
+                {ui_->CbB_automaat_is_n50Hz_geschikt, "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
+                {ui_->L_automaat_is_n50Hz_geschikt, "toekennen_CB_automaat_is_n50Hz_geschiktMouseEnter", nullptr},
+                {ui_->CbB_fuse_magnetisch, "toekennen_CbB_fuse_magnetischMouseEnter", nullptr},
+                {ui_->CbB_InN50prcnt, "toekennen_CB_InN50prcntMouseEnter", nullptr},
+                {ui_->CbB_limiterend, "toekennen_CbB_limiterendMouseEnter", nullptr},
+                {ui_->CbB_max_kortsluittijd, "toekennen_CbB_max_kortsluittijdMouseEnter", nullptr},
+                {ui_->CbB_met_aardlek, "toekennen_CbB_met_aardlekMouseEnter", nullptr},
+                {ui_->CbB_temp_panel, "toekennen_CbB_temp_panelMouseEnter", nullptr},
+                {ui_->CbB_magnvertraagd, "toekennen_CbB_magnvertraagdMouseEnter", nullptr},
+                {ui_->CbB_instantaneous, "toekennen_CbB_instantaneousMouseEnter", nullptr},
+                {ui_->CB_automaten_tegen_elkaar, "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
+                {ui_->CB_arceren, "toekennen_CB_automaten_tegen_elkaarMouseEnter", nullptr},
+                {ui_->E_Tr_timeshift, "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
+                {ui_->E_defaulttemp_veiligheid, "toekennen_E_Tr_timeshiftMouseEnter", nullptr},
+                {ui_->E_thermisch_tolerantie, "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_thermisch_tolerantie"},
+                {ui_->E_magnetisch_tolerantie, "toekennen_tolerantie_veiligheidsgegevens", "Edit_veiligheidgegevens_al.E_magnetisch_tolerantie"},
+                {ui_->E_instantaneous_tolerantie, "toekennen_tolerantie_veiligheidsgegevens",
                  "Edit_veiligheidgegevens_al.E_instantaneous_tolerantie"}};
     for (const auto &h : help)
-        set_help_action(require<QWidget>(QString::fromLatin1(h.control)), [reference = QString::fromLatin1(h.reference), key = h.key] {
+        set_help_action(h.control, [reference = QString::fromLatin1(h.reference), key = h.key] {
             services::fill_help_reference(reference);
             if (key)
                 services::infoHelp.item_tag = QString::fromLatin1(key);
@@ -233,21 +232,28 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
 
 TEdit_veiligheidgegevens_al_form::~TEdit_veiligheidgegevens_al_form() = default;
 
+QLineEdit *TEdit_veiligheidgegevens_al_form::note_edit(int number) const
+{
+    QLineEdit *const notes[] = {ui_->E_note1, ui_->E_note2, ui_->E_note3};
+    return notes[number - 1];
+}
+
 void TEdit_veiligheidgegevens_al_form::show_controls()
 {
     const DeviceControls &c = device_work.controls;
-    for (const DevicePlace &p : device_places) {
+    for (const DevicePlace &p : device_places(*ui_)) {
         const DeviceBox &box = c.*(p.box);
-        QWidget *control = require<QWidget>(QString::fromLatin1(p.control));
+        QWidget *control = p.control;
         control->setVisible(box.shown);
         // A label only shows a property; it is never greyed.
         control->setEnabled(box.enabled || qobject_cast<QLabel *>(control));
-        for (const char *label : p.labels)
-            require<QWidget>(QString::fromLatin1(label))->setVisible(box.shown);
+        for (QWidget *label : p.labels)
+            label->setVisible(box.shown);
         if (binder_->binds(control))
             continue;
         if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            if (device_by_text(p.control)) {
+            // The magnetic setting's value is its text: the item list only offers values.
+            if (combo == ui_->CbB_fuse_magnetisch) {
                 combo->setCurrentIndex(-1);
                 combo->setEditText(box.text);
             } else {
@@ -264,21 +270,21 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
         }
     }
     // Earth leakage and the delayed release show plainly whether the type leaves them open.
-    for (const auto &[name, box] : {std::pair{"CbB_met_aardlek", &c.aardlek}, std::pair{"CbB_magnvertraagd", &c.magnvertraagd}})
-        platform::set_colour(require<QWidget>(QString::fromLatin1(name)), box->enabled ? 0xFDFDFD : 0xB0B0B0);
-    const bool flags[] = {c.magn_label1, c.magn_label2, c.magn_label3, c.magn_label4};
-    for (int i = 0; i < 4; ++i)
-        require<QWidget>(QStringLiteral("L_magnInstelbaar%1").arg(i + 1))->setVisible(flags[i]);
-    require<QLabel>(QStringLiteral("L_magnInstelbaar2"))->setText(c.magn_label2_text);
+    for (const auto &[box, shown] : {std::pair{ui_->CbB_met_aardlek, &c.aardlek}, std::pair{ui_->CbB_magnvertraagd, &c.magnvertraagd}})
+        platform::set_colour(box, shown->enabled ? 0xFDFDFD : 0xB0B0B0);
+    for (const auto &[label, shown] : {std::pair{ui_->L_magnInstelbaar1, c.magn_label1}, std::pair{ui_->L_magnInstelbaar2, c.magn_label2},
+                                       std::pair{ui_->L_magnInstelbaar3, c.magn_label3}, std::pair{ui_->L_magnInstelbaar4, c.magn_label4}})
+        label->setVisible(shown);
+    ui_->L_magnInstelbaar2->setText(c.magn_label2_text);
     binder_->fill_all();
 }
 
 void TEdit_veiligheidgegevens_al_form::read_controls()
 {
     DeviceControls &c = device_work.controls;
-    for (const DevicePlace &p : device_places) {
+    for (const DevicePlace &p : device_places(*ui_)) {
         DeviceBox &box = c.*(p.box);
-        QWidget *control = require<QWidget>(QString::fromLatin1(p.control));
+        QWidget *control = p.control;
         if (auto *combo = qobject_cast<QComboBox *>(control)) {
             box.text = combo->currentText();
             const int item = combo->currentIndex();
@@ -293,18 +299,19 @@ void TEdit_veiligheidgegevens_al_form::read_controls()
 
 void TEdit_veiligheidgegevens_al_form::note_changed(int number)
 {
-    auto *edit = require<QLineEdit>(QStringLiteral("E_note%1").arg(number));
+    QLineEdit *edit = note_edit(number);
     if (edit->text().size() > device_note_length) {
         edit->setText(edit->text().left(device_note_length));
         edit->setCursorPosition(device_note_length);
     }
-    require<QLabel>(QStringLiteral("L_note%1").arg(number))->setText(QString::number(device_note_length - edit->text().size()));
+    QLabel *const left[] = {ui_->L_note1, ui_->L_note2, ui_->L_note3};
+    left[number - 1]->setText(QString::number(device_note_length - edit->text().size()));
 }
 
 void TEdit_veiligheidgegevens_al_form::show_favourite()
 {
     const bool on = device_work.favoriet_lokatie != 0;
-    auto *star = require<QToolButton>(QStringLiteral("IMG_is_favoriet_veiligheid"));
+    auto *star = ui_->IMG_is_favoriet_veiligheid;
     const QString picture = QDir(services::dir_pictures).filePath(on ? QStringLiteral("Favorite_on.png") : QStringLiteral("Favorite_off.png"));
     if (QFileInfo::exists(picture))
         star->setIcon(QIcon(picture));
@@ -322,8 +329,9 @@ void TEdit_veiligheidgegevens_al_form::show_pictures()
     const model::veiligheidtype &t = device_type();
     bool any = false;
     const QString names[] = {t.picture_name1, t.picture_name2};
+    QLabel *const images[] = {ui_->Image1, ui_->Image2};
     for (int i = 0; i < 2; ++i) {
-        auto *image = require<QLabel>(QStringLiteral("Image%1").arg(i + 1));
+        QLabel *image = images[i];
         image->hide();
         const QString file = QDir(model::dir_veiligheidtypen).filePath(names[i].trimmed());
         if (names[i].trimmed().isEmpty() || names[i].trimmed() == QStringLiteral("-") || !QFileInfo::exists(file))
@@ -335,8 +343,8 @@ void TEdit_veiligheidgegevens_al_form::show_pictures()
         image->show();
         any = true;
     }
-    require<QWidget>(QStringLiteral("P_panel_image"))->setVisible(any);
-    auto *hint = require<QWidget>(QStringLiteral("L_terinfo_klikken_op_plaatjes"));
+    ui_->P_panel_image->setVisible(any);
+    auto *hint = ui_->L_terinfo_klikken_op_plaatjes;
     // The hint to click on the pictures is shown the first time in a run only.
     static bool hint_shown = false;
     hint->setVisible(any && !hint_shown);
@@ -347,47 +355,45 @@ void TEdit_veiligheidgegevens_al_form::fill()
 {
     const model::veiligheidtype &t = device_type();
     const int lang = device_language();
-    require<QLabel>(QStringLiteral("L_typebeveiliging2"))->setText(QString(t.omschr[lang]).trimmed());
+    ui_->L_typebeveiliging2->setText(QString(t.omschr[lang]).trimmed());
     const QString long_text = QString(t.omschr_lang[lang]).trimmed();
-    require<QLabel>(QStringLiteral("L_omschr_lang"))->setText(long_text == QStringLiteral("-") ? QString() : long_text);
-    require<QLabel>(QStringLiteral("L_laatstewijziging2"))->setText(t.laatstewijziging);
+    ui_->L_omschr_lang->setText(long_text == QStringLiteral("-") ? QString() : long_text);
+    ui_->L_laatstewijziging2->setText(t.laatstewijziging);
 
     // The curves by name, after the choose entry the screen texts give every choice box.
-    auto *curves = require<QComboBox>(QStringLiteral("CbB_inversetimetype"));
+    auto *curves = ui_->CbB_inversetimetype;
     curves->clear();
-    curves->addItem(require<QComboBox>(QStringLiteral("CbB_met_aardlek"))->itemText(0));
+    curves->addItem(ui_->CbB_met_aardlek->itemText(0));
     for (int code = 1; code <= 24; ++code)
         curves->addItem(engineering::maak_string_van_inverse_veiligheidtype(code));
 
     // The cabinet temperatures in the unit shown.
-    auto *temperatures = require<QComboBox>(QStringLiteral("CbB_temp_panel"));
+    auto *temperatures = ui_->CbB_temp_panel;
     const QString standard = standard_text(lang);
     temperatures->clear();
     temperatures->addItem(standard);
     for (int celsius = -15; celsius <= 80; celsius += 5)
         temperatures->addItem(QLatin1Char(' ') + QString::number(device_work.setting.celsius ? celsius : std::lround(services::CtoF(celsius))));
-    require<QComboBox>(QStringLiteral("CbB_max_kortsluittijd"))->setItemText(0, standard);
+    ui_->CbB_max_kortsluittijd->setItemText(0, standard);
     const QString unit = device_work.setting.celsius ? QString::fromUtf8("°C") : QString::fromUtf8("°F");
-    require<QLabel>(QStringLiteral("L_temp_panel2"))->setText(unit);
-    require<QLabel>(QStringLiteral("L_defaulttemp_veiligheid2"))->setText(unit);
-    require<QLineEdit>(QStringLiteral("E_defaulttemp_veiligheid"))
-        ->setText(QString::number(device_work.setting.celsius ? t.calibratietemp_veiligheid : std::lround(services::CtoF(t.calibratietemp_veiligheid))));
+    ui_->L_temp_panel2->setText(unit);
+    ui_->L_defaulttemp_veiligheid2->setText(unit);
+    ui_->E_defaulttemp_veiligheid->setText(QString::number(device_work.setting.celsius ? t.calibratietemp_veiligheid : std::lround(services::CtoF(t.calibratietemp_veiligheid))));
 
     device_work.controls = fill_device_controls(device_work.setting, device_work.basis, device_work.schakeling);
     proposal_notice(proposed_setting(device_work.schakeling));
     if (t.automaat_is_DC_geschikt == 1)
         dc_device_notice(QString(t.omschr[lang]).trimmed());
     for (int n = 1; n <= 3; ++n)
-        require<QLineEdit>(QStringLiteral("E_note%1").arg(n))->clear();
+        note_edit(n)->clear();
     device_work.favoriet_lokatie = device_favo::favourite_slot(t.serienr);
     show_favourite();
     show_pictures();
     show_controls();
 
     // The focus on the first setting the user can change.
-    QWidget *focus = require<QWidget>(QStringLiteral("B_cancel"));
-    for (const char *name : {"CbB_fuse_magnetisch", "E_magnetisch_tolerantie", "CbB_met_aardlek"}) {
-        QWidget *control = require<QWidget>(QString::fromLatin1(name));
+    QWidget *focus = ui_->B_cancel;
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->CbB_fuse_magnetisch, ui_->E_magnetisch_tolerantie, ui_->CbB_met_aardlek}) {
         if (!control->isHidden() && control->isEnabled()) {
             focus = control;
             break;
@@ -410,17 +416,17 @@ void TEdit_veiligheidgegevens_al_form::B_vorigClick()
     show_controls();
     const QString notes[] = {device_work.schakeling.note1, device_work.schakeling.note2, device_work.schakeling.note3};
     for (int n = 1; n <= 3; ++n)
-        require<QLineEdit>(QStringLiteral("E_note%1").arg(n))->setText(notes[n - 1]);
+        note_edit(n)->setText(notes[n - 1]);
 }
 
 bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool upstream)
 {
     // An upstream device has the panel colour of its own group.
     if (const int colour = engineering::bepaal_velmoform_kleur(device_work.setting.module, upstream ? 52 : 51); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_geel")), colour);
+        platform::set_colour(ui_->P_geel, colour);
     fill();
-    require<QWidget>(QStringLiteral("B_vorig"))->setVisible(!as_previous);
-    require<QWidget>(QStringLiteral("B_default_settings"))->setVisible(!as_previous);
+    ui_->B_vorig->setVisible(!as_previous);
+    ui_->B_default_settings->setVisible(!as_previous);
     if (as_previous)
         B_vorigClick();
     if (device_work.simocode_values) {
@@ -448,7 +454,7 @@ bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool ups
             check_message(check, shown_limit);
             show_controls();
             if (check == DeviceCheck::time_shift_missing)
-                require<QWidget>(QStringLiteral("E_Tr_timeshift"))->setFocus();
+                ui_->E_Tr_timeshift->setFocus();
         }
     }
     read_controls();
@@ -457,9 +463,9 @@ bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool ups
         return false;
     }
     const ReadBackNotes notes = read_back(device_work.setting, device_work.controls, upstream, device_work.schakeling);
-    device_work.schakeling.note1 = require<QLineEdit>(QStringLiteral("E_note1"))->text().left(device_note_length);
-    device_work.schakeling.note2 = require<QLineEdit>(QStringLiteral("E_note2"))->text().left(device_note_length);
-    device_work.schakeling.note3 = require<QLineEdit>(QStringLiteral("E_note3"))->text().left(device_note_length);
+    device_work.schakeling.note1 = ui_->E_note1->text().left(device_note_length);
+    device_work.schakeling.note2 = ui_->E_note2->text().left(device_note_length);
+    device_work.schakeling.note3 = ui_->E_note3->text().left(device_note_length);
     read_back_messages(device_work.schakeling, notes.instantaneous_below_magnetic, notes.time_shift, notes.inverse_k, device_language());
     return true;
 }

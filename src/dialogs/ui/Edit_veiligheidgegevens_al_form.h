@@ -15,6 +15,12 @@ struct lijst2;
 struct lijst5;
 }
 
+namespace Ui {
+class Edit_veiligheidgegevens_al_form;
+}
+
+class QLineEdit;
+
 namespace velmo::dialogs {
 
 class TEdit_veiligheidgegevens_al_form final : public platform::Form {
@@ -38,6 +44,10 @@ private:
     void show_favourite();
     void show_pictures();
     void note_changed(int number);
+    // The note edit 1 to 3.
+    QLineEdit *note_edit(int number) const;
+
+    std::unique_ptr<Ui::Edit_veiligheidgegevens_al_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
 };
 

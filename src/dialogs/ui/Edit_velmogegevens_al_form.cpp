@@ -128,34 +128,33 @@ void fixed_screen_notice()
 } // namespace
 
 TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_velmogegevens_al_form"), parent)
+    : Form(QStringLiteral("Edit_velmogegevens_al_form"), parent), ui_(std::make_unique<Ui::Edit_velmogegevens_al_form>())
 {
-    Ui::Edit_velmogegevens_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ui.CbB_afgeschermdvastedoorsnedemateriaal->addItem(QStringLiteral("--kiezen--"));
-    ui.CbB_afgeschermdvastedoorsnedemateriaal->addItems(screen_materials());
+    ui_->CbB_afgeschermdvastedoorsnedemateriaal->addItem(QStringLiteral("--kiezen--"));
+    ui_->CbB_afgeschermdvastedoorsnedemateriaal->addItems(screen_materials());
 
     // What is stored at once in the working zuded; the choice boxes are read on OK.
     binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
     const auto zlk = [] () -> model::lijst2 & { return working.zlk; };
-    binder_->bind({.control = ui.E_20000h,
+    binder_->bind({.control = ui_->E_20000h,
                    .field = model::field_of(zlk, "ageing.uren_maxbedrijfstemp_20000h"),
                    .reading = model::Reading::whole_number,
                    .marks_stale = false,
                    .undo = false});
-    binder_->bind({.control = ui.CB_voldoet_aan_iec60228,
+    binder_->bind({.control = ui_->CB_voldoet_aan_iec60228,
                    .field = model::field_of(zlk, "voldoet_aan_iec60228"),
                    .reading = model::Reading::checked,
                    .marks_stale = false,
                    .undo = false});
     const auto shows_fixed = [this](model::Change &) { weergeven_afgeschermdaardenul_vastewaarde(); };
-    for (QComboBox *box : {ui.CbB_aarde, ui.CbB_nul})
+    for (QComboBox *box : {ui_->CbB_aarde, ui_->CbB_nul})
         binder_->bind({.control = box, .reading = model::Reading::item_index, .step = shows_fixed,
                        .marks_stale = false, .undo = false});
-    binder_->bind({.control = ui.CbB_afscherming,
+    binder_->bind({.control = ui_->CbB_afscherming,
                    .reading = model::Reading::item_index,
-                   .step = [this, box = ui.CbB_afscherming](model::Change &) {
+                   .step = [this, box = ui_->CbB_afscherming](model::Change &) {
                        weergeven_afgeschermdaardenul_vastewaarde();
                        if (box->currentIndex() > 0 && screen_kind_at(box->currentIndex()) == 40)
                            fixed_screen_notice();
@@ -163,9 +162,9 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
                    .marks_stale = false,
                    .undo = false});
 
-    on_click(ui.B_vorig, [this] { B_vorigClick(); });
-    on_click(ui.B_default_settings, [this] { B_default_settingsClick(); });
-    on_click(ui.IMG_copytoclipboard, [] {
+    on_click(ui_->B_vorig, [this] { B_vorigClick(); });
+    on_click(ui_->B_default_settings, [this] { B_default_settingsClick(); });
+    on_click(ui_->IMG_copytoclipboard, [] {
         const QString name = QString(type().omschr[language()]).trimmed();
         services::tekst_naar_klembord(name);
         if (model::mag_tonen(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord)) {
@@ -177,14 +176,14 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
         }
     });
-    on_click(ui.IMG_is_favoriet_velmo, [this] {
+    on_click(ui_->IMG_is_favoriet_velmo, [this] {
         platform::BusyCursor busy;
         working.favoriet_lokatie = zuded_favo::toggle_favourite(type().serienr, working.favoriet_lokatie);
         show_favourite();
     });
-    connect(ui.CB_mantelparameters, &QCheckBox::clicked, this, [this] {
+    connect(ui_->CB_mantelparameters, &QCheckBox::clicked, this, [this] {
         doe_edit_mantelparameters_al(working.zlk);
-        require<QWidget>(QStringLiteral("B_close"))->setFocus();
+        ui_->B_close->setFocus();
         show_sheath();
     });
     set_help_action(this, [] { services::info_help_reset(); });
@@ -203,42 +202,42 @@ TEdit_velmogegevens_al_form::~TEdit_velmogegevens_al_form() = default;
 void TEdit_velmogegevens_al_form::show_choices(const ZudedDataChoices &c)
 {
     const struct {
-        const char *box;
+        QComboBox *box;
         int index;
-    } boxes[] = {{"CbB_afscherming", c.afscherming},
-                 {"CbB_aarde", c.aarde},
-                 {"CbB_nul", c.nul},
-                 {"CbB_een_aderig", c.een_aderig},
-                 {"CbB_flexibel", c.flexibel},
-                 {"CbB_gearmeerd", c.gearmeerd},
-                 {"CbB_is_fb", c.is_fb},
-                 {"CbB_vertind", c.vertind},
-                 {"CbB_isolatie_extra", c.isolatie_extra},
-                 {"CbB_afgeschermdvastedoorsnede", c.afgeschermd_doorsnede},
-                 {"CbB_afgeschermdvastedoorsnedemateriaal", c.afgeschermd_materiaal},
-                 {"CbB_aardevastedoorsnede", c.aarde_doorsnede},
-                 {"CbB_nulvastedoorsnede", c.nul_doorsnede}};
+    } boxes[] = {{ui_->CbB_afscherming, c.afscherming},
+                 {ui_->CbB_aarde, c.aarde},
+                 {ui_->CbB_nul, c.nul},
+                 {ui_->CbB_een_aderig, c.een_aderig},
+                 {ui_->CbB_flexibel, c.flexibel},
+                 {ui_->CbB_gearmeerd, c.gearmeerd},
+                 {ui_->CbB_is_fb, c.is_fb},
+                 {ui_->CbB_vertind, c.vertind},
+                 {ui_->CbB_isolatie_extra, c.isolatie_extra},
+                 {ui_->CbB_afgeschermdvastedoorsnede, c.afgeschermd_doorsnede},
+                 {ui_->CbB_afgeschermdvastedoorsnedemateriaal, c.afgeschermd_materiaal},
+                 {ui_->CbB_aardevastedoorsnede, c.aarde_doorsnede},
+                 {ui_->CbB_nulvastedoorsnede, c.nul_doorsnede}};
     for (const auto &b : boxes)
-        set_box(require<QComboBox>(QString::fromLatin1(b.box)), b.index);
+        set_box(b.box, b.index);
 }
 
 ZudedDataChoices TEdit_velmogegevens_al_form::read_choices() const
 {
-    const auto at = [this](const char *box) { return std::max(0, require<QComboBox>(QString::fromLatin1(box))->currentIndex()); };
+    const auto at = [](const QComboBox *box) { return std::max(0, box->currentIndex()); };
     ZudedDataChoices c;
-    c.afscherming = at("CbB_afscherming");
-    c.aarde = at("CbB_aarde");
-    c.nul = at("CbB_nul");
-    c.een_aderig = at("CbB_een_aderig");
-    c.flexibel = at("CbB_flexibel");
-    c.gearmeerd = at("CbB_gearmeerd");
-    c.is_fb = at("CbB_is_fb");
-    c.vertind = at("CbB_vertind");
-    c.isolatie_extra = at("CbB_isolatie_extra");
-    c.afgeschermd_doorsnede = at("CbB_afgeschermdvastedoorsnede");
-    c.afgeschermd_materiaal = at("CbB_afgeschermdvastedoorsnedemateriaal");
-    c.aarde_doorsnede = at("CbB_aardevastedoorsnede");
-    c.nul_doorsnede = at("CbB_nulvastedoorsnede");
+    c.afscherming = at(ui_->CbB_afscherming);
+    c.aarde = at(ui_->CbB_aarde);
+    c.nul = at(ui_->CbB_nul);
+    c.een_aderig = at(ui_->CbB_een_aderig);
+    c.flexibel = at(ui_->CbB_flexibel);
+    c.gearmeerd = at(ui_->CbB_gearmeerd);
+    c.is_fb = at(ui_->CbB_is_fb);
+    c.vertind = at(ui_->CbB_vertind);
+    c.isolatie_extra = at(ui_->CbB_isolatie_extra);
+    c.afgeschermd_doorsnede = at(ui_->CbB_afgeschermdvastedoorsnede);
+    c.afgeschermd_materiaal = at(ui_->CbB_afgeschermdvastedoorsnedemateriaal);
+    c.aarde_doorsnede = at(ui_->CbB_aardevastedoorsnede);
+    c.nul_doorsnede = at(ui_->CbB_nulvastedoorsnede);
     return c;
 }
 
@@ -247,46 +246,44 @@ void TEdit_velmogegevens_al_form::weergeven_afgeschermdaardenul_vastewaarde()
     const model::velmotype &t = type();
     const int screen = t.afscherming_aanwezig;
     const bool screen_material = (screen >= 1 && screen <= 30) || screen == open_property;
-    require<QWidget>(QStringLiteral("L_afgeschermd1"))->setVisible(screen_material);
-    require<QWidget>(QStringLiteral("L_afgeschermd2"))->setVisible(screen_material);
-    require<QLabel>(QStringLiteral("L_afgeschermd2"))
-        ->setText(screen_material && screen != 0 ? material_name(QString(t.afscherming_materiaal)) : QStringLiteral("-"));
+    ui_->L_afgeschermd1->setVisible(screen_material);
+    ui_->L_afgeschermd2->setVisible(screen_material);
+    ui_->L_afgeschermd2->setText(screen_material && screen != 0 ? material_name(QString(t.afscherming_materiaal)) : QStringLiteral("-"));
 
     QString hours = services::duizendteken_toevoegen_int(t.uren_maxbedrijfstemp_20000h, 0);
-    require<QLabel>(QStringLiteral("L_maxtemps2"))
-        ->setText(temperature_text(t.velmomaxbedrijfstemp) + services::interface_text(u"dialogs.Edit_velmogegevens_al_form.12", {hours})
+    ui_->L_maxtemps2->setText(temperature_text(t.velmomaxbedrijfstemp) + services::interface_text(u"dialogs.Edit_velmogegevens_al_form.12", {hours})
                   + QStringLiteral(" / ") + temperature_text(t.velmomaxkortsltemp));
 
     // The fixed sizes follow the boxes as they stand now.
     const ZudedDataChoices c = read_choices();
     const QString unit = QLatin1Char('[') + model::conductor_tables().sizes.mm2AWG_caption + QLatin1Char(']');
     const struct {
-        const char *label, *box, *unit_label, *material_label, *material_box;
+        QWidget *label, *box;
+        QLabel *unit_label;
+        QWidget *material_label, *material_box;
         bool shown;
-    } fixed[] = {{"L_afgeschermdvastedoorsnede1", "CbB_afgeschermdvastedoorsnede", "L_afgeschermdvastedoorsnede2",
-                  "L_afgeschermdvastedoorsnedemateriaal", "CbB_afgeschermdvastedoorsnedemateriaal",
+    } fixed[] = {{ui_->L_afgeschermdvastedoorsnede1, ui_->CbB_afgeschermdvastedoorsnede, ui_->L_afgeschermdvastedoorsnede2,
+                  ui_->L_afgeschermdvastedoorsnedemateriaal, ui_->CbB_afgeschermdvastedoorsnedemateriaal,
                   c.afscherming > 0 && screen_kind_at(c.afscherming) == 40},
-                 {"L_aardevastedoorsnede1", "CbB_aardevastedoorsnede", "L_aardevastedoorsnede2", nullptr, nullptr, c.aarde == 6},
-                 {"L_nulvastedoorsnede1", "CbB_nulvastedoorsnede", "L_nulvastedoorsnede2", nullptr, nullptr, c.nul == 6}};
+                 {ui_->L_aardevastedoorsnede1, ui_->CbB_aardevastedoorsnede, ui_->L_aardevastedoorsnede2, nullptr, nullptr, c.aarde == 6},
+                 {ui_->L_nulvastedoorsnede1, ui_->CbB_nulvastedoorsnede, ui_->L_nulvastedoorsnede2, nullptr, nullptr, c.nul == 6}};
     for (const auto &f : fixed) {
-        for (const char *name : {f.label, f.box, f.unit_label, f.material_label, f.material_box})
-            if (name)
-                require<QWidget>(QString::fromLatin1(name))->setVisible(f.shown);
-        require<QLabel>(QString::fromLatin1(f.unit_label))->setText(unit);
+        for (QWidget *control : {f.label, f.box, static_cast<QWidget *>(f.unit_label), f.material_label, f.material_box})
+            if (control)
+                control->setVisible(f.shown);
+        f.unit_label->setText(unit);
     }
 }
 
 void TEdit_velmogegevens_al_form::show_favourite()
 {
     // A filled star marks a favourite.
-    require<QAbstractButton>(QStringLiteral("IMG_is_favoriet_velmo"))
-        ->setText(working.favoriet_lokatie > 0 ? QStringLiteral("★") : QStringLiteral("☆"));
+    ui_->IMG_is_favoriet_velmo->setText(working.favoriet_lokatie > 0 ? QStringLiteral("★") : QStringLiteral("☆"));
 }
 
 void TEdit_velmogegevens_al_form::show_sheath()
 {
-    require<QCheckBox>(QStringLiteral("CB_mantelparameters"))
-        ->setChecked(engineering::mantel_eriseeneigenschap_ingesteld(working.zlk.manteleigenschappen));
+    ui_->CB_mantelparameters->setChecked(engineering::mantel_eriseeneigenschap_ingesteld(working.zlk.manteleigenschappen));
 }
 
 void TEdit_velmogegevens_al_form::fill()
@@ -294,22 +291,21 @@ void TEdit_velmogegevens_al_form::fill()
     const model::velmotype &t = type();
     const bool super = superconducting();
     const int lang = language();
-    require<QLabel>(QStringLiteral("L_velmocode2"))->setText(QString(t.omschr[lang]).trimmed());
-    require<QLabel>(QStringLiteral("L_laatstewijziging2"))->setText(t.laatstewijziging);
+    ui_->L_velmocode2->setText(QString(t.omschr[lang]).trimmed());
+    ui_->L_laatstewijziging2->setText(t.laatstewijziging);
     const QString long_text = QString(t.omschr_lang[lang]).trimmed();
-    require<QLabel>(QStringLiteral("L_omschr_lang"))->setText(long_text == QStringLiteral("-") ? QString() : long_text);
-    require<QLabel>(QStringLiteral("L_kern2"))->setText(material_name(QString(t.kern_materiaal)));
+    ui_->L_omschr_lang->setText(long_text == QStringLiteral("-") ? QString() : long_text);
+    ui_->L_kern2->setText(material_name(QString(t.kern_materiaal)));
     const int material_language = std::min(lang, 5);
-    require<QLabel>(QStringLiteral("L_isolatie2"))->setText(QString(t.isolatie_materiaal[material_language]).trimmed());
-    require<QLabel>(QStringLiteral("L_sheath2"))->setText(QString(t.mantelmateriaal[material_language]).trimmed());
+    ui_->L_isolatie2->setText(QString(t.isolatie_materiaal[material_language]).trimmed());
+    ui_->L_sheath2->setText(QString(t.mantelmateriaal[material_language]).trimmed());
 
     // The fixed sizes of the active series.
     const model::SizeSystems &sizes = model::conductor_tables().sizes;
     QStringList size_texts;
     for (int nr = 1; nr <= 31; ++nr)
         size_texts.append(services::punt_naar_komma(sizes.mm2AWG_s[nr]));
-    for (const char *name : {"CbB_afgeschermdvastedoorsnede", "CbB_aardevastedoorsnede", "CbB_nulvastedoorsnede"}) {
-        auto *box = require<QComboBox>(QString::fromLatin1(name));
+    for (QComboBox *box : {ui_->CbB_afgeschermdvastedoorsnede, ui_->CbB_aardevastedoorsnede, ui_->CbB_nulvastedoorsnede}) {
         box->clear();
         box->addItems(size_texts);
     }
@@ -322,36 +318,36 @@ void TEdit_velmogegevens_al_form::fill()
                                 choices);
     show_choices(choices);
     const struct {
-        const char *box;
+        QWidget *box;
         bool enabled;
-    } enabled[] = {{"CbB_afscherming", open.afscherming}, {"CbB_aarde", open.aarde},     {"CbB_nul", open.nul},
-                   {"CbB_een_aderig", open.een_aderig},   {"CbB_flexibel", open.flexibel}, {"CbB_gearmeerd", open.gearmeerd},
-                   {"CbB_is_fb", open.is_fb},             {"CbB_vertind", open.vertind}, {"CbB_isolatie_extra", open.isolatie_extra}};
+    } enabled[] = {{ui_->CbB_afscherming, open.afscherming}, {ui_->CbB_aarde, open.aarde},       {ui_->CbB_nul, open.nul},
+                   {ui_->CbB_een_aderig, open.een_aderig},   {ui_->CbB_flexibel, open.flexibel}, {ui_->CbB_gearmeerd, open.gearmeerd},
+                   {ui_->CbB_is_fb, open.is_fb},             {ui_->CbB_vertind, open.vertind},   {ui_->CbB_isolatie_extra, open.isolatie_extra}};
     for (const auto &e : enabled)
-        require<QWidget>(QString::fromLatin1(e.box))->setEnabled(e.enabled);
+        e.box->setEnabled(e.enabled);
     weergeven_afgeschermdaardenul_vastewaarde();
 
-    auto *temperature = require<QComboBox>(QStringLiteral("CbB_max_core_temp"));
+    auto *temperature = ui_->CbB_max_core_temp;
     temperature->clear();
     temperature->addItem(standard_temperature_entry(t.velmomaxbedrijfstemp));
     for (const int celsius : offered_temperatures)
         temperature->addItem(in_fahrenheit() ? QString::number(std::lround(services::CtoF(celsius))) : QString::number(celsius));
     temperature->setCurrentIndex(0);
 
-    auto *milliken = require<QComboBox>(QStringLiteral("CbB_millikencompensatie"));
+    auto *milliken = ui_->CbB_millikencompensatie;
     milliken->setCurrentIndex(0);
     milliken->setEditText(QStringLiteral("1.0"));
     const int milliken_size = model::doorsnedenr_voor_milliken(working.zlk.is_awg);
     const bool milliken_shown = (working.basis.acdc_is_ac && working.basis.freq > model::definition_globals().bovengrens_5060Hz) ||
                                 (milliken_size > 0 && working.zlk.doorsnedemax_gekozen >= milliken_size);
     milliken->setVisible(milliken_shown);
-    require<QWidget>(QStringLiteral("L_millikencompensatie"))->setVisible(milliken_shown);
+    ui_->L_millikencompensatie->setVisible(milliken_shown);
 
     // The focus on the first choice the user still has to make.
-    QWidget *focus = require<QWidget>(QStringLiteral("B_cancel"));
-    for (const char *name : {"CbB_afscherming", "CbB_aarde", "CbB_nul", "CbB_een_aderig", "CbB_flexibel", "CbB_gearmeerd",
-                             "CbB_max_core_temp", "CbB_is_fb", "CbB_vertind", "CbB_isolatie_extra"}) {
-        QWidget *box = require<QWidget>(QString::fromLatin1(name));
+    QWidget *focus = ui_->B_cancel;
+    for (QWidget *box : std::initializer_list<QWidget *>{ui_->CbB_afscherming, ui_->CbB_aarde, ui_->CbB_nul, ui_->CbB_een_aderig,
+                                                         ui_->CbB_flexibel, ui_->CbB_gearmeerd, ui_->CbB_max_core_temp, ui_->CbB_is_fb,
+                                                         ui_->CbB_vertind, ui_->CbB_isolatie_extra}) {
         if (!box->isHidden() && box->isEnabled()) {
             focus = box;
             break;
@@ -367,8 +363,8 @@ void TEdit_velmogegevens_al_form::fill()
 
     working.zlk.voldoet_aan_iec60228 = true;
     binder_->fill_all();
-    require<QLineEdit>(QStringLiteral("E_DoPnr"))->setText(t.DoPnr);
-    require<QLineEdit>(QStringLiteral("E_velmoomschr"))->setText(working.zlk.velmoomschr);
+    ui_->E_DoPnr->setText(t.DoPnr);
+    ui_->E_velmoomschr->setText(working.zlk.velmoomschr);
     working.favoriet_lokatie = zuded_favo::favourite_location(t.serienr);
     show_favourite();
     zuded_data_opening_tips(t, working.zlk);
@@ -384,7 +380,7 @@ void TEdit_velmogegevens_al_form::B_vorigClick()
     show_choices(c);
     weergeven_afgeschermdaardenul_vastewaarde();
 
-    auto *temperature = require<QComboBox>(QStringLiteral("CbB_max_core_temp"));
+    auto *temperature = ui_->CbB_max_core_temp;
     const int previous_row = previous.velmotype_volgnr;
     const bool standard = previous_row >= 1 && previous_row <= model::velmotypen_aantal &&
                           previous.temp_core_maxbedrijfstemp == model::velmotypen()[previous_row].velmomaxbedrijfstemp;
@@ -395,8 +391,7 @@ void TEdit_velmogegevens_al_form::B_vorigClick()
         temperature->setEditText(in_fahrenheit() ? QString::number(std::lround(services::CtoF(previous.temp_core_maxbedrijfstemp)))
                                                  : QString::number(previous.temp_core_maxbedrijfstemp));
     }
-    require<QComboBox>(QStringLiteral("CbB_millikencompensatie"))
-        ->setEditText(previous.millikencompensatie ? services::double_to_label(previous.millikencompensatie_Ks, false, false, 0, 0)
+    ui_->CbB_millikencompensatie->setEditText(previous.millikencompensatie ? services::double_to_label(previous.millikencompensatie_Ks, false, false, 0, 0)
                                                    : QStringLiteral("1.0"));
     working.zlk.voldoet_aan_iec60228 = previous.voldoet_aan_iec60228;
     working.zlk.manteleigenschappen = previous.manteleigenschappen;
@@ -411,8 +406,8 @@ void TEdit_velmogegevens_al_form::B_default_settingsClick()
     choices_as_default(t, open_boxes(t, superconducting()), working.basis, working.schakeling, working.zlk.legwijze, c);
     show_choices(c);
     weergeven_afgeschermdaardenul_vastewaarde();
-    require<QComboBox>(QStringLiteral("CbB_max_core_temp"))->setCurrentIndex(0);
-    auto *milliken = require<QComboBox>(QStringLiteral("CbB_millikencompensatie"));
+    ui_->CbB_max_core_temp->setCurrentIndex(0);
+    auto *milliken = ui_->CbB_millikencompensatie;
     milliken->setCurrentIndex(0);
     milliken->setEditText(QStringLiteral("1.0"));
     working.zlk.voldoet_aan_iec60228 = true;
@@ -428,14 +423,14 @@ void TEdit_velmogegevens_al_form::B_default_settingsClick()
 
 bool TEdit_velmogegevens_al_form::typed_temperature_is_valid() const
 {
-    auto *temperature = require<QComboBox>(QStringLiteral("CbB_max_core_temp"));
+    auto *temperature = ui_->CbB_max_core_temp;
     return temperature->currentText() == temperature->itemText(0) || model::read_typed_number(temperature->currentText()).valid;
 }
 
 void TEdit_velmogegevens_al_form::take_temperature(int module, int context)
 {
     const model::velmotype &t = type();
-    auto *temperature = require<QComboBox>(QStringLiteral("CbB_max_core_temp"));
+    auto *temperature = ui_->CbB_max_core_temp;
     if (temperature->currentText() == temperature->itemText(0)) {
         working.zlk.temp_core_maxbedrijfstemp = t.velmomaxbedrijfstemp;
         return;
@@ -475,8 +470,8 @@ void ask_free_air_temperature()
 bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
 {
     fill();
-    require<QWidget>(QStringLiteral("B_vorig"))->setVisible(!as_previous);
-    require<QWidget>(QStringLiteral("B_default_settings"))->setVisible(!as_previous);
+    ui_->B_vorig->setVisible(!as_previous);
+    ui_->B_default_settings->setVisible(!as_previous);
     if (as_previous)
         B_vorigClick();
     adjustSize();
@@ -498,12 +493,12 @@ bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
             services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.3"));
     }
     take_choices(type(), superconducting(), read_choices(), working.zlk);
-    const QString milliken = require<QComboBox>(QStringLiteral("CbB_millikencompensatie"))->currentText();
+    const QString milliken = ui_->CbB_millikencompensatie->currentText();
     working.zlk.millikencompensatie_Ks = services::komma_naar_punt(milliken).trimmed().toDouble();
     working.zlk.millikencompensatie = working.zlk.millikencompensatie_Ks < 0.9999;
     take_temperature(module, context);
-    working.zlk.DoPnr = require<QLineEdit>(QStringLiteral("E_DoPnr"))->text();
-    working.zlk.velmoomschr = require<QLineEdit>(QStringLiteral("E_velmoomschr"))->text();
+    working.zlk.DoPnr = ui_->E_DoPnr->text();
+    working.zlk.velmoomschr = ui_->E_velmoomschr->text();
     zuded_data_notices(type(), working.basis, working.zlk);
     if (type().toepassing == 89)
         ask_free_air_temperature();

@@ -13,6 +13,10 @@ namespace velmo::model {
 class RecordBinder;
 }
 
+namespace Ui {
+class Edit_velmogegevens_al_form;
+}
+
 namespace velmo::dialogs {
 
 class TEdit_velmogegevens_al_form final : public platform::Form {
@@ -39,6 +43,7 @@ private:
     void take_temperature(int module, int context);
     void show_sheath();
     void show_favourite();
+    std::unique_ptr<Ui::Edit_velmogegevens_al_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
 };
 

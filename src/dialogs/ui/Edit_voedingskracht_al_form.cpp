@@ -87,43 +87,42 @@ ExtravelmoVenster &extravelmo_venster()
 } // namespace
 
 TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_voedingskracht_al_form"), parent)
+    : Form(QStringLiteral("Edit_voedingskracht_al_form"), parent), ui_(std::make_unique<Ui::Edit_voedingskracht_al_form>())
 {
-    Ui::Edit_voedingskracht_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
     // The screen texts replace these with the user's language.
-    ui.CbB_keuze_kortsluitvermogen_voeding->addItems({QStringLiteral("Lower mains voltage"),
+    ui_->CbB_keuze_kortsluitvermogen_voeding->addItems({QStringLiteral("Lower mains voltage"),
                                                       QStringLiteral("Shortcircuit power"),
                                                       QStringLiteral("Coupling transformator"),
                                                       QStringLiteral("Regulated power supply")});
     // Only a choice the user makes acts; filling the box from the record does not.
-    connect(ui.CbB_keuze_kortsluitvermogen_voeding, &QComboBox::activated, this,
+    connect(ui_->CbB_keuze_kortsluitvermogen_voeding, &QComboBox::activated, this,
             [this](int item) { keuze_gewijzigd(item); });
-    connect(ui.B_keuze_kortsluitvermogen_voeding, &QPushButton::clicked, this, [this, box = ui.CbB_keuze_kortsluitvermogen_voeding] {
+    connect(ui_->B_keuze_kortsluitvermogen_voeding, &QPushButton::clicked, this, [this, box = ui_->CbB_keuze_kortsluitvermogen_voeding] {
         keuze_gewijzigd(box->currentIndex());
     });
     // The estimate comes back into the working copy; the wizard names this dialog's own caller.
-    connect(ui.B_keuze_kortsluitvermogen_voeding_wizard, &QPushButton::clicked, this, [this] {
+    connect(ui_->B_keuze_kortsluitvermogen_voeding_wizard, &QPushButton::clicked, this, [this] {
         do_Wizard_schatten_kortsluitvermogen(modulenr_voedingskracht, 0, QString(), basis_geg_voedingskracht,
                                              schakeling_voedingskracht, berekend_voedingskracht);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
     });
     // What damps the incoming supply of a circuit: the extra cables (their dialog belongs to the
     // modules above this one, which install it), the UPS and the isolation transformer.
-    connect(ui.B_extravelmo, &QPushButton::clicked, this, [this] {
+    connect(ui_->B_extravelmo, &QPushButton::clicked, this, [this] {
         if (!extravelmo_venster())
             return;
         extravelmo_venster()(modulenr_voedingskracht, basis_geg_voedingskracht, schakeling_voedingskracht,
                              engineering::trafomodule_is_verbonden(modulenr_voedingskracht));
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
     });
-    connect(ui.B_UPS, &QPushButton::clicked, this, [this] {
+    connect(ui_->B_UPS, &QPushButton::clicked, this, [this] {
         kiezen_UPS(modulenr_voedingskracht, basis_geg_voedingskracht, schakeling_voedingskracht, true);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
     });
-    connect(ui.B_stepup, &QPushButton::clicked, this, [this] {
+    connect(ui_->B_stepup, &QPushButton::clicked, this, [this] {
         kiezen_stepup(modulenr_voedingskracht, 0, QString(), basis_geg_voedingskracht, zlk_voedingskracht,
                       schakeling_voedingskracht, true, true, 0);
         zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
@@ -141,11 +140,13 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
                                          model::program_state().Kleur_resultaat_edit_font});
 }
 
+TEdit_voedingskracht_al_form::~TEdit_voedingskracht_al_form() = default;
+
 void TEdit_voedingskracht_al_form::bind_edits()
 {
-    auto *first = require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_max_envoedingsdaling"));
-    auto *minimum = require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_min"));
-    auto *rx = require<QLineEdit>(QStringLiteral("E_RX"));
+    auto *first = ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling;
+    auto *minimum = ui_->E_kortsluitvermogen_voeding_min;
+    auto *rx = ui_->E_RX;
     connect(first, &QLineEdit::textEdited, this, [](const QString &text) {
         if (!zet_eerste_veld(basis_geg_voedingskracht, kracht_gelezen(text)))
             services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.4"));
@@ -172,41 +173,38 @@ void TEdit_voedingskracht_al_form::bind_edits()
 
 void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
 {
-    auto *box = require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
+    auto *box = ui_->CbB_keuze_kortsluitvermogen_voeding;
     if (box->hasFocus())
-        require<QWidget>(QStringLiteral("B_close"))->setFocus();
+        ui_->B_close->setFocus();
     box->setCurrentIndex(keuze_naar_item(choice));
     const model::lijst1 &b = basis_geg_voedingskracht;
     const bool dip = choice == keuze_spanningsdaling;
     const bool known = choice == keuze_kortsluitvermogen;
     // Values 4 and 5 (written by the transformer and list calculations) keep what is shown.
     if (choice >= 0 && choice <= 3) {
-        for (const char *name : {"L_kortsluitvermogen_voeding_max_envoedingsdaling1",
-                                 "E_kortsluitvermogen_voeding_max_envoedingsdaling",
-                                 "L_kortsluitvermogen_voeding_max_envoedingsdaling2"})
-            require<QWidget>(QString::fromLatin1(name))->setVisible(dip || known);
-        for (const char *name : {"L_kortsluitvermogen_voeding_min1", "E_kortsluitvermogen_voeding_min",
-                                 "L_kortsluitvermogen_voeding_min2", "L_RX", "E_RX"})
-            require<QWidget>(QString::fromLatin1(name))->setVisible(known);
+        for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling1,
+                                                                 ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling,
+                                                                 ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling2})
+            control->setVisible(dip || known);
+        for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_kortsluitvermogen_voeding_min1, ui_->E_kortsluitvermogen_voeding_min,
+                                                                 ui_->L_kortsluitvermogen_voeding_min2, ui_->L_RX, ui_->E_RX})
+            control->setVisible(known);
     }
-    auto *wizard = require<QWidget>(QStringLiteral("B_keuze_kortsluitvermogen_voeding_wizard"));
+    auto *wizard = ui_->B_keuze_kortsluitvermogen_voeding_wizard;
     wizard->setVisible(known);
     wizard->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.6"));
-    require<QWidget>(QStringLiteral("B_keuze_kortsluitvermogen_voeding"))
-        ->setVisible(choice == keuze_trafomodule || choice == keuze_geregelde_voeding);
+    ui_->B_keuze_kortsluitvermogen_voeding->setVisible(choice == keuze_trafomodule || choice == keuze_geregelde_voeding);
     // The damping panel is for the trunk and the list; the single zuded has its own pictures.
-    require<QWidget>(QStringLiteral("P_demping"))->setVisible(choice != keuze_geregelde_voeding && modulenr_voedingskracht != 1);
+    ui_->P_demping->setVisible(choice != keuze_geregelde_voeding && modulenr_voedingskracht != 1);
     const model::lijst5 &s = schakeling_voedingskracht;
+    QLabel *const extra[] = {ui_->L_extravelmo1, ui_->L_extravelmo2, ui_->L_extravelmo3};
     for (int i = 1; i <= 3; ++i)
-        require<QLabel>(QStringLiteral("L_extravelmo") + QString::number(i))
-            ->setText(engineering::maak_string_van_doorsnede_extravelmo(s, i));
-    require<QLabel>(QStringLiteral("L_UPS"))
-        ->setText(engineering::er_is_een_ups(s) ? QStringLiteral("In = ") + kracht_getal(s.UPS.Inom) + QStringLiteral(" A") : QString());
-    require<QLabel>(QStringLiteral("L_kva"))
-        ->setText(engineering::er_is_een_stepup(s) ? kracht_getal(s.stepup.kVA) + QStringLiteral(" kVA") : QString());
-    auto *label = require<QLabel>(QStringLiteral("L_kortsluitvermogen_voeding_max_envoedingsdaling1"));
-    auto *first = require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_max_envoedingsdaling"));
-    auto *unit = require<QLabel>(QStringLiteral("L_kortsluitvermogen_voeding_max_envoedingsdaling2"));
+        extra[i - 1]->setText(engineering::maak_string_van_doorsnede_extravelmo(s, i));
+    ui_->L_UPS->setText(engineering::er_is_een_ups(s) ? QStringLiteral("In = ") + kracht_getal(s.UPS.Inom) + QStringLiteral(" A") : QString());
+    ui_->L_kva->setText(engineering::er_is_een_stepup(s) ? kracht_getal(s.stepup.kVA) + QStringLiteral(" kVA") : QString());
+    auto *label = ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling1;
+    auto *first = ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling;
+    auto *unit = ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling2;
     if (dip) {
         label->setText(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.7"));
         first->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.8"));
@@ -217,8 +215,8 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
         first->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.10"));
         unit->setText(QStringLiteral("[kA]"));
         first->setText(kracht_getal(b.kortsluitvermogen_voeding_max));
-        require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_min"))->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
-        require<QLineEdit>(QStringLiteral("E_RX"))->setText(b.RX_is_standaard ? QStringLiteral(" 0") : kracht_getal(b.RX));
+        ui_->E_kortsluitvermogen_voeding_min->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
+        ui_->E_RX->setText(b.RX_is_standaard ? QStringLiteral(" 0") : kracht_getal(b.RX));
     }
     adjustSize();
 }
@@ -237,7 +235,7 @@ void TEdit_voedingskracht_al_form::keuze_gewijzigd(int item)
 void TEdit_voedingskracht_al_form::doe_gecanceld(int old)
 {
     basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding = old;
-    require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"))->setCurrentIndex(keuze_naar_item(old));
+    ui_->CbB_keuze_kortsluitvermogen_voeding->setCurrentIndex(keuze_naar_item(old));
 }
 
 void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old)
@@ -295,7 +293,7 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
         start_trafo_venster()();
         // A coupling made or broken there cannot be taken back by this dialog's Cancel.
         if (engineering::trafomodule_verbonden_een() != was_verbonden)
-            require<QWidget>(QStringLiteral("B_cancel"))->hide();
+            ui_->B_cancel->hide();
         // Closed without coupling: the circuit keeps a supply of its own.
         if (!engineering::trafomodule_is_verbonden(module)) {
             engineering::do_verbonden_afzetten(module, 0, volgnr);
@@ -351,11 +349,11 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
     schakeling_voedingskracht = schakeling;
     berekend_voedingskracht = berekend;
     TEdit_voedingskracht_al_form &form = Edit_voedingskracht_al_form();
-    form.require<QWidget>(QStringLiteral("B_cancel"))->show();
-    form.require<QWidget>(QStringLiteral("B_extravelmo"))->setEnabled(bool(extravelmo_venster()));
+    form.ui().B_cancel->show();
+    form.ui().B_extravelmo->setEnabled(bool(extravelmo_venster()));
     const int colour = engineering::bepaal_velmoform_kleur(module, 1);
     if (colour != 999)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_kortsluitkracht_voeding")), colour);
+        platform::set_colour(form.ui().P_kortsluitkracht_voeding, colour);
     form.zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
 
     // A supply set for a calculation that is switched off has no use: the user may switch it on.
@@ -369,7 +367,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
             basis_geg_voedingskracht.doeGeenKortsluitberekening = false;
     }
 
-    auto *box = form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
+    QComboBox *box = form.ui().CbB_keuze_kortsluitvermogen_voeding;
     if (box->isEnabled())
         box->setFocus();
     if (left > 0 || top > 0)

@@ -6,11 +6,16 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <memory>
 
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
 struct lijst5;
+}
+
+namespace Ui {
+class Edit_voedingskracht_al_form;
 }
 
 namespace velmo::dialogs {
@@ -19,6 +24,9 @@ class TEdit_voedingskracht_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_voedingskracht_al_form(QWidget *parent = nullptr);
+    ~TEdit_voedingskracht_al_form() override;
+
+    Ui::Edit_voedingskracht_al_form &ui() { return *ui_; }
 
     // Shows the controls of a choice and fills them from the working copy.
     void zet_voedingskracht_controls(int choice);
@@ -31,6 +39,8 @@ private:
     // Restores the previous choice in the box and the working copy.
     void doe_gecanceld(int old);
     void bind_edits();
+
+    std::unique_ptr<Ui::Edit_voedingskracht_al_form> ui_;
 };
 
 TEdit_voedingskracht_al_form &Edit_voedingskracht_al_form();

@@ -54,15 +54,17 @@ QPointer<TEdit_vsd_al_form> &vsd_form_pointer()
 }
 
 // The filter boxes and the flags they stand for.
+using VsdForm = Ui::Edit_vsd_al_form;
+
 struct Filter {
-    const char *box;
+    QCheckBox *VsdForm::*box;
     bool model::lijst516::*flag;
 };
 constexpr Filter filters[] = {
-    {"CB_fo_ingangsfilteraanwezig", &model::lijst516::fo_ingangsfilteraanwezig},
-    {"CB_fo_ingangsactieffilteraanwezig", &model::lijst516::fo_ingangsactieffilteraanwezig},
-    {"CB_fo_ingang12diodes", &model::lijst516::fo_ingang12diodes},
-    {"CB_fo_uitgangsfilteraanwezig", &model::lijst516::fo_uitgangsfilteraanwezig},
+    {&VsdForm::CB_fo_ingangsfilteraanwezig, &model::lijst516::fo_ingangsfilteraanwezig},
+    {&VsdForm::CB_fo_ingangsactieffilteraanwezig, &model::lijst516::fo_ingangsactieffilteraanwezig},
+    {&VsdForm::CB_fo_ingang12diodes, &model::lijst516::fo_ingang12diodes},
+    {&VsdForm::CB_fo_uitgangsfilteraanwezig, &model::lijst516::fo_uitgangsfilteraanwezig},
 };
 
 QString real_text(double value) { return services::double_to_label(value, false, false, 0, 0); }
@@ -83,21 +85,21 @@ QStringList screen_choices()
     return screens;
 }
 
-const char *screen_list(bool supply_side) { return supply_side ? "CbB_voedingsvelmoafscherming" : "CbB_motorvelmoafscherming"; }
-const char *fixed_label(bool supply_side) { return supply_side ? "L_voedingsvelmoafscherming_vast" : "L_motorvelmoafscherming_vast"; }
+QComboBox *screen_list(const VsdForm &u, bool supply_side) { return supply_side ? u.CbB_voedingsvelmoafscherming : u.CbB_motorvelmoafscherming; }
+QLabel *fixed_label(const VsdForm &u, bool supply_side) { return supply_side ? u.L_voedingsvelmoafscherming_vast : u.L_motorvelmoafscherming_vast; }
 
 } // namespace vsd_form_parts
 
 using namespace vsd_form_parts;
 
-TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent) : Form(QStringLiteral("Edit_vsd_al_form"), parent)
+TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent)
+    : Form(QStringLiteral("Edit_vsd_al_form"), parent), ui_(std::make_unique<Ui::Edit_vsd_al_form>())
 {
-    Ui::Edit_vsd_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_help_key(this, QStringLiteral("general.vsd"));
     for (const Filter &filter : filters) {
-        auto *box = require<QCheckBox>(QString::fromLatin1(filter.box));
+        QCheckBox *box = (*ui_).*filter.box;
         platform::on_user_change(box, [box, filter] {
             melden_overnemen_standaard_vsd();
             vsd_copies.device.freqomv.*filter.flag = box->isChecked();
@@ -105,12 +107,12 @@ TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent) : Form(QStringLiteral("Edi
     }
     const QStringList screens = screen_choices();
     for (const bool supply_side : {false, true}) {
-        auto *list = require<QComboBox>(QString::fromLatin1(screen_list(supply_side)));
+        QComboBox *list = screen_list(*ui_, supply_side);
         list->addItems(screens);
         platform::on_user_change(list, [this, supply_side] { screen_chosen(supply_side); });
     }
-    on_click(ui.B_default, [this] { default_pressed(); });
-    on_click(ui.IMG_verbruiker, [] { do_Tool_motorrendement(vsd_copies.module, vsd_copies.base, vsd_copies.device); });
+    on_click(ui_->B_default, [this] { default_pressed(); });
+    on_click(ui_->IMG_verbruiker, [] { do_Tool_motorrendement(vsd_copies.module, vsd_copies.base, vsd_copies.device); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -118,80 +120,81 @@ TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent) : Form(QStringLiteral("Edi
     });
 }
 
+TEdit_vsd_al_form::~TEdit_vsd_al_form() = default;
+
 void TEdit_vsd_al_form::vul(int module, bool diagram)
 {
     const model::lijst516 &fo = vsd_copies.device.freqomv;
-    require<QLineEdit>(QStringLiteral("E_fo_kortsl_begrenzing"))->setText(real_text(fo.fo_kortsl_begrenzing));
-    require<QComboBox>(QStringLiteral("CbB_harmonische_prim"))->setEditText(services::int_to_label(fo.fo_ingangsharmonischen, 0, 0));
-    require<QComboBox>(QStringLiteral("CbB_harmonische_sec"))->setEditText(services::int_to_label(fo.fo_uitgangsharmonischen, 0, 0));
+    ui_->E_fo_kortsl_begrenzing->setText(real_text(fo.fo_kortsl_begrenzing));
+    ui_->CbB_harmonische_prim->setEditText(services::int_to_label(fo.fo_ingangsharmonischen, 0, 0));
+    ui_->CbB_harmonische_sec->setEditText(services::int_to_label(fo.fo_uitgangsharmonischen, 0, 0));
     for (const Filter &filter : filters)
-        require<QCheckBox>(QString::fromLatin1(filter.box))->setChecked(fo.*filter.flag);
-    require<QLineEdit>(QStringLiteral("E_cosinus"))->setText(real_text(fo.fo_arbeidsfactor));
-    require<QLineEdit>(QStringLiteral("E_aanloopstroom"))->setText(real_text(fo.fo_aanloopstroom));
+        ((*ui_).*filter.box)->setChecked(fo.*filter.flag);
+    ui_->E_cosinus->setText(real_text(fo.fo_arbeidsfactor));
+    ui_->E_aanloopstroom->setText(real_text(fo.fo_aanloopstroom));
 
     const ConverterFields fields = converter_fields(vsd_copies.device, diagram);
-    for (const char *name : {"L_fo_kortsl_begrenzing1", "E_fo_kortsl_begrenzing", "L_fo_kortsl_begrenzing2"})
-        require<QWidget>(QString::fromLatin1(name))->setEnabled(fields.overcurrent_limit);
-    for (const char *name : {"L_harmonische_sec1", "CbB_harmonische_sec", "L_harmonische_sec2"})
-        require<QWidget>(QString::fromLatin1(name))->setEnabled(fields.output_harmonics);
-    for (const char *name : {"L_harmonische_prim1", "CbB_harmonische_prim", "L_harmonische_prim2"})
-        require<QWidget>(QString::fromLatin1(name))->setEnabled(fields.input_harmonics);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_fo_kortsl_begrenzing1, ui_->E_fo_kortsl_begrenzing, ui_->L_fo_kortsl_begrenzing2})
+        control->setEnabled(fields.overcurrent_limit);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_harmonische_sec1, ui_->CbB_harmonische_sec, ui_->L_harmonische_sec2})
+        control->setEnabled(fields.output_harmonics);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_harmonische_prim1, ui_->CbB_harmonische_prim, ui_->L_harmonische_prim2})
+        control->setEnabled(fields.input_harmonics);
 
     const bool at_motor = converter_place(vsd_copies.device) == ConverterPlace::at_motor;
-    require<QComboBox>(QString::fromLatin1(screen_list(at_motor)))
-        ->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(vsd_copies.zuded.afgeschermd));
-    require<QWidget>(QString::fromLatin1(fixed_label(!at_motor)))->setVisible(false);
+    screen_list(*ui_, at_motor)->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(vsd_copies.zuded.afgeschermd));
+    fixed_label(*ui_, !at_motor)->setVisible(false);
     if (diagram)
         show_fixed_screen(at_motor);
     else
-        require<QWidget>(QString::fromLatin1(fixed_label(at_motor)))->setVisible(false);
+        fixed_label(*ui_, at_motor)->setVisible(false);
 
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 5); colour != 999)
-        for (const char *panel : {"P_vsd", "P_default"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
+        for (QWidget *panel : std::initializer_list<QWidget *>{ui_->P_vsd, ui_->P_default})
+            platform::set_colour(panel, colour);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 21); colour != 999)
-        for (const char *panel : {"P_voedingsvelmo", "P_motorvelmo"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(panel)), colour);
+        for (QWidget *panel : std::initializer_list<QWidget *>{ui_->P_voedingsvelmo, ui_->P_motorvelmo})
+            platform::set_colour(panel, colour);
 
     // The diagram: where the converter stands, the supply voltage (over a step-up transformer
     // when there is one) and the motor with its power.
     const int picture = diagram ? converter_picture(vsd_copies.device) : 0;
     const bool stepup = diagram && engineering::er_is_een_stepup(vsd_copies.device);
     const QString volt = QStringLiteral(" V");
-    require<QWidget>(QStringLiteral("P_diagram"))->setVisible(diagram);
-    require<QWidget>(QStringLiteral("P_voedingsvelmo"))->setVisible(diagram && at_motor);
-    require<QWidget>(QStringLiteral("L_lijn_vsd3"))->setVisible(diagram && at_motor);
-    require<QWidget>(QStringLiteral("P_motorvelmo"))->setVisible(diagram && !at_motor);
-    for (const char *name : {"IMG_stepup", "L_U_prim", "L_U_sec", "L_stepup"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(stepup);
-    require<QWidget>(QStringLiteral("L_U"))->setVisible(diagram && !stepup);
-    require<QLabel>(QStringLiteral("L_U"))->setText(QString::number(vsd_copies.base.Unet) + volt);
-    require<QLabel>(QStringLiteral("L_U_prim"))->setText(QString::number(std::lround(vsd_copies.base.Unet * vsd_copies.device.stepup.overzet)) + volt);
-    require<QLabel>(QStringLiteral("L_U_sec"))->setText(QString::number(vsd_copies.base.Unet) + volt);
-    require<QWidget>(QStringLiteral("IMG_vsd1"))->setVisible(picture == 1);
-    require<QWidget>(QStringLiteral("IMG_vsd2"))->setVisible(picture == 2);
-    require<QWidget>(QStringLiteral("L_lijn_vsd1"))->setVisible(picture == 1 || picture == 2);
-    require<QWidget>(QStringLiteral("L_lijn_vsd2"))->setVisible(picture == 1 || picture == 2);
-    require<QWidget>(QStringLiteral("IMG_vsd3"))->setVisible(picture == 3);
-    require<QLabel>(QStringLiteral("L_kW"))->setText(real_text(vsd_copies.base.kW) + QStringLiteral(" kW"));
+    ui_->P_diagram->setVisible(diagram);
+    ui_->P_voedingsvelmo->setVisible(diagram && at_motor);
+    ui_->L_lijn_vsd3->setVisible(diagram && at_motor);
+    ui_->P_motorvelmo->setVisible(diagram && !at_motor);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->IMG_stepup, ui_->L_U_prim, ui_->L_U_sec, ui_->L_stepup})
+        control->setVisible(stepup);
+    ui_->L_U->setVisible(diagram && !stepup);
+    ui_->L_U->setText(QString::number(vsd_copies.base.Unet) + volt);
+    ui_->L_U_prim->setText(QString::number(std::lround(vsd_copies.base.Unet * vsd_copies.device.stepup.overzet)) + volt);
+    ui_->L_U_sec->setText(QString::number(vsd_copies.base.Unet) + volt);
+    ui_->IMG_vsd1->setVisible(picture == 1);
+    ui_->IMG_vsd2->setVisible(picture == 2);
+    ui_->L_lijn_vsd1->setVisible(picture == 1 || picture == 2);
+    ui_->L_lijn_vsd2->setVisible(picture == 1 || picture == 2);
+    ui_->IMG_vsd3->setVisible(picture == 3);
+    ui_->L_kW->setText(real_text(vsd_copies.base.kW) + QStringLiteral(" kW"));
 
-    auto *limit = require<QWidget>(QStringLiteral("E_fo_kortsl_begrenzing"));
+    auto *limit = ui_->E_fo_kortsl_begrenzing;
     if (limit->isEnabled())
         limit->setFocus();
     else
-        require<QWidget>(QStringLiteral("B_close"))->setFocus();
+        ui_->B_close->setFocus();
 }
 
 void TEdit_vsd_al_form::lees_terug()
 {
     model::lijst516 &fo = vsd_copies.device.freqomv;
-    fo.fo_kortsl_begrenzing = read_real(require<QLineEdit>(QStringLiteral("E_fo_kortsl_begrenzing")), fo.fo_kortsl_begrenzing);
-    fo.fo_ingangsharmonischen = read_whole(require<QComboBox>(QStringLiteral("CbB_harmonische_prim")), fo.fo_ingangsharmonischen);
-    fo.fo_uitgangsharmonischen = read_whole(require<QComboBox>(QStringLiteral("CbB_harmonische_sec")), fo.fo_uitgangsharmonischen);
-    fo.fo_ingangsfilteraanwezig = require<QCheckBox>(QStringLiteral("CB_fo_ingangsfilteraanwezig"))->isChecked();
-    fo.fo_uitgangsfilteraanwezig = require<QCheckBox>(QStringLiteral("CB_fo_uitgangsfilteraanwezig"))->isChecked();
-    fo.fo_arbeidsfactor = read_real(require<QLineEdit>(QStringLiteral("E_cosinus")), fo.fo_arbeidsfactor);
-    fo.fo_aanloopstroom = read_real(require<QLineEdit>(QStringLiteral("E_aanloopstroom")), fo.fo_aanloopstroom);
+    fo.fo_kortsl_begrenzing = read_real(ui_->E_fo_kortsl_begrenzing, fo.fo_kortsl_begrenzing);
+    fo.fo_ingangsharmonischen = read_whole(ui_->CbB_harmonische_prim, fo.fo_ingangsharmonischen);
+    fo.fo_uitgangsharmonischen = read_whole(ui_->CbB_harmonische_sec, fo.fo_uitgangsharmonischen);
+    fo.fo_ingangsfilteraanwezig = ui_->CB_fo_ingangsfilteraanwezig->isChecked();
+    fo.fo_uitgangsfilteraanwezig = ui_->CB_fo_uitgangsfilteraanwezig->isChecked();
+    fo.fo_arbeidsfactor = read_real(ui_->E_cosinus, fo.fo_arbeidsfactor);
+    fo.fo_aanloopstroom = read_real(ui_->E_aanloopstroom, fo.fo_aanloopstroom);
     apply_converter_to_circuit(vsd_copies.device, vsd_copies.base, vsd_copies.zuded);
 }
 
@@ -199,24 +202,23 @@ void TEdit_vsd_al_form::default_pressed()
 {
     melden_overnemen_standaard_vsd();
     const model::lijst516 d = converter_defaults(vsd_copies.device.freqomv);
-    require<QLineEdit>(QStringLiteral("E_fo_kortsl_begrenzing"))->setText(real_text(d.fo_kortsl_begrenzing));
-    require<QComboBox>(QStringLiteral("CbB_harmonische_prim"))->setEditText(services::int_to_label(d.fo_ingangsharmonischen, 0, 0));
-    require<QComboBox>(QStringLiteral("CbB_harmonische_sec"))->setEditText(services::int_to_label(d.fo_uitgangsharmonischen, 0, 0));
-    require<QLineEdit>(QStringLiteral("E_cosinus"))->setText(real_text(d.fo_arbeidsfactor));
-    require<QLineEdit>(QStringLiteral("E_aanloopstroom"))->setText(real_text(d.fo_aanloopstroom));
+    ui_->E_fo_kortsl_begrenzing->setText(real_text(d.fo_kortsl_begrenzing));
+    ui_->CbB_harmonische_prim->setEditText(services::int_to_label(d.fo_ingangsharmonischen, 0, 0));
+    ui_->CbB_harmonische_sec->setEditText(services::int_to_label(d.fo_uitgangsharmonischen, 0, 0));
+    ui_->E_cosinus->setText(real_text(d.fo_arbeidsfactor));
+    ui_->E_aanloopstroom->setText(real_text(d.fo_aanloopstroom));
     // The zuded a converter feeds is normally screened; the zuded feeding one has an earth.
     const bool at_motor = converter_place(vsd_copies.device) == ConverterPlace::at_motor;
     if (at_motor)
         model::maak_velmo_metaarde_ipv_afgeschermd(vsd_copies.zuded);
     else
         model::maak_velmo_afgeschermd_ipv_aarde(vsd_copies.zuded);
-    require<QComboBox>(QString::fromLatin1(screen_list(at_motor)))
-        ->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(vsd_copies.zuded.afgeschermd));
+    screen_list(*ui_, at_motor)->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(vsd_copies.zuded.afgeschermd));
 }
 
 void TEdit_vsd_al_form::screen_chosen(bool supply_side)
 {
-    const int index = require<QComboBox>(QString::fromLatin1(screen_list(supply_side)))->currentIndex();
+    const int index = screen_list(*ui_, supply_side)->currentIndex();
     if (!sizing::doe_verwerken_CbB_afscherming(index, vsd_copies.zuded))
         return;
     if (engineering::is_afgeschermd(vsd_copies.zuded))
@@ -226,7 +228,7 @@ void TEdit_vsd_al_form::screen_chosen(bool supply_side)
 
 void TEdit_vsd_al_form::show_fixed_screen(bool supply_side)
 {
-    auto *label = require<QLabel>(QString::fromLatin1(fixed_label(supply_side)));
+    QLabel *label = fixed_label(*ui_, supply_side);
     const int nr = vsd_copies.zuded.afgeschermdvastedoorsnedenr;
     const bool fixed = vsd_copies.zuded.afgeschermd == 40 && nr >= 1 && nr <= 31;
     label->setVisible(fixed);

@@ -5,10 +5,16 @@
 // the converter stands. It edits copies; the caller's records change only on OK.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
 struct lijst5;
+}
+
+namespace Ui {
+class Edit_vsd_al_form;
 }
 
 namespace velmo::dialogs {
@@ -17,6 +23,7 @@ class TEdit_vsd_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_vsd_al_form(QWidget *parent = nullptr);
+    ~TEdit_vsd_al_form() override;
     // Fields, enabling, screen choice and diagram from the working copies.
     void vul(int module, bool diagram);
     // The values of the fields into the working copies, as OK does.
@@ -26,6 +33,7 @@ private:
     void default_pressed();
     void screen_chosen(bool supply_side);
     void show_fixed_screen(bool supply_side);
+    std::unique_ptr<Ui::Edit_vsd_al_form> ui_;
 };
 
 TEdit_vsd_al_form &Edit_vsd_al_form();

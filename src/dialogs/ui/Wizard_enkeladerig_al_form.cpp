@@ -68,48 +68,47 @@ void vul_keuzelijsten(QComboBox *methods, QComboBox *screens)
 } // namespace
 
 TWizard_enkeladerig_al_form::TWizard_enkeladerig_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_enkeladerig_al_form"), parent)
+    : Form(QStringLiteral("Wizard_enkeladerig_al_form"), parent), ui_(std::make_unique<Ui::Wizard_enkeladerig_al_form>())
 {
-    Ui::Wizard_enkeladerig_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
         return false;
     });
-    ui.RG_enkeladerig->set_columns(enkeladerig_arrangementen);
-    ui.RG_enkeladerig->set_items(QStringList(enkeladerig_arrangementen, QString()));
+    ui_->RG_enkeladerig->set_columns(enkeladerig_arrangementen);
+    ui_->RG_enkeladerig->set_items(QStringList(enkeladerig_arrangementen, QString()));
     // Each radio button stands centred under its picture.
-    if (auto *grid = qobject_cast<QGridLayout *>(ui.RG_enkeladerig->layout())) {
+    if (auto *grid = qobject_cast<QGridLayout *>(ui_->RG_enkeladerig->layout())) {
         for (int column = 0; column < enkeladerig_arrangementen; ++column)
             grid->setColumnStretch(column, 1);
-        for (QAbstractButton *button : ui.RG_enkeladerig->findChildren<QAbstractButton *>())
+        for (QAbstractButton *button : ui_->RG_enkeladerig->findChildren<QAbstractButton *>())
             grid->setAlignment(button, Qt::AlignHCenter);
     }
-    ui.L_toelichting->setVisible(false);
-    ui.L_tabel_verwijzing->setVisible(false);
-    ui.CB_MS_afgeschermd_nietcrossbonding->setVisible(false);
+    ui_->L_toelichting->setVisible(false);
+    ui_->L_tabel_verwijzing->setVisible(false);
+    ui_->CB_MS_afgeschermd_nietcrossbonding->setVisible(false);
     // The screen texts replace these with the user's language.
-    ui.CbB_een_aderig->addItems({QStringLiteral("no"), QStringLiteral("yes")});
-    vul_keuzelijsten(ui.CbB_velmo_legwijze, ui.CbB_afscherming);
+    ui_->CbB_een_aderig->addItems({QStringLiteral("no"), QStringLiteral("yes")});
+    vul_keuzelijsten(ui_->CbB_velmo_legwijze, ui_->CbB_afscherming);
 
-    for (SingleCorePicture *picture : {ui.Image0, ui.Image1, ui.Image2, ui.Image3, ui.Image4, ui.Image5})
+    for (SingleCorePicture *picture : {ui_->Image0, ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5})
         connect(picture, &SingleCorePicture::clicked, this, [this, picture] { kies_arrangement(picture->arrangement()); });
     // The copy takes the arrangement at once, so that refilling the controls after another
     // change keeps what the user chose.
-    connect(ui.RG_enkeladerig, &platform::RadioGroup::user_changed, this,
-            [this, group = ui.RG_enkeladerig] { kies_arrangement(group->item_index()); });
-    connect(ui.CbB_afscherming, &QComboBox::activated, this, [this](int index) {
+    connect(ui_->RG_enkeladerig, &platform::RadioGroup::user_changed, this,
+            [this, group = ui_->RG_enkeladerig] { kies_arrangement(group->item_index()); });
+    connect(ui_->CbB_afscherming, &QComboBox::activated, this, [this](int index) {
         zlk_wizard_enkeladerig.afgeschermd = engineering::omzetten_CbB_afscherming_naar_afgeschermd(index);
         controls_naar_form();
     });
-    connect(ui.CbB_velmo_legwijze, &QComboBox::activated, this, [this](int index) {
+    connect(ui_->CbB_velmo_legwijze, &QComboBox::activated, this, [this](int index) {
         // Moving into or out of the ground asks what follows from it, on the copies only.
         sizing::doe_zlk_aanpassen_voorindegrond(zlk_wizard_enkeladerig, zlk_Wizard_enkeladerig_r2,
                                                 schakeling_Wizard_enkeladerig, false, index);
         controls_naar_form();
     });
-    connect(ui.CbB_een_aderig, &QComboBox::activated, this, [this](int index) {
+    connect(ui_->CbB_een_aderig, &QComboBox::activated, this, [this](int index) {
         model::lijst2 &k = zlk_wizard_enkeladerig;
         k.een_aderig = index != 0;
         const int property = engineering::velmotype_of(k).enkeladerig;
@@ -121,39 +120,39 @@ TWizard_enkeladerig_al_form::TWizard_enkeladerig_al_form(QWidget *parent)
     });
 }
 
+TWizard_enkeladerig_al_form::~TWizard_enkeladerig_al_form() = default;
+
 void TWizard_enkeladerig_al_form::controls_naar_form()
 {
     const model::lijst2 &k = zlk_wizard_enkeladerig;
-    auto *methods = require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"));
+    auto *methods = ui_->CbB_velmo_legwijze;
     methods->setCurrentIndex(std::clamp(k.legwijze - 1, -1, methods->count() - 1));
     const QString table = enkeladerig_tabel(k);
-    require<QLabel>(QStringLiteral("L_tabel"))
-        ->setText(table.isEmpty() ? QString()
-                                  : require<QLabel>(QStringLiteral("L_tabel_verwijzing"))->text() + QLatin1Char(' ') + table);
-    require<QComboBox>(QStringLiteral("CbB_afscherming"))
-        ->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(k.afgeschermd));
-    auto *cross_bonding = require<QCheckBox>(QStringLiteral("CB_MS_afgeschermd_nietcrossbonding"));
+    ui_->L_tabel->setText(table.isEmpty() ? QString()
+                                  : ui_->L_tabel_verwijzing->text() + QLatin1Char(' ') + table);
+    ui_->CbB_afscherming->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(k.afgeschermd));
+    auto *cross_bonding = ui_->CB_MS_afgeschermd_nietcrossbonding;
     cross_bonding->setVisible(toon_MS_nietcrossbonding(k, basis_geg_wizard_enkeladerig.Unet));
     cross_bonding->setChecked(k.MS_afgeschermd_nietcrossbonding);
-    require<QComboBox>(QStringLiteral("CbB_een_aderig"))->setCurrentIndex(k.een_aderig ? 1 : 0);
-    auto *group = require<platform::RadioGroup>(QStringLiteral("RG_enkeladerig"));
+    ui_->CbB_een_aderig->setCurrentIndex(k.een_aderig ? 1 : 0);
+    auto *group = ui_->RG_enkeladerig;
     group->set_item_index(enkeladerig_arrangement(k, group->item_index()));
 }
 
 void TWizard_enkeladerig_al_form::kies_arrangement(int entry)
 {
     zet_enkeladerig_arrangement(zlk_wizard_enkeladerig, entry);
-    require<platform::RadioGroup>(QStringLiteral("RG_enkeladerig"))->set_item_index(entry);
+    ui_->RG_enkeladerig->set_item_index(entry);
 }
 
 void TWizard_enkeladerig_al_form::form_naar_copy()
 {
     model::lijst2 &k = zlk_wizard_enkeladerig;
-    k.legwijze = require<QComboBox>(QStringLiteral("CbB_velmo_legwijze"))->currentIndex() + 1;
+    k.legwijze = ui_->CbB_velmo_legwijze->currentIndex() + 1;
     k.afgeschermd = engineering::omzetten_CbB_afscherming_naar_afgeschermd(
-        require<QComboBox>(QStringLiteral("CbB_afscherming"))->currentIndex());
-    k.MS_afgeschermd_nietcrossbonding = require<QCheckBox>(QStringLiteral("CB_MS_afgeschermd_nietcrossbonding"))->isChecked();
-    zet_enkeladerig_arrangement(k, require<platform::RadioGroup>(QStringLiteral("RG_enkeladerig"))->item_index());
+        ui_->CbB_afscherming->currentIndex());
+    k.MS_afgeschermd_nietcrossbonding = ui_->CB_MS_afgeschermd_nietcrossbonding->isChecked();
+    zet_enkeladerig_arrangement(k, ui_->RG_enkeladerig->item_index());
 }
 
 TWizard_enkeladerig_al_form &Wizard_enkeladerig_al_form()
@@ -178,7 +177,7 @@ bool doe_wizard_enkeladerig(int module, const model::lijst1 &base, model::lijst2
     TWizard_enkeladerig_al_form &form = Wizard_enkeladerig_al_form();
     form.controls_naar_form();
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("Panel5")), colour);
+        platform::set_colour(form.ui().Panel5, colour);
     if (form.show_modal() != platform::modal_ok)
         return false;
     form.form_naar_copy();

@@ -5,11 +5,17 @@
 // circuit's records and hands route 1 back on OK only.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
 struct lijst5;
 } // namespace velmo::model
+
+namespace Ui {
+class Wizard_enkeladerig_al_form;
+}
 
 namespace velmo::dialogs {
 
@@ -17,6 +23,9 @@ class TWizard_enkeladerig_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_enkeladerig_al_form(QWidget *parent = nullptr);
+    ~TWizard_enkeladerig_al_form() override;
+
+    Ui::Wizard_enkeladerig_al_form &ui() { return *ui_; }
 
     // Sets every control from the working copy.
     void controls_naar_form();
@@ -24,6 +33,9 @@ public:
     void kies_arrangement(int entry);
     // Reads the OK-time choices into the working copy.
     void form_naar_copy();
+
+private:
+    std::unique_ptr<Ui::Wizard_enkeladerig_al_form> ui_;
 };
 
 TWizard_enkeladerig_al_form &Wizard_enkeladerig_al_form();

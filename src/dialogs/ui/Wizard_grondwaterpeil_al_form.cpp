@@ -45,9 +45,24 @@ QPointer<TWizard_grondwaterpeil_al_form> &groundwater_wizard_pointer()
     return form;
 }
 
+using GroundwaterForm = Ui::Wizard_grondwaterpeil_al_form;
+
 enum Depth { boundary, water_table, zuded_depth };
-const char *const groundwater_depth_edits[] = {"E_diepte_funicu_capillair", "E_diepte_grondwater", "E_diepte_velmos"};
-const char *const groundwater_soil_groups[] = {"RG_pendulair", "RG_funicu_capillair", "RG_grondwater", "RG_backfill"};
+QLineEdit *GroundwaterForm::*const groundwater_depth_edits[] = {&GroundwaterForm::E_diepte_funicu_capillair,
+                                                                &GroundwaterForm::E_diepte_grondwater, &GroundwaterForm::E_diepte_velmos};
+
+// Each answer group with the answer it holds; all but the rain are soil kinds.
+struct GroundwaterGroup {
+    platform::RadioGroup *GroundwaterForm::*group;
+    std::int32_t model::lijst230::*field;
+};
+constexpr GroundwaterGroup groundwater_groups[] = {
+    {&GroundwaterForm::RG_regenval, &model::lijst230::regenval},
+    {&GroundwaterForm::RG_pendulair, &model::lijst230::grondsoort_pendulair},
+    {&GroundwaterForm::RG_funicu_capillair, &model::lijst230::grondsoort_funicu_capillair},
+    {&GroundwaterForm::RG_grondwater, &model::lijst230::grondsoort_grondwater},
+    {&GroundwaterForm::RG_backfill, &model::lijst230::grondsoort_backfill},
+};
 
 QString groundwater_depth_text(double cm)
 {
@@ -56,62 +71,44 @@ QString groundwater_depth_text(double cm)
     return cm == std::floor(cm) ? services::int_to_label(int(cm), 0, 1) : services::double_to_label(cm, false, false, 0, 1);
 }
 
-int *groundwater_field_of(const QString &group)
-{
-    model::lijst230 &w = groundwater_answers();
-    if (group == QLatin1String("RG_regenval"))
-        return &w.regenval;
-    if (group == QLatin1String("RG_pendulair"))
-        return &w.grondsoort_pendulair;
-    if (group == QLatin1String("RG_funicu_capillair"))
-        return &w.grondsoort_funicu_capillair;
-    if (group == QLatin1String("RG_grondwater"))
-        return &w.grondsoort_grondwater;
-    return &w.grondsoort_backfill;
-}
-
 } // namespace
 
 TWizard_grondwaterpeil_al_form::TWizard_grondwaterpeil_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_grondwaterpeil_al_form"), parent)
+    : Form(QStringLiteral("Wizard_grondwaterpeil_al_form"), parent), ui_(std::make_unique<Ui::Wizard_grondwaterpeil_al_form>())
 {
-    Ui::Wizard_grondwaterpeil_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     // The screen texts replace these with the user's language; the order is the wizard's.
-    ui.RG_regenval->set_items({QStringLiteral("It rains regularly (north-west Europe)"),
-                               QStringLiteral("It rains sometimes (southern Europe)"),
-                               QStringLiteral("Long droughts, or under a road or building")});
+    ui_->RG_regenval->set_items({QStringLiteral("It rains regularly (north-west Europe)"),
+                                 QStringLiteral("It rains sometimes (southern Europe)"),
+                                 QStringLiteral("Long droughts, or under a road or building")});
     const QStringList soils = {QStringLiteral("humus"), QStringLiteral("sand, somewhat organic"), QStringLiteral("sand, coarse, gravel"),
                                QStringLiteral("sand, coarse normal"), QStringLiteral("sand, medium"), QStringLiteral("sand, fine"),
                                QStringLiteral("sand, fine and tamped"), QStringLiteral("clay"), QStringLiteral("loam")};
-    for (const char *name : groundwater_soil_groups) {
-        auto *group = require<platform::RadioGroup>(QString::fromLatin1(name));
+    for (platform::RadioGroup *group : {ui_->RG_pendulair, ui_->RG_funicu_capillair, ui_->RG_grondwater, ui_->RG_backfill}) {
         group->set_items(soils);
         group->set_columns(2);
     }
-    for (const char *name : {"RG_regenval", "RG_pendulair", "RG_funicu_capillair", "RG_grondwater", "RG_backfill"}) {
-        auto *group = require<platform::RadioGroup>(QString::fromLatin1(name));
-        connect(group, &platform::RadioGroup::user_changed, this, [this, group] {
-            *groundwater_field_of(group->objectName()) = group->item_index();
+    for (const GroundwaterGroup &answer : groundwater_groups) {
+        platform::RadioGroup *group = (*ui_).*answer.group;
+        connect(group, &platform::RadioGroup::user_changed, this, [this, group, field = answer.field] {
+            groundwater_answers().*field = group->item_index();
             zet_RGs();
             bereken();
         });
     }
     for (int which : {boundary, water_table, zuded_depth})
-        connect(require<QLineEdit>(QString::fromLatin1(groundwater_depth_edits[which])), &QLineEdit::textEdited, this,
-                [this, which] { depth_edited(which); });
-    connect(ui.CB_backfill, &QCheckBox::clicked, this, [this](bool on) {
+        connect((*ui_).*groundwater_depth_edits[which], &QLineEdit::textEdited, this, [this, which] { depth_edited(which); });
+    connect(ui_->CB_backfill, &QCheckBox::clicked, this, [this](bool on) {
         groundwater_answers().eris_backfill = on;
         zet_RGs();
         bereken();
     });
-    connect(ui.CB_meerderebuizenindegrond, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ui_->CB_meerderebuizenindegrond, &QCheckBox::clicked, this, [this](bool on) {
         wizard_grondwaterpeil_zlk.meerderebuizenindegrond = on;
         bereken();
     });
-    connect(ui.P_doorsnede, &GroundSection::zuded_pressed, this,
-            [this] { require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false); });
-    connect(ui.P_doorsnede, &GroundSection::zuded_dropped, this, [this](double depth) {
+    connect(ui_->P_doorsnede, &GroundSection::zuded_pressed, this, [this] { ui_->P_starthier11->setVisible(false); });
+    connect(ui_->P_doorsnede, &GroundSection::zuded_dropped, this, [this](double depth) {
         groundwater_answers().diepte_velmos = depth;
         zet_RGs();
         bereken();
@@ -119,45 +116,46 @@ TWizard_grondwaterpeil_al_form::TWizard_grondwaterpeil_al_form(QWidget *parent)
     set_help_action(this, [] { services::info_help_reset(); });
 }
 
+TWizard_grondwaterpeil_al_form::~TWizard_grondwaterpeil_al_form() = default;
+
 void TWizard_grondwaterpeil_al_form::kleuren(int module)
 {
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
-        for (const char *name : {"RG_regenval", "RG_pendulair", "RG_funicu_capillair", "RG_grondwater", "RG_backfill"})
-            platform::set_colour(require<QWidget>(QString::fromLatin1(name)), colour);
+        for (const GroundwaterGroup &answer : groundwater_groups)
+            platform::set_colour((*ui_).*answer.group, colour);
 }
 
 void TWizard_grondwaterpeil_al_form::zet_RGs()
 {
     const model::lijst230 &w = groundwater_answers();
-    for (const char *name : {"RG_regenval", "RG_pendulair", "RG_funicu_capillair", "RG_grondwater", "RG_backfill"})
-        require<platform::RadioGroup>(QString::fromLatin1(name))->set_item_index(*groundwater_field_of(QString::fromLatin1(name)));
+    for (const GroundwaterGroup &answer : groundwater_groups)
+        ((*ui_).*answer.group)->set_item_index(w.*answer.field);
     const double depths[] = {w.diepte_funicu_capillair, w.diepte_grondwater, w.diepte_velmos};
     for (int which : {boundary, water_table, zuded_depth}) {
-        auto *edit = require<QLineEdit>(QString::fromLatin1(groundwater_depth_edits[which]));
+        QLineEdit *edit = (*ui_).*groundwater_depth_edits[which];
         if (!edit->hasFocus())
             edit->setText(groundwater_depth_text(depths[which]));
     }
     const double d_w = w.diepte_grondwater;
     const double d_c = w.diepte_velmos;
-    const auto show = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
     const bool above = d_w > d_c;
-    show("RG_pendulair", above || d_c < 31);
-    show("RG_regenval", above || d_c < 31);
-    show("RG_funicu_capillair", above);
-    show("RG_grondwater", d_c > d_w);
-    auto *backfill = require<QCheckBox>(QStringLiteral("CB_backfill"));
+    ui_->RG_pendulair->setVisible(above || d_c < 31);
+    ui_->RG_regenval->setVisible(above || d_c < 31);
+    ui_->RG_funicu_capillair->setVisible(above);
+    ui_->RG_grondwater->setVisible(d_c > d_w);
+    auto *backfill = ui_->CB_backfill;
     backfill->setChecked(w.eris_backfill);
     backfill->setVisible(above);
-    show("RG_backfill", w.eris_backfill && above);
-    require<QCheckBox>(QStringLiteral("CB_meerderebuizenindegrond"))->setChecked(wizard_grondwaterpeil_zlk.meerderebuizenindegrond);
+    ui_->RG_backfill->setVisible(w.eris_backfill && above);
+    ui_->CB_meerderebuizenindegrond->setChecked(wizard_grondwaterpeil_zlk.meerderebuizenindegrond);
 }
 
 void TWizard_grondwaterpeil_al_form::bereken()
 {
     const model::lijst230 &w = groundwater_answers();
     sizing::GrondwaterUitkomst result = sizing::bereken_grondwaterpeil(w);
-    auto *zone = require<QLabel>(QStringLiteral("L_bepaalde_laag"));
-    auto *resistance = require<QLabel>(QStringLiteral("L_berekende_weerstand"));
+    auto *zone = ui_->L_bepaalde_laag;
+    auto *resistance = ui_->L_berekende_weerstand;
     if (!sizing::grondwater_antwoorden_compleet(w)) {
         zone->setText(services::interface_text(u"dialogs.Wizard_grondwaterpeil_al_form.1"));
         resistance->clear();
@@ -165,12 +163,12 @@ void TWizard_grondwaterpeil_al_form::bereken()
         zone->setText(sizing::grondwater_zone_tekst(w, result));
         resistance->setText(result.zone == sizing::zone_geen ? QString() : sizing::grondwater_weerstand_tekst(result.weerstand));
     }
-    require<GroundSection>(QStringLiteral("P_doorsnede"))->set_section(w, result, wizard_grondwaterpeil_zlk.meerderebuizenindegrond);
+    ui_->P_doorsnede->set_section(w, result, wizard_grondwaterpeil_zlk.meerderebuizenindegrond);
 }
 
 void TWizard_grondwaterpeil_al_form::depth_edited(int which)
 {
-    auto *edit = require<QLineEdit>(QString::fromLatin1(groundwater_depth_edits[which]));
+    QLineEdit *edit = (*ui_).*groundwater_depth_edits[which];
     const sizing::ReadNumber read = sizing::lees_getal_uit_tekst(edit->text().trimmed());
     if (!read.ok)
         return;

@@ -5,9 +5,15 @@
 // wizard it starts every time from the zuded's record, which keeps all its answers.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
+}
+
+namespace Ui {
+class Wizard_grondwaterpeil_al_form;
 }
 
 namespace velmo::dialogs {
@@ -16,6 +22,7 @@ class TWizard_grondwaterpeil_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_grondwaterpeil_al_form(QWidget *parent = nullptr);
+    ~TWizard_grondwaterpeil_al_form() override;
 
     // Fills the controls from the working copy and shows the questions its depths call for.
     void zet_RGs();
@@ -25,6 +32,7 @@ public:
 
 private:
     void depth_edited(int which);
+    std::unique_ptr<Ui::Wizard_grondwaterpeil_al_form> ui_;
 };
 
 TWizard_grondwaterpeil_al_form &Wizard_grondwaterpeil_al_form();

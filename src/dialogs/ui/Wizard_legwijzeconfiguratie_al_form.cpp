@@ -47,51 +47,53 @@ QPointer<TWizard_legwijzeconfiguratie_al_form> &laying_wizard_pointer()
     return form;
 }
 
+using LayingForm = Ui::Wizard_legwijzeconfiguratie_al_form;
+
 // Each picture chooses a carrier; the in-ground pictures also say whether the zuded lies in a
 // conduit.
 struct LayingPicture {
-    const char *name;
+    CarrierPicture *LayingForm::*picture;
     int drager;
     int buis;   // -1 leaves the conduit answer as it is
 };
 constexpr LayingPicture laying_pictures[] = {
-    {"IMG_drager_is_inprofieltegenwand1", 0, -1}, {"IMG_drager_is_inprofieltegenwand2", 0, -1},
-    {"IMG_drager_is_indemuurzonderholte", 1, -1}, {"IMG_drager_is_indemuurmetholte", 2, -1},
-    {"IMG_drager_is_inbetonmetholte", 3, -1}, {"IMG_drager_velmogebeugeldinbuiszonderholte", 4, -1},
-    {"IMG_drager_velmogebeugeldinbuiszonderholte_vrij", 5, -1}, {"IMG_drager_velmogebeugeldinbuismetholte", 6, -1},
-    {"IMG_drager_is_velmogebeugeldtegenmuur", 7, -1}, {"IMG_drager_is_velmogebeugeldtegenplafond", 8, -1},
-    {"IMG_drager_velmogebeugeldafstandtotmuur1", 9, -1}, {"IMG_drager_is_insysteemplafond", 10, -1},
-    {"IMG_drager_is_insysteemvloer", 11, -1}, {"IMG_drager_is_opvloer", 12, -1},
-    {"IMG_drager_is_ineenopenkoker", 13, -1}, {"IMG_drager_is_ineengeslotenkoker", 14, -1},
-    {"IMG_drager_is_nietgeperforeerdmetdeksel", 15, -1}, {"IMG_drager_is_nietgeperforeerdzonderdeksel", 16, -1},
-    {"IMG_drager_is_geperforeerdmetdeksel", 17, -1}, {"IMG_drager_is_geperforeerdzonderdeksel", 18, -1},
-    {"IMG_drager_velmogebeugeldafstandtotmuur2", 19, -1}, {"IMG_drager_velmogebeugeldafstandtotplafond", 20, -1},
-    {"IMG_drager_is_klampen", 21, -1}, {"IMG_drager_is_ladderbaan", 22, -1},
-    {"IMG_drager_is_indegrond1", 23, 0}, {"IMG_drager_is_indegrond2", 23, 1}, {"IMG_drager_is_indegrond3", 23, 1},
-    {"IMG_drager_is_optrommel", 24, -1}, {"IMG_drager_is_indezee", 25, -1},
-    {"IMG_drager_is_instilstaandwater", 26, -1}, {"IMG_drager_is_ingekapseld", 27, -1},
+    {&LayingForm::IMG_drager_is_inprofieltegenwand1, 0, -1}, {&LayingForm::IMG_drager_is_inprofieltegenwand2, 0, -1},
+    {&LayingForm::IMG_drager_is_indemuurzonderholte, 1, -1}, {&LayingForm::IMG_drager_is_indemuurmetholte, 2, -1},
+    {&LayingForm::IMG_drager_is_inbetonmetholte, 3, -1}, {&LayingForm::IMG_drager_velmogebeugeldinbuiszonderholte, 4, -1},
+    {&LayingForm::IMG_drager_velmogebeugeldinbuiszonderholte_vrij, 5, -1}, {&LayingForm::IMG_drager_velmogebeugeldinbuismetholte, 6, -1},
+    {&LayingForm::IMG_drager_is_velmogebeugeldtegenmuur, 7, -1}, {&LayingForm::IMG_drager_is_velmogebeugeldtegenplafond, 8, -1},
+    {&LayingForm::IMG_drager_velmogebeugeldafstandtotmuur1, 9, -1}, {&LayingForm::IMG_drager_is_insysteemplafond, 10, -1},
+    {&LayingForm::IMG_drager_is_insysteemvloer, 11, -1}, {&LayingForm::IMG_drager_is_opvloer, 12, -1},
+    {&LayingForm::IMG_drager_is_ineenopenkoker, 13, -1}, {&LayingForm::IMG_drager_is_ineengeslotenkoker, 14, -1},
+    {&LayingForm::IMG_drager_is_nietgeperforeerdmetdeksel, 15, -1}, {&LayingForm::IMG_drager_is_nietgeperforeerdzonderdeksel, 16, -1},
+    {&LayingForm::IMG_drager_is_geperforeerdmetdeksel, 17, -1}, {&LayingForm::IMG_drager_is_geperforeerdzonderdeksel, 18, -1},
+    {&LayingForm::IMG_drager_velmogebeugeldafstandtotmuur2, 19, -1}, {&LayingForm::IMG_drager_velmogebeugeldafstandtotplafond, 20, -1},
+    {&LayingForm::IMG_drager_is_klampen, 21, -1}, {&LayingForm::IMG_drager_is_ladderbaan, 22, -1},
+    {&LayingForm::IMG_drager_is_indegrond1, 23, 0}, {&LayingForm::IMG_drager_is_indegrond2, 23, 1}, {&LayingForm::IMG_drager_is_indegrond3, 23, 1},
+    {&LayingForm::IMG_drager_is_optrommel, 24, -1}, {&LayingForm::IMG_drager_is_indezee, 25, -1},
+    {&LayingForm::IMG_drager_is_instilstaandwater, 26, -1}, {&LayingForm::IMG_drager_is_ingekapseld, 27, -1},
 };
 
 // The radio groups and the answer each one holds.
 struct LayingGroup {
-    const char *name;
+    platform::RadioGroup *LayingForm::*group;
     int sizing::LegwijzeAntwoorden::*answer;
 };
 constexpr LayingGroup laying_groups[] = {
-    {"RG_drager", &sizing::LegwijzeAntwoorden::drager},
-    {"RG_gebundeld", &sizing::LegwijzeAntwoorden::gebundeld},
-    {"RG_hor_vertikaal", &sizing::LegwijzeAntwoorden::hor_vertikaal},
-    {"RG_laageronder", &sizing::LegwijzeAntwoorden::laageronder},
-    {"RG_naastelkaar", &sizing::LegwijzeAntwoorden::naastelkaar},
-    {"RG_onderlingeafstand", &sizing::LegwijzeAntwoorden::onderlingeafstand},
-    {"RG_buisingrond", &sizing::LegwijzeAntwoorden::buisingrond},
-    {"RG_soortgrond", &sizing::LegwijzeAntwoorden::soortgrond},
-    {"RG_soortonderwater", &sizing::LegwijzeAntwoorden::soortonderwater},
-    {"RG_intermitterend", &sizing::LegwijzeAntwoorden::intermitterend},
-    {"RG_corrigerenvoorhogebedrijfstemp", &sizing::LegwijzeAntwoorden::corrigerenvoorhogebedrijfstemp},
-    {"RG_vochtigheid", &sizing::LegwijzeAntwoorden::vochtigheid},
-    {"RG_trommelventilatie", &sizing::LegwijzeAntwoorden::trommelventilatie},
-    {"RG_aantallagenoptrommel", &sizing::LegwijzeAntwoorden::aantallagenoptrommel},
+    {&LayingForm::RG_drager, &sizing::LegwijzeAntwoorden::drager},
+    {&LayingForm::RG_gebundeld, &sizing::LegwijzeAntwoorden::gebundeld},
+    {&LayingForm::RG_hor_vertikaal, &sizing::LegwijzeAntwoorden::hor_vertikaal},
+    {&LayingForm::RG_laageronder, &sizing::LegwijzeAntwoorden::laageronder},
+    {&LayingForm::RG_naastelkaar, &sizing::LegwijzeAntwoorden::naastelkaar},
+    {&LayingForm::RG_onderlingeafstand, &sizing::LegwijzeAntwoorden::onderlingeafstand},
+    {&LayingForm::RG_buisingrond, &sizing::LegwijzeAntwoorden::buisingrond},
+    {&LayingForm::RG_soortgrond, &sizing::LegwijzeAntwoorden::soortgrond},
+    {&LayingForm::RG_soortonderwater, &sizing::LegwijzeAntwoorden::soortonderwater},
+    {&LayingForm::RG_intermitterend, &sizing::LegwijzeAntwoorden::intermitterend},
+    {&LayingForm::RG_corrigerenvoorhogebedrijfstemp, &sizing::LegwijzeAntwoorden::corrigerenvoorhogebedrijfstemp},
+    {&LayingForm::RG_vochtigheid, &sizing::LegwijzeAntwoorden::vochtigheid},
+    {&LayingForm::RG_trommelventilatie, &sizing::LegwijzeAntwoorden::trommelventilatie},
+    {&LayingForm::RG_aantallagenoptrommel, &sizing::LegwijzeAntwoorden::aantallagenoptrommel},
 };
 
 int laying_level() { return model::program_state().advanced_version_advancedmode; }
@@ -123,10 +125,9 @@ QString laying_soil_remark(int which)
 } // namespace
 
 TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), parent)
+    : Form(QStringLiteral("Wizard_legwijzeconfiguratie_al_form"), parent), ui_(std::make_unique<Ui::Wizard_legwijzeconfiguratie_al_form>())
 {
-    Ui::Wizard_legwijzeconfiguratie_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     // Design-time items in the answers' order; the screen texts give them in the user's language.
     const auto numbered = [](int from, int to) {
         QStringList items;
@@ -137,24 +138,24 @@ TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidg
     QStringList carriers;
     for (int i = 0; i < sizing::aantal_dragers; ++i)
         carriers << QString::number(i);
-    ui.RG_drager->set_items(carriers);
-    ui.RG_gebundeld->set_items({QStringLiteral("not bunched"), QStringLiteral("bunched")});
-    ui.RG_hor_vertikaal->set_items({QStringLiteral("horizontal"), QStringLiteral("vertical")});
-    ui.RG_laageronder->set_items(numbered(0, 3));
-    ui.RG_naastelkaar->set_items(QStringList{QStringLiteral("alone")} + numbered(2, 7));
-    ui.RG_onderlingeafstand->set_items({QStringLiteral("touching"), QStringLiteral("1D"), QStringLiteral("12.5 cm"), QStringLiteral("25 cm")});
-    ui.RG_trommelventilatie->set_items({QStringLiteral("none"), QStringLiteral("between the cables"), QStringLiteral("also through the drum")});
-    ui.RG_aantallagenoptrommel->set_items(numbered(1, 11));
-    ui.RG_aantallagenoptrommel->set_columns(3);
-    ui.RG_buisingrond->set_items({QStringLiteral("not in a conduit"), QStringLiteral("in a conduit")});
-    ui.RG_soortonderwater->set_items(numbered(0, 3));
-    ui.RG_soortgrond->set_items(numbered(0, 8));
-    ui.RG_vochtigheid->set_items(numbered(0, 5));
-    ui.RG_intermitterend->set_items({QStringLiteral("continuous"), QStringLiteral("intermittent")});
-    ui.RG_corrigerenvoorhogebedrijfstemp->set_items({QStringLiteral("no"), QStringLiteral("yes")});
+    ui_->RG_drager->set_items(carriers);
+    ui_->RG_gebundeld->set_items({QStringLiteral("not bunched"), QStringLiteral("bunched")});
+    ui_->RG_hor_vertikaal->set_items({QStringLiteral("horizontal"), QStringLiteral("vertical")});
+    ui_->RG_laageronder->set_items(numbered(0, 3));
+    ui_->RG_naastelkaar->set_items(QStringList{QStringLiteral("alone")} + numbered(2, 7));
+    ui_->RG_onderlingeafstand->set_items({QStringLiteral("touching"), QStringLiteral("1D"), QStringLiteral("12.5 cm"), QStringLiteral("25 cm")});
+    ui_->RG_trommelventilatie->set_items({QStringLiteral("none"), QStringLiteral("between the cables"), QStringLiteral("also through the drum")});
+    ui_->RG_aantallagenoptrommel->set_items(numbered(1, 11));
+    ui_->RG_aantallagenoptrommel->set_columns(3);
+    ui_->RG_buisingrond->set_items({QStringLiteral("not in a conduit"), QStringLiteral("in a conduit")});
+    ui_->RG_soortonderwater->set_items(numbered(0, 3));
+    ui_->RG_soortgrond->set_items(numbered(0, 8));
+    ui_->RG_vochtigheid->set_items(numbered(0, 5));
+    ui_->RG_intermitterend->set_items({QStringLiteral("continuous"), QStringLiteral("intermittent")});
+    ui_->RG_corrigerenvoorhogebedrijfstemp->set_items({QStringLiteral("no"), QStringLiteral("yes")});
 
     for (const LayingPicture &picture : laying_pictures) {
-        auto *image = require<CarrierPicture>(QString::fromLatin1(picture.name));
+        CarrierPicture *image = (*ui_).*picture.picture;
         connect(image, &CarrierPicture::clicked, this, [this, picture] {
             drager_gekozen(picture.drager);
             if (picture.buis >= 0)
@@ -163,7 +164,7 @@ TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidg
         });
     }
     for (const LayingGroup &group : laying_groups) {
-        auto *rg = require<platform::RadioGroup>(QString::fromLatin1(group.name));
+        platform::RadioGroup *rg = (*ui_).*group.group;
         connect(rg, &platform::RadioGroup::user_changed, this, [this, rg, group] {
             if (group.answer == &sizing::LegwijzeAntwoorden::drager)
                 drager_gekozen(rg->item_index());
@@ -172,14 +173,16 @@ TWizard_legwijzeconfiguratie_al_form::TWizard_legwijzeconfiguratie_al_form(QWidg
             zet_RGs();
         });
     }
-    connect(ui.B_Reset, &QPushButton::clicked, this, [this] {
+    connect(ui_->B_Reset, &QPushButton::clicked, this, [this] {
         sizing::Wizard_legwijzeconfiguratie_reset(true);
         current_RG_drager = -1;
         zet_RGs();
-        require<QWidget>(QStringLiteral("B_Reset"))->setVisible(false);
+        ui_->B_Reset->setVisible(false);
     });
     set_help_action(this, [] { services::info_help_reset(); });
 }
+
+TWizard_legwijzeconfiguratie_al_form::~TWizard_legwijzeconfiguratie_al_form() = default;
 
 void TWizard_legwijzeconfiguratie_al_form::drager_gekozen(int drager)
 {
@@ -190,7 +193,7 @@ void TWizard_legwijzeconfiguratie_al_form::kleuren(int module)
 {
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
         for (const LayingGroup &group : laying_groups)
-            platform::set_colour(require<QWidget>(QString::fromLatin1(group.name)), colour);
+            platform::set_colour((*ui_).*group.group, colour);
 }
 
 void TWizard_legwijzeconfiguratie_al_form::zet_RGs()
@@ -198,44 +201,43 @@ void TWizard_legwijzeconfiguratie_al_form::zet_RGs()
     sizing::LegwijzeAntwoorden &a = sizing::legwijze_wizard_antwoorden();
     const sizing::LegwijzeVragen v = sizing::zet_legwijze_vragen(a, wizard_velmokeuze_alleen_grondweerstand, laying_level());
     for (const LayingGroup &group : laying_groups)
-        require<platform::RadioGroup>(QString::fromLatin1(group.name))->set_item_index(a.*group.answer);
-    const auto show = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
-    show("L_toelichting_kliklinksopplaatje", v.toelichting_kliklinksopplaatje);
-    show("L_toelichting2", v.toelichting2);
-    show("P_plaatjes", v.plaatjes);
-    show("P_scheiding", v.plaatjes);
-    show("RG_drager", v.drager);
-    show("B_Reset", v.reset);
-    show("RG_buisingrond", v.buisingrond);
-    show("RG_soortonderwater", v.soortonderwater);
-    show("RG_soortgrond", v.soortgrond);
-    show("RG_vochtigheid", v.vochtigheid);
-    show("L_vochtigheidaanwijzing", v.vochtigheidaanwijzing);
-    show("RG_intermitterend", v.intermitterend);
-    show("RG_corrigerenvoorhogebedrijfstemp", v.corrigerenvoorhogebedrijfstemp);
-    show("L_corrigerenvoorhogebedrijfstemp_tekst", v.corrigeren_tekst);
-    show("RG_trommelventilatie", v.trommelventilatie);
-    show("RG_aantallagenoptrommel", v.aantallagenoptrommel);
-    show("RG_gebundeld", v.gebundeld);
-    show("RG_hor_vertikaal", v.hor_vertikaal);
-    show("RG_laageronder", v.laageronder);
-    show("RG_naastelkaar", v.naastelkaar);
-    show("RG_onderlingeafstand", v.onderlingeafstand);
-    show("B_close", v.instellen);
-    auto *m3 = require<QLabel>(QStringLiteral("L_toelichting_m3m3"));
+        ((*ui_).*group.group)->set_item_index(a.*group.answer);
+    ui_->L_toelichting_kliklinksopplaatje->setVisible(v.toelichting_kliklinksopplaatje);
+    ui_->L_toelichting2->setVisible(v.toelichting2);
+    ui_->P_plaatjes->setVisible(v.plaatjes);
+    ui_->P_scheiding->setVisible(v.plaatjes);
+    ui_->RG_drager->setVisible(v.drager);
+    ui_->B_Reset->setVisible(v.reset);
+    ui_->RG_buisingrond->setVisible(v.buisingrond);
+    ui_->RG_soortonderwater->setVisible(v.soortonderwater);
+    ui_->RG_soortgrond->setVisible(v.soortgrond);
+    ui_->RG_vochtigheid->setVisible(v.vochtigheid);
+    ui_->L_vochtigheidaanwijzing->setVisible(v.vochtigheidaanwijzing);
+    ui_->RG_intermitterend->setVisible(v.intermitterend);
+    ui_->RG_corrigerenvoorhogebedrijfstemp->setVisible(v.corrigerenvoorhogebedrijfstemp);
+    ui_->L_corrigerenvoorhogebedrijfstemp_tekst->setVisible(v.corrigeren_tekst);
+    ui_->RG_trommelventilatie->setVisible(v.trommelventilatie);
+    ui_->RG_aantallagenoptrommel->setVisible(v.aantallagenoptrommel);
+    ui_->RG_gebundeld->setVisible(v.gebundeld);
+    ui_->RG_hor_vertikaal->setVisible(v.hor_vertikaal);
+    ui_->RG_laageronder->setVisible(v.laageronder);
+    ui_->RG_naastelkaar->setVisible(v.naastelkaar);
+    ui_->RG_onderlingeafstand->setVisible(v.onderlingeafstand);
+    ui_->B_close->setVisible(v.instellen);
+    auto *m3 = ui_->L_toelichting_m3m3;
     m3->setVisible(v.toelichting_m3m3);
     m3->setText(laying_water_content(a.vochtigheid));
-    auto *remark = require<QLabel>(QStringLiteral("L_toelichting_soortgrond"));
+    auto *remark = ui_->L_toelichting_soortgrond;
     remark->setVisible(v.toelichting_soortgrond >= 0);
     remark->setText(v.toelichting_soortgrond >= 0 ? laying_soil_remark(v.toelichting_soortgrond) : QString());
     // The in-ground spacings are offered only in the ground and in stagnant water.
-    const QList<QRadioButton *> spacings = require<QWidget>(QStringLiteral("RG_onderlingeafstand"))->findChildren<QRadioButton *>();
+    const QList<QRadioButton *> spacings = ui_->RG_onderlingeafstand->findChildren<QRadioButton *>();
     for (int i = 2; i < spacings.size(); ++i)
         spacings[i]->setVisible(!v.bedekking);
     // The picture of the chosen carrier is marked; each picture's hint is its carrier's item.
-    const QStringList carriers = require<platform::RadioGroup>(QStringLiteral("RG_drager"))->items();
+    const QStringList carriers = ui_->RG_drager->items();
     for (const LayingPicture &picture : laying_pictures) {
-        auto *image = require<CarrierPicture>(QString::fromLatin1(picture.name));
+        CarrierPicture *image = (*ui_).*picture.picture;
         image->set_chosen(a.drager == picture.drager);
         image->setToolTip(carriers.value(picture.drager));
     }

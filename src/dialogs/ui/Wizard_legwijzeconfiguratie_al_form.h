@@ -5,9 +5,15 @@
 // zuded record. The answers stay for the next opening until a New or Reset clears them.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
+}
+
+namespace Ui {
+class Wizard_legwijzeconfiguratie_al_form;
 }
 
 namespace velmo::dialogs {
@@ -16,6 +22,7 @@ class TWizard_legwijzeconfiguratie_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_legwijzeconfiguratie_al_form(QWidget *parent = nullptr);
+    ~TWizard_legwijzeconfiguratie_al_form() override;
 
     // Shows the answers of the run and the questions they open.
     void zet_RGs();
@@ -23,6 +30,7 @@ public:
 
 private:
     void drager_gekozen(int drager);
+    std::unique_ptr<Ui::Wizard_legwijzeconfiguratie_al_form> ui_;
 };
 
 TWizard_legwijzeconfiguratie_al_form &Wizard_legwijzeconfiguratie_al_form();

@@ -49,108 +49,131 @@ QPointer<TWizard_naast_elkaar_al_form> &side_by_side_pointer()
 
 QString side_by_side_row(const char *prefix, int row) { return QString::fromLatin1(prefix) + QString::number(row); }
 
-const char *const side_by_side_copy_buttons[] = {"B_belasting_gelijkzetten", "B_gelijktijdig_gelijkzetten", "B_lengte_gelijkzetten",
-                                    "B_ernaastcorrectberekend_gelijkzetten", "B_dikte_gelijkzetten"};
-// The column of a control of row 1 or 2 whose focus shows that column's copy-down button.
-const char *const side_by_side_columns[] = {"TB_belasting", "TB_gelijktijdig", "E_lengte", "CB", "TB_dikte"};
-
 // The leading whole number of a length text; no digits read as 0.
 int side_by_side_metres(const QString &text) { return int(sizing::lees_geheel_getal_uit_tekst(text.trimmed()).value); }
 
 } // namespace
 
 TWizard_naast_elkaar_al_form::TWizard_naast_elkaar_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_naast_elkaar_al_form"), parent)
+    : Form(QStringLiteral("Wizard_naast_elkaar_al_form"), parent), ui_(std::make_unique<Ui::Wizard_naast_elkaar_al_form>())
 {
-    Ui::Wizard_naast_elkaar_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     set_key_preview(true);
     // Row 1 is the zuded itself: its length is the zuded's and its thickness the reference.
-    ui.E_lengte1->setEnabled(false);
-    ui.TB_dikte1->setEnabled(false);
-    for (const char *name : side_by_side_copy_buttons)
-        require<QWidget>(QString::fromLatin1(name))->setVisible(false);
-    for (int column = 0; column < 5; ++column)
+    ui_->E_lengte1->setEnabled(false);
+    ui_->TB_dikte1->setEnabled(false);
+    // The rows' controls are numbered by row (TB_belasting1 … TB_belasting23).
+    rows_.resize(naast_elkaar_rijen + 1);
+    for (int i = 1; i <= naast_elkaar_rijen; ++i)
+        rows_[i] = {.number = require<QLabel>(side_by_side_row("L_", i)),
+                    .belasting = require<QSlider>(side_by_side_row("TB_belasting", i)),
+                    .gelijktijdig = require<QSlider>(side_by_side_row("TB_gelijktijdig", i)),
+                    .lengte = require<QLineEdit>(side_by_side_row("E_lengte", i)),
+                    .lengte_unit = require<QLabel>(side_by_side_row("L_lengte", i)),
+                    .correct = require<QCheckBox>(side_by_side_row("CB", i)),
+                    .dikte = require<QSlider>(side_by_side_row("TB_dikte", i)),
+                    .berekend = require<QLabel>(side_by_side_row("L_berekend", i))};
+    for (QToolButton *button : copy_buttons())
+        button->setVisible(false);
+    for (int column = 1; column <= 5; ++column)
         for (int row : {1, 2})
-            require<QWidget>(side_by_side_row(side_by_side_columns[column], row))->installEventFilter(this);
+            column_control(column, row)->installEventFilter(this);
 
-    connect(ui.B_calculate, &QPushButton::clicked, this, [this] {
-        require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false);
+    connect(ui_->B_calculate, &QPushButton::clicked, this, [this] {
+        ui_->P_starthier11->setVisible(false);
         form_naar_vars();
         bereken();
         vars_naar_form();
     });
-    connect(ui.CB_aantal, &QComboBox::activated, this, [this] {
-        require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false);
+    connect(ui_->CB_aantal, &QComboBox::activated, this, [this] {
+        ui_->P_starthier11->setVisible(false);
         form_naar_vars();
         bereken();
         vars_naar_form();
     });
-    connect(ui.CB_gebundeld, &QCheckBox::clicked, this, [this] {
+    connect(ui_->CB_gebundeld, &QCheckBox::clicked, this, [this] {
         form_naar_vars();
         vars_naar_form();
     });
-    connect(ui.CbB_meerderelagennietgebundeld, &QComboBox::activated, this, [this](int index) {
+    connect(ui_->CbB_meerderelagennietgebundeld, &QComboBox::activated, this, [this](int index) {
         side_by_side_block().meerderelagennietgebundeld = index + 1;
-        gootplaatjes(side_by_side_block().aantal_ingevoerd, require<QCheckBox>(QStringLiteral("CB_gebundeld"))->isChecked());
+        gootplaatjes(side_by_side_block().aantal_ingevoerd, ui_->CB_gebundeld->isChecked());
     });
-    on_click(ui.P_starthier11, [this] { require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false); });
+    on_click(ui_->P_starthier11, [this] { ui_->P_starthier11->setVisible(false); });
     // Copy-down: the first row's value to every row below (the thickness from row 2, row 1 being
     // the fixed reference).
-    connect(ui.B_belasting_gelijkzetten, &QToolButton::clicked, this, [this] {
+    connect(ui_->B_belasting_gelijkzetten, &QToolButton::clicked, this, [this] {
         for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            require<QSlider>(side_by_side_row("TB_belasting", i))->setValue(require<QSlider>(QStringLiteral("TB_belasting1"))->value());
+            rows_[i].belasting->setValue(ui_->TB_belasting1->value());
     });
-    connect(ui.B_gelijktijdig_gelijkzetten, &QToolButton::clicked, this, [this] {
+    connect(ui_->B_gelijktijdig_gelijkzetten, &QToolButton::clicked, this, [this] {
         for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            require<QSlider>(side_by_side_row("TB_gelijktijdig", i))->setValue(require<QSlider>(QStringLiteral("TB_gelijktijdig1"))->value());
+            rows_[i].gelijktijdig->setValue(ui_->TB_gelijktijdig1->value());
     });
-    connect(ui.B_lengte_gelijkzetten, &QToolButton::clicked, this, [this] {
+    connect(ui_->B_lengte_gelijkzetten, &QToolButton::clicked, this, [this] {
         for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            require<QLineEdit>(side_by_side_row("E_lengte", i))->setText(require<QLineEdit>(QStringLiteral("E_lengte1"))->text());
+            rows_[i].lengte->setText(ui_->E_lengte1->text());
     });
-    connect(ui.B_ernaastcorrectberekend_gelijkzetten, &QToolButton::clicked, this, [this] {
+    connect(ui_->B_ernaastcorrectberekend_gelijkzetten, &QToolButton::clicked, this, [this] {
         for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            require<QCheckBox>(side_by_side_row("CB", i))->setChecked(require<QCheckBox>(QStringLiteral("CB1"))->isChecked());
+            rows_[i].correct->setChecked(ui_->CB1->isChecked());
     });
-    connect(ui.B_dikte_gelijkzetten, &QToolButton::clicked, this, [this] {
+    connect(ui_->B_dikte_gelijkzetten, &QToolButton::clicked, this, [this] {
         for (int i = 3; i <= naast_elkaar_rijen; ++i)
-            require<QSlider>(side_by_side_row("TB_dikte", i))->setValue(require<QSlider>(QStringLiteral("TB_dikte2"))->value());
+            rows_[i].dikte->setValue(ui_->TB_dikte2->value());
     });
     for (int i = 1; i <= naast_elkaar_rijen; ++i) {
-        auto *slider = require<QSlider>(side_by_side_row("TB_dikte", i));
+        QSlider *slider = rows_[i].dikte;
         connect(slider, &QSlider::valueChanged, slider, [slider](int value) { slider->setToolTip(QString::number(value)); });
     }
-    set_help_action(ui.P_totaal, [] { services::info_help_reset(); });
+    set_help_action(ui_->P_totaal, [] { services::info_help_reset(); });
+}
+
+TWizard_naast_elkaar_al_form::~TWizard_naast_elkaar_al_form() = default;
+
+std::array<QToolButton *, 5> TWizard_naast_elkaar_al_form::copy_buttons() const
+{
+    return {ui_->B_belasting_gelijkzetten, ui_->B_gelijktijdig_gelijkzetten, ui_->B_lengte_gelijkzetten,
+            ui_->B_ernaastcorrectberekend_gelijkzetten, ui_->B_dikte_gelijkzetten};
+}
+
+// The controls of the columns, 1 to 5, whose focus in row 1 or 2 shows that column's copy-down
+// button.
+QWidget *TWizard_naast_elkaar_al_form::column_control(int column, int row) const
+{
+    const Row &r = rows_[row];
+    QWidget *const columns[] = {r.belasting, r.gelijktijdig, r.lengte, r.correct, r.dikte};
+    return columns[column - 1];
 }
 
 bool TWizard_naast_elkaar_al_form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
-        for (int column = 0; column < 5; ++column)
+    if (event->type() == QEvent::FocusIn && !rows_.empty())
+        for (int column = 1; column <= 5; ++column)
             for (int row : {1, 2})
-                if (watched->objectName() == side_by_side_row(side_by_side_columns[column], row))
-                    Knoppen_schuiven_omlaagkopieren_weergeven(column + 1);
+                if (watched == column_control(column, row))
+                    Knoppen_schuiven_omlaagkopieren_weergeven(column);
     return Form::eventFilter(watched, event);
 }
 
 void TWizard_naast_elkaar_al_form::Knoppen_schuiven_omlaagkopieren_weergeven(int column)
 {
-    require<QWidget>(QStringLiteral("P_starthier11"))->setVisible(false);
+    ui_->P_starthier11->setVisible(false);
+    const std::array<QToolButton *, 5> buttons = copy_buttons();
     for (int i = 0; i < 5; ++i)
-        require<QWidget>(QString::fromLatin1(side_by_side_copy_buttons[i]))->setVisible(i + 1 == column);
+        buttons[i]->setVisible(i + 1 == column);
 }
 
 void TWizard_naast_elkaar_al_form::kleuren(int module)
 {
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_totaal")), colour);
+        platform::set_colour(ui_->P_totaal, colour);
 }
 
 void TWizard_naast_elkaar_al_form::gootplaatjes(int cables, bool bundled)
 {
-    auto *flat = require<TrayPicture>(QStringLiteral("P_plat"));
-    auto *bundle = require<TrayPicture>(QStringLiteral("P_gebundeld"));
+    auto *flat = ui_->P_plat;
+    auto *bundle = ui_->P_gebundeld;
     flat->set_cables(cables, side_by_side_block().meerderelagennietgebundeld);
     bundle->set_cables(cables, 1);
     flat->setVisible(!bundled);
@@ -161,46 +184,49 @@ void TWizard_naast_elkaar_al_form::vars_naar_form()
 {
     const model::lijst2 &z = zlk_Wizard_naast_elkaar;
     const model::lijst240 &w = side_by_side_block();
-    require<QComboBox>(QStringLiteral("CB_aantal"))->setCurrentIndex(std::clamp(w.aantal_ingevoerd, 1, 120) - 1);
+    ui_->CB_aantal->setCurrentIndex(std::clamp(w.aantal_ingevoerd, 1, 120) - 1);
     gootplaatjes(w.aantal_ingevoerd, z.configuratie == 1 || z.legwijze == 6);
-    require<QCheckBox>(QStringLiteral("CB_gebundeld"))->setChecked(z.configuratie == 1);
+    ui_->CB_gebundeld->setChecked(z.configuratie == 1);
     for (int i = 1; i <= naast_elkaar_rijen; ++i) {
-        require<QSlider>(side_by_side_row("TB_belasting", i))->setValue(w.belasting[i]);
-        require<QSlider>(side_by_side_row("TB_gelijktijdig", i))->setValue(w.gelijktijdig[i]);
-        require<QSlider>(side_by_side_row("TB_dikte", i))->setValue(w.dikte[i]);
-        require<QCheckBox>(side_by_side_row("CB", i))->setChecked(w.ernaastcorrectberekend[i]);
-        require<QLineEdit>(side_by_side_row("E_lengte", i))->setText(services::int_to_label(w.lengte[i], 0, 1));
+        const Row &row = rows_[i];
+        row.belasting->setValue(w.belasting[i]);
+        row.gelijktijdig->setValue(w.gelijktijdig[i]);
+        row.dikte->setValue(w.dikte[i]);
+        row.correct->setChecked(w.ernaastcorrectberekend[i]);
+        row.lengte->setText(services::int_to_label(w.lengte[i], 0, 1));
         const bool shown = i <= 21 ? w.aantal_ingevoerd >= i : i == 22 ? w.aantal_ingevoerd >= 40 : w.aantal_ingevoerd >= 100;
-        for (const char *prefix : {"L_", "TB_belasting", "TB_gelijktijdig", "E_lengte", "L_lengte", "CB", "TB_dikte", "L_berekend"})
-            require<QWidget>(side_by_side_row(prefix, i))->setVisible(shown);
+        for (QWidget *control : std::initializer_list<QWidget *>{row.number, row.belasting, row.gelijktijdig, row.lengte, row.lengte_unit,
+                                                                 row.correct, row.dikte, row.berekend})
+            control->setVisible(shown);
     }
-    require<QCheckBox>(QStringLiteral("CB_eenaderiggeenmantels"))->setChecked(w.eenaderiggeenmantels);
-    require<QCheckBox>(QStringLiteral("CB_mantelsgeleidenwarmtegoed"))->setChecked(w.mantelsgeleidenwarmtegoed);
+    ui_->CB_eenaderiggeenmantels->setChecked(w.eenaderiggeenmantels);
+    ui_->CB_mantelsgeleidenwarmtegoed->setChecked(w.mantelsgeleidenwarmtegoed);
     const bool layers = z.configuratie != 1;
-    require<QWidget>(QStringLiteral("L_meerderelagennietgebundeld"))->setVisible(layers);
-    auto *layer_box = require<QComboBox>(QStringLiteral("CbB_meerderelagennietgebundeld"));
+    ui_->L_meerderelagennietgebundeld->setVisible(layers);
+    auto *layer_box = ui_->CbB_meerderelagennietgebundeld;
     layer_box->setVisible(layers);
     layer_box->setCurrentIndex(std::clamp(w.meerderelagennietgebundeld, 1, 9) - 1);
-    require<QCheckBox>(QStringLiteral("CB_printen"))->setChecked(w.printen);
+    ui_->CB_printen->setChecked(w.printen);
 }
 
 void TWizard_naast_elkaar_al_form::form_naar_vars()
 {
     model::lijst2 &z = zlk_Wizard_naast_elkaar;
     model::lijst240 &w = side_by_side_block();
-    z.configuratie = require<QCheckBox>(QStringLiteral("CB_gebundeld"))->isChecked() ? 1 : 4;
-    w.aantal_ingevoerd = require<QComboBox>(QStringLiteral("CB_aantal"))->currentIndex() + 1;
+    z.configuratie = ui_->CB_gebundeld->isChecked() ? 1 : 4;
+    w.aantal_ingevoerd = ui_->CB_aantal->currentIndex() + 1;
     w.aantal_keuzen = sizing::omrekenen_werkelijknaastelkaar_naar_groterdan21(w.aantal_ingevoerd);
     for (int i = 1; i <= naast_elkaar_rijen; ++i) {
-        w.belasting[i] = require<QSlider>(side_by_side_row("TB_belasting", i))->value();
-        w.gelijktijdig[i] = require<QSlider>(side_by_side_row("TB_gelijktijdig", i))->value();
-        w.dikte[i] = require<QSlider>(side_by_side_row("TB_dikte", i))->value();
-        w.ernaastcorrectberekend[i] = require<QCheckBox>(side_by_side_row("CB", i))->isChecked();
-        w.lengte[i] = side_by_side_metres(require<QLineEdit>(side_by_side_row("E_lengte", i))->text());
+        const Row &row = rows_[i];
+        w.belasting[i] = row.belasting->value();
+        w.gelijktijdig[i] = row.gelijktijdig->value();
+        w.dikte[i] = row.dikte->value();
+        w.ernaastcorrectberekend[i] = row.correct->isChecked();
+        w.lengte[i] = side_by_side_metres(row.lengte->text());
     }
-    w.eenaderiggeenmantels = require<QCheckBox>(QStringLiteral("CB_eenaderiggeenmantels"))->isChecked();
-    w.mantelsgeleidenwarmtegoed = require<QCheckBox>(QStringLiteral("CB_mantelsgeleidenwarmtegoed"))->isChecked();
-    w.printen = require<QCheckBox>(QStringLiteral("CB_printen"))->isChecked();
+    w.eenaderiggeenmantels = ui_->CB_eenaderiggeenmantels->isChecked();
+    w.mantelsgeleidenwarmtegoed = ui_->CB_mantelsgeleidenwarmtegoed->isChecked();
+    w.printen = ui_->CB_printen->isChecked();
 }
 
 void TWizard_naast_elkaar_al_form::bereken()
@@ -208,10 +234,9 @@ void TWizard_naast_elkaar_al_form::bereken()
     const sizing::NaastElkaarTelling t = sizing::bereken_naast_elkaar(zlk_Wizard_naast_elkaar);
     for (int i = 1; i <= naast_elkaar_rijen; ++i)
         if (i <= side_by_side_block().aantal_keuzen)
-            require<QLabel>(side_by_side_row("L_berekend", i))->setText(services::double_to_label(t.gewicht[i], false, false, 0, 0));
+            rows_[i].berekend->setText(services::double_to_label(t.gewicht[i], false, false, 0, 0));
     static const char *const classes[] = {" ≥21", " ≥40", " ≥100"};
-    require<QLineEdit>(QStringLiteral("E_resultaat"))
-        ->setText(t.code > 20 ? QString::fromUtf8(classes[t.code - 21]) : services::int_to_label(t.code, 0, 1));
+    ui_->E_resultaat->setText(t.code > 20 ? QString::fromUtf8(classes[t.code - 21]) : services::int_to_label(t.code, 0, 1));
 }
 
 TWizard_naast_elkaar_al_form &Wizard_naast_elkaar_al_form()
@@ -249,14 +274,14 @@ bool doe_Wizard_naast_elkaar_al_form(int module, model::lijst2 &zuded)
     w.meerderelagennietgebundeld = std::clamp(w.meerderelagennietgebundeld, 1, 9);
     form.vars_naar_form();
     form.bereken();
-    form.require<QWidget>(QStringLiteral("CB_aantal"))->setFocus();
+    form.ui().CB_aantal->setFocus();
     if (form.show_modal() != platform::modal_ok)
         return false;
     form.form_naar_vars();
     form.bereken();
     model::lijst2 &z = zlk_Wizard_naast_elkaar;
     z.naast_elkaar = w.berekend_aantal;
-    const bool bundled = form.require<QCheckBox>(QStringLiteral("CB_gebundeld"))->isChecked();
+    const bool bundled = form.ui().CB_gebundeld->isChecked();
     sizing::naast_elkaar_configuratie_melden(bundled, zlk_Wizard_naast_elkaar_configuratie_org);
     z.configuratie = sizing::configuratie_na_naast_elkaar(bundled, zlk_Wizard_naast_elkaar_configuratie_org);
     zuded = z;

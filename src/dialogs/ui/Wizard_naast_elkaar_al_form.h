@@ -4,8 +4,22 @@
 // number of loaded cables side by side that the grouping factor takes.
 #include "platform/ui/form.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
 namespace velmo::model {
 struct lijst2;
+}
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QToolButton;
+
+namespace Ui {
+class Wizard_naast_elkaar_al_form;
 }
 
 namespace velmo::dialogs {
@@ -14,6 +28,9 @@ class TWizard_naast_elkaar_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_naast_elkaar_al_form(QWidget *parent = nullptr);
+    ~TWizard_naast_elkaar_al_form() override;
+
+    Ui::Wizard_naast_elkaar_al_form &ui() { return *ui_; }
 
     // Fills every control from the working copy, and reads them back into it.
     void vars_naar_form();
@@ -27,7 +44,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls of one row of the table.
+    struct Row {
+        QLabel *number = nullptr;
+        QSlider *belasting = nullptr;
+        QSlider *gelijktijdig = nullptr;
+        QLineEdit *lengte = nullptr;
+        QLabel *lengte_unit = nullptr;
+        QCheckBox *correct = nullptr;
+        QSlider *dikte = nullptr;
+        QLabel *berekend = nullptr;
+    };
+
     void gootplaatjes(int cables, bool bundled);
+    std::array<QToolButton *, 5> copy_buttons() const;
+    QWidget *column_control(int column, int row) const;
+
+    std::unique_ptr<Ui::Wizard_naast_elkaar_al_form> ui_;
+    std::vector<Row> rows_;   // rows 1 to naast_elkaar_rijen; 0 is unused
 };
 
 TWizard_naast_elkaar_al_form &Wizard_naast_elkaar_al_form();

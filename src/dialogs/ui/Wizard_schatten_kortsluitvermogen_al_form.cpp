@@ -46,43 +46,45 @@ QPointer<TWizard_schatten_kortsluitvermogen_al_form> &wizard_pointer()
 
 QString heel(double value) { return QString::number(std::lround(value)); }
 
-constexpr const char *vragen[] = {"RG_directopverdeler", "RG_aangeslotenopverdeler", "RG_grootteverdeler",
-                                  "RG_groottenetaansluiting", "RG_netaansluitingafstand", "RG_extravelmo",
-                                  "RG_limiterend"};
+using EstimateForm = Ui::Wizard_schatten_kortsluitvermogen_al_form;
+
+platform::RadioGroup *EstimateForm::*const vragen[] = {&EstimateForm::RG_directopverdeler,      &EstimateForm::RG_aangeslotenopverdeler,
+                                                      &EstimateForm::RG_grootteverdeler,       &EstimateForm::RG_groottenetaansluiting,
+                                                      &EstimateForm::RG_netaansluitingafstand, &EstimateForm::RG_extravelmo,
+                                                      &EstimateForm::RG_limiterend};
 
 } // namespace
 
 TWizard_schatten_kortsluitvermogen_al_form::TWizard_schatten_kortsluitvermogen_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_schatten_kortsluitvermogen_al_form"), parent)
+    : Form(QStringLiteral("Wizard_schatten_kortsluitvermogen_al_form"), parent), ui_(std::make_unique<Ui::Wizard_schatten_kortsluitvermogen_al_form>())
 {
-    Ui::Wizard_schatten_kortsluitvermogen_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The screen texts replace these with the user's language; the order is the estimate's.
-    ui.RG_directopverdeler->set_items({QStringLiteral("Direct on main distributor"), QStringLiteral("Somewhere in the installation"),
+    ui_->RG_directopverdeler->set_items({QStringLiteral("Direct on main distributor"), QStringLiteral("Somewhere in the installation"),
                                        QStringLiteral("Regulated power supply device")});
-    ui.RG_aangeslotenopverdeler->set_items({QStringLiteral("Distributor"), QStringLiteral("Grid connected")});
-    ui.RG_grootteverdeler->set_items({QStringLiteral("very large (>2000 kW)"), QStringLiteral("Medium size (>1000 kW)"),
+    ui_->RG_aangeslotenopverdeler->set_items({QStringLiteral("Distributor"), QStringLiteral("Grid connected")});
+    ui_->RG_grootteverdeler->set_items({QStringLiteral("very large (>2000 kW)"), QStringLiteral("Medium size (>1000 kW)"),
                                       QStringLiteral("Smaller (>250 kW)"), QStringLiteral("Medium"),
                                       QStringLiteral("Light distributor 63A")});
-    ui.RG_groottenetaansluiting->set_items({QStringLiteral("<80 A"), QStringLiteral(">=80 A"), QStringLiteral("<=160 kVA"),
+    ui_->RG_groottenetaansluiting->set_items({QStringLiteral("<80 A"), QStringLiteral(">=80 A"), QStringLiteral("<=160 kVA"),
                                             QStringLiteral(">160 kVA"), QStringLiteral(">1600 kVA"),
                                             QStringLiteral(">3200 kVA"), QStringLiteral(">6300 kVA")});
-    ui.RG_netaansluitingafstand->set_items({QStringLiteral("not long"), QStringLiteral("long, e.g. >500 m")});
-    ui.RG_extravelmo->set_items({QStringLiteral("no"), QStringLiteral("yes, short thick"), QStringLiteral("yes, but not long"),
+    ui_->RG_netaansluitingafstand->set_items({QStringLiteral("not long"), QStringLiteral("long, e.g. >500 m")});
+    ui_->RG_extravelmo->set_items({QStringLiteral("no"), QStringLiteral("yes, short thick"), QStringLiteral("yes, but not long"),
                                  QStringLiteral("yes, long")});
-    ui.RG_limiterend->set_items({QStringLiteral("no"), QStringLiteral("yes")});
-    for (platform::RadioGroup *group : {ui.RG_directopverdeler, ui.RG_aangeslotenopverdeler, ui.RG_grootteverdeler,
-                                        ui.RG_groottenetaansluiting})
+    ui_->RG_limiterend->set_items({QStringLiteral("no"), QStringLiteral("yes")});
+    for (platform::RadioGroup *group : {ui_->RG_directopverdeler, ui_->RG_aangeslotenopverdeler, ui_->RG_grootteverdeler,
+                                        ui_->RG_groottenetaansluiting})
         if (const int colour = engineering::bepaal_velmoform_kleur(1, 1); colour != 999)
             platform::set_colour(group, colour);
-    for (platform::RadioGroup *group : {ui.RG_netaansluitingafstand, ui.RG_extravelmo})
+    for (platform::RadioGroup *group : {ui_->RG_netaansluitingafstand, ui_->RG_extravelmo})
         if (const int colour = engineering::bepaal_velmoform_kleur(1, 22); colour != 999)
             platform::set_colour(group, colour);
     if (const int colour = engineering::bepaal_velmoform_kleur(1, 5); colour != 999)
-        platform::set_colour(ui.RG_limiterend, colour);
+        platform::set_colour(ui_->RG_limiterend, colour);
 
-    connect(ui.RG_directopverdeler, &platform::RadioGroup::user_changed, this, [this, group = ui.RG_directopverdeler] {
+    connect(ui_->RG_directopverdeler, &platform::RadioGroup::user_changed, this, [this, group = ui_->RG_directopverdeler] {
         if (group->item_index() == 2) {
             voedingsapparaat_gekozen();
             return;
@@ -94,104 +96,99 @@ TWizard_schatten_kortsluitvermogen_al_form::TWizard_schatten_kortsluitvermogen_a
         dc_pad = false;
         zet_RGs();
     });
-    for (const char *name : vragen)
-        if (QLatin1String(name) != QLatin1String("RG_directopverdeler"))
-            connect(require<platform::RadioGroup>(QString::fromLatin1(name)), &platform::RadioGroup::user_changed, this,
-                    [this] { zet_RGs(); });
-    connect(ui.CbB_trafogroottedirectopverdeler, &QComboBox::activated, this, [this] { zet_RGs(); });
-    connect(ui.B_Reset, &QPushButton::clicked, this, [this] { reset(); });
+    for (platform::RadioGroup *EstimateForm::*vraag : vragen)
+        if (vraag != &EstimateForm::RG_directopverdeler)
+            connect((*ui_).*vraag, &platform::RadioGroup::user_changed, this, [this] { zet_RGs(); });
+    connect(ui_->CbB_trafogroottedirectopverdeler, &QComboBox::activated, this, [this] { zet_RGs(); });
+    connect(ui_->B_Reset, &QPushButton::clicked, this, [this] { reset(); });
     // On the power-supply path the result and the picture open the device's settings again.
-    on_click(ui.L_result, [this] {
+    on_click(ui_->L_result, [this] {
         if (dc_pad)
             open_DCvoeding();
     });
-    on_click(ui.IMG_DCvoeding, [this] {
+    on_click(ui_->IMG_DCvoeding, [this] {
         if (dc_pad)
             open_DCvoeding();
     });
     set_help_action(this, [] { services::info_help_reset(); });
-    ui.IMG_DCvoeding->setVisible(false);
-    lines = new DecisionTreeLines(*this, {{QStringLiteral("RG_directopverdeler"), QStringLiteral("CbB_trafogroottedirectopverdeler")},
-                                          {QStringLiteral("RG_directopverdeler"), QStringLiteral("RG_aangeslotenopverdeler")},
-                                          {QStringLiteral("RG_directopverdeler"), QStringLiteral("IMG_DCvoeding")},
-                                          {QStringLiteral("CbB_trafogroottedirectopverdeler"), QStringLiteral("RG_extravelmo")},
-                                          {QStringLiteral("RG_aangeslotenopverdeler"), QStringLiteral("L_grootteverdeler")},
-                                          {QStringLiteral("RG_aangeslotenopverdeler"), QStringLiteral("L_groottenetaansluiting")},
-                                          {QStringLiteral("RG_grootteverdeler"), QStringLiteral("RG_extravelmo")},
-                                          {QStringLiteral("RG_groottenetaansluiting"), QStringLiteral("RG_netaansluitingafstand")},
-                                          {QStringLiteral("RG_netaansluitingafstand"), QStringLiteral("RG_extravelmo")},
-                                          {QStringLiteral("RG_extravelmo"), QStringLiteral("RG_limiterend")}});
+    ui_->IMG_DCvoeding->setVisible(false);
+    lines = new DecisionTreeLines(*this, {{ui_->RG_directopverdeler, ui_->CbB_trafogroottedirectopverdeler},
+                                          {ui_->RG_directopverdeler, ui_->RG_aangeslotenopverdeler},
+                                          {ui_->RG_directopverdeler, ui_->IMG_DCvoeding},
+                                          {ui_->CbB_trafogroottedirectopverdeler, ui_->RG_extravelmo},
+                                          {ui_->RG_aangeslotenopverdeler, ui_->L_grootteverdeler},
+                                          {ui_->RG_aangeslotenopverdeler, ui_->L_groottenetaansluiting},
+                                          {ui_->RG_grootteverdeler, ui_->RG_extravelmo},
+                                          {ui_->RG_groottenetaansluiting, ui_->RG_netaansluitingafstand},
+                                          {ui_->RG_netaansluitingafstand, ui_->RG_extravelmo},
+                                          {ui_->RG_extravelmo, ui_->RG_limiterend}});
 }
+
+TWizard_schatten_kortsluitvermogen_al_form::~TWizard_schatten_kortsluitvermogen_al_form() = default;
 
 KortsluitSchatting TWizard_schatten_kortsluitvermogen_al_form::antwoorden() const
 {
-    const auto answer = [this](const char *name) {
-        auto *group = require<platform::RadioGroup>(QString::fromLatin1(name));
-        return group->isHidden() ? -1 : group->item_index();
-    };
+    const auto answer = [](const platform::RadioGroup *group) { return group->isHidden() ? -1 : group->item_index(); };
     KortsluitSchatting a;
-    a.aansluiting = answer("RG_directopverdeler");
-    auto *size = require<QComboBox>(QStringLiteral("CbB_trafogroottedirectopverdeler"));
+    a.aansluiting = answer(ui_->RG_directopverdeler);
+    auto *size = ui_->CbB_trafogroottedirectopverdeler;
     if (!size->isHidden() && size->currentIndex() >= 0)
         a.trafo_kVA = size->currentText().toDouble();
-    a.aangesloten = answer("RG_aangeslotenopverdeler");
-    a.grootte_verdeler = answer("RG_grootteverdeler");
-    a.netaansluiting = answer("RG_groottenetaansluiting");
-    a.afstand = answer("RG_netaansluitingafstand");
-    a.extravelmo = answer("RG_extravelmo");
-    a.limiterend = answer("RG_limiterend");
+    a.aangesloten = answer(ui_->RG_aangeslotenopverdeler);
+    a.grootte_verdeler = answer(ui_->RG_grootteverdeler);
+    a.netaansluiting = answer(ui_->RG_groottenetaansluiting);
+    a.afstand = answer(ui_->RG_netaansluitingafstand);
+    a.extravelmo = answer(ui_->RG_extravelmo);
+    a.limiterend = answer(ui_->RG_limiterend);
     return a;
 }
 
 void TWizard_schatten_kortsluitvermogen_al_form::zet_RGs()
 {
-    const auto index = [this](const char *name) { return require<platform::RadioGroup>(QString::fromLatin1(name))->item_index(); };
-    const auto show = [this](const char *name, bool on) { require<QWidget>(QString::fromLatin1(name))->setVisible(on); };
-    const int kind = index("RG_directopverdeler");
+    const int kind = ui_->RG_directopverdeler->item_index();
     if (kind != 2)
-        show("IMG_DCvoeding", false);
+        ui_->IMG_DCvoeding->setVisible(false);
     const bool direct = kind == 0;
-    show("CbB_trafogroottedirectopverdeler", direct);
-    show("L_trafogroottedirectopverdeler", direct);
-    const bool size_chosen = direct && require<QComboBox>(QStringLiteral("CbB_trafogroottedirectopverdeler"))->currentIndex() >= 0;
+    ui_->CbB_trafogroottedirectopverdeler->setVisible(direct);
+    ui_->L_trafogroottedirectopverdeler->setVisible(direct);
+    const bool size_chosen = direct && ui_->CbB_trafogroottedirectopverdeler->currentIndex() >= 0;
     const bool installation = kind == 1;
-    show("RG_aangeslotenopverdeler", installation);
-    const bool distributor = installation && index("RG_aangeslotenopverdeler") == 0;
-    const bool grid = installation && index("RG_aangeslotenopverdeler") == 1;
-    show("RG_grootteverdeler", distributor);
-    show("L_grootteverdeler", distributor);
-    show("RG_groottenetaansluiting", grid);
-    show("L_groottenetaansluiting", grid);
-    const bool grid_size = grid && index("RG_groottenetaansluiting") >= 0;
-    show("RG_netaansluitingafstand", grid_size);
-    const bool sized = size_chosen || (distributor && index("RG_grootteverdeler") >= 0)
-                       || (grid_size && index("RG_netaansluitingafstand") >= 0);
-    show("RG_extravelmo", sized);
-    const bool damping = sized && index("RG_extravelmo") >= 0;
-    show("RG_limiterend", damping);
-    show("B_Reset", kind >= 0);
+    ui_->RG_aangeslotenopverdeler->setVisible(installation);
+    const bool distributor = installation && ui_->RG_aangeslotenopverdeler->item_index() == 0;
+    const bool grid = installation && ui_->RG_aangeslotenopverdeler->item_index() == 1;
+    ui_->RG_grootteverdeler->setVisible(distributor);
+    ui_->L_grootteverdeler->setVisible(distributor);
+    ui_->RG_groottenetaansluiting->setVisible(grid);
+    ui_->L_groottenetaansluiting->setVisible(grid);
+    const bool grid_size = grid && ui_->RG_groottenetaansluiting->item_index() >= 0;
+    ui_->RG_netaansluitingafstand->setVisible(grid_size);
+    const bool sized = size_chosen || (distributor && ui_->RG_grootteverdeler->item_index() >= 0)
+                       || (grid_size && ui_->RG_netaansluitingafstand->item_index() >= 0);
+    ui_->RG_extravelmo->setVisible(sized);
+    const bool damping = sized && ui_->RG_extravelmo->item_index() >= 0;
+    ui_->RG_limiterend->setVisible(damping);
+    ui_->B_Reset->setVisible(kind >= 0);
     berekenen_geschat_kortsluitvermogen(antwoorden(), basis_geg_wizardkortsluitvermogen);
     lines->update();
     if (kind == 2 && dc_pad)
         return;
-    const bool result = damping && index("RG_limiterend") >= 0;
-    show("L_result", result);
-    show("B_instellen", result);
+    const bool result = damping && ui_->RG_limiterend->item_index() >= 0;
+    ui_->L_result->setVisible(result);
+    ui_->B_instellen->setVisible(result);
     const model::lijst1 &b = basis_geg_wizardkortsluitvermogen;
     // The estimate as the supply dialog then shows the values it sets, not rounded otherwise.
     const auto ka = [](double value) { return services::double_to_label(value, false, false, 0, 0); };
-    require<QLabel>(QStringLiteral("L_result"))
-        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.5") + ka(b.kortsluitvermogen_voeding_min)
+    ui_->L_result->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.5") + ka(b.kortsluitvermogen_voeding_min)
                   + QStringLiteral(" - ") + ka(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, "));
 }
 
 void TWizard_schatten_kortsluitvermogen_al_form::voor_bekende_voeding()
 {
-    auto *kind = require<platform::RadioGroup>(QStringLiteral("RG_directopverdeler"));
+    auto *kind = ui_->RG_directopverdeler;
     if (basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding == 1 && kind->item_index() == 2)
         kind->set_item_index(-1);
     dc_pad = kind->item_index() == 2 && basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding == 3;
-    require<QWidget>(QStringLiteral("IMG_DCvoeding"))->setVisible(dc_pad);
+    ui_->IMG_DCvoeding->setVisible(dc_pad);
     if (dc_pad)
         doe_tonen_resultaat_DVCvoeding();
 }
@@ -201,17 +198,17 @@ void TWizard_schatten_kortsluitvermogen_al_form::voedingsapparaat_gekozen()
     zet_RGs();
     const int answer = services::toon_bericht(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.1"));
     if (answer != 1) {
-        require<platform::RadioGroup>(QStringLiteral("RG_directopverdeler"))->set_item_index(-1);
+        ui_->RG_directopverdeler->set_item_index(-1);
         zet_RGs();
         return;
     }
-    require<QWidget>(QStringLiteral("IMG_DCvoeding"))->setVisible(true);
+    ui_->IMG_DCvoeding->setVisible(true);
     zet_RGs();
     basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding = 3;
     dc_pad = true;
     open_DCvoeding();
-    require<QWidget>(QStringLiteral("L_result"))->setVisible(true);
-    require<QWidget>(QStringLiteral("B_instellen"))->setVisible(true);
+    ui_->L_result->setVisible(true);
+    ui_->B_instellen->setVisible(true);
 }
 
 void TWizard_schatten_kortsluitvermogen_al_form::open_DCvoeding()
@@ -224,8 +221,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::open_DCvoeding()
 void TWizard_schatten_kortsluitvermogen_al_form::doe_tonen_resultaat_DVCvoeding()
 {
     const model::lijst105 &dc = basis_geg_wizardkortsluitvermogen.DCvoeding;
-    require<QLabel>(QStringLiteral("L_result"))
-        ->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.4") + heel(dc.stroom_nom) + QStringLiteral(" A, ")
+    ui_->L_result->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.4") + heel(dc.stroom_nom) + QStringLiteral(" A, ")
                   + heel(dc.stroom_long) + QStringLiteral("x, ") + heel(dc.stroom_short) + QStringLiteral("x, ")
                   + heel(dc.stroom_veryshort) + QStringLiteral("x, ") + heel(dc.time_short) + QStringLiteral("sec, ")
                   + heel(dc.time_veryshort * 1000) + QStringLiteral("msec)"));
@@ -233,14 +229,14 @@ void TWizard_schatten_kortsluitvermogen_al_form::doe_tonen_resultaat_DVCvoeding(
 
 void TWizard_schatten_kortsluitvermogen_al_form::reset()
 {
-    for (const char *name : vragen)
-        require<platform::RadioGroup>(QString::fromLatin1(name))->set_item_index(-1);
-    require<QComboBox>(QStringLiteral("CbB_trafogroottedirectopverdeler"))->setCurrentIndex(-1);
-    for (const char *name : {"IMG_DCvoeding", "B_instellen", "L_result"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(false);
+    for (platform::RadioGroup *EstimateForm::*vraag : vragen)
+        ((*ui_).*vraag)->set_item_index(-1);
+    ui_->CbB_trafogroottedirectopverdeler->setCurrentIndex(-1);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->IMG_DCvoeding, ui_->B_instellen, ui_->L_result})
+        control->setVisible(false);
     dc_pad = false;
     zet_RGs();
-    require<QWidget>(QStringLiteral("B_Reset"))->setVisible(false);
+    ui_->B_Reset->setVisible(false);
 }
 
 TWizard_schatten_kortsluitvermogen_al_form &Wizard_schatten_kortsluitvermogen_al_form()

@@ -5,9 +5,15 @@
 #include "dialogs/short_circuit_estimate.h"
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
+}
+
+namespace Ui {
+class Wizard_schatten_kortsluitvermogen_al_form;
 }
 
 namespace velmo::dialogs {
@@ -16,6 +22,7 @@ class TWizard_schatten_kortsluitvermogen_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_schatten_kortsluitvermogen_al_form(QWidget *parent = nullptr);
+    ~TWizard_schatten_kortsluitvermogen_al_form() override;
 
     // The answers as they stand; a question not shown counts as unanswered.
     KortsluitSchatting antwoorden() const;
@@ -31,6 +38,7 @@ private:
     void reset();
     bool dc_pad = false;   // the regulated supply device was confirmed in this run
     class DecisionTreeLines *lines = nullptr;
+    std::unique_ptr<Ui::Wizard_schatten_kortsluitvermogen_al_form> ui_;
 };
 
 TWizard_schatten_kortsluitvermogen_al_form &Wizard_schatten_kortsluitvermogen_al_form();

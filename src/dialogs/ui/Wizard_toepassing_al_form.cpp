@@ -62,19 +62,19 @@ ToepassingHulp application_window_help()
 
 using namespace application_wizard_parts;
 
-TWizard_toepassing_al_form::TWizard_toepassing_al_form(QWidget *parent) : Form(QStringLiteral("Wizard_toepassing_al_form"), parent)
+TWizard_toepassing_al_form::TWizard_toepassing_al_form(QWidget *parent)
+    : Form(QStringLiteral("Wizard_toepassing_al_form"), parent), ui_(std::make_unique<Ui::Wizard_toepassing_al_form>())
 {
-    Ui::Wizard_toepassing_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ui.RG_bedradingkeuze->set_columns(2);
+    ui_->RG_bedradingkeuze->set_columns(2);
     const struct {
         QWidget *control;
         const char *reference;
     } help[] = {{this, "toekennen_B_wizard_toepassingMouseEnter"},
-                {ui.Panel1, "toekennen_B_wizard_toepassingMouseEnter"},
-                {ui.B_close, "toekennen_B_closeMouseEnter"},
-                {ui.B_cancel, "toekennen_B_cancelMouseEnter"}};
+                {ui_->Panel1, "toekennen_B_wizard_toepassingMouseEnter"},
+                {ui_->B_close, "toekennen_B_closeMouseEnter"},
+                {ui_->B_cancel, "toekennen_B_cancelMouseEnter"}};
     for (const auto &h : help)
         set_help_action(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
     set_key_preview(true);
@@ -83,6 +83,8 @@ TWizard_toepassing_al_form::TWizard_toepassing_al_form(QWidget *parent) : Form(Q
         return false;
     });
 }
+
+TWizard_toepassing_al_form::~TWizard_toepassing_al_form() = default;
 
 TWizard_toepassing_al_form &Wizard_toepassing_al_form()
 {
@@ -100,8 +102,8 @@ void doe_wizard_toepassing(int module, model::lijst1 &basis, model::lijst2 &zlk,
 {
     TWizard_toepassing_al_form &form = Wizard_toepassing_al_form();
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 22); colour != 999)
-        platform::set_colour(form.require<QWidget>(QStringLiteral("Panel1")), colour);
-    auto *choice = form.require<platform::RadioGroup>(QStringLiteral("RG_bedradingkeuze"));
+        platform::set_colour(form.ui().Panel1, colour);
+    auto *choice = form.ui().RG_bedradingkeuze;
     QStringList items = choice->items();
     if (items.size() > application_item_overhead) {
         // The screen texts name it for every other country.

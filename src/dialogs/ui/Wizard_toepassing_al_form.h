@@ -3,10 +3,16 @@
 // then set up (dialogs/application_setup.h), with the zuded type and device wizards on the way.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
 struct lijst5;
+}
+
+namespace Ui {
+class Wizard_toepassing_al_form;
 }
 
 namespace velmo::dialogs {
@@ -15,6 +21,12 @@ class TWizard_toepassing_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_toepassing_al_form(QWidget *parent = nullptr);
+    ~TWizard_toepassing_al_form() override;
+
+    Ui::Wizard_toepassing_al_form &ui() { return *ui_; }
+
+private:
+    std::unique_ptr<Ui::Wizard_toepassing_al_form> ui_;
 };
 
 TWizard_toepassing_al_form &Wizard_toepassing_al_form();

@@ -45,7 +45,11 @@ QPointer<TWizard_veiligheidkeuze_al_Form> &wizard_form_pointer()
     return form;
 }
 
-constexpr const char *groups[] = {"RG_fusebreaker", "RG_D_NH", "RG_inschakelstroom", "RG_aardlek", "RG_Uitvoeringautomaat"};
+using ProtectionForm = Ui::Wizard_veiligheidkeuze_al_Form;
+
+platform::RadioGroup *ProtectionForm::*const groups[] = {&ProtectionForm::RG_fusebreaker, &ProtectionForm::RG_D_NH,
+                                                        &ProtectionForm::RG_inschakelstroom, &ProtectionForm::RG_aardlek,
+                                                        &ProtectionForm::RG_Uitvoeringautomaat};
 
 // The power and the current the wizard starts from, as the texts show them.
 QStringList power_and_current(const model::lijst1 &b)
@@ -57,58 +61,59 @@ QStringList power_and_current(const model::lijst1 &b)
 
 using namespace protection_wizard_parts;
 
-TWizard_veiligheidkeuze_al_Form::TWizard_veiligheidkeuze_al_Form(QWidget *parent) : Form(QStringLiteral("Wizard_veiligheidkeuze_al_Form"), parent)
+TWizard_veiligheidkeuze_al_Form::TWizard_veiligheidkeuze_al_Form(QWidget *parent)
+    : Form(QStringLiteral("Wizard_veiligheidkeuze_al_Form"), parent), ui_(std::make_unique<Ui::Wizard_veiligheidkeuze_al_Form>())
 {
-    Ui::Wizard_veiligheidkeuze_al_Form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    for (const char *name : groups) {
-        auto *group = require<platform::RadioGroup>(QString::fromLatin1(name));
+    for (platform::RadioGroup *ProtectionForm::*member : groups) {
+        platform::RadioGroup *group = (*ui_).*member;
         group->set_item_index(-1);
         connect(group, &platform::RadioGroup::user_changed, this, [this] { zet_RGs(); });
     }
 }
 
+TWizard_veiligheidkeuze_al_Form::~TWizard_veiligheidkeuze_al_Form() = default;
+
 int TWizard_veiligheidkeuze_al_Form::zet_RGs()
 {
-    const auto answer = [this](const char *name) { return require<platform::RadioGroup>(QString::fromLatin1(name))->item_index(); };
-    const ProtectionAnswers answers{answer("RG_fusebreaker"), answer("RG_D_NH"), answer("RG_inschakelstroom"), answer("RG_aardlek"),
-                                    answer("RG_Uitvoeringautomaat")};
+    const ProtectionAnswers answers{ui_->RG_fusebreaker->item_index(), ui_->RG_D_NH->item_index(), ui_->RG_inschakelstroom->item_index(),
+                                    ui_->RG_aardlek->item_index(), ui_->RG_Uitvoeringautomaat->item_index()};
     const bool motor = model::is_motor(wizard_copies.device);
     const double kw = wizard_copies.base.kW;
     const ProtectionQuestions shown = protection_questions(answers, kw, motor);
-    require<QWidget>(QStringLiteral("RG_D_NH"))->setVisible(shown.fuse_kind);
-    require<QWidget>(QStringLiteral("RG_inschakelstroom"))->setVisible(shown.inrush);
-    require<QWidget>(QStringLiteral("RG_aardlek"))->setVisible(shown.earth_leakage);
-    require<QWidget>(QStringLiteral("RG_Uitvoeringautomaat"))->setVisible(shown.breaker_kind);
-    require<QWidget>(QStringLiteral("B_close"))->setVisible(shown.complete);
+    ui_->RG_D_NH->setVisible(shown.fuse_kind);
+    ui_->RG_inschakelstroom->setVisible(shown.inrush);
+    ui_->RG_aardlek->setVisible(shown.earth_leakage);
+    ui_->RG_Uitvoeringautomaat->setVisible(shown.breaker_kind);
+    ui_->B_close->setVisible(shown.complete);
 
     // The result: its text, its picture when the file is there, and for a power circuit breaker
     // the proposed magnetic (and for large currents instantaneous) setting.
-    for (const char *name : {"L_magnetisch1", "L_magnetisch2", "L_instantaneous1", "L_instantaneous2"})
-        require<QWidget>(QString::fromLatin1(name))->setVisible(false);
+    for (QLabel *label : {ui_->L_magnetisch1, ui_->L_magnetisch2, ui_->L_instantaneous1, ui_->L_instantaneous2})
+        label->setVisible(false);
     const int serial = protection_serial(answers, kw, motor);
     const ProtectionProposal proposal = protection_proposal(serial);
     const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
-    require<QLabel>(QStringLiteral("ST_resultaat_omschrijving"))->setText(proposal.text[language]);
+    ui_->ST_resultaat_omschrijving->setText(proposal.text[language]);
     if (!proposal.picture.isEmpty()) {
         const QString file = QDir(model::dir_veiligheidtypen).filePath(proposal.picture);
         if (QFileInfo::exists(file))
-            require<QLabel>(QStringLiteral("IMG_resultaat"))->setPixmap(QPixmap(file).scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            ui_->IMG_resultaat->setPixmap(QPixmap(file).scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     if (serial == 240) {
         const QString magnetic = model::bepaal_magnetischeinstelling_opbasisvanstroom_enmotor(wizard_copies.base, wizard_copies.device);
-        require<QLabel>(QStringLiteral("L_magnetisch2"))->setText(magnetic + QStringLiteral(" x In"));
+        ui_->L_magnetisch2->setText(magnetic + QStringLiteral(" x In"));
         wizard_copies.device.magnetische_instelling = services::typed_number(magnetic).value_or(wizard_copies.device.magnetische_instelling);
-        for (const char *name : {"L_magnetisch1", "L_magnetisch2"})
-            require<QWidget>(QString::fromLatin1(name))->setVisible(true);
+        ui_->L_magnetisch1->setVisible(true);
+        ui_->L_magnetisch2->setVisible(true);
         if (wizard_copies.base.nom_stroom > 900) {
             const QString instantaneous = model::bepaal_instantaneousinstelling_opbasisvanstroom_enmotor(wizard_copies.base, wizard_copies.device);
-            require<QLabel>(QStringLiteral("L_instantaneous2"))->setText(instantaneous + QStringLiteral(" x In"));
+            ui_->L_instantaneous2->setText(instantaneous + QStringLiteral(" x In"));
             wizard_copies.device.instantaneous_instelling = services::typed_number(instantaneous).value_or(wizard_copies.device.instantaneous_instelling);
             wizard_copies.device.instantaneous = 1;
-            for (const char *name : {"L_instantaneous1", "L_instantaneous2"})
-                require<QWidget>(QString::fromLatin1(name))->setVisible(true);
+            ui_->L_instantaneous1->setVisible(true);
+            ui_->L_instantaneous2->setVisible(true);
         }
     }
     return serial;
@@ -129,8 +134,8 @@ void release_Wizard_veiligheidkeuze_al_Form() { delete wizard_form_pointer().dat
 void Wizard_veiligheidkeuze_reset()
 {
     TWizard_veiligheidkeuze_al_Form &form = Wizard_veiligheidkeuze_al_Form();
-    for (const char *name : groups)
-        form.require<platform::RadioGroup>(QString::fromLatin1(name))->set_item_index(-1);
+    for (platform::RadioGroup *ProtectionForm::*group : groups)
+        (form.ui().*group)->set_item_index(-1);
     form.zet_RGs();
 }
 
@@ -144,8 +149,7 @@ bool do_Wizard_veiligheidkeuze(int module, int context, const QString &text, mod
                                      : QStringLiteral("dialogs.Wizard_veiligheidkeuze_al_Form.3"),
                                p_i);
     TWizard_veiligheidkeuze_al_Form &form = Wizard_veiligheidkeuze_al_Form();
-    form.require<QLabel>(QStringLiteral("L_vermogenstroom"))
-        ->setText(services::interface_text(motor ? u"dialogs.Wizard_veiligheidkeuze_al_Form.4" : u"dialogs.Wizard_veiligheidkeuze_al_Form.5", p_i));
+    form.ui().L_vermogenstroom->setText(services::interface_text(motor ? u"dialogs.Wizard_veiligheidkeuze_al_Form.4" : u"dialogs.Wizard_veiligheidkeuze_al_Form.5", p_i));
     if (ask && model::mag_tonen(model::NoticeFlag::getoond_wizard_veiligheidkeuze)) {
         services::Boodschap notice;
         notice.kind = services::soort_info;
@@ -158,8 +162,8 @@ bool do_Wizard_veiligheidkeuze(int module, int context, const QString &text, mod
     }
     form.zet_RGs();
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 5); colour != 999)
-        for (const char *name : groups)
-            platform::set_colour(form.require<QWidget>(QString::fromLatin1(name)), colour);
+        for (platform::RadioGroup *ProtectionForm::*group : groups)
+            platform::set_colour(form.ui().*group, colour);
     if (form.show_modal() != platform::modal_ok)
         return false;
     const int serial = form.zet_RGs();

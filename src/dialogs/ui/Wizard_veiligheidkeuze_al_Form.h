@@ -4,9 +4,15 @@
 // and an example picture. Its answers stay from one use to the next.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
+}
+
+namespace Ui {
+class Wizard_veiligheidkeuze_al_Form;
 }
 
 namespace velmo::dialogs {
@@ -15,9 +21,15 @@ class TWizard_veiligheidkeuze_al_Form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_veiligheidkeuze_al_Form(QWidget *parent = nullptr);
+    ~TWizard_veiligheidkeuze_al_Form() override;
+
+    Ui::Wizard_veiligheidkeuze_al_Form &ui() { return *ui_; }
     // Shows the questions the answers so far lead to and the result; the serial number of the
     // device type, 0 while there is none.
     int zet_RGs();
+
+private:
+    std::unique_ptr<Ui::Wizard_veiligheidkeuze_al_Form> ui_;
 };
 
 TWizard_veiligheidkeuze_al_Form &Wizard_veiligheidkeuze_al_Form();

@@ -40,14 +40,21 @@ QPointer<TWizard_velmokeuze_al_form> &type_choice_form_pointer()
     return form;
 }
 
-constexpr const char *type_choice_groups[] = {"RG_CuAl",        "RG_isolatie",    "RG_10kV",      "RG_flexibel",
-                                              "RG_funktiebehoud", "RG_vlakbandvelmo", "RG_afgeschermd", "RG_multicore",
-                                              "RG_nulaarde",    "RG_manteluitvoering", "RG_korterelevensduur"};
+using TypeChoiceForm = Ui::Wizard_velmokeuze_al_form;
+using TypeChoiceGroup = platform::RadioGroup *TypeChoiceForm::*;
+
+constexpr TypeChoiceGroup type_choice_groups[] = {
+    &TypeChoiceForm::RG_CuAl,        &TypeChoiceForm::RG_isolatie,      &TypeChoiceForm::RG_10kV,
+    &TypeChoiceForm::RG_flexibel,    &TypeChoiceForm::RG_funktiebehoud, &TypeChoiceForm::RG_vlakbandvelmo,
+    &TypeChoiceForm::RG_afgeschermd, &TypeChoiceForm::RG_multicore,     &TypeChoiceForm::RG_nulaarde,
+    &TypeChoiceForm::RG_manteluitvoering, &TypeChoiceForm::RG_korterelevensduur};
 
 // Reset keeps the flat ribbon answer.
-constexpr const char *type_choice_reset_groups[] = {"RG_CuAl",        "RG_isolatie",    "RG_10kV",     "RG_afgeschermd",
-                                                    "RG_multicore",   "RG_flexibel",    "RG_funktiebehoud", "RG_nulaarde",
-                                                    "RG_manteluitvoering", "RG_korterelevensduur"};
+constexpr TypeChoiceGroup type_choice_reset_groups[] = {
+    &TypeChoiceForm::RG_CuAl,          &TypeChoiceForm::RG_isolatie,   &TypeChoiceForm::RG_10kV,
+    &TypeChoiceForm::RG_afgeschermd,   &TypeChoiceForm::RG_multicore,  &TypeChoiceForm::RG_flexibel,
+    &TypeChoiceForm::RG_funktiebehoud, &TypeChoiceForm::RG_nulaarde,   &TypeChoiceForm::RG_manteluitvoering,
+    &TypeChoiceForm::RG_korterelevensduur};
 
 constexpr int type_choice_sheath_designs = 3;
 constexpr int type_choice_ok_gap = 5;
@@ -56,18 +63,16 @@ constexpr int type_choice_ok_gap = 5;
 
 using namespace zuded_type_wizard_parts;
 
-TWizard_velmokeuze_al_form::TWizard_velmokeuze_al_form(QWidget *parent) : Form(QStringLiteral("Wizard_velmokeuze_al_form"), parent)
+TWizard_velmokeuze_al_form::TWizard_velmokeuze_al_form(QWidget *parent)
+    : Form(QStringLiteral("Wizard_velmokeuze_al_form"), parent), ui_(std::make_unique<Ui::Wizard_velmokeuze_al_form>())
 {
-    Ui::Wizard_velmokeuze_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    for (const char *name : type_choice_groups) {
-        auto *group = require<platform::RadioGroup>(QString::fromLatin1(name));
-        connect(group, &platform::RadioGroup::user_changed, this, [this] { zet_RGs(); });
-    }
-    for (QBoxLayout *row : {ui.layout_nulaarde, ui.layout_korterelevensduur})
+    for (TypeChoiceGroup group : type_choice_groups)
+        connect((*ui_).*group, &platform::RadioGroup::user_changed, this, [this] { zet_RGs(); });
+    for (QBoxLayout *row : {ui_->layout_nulaarde, ui_->layout_korterelevensduur})
         row->setSpacing(int(std::lround(type_choice_ok_gap * services::schermfaktor)));
-    on_click(ui.B_Reset, [] { Wizard_velmokeuze_reset(); });
+    on_click(ui_->B_Reset, [] { Wizard_velmokeuze_reset(); });
     set_help_action(this, [] { services::info_help_reset(); });
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -76,16 +81,18 @@ TWizard_velmokeuze_al_form::TWizard_velmokeuze_al_form(QWidget *parent) : Form(Q
     });
 }
 
+TWizard_velmokeuze_al_form::~TWizard_velmokeuze_al_form() = default;
+
 void TWizard_velmokeuze_al_form::vul()
 {
-    auto *classes = require<platform::RadioGroup>(QStringLiteral("RG_flexibel"));
+    auto *classes = ui_->RG_flexibel;
     const int kept_class = classes->item_index();
     QStringList names;
     for (const int code : conductor_class_codes)
         names << engineering::flexible_naar_tekst(code, true);
     classes->set_items(names);
     classes->set_item_index(kept_class);
-    auto *sheath = require<platform::RadioGroup>(QStringLiteral("RG_manteluitvoering"));
+    auto *sheath = ui_->RG_manteluitvoering;
     const int kept_sheath = sheath->item_index();
     QStringList designs;
     for (int code = 0; code < type_choice_sheath_designs; ++code)
@@ -96,56 +103,54 @@ void TWizard_velmokeuze_al_form::vul()
 
 ZudedTypeAnswers TWizard_velmokeuze_al_form::answers() const
 {
-    const auto answer = [this](const char *name) { return require<platform::RadioGroup>(QString::fromLatin1(name))->item_index(); };
     ZudedTypeAnswers a;
-    a.material = answer("RG_CuAl");
-    a.insulation = answer("RG_isolatie");
-    a.voltage = answer("RG_10kV");
-    a.flexibility = answer("RG_flexibel");
-    a.fire = answer("RG_funktiebehoud");
-    a.flat_ribbon = answer("RG_vlakbandvelmo");
-    a.screen = answer("RG_afgeschermd");
-    a.cores = answer("RG_multicore");
-    a.earth_neutral = answer("RG_nulaarde");
-    a.sheath = answer("RG_manteluitvoering");
-    a.life = answer("RG_korterelevensduur");
+    a.material = ui_->RG_CuAl->item_index();
+    a.insulation = ui_->RG_isolatie->item_index();
+    a.voltage = ui_->RG_10kV->item_index();
+    a.flexibility = ui_->RG_flexibel->item_index();
+    a.fire = ui_->RG_funktiebehoud->item_index();
+    a.flat_ribbon = ui_->RG_vlakbandvelmo->item_index();
+    a.screen = ui_->RG_afgeschermd->item_index();
+    a.cores = ui_->RG_multicore->item_index();
+    a.earth_neutral = ui_->RG_nulaarde->item_index();
+    a.sheath = ui_->RG_manteluitvoering->item_index();
+    a.life = ui_->RG_korterelevensduur->item_index();
     return a;
 }
 
 void TWizard_velmokeuze_al_form::zet_RGs()
 {
     const ZudedTypeQuestions q = zuded_type_questions(answers(), model::program_state().advanced_version_advancedmode);
-    const auto show = [this](const char *name, bool shown) { require<QWidget>(QString::fromLatin1(name))->setVisible(shown); };
-    show("RG_CuAl", true);
-    show("L_CuAl", true);
-    show("B_Reset", q.reset);
-    show("RG_isolatie", q.insulation);
-    show("L_isolatie1", q.line_insulation);
-    show("RG_10kV", q.voltage);
-    show("L_10kV", q.line_voltage);
-    show("RG_flexibel", q.flexibility);
-    show("L_flexibel", q.line_flexibility);
-    show("RG_funktiebehoud", q.fire);
-    show("L_functiebehoud", q.line_fire);
-    show("RG_vlakbandvelmo", q.flat_ribbon);
-    show("L_vlakbandvelmo", q.line_flat_ribbon);
-    show("RG_afgeschermd", q.screen);
-    show("L_isolatie2", q.line_screen);
-    show("L_afgeschermd_lijn", q.line_screen);
-    show("RG_multicore", q.cores);
-    show("L_multicore", q.line_cores);
-    show("RG_nulaarde", q.earth_neutral);
-    show("L_nulaarde", q.line_earth_neutral);
-    show("RG_manteluitvoering", q.sheath);
-    show("L_manteluitvoering", q.line_sheath);
-    show("RG_korterelevensduur", q.life);
-    show("L_korterelevensduur", q.line_life);
+    ui_->RG_CuAl->setVisible(true);
+    ui_->L_CuAl->setVisible(true);
+    ui_->B_Reset->setVisible(q.reset);
+    ui_->RG_isolatie->setVisible(q.insulation);
+    ui_->L_isolatie1->setVisible(q.line_insulation);
+    ui_->RG_10kV->setVisible(q.voltage);
+    ui_->L_10kV->setVisible(q.line_voltage);
+    ui_->RG_flexibel->setVisible(q.flexibility);
+    ui_->L_flexibel->setVisible(q.line_flexibility);
+    ui_->RG_funktiebehoud->setVisible(q.fire);
+    ui_->L_functiebehoud->setVisible(q.line_fire);
+    ui_->RG_vlakbandvelmo->setVisible(q.flat_ribbon);
+    ui_->L_vlakbandvelmo->setVisible(q.line_flat_ribbon);
+    ui_->RG_afgeschermd->setVisible(q.screen);
+    ui_->L_isolatie2->setVisible(q.line_screen);
+    ui_->L_afgeschermd_lijn->setVisible(q.line_screen);
+    ui_->RG_multicore->setVisible(q.cores);
+    ui_->L_multicore->setVisible(q.line_cores);
+    ui_->RG_nulaarde->setVisible(q.earth_neutral);
+    ui_->L_nulaarde->setVisible(q.line_earth_neutral);
+    ui_->RG_manteluitvoering->setVisible(q.sheath);
+    ui_->L_manteluitvoering->setVisible(q.line_sheath);
+    ui_->RG_korterelevensduur->setVisible(q.life);
+    ui_->L_korterelevensduur->setVisible(q.line_life);
 
     // OK stands to the right of the last question of the chain.
-    auto *ok = require<QPushButton>(QStringLiteral("B_close"));
-    const bool after_life = require<QWidget>(QStringLiteral("RG_korterelevensduur"))->isVisibleTo(this);
-    auto *row = require<QBoxLayout>(after_life ? QStringLiteral("layout_korterelevensduur") : QStringLiteral("layout_nulaarde"));
-    auto *other = require<QBoxLayout>(after_life ? QStringLiteral("layout_nulaarde") : QStringLiteral("layout_korterelevensduur"));
+    auto *ok = ui_->B_close;
+    const bool after_life = ui_->RG_korterelevensduur->isVisibleTo(this);
+    QBoxLayout *row = after_life ? ui_->layout_korterelevensduur : ui_->layout_nulaarde;
+    QBoxLayout *other = after_life ? ui_->layout_nulaarde : ui_->layout_korterelevensduur;
     if (row->indexOf(ok) < 0) {
         other->removeWidget(ok);
         row->addWidget(ok);
@@ -171,8 +176,8 @@ void release_Wizard_velmokeuze_al_form() { delete type_choice_form_pointer().dat
 void Wizard_velmokeuze_reset()
 {
     TWizard_velmokeuze_al_form &form = Wizard_velmokeuze_al_form();
-    for (const char *name : type_choice_reset_groups)
-        form.require<platform::RadioGroup>(QString::fromLatin1(name))->set_item_index(-1);
+    for (TypeChoiceGroup group : type_choice_reset_groups)
+        (form.ui().*group)->set_item_index(-1);
     form.zet_RGs();
 }
 
@@ -193,8 +198,8 @@ bool do_Wizard_velmokeuze(int module, int context, const QString &text, model::l
     form.vul();
     form.zet_RGs();
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 21); colour != 999)
-        for (const char *name : type_choice_groups)
-            platform::set_colour(form.require<QWidget>(QString::fromLatin1(name)), colour);
+        for (TypeChoiceGroup group : type_choice_groups)
+            platform::set_colour(form.ui().*group, colour);
     if (form.show_modal() != platform::modal_ok)
         return false;
     model::lijst2 &k = type_choice_zlk;

@@ -4,8 +4,14 @@
 // until Reset.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst2;
+}
+
+namespace Ui {
+class Wizard_velmokeuze_al_form;
 }
 
 namespace velmo::dialogs {
@@ -16,11 +22,17 @@ class TWizard_velmokeuze_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_velmokeuze_al_form(QWidget *parent = nullptr);
+    ~TWizard_velmokeuze_al_form() override;
+
+    Ui::Wizard_velmokeuze_al_form &ui() { return *ui_; }
     // Shows the questions that are due and puts OK beside the last one.
     void zet_RGs();
     ZudedTypeAnswers answers() const;
     // Fills the lists whose texts follow the language and the country.
     void vul();
+
+private:
+    std::unique_ptr<Ui::Wizard_velmokeuze_al_form> ui_;
 };
 
 TWizard_velmokeuze_al_form &Wizard_velmokeuze_al_form();

@@ -6,7 +6,7 @@
 
 namespace velmo::dialogs {
 
-DecisionTreeLines::DecisionTreeLines(QWidget &window, std::vector<std::pair<QString, QString>> steps)
+DecisionTreeLines::DecisionTreeLines(QWidget &window, std::vector<Step> steps)
     : QWidget(&window), window_(window), steps_(std::move(steps))
 {
     setObjectName(QStringLiteral("decision_tree_lines"));
@@ -17,16 +17,21 @@ DecisionTreeLines::DecisionTreeLines(QWidget &window, std::vector<std::pair<QStr
     setGeometry(window.rect());
 }
 
+std::vector<DecisionTreeLines::Step> DecisionTreeLines::shown() const
+{
+    std::vector<Step> shown;
+    for (const Step &step : steps_)
+        if (step.first->isVisibleTo(&window_) && step.second->isVisibleTo(&window_))
+            shown.push_back(step);
+    return shown;
+}
+
 std::vector<std::pair<QString, QString>> DecisionTreeLines::shown_steps() const
 {
-    std::vector<std::pair<QString, QString>> shown;
-    for (const auto &[from, to] : steps_) {
-        const auto *a = window_.findChild<QWidget *>(from);
-        const auto *b = window_.findChild<QWidget *>(to);
-        if (a && b && a->isVisibleTo(&window_) && b->isVisibleTo(&window_))
-            shown.emplace_back(from, to);
-    }
-    return shown;
+    std::vector<std::pair<QString, QString>> names;
+    for (const auto &[from, to] : shown())
+        names.emplace_back(from->objectName(), to->objectName());
+    return names;
 }
 
 void DecisionTreeLines::paintEvent(QPaintEvent *)
@@ -34,9 +39,7 @@ void DecisionTreeLines::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
     const int indent = fontMetrics().height();
-    for (const auto &[from, to] : shown_steps()) {
-        const QWidget *a = window_.findChild<QWidget *>(from);
-        const QWidget *b = window_.findChild<QWidget *>(to);
+    for (const auto &[a, b] : shown()) {
         const QRect r(a->mapTo(&window_, QPoint(0, 0)), a->size());
         const QRect s(b->mapTo(&window_, QPoint(0, 0)), b->size());
         if (s.left() > r.right()) {

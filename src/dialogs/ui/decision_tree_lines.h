@@ -10,11 +10,12 @@ namespace velmo::dialogs {
 
 class DecisionTreeLines final : public QWidget {
 public:
-    // The possible steps of the tree as pairs of control names of `window`; the lines cover the
+    // The possible steps of the tree as pairs of controls of `window`; the lines cover the
     // window and follow its layout.
-    DecisionTreeLines(QWidget &window, std::vector<std::pair<QString, QString>> steps);
+    using Step = std::pair<const QWidget *, const QWidget *>;
+    DecisionTreeLines(QWidget &window, std::vector<Step> steps);
 
-    // The steps whose two ends are both shown now: the lines drawn.
+    // The steps whose two ends are both shown now, by the controls' names: the lines drawn.
     std::vector<std::pair<QString, QString>> shown_steps() const;
 
 protected:
@@ -22,8 +23,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::vector<Step> shown() const;
+
     QWidget &window_;
-    std::vector<std::pair<QString, QString>> steps_;
+    std::vector<Step> steps_;
 };
 
 } // namespace velmo::dialogs

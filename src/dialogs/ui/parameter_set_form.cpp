@@ -139,54 +139,55 @@ void ParameterSetForm::install_panels(const ParameterSetPlace &where)
 // wording comes from that window's list table, so both read alike.
 void ParameterSetForm::vul_lijsten()
 {
+    // The selectivity list is the form's own row, which a form may lack; every other list is a panel's.
+    auto *selectivity = findChild<QComboBox *>(QStringLiteral("CbB_selektiviteit"));
     const struct {
-        const char *box;
+        QComboBox *box;
         QStringList items;
     } lists[] = {
-        {"CbB_aantalfasen", {"1 ~", "3 ~", "DC"}},
-        {"CbB_freq", ps_numbers({"50", "60"})},
-        {"CbB_stroomstelsel", {"TN", "TT", "IT"}},
-        {"CbB_aanraakveilig", {"No", "Yes, 5 s", "Yes, 0.4 s"}},
-        {"CbB_aanlooptijd", {"standard", " 0,1", " 0,5", " 1,0", " 2", " 3", " 5", " 10", " 15", " 25"}},
-        {"CbB_aanloopstroom", ps_starting_currents()},
-        {"CbB_is_eindgroep", {"No", "Yes"}},
-        {"CbB_nul", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
-        {"CbB_aarde", {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
-        {"CbB_AWG", {"mm²", "AWG", "SWG"}},
-        {"CbB_max_core_temp", {" default", "70", "90", "105"}},
-        {"CbB_brand_en_rookklasse", {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
-                                     "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
-        {"CbB_velmo_naast_elkaar", ps_numbers({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
-                                               "17", "18", "19", "20"})},
-        {"CbB_grondvelmodiepte", ps_numbers({"0,5", "0,6", "0,7", "0,8", "1", "1,25", "1,5"})},
-        {"CbB_grondweerstand", ps_numbers({"0,7", "1", "1,5", "2", "2,5", "3"})},
-        {"CbB_velmo_lengte", ps_numbers({"5", "10", "20", "50", "100", "200", "500"})},
-        {"CbB_omg_temp", ps_numbers({"10", "20", "25", "30", "35", "40", "45", "50"})},
-        {"CbB_maxspanningsverlies", ps_numbers({"0,5", "1", "2", "3", "4", "5"})},
-        {"CbB_harmonischen", ps_numbers({"0", "15", "33", "45"})},
-        {"CbB_parallel_plus", {"0", "+1", "+2", "+3", "+4", "+5"}},
-        {"CbB_een_aderig", {"No", "Yes"}},
-        {"CbB_fuse_magnetisch", ps_numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
-        {"CbB_fuse_magnetisch_r2", ps_numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
-        {"CbB_thermisch_instelbaar", engineering::thermische_instelling_keuzelijst()},
-        {"CbB_met_aardlek", {"No", "Yes"}},
-        {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
-        {"CbB_instantaneous", {" no", "15", "20", "25", "30", "35", "40", "45", "50", "55"}},
-        {"CbB_temp_panel", {"Default", "-10", "-5", "0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}},
+        {base().CbB_aantalfasen, {"1 ~", "3 ~", "DC"}},
+        {base().CbB_freq, ps_numbers({"50", "60"})},
+        {base().CbB_stroomstelsel, {"TN", "TT", "IT"}},
+        {base().CbB_aanraakveilig, {"No", "Yes, 5 s", "Yes, 0.4 s"}},
+        {base().CbB_aanlooptijd, {"standard", " 0,1", " 0,5", " 1,0", " 2", " 3", " 5", " 10", " 15", " 25"}},
+        {base().CbB_aanloopstroom, ps_starting_currents()},
+        {base().CbB_is_eindgroep, {"No", "Yes"}},
+        {construction().CbB_nul, {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
+        {construction().CbB_aarde, {"None", "Full", "Half", "Reduced", "Double", "Fixed size"}},
+        {construction().CbB_AWG, {"mm²", "AWG", "SWG"}},
+        {construction().CbB_max_core_temp, {" default", "70", "90", "105"}},
+        {construction().CbB_brand_en_rookklasse,
+         {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1", "Dca S2", "Dca S3", "Eca S3", "Fca cS3",
+          "n/a"}},
+        {laying().CbB_velmo_naast_elkaar,
+         ps_numbers({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"})},
+        {laying().CbB_grondvelmodiepte, ps_numbers({"0,5", "0,6", "0,7", "0,8", "1", "1,25", "1,5"})},
+        {laying().CbB_grondweerstand, ps_numbers({"0,7", "1", "1,5", "2", "2,5", "3"})},
+        {laying().CbB_velmo_lengte, ps_numbers({"5", "10", "20", "50", "100", "200", "500"})},
+        {laying().CbB_omg_temp, ps_numbers({"10", "20", "25", "30", "35", "40", "45", "50"})},
+        {parameters().CbB_maxspanningsverlies, ps_numbers({"0,5", "1", "2", "3", "4", "5"})},
+        {parameters().CbB_harmonischen, ps_numbers({"0", "15", "33", "45"})},
+        {parameters().CbB_parallel_plus, {"0", "+1", "+2", "+3", "+4", "+5"}},
+        {construction().CbB_een_aderig, {"No", "Yes"}},
+        {protection().CbB_fuse_magnetisch, ps_numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
+        {protection().CbB_fuse_magnetisch_r2, ps_numbers({"-", "2", "3", "5", "7", "10", "12", "15", "20"})},
+        {protection().CbB_thermisch_instelbaar, engineering::thermische_instelling_keuzelijst()},
+        {protection().CbB_met_aardlek, {"No", "Yes"}},
+        {selectivity, {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
+        {protection().CbB_instantaneous, {" no", "15", "20", "25", "30", "35", "40", "45", "50", "55"}},
+        {protection().CbB_temp_panel, {"Default", "-10", "-5", "0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}},
     };
     for (const auto &list : lists) {
-        // The selectivity list is the form's own row; every other list is a panel's.
-        auto *box = findChild<QComboBox *>(QString::fromLatin1(list.box));
-        if (!box)
+        if (!list.box)
             continue;
-        box->clear();
-        box->addItems(list.items);
+        list.box->clear();
+        list.box->addItems(list.items);
     }
-    for (const char *box : {"CbB_velmo_legwijze", "CbB_velmo_legwijze_r2"})
-        require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::legwijze_keuzelijst());
-    for (const char *box : {"CbB_velmo_configuratie", "CbB_velmo_configuratie_r2"})
-        require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::velmoconfiguratie_keuzelijst());
-    require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(engineering::afscherming_keuzelijst());
+    for (QComboBox *box : {laying().CbB_velmo_legwijze, laying().CbB_velmo_legwijze_r2})
+        box->addItems(engineering::legwijze_keuzelijst());
+    for (QComboBox *box : {laying().CbB_velmo_configuratie, laying().CbB_velmo_configuratie_r2})
+        box->addItems(engineering::velmoconfiguratie_keuzelijst());
+    construction().CbB_afscherming->addItems(engineering::afscherming_keuzelijst());
 
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
     QStringList zuded_types{QString()};
