@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/windows_colour.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QEvent>
@@ -31,7 +32,7 @@ void round_shape(QWidget *shape, const QRect &place)
 
 void place_section_picture(Tvelmou1_form &form)
 {
-    QWidget *panel = form.require<QWidget>(QStringLiteral("P_resultaat"));
+    QWidget *panel = form.ui().P_resultaat;
     auto *grid = qobject_cast<QGridLayout *>(panel->layout());
     QLayoutItem *room = grid ? grid->itemAtPosition(10, 0) : nullptr;
     if (!room)
@@ -86,10 +87,10 @@ public:
     explicit SectionPicture(Tvelmou1_form &form) : QObject(&form), form(form)
     {
         // The sheath's filling and a copper screen; the cores take the colours the calculation gives.
-        platform::set_colour(form.require<QWidget>(QStringLiteral("SH_vulling")), platform::colours::clSilver);
-        platform::set_colour(form.require<QWidget>(QStringLiteral("SH_afscherming")), 0x3373B8);
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_sh_ondersteuningenkeladerig")), platform::colours::clGray);
-        form.require<QWidget>(QStringLiteral("P_resultaat"))->installEventFilter(this);
+        platform::set_colour(form.ui().SH_vulling, platform::colours::clSilver);
+        platform::set_colour(form.ui().SH_afscherming, 0x3373B8);
+        platform::set_colour(form.ui().P_sh_ondersteuningenkeladerig, platform::colours::clGray);
+        form.ui().P_resultaat->installEventFilter(this);
         for (const char *name : {"SH_1", "SH_2", "SH_3", "SH_4", "SH_5", "SH_1_platvlak", "SH_2_platvlak", "SH_3_platvlak",
                                  "SH_4_platvlak", "SH_5_platvlak", "SH_vulling", "SH_afscherming", "L_sh_mm2", "L_sh_parallel",
                                  "P_sh_ondersteuningenkeladerig"})
