@@ -69,8 +69,7 @@ void install_velmou1_panel_mouse(Tvelmou1_form &form)
     Tvelmou1_form *f = &form;
     form.on_mouse_enter(form.ui().P_wijze_van_aanloop, [f] { enter_starting_method(*f); });
     form.on_mouse_enter(form.ui().CbB_velmo_lengte, [f] { enter_length(*f); });
-    for (const char *name : {"P_extra1", "P_extra2", "P_extra3"}) {
-        QWidget *cable = form.require<QWidget>(QString::fromLatin1(name));
+    for (QWidget *cable : {form.ui().P_extra1, form.ui().P_extra2, form.ui().P_extra3}) {
         cable->setCursor(Qt::PointingHandCursor);
         form.on_click(cable, [f] { f->doe_B_extravelmo_u1(1); });
     }

@@ -435,14 +435,13 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     vis("CbB_instantaneous", m2 && instantaneous);
     set_enabled("CbB_instantaneous", m2 && instantaneous);
     // The setting, or the list's first item ("none") without an instantaneous release.
-    const auto show_instantaneous = [this](const char *box, const model::lijst5 &device) {
-        auto *list = require<QComboBox>(QString::fromLatin1(box));
+    const auto show_instantaneous = [](QComboBox *list, const model::lijst5 &device) {
         if (device.instantaneous != 0)
             list->setEditText(services::double_to_label(device.instantaneous_instelling, false, true, 0, 1));
         else if (list->count() > 0)
             list->setEditText(list->itemText(0));
     };
-    show_instantaneous("CbB_instantaneous", s);
+    show_instantaneous(ui_->CbB_instantaneous, s);
 
     vis("L_aarddet", not_switch && !model::automaat_is_met_aardlek(1, 0, text, s, true) && !model::is_vsd_achterfo(s));
     vis("CbB_met_aardlek", !ui_->L_aarddet->isHidden());
@@ -492,7 +491,7 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
         set_text("CbB_fuse_magnetisch_r2", s2.magnetische_instelling == 1000 ? QStringLiteral("-")
                                                                              : services::double_to_label(s2.magnetische_instelling, true, true, 0, 1));
     vis("CbB_instantaneous_r2", series_shown && model::automaat_is_instantaneous_instelbaar(1, 0, text, s2));
-    show_instantaneous("CbB_instantaneous_r2", s2);
+    show_instantaneous(ui_->CbB_instantaneous_r2, s2);
     ui_->SPIN_veiligheid_plus_r2->setValue(s2.fuse_plus);
     ui_->SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2->setValue(s2.fuse_parallel_ingesteld_door_gebruiker);
 

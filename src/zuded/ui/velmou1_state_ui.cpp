@@ -161,8 +161,8 @@ void enable_bereken_knoppen_u1(Tvelmou1_form &form, bool enabled)
     for (const char *name : {"B_Vlamboog", "B_CO2", "B_ageing", "B_show_graphic", "B_print_graphic", "B_print",
                              "B_calculate_eco", "B_optimum_bij_belastingvariatie"})
         form.set_enabled(name, enabled);
-    for (const char *name : {"PMNU_aanvraagformulier_offerteaanvraag", "PAB_printen", "PAB_toongrafiek"})
-        form.require<QAction>(QString::fromLatin1(name))->setEnabled(enabled);
+    for (QAction *item : {form.ui().PMNU_aanvraagformulier_offerteaanvraag, form.ui().PAB_printen, form.ui().PAB_toongrafiek})
+        item->setEnabled(enabled);
     // A request for a calculation needs no result.
     form.set_enabled("B_aanvraagformulier", true);
     form.ui().PMNU_aanvraagformulier_berekeningaanvraag->setEnabled(true);

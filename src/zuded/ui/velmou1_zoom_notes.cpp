@@ -57,8 +57,7 @@ void install_velmou1_zoom_and_note_pads(Tvelmou1_form &form)
 
     auto *pads = new QMenu(&form);
     pads->setObjectName(QStringLiteral("PMNU_notitieblok12"));
-    for (int pad = 1; pad <= 2; ++pad) {
-        QAction *item = form.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad));
+    for (const auto &[pad, item] : {std::pair{1, form.ui().PMNU_notitieblok1}, std::pair{2, form.ui().PMNU_notitieblok2}}) {
         pads->addAction(item);
         QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
     }
