@@ -83,27 +83,28 @@ QStringList temperaturen(bool core)
 // wording is that window's (its list table), so both read alike.
 void vul_lijsten_u81(Tvelmou81_form &form)
 {
+    Ui::zuded_construction_panel &construction = form.construction();
+    Ui::laying_panel &laying = form.laying();
     const struct {
-        const char *box;
+        QComboBox *box;
         QStringList items;
     } lists[] = {
-        {"CbB_AWG", {"mm²", "AWG", "SWG"}},
-        {"CbB_max_core_temp", temperaturen(true)},
-        {"CbB_brand_en_rookklasse", {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
-                                     "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
-        {"CbB_velmo_naast_elkaar", u81_numbers({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
-                                                "17", "18", "19", "20"})},
-        {"CbB_grondvelmodiepte", u81_numbers({"0.5", "0.8", "1", "1.5", "2", "2.5", "3.0"})},
-        {"CbB_grondweerstand", u81_numbers({"0.5", "0.8", "1", "1.5", "2", "2.5", "3.0"})},
-        {"CbB_omg_temp", u81_numbers({"10", "20", "25", "30", "35", "40", "45", "50", "60", "70"})},
-        {"CbB_parallel_plus", {"0", "+1", "+2", "+3", "+4", "+5"}},
-        {"CbB_een_aderig", {"Multi-core", "Single-core"}},
-        {"CbB_temp_panel", temperaturen(false)},
+        {construction.CbB_AWG, {"mm²", "AWG", "SWG"}},
+        {construction.CbB_max_core_temp, temperaturen(true)},
+        {construction.CbB_brand_en_rookklasse, {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2",
+                                                "Cca S3", "Dca S1", "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
+        {laying.CbB_velmo_naast_elkaar, u81_numbers({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                                                     "14", "15", "16", "17", "18", "19", "20"})},
+        {laying.CbB_grondvelmodiepte, u81_numbers({"0.5", "0.8", "1", "1.5", "2", "2.5", "3.0"})},
+        {laying.CbB_grondweerstand, u81_numbers({"0.5", "0.8", "1", "1.5", "2", "2.5", "3.0"})},
+        {laying.CbB_omg_temp, u81_numbers({"10", "20", "25", "30", "35", "40", "45", "50", "60", "70"})},
+        {form.parameters().CbB_parallel_plus, {"0", "+1", "+2", "+3", "+4", "+5"}},
+        {construction.CbB_een_aderig, {"Multi-core", "Single-core"}},
+        {form.protection().CbB_temp_panel, temperaturen(false)},
     };
     for (const auto &list : lists) {
-        auto *box = form.require<QComboBox>(QString::fromLatin1(list.box));
-        box->clear();
-        box->addItems(list.items);
+        list.box->clear();
+        list.box->addItems(list.items);
     }
     for (QComboBox *box : {form.laying().CbB_velmo_legwijze, form.laying().CbB_velmo_legwijze_r2}) {
         box->clear();

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <array>
+#include <utility>
+
 namespace velmo::services {
 namespace {
 
@@ -17,21 +20,16 @@ constexpr int grey_239 = 0x00EFEFEF;
 
 } // namespace
 
-Tinfotekst_al_form::Tinfotekst_al_form(QWidget *parent) : Form(QStringLiteral("infotekst_al_form"), parent)
+Tinfotekst_al_form::Tinfotekst_al_form(QWidget *parent)
+    : Form(QStringLiteral("infotekst_al_form"), parent), ui_(std::make_unique<Ui::infotekst_al_form>())
 {
-    Ui::infotekst_al_form ui;
-    setup_ui(ui);
+    setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, platform::colours::clWhite);
-    L_koptekst = ui.L_koptekst;
-    for (int i = 0; i < rows; ++i) {
-        const QString number = QString::number(i + 1);
-        L_streepje[i] = require<QLabel>(QStringLiteral("L_streepje") + number);
-        L_r[i] = require<QLabel>(QStringLiteral("L_r") + number);
-    }
-    B_close = ui.B_close;
-    on_show([this] { B_close->setFocus(Qt::OtherFocusReason); });
+    on_show([this] { ui_->B_close->setFocus(Qt::OtherFocusReason); });
 }
+
+Tinfotekst_al_form::~Tinfotekst_al_form() = default;
 
 Tinfotekst_al_form &infotekst_al_form()
 {
@@ -49,14 +47,19 @@ int toon_infotekst(const QString &caption, const QString &header, const QStringL
                    const QString &button_caption)
 {
     Tinfotekst_al_form &form = infotekst_al_form();
+    Ui::infotekst_al_form &ui = form.ui();
+    // Each row's dash and text, first row first.
+    const std::array<std::pair<QLabel *, QLabel *>, Tinfotekst_al_form::rows> lines{
+        {{ui.L_streepje1, ui.L_r1}, {ui.L_streepje2, ui.L_r2}, {ui.L_streepje3, ui.L_r3},
+         {ui.L_streepje4, ui.L_r4}, {ui.L_streepje5, ui.L_r5}, {ui.L_streepje6, ui.L_r6}}};
     platform::set_caption(&form, caption);
-    form.L_koptekst->setText(header);
+    ui.L_koptekst->setText(header);
     for (int i = 0; i < Tinfotekst_al_form::rows; ++i) {
         const bool used = i < row_texts.size();
-        form.L_r[i]->setText(used ? row_texts[i] : QString());
-        form.L_streepje[i]->setVisible(used);
+        lines[i].second->setText(used ? row_texts[i] : QString());
+        lines[i].first->setVisible(used);
     }
-    platform::set_caption(form.B_close, button_caption);
+    platform::set_caption(ui.B_close, button_caption);
     form.adjustSize();
     return form.show_modal();
 }

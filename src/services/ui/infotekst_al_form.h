@@ -4,10 +4,11 @@
 #include "platform/ui/form.h"
 
 #include <QStringList>
-#include <array>
+#include <memory>
 
-class QLabel;
-class QPushButton;
+namespace Ui {
+class infotekst_al_form;
+}
 
 namespace velmo::platform {
 class QtUserInteraction;
@@ -21,11 +22,12 @@ public:
     static constexpr int rows = 6;
 
     explicit Tinfotekst_al_form(QWidget *parent = nullptr);
+    ~Tinfotekst_al_form() override;
 
-    QLabel *L_koptekst;
-    std::array<QLabel *, rows> L_streepje;   // L_streepje1 .. L_streepje6
-    std::array<QLabel *, rows> L_r;          // L_r1 .. L_r6
-    QPushButton *B_close;
+    Ui::infotekst_al_form &ui() { return *ui_; }
+
+private:
+    std::unique_ptr<Ui::infotekst_al_form> ui_;
 };
 
 Tinfotekst_al_form &infotekst_al_form();

@@ -8,6 +8,7 @@
 #include "transformer/ui/velmou3_form.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/Velmou14_al_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -97,7 +98,7 @@ void TVelmou9_form::B_more_infoClick()
     // The high-voltage results need more than the basic display level shows.
     if (model::program_state().advanced_version_advancedmode == 0)
         zuded::set_advanced_u1(zuded_window, 1, false);
-    zuded_window.require<QPushButton>(QStringLiteral("B_more_info"))->click();
+    zuded_window.ui().B_more_info->click();
 }
 
 TVelmou9_form &Velmou9_form()

@@ -12,6 +12,8 @@
 #include "shell/ui/settings_openers.h"
 #include "shell/ui/velmomnu_form.h"
 
+#include "ui_velmomnu_form.h"
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -30,22 +32,21 @@ ExtraCablesDialog &extra_cables_dialog()
     return dialog;
 }
 
-void diagram_line(Tvelmomnu_form &main, const char *name, bool coupled)
+void diagram_line(QWidget *line, bool coupled)
 {
-    platform::set_colour(main.require<QWidget>(QString::fromLatin1(name)), coupled ? diagram_black : diagram_grey);
+    platform::set_colour(line, coupled ? diagram_black : diagram_grey);
 }
 
 // Silver with black text when the module has an extra supply zuded, white with silver text when not.
-void diagram_station_used(Tvelmomnu_form &main, const char *name, bool used)
+void diagram_station_used(platform::Panel *station, bool used)
 {
-    auto *station = main.require<platform::Panel>(QString::fromLatin1(name));
     platform::set_colour(station, used ? diagram_silver : diagram_white);
     platform::set_font_colour(station, used ? diagram_black : diagram_silver);
 }
 
-void diagram_station(Tvelmomnu_form &main, const char *name, const model::lijst5 &schakeling)
+void diagram_station(platform::Panel *station, const model::lijst5 &schakeling)
 {
-    diagram_station_used(main, name, engineering::er_is_een_extra_velmo(schakeling) >= 1);
+    diagram_station_used(station, engineering::er_is_een_extra_velmo(schakeling) >= 1);
 }
 
 bool any_extra_length(const model::lijst5 &schakeling)
@@ -72,18 +73,21 @@ void Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu() { toon_koppelschema
 
 void toon_koppelschema(Tvelmomnu_form &main)
 {
+    Ui::velmomnu_form &ui = main.controls();
+    const std::initializer_list<platform::Panel *> stations{ui.P_extrastation1, ui.P_extrastation2, ui.P_extrastation3};
     // The design caption until the first language run; after that the run's caption stays.
-    for (const char *name : {"P_extrastation1", "P_extrastation2", "P_extrastation3"})
-        if (auto *panel = main.require<platform::Panel>(QString::fromLatin1(name)); panel->caption().isEmpty())
+    for (platform::Panel *panel : stations)
+        if (panel->caption().isEmpty())
             panel->set_caption(QStringLiteral("Onderverdelers"));
     if (!model::installed_data_model()) {
         // Before the first project: nothing is coupled and there are no extra cables.
-        for (const char *line : {"P_singlelineVert_trafo", "P_singlelineHor_u1", "P_singlelineVert_afgaand1",
-                                 "P_singlelineHor_u4", "P_singlelineVert_stamvelmo1", "P_singlelineHor_u5",
-                                 "P_singlelineVert_netwerk1"})
-            diagram_line(main, line, false);
-        for (const char *name : {"P_extrastation1", "P_extrastation2", "P_extrastation3"})
-            diagram_station_used(main, name, false);
+        for (QWidget *line : std::initializer_list<QWidget *>{ui.P_singlelineVert_trafo, ui.P_singlelineHor_u1,
+                                                               ui.P_singlelineVert_afgaand1, ui.P_singlelineHor_u4,
+                                                               ui.P_singlelineVert_stamvelmo1, ui.P_singlelineHor_u5,
+                                                               ui.P_singlelineVert_netwerk1})
+            diagram_line(line, false);
+        for (platform::Panel *station : stations)
+            diagram_station_used(station, false);
         return;
     }
     const model::ProgramState &state = model::program_state();
@@ -93,9 +97,9 @@ void toon_koppelschema(Tvelmomnu_form &main)
     const bool trunk = state.trafomodule_verbonden_stamvelmo[0];
     const bool list = state.trafomodule_verbonden_netwerk;
 
-    diagram_line(main, "P_singlelineVert_trafo", any);
-    auto *busbar_I = main.require<QLabel>(QStringLiteral("L_trafomodule_busbar_I"));
-    auto *busbar_Ik = main.require<QLabel>(QStringLiteral("L_trafomodule_busbar_Ik"));
+    diagram_line(ui.P_singlelineVert_trafo, any);
+    auto *busbar_I = ui.L_trafomodule_busbar_I;
+    auto *busbar_Ik = ui.L_trafomodule_busbar_Ik;
     if (any) {
         busbar_I->setText(transformer_label("L_trafomodule_LS_busbar_I"));
         busbar_Ik->setText(transformer_label("L_trafomodule_LS_busbar_Ik") + QStringLiteral("   ") +
@@ -104,19 +108,19 @@ void toon_koppelschema(Tvelmomnu_form &main)
         busbar_I->clear();
         busbar_Ik->clear();
     }
-    diagram_line(main, "P_singlelineHor_u1", zuded);
-    diagram_line(main, "P_singlelineVert_afgaand1", zuded);
-    diagram_station(main, "P_extrastation1", m.schakeling_afgaand);
+    diagram_line(ui.P_singlelineHor_u1, zuded);
+    diagram_line(ui.P_singlelineVert_afgaand1, zuded);
+    diagram_station(ui.P_extrastation1, m.schakeling_afgaand);
     // The trunk's line carries the list's supply as well.
-    diagram_line(main, "P_singlelineHor_u4", trunk || list);
-    diagram_line(main, "P_singlelineVert_stamvelmo1", trunk);
-    diagram_station(main, "P_extrastation2", m.schakeling_trunk[0]);
-    diagram_line(main, "P_singlelineHor_u5", list);
-    diagram_line(main, "P_singlelineVert_netwerk1", list);
-    diagram_station(main, "P_extrastation3", m.schakeling_supply);
-    main.require<QToolButton>(QStringLiteral("SB_extravelmo1"))->setAutoRaise(!any_extra_length(m.schakeling_afgaand));
-    main.require<QToolButton>(QStringLiteral("SB_extravelmo4"))->setAutoRaise(!any_extra_length(m.schakeling_trunk[0]));
-    main.require<QToolButton>(QStringLiteral("SB_extravelmo5"))->setAutoRaise(!any_extra_length(m.schakeling_supply));
+    diagram_line(ui.P_singlelineHor_u4, trunk || list);
+    diagram_line(ui.P_singlelineVert_stamvelmo1, trunk);
+    diagram_station(ui.P_extrastation2, m.schakeling_trunk[0]);
+    diagram_line(ui.P_singlelineHor_u5, list);
+    diagram_line(ui.P_singlelineVert_netwerk1, list);
+    diagram_station(ui.P_extrastation3, m.schakeling_supply);
+    ui.SB_extravelmo1->setAutoRaise(!any_extra_length(m.schakeling_afgaand));
+    ui.SB_extravelmo4->setAutoRaise(!any_extra_length(m.schakeling_trunk[0]));
+    ui.SB_extravelmo5->setAutoRaise(!any_extra_length(m.schakeling_supply));
 }
 
 void extra_supply_cables(Tvelmomnu_form &main, int module)

@@ -5,6 +5,7 @@
 #include "shell/ui/velmomnu_form.h"
 
 #include "ui_kiesmodule_form.h"
+#include "ui_velmomnu_form.h"
 
 #include <QPointer>
 #include <QAction>
@@ -17,26 +18,27 @@ namespace velmo::shell {
 namespace {
 
 // A row of the chooser and the main menu item that opens its module.
+using Chooser = Ui::Kiesmodule_form;
+using MainMenu = Ui::velmomnu_form;
+
 struct ChooserRow {
-    const char *picture;
-    const char *label;
-    const char *menu_item;
+    QToolButton *Chooser::*picture;
+    QToolButton *Chooser::*label;
+    QAction *MainMenu::*menu_item;
 };
 
 constexpr ChooserRow chooser_rows[] = {
-    {"IMG_velmoberekening", "L_velmoberekening", "MNU_velmo_berekening"},
-    {"IMG_transformator", "L_transformator", "MNU_Trafo_berekening"},
-    {"IMG_netwerk", "L_netwerk", "MNU_netwerk"},
-    {"IMG_stamvelmo1", "L_stamvelmo", "MNU_trunk_berekening"},
-    {"IMG_pv_array", "L_PV_array", "MNU_PVarray"},
-    {"IMG_ventilatie", "L_ventilatie", "MNU_Chestcooling1"},
-    {"IMG_utilities", "L_utilities", "MNU_diverse_berekening"},
+    {&Chooser::IMG_velmoberekening, &Chooser::L_velmoberekening, &MainMenu::MNU_velmo_berekening},
+    {&Chooser::IMG_transformator, &Chooser::L_transformator, &MainMenu::MNU_Trafo_berekening},
+    {&Chooser::IMG_netwerk, &Chooser::L_netwerk, &MainMenu::MNU_netwerk},
+    {&Chooser::IMG_stamvelmo1, &Chooser::L_stamvelmo, &MainMenu::MNU_trunk_berekening},
+    {&Chooser::IMG_pv_array, &Chooser::L_PV_array, &MainMenu::MNU_PVarray},
+    {&Chooser::IMG_ventilatie, &Chooser::L_ventilatie, &MainMenu::MNU_Chestcooling1},
+    {&Chooser::IMG_utilities, &Chooser::L_utilities, &MainMenu::MNU_diverse_berekening},
 };
 
-QAction *chooser_menu_item(const char *name)
-{
-    return velmomnu_form().require<QAction>(QString::fromLatin1(name));
-}
+// The main window's menu item, asked for when it is needed (the chooser may come first).
+QAction *chooser_menu_item(QAction *MainMenu::*item) { return velmomnu_form().controls().*item; }
 
 } // namespace
 
@@ -45,17 +47,17 @@ TKiesmodule_form::TKiesmodule_form(QWidget *parent)
 {
     setup_ui(*ui);
     for (const ChooserRow &row : chooser_rows)
-        add_row(row.picture, row.label, row.menu_item);
+        add_row((*ui).*row.picture, (*ui).*row.label, row.menu_item);
     // The small button at the end of the bar starts the single zuded, like the first row.
     connect(ui->B_geenkeuze, &QToolButton::clicked, this, [this] {
-        chooser_menu_item("MNU_velmo_berekening")->trigger();
+        chooser_menu_item(&MainMenu::MNU_velmo_berekening)->trigger();
         set_modal_result(platform::modal_ok);
     });
     for (QToolButton *no_choice : {ui->Image3, ui->L_geenkeuze})
         connect(no_choice, &QToolButton::clicked, this, [this] { set_modal_result(platform::modal_ok); });
     for (QToolButton *browse : {ui->Image2, ui->L_inladenbestaand})
         connect(browse, &QToolButton::clicked, this, [this] {
-            after_close = [] { chooser_menu_item("MNU_Open1")->trigger(); };
+            after_close = [] { chooser_menu_item(&MainMenu::MNU_Open1)->trigger(); };
             set_modal_result(platform::modal_ok);
         });
     connect(ui->Image1, &QToolButton::clicked, this, [this] { ui->CbB_bestaandeberekening->setFocus(); });
@@ -90,12 +92,11 @@ bool TKiesmodule_form::eventFilter(QObject *watched, QEvent *event)
 
 TKiesmodule_form::~TKiesmodule_form() = default;
 
-void TKiesmodule_form::add_row(const char *picture, const char *label, const char *menu_item)
+void TKiesmodule_form::add_row(QToolButton *picture, QToolButton *label, QAction *MainMenu::*menu_item)
 {
-    auto *caption = require<QToolButton>(QString::fromLatin1(label));
-    for (const char *name : {picture, label}) {
-        watch_hover(require<QToolButton>(QString::fromLatin1(name)), caption);
-        connect(require<QToolButton>(QString::fromLatin1(name)), &QToolButton::clicked, this, [this, menu_item] {
+    for (QToolButton *button : {picture, label}) {
+        watch_hover(button, label);
+        connect(button, &QToolButton::clicked, this, [this, menu_item] {
             // The module's window opens while the chooser is still on the screen.
             chooser_menu_item(menu_item)->trigger();
             set_modal_result(platform::modal_ok);
@@ -144,10 +145,10 @@ void TKiesmodule_form::Wizard_kiezen()
     // Rows of the modules this build does not have yet stay off, like their menu items.
     for (const ChooserRow &row : chooser_rows) {
         const bool enabled = chooser_menu_item(row.menu_item)->isEnabled();
-        for (const char *name : {row.picture, row.label})
-            require<QToolButton>(QString::fromLatin1(name))->setEnabled(enabled);
+        for (QToolButton *button : {(*ui).*row.picture, (*ui).*row.label})
+            button->setEnabled(enabled);
     }
-    ui->B_geenkeuze->setEnabled(chooser_menu_item("MNU_velmo_berekening")->isEnabled());
+    ui->B_geenkeuze->setEnabled(chooser_menu_item(&MainMenu::MNU_velmo_berekening)->isEnabled());
     for (QWidget *hidden : {static_cast<QWidget *>(ui->IMG_utilities), static_cast<QWidget *>(ui->L_utilities)})
         hidden->hide();
 

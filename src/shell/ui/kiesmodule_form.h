@@ -9,8 +9,12 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+class QToolButton;
+
 namespace Ui {
 class Kiesmodule_form;
+class velmomnu_form;
 }
 
 namespace velmo::shell {
@@ -29,7 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void add_row(const char *picture, const char *label, const char *menu_item);
+    void add_row(QToolButton *picture, QToolButton *label, QAction *Ui::velmomnu_form::*menu_item);
     // The row under the mouse shows its caption in bold; leaving it takes the bold away.
     void watch_hover(QWidget *control, QWidget *caption);
     void choose_recent(int index);

@@ -25,6 +25,9 @@ public:
     explicit Tvelmomnu_form(QWidget *parent = nullptr);
     ~Tvelmomnu_form() override;
 
+    // The window's generated controls, for the code that draws on it (the coupling diagram).
+    Ui::velmomnu_form &controls() { return *ui; }
+
     // Save commands (Save, Save as, the language menu) and the other file commands (New,
     // Open, the recent files, the print button); without save commands every print command
     // goes off as well.

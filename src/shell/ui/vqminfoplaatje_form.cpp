@@ -40,6 +40,8 @@ Tvqminfoplaatje_form::~Tvqminfoplaatje_form() = default;
 
 QLabel *Tvqminfoplaatje_form::image() const { return ui->Image1; }
 
+QWidget *Tvqminfoplaatje_form::button_panel() const { return ui->Panel1; }
+
 Tvqminfoplaatje_form &vqminfoplaatje_form()
 {
     static QPointer<Tvqminfoplaatje_form> form;   // made again when something deleted it
@@ -91,7 +93,7 @@ void scale_en_open_plaatje_vqminfoplaatje(const QString &title_nl, const QString
         form.setWindowTitle(title_de);
     form.image()->setPixmap(QPixmap::fromImage(picture));
 
-    QWidget *panel = form.require<QWidget>(QStringLiteral("Panel1"));
+    QWidget *panel = form.button_panel();
     const int panel_height = panel->sizeHint().height();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screen_size = screen ? screen->availableGeometry().size() : QSize(1920, 1080);

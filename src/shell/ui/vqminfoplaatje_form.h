@@ -21,6 +21,8 @@ public:
     explicit Tvqminfoplaatje_form(QWidget *parent = nullptr);
     ~Tvqminfoplaatje_form() override;
     QLabel *image() const;
+    // The row of buttons under the picture.
+    QWidget *button_panel() const;
 
 private:
     std::unique_ptr<Ui::vqminfoplaatje_form> ui;

@@ -23,6 +23,7 @@
 
 #include "ui_Velmou7_form.h"
 
+#include <array>
 #include <cmath>
 
 namespace velmo::tools {
@@ -67,6 +68,24 @@ void print_tool_report(int rapport_soort, const char16_t *title_key, const std::
     }
     services::taal = interface_taal;
     print::finish_report_pdf(pdf);
+}
+
+// The SIL page's eight component rows: each component's and its parallel's name and safe failure
+// fraction, row 1 first.
+struct SilComponentEdits {
+    QLineEdit *component, *sff, *parallel, *parallel_sff;
+};
+
+std::array<SilComponentEdits, 8> sil_component_edits(const Ui::Velmou7_form &u)
+{
+    return {{{u.E_component1, u.E_fk1, u.E_component11, u.E_fk11},
+             {u.E_component2, u.E_fk2, u.E_component21, u.E_fk21},
+             {u.E_component3, u.E_fk3, u.E_component31, u.E_fk31},
+             {u.E_component4, u.E_fk4, u.E_component41, u.E_fk41},
+             {u.E_component5, u.E_fk5, u.E_component51, u.E_fk51},
+             {u.E_component6, u.E_fk6, u.E_component61, u.E_fk61},
+             {u.E_component7, u.E_fk7, u.E_component71, u.E_fk71},
+             {u.E_component8, u.E_fk8, u.E_component81, u.E_fk81}}};
 }
 
 } // namespace
@@ -122,13 +141,15 @@ void TVelmou7_form::bind_sil()
 {
     Ui::Velmou7_form &u = *ui_;
     const auto field = [](const char *name) { return model::field_of(sil, name); };
-    for (int k = 1; k <= 8; ++k) {
-        for (const QString &name : {QStringLiteral("component%1").arg(k), (QStringLiteral("component%1").arg(k) + QLatin1Char('1'))})
-            binder_->bind({.control = require<QLineEdit>(QStringLiteral("E_") + name),
-                           .field = field(name.toLatin1().constData()), .reading = Reading::text});
-        for (const QString &name : {QStringLiteral("fk%1").arg(k), (QStringLiteral("fk%1").arg(k) + QLatin1Char('1'))})
-            binder_->bind({.control = require<QLineEdit>(QStringLiteral("E_") + name),
-                           .field = field(name.toLatin1().constData()), .minimum = 0, .maximum = 100});
+    // Each edit is bound to the record field of its own name without the "E_".
+    const auto field_of_edit = [&field](const QLineEdit *edit) {
+        return field(edit->objectName().mid(2).toLatin1().constData());
+    };
+    for (const SilComponentEdits &row : sil_component_edits(u)) {
+        for (QLineEdit *edit : {row.component, row.parallel})
+            binder_->bind({.control = edit, .field = field_of_edit(edit), .reading = Reading::text});
+        for (QLineEdit *edit : {row.sff, row.parallel_sff})
+            binder_->bind({.control = edit, .field = field_of_edit(edit), .minimum = 0, .maximum = 100});
     }
     u.RG_C->set_items({QStringLiteral("slight injury"), QStringLiteral("inreversible injury"), QStringLiteral("one or two death"),
                        QStringLiteral("many death")});
@@ -258,10 +279,9 @@ void TVelmou7_form::B_calculate_verlichtingClick()
 void TVelmou7_form::zet_sil_berekening_controls_in_form()
 {
     Ui::Velmou7_form &u = *ui_;
-    for (int k = 1; k <= 8; ++k)
-        for (const QString &name : {QStringLiteral("E_component%1").arg(k), (QStringLiteral("E_component%1").arg(k) + QLatin1Char('1')),
-                                    QStringLiteral("E_fk%1").arg(k), (QStringLiteral("E_fk%1").arg(k) + QLatin1Char('1'))})
-            binder_->fill(require<QLineEdit>(name));
+    for (const SilComponentEdits &row : sil_component_edits(u))
+        for (QLineEdit *edit : {row.component, row.parallel, row.sff, row.parallel_sff})
+            binder_->fill(edit);
     for (QWidget *w : std::initializer_list<QWidget *>{u.RG_C, u.RG_F, u.RG_p, u.RG_W, u.CB_simple})
         binder_->fill(w);
     const QSignalBlocker block1(u.CB_redundant1);
@@ -312,12 +332,12 @@ void TVelmou7_form::B_sil_printenClick()
     }
     page.nodig = u.L_SIL_nodig->text();
     page.bereikt = u.L_SIL_bereikt->text();
-    for (int k = 1; k <= 8; ++k) {
-        const std::size_t i = std::size_t(k - 1);
-        page.component[i] = require<QLineEdit>(QStringLiteral("E_component%1").arg(k))->text();
-        page.sff[i] = require<QLineEdit>(QStringLiteral("E_fk%1").arg(k))->text();
-        page.parallel[i] = require<QLineEdit>((QStringLiteral("E_component%1").arg(k) + QLatin1Char('1')))->text();
-        page.parallel_sff[i] = require<QLineEdit>((QStringLiteral("E_fk%1").arg(k) + QLatin1Char('1')))->text();
+    const std::array<SilComponentEdits, 8> rows = sil_component_edits(u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        page.component[i] = rows[i].component->text();
+        page.sff[i] = rows[i].sff->text();
+        page.parallel[i] = rows[i].parallel->text();
+        page.parallel_sff[i] = rows[i].parallel_sff->text();
     }
     page.resultaat = sil_resultaat_;
     print_tool_report(75, u"tools.sil_report.dialoog_titel", [&page] { print_sil_report_body(page, services::taal); }, [] {

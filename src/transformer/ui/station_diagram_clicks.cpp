@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace velmo::transformer {
 
@@ -147,8 +148,7 @@ void install_notitie_menu(Tvelmou3_form &window)
 {
     auto *pads = new QMenu(&window);
     pads->setObjectName(QStringLiteral("PMNU_notitieblok12"));
-    for (int pad = 1; pad <= 2; ++pad) {
-        QAction *item = window.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad));
+    for (const auto &[pad, item] : {std::pair{1, window.ui().PMNU_notitieblok1}, std::pair{2, window.ui().PMNU_notitieblok2}}) {
         pads->addAction(item);
         QObject::connect(item, &QAction::triggered, &window, [pad] { dialogs::open_project_note_pad(pad); });
     }

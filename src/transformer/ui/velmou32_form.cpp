@@ -65,9 +65,10 @@ void bepaal()
 
 } // namespace
 
-Tvelmou32_form::Tvelmou32_form(QWidget *parent) : Form(QStringLiteral("velmou32_form"), parent)
+Tvelmou32_form::Tvelmou32_form(QWidget *parent)
+    : Form(QStringLiteral("velmou32_form"), parent), ui_(std::make_unique<Ui::velmou32_form>())
 {
-    Ui::velmou32_form ui;
+    Ui::velmou32_form &ui = *ui_;
     setup_ui(ui);
     set_button_result(ui.B_close, platform::modal_ok);
     set_cancel_button(ui.B_cancel);
@@ -177,30 +178,30 @@ void Tvelmou32_form::zet_controls_velmou32_form()
     const bool programma = r.trafoimpedantie_door_programma_berekend;
     if (!programma)
         kopie().rail.trafo_plus = 0;
-    auto *spin = require<QSpinBox>(QStringLiteral("SPIN_trafo_plus"));
+    auto *spin = ui_->SPIN_trafo_plus;
     const QSignalBlocker quiet(spin);
     spin->setValue(r.trafo_plus);
     spin->setVisible(programma);
     binder_->fill_all();
-    require<QLineEdit>(QStringLiteral("E_kva_trafo"))->setReadOnly(programma);
-    auto *type = require<QComboBox>(QStringLiteral("CbB_trafo_type"));
+    ui_->E_kva_trafo->setReadOnly(programma);
+    auto *type = ui_->CbB_trafo_type;
     for (int item = 0; item < type->count(); ++item)
         type->setItemText(item, engineering::transformatortype_naar_tekst(item + 1));
     type->setCurrentIndex(r.type_trafo - 1);
-    require<QCheckBox>(QStringLiteral("CB_trafoimpedantie_door_programma_berekend"))->setChecked(programma);
+    ui_->CB_trafoimpedantie_door_programma_berekend->setChecked(programma);
     const QString t = getal_u32(r.trafo_inschakelduur);
-    auto *inrush = require<QLabel>(QStringLiteral("L_trafo_inschakelstroom"));
+    auto *inrush = ui_->L_trafo_inschakelstroom;
     switch (services::taal) {
     case 0: inrush->setText(QStringLiteral("Inrush stroom (") + t + QStringLiteral(" sec)")); break;
     case 1: inrush->setText(QStringLiteral("Inrush current (") + t + QStringLiteral(" sec)")); break;
     case 2: inrush->setText(QStringLiteral("Inrush Strom (") + t + QStringLiteral(" Sek)")); break;
     default: break;
     }
-    require<QLineEdit>(QStringLiteral("E_R"))->setText(getal_u32(r.trafo_R * 1000));
-    require<QLineEdit>(QStringLiteral("E_X"))->setText(getal_u32(r.trafo_X * 1000));
-    require<QWidget>(QStringLiteral("B_bereken_impedantie"))->setVisible(!programma && k.bereken_knop_zichtbaar);
-    require<QWidget>(QStringLiteral("B_default"))->setVisible(!programma);
-    require<QWidget>(QStringLiteral("B_close"))->setEnabled(r.trafo_R < impedantie_open);
+    ui_->E_R->setText(getal_u32(r.trafo_R * 1000));
+    ui_->E_X->setText(getal_u32(r.trafo_X * 1000));
+    ui_->B_bereken_impedantie->setVisible(!programma && k.bereken_knop_zichtbaar);
+    ui_->B_default->setVisible(!programma);
+    ui_->B_close->setEnabled(r.trafo_R < impedantie_open);
 }
 
 Tvelmou32_form &velmou32_form()

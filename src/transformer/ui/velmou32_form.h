@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Ui {
+class velmou32_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -29,6 +33,7 @@ private:
     // The typed data of the working copies: what the engineer types is stored as typed or
     // refused with a message.
     std::unique_ptr<model::RecordBinder> binder_;
+    std::unique_ptr<Ui::velmou32_form> ui_;
 };
 
 Tvelmou32_form &velmou32_form();

@@ -15,9 +15,10 @@
 
 namespace velmo::transformer {
 
-Tvelmou331_form::Tvelmou331_form(QWidget *parent) : Form(QStringLiteral("velmou331_form"), parent)
+Tvelmou331_form::Tvelmou331_form(QWidget *parent)
+    : Form(QStringLiteral("velmou331_form"), parent), ui_(std::make_unique<Ui::velmou331_form>())
 {
-    Ui::velmou331_form ui;
+    Ui::velmou331_form &ui = *ui_;
     setup_ui(ui);
     // In the order of StationGraphDevice.
     boxes_ = {ui.CB_ms,         ui.CB_transformator, ui.CB_generator1, ui.CB_generator2, ui.CB_generator3,
@@ -25,6 +26,8 @@ Tvelmou331_form::Tvelmou331_form(QWidget *parent) : Form(QStringLiteral("velmou3
               ui.CB_voorbev,    ui.CB_stamvelmo,     ui.CB_netwerk};
     layout_keuzen_ = ui.layout_keuzen;
 }
+
+Tvelmou331_form::~Tvelmou331_form() = default;
 
 int Tvelmou331_form::rij_hoogte() const
 {
@@ -54,7 +57,7 @@ void Tvelmou331_form::zet_keuzen(const StationGraphChoice &choice)
 bool Tvelmou331_form::kies(StationGraphChoice &choice)
 {
     zet_keuzen(choice);
-    require<QPushButton>(QStringLiteral("B_close"))->setFocus();
+    ui_->B_close->setFocus();
     if (show_modal() != platform::modal_ok)
         return false;
     for (int d = 0; d < station_graph_device_count; ++d)

@@ -6,9 +6,14 @@
 #include "platform/ui/form.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QGridLayout;
+
+namespace Ui {
+class velmou331_form;
+}
 
 namespace velmo::transformer {
 
@@ -18,6 +23,7 @@ class Tvelmou331_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvelmou331_form(QWidget *parent = nullptr);
+    ~Tvelmou331_form() override;
 
     // Places, shows and ticks the boxes as `choice` says (without showing the dialog).
     void zet_keuzen(const StationGraphChoice &choice);
@@ -30,6 +36,7 @@ public:
 private:
     std::array<QCheckBox *, 13> boxes_{};
     QGridLayout *layout_keuzen_ = nullptr;
+    std::unique_ptr<Ui::velmou331_form> ui_;
 };
 
 // The dialog, made on first use with its texts.

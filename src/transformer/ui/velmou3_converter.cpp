@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace velmo::transformer {
 
@@ -88,8 +89,7 @@ void install_velmou3_converter(Tvelmou3_form &form)
     });
     // The project's note pads.
     menu->addSeparator();
-    for (int pad = 1; pad <= 2; ++pad) {
-        QAction *item = form.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad));
+    for (const auto &[pad, item] : {std::pair{1, form.ui().PMNU_notitieblok1}, std::pair{2, form.ui().PMNU_notitieblok2}}) {
         menu->addAction(item);
         QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
     }

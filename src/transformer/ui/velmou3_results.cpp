@@ -75,39 +75,46 @@ void geef_ruimte(QLineEdit *edit, const QStringList &samples, const QString &suf
     edit->setMinimumWidth(std::max(edit->minimumWidth(), widest));
 }
 
-void geef_resultaatvelden_ruimte(Ui::velmou3_form &ui, Tvelmou3_form &form)
-{
-    const QStringList criteria = lange_criteria();
-    const QStringList stromen{QStringLiteral("1000 / 15,2 / 10,3")};
-    for (int g = 1; g <= model::max_generator; ++g) {
-        const QString n = QString::number(g);
-        geef_ruimte(form.require<QLineEdit>(QStringLiteral("E_doorsnede_generatorvelmo") + n), lange_doorsneden());
-        geef_ruimte(form.require<QLineEdit>(QStringLiteral("E_G_fusekriterium") + n), criteria);
-        geef_ruimte(form.require<QLineEdit>(QStringLiteral("E_G_keuze") + n), criteria);
-        geef_ruimte(form.require<QLineEdit>(QStringLiteral("E_G_generatorstroom") + n), stromen);
-    }
-    geef_ruimte(ui.E_doorsnede_MSvelmo, lange_doorsneden());
-    geef_ruimte(ui.E_gensub_doorsnede, lange_doorsneden(), QStringLiteral(" qmm"));
-}
-
 struct GeneratorResultaatRij {
     QGroupBox *paneel;
     QLineEdit *doorsnede, *stroom, *zekering, *fusekriterium, *keuze, *spanning;
     QProgressBar *niveau;
 };
 
-GeneratorResultaatRij resultaat_rij(Tvelmou3_form &form, int g)
+// The result row of generator g (1 to max_generator).
+GeneratorResultaatRij resultaat_rij(const Ui::velmou3_form &ui, int g)
 {
-    const QString n = QString::number(g);
-    const auto edit = [&form, &n](const char *name) { return form.require<QLineEdit>(QLatin1String(name) + n); };
-    return {form.require<QGroupBox>(QStringLiteral("P_G_resultaat") + n),
-            edit("E_doorsnede_generatorvelmo"),
-            edit("E_G_generatorstroom"),
-            edit("E_G_zekeringsterkte"),
-            edit("E_G_fusekriterium"),
-            edit("E_G_keuze"),
-            edit("E_G_generatorspanning"),
-            form.require<QProgressBar>(QStringLiteral("P_G_bargraaf") + n)};
+    const GeneratorResultaatRij rijen[] = {
+        {ui.P_G_resultaat1, ui.E_doorsnede_generatorvelmo1, ui.E_G_generatorstroom1, ui.E_G_zekeringsterkte1,
+         ui.E_G_fusekriterium1, ui.E_G_keuze1, ui.E_G_generatorspanning1, ui.P_G_bargraaf1},
+        {ui.P_G_resultaat2, ui.E_doorsnede_generatorvelmo2, ui.E_G_generatorstroom2, ui.E_G_zekeringsterkte2,
+         ui.E_G_fusekriterium2, ui.E_G_keuze2, ui.E_G_generatorspanning2, ui.P_G_bargraaf2},
+        {ui.P_G_resultaat3, ui.E_doorsnede_generatorvelmo3, ui.E_G_generatorstroom3, ui.E_G_zekeringsterkte3,
+         ui.E_G_fusekriterium3, ui.E_G_keuze3, ui.E_G_generatorspanning3, ui.P_G_bargraaf3},
+        {ui.P_G_resultaat4, ui.E_doorsnede_generatorvelmo4, ui.E_G_generatorstroom4, ui.E_G_zekeringsterkte4,
+         ui.E_G_fusekriterium4, ui.E_G_keuze4, ui.E_G_generatorspanning4, ui.P_G_bargraaf4},
+        {ui.P_G_resultaat5, ui.E_doorsnede_generatorvelmo5, ui.E_G_generatorstroom5, ui.E_G_zekeringsterkte5,
+         ui.E_G_fusekriterium5, ui.E_G_keuze5, ui.E_G_generatorspanning5, ui.P_G_bargraaf5},
+        {ui.P_G_resultaat6, ui.E_doorsnede_generatorvelmo6, ui.E_G_generatorstroom6, ui.E_G_zekeringsterkte6,
+         ui.E_G_fusekriterium6, ui.E_G_keuze6, ui.E_G_generatorspanning6, ui.P_G_bargraaf6},
+    };
+    static_assert(sizeof(rijen) / sizeof(rijen[0]) == model::max_generator);
+    return rijen[g - 1];
+}
+
+void geef_resultaatvelden_ruimte(Ui::velmou3_form &ui)
+{
+    const QStringList criteria = lange_criteria();
+    const QStringList stromen{QStringLiteral("1000 / 15,2 / 10,3")};
+    for (int g = 1; g <= model::max_generator; ++g) {
+        const GeneratorResultaatRij rij = resultaat_rij(ui, g);
+        geef_ruimte(rij.doorsnede, lange_doorsneden());
+        geef_ruimte(rij.fusekriterium, criteria);
+        geef_ruimte(rij.keuze, criteria);
+        geef_ruimte(rij.stroom, stromen);
+    }
+    geef_ruimte(ui.E_doorsnede_MSvelmo, lange_doorsneden());
+    geef_ruimte(ui.E_gensub_doorsnede, lange_doorsneden(), QStringLiteral(" qmm"));
 }
 
 // The start-here hints: outer frame, inner panel, and the corner diameter of each.
@@ -178,7 +185,7 @@ void zet_resultaten_generatoren_u3(Tvelmou3_form &form)
     const StationResults &r = station_resultaat();
     const QString marker = QStringLiteral(" ?");
     for (int g = 1; g <= model::max_generator; ++g) {
-        const GeneratorResultaatRij rij = resultaat_rij(form, g);
+        const GeneratorResultaatRij rij = resultaat_rij(ui, g);
         rij.paneel->setVisible(engineering::er_is_een_generator(g));
         rij.paneel->setTitle((m.rail.Generator_is_pv[g] ? QStringLiteral("PV/UPS ") : QStringLiteral("Gen. ")) + QString::number(g));
         const GeneratorResultaat &res = r.generatoren[g];
@@ -277,7 +284,7 @@ void installeer_resultaat_panelen_u3(Tvelmou3_form &form)
     form.on_click(ui.B_resultaat_generator, [f] { f->B_resultaat_generatorClick(); });
     form.zet_knop_B_resultaat_ms_visible(false);
     form.zet_knop_B_resultaat_generator_visible(false, false);
-    geef_resultaatvelden_ruimte(ui, form);
+    geef_resultaatvelden_ruimte(ui);
 
     // The result panels and the input panels of the transformer and the generators can be
     // moved, and sized with Shift held.

@@ -91,9 +91,9 @@ int language_index() { return std::clamp(services::taal, 0, 5); }
 } // namespace
 
 TEdit_LCA_al_form::TEdit_LCA_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_LCA_al_form"), parent)
+    : Form(QStringLiteral("Edit_LCA_al_form"), parent), ui_(std::make_unique<Ui::Edit_LCA_al_form>())
 {
-    Ui::Edit_LCA_al_form ui;
+    Ui::Edit_LCA_al_form &ui = *ui_;
     setup_ui(ui);
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -153,6 +153,8 @@ TEdit_LCA_al_form::TEdit_LCA_al_form(QWidget *parent)
             [](bool ticked) { zlk_LCA().LCA_CO2.ishergebruik = ticked; });
 }
 
+TEdit_LCA_al_form::~TEdit_LCA_al_form() = default;
+
 void TEdit_LCA_al_form::vullen(int module, const model::lijst5 &device)
 {
     const model::lijst1 &b = basis_geg_LCA();
@@ -160,73 +162,73 @@ void TEdit_LCA_al_form::vullen(int module, const model::lijst5 &device)
     model::lijst280 &lca = k.LCA_CO2;
     const model::velmotype &type = engineering::velmotype_of(k);
     const int language = language_index();
-    const auto text = [this](const char *name, const QString &value) {
-        require<QLabel>(QString::fromLatin1(name))->setText(value);
-    };
-    const auto box = [this](const char *name, const QString &value) {
-        require<QLineEdit>(QString::fromLatin1(name))->setText(value);
-    };
+    Ui::Edit_LCA_al_form &ui = *ui_;
     // A material row: its caption, the material, the recycled share's caption, unit and field.
-    const auto show_row = [this](std::initializer_list<const char *> names, bool visible) {
-        for (const char *name : names)
-            require<QWidget>(QString::fromLatin1(name))->setVisible(visible);
+    const auto show_row = [](std::initializer_list<QWidget *> row, bool visible) {
+        for (QWidget *control : row)
+            control->setVisible(visible);
     };
 
     bool error = false;
-    text("L_doorsnede2", engineering::maak_string_van_velmo_doorsnede(module, 0, QString(), 6733, b, k, device, false, error) +
-                             QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption);
+    ui.L_doorsnede2->setText(engineering::maak_string_van_velmo_doorsnede(module, 0, QString(), 6733, b, k, device, false, error)
+                             + QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption);
     const double length = k.lengte + (k.dubbele_legwijze ? zlk_LCA_r2().lengte : 0.0);
-    text("L_velmolengte2", services::double_to_label(length, false, false, 0, 0) + QStringLiteral(" m"));
-    text("L_omschrijving2", type.omschr[language]);
-    text("L_materiaalgeleider2", type.kern_materiaal);
-    text("L_materiaalisolatie2", type.isolatie_materiaal[language]);
-    text("L_materiaalafscherming2", type.afscherming_materiaal);
-    text("L_materiaalmantel2", type.mantelmateriaal[language]);
-    box("E_kernrecyclebaar", QString::number(lca.kernrecyclebaar));
-    box("E_isolatierecyclebaar", QString::number(lca.isolatierecyclebaar));
-    box("E_afschermingrecyclebaar", QString::number(lca.afschermingrecyclebaar));
-    box("E_mantelrecyclebaar", QString::number(lca.mantelrecyclebaar));
-    show_row({"L_materiaalafscherming1", "L_materiaalafscherming2", "L_afschermingrecyclebaar1", "L_afschermingrecyclebaar2",
-              "E_afschermingrecyclebaar"},
+    ui.L_velmolengte2->setText(services::double_to_label(length, false, false, 0, 0) + QStringLiteral(" m"));
+    ui.L_omschrijving2->setText(type.omschr[language]);
+    ui.L_materiaalgeleider2->setText(type.kern_materiaal);
+    ui.L_materiaalisolatie2->setText(type.isolatie_materiaal[language]);
+    ui.L_materiaalafscherming2->setText(type.afscherming_materiaal);
+    ui.L_materiaalmantel2->setText(type.mantelmateriaal[language]);
+    ui.E_kernrecyclebaar->setText(QString::number(lca.kernrecyclebaar));
+    ui.E_isolatierecyclebaar->setText(QString::number(lca.isolatierecyclebaar));
+    ui.E_afschermingrecyclebaar->setText(QString::number(lca.afschermingrecyclebaar));
+    ui.E_mantelrecyclebaar->setText(QString::number(lca.mantelrecyclebaar));
+    show_row({ui.L_materiaalafscherming1, ui.L_materiaalafscherming2, ui.L_afschermingrecyclebaar1,
+              ui.L_afschermingrecyclebaar2, ui.E_afschermingrecyclebaar},
              k.afgeschermd > 0);
     // The sheath row follows what the record said on opening, before the type's material
     // decides whether the zuded has a sheath.
-    show_row({"L_materiaalmantel1", "L_materiaalmantel2", "L_mantelrecyclebaar1", "L_mantelrecyclebaar2", "E_mantelrecyclebaar"},
+    show_row({ui.L_materiaalmantel1, ui.L_materiaalmantel2, ui.L_mantelrecyclebaar1, ui.L_mantelrecyclebaar2,
+              ui.E_mantelrecyclebaar},
              lca.ismetmantel);
     lca.ismetmantel = lca.ismetmantel || !no_material(type.mantelmateriaal[language]);
-    require<QCheckBox>(QStringLiteral("CB_ismetmantel"))->setChecked(lca.ismetmantel);
+    ui.CB_ismetmantel->setChecked(lca.ismetmantel);
 
-    require<QCheckBox>(QStringLiteral("CB_ishergebruik"))->setVisible(false);
+    ui.CB_ishergebruik->setVisible(false);
     lca.ishergebruik = false;
 
-    box("E_bedrijfs_uren", services::double_to_label(b.bedrijfs_uren, false, false, 0, 0));
-    box("E_bedrijfs_uren_jaren", services::double_to_label(b.bedrijfs_uren_jaren, false, false, 0, 0));
-    box("E_werkelijke_werktuig_belasting", services::double_to_label(b.werkelijke_werktuig_belasting, false, false, 0, 0));
-    box("E_transportafstand", QString::number(lca.transportafstand));
-    box("E_CO2_kg_per_kWh", services::double_to_label(model::definition_globals().CO2_kg_per_kWh, false, false, 0, 0));
-    require<QCheckBox>(QStringLiteral("CB_afdrukken"))->setChecked(lca.afdrukken);
+    ui.E_bedrijfs_uren->setText(services::double_to_label(b.bedrijfs_uren, false, false, 0, 0));
+    ui.E_bedrijfs_uren_jaren->setText(services::double_to_label(b.bedrijfs_uren_jaren, false, false, 0, 0));
+    ui.E_werkelijke_werktuig_belasting->setText(
+        services::double_to_label(b.werkelijke_werktuig_belasting, false, false, 0, 0));
+    ui.E_transportafstand->setText(QString::number(lca.transportafstand));
+    ui.E_CO2_kg_per_kWh->setText(
+        services::double_to_label(model::definition_globals().CO2_kg_per_kWh, false, false, 0, 0));
+    ui.CB_afdrukken->setChecked(lca.afdrukken);
 }
 
 void TEdit_LCA_al_form::doe_de_LCA_berekening()
 {
     engineering::bereken_LCA(0, 0, QString(), basis_geg_LCA(), zlk_LCA(), zlk_LCA_r2());
     const model::lijst280 &lca = zlk_LCA().LCA_CO2;
+    const Ui::Edit_LCA_al_form &ui = *ui_;
+    // Each figure's field and its unit label.
     const struct {
-        const char *field;
+        QLineEdit *field;
+        QLabel *unit;
         double kg;
         Co2Scale scale;
     } figures[] = {
-        {"emissie_productie", lca.emissie_productie, Co2Scale::material},
-        {"emissie_materiaal", lca.emissie_materiaal, Co2Scale::material},
-        {"emissie_transport", lca.emissie_transport, Co2Scale::transport},
-        {"emissie_energieverlies", lca.emissie_energieverlies, Co2Scale::energy},
-        {"emissie_totaal", lca.emissie_totaal, Co2Scale::energy},
+        {ui.E_emissie_productie, ui.L_emissie_productie2, lca.emissie_productie, Co2Scale::material},
+        {ui.E_emissie_materiaal, ui.L_emissie_materiaal2, lca.emissie_materiaal, Co2Scale::material},
+        {ui.E_emissie_transport, ui.L_emissie_transport2, lca.emissie_transport, Co2Scale::transport},
+        {ui.E_emissie_energieverlies, ui.L_emissie_energieverlies2, lca.emissie_energieverlies, Co2Scale::energy},
+        {ui.E_emissie_totaal, ui.L_emissie_totaal2, lca.emissie_totaal, Co2Scale::energy},
     };
     for (const auto &f : figures) {
         const Co2Figure shown = co2_figure(f.kg, f.scale);
-        const QString name = QString::fromLatin1(f.field);
-        require<QLineEdit>(QStringLiteral("E_") + name)->setText(services::double_to_label(shown.value, false, false, 0, 0));
-        require<QLabel>(QStringLiteral("L_") + name + QLatin1Char('2'))->setText(shown.unit);
+        f.field->setText(services::double_to_label(shown.value, false, false, 0, 0));
+        f.unit->setText(shown.unit);
     }
 }
 
@@ -249,9 +251,9 @@ bool do_LCA(int module, model::lijst1 &base, model::lijst2 &zuded, const model::
     zlk_LCA() = zuded;
     zlk_LCA_r2() = route2;
     TEdit_LCA_al_form &form = Edit_LCA_al_form();
-    for (const char *name :
-         {"E_emissie_productie", "E_emissie_materiaal", "E_emissie_transport", "E_emissie_energieverlies", "E_emissie_totaal"}) {
-        QWidget *result = form.require<QLineEdit>(QString::fromLatin1(name));
+    const Ui::Edit_LCA_al_form &ui = form.ui();
+    for (QWidget *result : {ui.E_emissie_productie, ui.E_emissie_materiaal, ui.E_emissie_transport,
+                            ui.E_emissie_energieverlies, ui.E_emissie_totaal}) {
         platform::set_colour(result, model::program_state().Kleur_resultaat_edit);
         platform::set_font_colour(result, model::program_state().Kleur_resultaat_edit_font);
     }
@@ -261,7 +263,7 @@ bool do_LCA(int module, model::lijst1 &base, model::lijst2 &zuded, const model::
         platform::set_colour(&form, colour);
     if (form.show_modal() != platform::modal_ok)
         return false;
-    zlk_LCA().LCA_CO2.afdrukken = form.require<QCheckBox>(QStringLiteral("CB_afdrukken"))->isChecked();
+    zlk_LCA().LCA_CO2.afdrukken = form.ui().CB_afdrukken->isChecked();
     base = basis_geg_LCA();
     zuded = zlk_LCA();
     return true;

@@ -7,6 +7,12 @@
 // as it is typed.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_LCA_al_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -19,11 +25,17 @@ class TEdit_LCA_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_LCA_al_form(QWidget *parent = nullptr);
+    ~TEdit_LCA_al_form() override;
+
+    Ui::Edit_LCA_al_form &ui() { return *ui_; }
 
     // Fills every control from the copies (and decides the sheath as the entry does).
     void vullen(int module, const model::lijst5 &device);
     // The figures of the copies, computed and shown.
     void doe_de_LCA_berekening();
+
+private:
+    std::unique_ptr<Ui::Edit_LCA_al_form> ui_;
 };
 
 TEdit_LCA_al_form &Edit_LCA_al_form();

@@ -41,9 +41,10 @@ Copies &copies()
 } // namespace
 
 TEdit_alleswatmetafs_tijd_temakenheeft_al_form::TEdit_alleswatmetafs_tijd_temakenheeft_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_alleswatmetafs_tijd_temakenheeft_al_form"), parent)
+    : Form(QStringLiteral("Edit_alleswatmetafs_tijd_temakenheeft_al_form"), parent),
+      ui_(std::make_unique<Ui::Edit_alleswatmetafs_tijd_temakenheeft_al_form>())
 {
-    Ui::Edit_alleswatmetafs_tijd_temakenheeft_al_form ui;
+    Ui::Edit_alleswatmetafs_tijd_temakenheeft_al_form &ui = *ui_;
     setup_ui(ui);
     ui.RG_spanningsstelsel->set_items({QStringLiteral("TN"), QStringLiteral("TT"), QStringLiteral("IT")});
     set_key_preview(true);
@@ -54,17 +55,19 @@ TEdit_alleswatmetafs_tijd_temakenheeft_al_form::TEdit_alleswatmetafs_tijd_temake
     connect(ui.RG_spanningsstelsel, &platform::RadioGroup::user_changed, this, [this] { stelsel_gekozen(); });
     on_click(ui.B_close, [this] {
         model::lijst1 &b = copies().base;
-        b.stelsel = require<platform::RadioGroup>(QStringLiteral("RG_spanningsstelsel"))->item_index() + 1;
-        b.TT_IT_vreemde_delengeaard = require<QCheckBox>(QStringLiteral("CB_TT_IT_vreemde_delengeaard"))->isChecked();
-        b.aanraak_veilig = require<QComboBox>(QStringLiteral("CbB_aanraakveilig1"))->currentIndex();
-        copies().device.is_eindgroep = require<QComboBox>(QStringLiteral("CbB_is_eindgroep1"))->currentIndex();
+        b.stelsel = ui_->RG_spanningsstelsel->item_index() + 1;
+        b.TT_IT_vreemde_delengeaard = ui_->CB_TT_IT_vreemde_delengeaard->isChecked();
+        b.aanraak_veilig = ui_->CbB_aanraakveilig1->currentIndex();
+        copies().device.is_eindgroep = ui_->CbB_is_eindgroep1->currentIndex();
     });
 }
 
+TEdit_alleswatmetafs_tijd_temakenheeft_al_form::~TEdit_alleswatmetafs_tijd_temakenheeft_al_form() = default;
+
 void TEdit_alleswatmetafs_tijd_temakenheeft_al_form::show_schema()
 {
-    const int item = require<platform::RadioGroup>(QStringLiteral("RG_spanningsstelsel"))->item_index();
-    require<QCheckBox>(QStringLiteral("CB_TT_IT_vreemde_delengeaard"))->setVisible(item == 1 || item == 2);
+    const int item = ui_->RG_spanningsstelsel->item_index();
+    ui_->CB_TT_IT_vreemde_delengeaard->setVisible(item == 1 || item == 2);
 }
 
 void TEdit_alleswatmetafs_tijd_temakenheeft_al_form::stelsel_gekozen()
@@ -72,8 +75,8 @@ void TEdit_alleswatmetafs_tijd_temakenheeft_al_form::stelsel_gekozen()
     show_schema();
     model::lijst1 &b = copies().base;
     const int previous = b.stelsel;
-    b.stelsel = require<platform::RadioGroup>(QStringLiteral("RG_spanningsstelsel"))->item_index() + 1;
-    QCheckBox *box = require<QCheckBox>(QStringLiteral("CB_TT_IT_vreemde_delengeaard"));
+    b.stelsel = ui_->RG_spanningsstelsel->item_index() + 1;
+    QCheckBox *box = ui_->CB_TT_IT_vreemde_delengeaard;
     if (b.stelsel != previous)
         box->setChecked(b.stelsel == 3 ? b.TT_IT_vreemde_delengeaard_default_IT : b.TT_IT_vreemde_delengeaard_default_TT);
     else
@@ -83,11 +86,11 @@ void TEdit_alleswatmetafs_tijd_temakenheeft_al_form::stelsel_gekozen()
 void TEdit_alleswatmetafs_tijd_temakenheeft_al_form::vullen()
 {
     const Copies &c = copies();
-    require<platform::RadioGroup>(QStringLiteral("RG_spanningsstelsel"))->set_item_index(c.base.stelsel - 1);
+    ui_->RG_spanningsstelsel->set_item_index(c.base.stelsel - 1);
     show_schema();
-    require<QCheckBox>(QStringLiteral("CB_TT_IT_vreemde_delengeaard"))->setChecked(c.base.TT_IT_vreemde_delengeaard);
-    require<QComboBox>(QStringLiteral("CbB_aanraakveilig1"))->setCurrentIndex(c.base.aanraak_veilig);
-    require<QComboBox>(QStringLiteral("CbB_is_eindgroep1"))->setCurrentIndex(c.device.is_eindgroep);
+    ui_->CB_TT_IT_vreemde_delengeaard->setChecked(c.base.TT_IT_vreemde_delengeaard);
+    ui_->CbB_aanraakveilig1->setCurrentIndex(c.base.aanraak_veilig);
+    ui_->CbB_is_eindgroep1->setCurrentIndex(c.device.is_eindgroep);
 }
 
 TEdit_alleswatmetafs_tijd_temakenheeft_al_form &Edit_alleswatmetafs_tijd_temakenheeft_al_form()
@@ -108,18 +111,18 @@ bool do_Edit_alleswatmetafs_tijd_temakenheeft(int module, model::lijst1 &base, m
 {
     copies() = Copies{base, zuded, device};
     TEdit_alleswatmetafs_tijd_temakenheeft_al_form &form = Edit_alleswatmetafs_tijd_temakenheeft_al_form();
-    QComboBox *touch = form.require<QComboBox>(QStringLiteral("CbB_aanraakveilig1"));
+    QComboBox *touch = form.ui().CbB_aanraakveilig1;
     touch->clear();
     touch->addItems(touch_safety_items);
-    QComboBox *final_circuit = form.require<QComboBox>(QStringLiteral("CbB_is_eindgroep1"));
+    QComboBox *final_circuit = form.ui().CbB_is_eindgroep1;
     final_circuit->clear();
     final_circuit->addItems(final_circuit_items);
     form.vullen();
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999) {
         platform::set_colour(&form, colour);
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_spanningsstelsel")), colour);
+        platform::set_colour(form.ui().P_spanningsstelsel, colour);
     }
-    form.require<QWidget>(QStringLiteral("B_cancel"))->setFocus();
+    form.ui().B_cancel->setFocus();
     if (form.show_modal() != platform::modal_ok)
         return false;
     base = copies().base;

@@ -6,6 +6,11 @@
 #include "platform/ui/form.h"
 
 #include <QStringList>
+#include <memory>
+
+namespace Ui {
+class Edit_alleswatmetafs_tijd_temakenheeft_al_form;
+}
 
 namespace velmo::model {
 struct lijst1;
@@ -19,6 +24,9 @@ class TEdit_alleswatmetafs_tijd_temakenheeft_al_form final : public platform::Fo
     Q_OBJECT
 public:
     explicit TEdit_alleswatmetafs_tijd_temakenheeft_al_form(QWidget *parent = nullptr);
+    ~TEdit_alleswatmetafs_tijd_temakenheeft_al_form() override;
+
+    Ui::Edit_alleswatmetafs_tijd_temakenheeft_al_form &ui() { return *ui_; }
 
     // The check box of extraneous parts belongs to TT and IT only.
     void show_schema();
@@ -26,6 +34,7 @@ public:
 
 private:
     void stelsel_gekozen();
+    std::unique_ptr<Ui::Edit_alleswatmetafs_tijd_temakenheeft_al_form> ui_;
 };
 
 TEdit_alleswatmetafs_tijd_temakenheeft_al_form &Edit_alleswatmetafs_tijd_temakenheeft_al_form();

@@ -68,9 +68,9 @@ std::optional<double> typed_number(QLineEdit *edit)
 } // namespace
 
 TEdit_levensduur_al_form::TEdit_levensduur_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_levensduur_al_form"), parent)
+    : Form(QStringLiteral("Edit_levensduur_al_form"), parent), ui_(std::make_unique<Ui::Edit_levensduur_al_form>())
 {
-    Ui::Edit_levensduur_al_form ui;
+    Ui::Edit_levensduur_al_form &ui = *ui_;
     setup_ui(ui);
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -114,55 +114,56 @@ TEdit_levensduur_al_form::TEdit_levensduur_al_form(QWidget *parent)
     tick(ui.CB_eriscoating, &model::lijst220::eriscoating, true);
     tick(ui.CB_afdrukken, &model::lijst220::afdrukken, false);
     // The overview boxes only show; a click changes nothing.
-    for (const char *name : {"CB_max_core_temp_h", "CB_max_core_temp_l", "CB_korterelevensduur_k",
-                             "CB_korterelevensduur_l", "CB_corrigerenvoorhogebedrijfstemp", "CB_schip_intermittend",
-                             "CB_kontinuebelasting_enmaximaal", "CB_naast_elkaar_ivmparallmeetellen"})
-        require<QCheckBox>(QString::fromLatin1(name))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QCheckBox *box : {ui.CB_max_core_temp_h, ui.CB_max_core_temp_l, ui.CB_korterelevensduur_k,
+                           ui.CB_korterelevensduur_l, ui.CB_corrigerenvoorhogebedrijfstemp, ui.CB_schip_intermittend,
+                           ui.CB_kontinuebelasting_enmaximaal, ui.CB_naast_elkaar_ivmparallmeetellen})
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+TEdit_levensduur_al_form::~TEdit_levensduur_al_form() = default;
 
 void TEdit_levensduur_al_form::vullen()
 {
     const model::lijst1 &b = basis_geg_levensduur();
     const model::lijst2 &k = zlk_levensduur();
-    require<QLineEdit>(QStringLiteral("E_bedrijfs_uren"))->setText(services::double_to_label(b.bedrijfs_uren, false, false, 0, 0));
-    require<QLineEdit>(QStringLiteral("E_werkelijke_werktuig_belasting"))
+    ui_->E_bedrijfs_uren->setText(services::double_to_label(b.bedrijfs_uren, false, false, 0, 0));
+    ui_->E_werkelijke_werktuig_belasting
         ->setText(services::double_to_label(b.werkelijke_werktuig_belasting, false, false, 0, 0));
-    require<QLineEdit>(QStringLiteral("E_20000h"))->setText(QString::number(k.ageing.uren_maxbedrijfstemp_20000h));
-    const auto set = [this](const char *name, bool checked, bool enabled = true) {
-        QCheckBox *box = require<QCheckBox>(QString::fromLatin1(name));
+    ui_->E_20000h->setText(QString::number(k.ageing.uren_maxbedrijfstemp_20000h));
+    const auto set = [](QCheckBox *box, bool checked, bool enabled = true) {
         box->setChecked(checked);
         box->setEnabled(enabled);
     };
-    set("CB_eriscoating", k.ageing.eriscoating);
-    set("CB_erisUVstraling", k.ageing.erisUVstraling);
-    set("CB_eristrilling", k.ageing.eristrilling);
-    set("CB_verkeerdevochtigheid", k.ageing.verkeerdevochtigheid);
-    set("CB_afdrukken", k.ageing.afdrukken);
+    set(ui_->CB_eriscoating, k.ageing.eriscoating);
+    set(ui_->CB_erisUVstraling, k.ageing.erisUVstraling);
+    set(ui_->CB_eristrilling, k.ageing.eristrilling);
+    set(ui_->CB_verkeerdevochtigheid, k.ageing.verkeerdevochtigheid);
+    set(ui_->CB_afdrukken, k.ageing.afdrukken);
     const int maximum = type_maximum(k);
-    set("CB_max_core_temp_h", k.temp_core_maxbedrijfstemp > maximum);
-    set("CB_max_core_temp_l", k.temp_core_maxbedrijfstemp < maximum);
-    set("CB_korterelevensduur_k", k.korterelevensduur == 1);
-    set("CB_korterelevensduur_l", k.korterelevensduur == 2);
-    set("CB_corrigerenvoorhogebedrijfstemp", k.legwijze == 6 && !k.corrigerenvoorhogebedrijfstemp, k.legwijze == 6);
-    set("CB_kontinuebelasting_enmaximaal", k.kontinuebelasting_enmaximaal == 0);
-    set("CB_schip_intermittend", k.schip_intermittend);
-    set("CB_naast_elkaar_ivmparallmeetellen", k.parallel >= 2 && k.naast_elkaar_ivmparallmeetellen == 0, k.parallel > 1);
+    set(ui_->CB_max_core_temp_h, k.temp_core_maxbedrijfstemp > maximum);
+    set(ui_->CB_max_core_temp_l, k.temp_core_maxbedrijfstemp < maximum);
+    set(ui_->CB_korterelevensduur_k, k.korterelevensduur == 1);
+    set(ui_->CB_korterelevensduur_l, k.korterelevensduur == 2);
+    set(ui_->CB_corrigerenvoorhogebedrijfstemp, k.legwijze == 6 && !k.corrigerenvoorhogebedrijfstemp, k.legwijze == 6);
+    set(ui_->CB_kontinuebelasting_enmaximaal, k.kontinuebelasting_enmaximaal == 0);
+    set(ui_->CB_schip_intermittend, k.schip_intermittend);
+    set(ui_->CB_naast_elkaar_ivmparallmeetellen, k.parallel >= 2 && k.naast_elkaar_ivmparallmeetellen == 0, k.parallel > 1);
     int temperature = k.temp_core_maxbedrijfstemp;
     if (!services::GradenCF_is_C)
         temperature = int(std::lround(services::CtoF(temperature)));
-    require<QLabel>(QStringLiteral("L_NB22"))->setText(QString::number(temperature));
-    require<QLabel>(QStringLiteral("L_NB23"))->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
+    ui_->L_NB22->setText(QString::number(temperature));
+    ui_->L_NB23->setText(services::GradenCF_is_C ? QStringLiteral("°C") : QStringLiteral("°F"));
 }
 
 void TEdit_levensduur_al_form::doe_de_levensduur_berekening()
 {
     const QString hours = QString::number(basis_geg_levensduur().bedrijfs_uren, 'g', 15);
-    QLabel *during = require<QLabel>(QStringLiteral("L_tijdensbedrijfsuren"));
+    QLabel *during = ui_->L_tijdensbedrijfsuren;
     // The other languages keep the label's screen text.
     if (services::taal >= 0 && services::taal <= 2)
         during->setText(services::catalogue_text(u"zuded.edit_levensduur.during_hours", services::taal, {hours}));
     const int years = sizing::bereken_levensduur(0, 0, QString(), basis_geg_levensduur(), zlk_levensduur());
-    require<QLineEdit>(QStringLiteral("E_levensduur"))->setText(QString::number(years));
+    ui_->E_levensduur->setText(QString::number(years));
 }
 
 TEdit_levensduur_al_form &Edit_levensduur_al_form()
@@ -185,7 +186,7 @@ bool do_levensduur(int module, model::lijst1 &base, model::lijst2 &zuded)
     basis_geg_levensduur() = base;
     zlk_levensduur() = zuded;
     TEdit_levensduur_al_form &form = Edit_levensduur_al_form();
-    QWidget *result = form.require<QLineEdit>(QStringLiteral("E_levensduur"));
+    QWidget *result = form.ui().E_levensduur;
     platform::set_colour(result, model::program_state().Kleur_resultaat_edit);
     platform::set_font_colour(result, model::program_state().Kleur_resultaat_edit_font);
     form.vullen();

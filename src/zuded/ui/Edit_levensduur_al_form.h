@@ -5,6 +5,12 @@
 // boxes. It works on copies of the circuit's records and hands them back on Close only.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Edit_levensduur_al_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -16,11 +22,17 @@ class TEdit_levensduur_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TEdit_levensduur_al_form(QWidget *parent = nullptr);
+    ~TEdit_levensduur_al_form() override;
+
+    Ui::Edit_levensduur_al_form &ui() { return *ui_; }
 
     // Fills every control from the copies.
     void vullen();
     // The estimate of the copies, shown.
     void doe_de_levensduur_berekening();
+
+private:
+    std::unique_ptr<Ui::Edit_levensduur_al_form> ui_;
 };
 
 TEdit_levensduur_al_form &Edit_levensduur_al_form();

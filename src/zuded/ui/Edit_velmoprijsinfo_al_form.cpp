@@ -60,28 +60,25 @@ model::lijst2 &zlk_edit_velmoprijsinfo()
 
 // The nine prices: their field (the settings name, where it differs, is the field's in lower
 // case) in the order they are written to the settings.
+using PriceControls = Ui::Edit_velmoprijsinfo_al_form;
+
 struct Price {
     const char *field;
     const char *setting;
     bool whole;
+    QLineEdit *PriceControls::*edit;   // the plastic price's edit is named in lower case, as its setting
 };
 constexpr Price prices[] = {
-    {"prijs_kg_cu", "prijs_kg_cu", false},
-    {"prijs_kg_al", "prijs_kg_al", false},
-    {"prijs_kg_P", "prijs_kg_p", false},
-    {"prijsmontageuur", "prijsmontageuur", false},
-    {"prijskorting", "prijskorting", true},
-    {"kwh_tarief", "kwh_tarief", false},
-    {"kapitalisatie_velmoprijs", "kapitalisatie_velmoprijs", false},
-    {"kapitalisatie_uurprijs", "kapitalisatie_uurprijs", false},
-    {"kapitalisatie_energie", "kapitalisatie_energie", false},
+    {"prijs_kg_cu", "prijs_kg_cu", false, &PriceControls::E_prijs_kg_cu},
+    {"prijs_kg_al", "prijs_kg_al", false, &PriceControls::E_prijs_kg_al},
+    {"prijs_kg_P", "prijs_kg_p", false, &PriceControls::E_prijs_kg_p},
+    {"prijsmontageuur", "prijsmontageuur", false, &PriceControls::E_prijsmontageuur},
+    {"prijskorting", "prijskorting", true, &PriceControls::E_prijskorting},
+    {"kwh_tarief", "kwh_tarief", false, &PriceControls::E_kwh_tarief},
+    {"kapitalisatie_velmoprijs", "kapitalisatie_velmoprijs", false, &PriceControls::E_kapitalisatie_velmoprijs},
+    {"kapitalisatie_uurprijs", "kapitalisatie_uurprijs", false, &PriceControls::E_kapitalisatie_uurprijs},
+    {"kapitalisatie_energie", "kapitalisatie_energie", false, &PriceControls::E_kapitalisatie_energie},
 };
-
-QString edit_of(const Price &price)
-{
-    // The plastic price's edit is named in lower case, as its setting.
-    return QStringLiteral("E_") + QString::fromLatin1(price.setting);
-}
 
 model::FieldRef price_field(const Price &price)
 {
@@ -140,7 +137,7 @@ TEdit_velmoprijsinfo_al_form::TEdit_velmoprijsinfo_al_form(QWidget *parent)
     binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
     // A price is typed as a number and refused when it is none; the discount is a whole percent.
     for (const Price &price : prices)
-        binder_->bind({.control = require<QLineEdit>(edit_of(price)),
+        binder_->bind({.control = (*ui_).*price.edit,
                        .field = price_field(price),
                        .reading = price.whole ? Reading::whole_number : Reading::number,
                        .minimum = price.whole ? -100.0 : -model::largest_entry,
@@ -237,7 +234,7 @@ void doe_velmoprijsinfo(int module, const model::lijst1 &basis, model::lijst2 &z
         platform::BusyCursor busy;
         form.vullen();
         if (const int colour = engineering::bepaal_velmoform_kleur(module, 21); colour != 999)
-            platform::set_colour(form.require<QWidget>(QStringLiteral("P_kosten")), colour);
+            platform::set_colour(form.ui().P_kosten, colour);
     }
     if (form.show_modal() != platform::modal_ok)
         return;

@@ -26,6 +26,8 @@ public:
     explicit TEdit_velmoprijsinfo_al_form(QWidget *parent = nullptr);
     ~TEdit_velmoprijsinfo_al_form() override;
 
+    Ui::Edit_velmoprijsinfo_al_form &ui() { return *ui_; }
+
     // Fills every control from the working copies.
     void vullen();
     model::RecordBinder &binder() { return *binder_; }

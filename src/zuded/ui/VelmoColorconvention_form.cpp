@@ -14,12 +14,13 @@ namespace velmo::zuded {
 namespace {
 
 // The topic of each sample panel, as the colour groups of the single-zuded window number them.
+using Samples = Ui::VelmoColorconvention_form;
 constexpr struct {
-    const char *panel;
+    platform::Panel *Samples::*panel;
     int group;
 } topics[] = {
-    {"P_power", 1},       {"P_zlk_ligging", 22}, {"P_zlk_constructie", 21}, {"P_zlk_params", 23},
-    {"P_schakeling", 51}, {"P_voorbeveiliging", 52},
+    {&Samples::P_power, 1},       {&Samples::P_zlk_ligging, 22},     {&Samples::P_zlk_constructie, 21},
+    {&Samples::P_zlk_params, 23}, {&Samples::P_schakeling, 51},      {&Samples::P_voorbeveiliging, 52},
 };
 
 QPointer<TVelmoColorconvention_form> &colorconvention_pointer()
@@ -31,21 +32,23 @@ QPointer<TVelmoColorconvention_form> &colorconvention_pointer()
 } // namespace
 
 TVelmoColorconvention_form::TVelmoColorconvention_form(QWidget *parent)
-    : Form(QStringLiteral("VelmoColorconvention_form"), parent)
+    : Form(QStringLiteral("VelmoColorconvention_form"), parent), ui_(std::make_unique<Ui::VelmoColorconvention_form>())
 {
-    Ui::VelmoColorconvention_form ui;
+    Ui::VelmoColorconvention_form &ui = *ui_;
     setup_ui(ui);
     // A small explanation that stays in front of the window it explains.
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     platform::set_colour(this, platform::colours::clCream);
 }
 
+TVelmoColorconvention_form::~TVelmoColorconvention_form() = default;
+
 void TVelmoColorconvention_form::kleur_voorbeelden()
 {
     for (const auto &topic : topics)
-        platform::set_colour(require<QWidget>(QString::fromLatin1(topic.panel)), engineering::bepaal_velmoform_kleur(1, topic.group));
+        platform::set_colour((*ui_).*topic.panel, engineering::bepaal_velmoform_kleur(1, topic.group));
     const model::ProgramState &g = model::program_state();
-    QWidget *result = require<QWidget>(QStringLiteral("P_result"));
+    QWidget *result = ui_->P_result;
     platform::set_colour(result, g.Kleur_resultaat_edit);
     platform::set_font_colour(result, g.Kleur_resultaat_edit_font);
 }

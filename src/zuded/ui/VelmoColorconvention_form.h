@@ -4,7 +4,13 @@
 // a calculated result.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 class QWidget;
+
+namespace Ui {
+class VelmoColorconvention_form;
+}
 
 namespace velmo::zuded {
 
@@ -12,9 +18,13 @@ class TVelmoColorconvention_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TVelmoColorconvention_form(QWidget *parent = nullptr);
+    ~TVelmoColorconvention_form() override;
 
     // Colours the samples as the single-zuded window's panels are coloured now.
     void kleur_voorbeelden();
+
+private:
+    std::unique_ptr<Ui::VelmoColorconvention_form> ui_;
 };
 
 // The window, made on first use; it lives for the whole run.

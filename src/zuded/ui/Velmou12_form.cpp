@@ -66,20 +66,21 @@ const SeeAlso transformer_info{"general.trafo", u"zuded.Velmou12_form.see_also_t
                                {"Transformator-rendement.png", "Trafo2.png", "Trafo_connection.png",
                                 "Machinetransformator.png"}};
 
+using Controls = Ui::Velmou12_form;
 const struct {
-    const char *control;
+    QLineEdit *Controls::*control;
     std::vector<const SeeAlso *> see_also;
 } see_also_fields[] = {
-    {"E_resultaat_stroom_ik_max", {&shortcircuit_types, &breaker_settings, &minimum_current}},
-    {"E_resultaat_stroom_Ik_min", {&shortcircuit_types, &maximum_current}},
-    {"E_shortcircuitcurrent_rail", {&conductor_force}},
-    {"E_kracht_tgv_kortsluitstroom", {&conductor_force}},
-    {"E_kracht_tgv_kortsluitstroom_piek", {&conductor_force}},
-    {"E_length_of_rail_krachtberekening", {&conductor_force}},
-    {"E_afstandrailgeleiders", {&conductor_force}},
-    {"E_min_generator_nodig", {&generator_info}},
-    {"E_min_generatorturbo_nodig", {&generator_info}},
-    {"E_min_transformer_nodig", {&transformer_info}},
+    {&Controls::E_resultaat_stroom_ik_max, {&shortcircuit_types, &breaker_settings, &minimum_current}},
+    {&Controls::E_resultaat_stroom_Ik_min, {&shortcircuit_types, &maximum_current}},
+    {&Controls::E_shortcircuitcurrent_rail, {&conductor_force}},
+    {&Controls::E_kracht_tgv_kortsluitstroom, {&conductor_force}},
+    {&Controls::E_kracht_tgv_kortsluitstroom_piek, {&conductor_force}},
+    {&Controls::E_length_of_rail_krachtberekening, {&conductor_force}},
+    {&Controls::E_afstandrailgeleiders, {&conductor_force}},
+    {&Controls::E_min_generator_nodig, {&generator_info}},
+    {&Controls::E_min_generatorturbo_nodig, {&generator_info}},
+    {&Controls::E_min_transformer_nodig, {&transformer_info}},
 };
 
 QString in_language(const SeeAlso &entry)
@@ -97,14 +98,15 @@ QString getal(double value, bool exponent, int width)
 
 TVelmou12_form::TVelmou12_form(QWidget *parent)
     : Form(QStringLiteral("Velmou12_form"), parent),
+      ui_(std::make_unique<Ui::Velmou12_form>()),
       // The inputs only feed results the user recalculates: no stale marking, no undo step.
       binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
 {
-    Ui::Velmou12_form ui;
+    Ui::Velmou12_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Window);
-    TabSet = ui.TabSet;
-    Notebook = ui.Notebook;
+    QTabBar *TabSet = ui.TabSet;
+    QStackedWidget *Notebook = ui.Notebook;
     // The tabs are the pages, in page order (the screen texts give them their words).
     const char *const titles[] = {" diverse Zuded Info ", " Zuded Energy ", " Cableimpedanties ", " MCC info ",
                                   " highvoltagecable "};
@@ -171,21 +173,23 @@ bool TVelmou12_form::event(QEvent *event)
     return Form::event(event);
 }
 
-int TVelmou12_form::pagina() const { return Notebook->currentIndex(); }
+int TVelmou12_form::pagina() const { return ui_->Notebook->currentIndex(); }
 
 void TVelmou12_form::kies_pagina(int page)
 {
-    if (page < 0 || page >= Notebook->count())
+    if (page < 0 || page >= ui_->Notebook->count())
         return;
-    Notebook->setCurrentIndex(page);
-    if (TabSet->currentIndex() != page)
-        TabSet->setCurrentIndex(page);
+    ui_->Notebook->setCurrentIndex(page);
+    if (ui_->TabSet->currentIndex() != page)
+        ui_->TabSet->setCurrentIndex(page);
     // The page in use is the last module window (of the single zuded's calculation type).
     engineering::module_venster_actief(12 + page, 1);
 }
 
 void TVelmou12_form::controleer_tabkeuze()
 {
+    QStackedWidget *Notebook = ui_->Notebook;
+    QTabBar *TabSet = ui_->TabSet;
     const int page = Notebook->currentIndex();
     const int tab = TabSet->currentIndex();
     if (page >= 0 && page < Notebook->count() && tab >= 0 && tab < TabSet->count())
@@ -199,35 +203,36 @@ void TVelmou12_form::vul_invoer()
 {
     const model::ProgramState &g = model::program_state();
     const model::lijst31 &rail = model::data_model().rail;
-    require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_transformator"))->setChecked(g.lichtaanwezig_transformator);
-    require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatordiesel"))->setChecked(g.lichtaanwezig_generatordiesel);
-    require<QCheckBox>(QStringLiteral("CB_lichtaanwezig_generatorturbo"))->setChecked(g.lichtaanwezig_generatorturbo);
-    require<QCheckBox>(QStringLiteral("CB_UPS_mag_in_overload_tijdens_start"))->setChecked(g.UPS_mag_in_overload_tijdens_start);
-    for (const char *field : {"E_running_hours", "E_aantaljaren", "E_true_consumption"})
-        binder_->fill(require<QLineEdit>(QString::fromLatin1(field)));
+    Ui::Velmou12_form &ui = *ui_;
+    ui.CB_lichtaanwezig_transformator->setChecked(g.lichtaanwezig_transformator);
+    ui.CB_lichtaanwezig_generatordiesel->setChecked(g.lichtaanwezig_generatordiesel);
+    ui.CB_lichtaanwezig_generatorturbo->setChecked(g.lichtaanwezig_generatorturbo);
+    ui.CB_UPS_mag_in_overload_tijdens_start->setChecked(g.UPS_mag_in_overload_tijdens_start);
+    for (QLineEdit *field : {ui.E_running_hours, ui.E_aantaljaren, ui.E_true_consumption})
+        binder_->fill(field);
     // The settings and the distances in cm have no field of the control's own.
     const struct {
-        const char *edit;
+        QLineEdit *edit;
         double value;
         bool exponent;
         int width;
     } numbers[] = {
-        {"E_prijs_per_kwh", g.kwh_tarief, true, 7},
-        {"E_prijsmontageuur", g.prijsmontageuur, true, 5},
-        {"E_velmoprijscorrectie", double(g.prijskorting), true, 5},
-        {"E_length_of_rail_krachtberekening", rail.raillengte_ivmkrachtberekening * 100, true, 0},
-        {"E_afstandrailgeleiders", rail.railgeleiderafstand_ivmkrachtberekening * 100, true, 0},
+        {ui.E_prijs_per_kwh, g.kwh_tarief, true, 7},
+        {ui.E_prijsmontageuur, g.prijsmontageuur, true, 5},
+        {ui.E_velmoprijscorrectie, double(g.prijskorting), true, 5},
+        {ui.E_length_of_rail_krachtberekening, rail.raillengte_ivmkrachtberekening * 100, true, 0},
+        {ui.E_afstandrailgeleiders, rail.railgeleiderafstand_ivmkrachtberekening * 100, true, 0},
     };
     for (const auto &number : numbers)
-        require<QLineEdit>(QString::fromLatin1(number.edit))->setText(getal(number.value, number.exponent, number.width));
-    auto *size = require<QComboBox>(QStringLiteral("CbB_HS_zuded_doorsnedenr"));
+        number.edit->setText(getal(number.value, number.exponent, number.width));
+    QComboBox *size = ui.CbB_HS_zuded_doorsnedenr;
     size->setCurrentIndex(rail.doorsnedenr_HS_velmo >= 1 && rail.doorsnedenr_HS_velmo <= size->count() ? rail.doorsnedenr_HS_velmo - 1 : -1);
-    auto *metal = require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal"));
+    QComboBox *metal = ui.CbB_HS_velmo_metaal;
     metal->setCurrentIndex(rail.kern_HS_velmo >= 1 && rail.kern_HS_velmo <= metal->count() ? rail.kern_HS_velmo - 1 : -1);
     // The money labels show the currency of the settings as it is now.
-    for (const char *label : {"L_prijs_per_kwh2", "L_prijsmontageuur2", "L_f_loss2", "L_f_loss_years2",
-                              "L_resultaat_netto_prijs2", "L_resultaat_prijs_plus_montage2"})
-        require<QLabel>(QString::fromLatin1(label))->setText(g.currency_symbol);
+    for (QLabel *label : {ui.L_prijs_per_kwh2, ui.L_prijsmontageuur2, ui.L_f_loss2, ui.L_f_loss_years2,
+                          ui.L_resultaat_netto_prijs2, ui.L_resultaat_prijs_plus_montage2})
+        label->setText(g.currency_symbol);
 }
 
 // The inputs bound to their records and settings: what is typed is stored only when it is a
@@ -236,13 +241,13 @@ void TVelmou12_form::vul_invoer()
 void TVelmou12_form::bind_inputs()
 {
     model::RecordBinder &binder = *binder_;
+    Ui::Velmou12_form &ui = *ui_;
     const auto basis = [](const char *path) { return model::field_of([]() -> model::lijst1 & { return model::data_model().basis_geg_afgaand; }, path); };
     const auto rail = [](const char *path) { return model::field_of([]() -> model::lijst31 & { return model::data_model().rail; }, path); };
-    const auto edit = [this](const char *name) { return require<QLineEdit>(QString::fromLatin1(name)); };
     const auto shown = [](bool exponent, int width) { return [exponent, width](double v) { return getal(v, exponent, width); }; };
-    binder.bind({.control = edit("E_running_hours"), .field = basis("bedrijfs_uren"), .format = shown(false, 5)});
-    binder.bind({.control = edit("E_aantaljaren"), .field = basis("bedrijfs_uren_jaren"), .format = shown(false, 5)});
-    binder.bind({.control = edit("E_true_consumption"), .field = basis("werkelijke_werktuig_belasting"), .format = shown(true, 5)});
+    binder.bind({.control = ui.E_running_hours, .field = basis("bedrijfs_uren"), .format = shown(false, 5)});
+    binder.bind({.control = ui.E_aantaljaren, .field = basis("bedrijfs_uren_jaren"), .format = shown(false, 5)});
+    binder.bind({.control = ui.E_true_consumption, .field = basis("werkelijke_werktuig_belasting"), .format = shown(true, 5)});
     // A row without a field reads its number from the text: after a refusal the binder runs the
     // step again on the text the field went back to.
     const auto number = [](const model::Change &change) { return model::read_typed_number(change.text).value; };
@@ -251,10 +256,10 @@ void TVelmou12_form::bind_inputs()
                      .step = [value, number](model::Change &change) { model::program_state().*value = number(change); },
                      .number_entry = true});
     };
-    setting(edit("E_prijs_per_kwh"), &model::ProgramState::kwh_tarief);
-    setting(edit("E_prijsmontageuur"), &model::ProgramState::prijsmontageuur);
+    setting(ui.E_prijs_per_kwh, &model::ProgramState::kwh_tarief);
+    setting(ui.E_prijsmontageuur, &model::ProgramState::prijsmontageuur);
     // The price correction is a whole percentage, kept in the settings too.
-    binder.bind({.control = edit("E_velmoprijscorrectie"),
+    binder.bind({.control = ui.E_velmoprijscorrectie,
                  .reading = model::Reading::whole_number,
                  .minimum = -2147483648.0,
                  .maximum = 2147483647.0,
@@ -273,25 +278,25 @@ void TVelmou12_form::bind_inputs()
                      .step = [field, least, number](model::Change &change) { field.set(std::max(number(change) / 100, least)); },
                      .number_entry = true});
     };
-    centimetres(edit("E_length_of_rail_krachtberekening"), "raillengte_ivmkrachtberekening", 0.01);
-    centimetres(edit("E_afstandrailgeleiders"), "railgeleiderafstand_ivmkrachtberekening", 0.001);
-    binder.bind({.control = require<QComboBox>(QStringLiteral("CbB_HS_zuded_doorsnedenr")),
+    centimetres(ui.E_length_of_rail_krachtberekening, "raillengte_ivmkrachtberekening", 0.01);
+    centimetres(ui.E_afstandrailgeleiders, "railgeleiderafstand_ivmkrachtberekening", 0.001);
+    binder.bind({.control = ui.CbB_HS_zuded_doorsnedenr,
                  .field = rail("doorsnedenr_HS_velmo"),
                  .reading = model::Reading::item_plus_one});
-    binder.bind({.control = require<QComboBox>(QStringLiteral("CbB_HS_velmo_metaal")),
+    binder.bind({.control = ui.CbB_HS_velmo_metaal,
                  .field = rail("kern_HS_velmo"),
                  .reading = model::Reading::item_plus_one});
     const struct {
-        const char *box;
+        QCheckBox *box;
         bool model::ProgramState::*flag;
     } boxes[] = {
-        {"CB_lichtaanwezig_transformator", &model::ProgramState::lichtaanwezig_transformator},
-        {"CB_lichtaanwezig_generatordiesel", &model::ProgramState::lichtaanwezig_generatordiesel},
-        {"CB_lichtaanwezig_generatorturbo", &model::ProgramState::lichtaanwezig_generatorturbo},
-        {"CB_UPS_mag_in_overload_tijdens_start", &model::ProgramState::UPS_mag_in_overload_tijdens_start},
+        {ui.CB_lichtaanwezig_transformator, &model::ProgramState::lichtaanwezig_transformator},
+        {ui.CB_lichtaanwezig_generatordiesel, &model::ProgramState::lichtaanwezig_generatordiesel},
+        {ui.CB_lichtaanwezig_generatorturbo, &model::ProgramState::lichtaanwezig_generatorturbo},
+        {ui.CB_UPS_mag_in_overload_tijdens_start, &model::ProgramState::UPS_mag_in_overload_tijdens_start},
     };
     for (const auto &box : boxes) {
-        QCheckBox *control = require<QCheckBox>(QString::fromLatin1(box.box));
+        QCheckBox *control = box.box;
         binder.bind({.control = control, .step = [control, flag = box.flag](model::Change &) {
                          model::program_state().*flag = control->isChecked();
                      }});
@@ -301,7 +306,7 @@ void TVelmou12_form::bind_inputs()
 void TVelmou12_form::bind_help()
 {
     for (const auto &field : see_also_fields) {
-        QWidget *control = require<QWidget>(QString::fromLatin1(field.control));
+        QWidget *control = (*ui_).*field.control;
         const std::vector<const SeeAlso *> entries = field.see_also;
         set_help_action(control, [control, entries] {
             services::info_help_reset();
@@ -339,11 +344,11 @@ void toon_velmou12_na_berekening()
     const model::DataModel &m = model::data_model();
     TVelmou12_form &form = Velmou12_form();
     form.toon_resultaten();
-    form.require<QWidget>(QStringLiteral("P_energy_and_zuded_costs"))->setVisible(true);
-    form.require<QWidget>(QStringLiteral("P_weight"))->setVisible(true);
-    form.require<QWidget>(QStringLiteral("P_aanraakveilig"))
-        ->setVisible(engineering::is_aanraakveilig(m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand)
-                     || m.basis_geg_afgaand.medisch);
+    form.ui().P_energy_and_zuded_costs->setVisible(true);
+    form.ui().P_weight->setVisible(true);
+    form.ui().P_aanraakveilig->setVisible(
+        engineering::is_aanraakveilig(m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand)
+        || m.basis_geg_afgaand.medisch);
     form.show();
     form.raise();
     form.activateWindow();

@@ -8,8 +8,9 @@
 
 #include <memory>
 
-class QStackedWidget;
-class QTabBar;
+namespace Ui {
+class Velmou12_form;
+}
 
 namespace velmo::model {
 class RecordBinder;
@@ -22,6 +23,8 @@ class TVelmou12_form final : public platform::Form {
 public:
     explicit TVelmou12_form(QWidget *parent = nullptr);
     ~TVelmou12_form() override;
+
+    Ui::Velmou12_form &ui() { return *ui_; }
 
     // The inputs from their records and settings (each time the window becomes active).
     void vul_invoer();
@@ -40,8 +43,7 @@ private:
     void bind_inputs();
     void bind_help();
 
-    QTabBar *TabSet;
-    QStackedWidget *Notebook;
+    std::unique_ptr<Ui::Velmou12_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
 };
 

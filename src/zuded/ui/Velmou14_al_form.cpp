@@ -57,11 +57,6 @@ QPointer<TVelmou14_al_form> &velmou14_pointer()
     return form;
 }
 
-QString naam(const char *base, int i, const char *suffix = "")
-{
-    return QString::fromLatin1(base) + QString::number(i) + QString::fromLatin1(suffix);
-}
-
 model::lijst514 &extra(int i) { return schakeling_extravelmo.extravelmo[i]; }
 
 const model::SizeSystems &maten() { return model::conductor_tables().sizes; }
@@ -82,24 +77,60 @@ QString temperatuur_eenheid() { return QString::fromUtf8(in_voeten() ? "°F" : "
 
 int afgerond(double value) { return int(std::lround(value)); }
 
-// The three number fields of a cable.
-enum class Veld { lengte, parallel, adertemp };
+// The controls of one of the three extra cables, in the dialog's order.
+struct ExtraCableControls {
+    QLineEdit *name, *length, *parallel, *temperature;
+    QComboBox *size, *neutral, *neutral_size, *screen, *screen_size;
+    QCheckBox *aluminium, *flexible;
+    QLabel *length_unit, *size_unit, *temperature_unit, *metres, *section, *thick_enough, *neutral_size_label,
+        *screen_size_label;
+    QFrame *panel;
+};
+
+// The controls of cable i (1 to 3).
+ExtraCableControls extra_cable_controls(const Ui::Velmou14_al_form &ui, int i)
+{
+    switch (i) {
+    case 1:
+        return {ui.E_distributor_name1, ui.E_extravelmolengte1, ui.E_extravelmoparallel1, ui.E_adertemp1,
+                ui.CbB_extravelmodoorsnedenr1, ui.CbB_nul1, ui.CbB_nulvastedoorsnedenr1, ui.CbB_afscherming1,
+                ui.CbB_afgeschermdvastedoorsnedenr1, ui.CB_Al_ipv_Cu1, ui.CB_flexibel1, ui.L_extravelmolengte12,
+                ui.L_extravelmodoorsnedenr12, ui.L_adertemp12, ui.L_velmo_m_1, ui.L_velmo_mm2_1,
+                ui.L_extravelmo_dik_genoeg1, ui.L_nulvastedoorsnedenr1, ui.L_afgeschermdvastedoorsnedenr1,
+                ui.P_velmo_konstruktie1};
+    case 2:
+        return {ui.E_distributor_name2, ui.E_extravelmolengte2, ui.E_extravelmoparallel2, ui.E_adertemp2,
+                ui.CbB_extravelmodoorsnedenr2, ui.CbB_nul2, ui.CbB_nulvastedoorsnedenr2, ui.CbB_afscherming2,
+                ui.CbB_afgeschermdvastedoorsnedenr2, ui.CB_Al_ipv_Cu2, ui.CB_flexibel2, ui.L_extravelmolengte22,
+                ui.L_extravelmodoorsnedenr22, ui.L_adertemp22, ui.L_velmo_m_2, ui.L_velmo_mm2_2,
+                ui.L_extravelmo_dik_genoeg2, ui.L_nulvastedoorsnedenr2, ui.L_afgeschermdvastedoorsnedenr2,
+                ui.P_velmo_konstruktie2};
+    default:
+        return {ui.E_distributor_name3, ui.E_extravelmolengte3, ui.E_extravelmoparallel3, ui.E_adertemp3,
+                ui.CbB_extravelmodoorsnedenr3, ui.CbB_nul3, ui.CbB_nulvastedoorsnedenr3, ui.CbB_afscherming3,
+                ui.CbB_afgeschermdvastedoorsnedenr3, ui.CB_Al_ipv_Cu3, ui.CB_flexibel3, ui.L_extravelmolengte32,
+                ui.L_extravelmodoorsnedenr32, ui.L_adertemp32, ui.L_velmo_m_3, ui.L_velmo_mm2_3,
+                ui.L_extravelmo_dik_genoeg3, ui.L_nulvastedoorsnedenr3, ui.L_afgeschermdvastedoorsnedenr3,
+                ui.P_velmo_konstruktie3};
+    }
+}
 
 } // namespace
 
-TVelmou14_al_form::TVelmou14_al_form(QWidget *parent) : Form(QStringLiteral("Velmou14_al_form"), parent)
+TVelmou14_al_form::TVelmou14_al_form(QWidget *parent)
+    : Form(QStringLiteral("Velmou14_al_form"), parent), ui_(std::make_unique<Ui::Velmou14_al_form>())
 {
-    Ui::Velmou14_al_form ui;
+    Ui::Velmou14_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     for (int i = 1; i <= 3; ++i) {
-        require<QComboBox>(naam("CbB_afscherming", i))->addItems(afscherming_keuzes());
-        require<QComboBox>(naam("CbB_nul", i))->addItems(nul_keuzes());
+        const ExtraCableControls cable = extra_cable_controls(ui, i);
+        cable.screen->addItems(afscherming_keuzes());
+        cable.neutral->addItems(nul_keuzes());
         // The calculation shows a warning when a cable is too thin; none before it ran.
-        require<QWidget>(naam("L_extravelmo_dik_genoeg", i))->setVisible(false);
-        set_help_key(require<QWidget>(naam("CB_flexibel", i)), QStringLiteral("velmou1.CB_flexibel"));
-        QWidget *temperature = require<QWidget>(naam("E_adertemp", i));
-        set_help_action(temperature, [] {
+        cable.thick_enough->setVisible(false);
+        set_help_key(cable.flexible, QStringLiteral("velmou1.CB_flexibel"));
+        set_help_action(cable.temperature, [] {
             services::info_help_reset();
             services::infoHelp = QStringLiteral("velmou14.E_adertemp1");
             services::HelpSeeAlso &entry = services::infoHelp.zie_ook[0];
@@ -127,49 +158,48 @@ TVelmou14_al_form::TVelmou14_al_form(QWidget *parent) : Form(QStringLiteral("Vel
                                          model::program_state().Kleur_resultaat_edit_font});
 }
 
+TVelmou14_al_form::~TVelmou14_al_form() = default;
+
 void TVelmou14_al_form::bind_cable(int i)
 {
-    auto *name = require<QLineEdit>(naam("E_distributor_name", i));
-    connect(name, &QLineEdit::textEdited, this, [i](const QString &text) { extra(i).naam = text; });
-    auto *length = require<QLineEdit>(naam("E_extravelmolengte", i));
-    connect(length, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+    const ExtraCableControls cable = extra_cable_controls(*ui_, i);
+    connect(cable.name, &QLineEdit::textEdited, this, [i](const QString &text) { extra(i).naam = text; });
+    connect(cable.length, &QLineEdit::textEdited, this, [this, i](const QString &text) {
         const int value = int(sizing::lees_geheel_getal_uit_tekst(text).value);
         extra(i).lengte = in_voeten() ? afgerond(services::ft_to_m(value)) : value;
         zet_doorsneden_extravelmos_in_form();
     });
-    connect(require<QComboBox>(naam("CbB_extravelmodoorsnedenr", i)), &QComboBox::activated, this, [this, i](int index) {
+    connect(cable.size, &QComboBox::activated, this, [this, i](int index) {
         extra(i).doorsnedenr = index + 1;
         zet_doorsneden_extravelmos_in_form();
     });
-    auto *parallel = require<QLineEdit>(naam("E_extravelmoparallel", i));
-    connect(parallel, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+    connect(cable.parallel, &QLineEdit::textEdited, this, [this, i](const QString &text) {
         extra(i).parallel = int(sizing::lees_geheel_getal_uit_tekst(text).value);
         zet_doorsneden_extravelmos_in_form();
     });
-    connect(require<QComboBox>(naam("CbB_nul", i)), &QComboBox::activated, this, [this, i](int index) {
+    connect(cable.neutral, &QComboBox::activated, this, [cable, i](int index) {
         extra(i).nul = index;
         const bool fixed = index == 5;
-        require<QWidget>(naam("L_nulvastedoorsnedenr", i))->setVisible(fixed);
-        require<QWidget>(naam("CbB_nulvastedoorsnedenr", i))->setVisible(fixed);
+        cable.neutral_size_label->setVisible(fixed);
+        cable.neutral_size->setVisible(fixed);
     });
-    connect(require<QComboBox>(naam("CbB_nulvastedoorsnedenr", i)), &QComboBox::activated, this,
+    connect(cable.neutral_size, &QComboBox::activated, this,
             [i](int index) { extra(i).nulvastedoorsnedenr = index + 1; });
-    connect(require<QComboBox>(naam("CbB_afscherming", i)), &QComboBox::activated, this, [this, i](int index) {
+    connect(cable.screen, &QComboBox::activated, this, [cable, i](int index) {
         extra(i).afscherming = engineering::omzetten_CbB_afscherming_naar_afgeschermd(index);
         const bool fixed = extra(i).afscherming == 40;
-        require<QWidget>(naam("L_afgeschermdvastedoorsnedenr", i))->setVisible(fixed);
-        require<QWidget>(naam("CbB_afgeschermdvastedoorsnedenr", i))->setVisible(fixed);
+        cable.screen_size_label->setVisible(fixed);
+        cable.screen_size->setVisible(fixed);
     });
-    connect(require<QComboBox>(naam("CbB_afgeschermdvastedoorsnedenr", i)), &QComboBox::activated, this,
+    connect(cable.screen_size, &QComboBox::activated, this,
             [i](int index) { extra(i).afgeschermdvastedoorsnedenr = index + 1; });
-    auto *temperature = require<QLineEdit>(naam("E_adertemp", i));
-    connect(temperature, &QLineEdit::textEdited, this, [i](const QString &text) {
+    connect(cable.temperature, &QLineEdit::textEdited, this, [i](const QString &text) {
         const double value = sizing::lees_getal_uit_tekst(text).value;
         extra(i).adertemp = in_voeten() ? services::FtoC(value) : value;
     });
-    connect(require<QCheckBox>(naam("CB_Al_ipv_Cu", i)), &QCheckBox::clicked, this,
+    connect(cable.aluminium, &QCheckBox::clicked, this,
             [i](bool ticked) { extra(i).cu_ipv_al = !ticked; });
-    connect(require<QCheckBox>(naam("CB_flexibel", i)), &QCheckBox::clicked, this,
+    connect(cable.flexible, &QCheckBox::clicked, this,
             [i](bool ticked) { extra(i).flexibel = ticked ? 5 : 2; });
 }
 
@@ -177,17 +207,18 @@ bool TVelmou14_al_form::controleer_getallen()
 {
     bool all_numbers = true;
     for (int i = 1; i <= 3; ++i) {
+        const ExtraCableControls cable = extra_cable_controls(*ui_, i);
         const struct {
-            const char *field;
+            QLineEdit *edit;
             bool whole;
             const char16_t *message;
         } fields[] = {
-            {"E_extravelmolengte", true, u"zuded.Velmou14_al_form.8"},
-            {"E_extravelmoparallel", true, u"zuded.Velmou14_al_form.9"},
-            {"E_adertemp", false, u"zuded.Velmou14_al_form.10"},
+            {cable.length, true, u"zuded.Velmou14_al_form.8"},
+            {cable.parallel, true, u"zuded.Velmou14_al_form.9"},
+            {cable.temperature, false, u"zuded.Velmou14_al_form.10"},
         };
         for (const auto &f : fields) {
-            auto *edit = require<QLineEdit>(naam(f.field, i));
+            QLineEdit *edit = f.edit;
             const QString text = edit->text();
             const sizing::ReadNumber read =
                 f.whole ? sizing::lees_geheel_getal_uit_tekst(text) : sizing::lees_getal_uit_tekst(text);
@@ -208,9 +239,10 @@ void TVelmou14_al_form::zet_doorsneden_extravelmos_in_form()
     const model::SizeSystems &sizes = maten();
     for (int i = 1; i <= 3; ++i) {
         const model::lijst514 &e = extra(i);
-        auto *box = require<QComboBox>(naam("CbB_extravelmodoorsnedenr", i));
-        auto *metres = require<QLabel>(naam("L_velmo_m_", i));
-        auto *size = require<QLabel>(naam("L_velmo_mm2_", i));
+        const ExtraCableControls cable = extra_cable_controls(*ui_, i);
+        QComboBox *box = cable.size;
+        QLabel *metres = cable.metres;
+        QLabel *size = cable.section;
         if (e.lengte < 1) {
             box->setCurrentIndex(-1);
             metres->setText(QStringLiteral(" "));
@@ -233,10 +265,11 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     // The dips at the supply board only mean something for the single zuded fed by the
     // transformer module; the transformer module fills them itself.
     const bool dips = module == 1 && basis.keuze_kortsluitvermogen_voeding == 2;
-    for (const char *label : {"L_MCC_dudaling_kortsluitstroom1", "L_MCC_dudaling_kortsluitstroom2"}) {
-        require<QWidget>(QString::fromLatin1(label))->setVisible(dips);
+    Ui::Velmou14_al_form &ui = *ui_;
+    for (QLabel *label : {ui.L_MCC_dudaling_kortsluitstroom1, ui.L_MCC_dudaling_kortsluitstroom2}) {
+        label->setVisible(dips);
         if (module == 3)
-            require<QLabel>(QString::fromLatin1(label))->clear();
+            label->clear();
     }
     QString ending;
     switch (module) {
@@ -249,20 +282,21 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     const QString title = services::taal >= 0 && services::taal <= 2
         ? kies_tekst(u"zuded.Velmou14_al_form.title", {ending})
         : QString();
-    require<QLabel>(QStringLiteral("L_titeltekst1"))->setText(title);
+    ui.L_titeltekst1->setText(title);
 
-    for (const char *control : {"IMG_velmo_afgaand", "L_extravelmo_info2", "L_extravelmo_info3", "L_extravelmo_info4", "IMG_verbruiker"})
-        require<QWidget>(QString::fromLatin1(control))->setVisible(module == 1);
-    require<QLabel>(QStringLiteral("L_U_afgaand"))->setText(QString::number(basis.Unet) + QStringLiteral(" V"));
+    for (QWidget *control : std::initializer_list<QWidget *>{ui.IMG_velmo_afgaand, ui.L_extravelmo_info2,
+                                                             ui.L_extravelmo_info3, ui.L_extravelmo_info4, ui.IMG_verbruiker})
+        control->setVisible(module == 1);
+    ui.L_U_afgaand->setText(QString::number(basis.Unet) + QStringLiteral(" V"));
 
-    for (const char *control : {"IMG_trafo", "IMG_trafovelmo", "L_kva_trafo", "L_U_trafo"})
-        require<QWidget>(QString::fromLatin1(control))->setVisible(coupled);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui.IMG_trafo, ui.IMG_trafovelmo, ui.L_kva_trafo, ui.L_U_trafo})
+        control->setVisible(coupled);
     if (coupled) {
-        require<QLabel>(QStringLiteral("L_kva_trafo"))->setText(services::double_to_label(m.rail.kVA_trafo, false, false, 0, 0) + QStringLiteral(" kVA"));
-        require<QLabel>(QStringLiteral("L_U_trafo"))->setText(QString::number(m.basis_geg_trafo.Unet) + QStringLiteral(" V"));
+        ui.L_kva_trafo->setText(services::double_to_label(m.rail.kVA_trafo, false, false, 0, 0) + QStringLiteral(" kVA"));
+        ui.L_U_trafo->setText(QString::number(m.basis_geg_trafo.Unet) + QStringLiteral(" V"));
     }
-    auto *trafo_m = require<QLabel>(QStringLiteral("L_trafovelmo_m"));
-    auto *trafo_mm2 = require<QLabel>(QStringLiteral("L_trafovelmo_mm2"));
+    auto *trafo_m = ui.L_trafovelmo_m;
+    auto *trafo_mm2 = ui.L_trafovelmo_mm2;
     trafo_m->clear();
     trafo_mm2->clear();
     if (coupled && (module == 1 || module == 4 || module == 5)) {
@@ -285,47 +319,45 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     const bool feet = in_voeten();
     for (int i = 1; i <= 3; ++i) {
         const model::lijst514 &e = extra(i);
-        require<QLineEdit>(naam("E_distributor_name", i))->setText(e.naam);
-        require<QLabel>(naam("L_extravelmolengte", i, "2"))->setText(lengte_eenheid());
-        require<QLineEdit>(naam("E_extravelmolengte", i))
-            ->setText(QLatin1Char(' ') + QString::number(feet ? afgerond(services::m_to_ft(e.lengte)) : e.lengte));
-        for (const char *list : {"CbB_extravelmodoorsnedenr", "CbB_afgeschermdvastedoorsnedenr", "CbB_nulvastedoorsnedenr"}) {
-            auto *box = require<QComboBox>(naam(list, i));
+        const ExtraCableControls cable = extra_cable_controls(ui, i);
+        cable.name->setText(e.naam);
+        cable.length_unit->setText(lengte_eenheid());
+        cable.length->setText(QLatin1Char(' ') + QString::number(feet ? afgerond(services::m_to_ft(e.lengte)) : e.lengte));
+        for (QComboBox *box : {cable.size, cable.screen_size, cable.neutral_size}) {
             box->clear();
             box->addItems(sizes);
         }
-        require<QComboBox>(naam("CbB_extravelmodoorsnedenr", i))->setCurrentIndex(e.doorsnedenr - 1);
-        require<QLabel>(naam("L_extravelmodoorsnedenr", i, "2"))->setText(maten().mm2AWG_caption);
-        require<QLineEdit>(naam("E_extravelmoparallel", i))->setText(QLatin1Char(' ') + QString::number(e.parallel));
-        require<QComboBox>(naam("CbB_afscherming", i))->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(e.afscherming));
-        auto *neutral = require<QComboBox>(naam("CbB_nul", i));
+        cable.size->setCurrentIndex(e.doorsnedenr - 1);
+        cable.size_unit->setText(maten().mm2AWG_caption);
+        cable.parallel->setText(QLatin1Char(' ') + QString::number(e.parallel));
+        cable.screen->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(e.afscherming));
+        QComboBox *neutral = cable.neutral;
         // The neutral's words follow the language of the moment, position by position.
         const QStringList neutrals = nul_keuzes();
         for (int item = 0; item < neutrals.size() && item < neutral->count(); ++item)
             neutral->setItemText(item, neutrals[item]);
         neutral->setCurrentIndex(e.nul >= 0 && e.nul < neutral->count() ? e.nul : -1);
-        require<QCheckBox>(naam("CB_flexibel", i))->setChecked(engineering::is_flexibelclass56(e.flexibel));
-        require<QLabel>(naam("L_adertemp", i, "2"))->setText(temperatuur_eenheid());
-        require<QLineEdit>(naam("E_adertemp", i))
-            ->setText(services::double_to_label(feet ? services::CtoF(e.adertemp) : e.adertemp, false, false, 0, 0));
-        require<QCheckBox>(naam("CB_Al_ipv_Cu", i))->setChecked(!e.cu_ipv_al);
+        cable.flexible->setChecked(engineering::is_flexibelclass56(e.flexibel));
+        cable.temperature_unit->setText(temperatuur_eenheid());
+        cable.temperature->setText(services::double_to_label(feet ? services::CtoF(e.adertemp) : e.adertemp, false, false, 0, 0));
+        cable.aluminium->setChecked(!e.cu_ipv_al);
         const bool fixed_screen = e.afscherming == 40;
-        require<QWidget>(naam("L_afgeschermdvastedoorsnedenr", i))->setVisible(fixed_screen);
-        auto *screen_size = require<QComboBox>(naam("CbB_afgeschermdvastedoorsnedenr", i));
+        cable.screen_size_label->setVisible(fixed_screen);
+        QComboBox *screen_size = cable.screen_size;
         screen_size->setVisible(fixed_screen);
         screen_size->setCurrentIndex(e.afgeschermdvastedoorsnedenr - 1);
         const bool fixed_neutral = e.nul == 5;
-        require<QWidget>(naam("L_nulvastedoorsnedenr", i))->setVisible(fixed_neutral);
-        auto *neutral_size = require<QComboBox>(naam("CbB_nulvastedoorsnedenr", i));
+        cable.neutral_size_label->setVisible(fixed_neutral);
+        QComboBox *neutral_size = cable.neutral_size;
         neutral_size->setVisible(fixed_neutral);
         neutral_size->setCurrentIndex(e.nulvastedoorsnedenr - 1);
     }
     zet_doorsneden_extravelmos_in_form();
     if (focus >= 0 && focus <= 3)
-        require<QLineEdit>(naam("E_extravelmolengte", std::max(focus, 1)))->setFocus();
+        extra_cable_controls(ui, std::max(focus, 1)).length->setFocus();
 
     const bool motor = model::is_motor(schakeling_extravelmo);
-    auto *consumer = require<QLabel>(QStringLiteral("IMG_verbruiker"));
+    auto *consumer = ui.IMG_verbruiker;
     const QString picture = services::dir_pictures + QLatin1Char('/') + (motor ? QStringLiteral("motor_w.bmp") : QStringLiteral("supply_w.bmp"));
     if (QFileInfo::exists(picture))
         consumer->setPixmap(QPixmap(picture));
@@ -333,7 +365,7 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
         consumer->setText(motor ? QStringLiteral("M") : QStringLiteral("~"));
     const int colour = engineering::bepaal_velmoform_kleur(module, 22);
     for (int i = 1; i <= 3; ++i)
-        platform::set_colour(require<QWidget>(naam("P_velmo_konstruktie", i)), colour);
+        platform::set_colour(extra_cable_controls(ui, i).panel, colour);
     adjustSize();
 }
 

@@ -4,6 +4,12 @@
 // the dialog edits a working copy of the caller's records and hands it back on OK.
 #include "platform/ui/form.h"
 
+#include <memory>
+
+namespace Ui {
+class Velmou14_al_form;
+}
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
@@ -15,6 +21,7 @@ class TVelmou14_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TVelmou14_al_form(QWidget *parent = nullptr);
+    ~TVelmou14_al_form() override;
 
     // Fills the dialog for the calling place (module 1 the single zuded, 3 the transformer
     // module, 4 the trunk zuded, 5 the zuded list), from the working copy.
@@ -27,6 +34,7 @@ private:
     // Reads the number fields of every cable; false (after telling the user which value was
     // taken) when one of them held more than a number.
     bool controleer_getallen();
+    std::unique_ptr<Ui::Velmou14_al_form> ui_;
 };
 
 TVelmou14_al_form &Velmou14_al_form();

@@ -48,9 +48,10 @@ constexpr int fout_achtergrond = 0xF0FBFF; // RGB 255, 251, 240
 
 } // namespace
 
-TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Velmou15_al_form"), parent)
+TVelmou15_al_form::TVelmou15_al_form(QWidget *parent)
+    : Form(QStringLiteral("Velmou15_al_form"), parent), ui_(std::make_unique<Ui::Velmou15_al_form>())
 {
-    Ui::Velmou15_al_form ui;
+    Ui::Velmou15_al_form &ui = *ui_;
     setup_ui(ui);
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -113,22 +114,24 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent) : Form(QStringLiteral("Vel
         tip.set_texts(u"zuded.Velmou15_al_form.2");
         tip.focus = 2;
         model::toon_melding(model::NoticeFlag::getoond_meldingCO2_isdunnevelmo, tip);
-        require<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->setFocus();
+        ui_->B_bereken_zlk_afgaand->setFocus();
         zet_knoppen_visible_financieel_LCA();
     });
 }
 
-EconomicChart &TVelmou15_al_form::chart() { return *require<EconomicChart>(QStringLiteral("Chart1")); }
+TVelmou15_al_form::~TVelmou15_al_form() = default;
+
+EconomicChart &TVelmou15_al_form::chart() { return *ui_->Chart1; }
 
 void TVelmou15_al_form::vullen(bool afgaand)
 {
     afgaand_ = afgaand;
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
-    require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(b.bedrijfs_uren_jaren)), 0, 0));
-    require<QLineEdit>(QStringLiteral("E_running_hours"))->setText(engineering::getal_tekst(b.bedrijfs_uren));
-    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(engineering::getal_tekst(b.werkelijke_werktuig_belasting));
-    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(engineering::getal_tekst(eco_dumax_grens()));
-    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
+    ui_->E_aantaljaren->setText(services::int_to_label(int(std::lround(b.bedrijfs_uren_jaren)), 0, 0));
+    ui_->E_running_hours->setText(engineering::getal_tekst(b.bedrijfs_uren));
+    ui_->E_true_consumption->setText(engineering::getal_tekst(b.werkelijke_werktuig_belasting));
+    ui_->CbB_maxspanningsverlies->setEditText(engineering::getal_tekst(eco_dumax_grens()));
+    QLineEdit *optimum = ui_->E_du_goedkoopst;
     optimum->clear();
     platform::set_colour(optimum, model::program_state().Kleur_resultaat_edit);
     platform::set_font_colour(optimum, model::program_state().Kleur_resultaat_edit_font);
@@ -137,18 +140,18 @@ void TVelmou15_al_form::vullen(bool afgaand)
     chart().set_legenda();
     resultaat_ = {};
     // One zuded is swept: its button is offered; the transformer's is swept in money only.
-    require<QWidget>(QStringLiteral("B_bereken_zlk_afgaand"))->setVisible(afgaand);
-    require<QWidget>(QStringLiteral("B_bereken_zlk_trafo"))->setVisible(!afgaand);
-    require<QWidget>(QStringLiteral("CB_eco_isopCO2"))->setVisible(afgaand);
-    require<QWidget>(afgaand ? QStringLiteral("B_bereken_zlk_afgaand") : QStringLiteral("B_bereken_zlk_trafo"))->setFocus();
+    ui_->B_bereken_zlk_afgaand->setVisible(afgaand);
+    ui_->B_bereken_zlk_trafo->setVisible(!afgaand);
+    ui_->CB_eco_isopCO2->setVisible(afgaand);
+    (afgaand ? ui_->B_bereken_zlk_afgaand : ui_->B_bereken_zlk_trafo)->setFocus();
 }
 
 void TVelmou15_al_form::zet_knoppen_visible_financieel_LCA()
 {
     const bool co2 = model::data_model().basis_geg_afgaand.eco_isopCO2;
-    require<QWidget>(QStringLiteral("B_LCA"))->setVisible(co2 && afgaand_);
-    require<QWidget>(QStringLiteral("B_editvelmoprijsinfo"))->setVisible(!(co2 && afgaand_));
-    require<QCheckBox>(QStringLiteral("CB_eco_isopCO2"))->setChecked(co2);
+    ui_->B_LCA->setVisible(co2 && afgaand_);
+    ui_->B_editvelmoprijsinfo->setVisible(!(co2 && afgaand_));
+    ui_->CB_eco_isopCO2->setChecked(co2);
     zet_waarde_titel();
 }
 
@@ -163,7 +166,7 @@ void TVelmou15_al_form::zet_waarde_titel()
 void TVelmou15_al_form::B_bereken_zlk_afgaandClick()
 {
     platform::BusyCursor busy;
-    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
+    QLineEdit *optimum = ui_->E_du_goedkoopst;
     chart().wissen();
     platform::set_colour(optimum, grijs);
     resultaat_ = eco_sweep_afgaand([this, optimum](double dumax) {
@@ -177,7 +180,7 @@ void TVelmou15_al_form::B_bereken_zlk_afgaandClick()
 void TVelmou15_al_form::B_bereken_zlk_trafoClick()
 {
     platform::BusyCursor busy;
-    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
+    QLineEdit *optimum = ui_->E_du_goedkoopst;
     chart().wissen();
     platform::set_colour(optimum, grijs);
     resultaat_ = eco_sweep_trafo([optimum](double dumax) { optimum->setText(engineering::getal_tekst(dumax)); });
@@ -186,7 +189,7 @@ void TVelmou15_al_form::B_bereken_zlk_trafoClick()
 
 void TVelmou15_al_form::toon_resultaat()
 {
-    QLineEdit *optimum = require<QLineEdit>(QStringLiteral("E_du_goedkoopst"));
+    QLineEdit *optimum = ui_->E_du_goedkoopst;
     std::vector<QPointF> inv, en, som;
     for (const EcoPunt &p : resultaat_.punten) {
         inv.emplace_back(p.dumax, p.investering);
@@ -217,7 +220,7 @@ void TVelmou15_al_form::B_closeClick()
 {
     if (resultaat_.gevonden)
         services::toon_bericht(u"zuded.Velmou15_al_form.1",
-                               {require<QLineEdit>(QStringLiteral("E_du_goedkoopst"))->text().trimmed()});
+                               {ui_->E_du_goedkoopst->text().trimmed()});
     set_modal_result(platform::modal_ok);
 }
 

@@ -7,6 +7,11 @@
 #include "zuded/eco_sweep.h"
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class Velmou15_al_form;
+}
 
 namespace velmo::zuded {
 
@@ -16,6 +21,7 @@ class TVelmou15_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TVelmou15_al_form(QWidget *parent = nullptr);
+    ~TVelmou15_al_form() override;
 
     // The inputs from the base data and the settings; the calculate button of the zuded swept
     // (the single outgoing one, or the transformer's).
@@ -36,6 +42,7 @@ private:
     void toon_resultaat();
     EcoResultaat resultaat_;
     bool afgaand_ = true;  // the single outgoing zuded is swept, else the transformer's
+    std::unique_ptr<Ui::Velmou15_al_form> ui_;
 };
 
 TVelmou15_al_form &Velmou15_al_form();

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <array>
+
 namespace velmo::zuded {
 
 namespace {
@@ -42,10 +44,31 @@ model::lijst5 &schakeling_wizard_vlamboog()
 
 QString plain(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
-QString side_name(const char *name, int side) { return QString::fromLatin1(name) + QString::number(side); }
-QString part_name(const char *name, int side, int part)
+// The fields of one side of the device (1 the supply side, 2 the load side); the four parts of
+// each row are the four cases of the side's calculation.
+struct ArcSideFields {
+    QLineEdit *current, *time, *distance, *ppe;
+    QLabel *notice;
+    std::array<QLineEdit *, 4> gap, energy, risk, arc, safe;
+};
+
+ArcSideFields arc_side_fields(const Ui::Wizard_vlamboog_al_form &ui, int side)
 {
-    return QString::fromLatin1(name) + QString::number(side) + QString::number(part);
+    const ArcSideFields sides[] = {
+        {ui.E_kortsluitstroom1, ui.E_afschakeltijd1, ui.E_werkafstand1, ui.E_PPE1, ui.L_buitenbereik1,
+         {ui.E_gap_10, ui.E_gap_11, ui.E_gap_12, ui.E_gap_13},
+         {ui.E_incidental_energy_10, ui.E_incidental_energy_11, ui.E_incidental_energy_12, ui.E_incidental_energy_13},
+         {ui.E_risico_10, ui.E_risico_11, ui.E_risico_12, ui.E_risico_13},
+         {ui.E_vlamboogstroom_10, ui.E_vlamboogstroom_11, ui.E_vlamboogstroom_12, ui.E_vlamboogstroom_13},
+         {ui.E_veiligeafstand_10, ui.E_veiligeafstand_11, ui.E_veiligeafstand_12, ui.E_veiligeafstand_13}},
+        {ui.E_kortsluitstroom2, ui.E_afschakeltijd2, ui.E_werkafstand2, ui.E_PPE2, ui.L_buitenbereik2,
+         {ui.E_gap_20, ui.E_gap_21, ui.E_gap_22, ui.E_gap_23},
+         {ui.E_incidental_energy_20, ui.E_incidental_energy_21, ui.E_incidental_energy_22, ui.E_incidental_energy_23},
+         {ui.E_risico_20, ui.E_risico_21, ui.E_risico_22, ui.E_risico_23},
+         {ui.E_vlamboogstroom_20, ui.E_vlamboogstroom_21, ui.E_vlamboogstroom_22, ui.E_vlamboogstroom_23},
+         {ui.E_veiligeafstand_20, ui.E_veiligeafstand_21, ui.E_veiligeafstand_22, ui.E_veiligeafstand_23}},
+    };
+    return sides[side == 2 ? 1 : 0];
 }
 
 void warn_box_method(const model::lijst1 &base)
@@ -58,9 +81,9 @@ void warn_box_method(const model::lijst1 &base)
 } // namespace
 
 TWizard_vlamboog_al_form::TWizard_vlamboog_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_vlamboog_al_form"), parent)
+    : Form(QStringLiteral("Wizard_vlamboog_al_form"), parent), ui_(std::make_unique<Ui::Wizard_vlamboog_al_form>())
 {
-    Ui::Wizard_vlamboog_al_form ui;
+    Ui::Wizard_vlamboog_al_form &ui = *ui_;
     setup_ui(ui);
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
@@ -72,19 +95,22 @@ TWizard_vlamboog_al_form::TWizard_vlamboog_al_form(QWidget *parent)
     connect(ui.E_werkafstand2, &QLineEdit::textEdited, this, [this] { werkafstand_gewijzigd(2); });
 }
 
+TWizard_vlamboog_al_form::~TWizard_vlamboog_al_form() = default;
+
 void TWizard_vlamboog_al_form::toon_zijde(int side, bool distance)
 {
     const model::lijst17 &r = model::data_model().vlamboog[side];
     const model::lijst5 &device = schakeling_wizard_vlamboog();
     const bool current = engineering::arc_side_has_current(r);
     const QString na = services::nvt();
-    require<QLineEdit>(side_name("E_kortsluitstroom", side))->setText(current ? plain(r.vlamboogkortsluitstroom / 1000) : na);
-    require<QLineEdit>(side_name("E_afschakeltijd", side))->setText(current ? plain(r.vlamboogafschakeltijd) : na);
+    const ArcSideFields fields = arc_side_fields(*ui_, side);
+    fields.current->setText(current ? plain(r.vlamboogkortsluitstroom / 1000) : na);
+    fields.time->setText(current ? plain(r.vlamboogafschakeltijd) : na);
     if (distance)
-        require<QLineEdit>(side_name("E_werkafstand", side))->setText(QString::number(r.Werkafstand));
-    QLabel *notice = require<QLabel>(side_name("L_buitenbereik", side));
+        fields.distance->setText(QString::number(r.Werkafstand));
+    QLabel *notice = fields.notice;
     if (current) {
-        require<QLineEdit>(side_name("E_PPE", side))->setText(engineering::arc_side_advice(r, device));
+        fields.ppe->setText(engineering::arc_side_advice(r, device));
         const QString text = engineering::arc_validity_notice(r.vlamboogkortsluitstroom);
         if (!text.isEmpty() || engineering::arc_in_ieee_range(r.vlamboogkortsluitstroom))
             notice->setText(text);
@@ -92,7 +118,7 @@ void TWizard_vlamboog_al_form::toon_zijde(int side, bool distance)
         notice->clear();
     }
     for (int c = 0; c <= 3; ++c) {
-        require<QLineEdit>(part_name("E_gap_", side, c))->setText(QString::number(r.gap[c]));
+        fields.gap[c]->setText(QString::number(r.gap[c]));
         QString energy = na, category = na, arc = na, safe = na;
         if (current) {
             energy = engineering::arc_value_text(r.incidentalenergy_IEEE[c]) + QStringLiteral(" / ") +
@@ -103,10 +129,10 @@ void TWizard_vlamboog_al_form::toon_zijde(int side, bool distance)
             safe = r.veilige_afstand[c] >= 0 ? QString::number(r.veilige_afstand[c])
                                              : engineering::arc_value_text(r.veilige_afstand[c]);
         }
-        require<QLineEdit>(part_name("E_incidental_energy_", side, c))->setText(energy);
-        require<QLineEdit>(part_name("E_risico_", side, c))->setText(category);
-        require<QLineEdit>(part_name("E_vlamboogstroom_", side, c))->setText(arc);
-        require<QLineEdit>(part_name("E_veiligeafstand_", side, c))->setText(safe);
+        fields.energy[c]->setText(energy);
+        fields.risk[c]->setText(category);
+        fields.arc[c]->setText(arc);
+        fields.safe[c]->setText(safe);
     }
 }
 
@@ -121,7 +147,7 @@ void TWizard_vlamboog_al_form::werkafstand_gewijzigd(int side)
 {
     bool ok = false;
     const int distance =
-        services::komma_naar_punt(require<QLineEdit>(side_name("E_werkafstand", side))->text().trimmed()).toInt(&ok);
+        services::komma_naar_punt(arc_side_fields(*ui_, side).distance->text().trimmed()).toInt(&ok);
     // Below 1 cm the formulas have no distance to work with: such a text is not taken.
     if (!ok || distance < engineering::arc_min_working_distance)
         return;

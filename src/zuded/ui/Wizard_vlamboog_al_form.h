@@ -6,8 +6,14 @@
 // safe distance. It shows what the arc-flash calculation leaves in the records.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 class QLineEdit;
 class QLabel;
+
+namespace Ui {
+class Wizard_vlamboog_al_form;
+}
 
 namespace velmo::model {
 struct lijst1;
@@ -20,6 +26,7 @@ class TWizard_vlamboog_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TWizard_vlamboog_al_form(QWidget *parent = nullptr);
+    ~TWizard_vlamboog_al_form() override;
 
     // Fills one side's fields from its record (the working distance only with `distance`).
     void toon_zijde(int side, bool distance);
@@ -28,6 +35,7 @@ private:
     void werkafstand_gewijzigd(int side);
     // Recalculates one side from the window's copies of the circuit and shows it.
     void bereken_zijde(int side);
+    std::unique_ptr<Ui::Wizard_vlamboog_al_form> ui_;
 };
 
 TWizard_vlamboog_al_form &Wizard_vlamboog_al_form();

@@ -11,15 +11,18 @@
 
 namespace velmo::zuded {
 
-Tvelmou131_form::Tvelmou131_form(QWidget *parent) : Form(QStringLiteral("velmou131_form"), parent)
+Tvelmou131_form::Tvelmou131_form(QWidget *parent)
+    : Form(QStringLiteral("velmou131_form"), parent), ui_(std::make_unique<Ui::velmou131_form>())
 {
-    Ui::velmou131_form ui;
+    Ui::velmou131_form &ui = *ui_;
     setup_ui(ui);
     // In the order of GraphDevice.
     boxes_ = {ui.CB_transformator, ui.CB_ms,         ui.CB_generator1, ui.CB_generator2,
               ui.CB_generator3,    ui.CB_generator4, ui.CB_generator5, ui.CB_generator6,
               ui.CB_gensub,        ui.CB_afgaand,    ui.CB_voorbev};
 }
+
+Tvelmou131_form::~Tvelmou131_form() = default;
 
 bool Tvelmou131_form::kies(GraphDeviceChoice &choice)
 {
@@ -28,7 +31,7 @@ bool Tvelmou131_form::kies(GraphDeviceChoice &choice)
         boxes_[d]->setVisible(choice.offered[d]);
     }
     adjustSize();
-    require<QPushButton>(QStringLiteral("B_close"))->setFocus();
+    ui_->B_close->setFocus();
     if (show_modal() == platform::modal_cancel)
         return false;
     for (int d = 0; d < graph_device_count; ++d)

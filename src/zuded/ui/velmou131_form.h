@@ -5,8 +5,13 @@
 #include "platform/ui/form.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
+
+namespace Ui {
+class velmou131_form;
+}
 
 namespace velmo::zuded {
 
@@ -16,12 +21,14 @@ class Tvelmou131_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvelmou131_form(QWidget *parent = nullptr);
+    ~Tvelmou131_form() override;
 
     // Shows the choice modally; false on Cancel. OK takes the check marks into `choice`.
     bool kies(GraphDeviceChoice &choice);
 
 private:
     std::array<QCheckBox *, 11> boxes_{};
+    std::unique_ptr<Ui::velmou131_form> ui_;
 };
 
 // The dialog, made on first use with its texts.

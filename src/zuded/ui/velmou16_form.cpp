@@ -51,9 +51,10 @@ double dumax_van(const QString &text)
 
 } // namespace
 
-Tvelmou16_form::Tvelmou16_form(QWidget *parent) : Form(QStringLiteral("velmou16_form"), parent)
+Tvelmou16_form::Tvelmou16_form(QWidget *parent)
+    : Form(QStringLiteral("velmou16_form"), parent), ui_(std::make_unique<Ui::velmou16_form>())
 {
-    Ui::velmou16_form ui;
+    Ui::velmou16_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Window);
     set_key_preview(true);
@@ -94,35 +95,48 @@ Tvelmou16_form::Tvelmou16_form(QWidget *parent) : Form(QStringLiteral("velmou16_
     });
 }
 
-EconomicChart &Tvelmou16_form::chart() { return *require<EconomicChart>(QStringLiteral("Chart1")); }
+Tvelmou16_form::~Tvelmou16_form() = default;
+
+EconomicChart &Tvelmou16_form::chart() { return *ui_->Chart1; }
+
+// The kW and hours fields of the twelve load levels, level 1 first.
+std::array<std::pair<QLineEdit *, QLineEdit *>, 12> Tvelmou16_form::load_level_fields() const
+{
+    const Ui::velmou16_form &ui = *ui_;
+    return {{{ui.E_kw1, ui.E_h1}, {ui.E_kw2, ui.E_h2}, {ui.E_kw3, ui.E_h3}, {ui.E_kw4, ui.E_h4},
+             {ui.E_kw5, ui.E_h5}, {ui.E_kw6, ui.E_h6}, {ui.E_kw7, ui.E_h7}, {ui.E_kw8, ui.E_h8},
+             {ui.E_kw9, ui.E_h9}, {ui.E_kw10, ui.E_h10}, {ui.E_kw11, ui.E_h11}, {ui.E_kw12, ui.E_h12}}};
+}
 
 void Tvelmou16_form::variabelen_naar_invoervelden_u16()
 {
     const model::lijst16 &n = niveaus();
+    const auto fields = load_level_fields();
     for (int i = 1; i <= 12; ++i) {
-        require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->setText(exact_label(n.kw[i]));
-        require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->setText(QString::number(n.h[i]));
+        fields[i - 1].first->setText(exact_label(n.kw[i]));
+        fields[i - 1].second->setText(QString::number(n.h[i]));
     }
-    require<QLineEdit>(QStringLiteral("E_aantaljaren"))->setText(services::int_to_label(int(std::lround(kopie_.basis.bedrijfs_uren_jaren)), 0, 0));
-    require<QLineEdit>(QStringLiteral("E_true_consumption"))->setText(exact_label(kopie_.basis.werkelijke_werktuig_belasting));
-    require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->setEditText(exact_label(eco_dumax_grens()));
-    require<QLabel>(QStringLiteral("L_resultaat"))->clear();
+    ui_->E_aantaljaren->setText(services::int_to_label(int(std::lround(kopie_.basis.bedrijfs_uren_jaren)), 0, 0));
+    ui_->E_true_consumption->setText(exact_label(kopie_.basis.werkelijke_werktuig_belasting));
+    ui_->CbB_maxspanningsverlies->setEditText(exact_label(eco_dumax_grens()));
+    ui_->L_resultaat->clear();
 }
 
 void Tvelmou16_form::invoervelden_naar_variabelen_u16()
 {
     // A field that is no number reads as nought.
     model::lijst16 &n = niveaus();
+    const auto fields = load_level_fields();
     for (int i = 1; i <= 12; ++i) {
-        n.kw[i] = services::typed_number(require<QLineEdit>(QStringLiteral("E_kw%1").arg(i))->text()).value_or(0);
-        n.h[i] = int(std::lround(std::clamp(services::typed_number(require<QLineEdit>(QStringLiteral("E_h%1").arg(i))->text()).value_or(0), -1e6, 1e6)));
+        n.kw[i] = services::typed_number(fields[i - 1].first->text()).value_or(0);
+        n.h[i] = int(std::lround(std::clamp(services::typed_number(fields[i - 1].second->text()).value_or(0), -1e6, 1e6)));
     }
     bool ok = false;
-    const int years = require<QLineEdit>(QStringLiteral("E_aantaljaren"))->text().trimmed().toInt(&ok);
+    const int years = ui_->E_aantaljaren->text().trimmed().toInt(&ok);
     kopie_.basis.bedrijfs_uren_jaren = ok ? years : 0;
-    kopie_.basis.werkelijke_werktuig_belasting = services::typed_number(require<QLineEdit>(QStringLiteral("E_true_consumption"))->text()).value_or(0);
-    model::program_state().dumax_eco = dumax_van(require<QComboBox>(QStringLiteral("CbB_maxspanningsverlies"))->currentText());
-    require<QLabel>(QStringLiteral("L_resultaat"))->clear();
+    kopie_.basis.werkelijke_werktuig_belasting = services::typed_number(ui_->E_true_consumption->text()).value_or(0);
+    model::program_state().dumax_eco = dumax_van(ui_->CbB_maxspanningsverlies->currentText());
+    ui_->L_resultaat->clear();
 }
 
 void Tvelmou16_form::intialize_grafic_u16()
@@ -143,7 +157,7 @@ void Tvelmou16_form::B_berekenClick()
         return;
     }
     QString uren = QString::number(resultaat_.totaal_uren);
-    require<QLabel>(QStringLiteral("L_totaaluren"))->setText(services::catalogue_text(u"zuded.velmou16_form.uren", services::taal, {uren}));
+    ui_->L_totaaluren->setText(services::catalogue_text(u"zuded.velmou16_form.uren", services::taal, {uren}));
     if (resultaat_.verlaagd)
         variabelen_naar_invoervelden_u16();
     std::vector<QPointF> inv, en, som;
@@ -155,7 +169,7 @@ void Tvelmou16_form::B_berekenClick()
     chart().set_punten(EconomicChart::investering, inv);
     chart().set_punten(EconomicChart::energie, en);
     chart().set_punten(EconomicChart::beide, som);
-    QLineEdit *uitkomst = require<QLineEdit>(QStringLiteral("E_doorsnede"));
+    QLineEdit *uitkomst = ui_->E_doorsnede;
     if (!resultaat_.gevonden) {
         QString fout = services::fout();
         if (!fout.isEmpty())
@@ -168,7 +182,7 @@ void Tvelmou16_form::B_berekenClick()
     const QString doorsnede = engineering::maak_string_van_velmo_doorsnede(16, 0, QString(), 67812, kopie_.basis, kopie_.zuded,
                                                                           kopie_.schakeling, false, fout);
     uitkomst->setText(QLatin1Char(' ') + doorsnede);
-    require<QLabel>(QStringLiteral("L_resultaat"))
+    ui_->L_resultaat
         ->setText(services::catalogue_text(u"zuded.velmou16_form.resultaat", services::taal,
                                            {exact_label(resultaat_.vol_kw), services::double_to_label(resultaat_.du_bij_vol, false, true, 0, 2)}));
     services::toon_bericht(u"zuded.velmou16_form.3", {uitkomst->text() + model::conductor_tables().sizes.mm2AWG_caption});
@@ -195,7 +209,7 @@ void doe_u16(const model::lijst1 &base, const model::lijst2 &zuded, const model:
     form.intialize_grafic_u16();
     form.show();
     form.raise();
-    form.require<QWidget>(QStringLiteral("B_bereken"))->setFocus();
+    form.ui().B_bereken->setFocus();
 }
 
 } // namespace velmo::zuded

@@ -6,6 +6,16 @@
 #include "platform/ui/form.h"
 #include "zuded/load_variation_sweep.h"
 
+#include <array>
+#include <memory>
+#include <utility>
+
+class QLineEdit;
+
+namespace Ui {
+class velmou16_form;
+}
+
 namespace velmo::zuded {
 
 class EconomicChart;
@@ -14,6 +24,9 @@ class Tvelmou16_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvelmou16_form(QWidget *parent = nullptr);
+    ~Tvelmou16_form() override;
+
+    Ui::velmou16_form &ui() { return *ui_; }
 
     void variabelen_naar_invoervelden_u16();
     void invoervelden_naar_variabelen_u16();
@@ -25,8 +38,11 @@ public:
     const BelastingResultaat &resultaat() const { return resultaat_; }
 
 private:
+    std::array<std::pair<QLineEdit *, QLineEdit *>, 12> load_level_fields() const;
+
     BelastingKopie kopie_;
     BelastingResultaat resultaat_;
+    std::unique_ptr<Ui::velmou16_form> ui_;
 };
 
 Tvelmou16_form &velmou16_form();

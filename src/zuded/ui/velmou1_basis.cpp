@@ -50,9 +50,9 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool freq_editable = !ps.trafomodule_verbonden_afgaand;
     set_text("L_resultaat_netto_prijs2", g.currency_symbol);
 
-    auto *kw = require<QComboBox>(QStringLiteral("CbB_kw"));
-    auto *current = require<QLineEdit>(QStringLiteral("E_nom_stroom"));
-    auto *cos = require<QLineEdit>(QStringLiteral("E_cosinus"));
+    auto *kw = ui_->CbB_kw;
+    auto *current = ui_->E_nom_stroom;
+    auto *cos = ui_->E_cosinus;
     const auto input_colours = [&g](QWidget *w) {
         platform::set_colour(w, g.Kleur_edit);
         platform::set_font_colour(w, g.Kleur_edit_font);
@@ -180,7 +180,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     for (const char *name : {"CbB_aanlooptijd", "L_aanlooptijd1", "L_aanlooptijd2"})
         vis(name, time_shown);
     if (b.aanlooptijd < 0.0001)
-        require<QComboBox>(QStringLiteral("CbB_aanlooptijd"))->setCurrentIndex(0);
+        ui_->CbB_aanlooptijd->setCurrentIndex(0);
     else
         set_text("CbB_aanlooptijd", services::double_to_label(b.aanlooptijd, false, true, 0, 1));
 
@@ -188,7 +188,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     for (const char *name : {"CbB_aanloopstroom", "L_aanloopstroom1", "L_aanloopstroom2"})
         vis(name, start_current_shown);
     if (b.aanloopstroom < 0.0001)
-        require<QComboBox>(QStringLiteral("CbB_aanloopstroom"))->setCurrentIndex(0);
+        ui_->CbB_aanloopstroom->setCurrentIndex(0);
     else
         set_text("CbB_aanloopstroom", services::double_to_label_extra_nauwkeurig(b.aanloopstroom, 0, 1));
 
@@ -214,7 +214,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool plus_shown = motor && m1;
     for (const char *name : {"SPIN_rendement_plus", "L_rendement_plus1", "L_rendement_plus3"})
         vis(name, plus_shown);
-    require<QSpinBox>(QStringLiteral("SPIN_rendement_plus"))->setValue(int(b.motorrendement_plus));
+    ui_->SPIN_rendement_plus->setValue(int(b.motorrendement_plus));
     vis("B_Tool_motorrendement", motor && m2);
     vis("B_motor_is_uit_standaard_reeks", motor && m2);
     const bool standard_cos_shown = motor && m2 && b.acdc_is_ac;
@@ -238,7 +238,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
                                    {services::double_to_label(invoer.zuded.aardverspreidingsweerstand, false, false, 0, 0)});
             else
                 hint += kies_tekst(u"zuded.velmou1_basis.12");
-            require<QWidget>(QStringLiteral("CbB_stroomstelsel"))->setToolTip(hint);
+            ui_->CbB_stroomstelsel->setToolTip(hint);
         }
     }
 
@@ -269,7 +269,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     if (!sides_shown)
         vis("P_voorachterFO1", false);
     if (sides_shown)
-        require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"))->set_item_index(invoer.fo_zijde == 2 ? 1 : 0);
+        ui_->RG_voorachterFO->set_item_index(invoer.fo_zijde == 2 ? 1 : 0);
 
     // The supply's short-circuit choices.
     vis("P_voeding", level >= 1);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/radio_group.h"
 #include "platform/ui/user_change.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "model/ui/record_binding.h"
 
@@ -16,11 +17,6 @@
 namespace velmo::zuded {
 
 namespace {
-
-// The panels that hold the inputs of the circuit.
-constexpr const char *input_panels[] = {"P_voeding",         "P_basis_geg",     "P_velmo_konstruktie",
-                                        "P_velmo_ligging",   "P_schakeling",    "P_voorbeveiliging",
-                                        "P_velmo_params"};
 
 // A control the user edits: not a result field, and not the inner edit of a choice or spin box.
 bool is_input(QWidget *control)
@@ -45,8 +41,11 @@ void install_change_marking(Tvelmou1_form &form)
         onthoud_parameters_u1(form);
         reset_hints_met_berekeningsresultaat_u1(form, false, 2);
     };
-    for (const char *panel : input_panels)
-        for (QWidget *control : form.require<QWidget>(QString::fromLatin1(panel))->findChildren<QWidget *>())
+    // The panels that hold the inputs of the circuit.
+    const Velmou1Controls &ui = form.ui();
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui.P_voeding, ui.P_basis_geg, ui.P_velmo_konstruktie, ui.P_velmo_ligging,
+                                                           ui.P_schakeling, ui.P_voorbeveiliging, ui.P_velmo_params})
+        for (QWidget *control : panel->findChildren<QWidget *>())
             if (is_input(control) && !form.binder().binds(control))
                 platform::on_user_change(control, changed);
 }

@@ -10,6 +10,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QWidget>
@@ -54,7 +55,7 @@ void uncouple_transformer_module()
 
 void focus_calculate(Tvelmou1_form &form)
 {
-    QWidget *calculate = form.require<QWidget>(QStringLiteral("B_calculate"));
+    QWidget *calculate = form.ui().B_calculate;
     if (!calculate->isHidden() && calculate->isEnabled())
         calculate->setFocus();
 }

@@ -226,34 +226,36 @@ void Tvelmou1_form::set_kleuren_vande_panelen_u1()
     const int supply = chosen(g.Kleur_basis_geg, g.Kleur_basis_geg_default);
     const int device = chosen(g.Kleur_schakeling, g.Kleur_schakeling_default);
     const int route = chosen(g.kleur_zlk_ligging, g.kleur_zlk_ligging_default);
+    const Velmou1Controls &ui = *ui_;
     const struct {
-        const char *panel;
+        QWidget *panel;
         int colour;
     } panels[] = {
-        {"P_voorbeveiliging", chosen(g.kleur_selectiviteit, g.kleur_selectiviteit_default)},
-        {"P_voeding", supply},
-        {"P_schakeling", device},
-        {"P_wijze_van_aanloop", device},
-        {"RG_voorachterFO", route},
-        {"P_velmo_konstruktie", chosen(g.kleur_zlk_constructie, g.kleur_zlk_constructie_default)},
-        {"P_velmo_ligging", route},
-        {"P_velmo_params", chosen(g.kleur_zlk_params, g.kleur_zlk_params_default)},
-        {"P_basis_geg", supply},
-        {"P_resultaat", chosen(g.kleur_resultaat_panel, g.kleur_resultaat_panel_default)},
+        {ui.P_voorbeveiliging, chosen(g.kleur_selectiviteit, g.kleur_selectiviteit_default)},
+        {ui.P_voeding, supply},
+        {ui.P_schakeling, device},
+        {ui.P_wijze_van_aanloop, device},
+        {ui.RG_voorachterFO, route},
+        {ui.P_velmo_konstruktie, chosen(g.kleur_zlk_constructie, g.kleur_zlk_constructie_default)},
+        {ui.P_velmo_ligging, route},
+        {ui.P_velmo_params, chosen(g.kleur_zlk_params, g.kleur_zlk_params_default)},
+        {ui.P_basis_geg, supply},
+        {ui.P_resultaat, chosen(g.kleur_resultaat_panel, g.kleur_resultaat_panel_default)},
     };
     for (const auto &panel : panels) {
         const int colour = grey ? all_grey : panel.colour;
         if (colour != 0)
-            platform::set_colour(require<QWidget>(QString::fromLatin1(panel.panel)), colour);
+            platform::set_colour(panel.panel, colour);
     }
     const int buttons = chosen(g.kleur_knoppen_panel, g.kleur_knoppen_panel_default);
     if (buttons != 0)
-        platform::set_colour(require<QWidget>(QStringLiteral("P_knoppen")), buttons);
+        platform::set_colour(ui.P_knoppen, buttons);
     // Flat panels: the colour alone tells the topics apart (group boxes keep the style's frame);
     // the panel under the mouse raises its edge again (with animation on).
-    for (const char *name : {"P_voorbeveiliging", "P_voeding", "P_schakeling", "P_wijze_van_aanloop", "P_velmo_konstruktie",
-                             "P_velmo_ligging", "P_velmo_params", "P_basis_geg", "P_resultaat", "P_knoppen"})
-        if (auto *frame = qobject_cast<QFrame *>(require<QWidget>(QString::fromLatin1(name))))
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui.P_voorbeveiliging, ui.P_voeding, ui.P_schakeling,
+                                                           ui.P_wijze_van_aanloop, ui.P_velmo_konstruktie, ui.P_velmo_ligging,
+                                                           ui.P_velmo_params, ui.P_basis_geg, ui.P_resultaat, ui.P_knoppen})
+        if (auto *frame = qobject_cast<QFrame *>(panel))
             frame->setFrameShape(QFrame::NoFrame);
     platform::flatten_bevels(*this);
 }
@@ -279,8 +281,8 @@ void Tvelmou1_form::vul_alle_panelen()
     zet_algemeen_op_form();
     set_kleuren_vande_panelen_u1();
     // A New or an opened project may bring other type tables.
-    if (require<QComboBox>(QStringLiteral("CbB_type_velmo"))->count() != model::velmotypen_aantal + 1 ||
-        require<QComboBox>(QStringLiteral("CbB_type_veiligheid"))->count() != model::veiligheidtypen_aantal + 1)
+    if (ui_->CbB_type_velmo->count() != model::velmotypen_aantal + 1 ||
+        ui_->CbB_type_veiligheid->count() != model::veiligheidtypen_aantal + 1)
         vul_typelijsten(*this);
     zet_basis_geg_controls_u1();
     zet_velmo_konstruktie_controls_u1();
@@ -343,8 +345,8 @@ void Tvelmou1_form::pas_grootte_aan(bool within_screen)
 
 void Tvelmou1_form::pas_grootte_aan(const QSize &available)
 {
-    auto *panels = require<QScrollArea>(QStringLiteral("P_panelen"));
-    QWidget *content = require<QWidget>(QStringLiteral("P_panelen_inhoud"));
+    auto *panels = ui_->P_panelen;
+    QWidget *content = ui_->P_panelen_inhoud;
     // The title bar and borders count against the screen too, from the first show on.
     const QSize room = available - platform::frame_decoration(*this);
     // The hint of what the refill left visible, with room for a scroll bar's width; the panels

@@ -9,6 +9,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "sizing/screen_derating.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -51,7 +52,7 @@ void build_zet_CbB_velmo_naast_elkaar(Tvelmou1_form &form, bool calculated)
 {
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     const model::ProgramState &g = model::program_state();
-    auto *box = form.require<QComboBox>(QStringLiteral("CbB_velmo_naast_elkaar"));
+    auto *box = form.ui().CbB_velmo_naast_elkaar;
     QString text = services::int_to_label(k.naast_elkaar, 0, 2);
     // The largest groups are shown by their list entry.
     if (k.naast_elkaar >= 21 && k.naast_elkaar <= 23 && k.naast_elkaar <= box->count())

@@ -4,6 +4,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "services/words.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -40,7 +41,7 @@ QMenu &start_menu(Tvelmou1_form &form)
     const QString name = QStringLiteral("PMNU_CbB_wijze_van_aanlopenChange");
     if (auto *menu = form.findChild<QMenu *>(name))
         return *menu;
-    auto *box = form.require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"));
+    auto *box = form.ui().CbB_wijze_van_aanlopen;
     auto *menu = new QMenu(&form);
     menu->setObjectName(name);
     for (int index = 0; index < int(std::size(start_items)); ++index) {
@@ -148,7 +149,7 @@ void zet_Img_wijze_van_aanloop123(Tvelmou1_form &form)
 void instellen_Img_wijze_van_aanloop(Tvelmou1_form &form, int picture)
 {
     QMenu &menu = start_menu(form);
-    const auto *box = form.require<QComboBox>(QStringLiteral("CbB_wijze_van_aanlopen"));
+    const auto *box = form.ui().CbB_wijze_van_aanlopen;
     const QList<QAction *> items = menu.actions();
     for (int index = 0; index < items.size(); ++index) {
         // The box's items follow the interface language.

@@ -9,6 +9,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/words.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
 
@@ -100,7 +101,7 @@ void build_zet_montageuren_hint(Tvelmou1_form &form, bool calculated)
     const double labour = g.prijsmontageuur * k.montage_tijd;
     const QString sign = g.currency_symbol.toUpper() == QStringLiteral("EUR") ? QStringLiteral("€") : QString();
     // The hours as the calculation wrote them into the field.
-    const QString hours = form.require<QLineEdit>(QStringLiteral("E_resultaat_montage_tijd"))->text();
+    const QString hours = form.ui().E_resultaat_montage_tijd->text();
     hint::set_tip(form, "E_resultaat_montage_tijd",
              tx("mounting_hours").arg(hours) + QLatin1Char('\r') + tx("mounting_cost").arg(sign, hint::plain(g.prijsmontageuur), hint::plain(labour)) +
                  QLatin1Char('\r') + tx("mounting_total").arg(sign, hint::plain(labour + k.netto_prijs)));

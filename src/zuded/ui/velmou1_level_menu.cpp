@@ -5,6 +5,7 @@
 #include "engineering/rating_series.h"
 #include "model/program_state.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_lists.h"
 
@@ -52,7 +53,7 @@ void install_display_level_menu(Tvelmou1_form &form)
     menu->setObjectName(QStringLiteral("PMNU_advanced"));
     menu->addActions({item(form, "PMNU_advanced0"), item(form, "PMNU_advanced1"), item(form, "PMNU_advanced2"),
                       item(form, "PMNU_tochgrijs"), item(form, "PMNU_colorconvention")});
-    form.require<QPushButton>(QStringLiteral("B_advanced"))->setMenu(menu);
+    form.ui().B_advanced->setMenu(menu);
     QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] { mark_current_level(form); });
     QObject::connect(item(form, "PMNU_advanced0"), &QAction::triggered, &form, [&form] { set_advanced_u1(form, 0, true); });
     QObject::connect(item(form, "PMNU_advanced1"), &QAction::triggered, &form, [&form] { set_advanced_u1(form, 1, true); });

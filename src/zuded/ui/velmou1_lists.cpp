@@ -12,6 +12,8 @@
 #include "services/language.h"
 #include "services/unit_conversion.h"
 #include "texts/screen_text_table.h"
+#include "zuded/ui/velmou1_controls.h"
+#include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -29,21 +31,21 @@ QString kies_tekst(QStringView key, const QStringList &arguments)
     return services::catalogue_text(key, services::taal, arguments);
 }
 
-void vul_typelijsten(platform::Form &form)
+void vul_typelijsten(Tvelmou1_form &form)
 {
     // The type boxes are indexed by table row; row 0 is no type.
     QStringList zuded_types{QString()};
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
     for (int row = 1; row <= model::velmotypen_aantal; ++row)
         zuded_types.append(model::velmotypen()[row].omschr[language]);
-    auto *zuded_box = form.require<QComboBox>(QStringLiteral("CbB_type_velmo"));
+    auto *zuded_box = form.ui().CbB_type_velmo;
     zuded_box->clear();
     zuded_box->addItems(zuded_types);
     QStringList devices{QString()};
     for (int row = 1; row <= model::veiligheidtypen_aantal; ++row)
         devices.append(model::veiligheidtypen()[row].omschr[language]);
-    for (const char *box : {"CbB_type_veiligheid", "CbB_type_veiligheid_r2", "CbB_type_veiligheid_voorbev"}) {
-        auto *device_box = form.require<QComboBox>(QString::fromLatin1(box));
+    for (QComboBox *device_box : {form.ui().CbB_type_veiligheid, form.ui().CbB_type_veiligheid_r2,
+                                  form.ui().CbB_type_veiligheid_voorbev}) {
         device_box->clear();
         device_box->addItems(devices);
     }
@@ -102,10 +104,9 @@ QStringList temperatuur_keuzes(bool core, bool celsius)
 
 // Fills the two temperature boxes for the unit now set (a unit change comes with a language
 // run). A box whose numbers are already those of the unit keeps its items and its choice.
-void vul_temperatuurlijsten(platform::Form &form)
+void vul_temperatuurlijsten(Tvelmou1_form &form)
 {
-    for (const auto &[name, core] : {std::pair{"CbB_max_core_temp", true}, std::pair{"CbB_temp_panel", false}}) {
-        auto *box = form.require<QComboBox>(QString::fromLatin1(name));
+    for (const auto &[box, core] : {std::pair{form.ui().CbB_max_core_temp, true}, std::pair{form.ui().CbB_temp_panel, false}}) {
         const QStringList items = temperatuur_keuzes(core, services::GradenCF_is_C);
         bool same = box->count() == items.size();
         for (int i = 1; same && i < items.size(); ++i)
@@ -127,74 +128,73 @@ void vul_temperatuurlijsten(platform::Form &form)
 
 // The laying methods, configurations and sheath colours in the words of the interface
 // language, position by position (position i is code i + 1, the colours from code 0).
-void vertaal_liggingslijsten(platform::Form &form)
+void vertaal_liggingslijsten(Tvelmou1_form &form)
 {
-    const auto reword = [&form](const char *name, int position, const QString &text) {
-        auto *box = form.require<QComboBox>(QString::fromLatin1(name));
+    const auto reword = [](QComboBox *box, int position, const QString &text) {
         if (position < box->count() && !text.trimmed().isEmpty())
             box->setItemText(position, text);
     };
-    for (const char *box : {"CbB_velmo_legwijze", "CbB_velmo_legwijze_r2"}) {
+    const Velmou1Controls &ui = form.ui();
+    for (QComboBox *box : {ui.CbB_velmo_legwijze, ui.CbB_velmo_legwijze_r2}) {
         for (int code = 1; code <= 7; ++code)
             reword(box, code - 1, QLatin1Char(' ') + engineering::legwijze_nr_naar_text(code, 2, true));
         reword(box, 7, engineering::legwijze_nr_naar_text(20, 0, false).trimmed());
     }
-    for (const char *box : {"CbB_velmo_configuratie", "CbB_velmo_configuratie_r2"})
+    for (QComboBox *box : {ui.CbB_velmo_configuratie, ui.CbB_velmo_configuratie_r2})
         for (int code = 1; code <= 6; ++code)
             reword(box, code - 1, QLatin1Char(' ') + engineering::velmoconfiguratie_nr_naar_text(code));
     for (int code = 0; code <= 7; ++code)
-        reword("CbB_mantelkleur", code, engineering::mantelkleur_nr_to_text(code, true));
+        reword(ui.CbB_mantelkleur, code, engineering::mantelkleur_nr_to_text(code, true));
 }
 
 } // namespace lists
 
-void vul_vaste_keuzelijsten(platform::Form &form)
+void vul_vaste_keuzelijsten(Tvelmou1_form &form)
 {
+    Velmou1Controls &ui = form.ui();
     const struct {
-        const char *box;
+        QComboBox *box;
         QStringList items;
     } lists[] = {
-        {"CbB_belastingtype", {"Motor", "Supply (current)", "Supply (power)", "Supply with inrush current",
-                               "Supply with inrush current and harmonics", "Generator", "PV inverter"}},
-        {"CbB_wijze_van_aanlopen", {"Direct on line", "Star-delta", "Soft starter", "Converter in the switchboard",
-                                    "Converter next to the motor", "Converter, two zuded", "Slip-ring motor"}},
-        {"CbB_aantalfasen", {"1 phase", "3 phases", "DC"}},
-        {"CbB_IE", {" IE1", " IE2", " IE3", " IE4"}},
-        {"CbB_stroomstelsel", {"TN", "TT", "IT"}},
-        {"CbB_aanraakveilig", {"No", "Yes, 5 s", "Yes, 0.4 s"}},
-        {"CbB_is_eindgroep", {"No", "Yes"}},
-        {"CbB_met_aardlek", {"No", "Yes"}},
-        {"CbB_een_aderig", {"Multi-core", "Single-core"}},
-        {"CbB_AWG", {"mm²", "AWG", "SWG", "JPN"}},
-        {"CbB_nul", nul_keuzes()},
+        {ui.CbB_belastingtype, {"Motor", "Supply (current)", "Supply (power)", "Supply with inrush current",
+                                "Supply with inrush current and harmonics", "Generator", "PV inverter"}},
+        {ui.CbB_wijze_van_aanlopen, {"Direct on line", "Star-delta", "Soft starter", "Converter in the switchboard",
+                                     "Converter next to the motor", "Converter, two zuded", "Slip-ring motor"}},
+        {ui.CbB_aantalfasen, {"1 phase", "3 phases", "DC"}},
+        {ui.CbB_IE, {" IE1", " IE2", " IE3", " IE4"}},
+        {ui.CbB_stroomstelsel, {"TN", "TT", "IT"}},
+        {ui.CbB_aanraakveilig, {"No", "Yes, 5 s", "Yes, 0.4 s"}},
+        {ui.CbB_is_eindgroep, {"No", "Yes"}},
+        {ui.CbB_met_aardlek, {"No", "Yes"}},
+        {ui.CbB_een_aderig, {"Multi-core", "Single-core"}},
+        {ui.CbB_AWG, {"mm²", "AWG", "SWG", "JPN"}},
+        {ui.CbB_nul, nul_keuzes()},
         // Position n is conductor code n; code 4 is a third of the phase cross-section.
-        {"CbB_aarde", {" no earth core", " phase crosssec.", " half", QString::fromUtf8(" 16/25mm² (Cu/Al)"), " by3", " fixed c.section"}},
-        {"CbB_selektiviteit", {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
-        {"CbB_stroomvoerendeaders", lists::stroomvoerendeaders_keuzes()},
-        {"CbB_parallel_plus", {"0", "+1", "+2", "+3", "+4", "+5"}},
-        {"CbB_brand_en_rookklasse", {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
-                                     "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
-        {"CbB_thermisch_instelbaar", engineering::thermische_instelling_keuzelijst()},
+        {ui.CbB_aarde, {" no earth core", " phase crosssec.", " half", QString::fromUtf8(" 16/25mm² (Cu/Al)"), " by3", " fixed c.section"}},
+        {ui.CbB_selektiviteit, {"None", "Partial", "Full", "Full, short delay", "Full, long delay", "Full, both delays"}},
+        {ui.CbB_stroomvoerendeaders, lists::stroomvoerendeaders_keuzes()},
+        {ui.CbB_parallel_plus, {"0", "+1", "+2", "+3", "+4", "+5"}},
+        {ui.CbB_brand_en_rookklasse, {"-- open form ---", "B2ca S1", "B2ca S2", "B2ca S3", "Cca S1", "Cca S2", "Cca S3", "Dca S1",
+                                      "Dca S2", "Dca S3", "Eca S3", "Fca cS3", "n/a"}},
+        {ui.CbB_thermisch_instelbaar, engineering::thermische_instelling_keuzelijst()},
         // The numbers of cables together that the grouping tables know.
-        {"CbB_velmo_naast_elkaar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
-                                    "18", "19", "20", "21", "22", "23"}},
+        {ui.CbB_velmo_naast_elkaar, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
+                                     "18", "19", "20", "21", "22", "23"}},
     };
-    for (const auto &list : lists) {
-        auto *box = form.require<QComboBox>(QString::fromLatin1(list.box));
-        box->addItems(list.items);
-    }
-    form.require<platform::RadioGroup>(QStringLiteral("RG_voorachterFO"))
+    for (const auto &list : lists)
+        list.box->addItems(list.items);
+    ui.RG_voorachterFO
         ->set_items({QStringLiteral("Supply zuded, to the converter"), QStringLiteral("Motor zuded, after the converter")});
     // The zuded's own choices in the program's words.
-    form.require<QComboBox>(QStringLiteral("CbB_afscherming"))->addItems(afscherming_keuzes());
-    for (const char *box : {"CbB_velmo_legwijze", "CbB_velmo_legwijze_r2"})
-        form.require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::legwijze_keuzelijst());
-    for (const char *box : {"CbB_velmo_configuratie", "CbB_velmo_configuratie_r2"})
-        form.require<QComboBox>(QString::fromLatin1(box))->addItems(engineering::velmoconfiguratie_keuzelijst());
+    ui.CbB_afscherming->addItems(afscherming_keuzes());
+    for (QComboBox *box : {ui.CbB_velmo_legwijze, ui.CbB_velmo_legwijze_r2})
+        box->addItems(engineering::legwijze_keuzelijst());
+    for (QComboBox *box : {ui.CbB_velmo_configuratie, ui.CbB_velmo_configuratie_r2})
+        box->addItems(engineering::velmoconfiguratie_keuzelijst());
     QStringList colours;
     for (int code = 0; code <= 7; ++code)
         colours.append(engineering::mantelkleur_nr_to_text(code, false));
-    form.require<QComboBox>(QStringLiteral("CbB_mantelkleur"))->addItems(colours);
+    ui.CbB_mantelkleur->addItems(colours);
     vul_typelijsten(form);
     vertaal_keuzelijsten(form);
 }
@@ -211,7 +211,7 @@ QString lijstwoord(const QString &control, int position)
     return QString();
 }
 
-void vertaal_keuzelijsten(platform::Form &form)
+void vertaal_keuzelijsten(Tvelmou1_form &form)
 {
     // Only the shown words change, item by item: every position keeps its meaning and the box
     // keeps its chosen item, so a language switch touches no record.
@@ -259,16 +259,16 @@ void vertaal_keuzelijsten(platform::Form &form)
     }
     // The lists the program words itself, in the language now set.
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
-    auto *zuded_box = form.require<QComboBox>(QStringLiteral("CbB_type_velmo"));
+    auto *zuded_box = form.ui().CbB_type_velmo;
     for (int row = 1; row <= model::velmotypen_aantal && row < zuded_box->count(); ++row)
         zuded_box->setItemText(row, model::velmotypen()[row].omschr[language]);
-    for (const char *name : {"CbB_type_veiligheid", "CbB_type_veiligheid_r2", "CbB_type_veiligheid_voorbev"}) {
-        auto *device_box = form.require<QComboBox>(QString::fromLatin1(name));
+    for (QComboBox *device_box : {form.ui().CbB_type_veiligheid, form.ui().CbB_type_veiligheid_r2,
+                                  form.ui().CbB_type_veiligheid_voorbev}) {
         for (int row = 1; row <= model::veiligheidtypen_aantal && row < device_box->count(); ++row)
             device_box->setItemText(row, model::veiligheidtypen()[row].omschr[language]);
     }
     const QStringList screens = afscherming_keuzes();
-    auto *screen_box = form.require<QComboBox>(QStringLiteral("CbB_afscherming"));
+    auto *screen_box = form.ui().CbB_afscherming;
     for (int i = 0; i < screens.size() && i < screen_box->count(); ++i)
         screen_box->setItemText(i, screens[i]);
 }

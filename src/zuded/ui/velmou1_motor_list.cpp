@@ -6,6 +6,7 @@
 #include "model/data_model.h"
 #include "platform/text_reader.h"
 #include "services/text_file_helpers.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QComboBox>
@@ -16,7 +17,7 @@ namespace velmo::zuded {
 void inlezen_motor_kws_u1(Tvelmou1_form &form)
 {
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
-    auto *powers = form.require<QComboBox>(QStringLiteral("CbB_kw"));
+    auto *powers = form.ui().CbB_kw;
     const QString shown = powers->currentText();
     powers->clear();
     const QString name = b.freq == 60 || b.freq == 120 ? QStringLiteral("motor60.dat") : QStringLiteral("motor50.dat");

@@ -29,7 +29,7 @@ void enter_starting_method(Tvelmou1_form &form)
         return;
     // The colour returns with the next refill of the panel colours.
     const int device = g.Kleur_schakeling != 0 ? g.Kleur_schakeling : g.Kleur_schakeling_default;
-    platform::set_colour(form.require<QWidget>(QStringLiteral("P_wijze_van_aanloop")), device - greener_shade);
+    platform::set_colour(form.ui().P_wijze_van_aanloop, device - greener_shade);
 }
 
 // The length field shows the entered length again (not the maximum length a calculation put
@@ -37,7 +37,7 @@ void enter_starting_method(Tvelmou1_form &form)
 void enter_length(Tvelmou1_form &form)
 {
     toekennen_velmou1_help(QStringLiteral("CbB_velmo_lengte"));
-    if (!form.require<QWidget>(QStringLiteral("CbB_velmo_lengte"))->hasFocus())
+    if (!form.ui().CbB_velmo_lengte->hasFocus())
         zet_CbB_velmo_lengte(form, false);
 }
 
@@ -67,10 +67,9 @@ void install_reveals(Tvelmou1_form &form)
 void install_velmou1_panel_mouse(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
-    form.on_mouse_enter(form.require<QWidget>(QStringLiteral("P_wijze_van_aanloop")), [f] { enter_starting_method(*f); });
-    form.on_mouse_enter(form.require<QWidget>(QStringLiteral("CbB_velmo_lengte")), [f] { enter_length(*f); });
-    for (const char *name : {"P_extra1", "P_extra2", "P_extra3"}) {
-        QWidget *cable = form.require<QWidget>(QString::fromLatin1(name));
+    form.on_mouse_enter(form.ui().P_wijze_van_aanloop, [f] { enter_starting_method(*f); });
+    form.on_mouse_enter(form.ui().CbB_velmo_lengte, [f] { enter_length(*f); });
+    for (QWidget *cable : {form.ui().P_extra1, form.ui().P_extra2, form.ui().P_extra3}) {
         cable->setCursor(Qt::PointingHandCursor);
         form.on_click(cable, [f] { f->doe_B_extravelmo_u1(1); });
     }

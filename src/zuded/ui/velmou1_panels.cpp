@@ -147,7 +147,7 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     for (const char *name : {"L_max_core_temp1", "L_max_core_temp2", "CbB_max_core_temp"})
         vis(name, m2);
     if (k.temp_core_maxbedrijfstemp == type_temp)
-        require<QComboBox>(QStringLiteral("CbB_max_core_temp"))->setCurrentIndex(0);
+        ui_->CbB_max_core_temp->setCurrentIndex(0);
     else
         set_text("CbB_max_core_temp",
                  services::int_to_label(int(std::lround(model::to_shown_unit(model::Unit::temperature, k.temp_core_maxbedrijfstemp))), 0, 1));
@@ -274,7 +274,7 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
             u"zuded.velmou1_panels.8",
             {services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte), false, false, 0, 0)});
         if (!depth_hint.isNull())
-            require<QWidget>(QStringLiteral("CbB_grondvelmodiepte"))->setToolTip(depth_hint);
+            ui_->CbB_grondvelmodiepte->setToolTip(depth_hint);
     }
     const bool duct_shown = g1 && m1;
     vis("CB_grondvelmo_is_in_buis", duct_shown);
@@ -287,7 +287,7 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
                 u"zuded.velmou1_panels.9",
                 {services::double_to_label(engineering::grondweerstand_naar_factor(1, 0, QString(), rho) / in_duct, false, false, 0, 0)});
             if (!duct_hint.isNull())
-                require<QWidget>(QStringLiteral("CB_grondvelmo_is_in_buis"))->setToolTip(duct_hint);
+                ui_->CB_grondvelmo_is_in_buis->setToolTip(duct_hint);
         }
     }
     for (const char *name : {"L_velmoofBedrading", "B_wizard_toepassing", "L_PVinfo", "B_wizardPV"})
@@ -366,7 +366,7 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
     const QString intermittent_hint =
         kies_tekst(u"zuded.velmou1_panels.10", {services::double_to_label(intermittent, false, false, 0, 0)});
     if (!intermittent_hint.isNull())
-        require<QWidget>(QStringLiteral("CB_grond_intermittend"))->setToolTip(intermittent_hint);
+        ui_->CB_grond_intermittend->setToolTip(intermittent_hint);
     vis("CB_isboegschroef", options);
     set_checked("CB_isboegschroef", k.isboegschroef);
     const bool ship_shown = !g && options && k.legwijze != 2 && !(k.dubbele_legwijze && invoer.zuded_r2.legwijze == 2);
@@ -409,11 +409,11 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     const bool plus_shown = m1 && not_switch;
     vis("SPIN_veiligheid_plus", plus_shown);
     vis("L_veiligheid_plus", plus_shown);
-    require<QSpinBox>(QStringLiteral("SPIN_veiligheid_plus"))->setValue(s.fuse_plus);
+    ui_->SPIN_veiligheid_plus->setValue(s.fuse_plus);
     const bool parallel_shown = m2 && not_switch;
     vis("SPIN_veiligheid_parallel_ingesteld_door_gebruiker", parallel_shown);
     vis("L_veiligheid_parallel_ingesteld_door_gebruiker", parallel_shown);
-    require<QSpinBox>(QStringLiteral("SPIN_veiligheid_parallel_ingesteld_door_gebruiker"))->setValue(s.fuse_parallel_ingesteld_door_gebruiker);
+    ui_->SPIN_veiligheid_parallel_ingesteld_door_gebruiker->setValue(s.fuse_parallel_ingesteld_door_gebruiker);
     const bool thermal_shown = m1 && not_switch;
     vis("CbB_thermisch_instelbaar", thermal_shown);
     vis("L_thermisch_instelbaar", thermal_shown);
@@ -435,17 +435,16 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     vis("CbB_instantaneous", m2 && instantaneous);
     set_enabled("CbB_instantaneous", m2 && instantaneous);
     // The setting, or the list's first item ("none") without an instantaneous release.
-    const auto show_instantaneous = [this](const char *box, const model::lijst5 &device) {
-        auto *list = require<QComboBox>(QString::fromLatin1(box));
+    const auto show_instantaneous = [](QComboBox *list, const model::lijst5 &device) {
         if (device.instantaneous != 0)
             list->setEditText(services::double_to_label(device.instantaneous_instelling, false, true, 0, 1));
         else if (list->count() > 0)
             list->setEditText(list->itemText(0));
     };
-    show_instantaneous("CbB_instantaneous", s);
+    show_instantaneous(ui_->CbB_instantaneous, s);
 
     vis("L_aarddet", not_switch && !model::automaat_is_met_aardlek(1, 0, text, s, true) && !model::is_vsd_achterfo(s));
-    vis("CbB_met_aardlek", !require<QWidget>(QStringLiteral("L_aarddet"))->isHidden());
+    vis("CbB_met_aardlek", !ui_->L_aarddet->isHidden());
     set_index("CbB_met_aardlek", s.aardlek ? 1 : 0);
 
     const struct {
@@ -492,15 +491,15 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
         set_text("CbB_fuse_magnetisch_r2", s2.magnetische_instelling == 1000 ? QStringLiteral("-")
                                                                              : services::double_to_label(s2.magnetische_instelling, true, true, 0, 1));
     vis("CbB_instantaneous_r2", series_shown && model::automaat_is_instantaneous_instelbaar(1, 0, text, s2));
-    show_instantaneous("CbB_instantaneous_r2", s2);
-    require<QSpinBox>(QStringLiteral("SPIN_veiligheid_plus_r2"))->setValue(s2.fuse_plus);
-    require<QSpinBox>(QStringLiteral("SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2"))->setValue(s2.fuse_parallel_ingesteld_door_gebruiker);
+    show_instantaneous(ui_->CbB_instantaneous_r2, s2);
+    ui_->SPIN_veiligheid_plus_r2->setValue(s2.fuse_plus);
+    ui_->SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2->setValue(s2.fuse_parallel_ingesteld_door_gebruiker);
 
     const bool panel_temp = m2 && not_switch;
     for (const char *name : {"L_temp_panel1", "L_temp_panel2", "CbB_temp_panel"})
         vis(name, panel_temp);
     if (s.temp_panel == 99)
-        require<QComboBox>(QStringLiteral("CbB_temp_panel"))->setCurrentIndex(0);
+        ui_->CbB_temp_panel->setCurrentIndex(0);
     else
         set_text("CbB_temp_panel", services::int_to_label(int(std::lround(model::to_shown_unit(model::Unit::temperature, s.temp_panel))), 0, 1));
     for (const char *name : {"L_veiligheid_ik1", "L_veiligheid_ik2", "E_veiligheid_Icu"})
@@ -543,14 +542,14 @@ void Tvelmou1_form::zet_voorbev_veiligheid_controls()
     vis("L_veiligheid_parallel_ivm_met_fuse_out_of_range", out_of_range);
     vis("E_veiligheid_parallel_ivm_met_fuse_out_of_range", out_of_range);
     set_enabled("SPIN_veiligheid_plus_voorbev", editable);
-    require<QSpinBox>(QStringLiteral("SPIN_veiligheid_plus_voorbev"))->setValue(v.fuse_plus);
+    ui_->SPIN_veiligheid_plus_voorbev->setValue(v.fuse_plus);
     const bool own_not_switch = !model::is_schakelaar_of_aansluitklem(invoer.schakeling);
     const bool inst = shown_upstream && model::is_automaat(v) && m2 && own_not_switch;
     vis("L_instantaneous_voorbev", inst);
     vis("CbB_instantaneous_voorbev", inst);
     set_enabled("CbB_instantaneous_voorbev", inst);
     if (inst) {
-        auto *list = require<QComboBox>(QStringLiteral("CbB_instantaneous_voorbev"));
+        auto *list = ui_->CbB_instantaneous_voorbev;
         if (v.instantaneous != 0)
             list->setEditText(services::double_to_label(v.instantaneous_instelling, false, true, 0, 1));
         else if (list->count() > 0)

@@ -10,6 +10,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "transformer/station_results.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_lists.h"
 
 namespace velmo::zuded {
@@ -74,7 +75,7 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
         set_text("L_iswelofniet_trafobeveiliging", services::double_to_label(v.zekering, false, true, 0, 0) + QStringLiteral(" A"));
         const bool extra = engineering::er_is_een_extra_velmo(m.schakeling_afgaand) >= 1;
         vis("L_velmomodule_LS_busbar_Ik", m1 && !extra);
-        set_text("L_velmomodule_LS_busbar_Ik", require<QWidget>(QStringLiteral("E_veiligheid_Icu"))->property("text").toString() +
+        set_text("L_velmomodule_LS_busbar_Ik", ui_->E_veiligheid_Icu->property("text").toString() +
                                                    QStringLiteral(" kA"));
         for (const char *name : {"L_trafo_data_1", "L_trafo_data_2", "IMG_trafo", "IMG_rail_bovenste_deel"})
             vis(name, false);

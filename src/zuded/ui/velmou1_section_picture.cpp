@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/windows_colour.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QEvent>
@@ -13,6 +14,8 @@
 #include <QLayoutItem>
 #include <QRegion>
 #include <QWidget>
+
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,8 +23,12 @@ namespace velmo::zuded {
 
 namespace {
 
-constexpr const char *cores[] = {"SH_1", "SH_2", "SH_3", "SH_4", "SH_5"};
-constexpr const char *flat_cores[] = {"SH_1_platvlak", "SH_2_platvlak", "SH_3_platvlak", "SH_4_platvlak", "SH_5_platvlak"};
+// The cores round the centre, and the single cores laid flat, first core first.
+std::array<QFrame *, 5> cores(const Velmou1Controls &ui) { return {ui.SH_1, ui.SH_2, ui.SH_3, ui.SH_4, ui.SH_5}; }
+std::array<QFrame *, 5> flat_cores(const Velmou1Controls &ui)
+{
+    return {ui.SH_1_platvlak, ui.SH_2_platvlak, ui.SH_3_platvlak, ui.SH_4_platvlak, ui.SH_5_platvlak};
+}
 
 void round_shape(QWidget *shape, const QRect &place)
 {
@@ -31,7 +38,7 @@ void round_shape(QWidget *shape, const QRect &place)
 
 void place_section_picture(Tvelmou1_form &form)
 {
-    QWidget *panel = form.require<QWidget>(QStringLiteral("P_resultaat"));
+    QWidget *panel = form.ui().P_resultaat;
     auto *grid = qobject_cast<QGridLayout *>(panel->layout());
     QLayoutItem *room = grid ? grid->itemAtPosition(10, 0) : nullptr;
     if (!room)
@@ -39,16 +46,16 @@ void place_section_picture(Tvelmou1_form &form)
     const QRect area = room->geometry();
     const int d = std::max(20, std::min(area.height() - 4, form.pixels(64)));
     const QRect sheath(area.left() + form.pixels(8), area.top() + (area.height() - d) / 2, d, d);
-    const auto shape = [&form](const char *name) { return form.require<QWidget>(QString::fromLatin1(name)); };
+    const Velmou1Controls &ui = form.ui();
 
     // The screen shows as a ring round the filling.
-    round_shape(shape("SH_afscherming"), sheath);
-    round_shape(shape("SH_vulling"), sheath.adjusted(d / 12, d / 12, -d / 12, -d / 12));
+    round_shape(ui.SH_afscherming, sheath);
+    round_shape(ui.SH_vulling, sheath.adjusted(d / 12, d / 12, -d / 12, -d / 12));
     // The cores shown, round the centre of the sheath.
     QList<QWidget *> shown;
-    for (const char *name : cores)
-        if (!shape(name)->isHidden())
-            shown.append(shape(name));
+    for (QWidget *shape : cores(ui))
+        if (!shape->isHidden())
+            shown.append(shape);
     const int core = d * 3 / 10;
     const double reach = shown.size() > 1 ? d / 2.0 - core / 2.0 - d / 8.0 : 0;
     for (int i = 0; i < shown.size(); ++i) {
@@ -59,21 +66,21 @@ void place_section_picture(Tvelmou1_form &form)
     // Single-core cables laid flat: side by side on their support.
     const int flat = d / 3;
     int x = area.left() + form.pixels(8);
-    for (const char *name : flat_cores) {
-        round_shape(shape(name), QRect(x, area.top() + form.pixels(8), flat, flat));
+    for (QWidget *shape : flat_cores(ui)) {
+        round_shape(shape, QRect(x, area.top() + form.pixels(8), flat, flat));
         x += flat + form.pixels(3);
     }
     int right = sheath.right();
-    for (const char *name : flat_cores)
-        if (!shape(name)->isHidden())
-            right = std::max(right, shape(name)->geometry().right());
-    shape("P_sh_ondersteuningenkeladerig")->setGeometry(area.left() + form.pixels(4), area.top() + form.pixels(10) + flat,
-                                                       right - area.left(), form.pixels(3));
-    shape("SH_vulling")->lower();
-    shape("SH_afscherming")->lower();
+    for (QWidget *shape : flat_cores(ui))
+        if (!shape->isHidden())
+            right = std::max(right, shape->geometry().right());
+    ui.P_sh_ondersteuningenkeladerig->setGeometry(area.left() + form.pixels(4), area.top() + form.pixels(10) + flat,
+                                                  right - area.left(), form.pixels(3));
+    ui.SH_vulling->lower();
+    ui.SH_afscherming->lower();
     // The size and the parallel count to the right of the picture.
-    QWidget *size = shape("L_sh_mm2");
-    QWidget *parallel = shape("L_sh_parallel");
+    QWidget *size = ui.L_sh_mm2;
+    QWidget *parallel = ui.L_sh_parallel;
     size->adjustSize();
     parallel->adjustSize();
     size->move(right + form.pixels(12), sheath.center().y() - size->height());
@@ -86,14 +93,18 @@ public:
     explicit SectionPicture(Tvelmou1_form &form) : QObject(&form), form(form)
     {
         // The sheath's filling and a copper screen; the cores take the colours the calculation gives.
-        platform::set_colour(form.require<QWidget>(QStringLiteral("SH_vulling")), platform::colours::clSilver);
-        platform::set_colour(form.require<QWidget>(QStringLiteral("SH_afscherming")), 0x3373B8);
-        platform::set_colour(form.require<QWidget>(QStringLiteral("P_sh_ondersteuningenkeladerig")), platform::colours::clGray);
-        form.require<QWidget>(QStringLiteral("P_resultaat"))->installEventFilter(this);
-        for (const char *name : {"SH_1", "SH_2", "SH_3", "SH_4", "SH_5", "SH_1_platvlak", "SH_2_platvlak", "SH_3_platvlak",
-                                 "SH_4_platvlak", "SH_5_platvlak", "SH_vulling", "SH_afscherming", "L_sh_mm2", "L_sh_parallel",
-                                 "P_sh_ondersteuningenkeladerig"})
-            form.require<QWidget>(QString::fromLatin1(name))->installEventFilter(this);
+        platform::set_colour(form.ui().SH_vulling, platform::colours::clSilver);
+        platform::set_colour(form.ui().SH_afscherming, 0x3373B8);
+        platform::set_colour(form.ui().P_sh_ondersteuningenkeladerig, platform::colours::clGray);
+        form.ui().P_resultaat->installEventFilter(this);
+        const Velmou1Controls &ui = form.ui();
+        for (QWidget *shape : cores(ui))
+            shape->installEventFilter(this);
+        for (QWidget *shape : flat_cores(ui))
+            shape->installEventFilter(this);
+        for (QWidget *shape : std::initializer_list<QWidget *>{ui.SH_vulling, ui.SH_afscherming, ui.L_sh_mm2, ui.L_sh_parallel,
+                                                                ui.P_sh_ondersteuningenkeladerig})
+            shape->installEventFilter(this);
     }
 
 protected:

@@ -9,6 +9,7 @@
 #include "platform/ui/rounded_shape.h"
 #include "platform/windows_colour.h"
 #include "services/help_reference.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_lists.h"
 
@@ -16,17 +17,19 @@ namespace velmo::zuded {
 
 namespace {
 
+using Window = Ui::velmou1_form;
+
 struct StartHint {
-    const char *frame;
-    const char *panel;
+    QFrame *Window::*frame;
+    platform::Panel *Window::*panel;
     const char16_t *text;
 };
 
 constexpr StartHint start_hints[] = {
-    {"P_starthier_u1_11", "P_starthier_u1_1", u"zuded.velmou1_start_hints.1"},
-    {"P_starthier_u1_21", "P_starthier_u1_2", u"zuded.velmou1_start_hints.2"},
-    {"P_starthier_u1_31", "P_starthier_u1_3", u"zuded.velmou1_start_hints.3"},
-    {"P_starthier_u1_41", "P_starthier_u1_4", u"zuded.velmou1_start_hints.4"},
+    {&Window::P_starthier_u1_11, &Window::P_starthier_u1_1, u"zuded.velmou1_start_hints.1"},
+    {&Window::P_starthier_u1_21, &Window::P_starthier_u1_2, u"zuded.velmou1_start_hints.2"},
+    {&Window::P_starthier_u1_31, &Window::P_starthier_u1_3, u"zuded.velmou1_start_hints.3"},
+    {&Window::P_starthier_u1_41, &Window::P_starthier_u1_4, u"zuded.velmou1_start_hints.4"},
 };
 } // namespace
 
@@ -38,16 +41,16 @@ void starthier_u1_visible(Tvelmou1_form &form)
         const QString text = kies_tekst(hint.text);
         if (text.isNull())
             continue;
-        auto *panel = form.require<platform::Panel>(QString::fromLatin1(hint.panel));
+        platform::Panel *panel = form.ui().*hint.panel;
         panel->set_caption(text);
         // The caption is drawn, so the panel asks the room for it.
         panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(text) + form.pixels(24));
     }
     // The last hint stays as it is: it belongs to the results, which the refill shows.
     for (int i = 0; i < 3; ++i)
-        form.vis(start_hints[i].frame, shown);
+        (form.ui().*start_hints[i].frame)->setVisible(shown);
     if (shown)
-        form.vis(start_hints[3].frame, true);
+        (form.ui().*start_hints[3].frame)->setVisible(true);
 }
 
 void start_hints_gezien_u1(Tvelmou1_form &form)
@@ -66,20 +69,21 @@ void start_hints_bij_berekenen_u1(Tvelmou1_form &form)
 
 void start_hints_set_to_oval_u1(Tvelmou1_form &form)
 {
+    const Velmou1Controls &ui = form.ui();
     const struct {
-        const char *name;
+        QWidget *panel;
         int diameter;
     } shapes[] = {
-        {"P_starthier_u1_1", 50},  {"P_starthier_u1_2", 50},  {"P_starthier_u1_11", 55}, {"P_starthier_u1_21", 55},
-        {"P_starthier_u1_3", 30},  {"P_starthier_u1_4", 30},  {"P_starthier_u1_31", 33}, {"P_starthier_u1_41", 33},
+        {ui.P_starthier_u1_1, 50},  {ui.P_starthier_u1_2, 50},  {ui.P_starthier_u1_11, 55}, {ui.P_starthier_u1_21, 55},
+        {ui.P_starthier_u1_3, 30},  {ui.P_starthier_u1_4, 30},  {ui.P_starthier_u1_31, 33}, {ui.P_starthier_u1_41, 33},
     };
     for (const auto &shape : shapes)
-        platform::set_rounded_shape(form.require<QWidget>(QString::fromLatin1(shape.name)), shape.diameter, shape.diameter);
+        platform::set_rounded_shape(shape.panel, shape.diameter, shape.diameter);
     // A hint stands out from the panels it points at; a click on it dismisses all of them. The
     // text of the last one (the results are in the purple fields) only puts that one away.
     for (const StartHint &hint : start_hints) {
-        QWidget *frame = form.require<QWidget>(QString::fromLatin1(hint.frame));
-        QWidget *panel = form.require<QWidget>(QString::fromLatin1(hint.panel));
+        QWidget *frame = ui.*hint.frame;
+        QWidget *panel = ui.*hint.panel;
         platform::set_colour(frame, platform::colours::clMedGray);
         platform::set_colour(panel, platform::colours::clCream);
         const bool results_text = &hint == &start_hints[3];

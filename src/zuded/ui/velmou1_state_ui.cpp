@@ -12,6 +12,7 @@
 #include "services/taskbar_progress.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/afgaand_display_apply.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/velmou1_state.h"
@@ -58,7 +59,7 @@ void mark_results_stale(Tvelmou1_form &form)
         mark_stale(form, "E_zekeringsterkte_r2");
     if (form.shown("E_zekeringsterkte_voorbev") && form.shown("P_voorbeveiliging"))
         mark_stale(form, "E_zekeringsterkte_voorbev");
-    if (form.require<QWidget>(QStringLiteral("E_veiligheid_Icu"))->isEnabled())
+    if (form.ui().E_veiligheid_Icu->isEnabled())
         mark_stale(form, "E_veiligheid_Icu");
     mark_stale(form, "E_keuze");
     mark_stale(form, "E_kortsluiting_spanningsdaling_voedingspunt");
@@ -160,11 +161,11 @@ void enable_bereken_knoppen_u1(Tvelmou1_form &form, bool enabled)
     for (const char *name : {"B_Vlamboog", "B_CO2", "B_ageing", "B_show_graphic", "B_print_graphic", "B_print",
                              "B_calculate_eco", "B_optimum_bij_belastingvariatie"})
         form.set_enabled(name, enabled);
-    for (const char *name : {"PMNU_aanvraagformulier_offerteaanvraag", "PAB_printen", "PAB_toongrafiek"})
-        form.require<QAction>(QString::fromLatin1(name))->setEnabled(enabled);
+    for (QAction *item : {form.ui().PMNU_aanvraagformulier_offerteaanvraag, form.ui().PAB_printen, form.ui().PAB_toongrafiek})
+        item->setEnabled(enabled);
     // A request for a calculation needs no result.
     form.set_enabled("B_aanvraagformulier", true);
-    form.require<QAction>(QStringLiteral("PMNU_aanvraagformulier_berekeningaanvraag"))->setEnabled(true);
+    form.ui().PMNU_aanvraagformulier_berekeningaanvraag->setEnabled(true);
 }
 
 void onthoud_parameters_u1(Tvelmou1_form &form)

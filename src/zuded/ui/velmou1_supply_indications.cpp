@@ -14,6 +14,8 @@
 #include "zuded/hidden_inputs.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/supply_diagram.h"
+#include "zuded/ui/velmou1_controls.h"
+#include "ui_Velmou12_form.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QFrame>
@@ -36,7 +38,7 @@ QString button_hint(Tvelmou1_form &form, const char *button)
     return control ? platform::hint(control) : QString();
 }
 
-void redraw_diagram(Tvelmou1_form &form) { plaats_supply_diagram(*form.require<QFrame>(QStringLiteral("P_inschema"))); }
+void redraw_diagram(Tvelmou1_form &form) { plaats_supply_diagram(*form.ui().P_inschema); }
 
 } // namespace
 
@@ -91,7 +93,7 @@ void toon_extravelmo_in_velmou1(Tvelmou1_form &form)
     form.vis("P_rail_extravelmo", rail);
     // The result detail window lists the extra cables' results while they feed the busbar.
     if (TVelmou12_form *details = Velmou12_form_if_made())
-        details->require<QWidget>(QStringLiteral("P_extravelmo"))->setVisible(rail);
+        details->ui().P_extravelmo->setVisible(rail);
     form.vis("IMG_velmo_extravelmo1", !rail && level >= 1);
     form.vis("IMG_velmo_extravelmo2", rail);
     const char *const prim[] = {"L_extravelmo_voltagedrop_prim1", "L_extravelmo_voltagedrop_prim2", "L_extravelmo_voltagedrop_prim3"};
@@ -105,7 +107,7 @@ void toon_extravelmo_in_velmou1(Tvelmou1_form &form)
         form.set_text(sec[i - 1], text);
     }
     form.vis("L_extravelmo_Icu", rail && invoer.basis.keuze_kortsluitvermogen_voeding != 0);
-    form.set_text("L_extravelmo_Icu", form.require<QLineEdit>(QStringLiteral("E_veiligheid_Icu"))->text() + QStringLiteral(" kA"));
+    form.set_text("L_extravelmo_Icu", form.ui().E_veiligheid_Icu->text() + QStringLiteral(" kA"));
     form.vis("P_extra1", secondary && s.extravelmo[1].lengte > 0);
     form.vis("P_extra2", false);
     form.vis("P_extra3", false);

@@ -5,6 +5,7 @@
 #include "services/language.h"
 #include "dialogs/ui/help_notes_popup.h"
 #include "zuded/ui/design_pixels.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
 
@@ -36,7 +37,7 @@ void gezoomed_tonen_op_u1(Tvelmou1_form &form)
     const auto *shown = main ? main->findChild<QLabel *>(QStringLiteral("L_zoom2")) : nullptr;
     if (!shown)
         return;
-    auto *own = form.require<QLabel>(QStringLiteral("L_zoom"));
+    auto *own = form.ui().L_zoom;
     own->setText(shown->text());
     own->setVisible(!shown->isHidden());
 }
@@ -44,24 +45,23 @@ void gezoomed_tonen_op_u1(Tvelmou1_form &form)
 void install_velmou1_zoom_and_note_pads(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
-    form.on_click(form.require<QWidget>(QStringLiteral("B_zoom115")), [f] { zoom_u1(*f, zoom_in); });
-    form.on_click(form.require<QWidget>(QStringLiteral("B_zoom85")), [f] { zoom_u1(*f, zoom_out); });
+    form.on_click(form.ui().B_zoom115, [f] { zoom_u1(*f, zoom_in); });
+    form.on_click(form.ui().B_zoom85, [f] { zoom_u1(*f, zoom_out); });
     // The window's popup carries the same two zoom steps.
     for (const auto &[name, percent] : {std::pair{"PAB_zoom115", zoom_in}, std::pair{"PAB_zoom85", zoom_out}})
         if (auto *item = form.findChild<QAction *>(QString::fromLatin1(name)))
             QObject::connect(item, &QAction::triggered, &form, [f, percent] { zoom_u1(*f, percent); });
     // The percentage of a zoom restored at start, as the main window shows it.
-    form.require<QLabel>(QStringLiteral("L_zoom"))->hide();
+    form.ui().L_zoom->hide();
     gezoomed_tonen_op_u1(form);
 
     auto *pads = new QMenu(&form);
     pads->setObjectName(QStringLiteral("PMNU_notitieblok12"));
-    for (int pad = 1; pad <= 2; ++pad) {
-        QAction *item = form.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad));
+    for (const auto &[pad, item] : {std::pair{1, form.ui().PMNU_notitieblok1}, std::pair{2, form.ui().PMNU_notitieblok2}}) {
         pads->addAction(item);
         QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
     }
-    QWidget *picture = form.require<QWidget>(QStringLiteral("IMG_notitie"));
+    QWidget *picture = form.ui().IMG_notitie;
     form.on_click(picture, [pads, picture] { pads->popup(picture->mapToGlobal(QPoint(scaled(30), -scaled(10)))); });
 }
 
