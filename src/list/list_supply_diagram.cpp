@@ -86,9 +86,8 @@ VoedingsSchema bepaal_schema_u5(const model::DataModel &m, const TrafoVelmoTekst
     s.links.insert(QStringLiteral("IMG_trafo_velmo1"), naast_generatoren ? 40 : 0);
     s.links.insert(QStringLiteral("L_doorsnede_trafovelmo"), naast_generatoren ? 80 : 40);
 
-    // The extra cables' images carry the supply line down to the main distributor.
-    s.links.insert(QStringLiteral("IMG_velmo_extravelmo2"), E2 ? -10 : 0);
-    s.links.insert(QStringLiteral("IMG_velmo_extravelmo3"), E3 ? -5 : 0);
+    // The extra cables' images carry the supply line down to the main distributor (drawn on one
+    // line, they need no shift of their own).
     zien.insert(QStringLiteral("IMG_velmo_extravelmo1"), A || B || E1 || E2 || E3);
     zien.insert(QStringLiteral("IMG_velmo_extravelmo2"), A || B || E2 || E3);
     zien.insert(QStringLiteral("IMG_velmo_extravelmo3"), A || B || E3);

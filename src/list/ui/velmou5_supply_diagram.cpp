@@ -15,7 +15,6 @@
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_form.h"
 #include "list/ui/velmou5_supply_strength.h"
-#include "list/ui/velmou5_tools.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -45,6 +44,8 @@ namespace {
 
 // Design pixels between the diagram's left edge and its supply line.
 constexpr int schema_basis = 10;
+// The property that keeps a symbol's size in design pixels.
+constexpr const char *ontwerpmaat = "velmo_ontwerpmaat";
 
 std::function<void(int)> &extravelmo_dialoog_u5()
 {
@@ -64,6 +65,15 @@ const platform::StateReset schema_reset{[] {
     schema_na_run().reset();
 }};
 
+// The drawn symbols at the window's zoom: their design size is the one the description gives.
+void symbolen_op_maat(Tvelmou5_form &window)
+{
+    for (auto *symbool : window.ui().P_voedingsschema->findChildren<transformer::DiagramSymbol *>()) {
+        const QSize ontwerp = symbool->property(ontwerpmaat).toSize();
+        symbool->setFixedSize(window.pixels(ontwerp.width()) + symbool->contentsMargins().left(), window.pixels(ontwerp.height()));
+    }
+}
+
 void schema_toepassen(Tvelmou5_form &window, const VoedingsSchema &s)
 {
     Velmou5SupplyDiagram &panel = *window.ui().P_voedingsschema;
@@ -78,11 +88,9 @@ void schema_toepassen(Tvelmou5_form &window, const VoedingsSchema &s)
         QWidget *w = panel.findChild<QWidget *>(it.key());
         if (!w)
             continue;
-        const int links = window.pixels(schema_basis + it.value());
-        w->setContentsMargins(links, 0, 0, 0);
-        if (qobject_cast<transformer::DiagramSymbol *>(w))
-            w->setFixedWidth(window.pixels(24) + links);
+        w->setContentsMargins(window.pixels(schema_basis + it.value()), 0, 0, 0);
     }
+    symbolen_op_maat(window);
 }
 
 // The run's values in the labels they belong to.
@@ -145,6 +153,8 @@ Velmou5SupplyDiagram::Velmou5SupplyDiagram(QWidget *parent)
     : QWidget(parent), ui_(std::make_unique<Ui::velmou5_supply_diagram>())
 {
     ui_->setupUi(this);
+    for (auto *symbool : findChildren<transformer::DiagramSymbol *>())
+        symbool->setProperty(ontwerpmaat, symbool->minimumSize());
 }
 
 Velmou5SupplyDiagram::~Velmou5SupplyDiagram() = default;
@@ -153,7 +163,9 @@ Ui::velmou5_supply_diagram &voedingsschema_u5(Tvelmou5_form &window) { return wi
 
 void zet_schema(Tvelmou5_form &window)
 {
-    zet_gereedschap_u5(window);
+    // The floating tools as their flags say; their fields keep what the user typed (New and
+    // Open set them from the project).
+    zet_gereedschap_panelen_u5(window);
     const VoedingsSchema s = bepaal_schema_u5(model::data_model(), trafovelmo_teksten(), services::taal);
     schema_toepassen(window, s);
     Ui::velmou5_supply_diagram &ui = voedingsschema_u5(window);

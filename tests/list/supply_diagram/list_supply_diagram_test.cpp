@@ -85,7 +85,7 @@ protected:
     {
         model::lijst514 &e = m().schakeling_supply.extravelmo[n];
         e.lengte = length;
-        e.doorsnedenr = 15;  // 95 mm²
+        e.doorsnedenr = 15;  // 70 mm²
         e.parallel = 1;
         e.cu_ipv_al = true;
     }
