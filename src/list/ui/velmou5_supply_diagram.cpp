@@ -208,13 +208,10 @@ void activeer_voedingsschema_u5(Tvelmou5_form &window)
     set_knop_supplyvelmo(window);
     zet_extravelmo_in_formu5(window);
     zet_schema(window);
-    if (const SchemaNaRun *run = getoonde_run(window)) {
-        run_waarden_tonen(window, *run, false);
-        return;
-    }
-    const model::lijst1 &supply = model::data_model().basis_geg_supply;
-    voedingsschema_u5(window).L_trafomodule_busbar_Ik_2->setText(
-        voedingskracht_tekst_u5(supply.kortsluitvermogen_voeding_max, supply.kortsluitvermogen_voeding_min));
+    // Not calculated (or changed since): the busbar's current as the supply or the station gives
+    // it, and no sizes of a run.
+    const SchemaNaRun *run = getoonde_run(window);
+    run_waarden_tonen(window, run ? *run : bepaal_schema_na_run(model::data_model(), false), false);
 }
 
 void voedingsschema_na_run_u5(Tvelmou5_form &window)

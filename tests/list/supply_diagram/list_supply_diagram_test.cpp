@@ -13,6 +13,7 @@
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
 #include "sizing/upstream_impedance.h"
+#include "transformer/station_results.h"
 #include "support/scripted.h"
 #include "support/user_input.h"
 
@@ -308,6 +309,8 @@ TEST_F(SupplyDiagram, TheTransformerCommandSetsTheSupplyChoiceAndOpensTheStation
     model::zet_getoond(model::NoticeFlag::getoond_trafo_verbonden_vanuit_u5_inclopties, 1);
     toon_velmou5();
     ASSERT_TRUE(shown("IMG_trafo1"));
+    // Before a run the busbar labels give the station's busbar current, not the supply's.
+    EXPECT_EQ(text("L_trafomodule_busbar_Ik_2"), transformer::busbar_kortsluitstroom_tekst());
     EXPECT_TRUE(hand("IMG_trafo1"));
     EXPECT_TRUE(hand("L_trafomodule_busbar_Ik_2"));
     for (const char *name : {"IMG_trafo1", "IMG_velmo_t1", "L_trafomodule_busbar_Ik_2"}) {
