@@ -323,6 +323,15 @@ TEST_F(SupplyDiagram, TheTransformerCommandSetsTheSupplyChoiceAndOpensTheStation
         EXPECT_EQ(driver.pending(), 0);
         EXPECT_EQ(m().basis_geg_supply.keuze_kortsluitvermogen_voeding, 2);
     }
+    // The transformer's secondary voltage opens the options on the supply voltage.
+    EXPECT_TRUE(hand("L_seckanttrafo_inplaatje"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou501_form"), [](Form &form) {
+        EXPECT_EQ(form.focusWidget(), form.require<QWidget>(QStringLiteral("E_supplyUnet")));
+        form.reject();
+    });
+    click("L_seckanttrafo_inplaatje");
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 TEST_F(SupplyDiagram, TheTransformerTipStopsOrGoesOnOnce)
