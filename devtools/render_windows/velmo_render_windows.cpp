@@ -1277,6 +1277,40 @@ void render_all(Renderer &r)
         r.save_as(list, QStringLiteral("velmou5_form_gereedschap"));
         velmo::list::toon_omrekeningstool_u5(list, false);
         velmo::list::toon_rekenmachine_u5(list, false);
+        // The supply diagram: the list's own supply with two extra cables, then fed by a
+        // station of two transformers with a generator.
+        velmo::model::DataModel &dm = velmo::model::data_model();
+        const velmo::model::lijst5 supply_before = dm.schakeling_supply;
+        const velmo::model::lijst31 rail_before = dm.rail;
+        const double trafo_kw_before = dm.basis_geg_trafo.kW;
+        const int oversizing_before = dm.zlk_supply.overdimensionering;
+        for (int n = 1; n <= 2; ++n) {
+            dm.schakeling_supply.extravelmo[n].lengte = n == 1 ? 60 : 25;
+            dm.schakeling_supply.extravelmo[n].doorsnedenr = 15;
+            dm.schakeling_supply.extravelmo[n].parallel = 1;
+        }
+        dm.zlk_supply.overdimensionering = 10;
+        list.FormActivate();
+        r.save_as(list, QStringLiteral("velmou5_form_voeding_extra"));
+        velmo::model::program_state().trafomodule_verbonden_netwerk = true;
+        velmo::model::project_globals().trafoform_trafo_is_actief = 1;
+        velmo::model::project_globals().trafoform_generator_is_actief = 1;
+        dm.basis_geg_trafo.kW = 800;
+        dm.rail.aantal_trafos = 2;
+        dm.rail.kVA_trafo = 1000;
+        dm.rail.aantal_generators = 1;
+        dm.rail.kVA_generator = {};
+        dm.rail.kVA_generator[1] = 500;
+        list.FormActivate();
+        r.save_as(list, QStringLiteral("velmou5_form_station"));
+        velmo::model::program_state().trafomodule_verbonden_netwerk = false;
+        velmo::model::project_globals().trafoform_trafo_is_actief = 0;
+        velmo::model::project_globals().trafoform_generator_is_actief = 0;
+        dm.schakeling_supply = supply_before;
+        dm.rail = rail_before;
+        dm.basis_geg_trafo.kW = trafo_kw_before;
+        dm.zlk_supply.overdimensionering = oversizing_before;
+        list.FormActivate();
         list.hide();
         table.clear();
     });

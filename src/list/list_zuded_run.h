@@ -7,6 +7,7 @@
 
 #include "list/list_export_table.h"
 #include "list/list_result_text.h"
+#include "list/list_supply_diagram.h"
 #include "list/list_walk.h"
 
 #include <QStringList>
@@ -62,6 +63,8 @@ struct ListZudedRun {
     // The supply's step-up transformer, UPS and extra cables at the minimum short circuit (Ω),
     // which the report's network diagram puts in front of the main board.
     double R_voeding_stepup_UPS_min = 0, X_voeding_stepup_UPS_min = 0;
+    // What the supply diagram of the list window shows of a completed run.
+    SchemaNaRun schema;
 };
 
 ListZudedRun &list_zuded_run();

@@ -86,6 +86,8 @@ ExtravelmoVenster &extravelmo_venster()
 
 } // namespace
 
+int modulenr_voedingskracht_laatst() { return modulenr_voedingskracht; }
+
 TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
     : Form(QStringLiteral("Edit_voedingskracht_al_form"), parent), ui_(std::make_unique<Ui::Edit_voedingskracht_al_form>())
 {

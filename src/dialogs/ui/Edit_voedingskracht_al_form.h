@@ -50,6 +50,9 @@ void release_Edit_voedingskracht_al_form();
 // program installs it at start. Without one the choice is refused with a notice.
 void installeer_start_trafo(std::function<void()> open);
 
+// The module whose supply the dialog was opened for last (1 before any).
+int modulenr_voedingskracht_laatst();
+
 // The extra supply cables' dialog on the working copy of the supply (module, base data,
 // switching record, coupled to the transformer module); the program installs it at start.
 using ExtravelmoVenster = std::function<void(int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled)>;

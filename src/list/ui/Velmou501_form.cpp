@@ -2,6 +2,7 @@
 
 #include "engineering/shared_settings.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_supply_diagram.h"
 #include "list/ui/velmou5_tools.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -18,6 +19,7 @@
 
 #include "ui_Velmou501_form.h"
 #include "ui_velmou5_form.h"
+#include "ui_velmou5_supply_diagram.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -248,20 +250,12 @@ void zet_gereedschap_panelen_u5(Tvelmou5_form &window)
     toon_rekenmachine_u5(window, flags.rekenmachine_u5_weergegeven);
 }
 
-void zet_optielabels_u5(Tvelmou5_form &window)
-{
-    const model::lijst1 &base = supply_base();
-    window.ui().L_supplyvoltage->setText(services::double_to_label(base.Unet, true, false, 0, 0) + QStringLiteral(" V") +
-                                         (base.acdc_is_ac ? QStringLiteral("AC") : QStringLiteral("DC")));
-    const int oversizing = supply_zuded().overdimensionering;
-    window.ui().L_overdimensionering->setText(
-        oversizing >= 1 ? services::interface_text(u"list.u5.overdimensionering_label", {QString::number(oversizing)}) : QString());
-}
+void zet_optielabels_u5(Tvelmou5_form &window) { zet_schema(window); }
 
 void verbind_optielabels_u5(Tvelmou5_form &window)
 {
-    const std::pair<QLabel *, const char *> labels[] = {{window.ui().L_supplyvoltage, "E_supplyUnet"},
-                                                        {window.ui().L_overdimensionering, "E_overdimensionering"}};
+    const std::pair<QLabel *, const char *> labels[] = {{voedingsschema_u5(window).L_supplyvoltage, "E_supplyUnet"},
+                                                        {voedingsschema_u5(window).L_overdimensionering, "E_overdimensionering"}};
     for (const auto &[label, field] : labels) {
         label->setCursor(Qt::PointingHandCursor);
         window.on_click(label, [&window, field] { B_diverse_optiesClick(window, field); });

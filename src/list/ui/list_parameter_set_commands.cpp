@@ -21,6 +21,7 @@
 #include "model/undo_history.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/ui/vqmlistbox_form.h"
@@ -258,9 +259,11 @@ void B_edit_sypply_CabledataClick(Tvelmou5_form &window)
     form.ui().B_set_vsd->show();
     const bool nu = m.basis_geg_supply.doeGeenKortsluitberekening;
     if (nu != zonder_kortsluiting) {
-        services::toon_bericht(nu ? u"list.u5.voeding_kortsluiting_uit" : u"list.u5.voeding_kortsluiting_aan");
-        model::for_each_place_row(m, model::Place::paramset,
-                                  [nu](const model::PlaceRecords &set) { set.basis_geg->doeGeenKortsluitberekening = nu; });
+        // Switched on again, the sets follow unless the user says "niet doen".
+        const int antwoord = services::toon_bericht(nu ? u"list.u5.voeding_kortsluiting_uit" : u"list.u5.voeding_kortsluiting_aan");
+        if (nu || antwoord != platform::ResultSecond)
+            model::for_each_place_row(m, model::Place::paramset,
+                                      [nu](const model::PlaceRecords &set) { set.basis_geg->doeGeenKortsluitberekening = nu; });
     }
     window.FormActivate();
 }

@@ -29,6 +29,7 @@
 #include "list/ui/velmou5_energiebalans.h"
 #include "list/ui/velmou5_list_outputs.h"
 #include "list/ui/velmou5_specs.h"
+#include "list/ui/velmou5_supply_diagram.h"
 #include "list/ui/velmou5_supply_strength.h"
 #include "list/ui/velmou5_velmobladen.h"
 #include "list/ui/velmou5_singleline.h"
@@ -201,6 +202,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
             if (!self)
                 return;
             self->vernieuw_tabel();
+            voedingsschema_na_run_u5(*self);
             self->grid().setFocus(Qt::OtherFocusReason);
         },
     });
@@ -214,6 +216,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     installeer_parameterset_commandos(*this);
     installeer_regel_commando(*this);
     verbind_specificaties_u5(*this);
+    verbind_voedingsschema_u5(*this);
 
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return toets(event); });
@@ -707,10 +710,7 @@ void Tvelmou5_form::FormActivate()
     for (QWidget *panel : {static_cast<QWidget *>(gereedschap_u5(*this).GB_rekenmachine), static_cast<QWidget *>(gereedschap_u5(*this).GB_omrekeningstool)})
         if (panel->isVisible() && panel->x() > width() - 50)
             panel->hide();
-    set_knop_supplyvelmo(*this);
-    const model::lijst1 &supply = model::data_model().basis_geg_supply;
-    ui_->L_trafomodule_busbar_Ik_2->setText(voedingskracht_tekst_u5(supply.kortsluitvermogen_voeding_max, supply.kortsluitvermogen_voeding_min));
-    zet_optielabels_u5(*this);
+    activeer_voedingsschema_u5(*this);
     zet_startplaatje();
     grid().setFocus();
 }

@@ -2,8 +2,10 @@
 
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/supply_topology.h"
+#include "list/list_supply_diagram.h"
 #include "list/ui/list_parameter_set_commands.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_supply_diagram.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -14,6 +16,7 @@
 #include "services/number_text.h"
 
 #include "ui_velmou5_form.h"
+#include "ui_velmou5_supply_diagram.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,14 +49,7 @@ void meld_trafo_klikbaar()
 
 } // namespace
 
-QString voedingskracht_tekst_u5(double max_kA, double min_kA)
-{
-    // The currents as they were set: the coarse result rounding would show 31.5 kA as 32.
-    const QString max = services::input_number_text(max_kA);
-    if (std::abs(max_kA - min_kA) < 0.05)
-        return max + QStringLiteral(" kA");
-    return max + QStringLiteral(" / ") + services::input_number_text(min_kA) + QStringLiteral(" kA (max/min)");
-}
+QString voedingskracht_tekst_u5(double max_kA, double min_kA) { return voedingskracht_label(max_kA, min_kA); }
 
 void B_instellen_voedingskracht_u5Click(Tvelmou5_form &window)
 {
@@ -77,7 +73,7 @@ void B_instellen_voedingskracht_u5Click(Tvelmou5_form &window)
     }
     set_knop_supplyvelmo(window);
     meld_trafo_klikbaar();
-    ui.L_trafomodule_busbar_Ik_2->setText(voedingskracht_tekst_u5(base.kortsluitvermogen_voeding_max, base.kortsluitvermogen_voeding_min));
+    voedingsschema_u5(window).L_trafomodule_busbar_Ik_2->setText(voedingskracht_tekst_u5(base.kortsluitvermogen_voeding_max, base.kortsluitvermogen_voeding_min));
     window.grid().setFocus();
 }
 

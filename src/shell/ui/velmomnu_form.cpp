@@ -53,6 +53,7 @@
 #include "tools/ui/Velmou7_form.h"
 #include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "list/ui/velmou5_form.h"
+#include "list/ui/velmou5_supply_diagram.h"
 #include "trunk/ui/velmou4_form.h"
 #include "transformer/ui/velmou3_handlers.h"
 
@@ -338,6 +339,12 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                     },
                                     .hints_aanuit = [] { hints_aanuit_zetten(!hints_aan()); },
                                     .tips_of_meldingen_aanuit = [](bool tips) { return meldingen_of_tips_aanuit(tips); }});
+    // The list diagram's extra cables open the substations dialog at the cable clicked.
+    list::installeer_extravelmo_dialoog_u5([](int n) {
+        model::DataModel &m = model::data_model();
+        zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(5, m.basis_geg_supply, m.schakeling_supply,
+                                                  model::program_state().trafomodule_verbonden_netwerk, n);
+    });
     trunk::installeer_velmou2_shell({.venster_actief_menu = [main = QPointer<Tvelmomnu_form>(this)] {
                                          if (main) {
                                              main->file_opslaan_inladen_menu_commandos_enabled(true, true);
