@@ -65,12 +65,12 @@ bool size_wire(int text_module, int text_context, int text_error, int impedance_
     if (stop)
         return false;
     double r = 0, xl = 0, xc = 0, loss = 0;
-    bepaal_impedantie(1, 0, empty, 0, wire, base, {.size = wire.doorsnedenr, .parallel = wire.parallel,
+    bepaal_impedantie({1, 0, empty}, 0, wire, base, {.size = wire.doorsnedenr, .parallel = wire.parallel,
         .length = wire.lengte, .temperature = wiring_temperature, .error_number = impedance_error}, r, xl, xc, loss,
         stop);
     if (stop)
         return false;
-    drop = spanningsverlies_du(1, 17, empty, base, base.nom_stroom, base.cosphi, r, xl, xc, wire.harmonischen,
+    drop = spanningsverlies_du({1, 17, empty}, base, base.nom_stroom, base.cosphi, r, xl, xc, wire.harmonischen,
                                drop_error);
     return true;
 }
@@ -151,7 +151,7 @@ CabinetWiring bereken_kastbedrading(const model::lijst1 &base, const model::lijs
     model::lijst5 checked_device = device;
     model::lijst5 checked_series = series;
     platform::UserInteraction *asking = platform::install_interaction(&platform::silent_interaction());
-    do_checks_prior_to_calculate_zuded(1, 17, QString(), checked_base, kw, kw2, checked_device, checked_series, false,
+    do_checks_prior_to_calculate_zuded({1, 17, QString()}, checked_base, kw, kw2, checked_device, checked_series, false,
                                        false);
     platform::install_interaction(asking);
 

@@ -317,7 +317,7 @@ TEST_F(RecordedGraph, CurrentFactorMovesTheWholeBand)
     for (int f = 0; f < 2; ++f) {
         sink.clear();
         bool stop = false;
-        sizing::plot_veiligheid(1, 13, QString(), m.basis_geg_afgaand, m.schakeling_afgaand, axes, false, factors[f],
+        sizing::plot_veiligheid({1, 13, QString()}, m.basis_geg_afgaand, m.schakeling_afgaand, axes, false, factors[f],
                                 sizing::graph_brown, stop);
         ASSERT_FALSE(stop);
         bands[f] = lines(sizing::graph_brown);
