@@ -212,14 +212,13 @@ bool NetwerkBerekening::grootte(int regel, int code, const Impedantie &z, const 
     bool stop = false;
     const sizing::ExtraImpedances bron{z.r_max, z.x_max, z.r_min, z.x_min};
     if (regel == 0) {
-        bereken_velmo_main_of_supply(0, code, bron, maxima, uit_, dm_.basis_geg_supply, dm_.zlk_supply,
-                                     dm_.zlk_supply_r2, dm_.schakeling_supply, dm_.schakeling_supply_r2, kastcode, stop);
+        bereken_velmo_main_of_supply(0, code, bron, maxima, uit_, model::place_records(dm_, model::Place::supply),
+                                     kastcode, stop);
     } else {
         if (!geldige_regel(regel))
             return doorgaan();
-        bereken_velmo_main_of_supply(regel, code, bron, maxima, uit_, dm_.basis_geg_grid[regel], dm_.zlk_grid[regel],
-                                     dm_.zlk_grid_r2[regel], dm_.schakeling_grid[regel], dm_.schakeling_grid_r2[regel],
-                                     kastcode, stop);
+        bereken_velmo_main_of_supply(regel, code, bron, maxima, uit_,
+                                     model::place_records(dm_, model::Place::grid, regel), kastcode, stop);
     }
     if (stop)
         run_.run_fout = true;

@@ -58,10 +58,10 @@ struct Punten {
 class SupplySizing {
 public:
     SupplySizing(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults &afgaand, SupplyResult &uit,
-                 model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2,
-                 const QString &kastcode, bool &stop)
-        : regel_(regel), plaatscode_(plaatscode), bron_(bron), a_(grootste_afgaand(afgaand)), uit_(uit), B(B), K(K),
-          K2(K2), S(S), S2(S2), kastcode_(kastcode), stop_(stop)
+                 const model::PlaceRecords &records, const QString &kastcode, bool &stop)
+        : regel_(regel), plaatscode_(plaatscode), bron_(bron), a_(grootste_afgaand(afgaand)), uit_(uit),
+          B(*records.basis_geg), K(*records.zlk), K2(*records.zlk_r2), S(*records.schakeling),
+          S2(*records.schakeling_r2), kastcode_(kastcode), stop_(stop)
     {
     }
     void run();
@@ -267,7 +267,7 @@ bool SupplySizing::vergelijk_karakteristieken(const model::lijst5 &D)
     bool einde_bereik = false;
     do {
         selectief_ = sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            {module_netwerk, context_voeding, naam_}, 0, D, S, B, B, S.selektiviteit, S.stepup.overzet, 4231, stop_);
+            {module_netwerk, context_voeding, naam_}, D, S, B, B, S.selektiviteit, S.stepup.overzet, 4231, stop_);
         if (!selectief_ && !stop_) {
             int rank = rang(S, true, true, 17323);
             if (rank < aantal) {
@@ -511,11 +511,11 @@ void SupplySizing::run()
 }  // namespace
 
 void bereken_velmo_main_of_supply(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults afgaand,
-                                  SupplyResult &uit, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
-                                  model::lijst5 &S, model::lijst5 &S2, const QString &kastcode, bool &stop)
+                                  SupplyResult &uit, const model::PlaceRecords &records, const QString &kastcode,
+                                  bool &stop)
 {
     uit = {};
-    SupplySizing(regel, plaatscode, bron, afgaand, uit, B, K, K2, S, S2, kastcode, stop).run();
+    SupplySizing(regel, plaatscode, bron, afgaand, uit, records, kastcode, stop).run();
 }
 
 bool check_kW_PV_en_optellen_bij_supply()

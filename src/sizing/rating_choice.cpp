@@ -34,14 +34,15 @@ using engineering::meld;
 
 namespace {
 
-// The device's left-side current at `t` as the rating choice asks for it.
-double choice_left_current(const engineering::Origin &origin, const model::lijst5 &device, double t,
-                           int th_index, bool shift, const model::lijst1 &base, double factor, int e1, bool quiet,
-                           bool &stop)
+// The device's left-side current at `request.t` as the rating choice asks for it; the result
+// factor applies only to a device on the primary side of a step-up transformer.
+double choice_left_current(const engineering::Origin &origin, const model::lijst5 &device, const model::lijst1 &base,
+                           DeviceCurrentRequest request, bool &stop)
 {
-    return bereken_ik_veiligheid(origin.module, origin.context, origin.text, device, base, {.t = t, .th_index = th_index,
-        .thermal_shift = shift, .result_factor = factor, .apply_factor = device.stepup.bevlgng_is_prim_op_stepup,
-        .e1 = e1, .e2 = 2, .left = true, .quiet = quiet}, stop);
+    request.apply_factor = device.stepup.bevlgng_is_prim_op_stepup;
+    request.e2 = 2;
+    request.left = true;
+    return bereken_ik_veiligheid(origin.module, origin.context, origin.text, device, base, request, stop);
 }
 
 // The first rating of the make's file that, with `parallel` fuses, exceeds `required`; 0 when none.
@@ -216,12 +217,12 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
                 s.zekering = haal_zekering_uit_range(p, s);
                 probe.zekering = s.zekering;
                 probe.fuse_parallel_ivm_met_fuse_out_of_range = s.fuse_parallel_ivm_met_fuse_out_of_range;
-                i_dev = choice_left_current(from, probe, starting_time, probe.th_bev, true, base, ratio,
-                                            77312, false, stop);
+                i_dev = choice_left_current(from, probe, base, {.t = starting_time, .th_index = probe.th_bev,
+                                            .thermal_shift = true, .result_factor = ratio, .e1 = 77312}, stop);
                 i_req = starting;
                 if (breaker) {
-                    const double i_magn = choice_left_current(from, probe, probe.tijd_magn_vanaf, 0,
-                                                              false, base, ratio, 77313, false, stop);
+                    const double i_magn = choice_left_current(from, probe, base, {.t = probe.tijd_magn_vanaf,
+                                                              .result_factor = ratio, .e1 = 77313}, stop);
                     if (0.85 * i_magn > i_dev)
                         i_req = 0.85 * starting;
                 }
@@ -246,12 +247,12 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
             }
         } else {
             s.zekering = haal_zekering_uit_range(p, s);
-            i_dev = choice_left_current(from, s, starting_time, s.th_bev, false, base,
-                                        1.0 / (ratio * ratio), 77314, false, stop);
+            i_dev = choice_left_current(from, s, base, {.t = starting_time, .th_index = s.th_bev,
+                                        .result_factor = 1.0 / (ratio * ratio), .e1 = 77314}, stop);
             i_req = starting;
             if (breaker) {
-                const double i_magn = choice_left_current(from, s, s.tijd_magn_vanaf, 0, false, base,
-                                                          ratio, 77315, false, stop);
+                const double i_magn = choice_left_current(from, s, base, {.t = s.tijd_magn_vanaf, .result_factor = ratio,
+                                                          .e1 = 77315}, stop);
                 if (0.85 * i_magn > i_dev)
                     i_req = 0.85 * starting;
             }
@@ -282,15 +283,15 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
             if (s.kleinerezekeringtoegestaan && p >= 2 && s.th_bev == 0) {
                 const double factor = 1.0 / (ratio * ratio);
                 s.zekering = haal_zekering_uit_range(p, s);
-                double i_x = choice_left_current(from, s, s.tijd_thermisch_vanaf, 0, false, base, factor,
-                                                 77314, true, stop);
+                double i_x = choice_left_current(from, s, base, {.t = s.tijd_thermisch_vanaf, .result_factor = factor,
+                                                 .e1 = 77314, .quiet = true}, stop);
                 if (!stop && i_x > 1.1 * current_in) {
                     do {
                         --p;
                         s.zekering = haal_zekering_uit_range(p, s);
                         stop = false;
-                        i_x = choice_left_current(from, s, s.tijd_thermisch_vanaf, 0, false, base,
-                                                  factor, 77314, true, stop);
+                        i_x = choice_left_current(from, s, base, {.t = s.tijd_thermisch_vanaf,
+                                                  .result_factor = factor, .e1 = 77314, .quiet = true}, stop);
                     } while (p > 2 && (i_x >= 1.1 * current_in || stop));
                     stop = false;
                     ++p;

@@ -10,7 +10,7 @@
 
 namespace velmo::sizing {
 
-bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin, int,
+bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin,
                                                                 const model::lijst5 &downstream,
                                                                 const model::lijst5 &upstream,
                                                                 const model::lijst1 &downstream_base,

@@ -44,8 +44,9 @@ KortsluitLusDeel kortsluit_geleider_impedantie(KortsluitContext &c, bool maximum
     KortsluitLusDeel part;
     auto add = [&](const model::lijst2 &zuded, double lengte, double temp) {
         double r = 0, x = 0;
-        svc.bepaal_impedantie(c.module, c.context, c.origin_text, geleider, s, p, lengte, temp, r, x, zuded, c.basis,
-                              97720, c.stop);
+        svc.bepaal_impedantie({c.module, c.context, c.origin_text}, geleider, zuded, c.basis,
+                              {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97720},
+                              r, x, c.stop);
         part.r += r;
         part.x += x;
     };

@@ -19,11 +19,10 @@ struct lijst5;
 namespace velmo::sizing {
 
 struct SupplyPathServices {
-    // R and X (Ω) of one conductor of the zuded over the length at the temperature, parallel
-    // conductors combined; may set `stop` after its own message.
-    std::function<void(int module, int context, const QString &origin, int geleider, int doorsnedenr, int parallel,
-                       double lengte, double temperatuur, double &r, double &x, const model::lijst2 &zuded,
-                       const model::lijst1 &basis, int context_number, bool &stop)>
+    // R and X (Ω) of one conductor of the zuded over the query's length at its temperature,
+    // parallel conductors combined; may set `stop` after its own message.
+    std::function<void(const engineering::Origin &origin, int geleider, const model::lijst2 &zuded,
+                       const model::lijst1 &basis, const ImpedanceQuery &query, double &r, double &x, bool &stop)>
         bepaal_impedantie;
     // Internal resistance of the device (Ω) from its rating.
     std::function<double(const model::lijst1 &basis, const model::lijst5 &schakeling, bool extra)>

@@ -42,6 +42,13 @@ void meld_motorstart_te_groot(int module, int context, const QString &origin_tex
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin_text), t);
 }
 
+// One extra cable's route at `temperature`, as its impedance is asked.
+ImpedanceQuery extra_cable_query(const model::lijst514 &cable, double temperature)
+{
+    return {.size = cable.doorsnedenr, .parallel = cable.parallel, .length = static_cast<double>(cable.lengte),
+            .temperature = temperature, .error_number = 97700};
+}
+
 } // namespace
 
 int extravelmo_type(bool cu_ipv_al)
@@ -203,8 +210,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             kw.velmotype_volgnr = extravelmo_type(ev.cu_ipv_al);
             kw.temp_core_maxbedrijfstemp = engineering::velmotype_row(kw.velmotype_volgnr).velmomaxbedrijfstemp;
             auto impedantie = [&](int geleider, double &rr, double &xx) {
-                svc.bepaal_impedantie(origin.module, origin.context, origin.text, geleider, ev.doorsnedenr, ev.parallel, ev.lengte,
-                                      ev.adertemp, rr, xx, kw, b, 97700, stop);
+                svc.bepaal_impedantie(origin, geleider, kw, b, extra_cable_query(ev, ev.adertemp), rr, xx, stop);
                 if (s.stepup.voedingsvelmo_is_prim_op_stepup) {
                     rr /= r2;
                     xx /= r2;
@@ -212,8 +218,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             };
             double er = 0, ex = 0;
             if (maximum || (ev.nul <= 1 && ev.afscherming < 20)) {
-                svc.bepaal_impedantie(origin.module, origin.context, origin.text, geleider_fase, ev.doorsnedenr, ev.parallel,
-                                      ev.lengte, ev.adertemp, er, ex, kw, b, 97700, stop);
+                svc.bepaal_impedantie(origin, geleider_fase, kw, b, extra_cable_query(ev, ev.adertemp), er, ex, stop);
                 du.extravelmo += du_at(i_last / ratio, b.cosphi, er, ex, 587654) / ratio;
                 if (motorstart)
                     du.extravelmo_start += du_at(i_start / ratio, cos_start, er, ex, 587655) / ratio;
@@ -242,9 +247,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             if (maximum) {
                 // The largest fault current meets the cable cold, as it does the circuit's own
                 // zuded; its drops above stay at the cable's operating temperature.
-                svc.bepaal_impedantie(origin.module, origin.context, origin.text, geleider_fase, ev.doorsnedenr, ev.parallel,
-                                      ev.lengte, kortsluit_temperatuur(kw, true, ev.adertemp), er, ex, kw, b, 97700,
-                                      stop);
+                svc.bepaal_impedantie(origin, geleider_fase, kw, b,
+                                      extra_cable_query(ev, kortsluit_temperatuur(kw, true, ev.adertemp)), er, ex, stop);
             }
             if (stop)
                 return;

@@ -209,7 +209,7 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
                 break;
             }
             sel = sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-                {module_trafo, 0, QString()}, row, d, u, bd, bu, kind, n, 77300, stop);
+                {module_trafo, 0, QString()}, d, u, bd, bu, kind, n, 77300, stop);
             if (na_mislukte_stap(w, sel, k))
                 return einde();
         } while (!(sel || k >= m || d.zekering < 0.0001));

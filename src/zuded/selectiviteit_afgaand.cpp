@@ -75,7 +75,7 @@ bool upstream_breaker_houdt_ik(const Apparaten &a, double ik, const model::lijst
 bool karakteristieken_selectief(const Apparaten &a, int nummer)
 {
     return sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-        {module_selectiviteit, context_selectiviteit, QString()}, 0, a.s, a.sv, a.b, a.bv, a.sv.selektiviteit,
+        {module_selectiviteit, context_selectiviteit, QString()}, a.s, a.sv, a.b, a.bv, a.sv.selektiviteit,
         a.s.stepup.overzet, nummer, a.stop);
 }
 

@@ -244,7 +244,7 @@ protected:
         use_type(down_serial, down_rating);
         stop = false;
         const bool result = controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            {1, 11, QStringLiteral("F1")}, 0, device, upstream, base, base, kind, 1.0, 7, stop);
+            {1, 11, QStringLiteral("F1")}, device, upstream, base, base, kind, 1.0, 7, stop);
         EXPECT_FALSE(stop);
         return result;
     }

@@ -325,9 +325,9 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
 {
     velmo::test::MessageRecorder rec;
     // Extra cables: phase 10 mΩ + 5 mΩ reactance, neutral 30 mΩ + 5 mΩ.
-    supply_path_services().bepaal_impedantie = [](int, int, const QString &, int geleider, int, int, double, double,
-                                                  double &r, double &x, const model::lijst2 &, const model::lijst1 &,
-                                                  int, bool &) {
+    supply_path_services().bepaal_impedantie = [](const engineering::Origin &, int geleider, const model::lijst2 &,
+                                                  const model::lijst1 &, const ImpedanceQuery &, double &r, double &x,
+                                                  bool &) {
         r = geleider == geleider_nul ? 0.03 : 0.01;
         x = 0.005;
     };
@@ -387,9 +387,10 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
 TEST_F(ShortCircuitExtremes, AnExtraSupplyCableMeetsTheLargestFaultCurrentCold)
 {
     // Copper, 10 mΩ at 20 °C; the cable runs at 70 °C.
-    supply_path_services().bepaal_impedantie = [](int, int, const QString &, int, int, int, double, double temp,
-                                                  double &r, double &x, const model::lijst2 &, const model::lijst1 &,
-                                                  int, bool &) {
+    supply_path_services().bepaal_impedantie = [](const engineering::Origin &, int, const model::lijst2 &,
+                                                  const model::lijst1 &, const ImpedanceQuery &q, double &r, double &x,
+                                                  bool &) {
+        const double temp = q.temperature;
         r = 0.01 * (1 + 0.00393 * (temp - 20));
         x = 0.005;
     };

@@ -377,7 +377,7 @@ TEST_F(RecordedGraph, DrawingFileReceivesTheSameLines)
     services::dir_dxf = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DXF");
     const auto drawing = [&](const QString &name, bool with_graph) {
         const QString path = folder.filePath(name);
-        EXPECT_TRUE(services::dxf_header(settings, path, {}, {}, {}, {}, {}, {}, {}, {}, false));
+        EXPECT_TRUE(services::dxf_header(settings, path, {}));
         if (with_graph)
             draw_whole_graph();
         EXPECT_TRUE(services::dxf_footer());
