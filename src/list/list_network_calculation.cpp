@@ -147,6 +147,11 @@ private:
                    + laatste_.aantal_instrumenten
                > 0;
     }
+    Aantallen aantallen() const
+    {
+        return {laatste_.aantal_motoren, laatste_.aantal_afsluiters, laatste_.aantal_voedingen,
+                laatste_.aantal_instrumenten};
+    }
     void blok_voeding(bool optie_1, int r, int code);
     void blok_extra_velmos(int code);
     void blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau);
@@ -391,10 +396,8 @@ void NetwerkBerekening::blok_extra_velmos(int code)
 
 void NetwerkBerekening::blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau)
 {
-    print_resultaat_naar_memo_aantallen(lr_.resultaat, optie_1, optie_2, true, laatste_.aantal_motoren,
-                                        laatste_.aantal_afsluiters, laatste_.aantal_voedingen, laatste_.aantal_overig,
-                                        laatste_.aantal_instrumenten, co2_som_, kwh_som_, kwh_niveau,
-                                        dm_.basis_geg_supply);
+    print_resultaat_naar_memo_aantallen(lr_.resultaat, optie_1, optie_2, true, aantallen(), co2_som_, kwh_som_,
+                                        kwh_niveau, dm_.basis_geg_supply);
 }
 
 void NetwerkBerekening::dunne_voeding_melden()
@@ -796,10 +799,8 @@ bool NetwerkBerekening::drie_lagen()
             return false;
         printer_script_velmo_footer_zetten();
         samenvoegen(lr_.hoofdkast_maxima, lr_.walk_maxima, alles);
-        print_resultaat_naar_memo_aantallen(lr_.resultaat, true, false, !met_voeding_, laatste_.aantal_motoren,
-                                            laatste_.aantal_afsluiters, laatste_.aantal_voedingen,
-                                            laatste_.aantal_overig, laatste_.aantal_instrumenten, co2_som_, kwh_som_,
-                                            kwh_niveau_[0], dm_.basis_geg_supply);
+        print_resultaat_naar_memo_aantallen(lr_.resultaat, true, false, !met_voeding_, aantallen(), co2_som_,
+                                            kwh_som_, kwh_niveau_[0], dm_.basis_geg_supply);
         blok_extra_velmos(90007);
     }
     for (int i = 1; i <= m; ++i)
@@ -863,10 +864,8 @@ bool NetwerkBerekening::een_laag()
         return false;
     kwh_niveau_[1] += laatste_.kwh_som;
     printer_script_velmo_footer_zetten();
-    print_resultaat_naar_memo_aantallen(lr_.resultaat, false, false, !met_voeding_, laatste_.aantal_motoren,
-                                        laatste_.aantal_afsluiters, laatste_.aantal_voedingen, laatste_.aantal_overig,
-                                        laatste_.aantal_instrumenten, co2_som_, kwh_som_, kwh_niveau_[1],
-                                        dm_.basis_geg_supply);
+    print_resultaat_naar_memo_aantallen(lr_.resultaat, false, false, !met_voeding_, aantallen(), co2_som_, kwh_som_,
+                                        kwh_niveau_[1], dm_.basis_geg_supply);
     blok_extra_velmos(90009);
     voortgang(20);
     if (met_voeding_) {
